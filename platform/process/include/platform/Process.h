@@ -1,0 +1,93 @@
+#pragma once
+// Child processes. Always an argument vector (posix_spawn), never a shell string; standard input
+// is /dev/null; standard output and error share one pipe, the only descriptor the child inherits;
+// every child is reaped.
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace platform {
+
+using Argv = std::vector<std::string>;
+
+struct RunResult {
+    bool started = false;       // the program could be started at all
+    bool timedOut = false;      // killed at the deadline
+    int exitCode = -1;          // valid when exited normally
+    int termSignal = 0;         // non-zero when ended by a signal
+    std::string output;         // standard output and error, at most keepBytes
+    std::size_t droppedBytes = 0;  // output read past keepBytes and discarded
+};
+
+// Starts argv[0] (a path; PATH is not searched), reads its output to end of file, keeping the
+// first keepBytes and draining the rest so the child never blocks on a full pipe. At the
+// deadline the child is killed with SIGKILL. Returns once the child has been reaped.
+RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, std::size_t keepBytes);
+
+struct StartOptions {
+    // Capture standard output and error into a pipe (readFirstLine). Otherwise both go to
+    // /dev/null.
+    bool captureOutput = false;
+};
+
+// A started child that lives on until terminate() or its own end. The destructor terminates
+// and reaps a child that is still running.
+class ChildProcess {
+public:
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // Reads output until a full line (without its line end) has arrived, the child closed its
+    // output, or the deadline passed. Returns nothing when no full line came in time. The child
+    // runs on either way; later output is drained in the background so it never blocks.
+    std::optional<std::string> readFirstLine(std::chrono::milliseconds deadline);
+
+    // Non-blocking check; reaps the child when it has ended.
+    bool running();
+
+    // SIGKILL and reap. Safe to call more than once.
+    void terminate();
+
+    // Waits for the child's own end up to the deadline; true when it ended (and was reaped).
+    bool waitFor(std::chrono::milliseconds deadline);
+
+    // Exit status as from waitpid once reaped, otherwise nothing.
+    std::optional<int> status() const { return status_; }
+
+private:
+    friend std::unique_ptr<ChildProcess> startProcessImpl(const Argv&, int, bool, StartOptions);
+    ChildProcess(pid_t pid, int outFd);
+    void startDrain();
+
+    pid_t pid_;
+    int outFd_;
+    std::optional<int> status_;
+    std::string pending_;
+    struct Drain;
+    std::unique_ptr<Drain> drain_;
+};
+
+// Starts argv[0] (a path). Returns null when it could not be started.
+std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions options = {});
+
+// Starts the program behind an already open descriptor (opened O_CLOEXEC by the caller and
+// checked through it), so the file that was checked is exactly the file that runs. argv[0] is
+// passed to the child as its name.
+std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options = {});
+
+// The folder holding the given loaded object (shared library or executable), found through the
+// dynamic loader; empty when unknown. Pass the address of any function of that object.
+std::string folderOfLoadedObject(const void* addressInObject);
+
+// The folder of the running executable.
+std::string executableFolder();
+
+}  // namespace platform

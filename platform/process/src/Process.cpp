@@ -1,0 +1,294 @@
+#include "platform/Process.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct SpawnPlan {
+    std::vector<std::string> args;
+    std::vector<char*> argvPtrs;
+
+    explicit SpawnPlan(const Argv& argv) : args(argv) {
+        for (auto& a : args) argvPtrs.push_back(a.data());
+        argvPtrs.push_back(nullptr);
+    }
+};
+
+// Spawns `path` with stdin from /dev/null and stdout+stderr to `outFd` (or /dev/null when -1).
+// Every descriptor above 2 is closed in the child, so only the pipe is inherited.
+pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd = -1) {
+    if (argv.empty()) return -1;
+    SpawnPlan plan(argv);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (outFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, outFd, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    if (keepFd >= 3) {
+        // The path is /proc/self/fd/<keepFd>: that descriptor must survive until exec, which
+        // resolves the path before close-on-exec closes it, so it is not left open in the child.
+        for (int fd = 3; fd < keepFd; ++fd) posix_spawn_file_actions_addclose(&actions, fd);
+        posix_spawn_file_actions_addclosefrom_np(&actions, keepFd + 1);
+    } else {
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    }
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, path.c_str(), &actions, &attr, plan.argvPtrs.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+int waitReap(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return status;
+}
+
+void fillStatus(RunResult& r, int status) {
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
+}
+
+int msLeft(Clock::time_point end) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left < 0) return 0;
+    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
+}
+
+}  // namespace
+
+RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, std::size_t keepBytes) {
+    RunResult result;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return result;
+    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1]);
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return result;
+    }
+    result.started = true;
+
+    const auto end = Clock::now() + deadline;
+    char buf[4096];
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        int wait = msLeft(end);
+        int n = poll(&p, 1, wait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 || (n < 0)) {  // deadline
+            result.timedOut = true;
+            break;
+        }
+        ssize_t got = read(fds[0], buf, sizeof buf);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;  // end of file: every writer closed
+        std::size_t room = keepBytes > result.output.size() ? keepBytes - result.output.size() : 0;
+        std::size_t take = std::min<std::size_t>(room, static_cast<std::size_t>(got));
+        result.output.append(buf, take);
+        result.droppedBytes += static_cast<std::size_t>(got) - take;
+    }
+    close(fds[0]);
+
+    if (result.timedOut) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            fillStatus(result, status);
+            return result;
+        }
+        kill(pid, SIGKILL);
+        fillStatus(result, waitReap(pid));
+        return result;
+    }
+    // Output closed; the child normally ends right after. Bound that wait by the deadline too.
+    for (;;) {
+        int status = 0;
+        pid_t w = waitpid(pid, &status, WNOHANG);
+        if (w == pid) {
+            fillStatus(result, status);
+            return result;
+        }
+        if (w < 0 && errno != EINTR) return result;
+        if (msLeft(end) == 0) {
+            result.timedOut = true;
+            kill(pid, SIGKILL);
+            fillStatus(result, waitReap(pid));
+            return result;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+struct ChildProcess::Drain {
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fromFd,
+                                               StartOptions options) {
+    if (argv.empty()) return nullptr;
+    std::string path = fromFd ? "/proc/self/fd/" + std::to_string(fd) : argv[0];
+    int fds[2] = {-1, -1};
+    if (options.captureOutput && pipe2(fds, O_CLOEXEC) != 0) return nullptr;
+    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1);
+    if (fds[1] >= 0) close(fds[1]);
+    if (pid < 0) {
+        if (fds[0] >= 0) close(fds[0]);
+        return nullptr;
+    }
+    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, fds[0]));
+}
+
+std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions options) {
+    return startProcessImpl(argv, -1, false, options);
+}
+
+std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options) {
+    if (fd < 0) return nullptr;
+    return startProcessImpl(argv, fd, true, options);
+}
+
+ChildProcess::ChildProcess(pid_t pid, int outFd) : pid_(pid), outFd_(outFd) {}
+
+ChildProcess::~ChildProcess() {
+    terminate();
+}
+
+std::optional<std::string> ChildProcess::readFirstLine(std::chrono::milliseconds deadline) {
+    if (outFd_ < 0 || drain_) return std::nullopt;
+    const auto end = Clock::now() + deadline;
+    std::optional<std::string> line;
+    char buf[512];
+    while (!line) {
+        auto nl = pending_.find('\n');
+        if (nl != std::string::npos) {
+            std::string l = pending_.substr(0, nl);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            line = l;
+            break;
+        }
+        pollfd p{outFd_, POLLIN, 0};
+        int n = poll(&p, 1, msLeft(end));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        ssize_t got = read(outFd_, buf, sizeof buf);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        pending_.append(buf, static_cast<std::size_t>(got));
+        if (pending_.size() > 65536) break;  // no line in a sane amount of output
+    }
+    startDrain();
+    return line;
+}
+
+void ChildProcess::startDrain() {
+    if (drain_ || outFd_ < 0) return;
+    drain_ = std::make_unique<Drain>();
+    int fd = outFd_;
+    Drain* d = drain_.get();
+    d->thread = std::thread([fd, d] {
+        char buf[4096];
+        while (!d->stop.load()) {
+            pollfd p{fd, POLLIN, 0};
+            int n = poll(&p, 1, 100);
+            if (n <= 0) continue;
+            ssize_t got = read(fd, buf, sizeof buf);
+            if (got == 0 || (got < 0 && errno != EINTR)) break;
+        }
+    });
+}
+
+bool ChildProcess::running() {
+    if (status_) return false;
+    int status = 0;
+    pid_t w = waitpid(pid_, &status, WNOHANG);
+    if (w == pid_) {
+        status_ = status;
+        return false;
+    }
+    return w == 0;
+}
+
+bool ChildProcess::waitFor(std::chrono::milliseconds deadline) {
+    const auto end = Clock::now() + deadline;
+    while (running()) {
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void ChildProcess::terminate() {
+    if (!status_) {
+        kill(pid_, SIGKILL);
+        int status = waitReap(pid_);
+        status_ = status;
+    }
+    if (drain_) {
+        drain_->stop = true;
+        if (drain_->thread.joinable()) drain_->thread.join();
+        drain_.reset();
+    }
+    if (outFd_ >= 0) {
+        close(outFd_);
+        outFd_ = -1;
+    }
+}
+
+std::string folderOfLoadedObject(const void* addressInObject) {
+    Dl_info info{};
+    if (!dladdr(addressInObject, &info) || !info.dli_fname) return {};
+    char resolved[PATH_MAX];
+    if (!realpath(info.dli_fname, resolved)) return {};
+    std::string p(resolved);
+    auto slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash);
+}
+
+std::string executableFolder() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string p(buf, static_cast<std::size_t>(n));
+    auto slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash);
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/Process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "testing/TestPaths.h"
+
+using namespace std::chrono_literals;
+using platform::Argv;
+
+namespace {
+
+std::string shellPath() { return "/bin/sh"; }
+
+TEST(RunAndCollect, CollectsStdoutAndStderrOnOnePipe) {
+    auto r = platform::runAndCollect({shellPath(), "-c", "echo out; echo err 1>&2; exit 3"}, 5000ms, 4096);
+    ASSERT_TRUE(r.started);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.output.find("out\n"), std::string::npos);
+    EXPECT_NE(r.output.find("err\n"), std::string::npos);
+}
+
+TEST(RunAndCollect, KeepsLimitAndDrainsTheRestSoTheChildFinishes) {
+    // 1 MiB is far more than a pipe holds: without draining the child would block until killed.
+    auto r = platform::runAndCollect({shellPath(), "-c", "head -c 1048576 /dev/zero; echo done 1>&2"}, 10000ms, 4096);
+    ASSERT_TRUE(r.started);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output.size(), 4096u);
+    EXPECT_EQ(r.droppedBytes + r.output.size(), 1048576u + 5u);
+}
+
+TEST(RunAndCollect, KillsAtDeadlineAndReaps) {
+    auto start = std::chrono::steady_clock::now();
+    auto r = platform::runAndCollect({shellPath(), "-c", "echo begin; exec sleep 30"}, 300ms, 4096);
+    auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(r.started);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(r.termSignal, SIGKILL);
+    EXPECT_EQ(r.output, "begin\n");
+    EXPECT_LT(took, 5s);
+}
+
+TEST(RunAndCollect, MissingProgramIsNotStartedAndPathIsNotSearched) {
+    EXPECT_FALSE(platform::runAndCollect({"/nonexistent/program"}, 1000ms, 10).started);
+    // A bare name is never looked up through PATH.
+    EXPECT_FALSE(platform::runAndCollect({"sh", "-c", "true"}, 1000ms, 10).started);
+    EXPECT_FALSE(platform::runAndCollect({}, 1000ms, 10).started);
+}
+
+TEST(RunAndCollect, ArgumentsAreNotInterpretedByAShellAndStdinIsEmpty) {
+    auto r = platform::runAndCollect({"/bin/echo", "a; rm -rf /", "$(id)"}, 5000ms, 4096);
+    EXPECT_EQ(r.output, "a; rm -rf / $(id)\n");
+    auto in = platform::runAndCollect({"/bin/cat"}, 5000ms, 4096);
+    EXPECT_FALSE(in.timedOut);
+    EXPECT_EQ(in.output, "");
+}
+
+TEST(RunAndCollect, OnlyThePipeIsInherited) {
+    int leaked = open("/dev/null", O_RDONLY);  // deliberately without O_CLOEXEC
+    ASSERT_GE(leaked, 3);
+    auto r = platform::runAndCollect({"/bin/ls", "/proc/self/fd"}, 5000ms, 4096);
+    close(leaked);
+    // ls itself opens one descriptor for the listing; nothing above that may come from us.
+    std::string expected = "0\n1\n2\n3\n";
+    EXPECT_EQ(r.output, expected);
+}
+
+TEST(ChildProcess, ReadsFirstLineWhileTheChildRunsOnAndTerminates) {
+    auto child = platform::startProcess({shellPath(), "-c", "echo 0x1a2b; exec sleep 30"}, {true});
+    ASSERT_TRUE(child);
+    auto line = child->readFirstLine(5000ms);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, "0x1a2b");
+    EXPECT_TRUE(child->running());
+    child->terminate();
+    EXPECT_FALSE(child->running());
+    ASSERT_TRUE(child->status().has_value());
+    EXPECT_TRUE(WIFSIGNALED(*child->status()));
+}
+
+TEST(ChildProcess, FirstLineDeadlineAndEarlyExit) {
+    auto silent = platform::startProcess({shellPath(), "-c", "exec sleep 30"}, {true});
+    ASSERT_TRUE(silent);
+    EXPECT_FALSE(silent->readFirstLine(200ms).has_value());
+    EXPECT_TRUE(silent->running());
+
+    auto quitter = platform::startProcess({shellPath(), "-c", "printf partial; exit 0"}, {true});
+    ASSERT_TRUE(quitter);
+    EXPECT_FALSE(quitter->readFirstLine(5000ms).has_value());
+    EXPECT_TRUE(quitter->waitFor(5000ms));
+    EXPECT_EQ(WEXITSTATUS(*quitter->status()), 0);
+}
+
+TEST(ChildProcess, StartsFromAnOpenDescriptorEvenAfterThePathIsReplaced) {
+    auto dir = senzo::testing::makeTempDir();
+    auto prog = dir / "prog";
+    // Copy a real ELF program (scripts cannot run through a close-on-exec descriptor).
+    ASSERT_TRUE(senzo::testing::writeFile(prog, senzo::testing::readFile("/bin/echo")));
+    chmod(prog.c_str(), 0755);
+    int fd = open(prog.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // Swap the file under the path: what starts must be what was opened.
+    ASSERT_TRUE(senzo::testing::writeFile(dir / "other", "#!/bin/sh\necho swapped\n"));
+    std::filesystem::rename(dir / "other", prog);
+
+    auto child = platform::startProcessFromFd(fd, {"prog", "from-fd"}, {true});
+    close(fd);
+    ASSERT_TRUE(child);
+    auto line = child->readFirstLine(5000ms);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, "from-fd");
+    EXPECT_TRUE(child->waitFor(5000ms));
+}
+
+TEST(ChildProcess, TheDescriptorItStartedFromIsNotLeftOpenInTheChild) {
+    int pad = open("/dev/null", O_RDONLY | O_CLOEXEC);  // puts the program's descriptor above 3
+    int fd = open("/bin/ls", O_RDONLY | O_CLOEXEC);
+    ASSERT_GT(fd, 3);
+    auto child = platform::startProcessFromFd(fd, {"ls", "-m", "/proc/self/fd"}, {true});
+    close(fd);
+    close(pad);
+    ASSERT_TRUE(child);
+    // ls opens one descriptor (3) for the listing itself.
+    EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "0, 1, 2, 3");
+    EXPECT_TRUE(child->waitFor(5000ms));
+}
+
+TEST(Folders, ExecutableAndLoadedObjectFolders) {
+    auto exe = platform::executableFolder();
+    EXPECT_FALSE(exe.empty());
+    EXPECT_EQ(platform::folderOfLoadedObject(reinterpret_cast<const void*>(&shellPath)), exe);
+}
+
+}  // namespace

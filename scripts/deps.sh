@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need; only what is missing.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ pkg-config ninja-build
+  qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools libqt5svg5-dev
+  libopencv-dev libcurl4-openssl-dev libtinyxml2-dev libyuv-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libonnx-dev libprotobuf-dev protobuf-compiler python3-onnx python3-numpy
+  xvfb xauth x11-utils imagemagick espeak-ng fonts-noto-cjk fonts-dejavu-core
+  pulseaudio libpulse-dev libudev-dev ca-certificates dbus
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null || { echo "deps: run as root or install sudo" >&2; exit 1; }
+  SUDO=sudo
+fi
+echo "deps: installing ${#missing[@]} package(s): ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

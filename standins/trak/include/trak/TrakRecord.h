@@ -1,0 +1,28 @@
+#pragma once
+// Where the telemetry stand-in records events, and reading that record back.
+//
+// The record is one JSON object a line: {"category", "action", "pairs": [{"key", "value"}],
+// "version", "time"}. The file is TRAK_RECORD_FILE when set, else
+// $XDG_DATA_HOME/Torvex/trak/events.jsonl (XDG_DATA_HOME defaulting to ~/.local/share).
+// TRAK_FAIL_INITIALIZE=1 makes initialize fail, for tests of the not-ready path.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace trak {
+
+struct RecordedEvent {
+    std::string category;
+    std::string action;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::string version;
+    std::string time;
+};
+
+std::string recordFilePath();
+
+// Parses the record written by the stand-in; lines that do not parse are skipped.
+std::vector<RecordedEvent> readRecordedEvents(const std::string& path = recordFilePath());
+
+}  // namespace trak

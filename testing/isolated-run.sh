@@ -1,0 +1,14 @@
+#!/bin/sh
+# Runs one test command with private HOME / XDG / TMPDIR folders, so that per-process caches
+# (QSettings paths, runtime sockets, shared-memory names) never leak between tests.
+set -u
+base=$(mktemp -d "${TMPDIR:-/tmp}/senzo-test.XXXXXX") || exit 1
+mkdir -p "$base/home" "$base/config" "$base/data" "$base/cache" "$base/runtime" "$base/tmp"
+chmod 700 "$base/runtime"
+export HOME="$base/home" XDG_CONFIG_HOME="$base/config" XDG_DATA_HOME="$base/data" \
+       XDG_CACHE_HOME="$base/cache" XDG_RUNTIME_DIR="$base/runtime" TMPDIR="$base/tmp"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+"$@"
+rc=$?
+rm -rf "$base"
+exit $rc
