@@ -79,8 +79,12 @@ int keygen(const std::string& keyPath, const std::string& headerPath) {
     trust::PrivateKey key{};
     if (access(keyPath.c_str(), F_OK) != 0) {
         auto slash = keyPath.rfind('/');
-        if (slash != std::string::npos && slash > 0)
-            chmod(keyPath.substr(0, slash).c_str(), 0700);  // only the owner may read the key
+        if (slash != std::string::npos && slash > 0) {
+            // Only the owner may enter the key's folder (it may already exist).
+            const std::string dir = keyPath.substr(0, slash);
+            mkdir(dir.c_str(), 0700);
+            chmod(dir.c_str(), 0700);
+        }
         auto fresh = trust::generatePrivateKey();
         if (!fresh) return fail("cannot generate a key");
         key = *fresh;
