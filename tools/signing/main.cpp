@@ -134,7 +134,7 @@ int signXmlFile(const std::string& keyPath, const std::string& in, const std::st
 }
 
 std::string checkedDigest(const std::string& path, const trust::PublicKey& pub) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = trust::openForCheck(path);
     if (fd < 0) return {};
     std::string digest;
     if (trust::verifySignedFd(fd, pub) == trust::Verdict::Valid) digest = trust::imageDigest(fd);

@@ -41,14 +41,6 @@ private:
     int fd_;
 };
 
-int openForCheck(const std::string& path) {
-    int fd;
-    do {
-        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 std::optional<std::uint64_t> regularFileSize(int fd) {
     struct stat st{};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
@@ -160,6 +152,14 @@ std::optional<Signature> signatureFromBase64(std::string_view text) {
 }
 
 }  // namespace
+
+int openForCheck(const std::string& path) {
+    int fd;
+    do {
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
 
 std::optional<Digest> sha256(std::string_view bytes) {
     Digest d{};

@@ -4,7 +4,6 @@
 #include "platform/Trust.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -77,7 +76,7 @@ bool isExecutableImage(int fd) {
 std::int32_t validateSignedFile(const char16_t* path, bool requireImage) {
     auto p = utf8(path, kMaxPathUnits);
     if (!p || p->empty()) return kBadArgument;
-    int fd = open(p->c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = trust::openForCheck(*p);
     if (fd < 0) return kUnreadable;
     std::int32_t status = statusOf(trust::verifySignedFd(fd, trust::projectPublicKey()));
     if (status == kValid && requireImage && !isExecutableImage(fd)) status = kNotAnImage;

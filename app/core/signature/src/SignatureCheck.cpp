@@ -1,8 +1,6 @@
 #include "core/SignatureCheck.h"
 
-#include <cerrno>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace core {
@@ -10,14 +8,6 @@ namespace {
 
 constexpr char kLibraryFile[] = "libSigwarden.so";
 constexpr char kCompanionFile[] = "libQrm.so";
-
-int openRead(const std::string& path) {
-    int fd;
-    do {
-        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 std::string joinPath(const std::string& folder, const char* name) {
     if (folder.empty() || folder.back() == '/') return folder + name;
@@ -46,8 +36,8 @@ SignatureBinding::~SignatureBinding() { unload(); }
 
 void SignatureBinding::loadLibrary() {
     if (module_) return;
-    const int library = openRead(joinPath(config_.folder, kLibraryFile));
-    const int companion = openRead(joinPath(config_.folder, kCompanionFile));
+    const int library = platform::trust::openForCheck(joinPath(config_.folder, kLibraryFile));
+    const int companion = platform::trust::openForCheck(joinPath(config_.folder, kCompanionFile));
     // Both digests are always computed, the library's first.
     const std::string a = fileImageHash(library, config_.key);
     const std::string b = fileImageHash(companion, config_.key);
@@ -146,7 +136,7 @@ std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
                                                       const std::string& path,
                                                       const platform::Argv& argv,
                                                       platform::StartOptions options) {
-    const int fd = openRead(path);
+    const int fd = platform::trust::openForCheck(path);
     if (fd < 0) return nullptr;
     std::unique_ptr<platform::ChildProcess> child;
     if (binding.validateAssembly(descriptorPath(fd).c_str()) == 0)

@@ -52,6 +52,10 @@ std::array<std::uint8_t, 8> keyId(const PublicKey& key);
 
 bool verifyDigest(const PublicKey& key, const Digest& digest, const Signature& signature);
 
+// Opens a file read-only with O_CLOEXEC (retrying on EINTR); -1 on failure. The descriptor to
+// check and then use.
+int openForCheck(const std::string& path);
+
 // Signed-file check of an open descriptor.
 Verdict verifySignedFd(int fd, const PublicKey& key);
 // Opens the path (O_CLOEXEC) and checks that descriptor.
