@@ -88,3 +88,5 @@ function(senzo_finish_dist)
         cmake_language(CALL ${finisher} "${deliverables}")
     endforeach()
 endfunction()
+
+include(SenzoSigning)

@@ -1,0 +1,101 @@
+#pragma once
+// The one door to the signature-validation library (libSigwarden.so in the program folder).
+// The library is loaded only after it and its companion file libQrm.so carry a valid signature
+// of the project's key and match the image digests pinned at build time; until then every
+// question gets its "not loaded" answer and the next question tries again.
+//
+// The module is linked statically into each program or library that needs it, and each keeps
+// its own instance (hidden symbols, so copies in one process never merge).
+
+#include "platform/Process.h"
+#include "platform/Trust.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace core {
+
+class __attribute__((visibility("hidden"))) SignatureBinding {
+public:
+    // Answers while the library is not loaded (or lacks the entry point).
+    static constexpr std::int32_t kAssemblyNotLoaded = 6;
+    static constexpr std::int32_t kCertFileNotLoaded = 5;
+    static constexpr std::int32_t kXmlNotLoaded = 19;
+
+    struct Config {
+        std::string folder;           // holds libSigwarden.so and libQrm.so
+        std::string libraryDigest;    // pinned image digests, 64 upper-case hex characters
+        std::string companionDigest;
+        platform::trust::PublicKey key{};  // whose signature both files must carry
+    };
+
+    explicit SignatureBinding(Config config);
+    ~SignatureBinding();
+    SignatureBinding(const SignatureBinding&) = delete;
+    SignatureBinding& operator=(const SignatureBinding&) = delete;
+
+    // Each runs a load attempt first. 0 = valid.
+    std::int32_t validateAssembly(const char16_t* path);
+    std::int32_t validateCertFile(const char16_t* path);
+    std::int32_t validateXmlFile(const char16_t* path);
+    std::int32_t validateXmlString(const char16_t* xml);
+
+    bool ensureLoaded();
+    void unload();
+    // Successful loads of the library so far.
+    int loadCount() const;
+
+private:
+    friend class SignatureCheck;
+    using Entry = std::int32_t (*)(const char16_t*);
+    std::int32_t call(Entry SignatureBinding::*slot, const char16_t* arg, std::int32_t notLoaded,
+                      bool attemptLoad);
+    void loadLibrary();  // with mutex_ held
+
+    const Config config_;
+    mutable std::mutex mutex_;
+    Entry validateAssembly_ = nullptr;
+    Entry validateCertFile_ = nullptr;
+    Entry validateXmlFile_ = nullptr;
+    Entry validateXmlString_ = nullptr;
+    void* module_ = nullptr;
+    int loads_ = 0;
+};
+
+// The process-wide binding: the running executable's folder and the digests pinned into this
+// build.
+class __attribute__((visibility("hidden"))) SignatureCheck {
+public:
+    // The one instance (created on first use, never destroyed), after a load attempt.
+    static SignatureBinding& instance();
+
+    static std::int32_t validateAssembly(const char16_t* path);
+    static std::int32_t validateCertFile(const char16_t* path);
+    static std::int32_t validateXmlFile(const char16_t* path);
+    static std::int32_t validateXmlString(const char16_t* xml);
+    static bool ensureLoaded();
+    static void unload();
+
+    static SignatureBinding::Config pinnedConfig();
+};
+
+// Image digest behind the trust check: empty unless the open file carries a valid signature of
+// `key` (every verification error is a failure), otherwise its image digest.
+__attribute__((visibility("hidden"))) std::string fileImageHash(int fd,
+                                                               const platform::trust::PublicKey& key);
+
+// "/proc/self/fd/<fd>" as UTF-16, the path under which a checked descriptor is used.
+__attribute__((visibility("hidden"))) std::u16string descriptorPath(int fd);
+
+// Opens `path` once (O_CLOEXEC), has the binding check that descriptor, and starts the program
+// from the same descriptor, so a file swapped after the check is never run. Null when the
+// check does not give 0 or the start fails; nothing is started then.
+__attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> startIfSigned(
+    SignatureBinding& binding, const std::string& path, const platform::Argv& argv,
+    platform::StartOptions options = {});
+__attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> startIfSigned(
+    const std::string& path, const platform::Argv& argv, platform::StartOptions options = {});
+
+}  // namespace core

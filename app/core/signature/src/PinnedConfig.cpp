@@ -1,0 +1,13 @@
+#include "core/SignatureCheck.h"
+
+#include "platform/ProjectKey.h"
+#include "senzo/PinnedDigests.h"
+
+namespace core {
+
+SignatureBinding::Config SignatureCheck::pinnedConfig() {
+    return {platform::executableFolder(), senzo::build::kPinnedSigwardenDigest,
+            senzo::build::kPinnedQrmDigest, platform::trust::projectPublicKey()};
+}
+
+}  // namespace core

@@ -1,0 +1,154 @@
+#include "core/SignatureCheck.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace core {
+namespace {
+
+constexpr char kLibraryFile[] = "libSigwarden.so";
+constexpr char kCompanionFile[] = "libQrm.so";
+
+std::string joinPath(const std::string& folder, const char* name) {
+    if (folder.empty() || folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+std::string narrowFdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+}  // namespace
+
+std::string fileImageHash(int fd, const platform::trust::PublicKey& key) {
+    if (fd < 0) return {};
+    // There is no older-system exception: any verification error means not trusted.
+    if (platform::trust::verifySignedFd(fd, key) != platform::trust::Verdict::Valid) return {};
+    return platform::trust::imageDigest(fd);
+}
+
+std::u16string descriptorPath(int fd) {
+    std::string p = narrowFdPath(fd);
+    return std::u16string(p.begin(), p.end());
+}
+
+SignatureBinding::SignatureBinding(Config config) : config_(std::move(config)) {}
+
+SignatureBinding::~SignatureBinding() { unload(); }
+
+void SignatureBinding::loadLibrary() {
+    if (module_) return;
+    const int library = platform::trust::openForCheck(joinPath(config_.folder, kLibraryFile));
+    const int companion = platform::trust::openForCheck(joinPath(config_.folder, kCompanionFile));
+    // Both digests are always computed, the library's first.
+    const std::string a = fileImageHash(library, config_.key);
+    const std::string b = fileImageHash(companion, config_.key);
+    if (companion >= 0) close(companion);  // checked and pinned, never loaded
+    if (!a.empty() && !b.empty() && a == config_.libraryDigest && b == config_.companionDigest) {
+        // Load exactly the descriptor that was checked.
+        module_ = dlopen(narrowFdPath(library).c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    if (!module_) {
+        if (library >= 0) close(library);
+        return;
+    }
+    // The loader knows the library by its /proc/self/fd name; keeping the descriptor open for
+    // good means no later descriptor can take that number and be mistaken for it.
+    ++loads_;
+    validateAssembly_ = reinterpret_cast<Entry>(dlsym(module_, "ValidateAssembly"));
+    validateCertFile_ = reinterpret_cast<Entry>(dlsym(module_, "ValidateCertFile"));
+    validateXmlFile_ = reinterpret_cast<Entry>(dlsym(module_, "ValidateXmlFile"));
+    validateXmlString_ = reinterpret_cast<Entry>(dlsym(module_, "ValidateXmlString"));
+}
+
+std::int32_t SignatureBinding::call(Entry SignatureBinding::*slot, const char16_t* arg,
+                                   std::int32_t notLoaded, bool attemptLoad) {
+    Entry f;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (attemptLoad) loadLibrary();
+        f = this->*slot;
+    }
+    return f ? f(arg) : notLoaded;
+}
+
+std::int32_t SignatureBinding::validateAssembly(const char16_t* path) {
+    return call(&SignatureBinding::validateAssembly_, path, kAssemblyNotLoaded, true);
+}
+std::int32_t SignatureBinding::validateCertFile(const char16_t* path) {
+    return call(&SignatureBinding::validateCertFile_, path, kCertFileNotLoaded, true);
+}
+std::int32_t SignatureBinding::validateXmlFile(const char16_t* path) {
+    return call(&SignatureBinding::validateXmlFile_, path, kXmlNotLoaded, true);
+}
+std::int32_t SignatureBinding::validateXmlString(const char16_t* xml) {
+    return call(&SignatureBinding::validateXmlString_, xml, kXmlNotLoaded, true);
+}
+
+bool SignatureBinding::ensureLoaded() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    loadLibrary();
+    return module_ != nullptr;
+}
+
+void SignatureBinding::unload() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (module_) dlclose(module_);
+    module_ = nullptr;
+    validateAssembly_ = validateCertFile_ = validateXmlFile_ = validateXmlString_ = nullptr;
+}
+
+int SignatureBinding::loadCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return loads_;
+}
+
+SignatureBinding& SignatureCheck::instance() {
+    // Never destroyed: the library stays loaded until the process ends.
+    static SignatureBinding* const binding = new SignatureBinding(pinnedConfig());
+    binding->ensureLoaded();
+    return *binding;
+}
+
+// instance() has just made the load attempt.
+std::int32_t SignatureCheck::validateAssembly(const char16_t* path) {
+    return instance().call(&SignatureBinding::validateAssembly_, path,
+                           SignatureBinding::kAssemblyNotLoaded, false);
+}
+std::int32_t SignatureCheck::validateCertFile(const char16_t* path) {
+    return instance().call(&SignatureBinding::validateCertFile_, path,
+                           SignatureBinding::kCertFileNotLoaded, false);
+}
+std::int32_t SignatureCheck::validateXmlFile(const char16_t* path) {
+    return instance().call(&SignatureBinding::validateXmlFile_, path,
+                           SignatureBinding::kXmlNotLoaded, false);
+}
+std::int32_t SignatureCheck::validateXmlString(const char16_t* xml) {
+    return instance().call(&SignatureBinding::validateXmlString_, xml,
+                           SignatureBinding::kXmlNotLoaded, false);
+}
+bool SignatureCheck::ensureLoaded() {
+    SignatureBinding& binding = instance();
+    std::lock_guard<std::mutex> lock(binding.mutex_);
+    return binding.module_ != nullptr;
+}
+void SignatureCheck::unload() { instance().unload(); }
+
+std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
+                                                      const std::string& path,
+                                                      const platform::Argv& argv,
+                                                      platform::StartOptions options) {
+    const int fd = platform::trust::openForCheck(path);
+    if (fd < 0) return nullptr;
+    std::unique_ptr<platform::ChildProcess> child;
+    if (binding.validateAssembly(descriptorPath(fd).c_str()) == 0)
+        child = platform::startProcessFromFd(fd, argv, options);
+    close(fd);
+    return child;
+}
+
+std::unique_ptr<platform::ChildProcess> startIfSigned(const std::string& path,
+                                                      const platform::Argv& argv,
+                                                      platform::StartOptions options) {
+    return startIfSigned(SignatureCheck::instance(), path, argv, options);
+}
+
+}  // namespace core

@@ -1,0 +1,227 @@
+#include "core/SignatureCheck.h"
+
+#include "platform/ProjectKey.h"
+#include "senzo/PinnedDigests.h"
+#include "testing/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+namespace trust = platform::trust;
+using core::SignatureBinding;
+using senzo::testing::distDir;
+using senzo::testing::makeTempDir;
+using senzo::testing::readFile;
+using senzo::testing::writeFile;
+
+namespace {
+
+const fs::path kFixtures(SIGNED_FIXTURES);
+const fs::path kSignedHost = kFixtures / "signature_test_host";
+
+std::u16string wide(const fs::path& p) {
+    std::string s = p.string();
+    return std::u16string(s.begin(), s.end());
+}
+
+std::string digestOfFile(const fs::path& p, const trust::PublicKey& key) {
+    int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string d = core::fileImageHash(fd, key);
+    if (fd >= 0) close(fd);
+    return d;
+}
+
+void flipByte(const fs::path& p, std::size_t at) {
+    std::string bytes = readFile(p);
+    ASSERT_LT(at, bytes.size());
+    bytes[at] ^= 0x01;
+    ASSERT_TRUE(writeFile(p, bytes));
+}
+
+struct Answers {
+    std::int32_t assembly, certFile, xmlFile, xmlString;
+};
+
+Answers ask(SignatureBinding& b) {
+    const std::u16string xml = wide(kFixtures / "updatelist.xml");
+    const std::string text = readFile(kFixtures / "updatelist.xml");
+    const std::u16string xmlText(text.begin(), text.end());
+    return {b.validateAssembly(wide(kSignedHost).c_str()),
+            b.validateCertFile(wide(kFixtures / "notes.txt").c_str()), b.validateXmlFile(xml.c_str()),
+            b.validateXmlString(xmlText.c_str())};
+}
+
+void expectNotLoaded(SignatureBinding& b, const char* why) {
+    Answers a = ask(b);
+    EXPECT_EQ(a.assembly, 6) << why;
+    EXPECT_EQ(a.certFile, 5) << why;
+    EXPECT_EQ(a.xmlFile, 19) << why;
+    EXPECT_EQ(a.xmlString, 19) << why;
+    EXPECT_EQ(b.loadCount(), 0) << why;
+}
+
+// A program folder of its own holding copies of the shipped stand-in files.
+struct Folder {
+    fs::path dir = makeTempDir("bind");
+    Folder() {
+        fs::copy_file(distDir() / "libSigwarden.so", dir / "libSigwarden.so");
+        fs::copy_file(distDir() / "libQrm.so", dir / "libQrm.so");
+    }
+    SignatureBinding::Config config() const {
+        return {dir.string(), senzo::build::kPinnedSigwardenDigest, senzo::build::kPinnedQrmDigest,
+                trust::projectPublicKey()};
+    }
+};
+
+}  // namespace
+
+TEST(SignatureCheck, PinnedDigestsAreThoseOfTheShippedFiles) {
+    const auto& key = trust::projectPublicKey();
+    EXPECT_EQ(digestOfFile(distDir() / "libSigwarden.so", key), senzo::build::kPinnedSigwardenDigest);
+    EXPECT_EQ(digestOfFile(distDir() / "libQrm.so", key), senzo::build::kPinnedQrmDigest);
+    EXPECT_EQ(std::string(senzo::build::kPinnedSigwardenDigest).size(), 64u);
+    EXPECT_EQ(core::SignatureCheck::pinnedConfig().folder, platform::executableFolder());
+}
+
+TEST(SignatureCheck, LoadsVerifiedLibraryAndPassesAnswersThrough) {
+    Folder f;
+    SignatureBinding binding(f.config());
+    Answers a = ask(binding);
+    EXPECT_EQ(a.assembly, 0);
+    EXPECT_EQ(a.certFile, 0);
+    EXPECT_EQ(a.xmlFile, 0);
+    EXPECT_EQ(a.xmlString, 0);
+    EXPECT_EQ(binding.loadCount(), 1);
+    // Answers of the library itself, not of the binding.
+    EXPECT_NE(binding.validateAssembly(wide(UNSIGNED_HOST).c_str()), 0);
+    EXPECT_NE(binding.validateAssembly(wide(kFixtures / "notes.txt").c_str()), 0);
+    EXPECT_EQ(binding.loadCount(), 1);
+}
+
+TEST(SignatureCheck, AnyFailedTestLeavesTheLibraryUnloaded) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const fs::path& dir, SignatureBinding::Config& config);
+    } cases[] = {
+        {"library tampered", [](const fs::path& d, auto&) { flipByte(d / "libSigwarden.so", 5000); }},
+        {"companion tampered", [](const fs::path& d, auto&) { flipByte(d / "libQrm.so", 3000); }},
+        {"library missing", [](const fs::path& d, auto&) { fs::remove(d / "libSigwarden.so"); }},
+        {"companion missing", [](const fs::path& d, auto&) { fs::remove(d / "libQrm.so"); }},
+        {"library unsigned",
+         [](const fs::path& d, auto&) {
+             std::string b = readFile(d / "libSigwarden.so");
+             writeFile(d / "libSigwarden.so", b.substr(0, b.size() - trust::kTrailerSize));
+         }},
+        {"library digest not the pinned one", [](const fs::path&, auto& c) { c.libraryDigest[0] ^= 1; }},
+        {"companion digest not the pinned one", [](const fs::path&, auto& c) { c.companionDigest = ""; }},
+        // Digests match, but the files do not carry this key's signature.
+        {"other signing key", [](const fs::path&, auto& c) { c.key = *trust::publicKeyOf(*trust::generatePrivateKey()); }},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        SignatureBinding::Config config = f.config();
+        c.spoil(f.dir, config);
+        SignatureBinding binding(config);
+        expectNotLoaded(binding, c.name);
+    }
+}
+
+TEST(SignatureCheck, RepairedLibraryLoadsAtTheNextQuestion) {
+    Folder f;
+    const std::string good = readFile(f.dir / "libSigwarden.so");
+    flipByte(f.dir / "libSigwarden.so", good.size() / 2);
+    SignatureBinding binding(f.config());
+    EXPECT_EQ(binding.validateAssembly(wide(kSignedHost).c_str()), 6);
+    EXPECT_EQ(binding.validateAssembly(wide(kSignedHost).c_str()), 6);
+    ASSERT_TRUE(writeFile(f.dir / "libSigwarden.so", good));
+    EXPECT_EQ(binding.validateAssembly(wide(kSignedHost).c_str()), 0);
+    EXPECT_EQ(binding.loadCount(), 1);
+}
+
+TEST(SignatureCheck, TwoFirstCallersAtOnceLoadOnce) {
+    Folder f;
+    SignatureBinding binding(f.config());
+    std::atomic<int> ready{0};
+    std::int32_t results[2] = {-1, -1};
+    auto caller = [&](int i) {
+        ready.fetch_add(1);
+        while (ready.load() < 2) std::this_thread::yield();
+        results[i] = binding.validateAssembly(wide(kSignedHost).c_str());
+    };
+    std::thread a(caller, 0), b(caller, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(results[0], 0);
+    EXPECT_EQ(results[1], 0);
+    EXPECT_EQ(binding.loadCount(), 1);
+}
+
+TEST(SignatureCheck, MissingEntryPointGivesItsNotLoadedAnswerOnly) {
+    const fs::path dir = makeTempDir("partial");
+    fs::copy_file(kFixtures / "without-xml-string" / "libSigwarden.so", dir / "libSigwarden.so");
+    fs::copy_file(distDir() / "libQrm.so", dir / "libQrm.so");
+    const auto& key = trust::projectPublicKey();
+    SignatureBinding binding({dir.string(), digestOfFile(dir / "libSigwarden.so", key),
+                              senzo::build::kPinnedQrmDigest, key});
+    Answers a = ask(binding);
+    EXPECT_EQ(a.xmlString, 19);
+    EXPECT_EQ(a.assembly, 0);
+    EXPECT_EQ(a.xmlFile, 0);
+    EXPECT_EQ(binding.loadCount(), 1);
+}
+
+TEST(SignatureCheck, UnloadClearsTheEntryPoints) {
+    Folder f;
+    SignatureBinding binding(f.config());
+    ASSERT_TRUE(binding.ensureLoaded());
+    binding.unload();
+    // The next question loads again.
+    EXPECT_EQ(binding.validateAssembly(wide(kSignedHost).c_str()), 0);
+    EXPECT_EQ(binding.loadCount(), 2);
+}
+
+TEST(SignatureCheck, ProcessInstanceUsesTheExecutableFolder) {
+    // The test program's folder holds no validation library: every answer is "not loaded".
+    ASSERT_FALSE(fs::exists(fs::path(platform::executableFolder()) / "libSigwarden.so"));
+    EXPECT_EQ(core::SignatureCheck::validateAssembly(wide(kSignedHost).c_str()), 6);
+    EXPECT_EQ(core::SignatureCheck::validateCertFile(u"x"), 5);
+    EXPECT_EQ(core::SignatureCheck::validateXmlFile(u"x"), 19);
+    EXPECT_EQ(core::SignatureCheck::validateXmlString(u"x"), 19);
+    EXPECT_FALSE(core::SignatureCheck::ensureLoaded());
+}
+
+TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
+    Folder f;
+    SignatureBinding binding(f.config());
+    const fs::path dir = makeTempDir("host");
+    const fs::path mark = dir / "ran";
+
+    platform::StartOptions capture;
+    capture.captureOutput = true;
+    auto child = core::startIfSigned(binding, kSignedHost.string(), {"host", mark.string()}, capture);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->readFirstLine(std::chrono::seconds(10)).value_or(""), "host started");
+    EXPECT_TRUE(child->waitFor(std::chrono::seconds(10)));
+    EXPECT_TRUE(fs::exists(mark));
+    fs::remove(mark);
+
+    const fs::path flipped = dir / "flipped";
+    fs::copy_file(kSignedHost, flipped);
+    fs::permissions(flipped, fs::perms::owner_all);
+    flipByte(flipped, fs::file_size(flipped) / 3);
+    const fs::path notSigned = UNSIGNED_HOST;
+    for (const fs::path& bad : {flipped, notSigned, dir / "missing"}) {
+        EXPECT_EQ(core::startIfSigned(binding, bad.string(), {"host", mark.string()}), nullptr) << bad;
+        EXPECT_FALSE(fs::exists(mark)) << bad;
+    }
+    // Without the validation library nothing starts either.
+    EXPECT_EQ(core::startIfSigned(kSignedHost.string(), {"host", mark.string()}), nullptr);
+    EXPECT_FALSE(fs::exists(mark));
+}

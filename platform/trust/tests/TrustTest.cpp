@@ -1,0 +1,235 @@
+#include "platform/Trust.h"
+
+#include "testing/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+namespace trust = platform::trust;
+using senzo::testing::makeTempDir;
+using senzo::testing::writeFile;
+
+namespace {
+
+struct KeyPair {
+    trust::PrivateKey priv;
+    trust::PublicKey pub;
+};
+
+KeyPair freshKeys() {
+    auto priv = trust::generatePrivateKey();
+    EXPECT_TRUE(priv.has_value());
+    auto pub = trust::publicKeyOf(*priv);
+    EXPECT_TRUE(pub.has_value());
+    return {*priv, *pub};
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& bytes) {
+        path_ = makeTempDir("trust") / "file";
+        EXPECT_TRUE(writeFile(path_, bytes));
+        fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(fd_, 0);
+    }
+    ~OpenFile() { close(fd_); }
+    int fd() const { return fd_; }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+    int fd_ = -1;
+};
+
+trust::Verdict verifyBytes(const std::string& bytes, const trust::PublicKey& key) {
+    OpenFile f(bytes);
+    return trust::verifySignedFd(f.fd(), key);
+}
+
+std::string digestOf(const std::string& bytes) {
+    OpenFile f(bytes);
+    return trust::imageDigest(f.fd());
+}
+
+std::string sha256Hex(const std::string& bytes) { return trust::toHexUpper(*trust::sha256(bytes)); }
+
+void put32(std::string& image, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A minimal 64-bit PE-layout file: DOS header with the NT header offset H, then the fields the
+// image digest looks at.
+constexpr std::uint32_t kH = 0x80;
+std::string peImage(std::size_t size, std::uint32_t certOffset, std::uint32_t certSize) {
+    std::string image(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) image[i] = static_cast<char>((i * 131 + 7) & 0xFF);
+    image[0] = 'M';
+    image[1] = 'Z';
+    put32(image, 60, kH);
+    std::memcpy(&image[kH], "PE\0\0", 4);
+    put32(image, kH + 88, 0x12345678);  // checksum
+    put32(image, kH + 168, certOffset);
+    put32(image, kH + 172, certSize);
+    return image;
+}
+
+// The digest written out by hand: every byte outside the three skipped ranges, in order.
+std::string expectedPeDigest(const std::string& image, std::uint32_t certOffset,
+                             std::uint32_t certSize) {
+    std::string kept = image.substr(0, kH + 88) + image.substr(kH + 92, 168 - 92);
+    if (static_cast<std::int32_t>(certSize) > 0)
+        kept += image.substr(kH + 176, certOffset - (kH + 176)) + image.substr(certOffset + certSize);
+    else
+        kept += image.substr(kH + 176);
+    return sha256Hex(kept);
+}
+
+}  // namespace
+
+TEST(TrustSignedFile, SignedValidatesAndEveryDamageFails) {
+    const KeyPair keys = freshKeys();
+    const KeyPair other = freshKeys();
+    std::string content(200000, 'x');  // spans several read chunks
+    content[1234] = 'y';
+    const std::string signedFile = content + *trust::makeTrailer(keys.priv, content);
+    ASSERT_EQ(signedFile.size(), content.size() + trust::kTrailerSize);
+
+    EXPECT_EQ(verifyBytes(signedFile, keys.pub), trust::Verdict::Valid);
+    EXPECT_EQ(verifyBytes(signedFile, other.pub), trust::Verdict::WrongKey);
+
+    std::string flipped = signedFile;
+    flipped[150000] ^= 0x20;
+    std::string badSignature = signedFile;
+    badSignature[content.size() + 10] ^= 0x01;
+    const std::string withExtra = signedFile + "!";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        trust::Verdict expected;
+    } cases[] = {
+        {"flipped content", flipped, trust::Verdict::BadSignature},
+        {"flipped signature", badSignature, trust::Verdict::BadSignature},
+        {"truncated", signedFile.substr(0, signedFile.size() - 1), trust::Verdict::NotSigned},
+        {"cut in the content", signedFile.substr(1), trust::Verdict::BadSignature},
+        {"bytes appended", withExtra, trust::Verdict::NotSigned},
+        {"unsigned", content, trust::Verdict::NotSigned},
+        {"shorter than a trailer", "abc", trust::Verdict::NotSigned},
+    };
+    for (const Case& c : cases) EXPECT_EQ(verifyBytes(c.bytes, keys.pub), c.expected) << c.name;
+
+    EXPECT_EQ(trust::verifySignedFile("/nonexistent/file", keys.pub), trust::Verdict::Unreadable);
+    EXPECT_EQ(trust::verifySignedFile(makeTempDir("d").string(), keys.pub), trust::Verdict::Unreadable);
+}
+
+TEST(TrustSignedFile, DescriptorKeepsTheCheckedFileWhenThePathIsSwapped) {
+    const KeyPair keys = freshKeys();
+    const std::string content = "good program";
+    OpenFile f(content + *trust::makeTrailer(keys.priv, content));
+    ASSERT_TRUE(writeFile(f.path().string() + ".evil", "evil program"));
+    fs::rename(f.path().string() + ".evil", f.path());
+    const std::string viaFd = "/proc/self/fd/" + std::to_string(f.fd());
+    EXPECT_EQ(trust::verifySignedFile(viaFd, keys.pub), trust::Verdict::Valid);
+    EXPECT_EQ(trust::verifySignedFile(f.path().string(), keys.pub), trust::Verdict::NotSigned);
+}
+
+TEST(TrustSignedXml, SignatureCommentCoversEveryByteBeforeIt) {
+    const KeyPair keys = freshKeys();
+    const std::string xml = "<?xml version=\"1.0\"?>\n<list><version>2.0.75</version></list>\n";
+    const std::string signedXml = *trust::signXml(keys.priv, xml);
+    EXPECT_EQ(trust::verifySignedXml(signedXml, keys.pub), trust::Verdict::Valid);
+    std::string noLineEnd = signedXml.substr(0, signedXml.size() - 1);
+    EXPECT_EQ(trust::verifySignedXml(noLineEnd, keys.pub), trust::Verdict::Valid);
+    EXPECT_EQ(trust::verifySignedXml(noLineEnd + "\r\n", keys.pub), trust::Verdict::Valid);
+    EXPECT_EQ(trust::verifySignedXml(signedXml, freshKeys().pub), trust::Verdict::BadSignature);
+
+    std::string changed = signedXml;
+    changed[changed.find("2.0.75")] = '3';
+    std::string badBase64 = signedXml;
+    badBase64[badBase64.rfind("-->") - 4] = '*';
+    std::string dropped = signedXml;
+    dropped.erase(0, 1);
+    const std::string unsignedXml = xml;
+    const std::string afterComment = signedXml + "<more/>";
+    const std::string doubleLineEnd = signedXml + "\n";
+    for (const std::string& bad : {changed, badBase64, dropped, unsignedXml, afterComment, doubleLineEnd})
+        EXPECT_NE(trust::verifySignedXml(bad, keys.pub), trust::Verdict::Valid) << bad;
+
+    OpenFile f(signedXml);
+    EXPECT_EQ(trust::verifySignedXmlFile(f.path().string(), keys.pub), trust::Verdict::Valid);
+    EXPECT_EQ(trust::verifySignedXmlFile("/nonexistent.xml", keys.pub), trust::Verdict::Unreadable);
+}
+
+TEST(ImageDigest, PeImageSkipsChecksumDirectoryEntryAndCertificateTable) {
+    // Large enough that the skipped table crosses a 64 KiB read boundary.
+    const std::uint32_t c = 65000, s = 1000;
+    const std::string image = peImage(150000, c, s);
+    const std::string digest = digestOf(image);
+    ASSERT_EQ(digest.size(), 64u);
+    EXPECT_EQ(digest, expectedPeDigest(image, c, s));
+
+    struct Change {
+        const char* name;
+        std::size_t at;
+        bool changesDigest;
+    } changes[] = {
+        // The directory entry's own bytes are left out of the reference above; changing them
+        // moves the table, so they get no case here.
+        {"checksum", kH + 90, false},
+        {"certificate table", c + 500, false}, {"before checksum", kH + 87, true},
+        {"after checksum", kH + 92, true},  {"after directory entry", kH + 176, true},
+        {"before table", c - 1, true},      {"after table", c + s, true},
+        {"last byte", 149999, true},
+    };
+    for (const Change& ch : changes) {
+        std::string changed = image;
+        changed[ch.at] ^= 0x5A;
+        EXPECT_EQ(digestOf(changed) != digest, ch.changesDigest) << ch.name;
+    }
+}
+
+TEST(ImageDigest, TableAtTheEndAndEmptyTables) {
+    const std::string atEnd = peImage(4096, 4000, 96);
+    EXPECT_EQ(digestOf(atEnd), expectedPeDigest(atEnd, 4000, 96));
+
+    // Size 0 or negative (signed test): nothing beyond the two header fields is skipped.
+    for (std::uint32_t size : {0u, 0x80000000u}) {
+        const std::string image = peImage(4096, 4000, size);
+        EXPECT_EQ(digestOf(image), expectedPeDigest(image, 4000, size)) << size;
+        std::string changed = image;
+        changed[4010] ^= 1;
+        EXPECT_NE(digestOf(changed), digestOf(image)) << size;
+    }
+}
+
+TEST(ImageDigest, OffsetsOutsideTheFileAreRejected) {
+    std::string ntOutside = peImage(4096, 4000, 96);
+    put32(ntOutside, 60, 4096 - 263);  // headers would end one byte past the file
+    std::string ntHuge = peImage(4096, 4000, 96);
+    put32(ntHuge, 60, 0xFFFFFFF0u);
+    struct Case {
+        const char* name;
+        std::string image;
+    } cases[] = {
+        {"NT headers past the end", ntOutside},
+        {"NT header offset wraps in 32 bits", ntHuge},
+        {"table one byte past the end", peImage(4096, 4000, 97)},
+        {"table offset wraps in 32 bits", peImage(4096, 0xFFFFFF00u, 0x200)},
+        {"table inside the headers", peImage(4096, kH + 100, 16)},
+        {"shorter than a DOS header", std::string("MZ") + std::string(40, '\0')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(digestOf(c.image), "") << c.name;
+}
+
+TEST(ImageDigest, OtherFilesAreDigestedWhole) {
+    const std::string elf = std::string("\x7f" "ELF", 4) + std::string(70000, 'q');
+    EXPECT_EQ(digestOf(elf), sha256Hex(elf));
+    EXPECT_EQ(digestOf(""), sha256Hex(""));
+    EXPECT_EQ(trust::imageDigest(-1), "");
+}
