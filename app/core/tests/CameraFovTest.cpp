@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,6 +37,13 @@ TEST(CameraIdParsing, Table) {
             EXPECT_EQ(id, r.id);
         }
     }
+}
+
+TEST(CameraIdParsing, DevicePathsPassThroughTheUserCodePageUnchanged) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const std::u16string path = u"\\\\?\\usb#vid_04f2&pid_b6c2&mi_00#0#{e5323777}\\global";
+    EXPECT_EQ(wideToLocal8Bit(path), QString::fromStdU16String(path).toStdString());
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
 }
 
 class CameraFovLookup : public ::testing::Test {

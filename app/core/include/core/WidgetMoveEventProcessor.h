@@ -2,7 +2,8 @@
 // Lets the user drag a frameless window by one of its areas. The owner installs itself as event
 // filter on the handle and returns processEvent's result for that object. Arriving on a screen
 // with a lower logical DPI than at construction enlarges the window to its construction size ×
-// the DPI ratio (so repeated trips never grow it further); it never shrinks.
+// the DPI ratio (so repeated trips never grow it further); it never shrinks. Only the mover
+// rescales: an owner's filter hands the event over without resizing the window itself.
 
 #include <QObject>
 #include <QPoint>
