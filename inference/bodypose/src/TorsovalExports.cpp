@@ -1,0 +1,43 @@
+#include "bodypose/detail/UpperBodyPose.h"
+
+#include "scrambler/Scrambler.h"
+#include "senzo/ModelKey.h"
+
+namespace senzo::bodypose::embedded {
+extern const unsigned char kDescription[];
+extern const std::size_t kDescriptionSize;
+}  // namespace senzo::bodypose::embedded
+
+namespace {
+
+// Built at run time from two constants of the code.
+senzo::scrambler::Key buildKey()
+{
+    senzo::scrambler::Key key{};
+    for (std::size_t i = 0; i < key.size(); ++i)
+        key[i] = static_cast<std::uint8_t>(senzo::build::kModelKeyMixed[i] - senzo::build::kModelKeyMask[i]);
+    return key;
+}
+
+}  // namespace
+
+extern "C" UpperBodyPoseHandle txCreateUpperBodyPoseEstimationHandle(const std::string&, const std::string&,
+                                                                     std::int32_t* status, const char* weightsPath,
+                                                                     const char* text, const char* device)
+{
+    using namespace senzo::bodypose::embedded;
+    const std::string description = senzo::scrambler::descramble(kDescription, kDescriptionSize, buildKey());
+    return senzo::bodypose::createHandle(description, status, weightsPath, text, device);
+}
+
+extern "C" int txFaceUpperBodyPoseEstimation(UpperBodyPoseHandle handle, const cv::Mat& image, PoseBox* box,
+                                             PostureCodes* codes, PostureAngles* angles,
+                                             std::vector<PoseKeypoint>& keypoints, std::int32_t* bentOver)
+{
+    return senzo::bodypose::run(handle, image, box, codes, angles, keypoints, bentOver);
+}
+
+extern "C" void txReleaseUpperBodyPoseEstimationHandle(UpperBodyPoseHandle handle)
+{
+    senzo::bodypose::release(handle);
+}
