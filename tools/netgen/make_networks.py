@@ -194,6 +194,17 @@ def baked_pose(name, maps, bent, outputs=7):
     return g.model([("image", [1, 3, 128, 128])], dims)
 
 
+def broken_pose():
+    """Seven outputs whose first is not a map: the run must fail without leaving the library."""
+    g = Net("torsoval_flat", 128)
+    gap = g.op("GlobalAveragePool", ["image"])
+    dims = []
+    for name in POSE_OUTPUTS:
+        g.op("Flatten", [g.conv(gap, np.zeros((2, 3, 1, 1), np.float32))], name)
+        dims.append((name, [1, 2]))
+    return g.model([("image", [1, 3, 128, 128])], dims)
+
+
 def logit(p):
     return math.log(p / (1.0 - p))
 
@@ -308,6 +319,14 @@ def ocumo_baked(large, small):
     return g.model([(OCUMO_INPUT, [1, 3, 128, 128])], outs)
 
 
+def ocumo_flat():
+    g = Net("ocumo_flat", 128)
+    gap = g.op("GlobalAveragePool", [OCUMO_INPUT])
+    for name in OCUMO_OUTPUTS:
+        g.conv(gap, np.zeros((9, 3, 1, 1), np.float32), out=name)
+    return g.model([(OCUMO_INPUT, [1, 3, 128, 128])], [(n, [1, 9, 1, 1]) for n in OCUMO_OUTPUTS])
+
+
 def ocumo_shaped():
     g = Net("ocumo_shaped", 128)
     x, c, rng = shaped_backbone(g, OCUMO_INPUT, [16, 32, 64, 64, 128, 128, 256], 2)  # 128 -> 16
@@ -370,6 +389,14 @@ def headrix_baked(values):
     return g.model([(HEADRIX_INPUT, [1, 3, 64, 64])], [(HEADRIX_OUTPUT, [1, 3])])
 
 
+def headrix_short():
+    """Only two values out: not enough angles."""
+    g = Net("headrix_short", 64)
+    gap = g.op("GlobalAveragePool", [HEADRIX_INPUT])
+    g.op("Flatten", [g.conv(gap, np.zeros((2, 3, 1, 1), np.float32))], HEADRIX_OUTPUT)
+    return g.model([(HEADRIX_INPUT, [1, 3, 64, 64])], [(HEADRIX_OUTPUT, [1, 2])])
+
+
 def headrix_shaped():
     g = Net("headrix_shaped", 64)
     x, c, rng = shaped_backbone(g, HEADRIX_INPUT, [24, 32, 48, 64, 96, 128], 1)
@@ -377,6 +404,14 @@ def headrix_shaped():
     hid = g.relu(g.conv(gap, rng.normal(0, 0.05, (256, c, 1, 1))))
     g.op("Flatten", [g.conv(hid, rng.normal(0, 0.05, (3, 256, 1, 1)))], HEADRIX_OUTPUT)
     return g.model([(HEADRIX_INPUT, [1, 3, 64, 64])], [(HEADRIX_OUTPUT, [1, 3])])
+
+
+def engine_echo():
+    """Output = input, to check the adapter's layout conversion."""
+    g = Net("engine_echo", 4)
+    g.conv("x", np.eye(3, dtype=np.float32).reshape(3, 3, 1, 1), out="y")
+    g.op("Relu", ["x"], "a_relu")
+    return g.model([("x", [1, 3, 2, 4])], [("y", [1, 3, 2, 4]), ("a_relu", [1, 3, 2, 4])])
 
 
 # --- main -----------------------------------------------------------------------------------
@@ -409,6 +444,10 @@ def main():
         "torsoval_six": baked_pose("torsoval_six", worked, [0.0, 0.0], outputs=6),
         "ocumo_baked": ocumo_baked(cell, mouth),
         "headrix_clamp": headrix_baked([130.0, -95.5, 45.25]),
+        "torsoval_flat": broken_pose(),
+        "ocumo_flat": ocumo_flat(),
+        "headrix_short": headrix_short(),
+        "engine_echo": engine_echo(),
         "torsoval_shaped": torsoval_shaped(),
         "ocumo_shaped": ocumo_shaped(),
         "headrix_shaped": headrix_shaped(),
