@@ -97,8 +97,9 @@ TEST(PoseDecode, SelectionRules)
         PoseMaps maps = makeMaps(c.centres);
         const Decoded d = decode(maps);
         EXPECT_EQ(boxFor(d).has_value(), c.found) << c.what;
-        if (c.found)
+        if (c.found) {
             EXPECT_FLOAT_EQ(d.detection.left, c.left) << c.what;
+        }
     }
 }
 

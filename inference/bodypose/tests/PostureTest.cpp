@@ -87,8 +87,9 @@ TEST(Posture, HeadTilt)
     for (const auto& c : cases) {
         const auto [codes, angles] = classify(c.pose);
         EXPECT_EQ(codes.headTilt, c.cls) << c.what;
-        if (c.angle != -1.f)
+        if (c.angle != -1.f) {
             EXPECT_NEAR(angles.headTilt, c.angle, 1e-3) << c.what;
+        }
     }
 }
 

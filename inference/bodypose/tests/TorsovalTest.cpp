@@ -86,10 +86,11 @@ TEST(Torsoval, CreatesOnTheCpuWhateverTheDeviceAndChecksItsInput)
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(rc, c.result) << c.image.cols << "x" << c.image.rows;
         EXPECT_EQ(out, c.line);
-        if (rc != 0)
+        if (rc != 0) {
             EXPECT_TRUE(o.untouched());
-        else
+        } else {
             EXPECT_EQ(o.keypoints.size(), 7u);
+        }
     }
     txReleaseUpperBodyPoseEstimationHandle(h);
 }

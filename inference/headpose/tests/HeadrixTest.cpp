@@ -41,10 +41,11 @@ TEST(HeadPose, CropIsTheBoxLessItsLastColumnAndRowCutToTheImage)
     };
     for (const auto& c : cases) {
         const cv::Rect r = cropRect(c.box, {640, 480});
-        if (c.crop.width == 0)
+        if (c.crop.width == 0) {
             EXPECT_TRUE(r.empty()) << c.box.x;
-        else
+        } else {
             EXPECT_EQ(r, c.crop) << c.box.x;
+        }
     }
     for (const auto& [in, out] : std::initializer_list<std::pair<float, float>>{
              {130.f, 90.f}, {-95.5f, -90.f}, {45.25f, 45.25f}, {90.f, 90.f}, {-90.f, -90.f}})
