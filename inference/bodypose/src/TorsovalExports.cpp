@@ -8,25 +8,14 @@ extern const unsigned char kDescription[];
 extern const std::size_t kDescriptionSize;
 }  // namespace senzo::bodypose::embedded
 
-namespace {
-
-// Built at run time from two constants of the code.
-senzo::scrambler::Key buildKey()
-{
-    senzo::scrambler::Key key{};
-    for (std::size_t i = 0; i < key.size(); ++i)
-        key[i] = static_cast<std::uint8_t>(senzo::build::kModelKeyMixed[i] - senzo::build::kModelKeyMask[i]);
-    return key;
-}
-
-}  // namespace
-
 extern "C" UpperBodyPoseHandle txCreateUpperBodyPoseEstimationHandle(const std::string&, const std::string&,
                                                                      std::int32_t* status, const char* weightsPath,
                                                                      const char* text, const char* device)
 {
     using namespace senzo::bodypose::embedded;
-    const std::string description = senzo::scrambler::descramble(kDescription, kDescriptionSize, buildKey());
+    // The key is put together at run time from two constants of the code.
+    const auto key = senzo::scrambler::keyFromParts(senzo::build::kModelKeyMixed, senzo::build::kModelKeyMask);
+    const std::string description = senzo::scrambler::descramble(kDescription, kDescriptionSize, key);
     return senzo::bodypose::createHandle(description, status, weightsPath, text, device);
 }
 

@@ -12,15 +12,9 @@
 #include <optional>
 #include <stdexcept>
 
-using senzo::inference::EngineError;
-using senzo::inference::InferRequest;
-using senzo::inference::InputLayout;
-using senzo::inference::Network;
 
 struct UpperBodyPoseRecord {
-    std::unique_ptr<InferRequest> request;
-    std::string inputName;
-    std::vector<senzo::inference::PortInfo> outputs;  // name order
+    senzo::inference::CpuModel model;
     std::string weightsPath, text, device;
 };
 
@@ -43,33 +37,12 @@ bool load(UpperBodyPoseRecord& h, const std::string& description)
         std::cout << "weights file error!" << std::endl;
         return false;
     }
-    std::shared_ptr<Network> network = Network::read(description, weights.data(), weights.size());
-    h.inputName = network->inputs().front().name;
-    if (network->outputs().size() != kOutputs) {
-        std::cout << "outputInfo_size::" << network->outputs().size() << std::endl;
-        throw std::logic_error("This model should have 7 output");
-    }
-    h.outputs = network->outputs();
-    try {
-        h.request = std::make_unique<InferRequest>(network, h.inputName, InputLayout::NHWC);
-    } catch (const std::exception& e) {
-        std::cout << e.what() << std::endl;
-    }
-    if (!h.request)
-        throw EngineError("the network was not loaded onto the device");
-    h.request->infer();
-    std::cout << "Loading model to the device success" << std::endl;
+    inference::CpuModelOptions options;
+    options.outputCount = kOutputs;
+    options.outputCountError = "This model should have 7 output";
+    options.printOutputCount = true;
+    h.model = inference::loadCpuModel(description, weights.data(), weights.size(), options);
     std::cout << "init time is: " << (inference::processorMilliseconds() - start) << "ms" << std::endl;
-    return true;
-}
-
-bool warmUp(UpperBodyPoseRecord& h)
-{
-    cv::Mat in(kSide, kSide, CV_32FC3, h.request->input());
-    cv::Mat(kSide, kSide, CV_32FC3, cv::Scalar::all(128.0)).copyTo(in);
-    h.request->infer();
-    for (const auto& out : h.outputs)
-        (void)h.request->output(out.name);
     return true;
 }
 
@@ -85,7 +58,7 @@ void prepareInput(UpperBodyPoseRecord& h, const cv::Mat& image)
     warped.convertTo(scaled, CV_32FC3, 1.0 / 255);
     cv::subtract(scaled, cv::Scalar(0.408, 0.447, 0.470), scaled);
     cv::divide(scaled, cv::Scalar(0.289, 0.274, 0.278), scaled);
-    cv::Mat in(kSide, kSide, CV_32FC3, h.request->input());
+    cv::Mat in(kSide, kSide, CV_32FC3, h.model.request->input());
     scaled.copyTo(in);
 }
 
@@ -99,15 +72,15 @@ struct Result {
 Result infer(UpperBodyPoseRecord& h, const cv::Mat& image)
 {
     prepareInput(h, image);
-    h.request->infer();
+    h.model.request->infer();
     PoseMaps maps;
     std::vector<cv::Mat>* slots[6] = {&maps.keypointHeat, &maps.faceHeat, &maps.faceSize, nullptr, &maps.faceOffset,
                                       &maps.keypointOffset};
     for (std::size_t i = 0; i < 6; ++i)
         if (slots[i])
-            *slots[i] = h.request->channels(h.outputs[i].name);
+            *slots[i] = h.model.request->channels(h.model.outputs[i].name);
     Result r;
-    const cv::Mat& classifier = h.request->output(h.outputs[6].name);
+    const cv::Mat& classifier = h.model.request->output(h.model.outputs[6].name);
     if (classifier.dims < 2 || classifier.size[1] != 2)
         std::cout << "error" << std::endl;
     if (classifier.total() >= 2 && classifier.type() == CV_32F)
@@ -145,11 +118,7 @@ UpperBodyPoseHandle createHandle(const std::string& description, std::int32_t* s
     std::printf("txface-UpperBodyPoseEstimation: time of init() is %lf seconds\n",
                 (inference::processorMilliseconds() - t) / 1000);
     t = inference::processorMilliseconds();
-    if (!warmUp(*h)) {
-        if (status)
-            *status = kLoadFailed;
-        return nullptr;
-    }
+    inference::warmUp(h->model, kSide);
     std::printf("txface-UpperBodyPoseEstimation: time of warmup() is %lf seconds\n",
                 (inference::processorMilliseconds() - t) / 1000);
     std::fflush(stdout);

@@ -35,6 +35,16 @@ UpperBodyPoseHandle createBaked(const std::string& name, std::int32_t* status)
     return senzo::bodypose::createHandle(nets::description(name), status, nets::weightsPath(name).c_str(), "", "CPU");
 }
 
+UpperBodyPoseHandle createBakedQuietly(const std::string& name)
+{
+    std::int32_t status = 7;
+    testing::internal::CaptureStdout();
+    UpperBodyPoseHandle h = createBaked(name, &status);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    return h;
+}
+
 int runBaked(UpperBodyPoseHandle h, const cv::Mat& image, Outputs& o)
 {
     return senzo::bodypose::run(h, image, &o.box, &o.codes, &o.angles, o.keypoints, &o.bent);
@@ -106,10 +116,7 @@ TEST(Torsoval, NullHandlesAreRefusedAndReleasedQuietly)
 
 TEST(Torsoval, WorkedCaseThroughTheRunPath)
 {
-    std::int32_t status = 7;
-    testing::internal::CaptureStdout();
-    UpperBodyPoseHandle h = createBaked("torsoval_worked", &status);
-    testing::internal::GetCapturedStdout();
+    UpperBodyPoseHandle h = createBakedQuietly("torsoval_worked");
     ASSERT_NE(h, nullptr);
     Outputs o;
     ASSERT_EQ(runBaked(h, cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(50)), o), 0);
@@ -136,10 +143,7 @@ TEST(Torsoval, WorkedCaseThroughTheRunPath)
 
 TEST(Torsoval, NobodyLeavesTheBoxSizeAsTheCallerHadIt)
 {
-    std::int32_t status = 7;
-    testing::internal::CaptureStdout();
-    UpperBodyPoseHandle h = createBaked("torsoval_nobody", &status);
-    testing::internal::GetCapturedStdout();
+    UpperBodyPoseHandle h = createBakedQuietly("torsoval_nobody");
     ASSERT_NE(h, nullptr);
     Outputs o;
     ASSERT_EQ(runBaked(h, cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(50)), o), 0);

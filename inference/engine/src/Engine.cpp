@@ -243,3 +243,46 @@ double processorMilliseconds()
 }
 
 }  // namespace senzo::inference
+
+#include <iostream>
+
+namespace senzo::inference {
+
+CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weights, std::size_t weightsSize,
+                      const CpuModelOptions& options)
+{
+    CpuModel model;
+    std::shared_ptr<Network> network = Network::read(description, weights, weightsSize);
+    model.inputName = network->inputs().front().name;
+    if (network->outputs().size() != options.outputCount) {
+        if (options.printOutputCount)
+            std::cout << "outputInfo_size::" << network->outputs().size() << std::endl;
+        throw std::logic_error(options.outputCountError);
+    }
+    model.outputs = network->outputs();
+    try {
+        model.request = std::make_unique<InferRequest>(network, model.inputName, InputLayout::NHWC);
+    } catch (const std::exception& e) {
+        std::cout << e.what() << std::endl;
+    } catch (...) {
+        if (!options.reportOtherErrors)
+            throw;
+        std::cout << "Unknown/internal exception happened." << std::endl;
+    }
+    if (!model.request)
+        throw EngineError("the network was not loaded onto the device");
+    model.request->infer();
+    std::cout << "Loading model to the device success" << std::endl;
+    return model;
+}
+
+void warmUp(CpuModel& model, int side)
+{
+    cv::Mat in(side, side, CV_32FC3, model.request->input());
+    in.setTo(cv::Scalar::all(128.0));
+    model.request->infer();
+    for (const auto& out : model.outputs)
+        (void)model.request->output(out.name);
+}
+
+}  // namespace senzo::inference

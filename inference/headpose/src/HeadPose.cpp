@@ -9,15 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
-using senzo::inference::EngineError;
-using senzo::inference::InferRequest;
-using senzo::inference::InputLayout;
-using senzo::inference::Network;
 
 struct HeadPoseRecord {
-    std::unique_ptr<InferRequest> request;
-    std::string inputName;
-    std::vector<senzo::inference::PortInfo> outputs;
+    senzo::inference::CpuModel model;
     std::string text1, text2, device;
 };
 
@@ -27,37 +21,15 @@ namespace {
 constexpr int kNullHandle = 50001;
 constexpr int kBadImage = 50002;
 constexpr int kLoadFailed = 20001;
-constexpr int kWarmupFailed = 20002;
 constexpr int kSide = 64;
 
 bool load(HeadPoseRecord& h, const std::string& description, const std::uint8_t* weights, std::size_t size)
 {
-    std::shared_ptr<Network> network = Network::read(description, weights, size);
-    h.inputName = network->inputs().front().name;
-    if (network->outputs().size() != 1)
-        throw std::logic_error("This model should have 1 output");
-    h.outputs = network->outputs();
-    try {
-        h.request = std::make_unique<InferRequest>(network, h.inputName, InputLayout::NHWC);
-    } catch (const std::exception& e) {
-        std::cout << e.what() << std::endl;
-    } catch (...) {
-        std::cout << "Unknown/internal exception happened." << std::endl;
-    }
-    if (!h.request)
-        throw EngineError("the network was not loaded onto the device");
-    h.request->infer();
-    std::cout << "Loading model to the device success" << std::endl;
-    return true;
-}
-
-bool warmUp(HeadPoseRecord& h)
-{
-    cv::Mat in(kSide, kSide, CV_32FC3, h.request->input());
-    cv::Mat(kSide, kSide, CV_32FC3, cv::Scalar::all(128.0)).copyTo(in);
-    h.request->infer();
-    for (const auto& out : h.outputs)
-        (void)h.request->output(out.name);
+    inference::CpuModelOptions options;
+    options.outputCount = 1;
+    options.outputCountError = "This model should have 1 output";
+    options.reportOtherErrors = true;
+    h.model = inference::loadCpuModel(description, weights, size, options);
     return true;
 }
 
@@ -99,11 +71,7 @@ HeadPoseHandle createHandle(const std::string& description, const std::uint8_t* 
     }
     std::printf("txface-headpose: time of init() is %lf seconds\n", (inference::processorMilliseconds() - t) / 1000);
     t = inference::processorMilliseconds();
-    if (!warmUp(*h)) {
-        if (status)
-            *status = kWarmupFailed;
-        return nullptr;
-    }
+    inference::warmUp(h->model, kSide);
     std::printf("txface-headpose: time of warmup() is %lf seconds\n",
                 (inference::processorMilliseconds() - t) / 1000);
     std::fflush(stdout);
@@ -125,10 +93,10 @@ int run(HeadPoseHandle h, const cv::Mat& image, const PoseBox& box, cv::Vec3f* a
         cv::Mat face;
         cv::resize(image(crop), face, cv::Size(kSide, kSide), 0, 0, cv::INTER_LINEAR);
         cv::normalize(face, face, 0, 255, cv::NORM_MINMAX);
-        cv::Mat in(kSide, kSide, CV_32FC3, h->request->input());
+        cv::Mat in(kSide, kSide, CV_32FC3, h->model.request->input());
         face.convertTo(in, CV_32FC3, 1.0, 0.0);
-        h->request->infer();
-        const cv::Mat& out = h->request->output(h->outputs.front().name);
+        h->model.request->infer();
+        const cv::Mat& out = h->model.request->output(h->model.outputs.front().name);
         if (out.total() < 3 || out.type() != CV_32F)
             return kBadImage;
         const float* v = out.ptr<float>();

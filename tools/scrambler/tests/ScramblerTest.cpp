@@ -30,3 +30,10 @@ TEST(Scrambler, ParsesOnlyTwentyHexDigits)
     for (const char* bad : {"", "0011223344556677889", "001122334455667788990", "00112233445566778g99"})
         EXPECT_FALSE(parseKey(bad)) << bad;
 }
+
+TEST(Scrambler, KeyFromTwoParts)
+{
+    const std::uint8_t mixed[kKeySize] = {5, 0, 255, 10, 20, 30, 40, 50, 60, 70};
+    const std::uint8_t mask[kKeySize] = {5, 1, 0, 20, 10, 30, 41, 49, 0, 70};
+    EXPECT_EQ(keyFromParts(mixed, mask), (Key{0, 255, 255, 246, 10, 0, 255, 1, 60, 0}));
+}

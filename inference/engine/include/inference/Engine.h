@@ -92,3 +92,29 @@ bool readWeightsFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 double processorMilliseconds();
 
 }  // namespace senzo::inference
+
+namespace senzo::inference {
+
+// The loading steps the pose and head-pose libraries share: the first input written in NHWC, the
+// output count checked, the request made (a failure there is printed and the work goes on without
+// a network, so the next step raises) and run once; then "Loading model to the device success".
+struct CpuModel {
+    std::unique_ptr<InferRequest> request;
+    std::string inputName;
+    std::vector<PortInfo> outputs;  // name order
+};
+
+struct CpuModelOptions {
+    std::size_t outputCount = 1;
+    const char* outputCountError = "";  // text of the std::logic_error for another count
+    bool printOutputCount = false;      // print "outputInfo_size::<n>" before raising
+    bool reportOtherErrors = false;     // print a line for non-standard errors of the request step
+};
+
+CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weights, std::size_t weightsSize,
+                      const CpuModelOptions& options);
+
+// One run on an input of side x side x 3 where every value is 128, then every output read.
+void warmUp(CpuModel& model, int side);
+
+}  // namespace senzo::inference

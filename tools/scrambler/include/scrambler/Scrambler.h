@@ -17,6 +17,9 @@ using Key = std::array<std::uint8_t, kKeySize>;
 std::string scramble(std::string_view plain, const Key& key);
 std::string descramble(const std::uint8_t* stored, std::size_t size, const Key& key);
 
+// A key kept as two parts: key byte i = mixed[i] - mask[i] (8 bits).
+Key keyFromParts(const std::uint8_t (&mixed)[kKeySize], const std::uint8_t (&mask)[kKeySize]);
+
 // 20 hexadecimal digits (surrounding white space allowed); nothing when malformed.
 std::optional<Key> parseKey(std::string_view hex);
 
