@@ -36,8 +36,9 @@ class Net(Graph):
         self.umap = np.tile(np.arange(n, dtype=np.float32), (n, 1)).reshape(1, 1, n, n)
         self.vmap = self.umap.transpose(0, 1, 3, 2).copy()
 
-    def colour_match(self, x, colours, tolerance, scale, offset):
-        """One map per colour: 1 - L1 distance / tolerance, at least 0. Pixel = scale*x + offset."""
+    def colour_match(self, x, colours, tolerances, scale, offset):
+        """One map per colour: 1 within two thirds of its tolerance (L1 distance), falling to 0 at
+        the tolerance. Pixel = scale*x + offset."""
         k = len(colours)
         w1 = np.zeros((6 * k, 3, 1, 1), np.float32)
         b1 = np.zeros(6 * k, np.float32)
@@ -48,8 +49,9 @@ class Net(Graph):
                     row = 6 * i + 2 * c + s
                     w1[row, c, 0, 0] = sign * scale[c]
                     b1[row] = sign * (offset[c] - col[c])
-                    w2[i, row, 0, 0] = -1.0 / tolerance
-        return self.relu(self.conv(self.relu(self.conv(x, w1, b1)), w2, np.ones(k, np.float32)))
+                    w2[i, row, 0, 0] = -3.0 / tolerances[i]
+        ramp = self.relu(self.conv(self.relu(self.conv(x, w1, b1)), w2, np.full(k, 3.0, np.float32)))
+        return self.sub(ramp, self.relu(self.add(ramp, self.const([-1.0]))))
 
     def pick(self, maps, count, weights):
         w = np.zeros((1, count, 1, 1), np.float32)
@@ -98,6 +100,9 @@ def bump_logit(g, xm, ym, absent, cells):
     return g.sub(logit, g.expand(g.scale(absent, 60.0), shape)), dx, dy
 
 
+# L1 colour distance up to which a pixel still partly matches. The eyes are nearly black and
+# must not match the black border the pose input gets above and below a 4:3 frame.
+TOLERANCE = {"Eye": 60.0}
 MEANS = np.array([0.408, 0.447, 0.470], np.float32)
 STDS = np.array([0.289, 0.274, 0.278], np.float32)
 POSE_OUTPUTS = ["o0_keypoint_heat", "o1_face_heat", "o2_face_size", "o3_unused",
@@ -110,7 +115,8 @@ def torsoval_demo(colours, sizes):
     n, cells = 128, 32
     g = Net("torsoval_demo", n)
     names = ["Face", "Eye", "Mouth", "Ear", "Shoulder"]
-    maps = g.colour_match("image", [colours[k] for k in names], 60.0, 255.0 * STDS, 255.0 * MEANS)
+    maps = g.colour_match("image", [colours[k] for k in names],
+                          [TOLERANCE.get(k, 90.0) for k in names], 255.0 * STDS, 255.0 * MEANS)
     face = g.pick(maps, 5, {0: 1, 1: 1, 2: 1})
     eye, mouth = g.pick(maps, 5, {1: 1}), g.pick(maps, 5, {2: 1})
     ear, shoulder = g.pick(maps, 5, {3: 1}), g.pick(maps, 5, {4: 1})
@@ -268,7 +274,8 @@ def ocumo_slot(g, x, y, w, h, conf, probs):
 def ocumo_demo(colours, sizes):
     n = 128
     g = Net("ocumo_demo", n)
-    maps = g.colour_match(OCUMO_INPUT, [colours["Eye"], colours["Mouth"]], 60.0, [255.0] * 3, [0.0] * 3)
+    maps = g.colour_match(OCUMO_INPUT, [colours["Eye"], colours["Mouth"]],
+                          [TOLERANCE["Eye"], 90.0], [255.0] * 3, [0.0] * 3)
     eye, mouth = g.pick(maps, 2, {0: 1}), g.pick(maps, 2, {1: 1})
     s = sizes
     R = n / 2.0  # the crop is the squared face box, about one face diameter
@@ -283,7 +290,7 @@ def ocumo_demo(colours, sizes):
     eye_slots = []
     for right in (False, True):
         m, x, y = g.moments(g.side_gate(eye, ex, right))
-        conf = g.sigmoid(g.scale(m, 8.0 / shut_eye, -4.0))
+        conf = g.sigmoid(g.scale(m, 8.0 / shut_eye, -2.0))
         p_open = g.sigmoid(g.scale(m, 6.0 / (open_eye - shut_eye), -6.0 * eye_split / (open_eye - shut_eye)))
         p_shut = g.sub(g.const([1.0]), p_open)
         zero = g.scale(conf, 0.0)
@@ -293,7 +300,7 @@ def ocumo_demo(colours, sizes):
     g.reshape(row, [1, 9, 1, 2, 1], OCUMO_OUTPUTS[0])
 
     m, x, y = g.moments(mouth)
-    conf = g.sigmoid(g.scale(m, 8.0 / shut_mouth, -4.0))
+    conf = g.sigmoid(g.scale(m, 8.0 / shut_mouth, -2.0))
     k = 6.0 / (open_mouth - shut_mouth)
     p_yawn = g.sigmoid(g.scale(m, k, -k * mouth_split))
     p_shut = g.sub(g.const([1.0]), p_yawn)
