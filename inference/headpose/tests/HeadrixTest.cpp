@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace senzo::headpose;
 namespace nets = senzo::inference::testing;
 
@@ -93,4 +95,16 @@ TEST(HeadPose, TooFewNetworkValuesAreABadInputResult)
     EXPECT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 50002);
     EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
     release(h);
+}
+
+TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)
+{
+    const auto w = nets::weights("torsoval_worked");
+    std::int32_t status = 7;
+    try {
+        createHandle(nets::description("torsoval_worked"), w.data(), w.size(), &status, "", "", "CPU");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "This model should have 1 output");
+    }
 }
