@@ -8,6 +8,7 @@
 #include <libyuv.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <poll.h>
@@ -47,7 +48,17 @@ struct KindSpec {
     std::string subtype;  // empty: the scene's own subtypes
 };
 
-KindSpec kindOf(const std::string& word) {
+// "kind" or "kind:subtype" (the subtype replaces the kind's own one, e.g. infrared:YUY2).
+KindSpec kindOf(const std::string& item) {
+    const auto colon = item.find(':');
+    if (colon != std::string::npos) {
+        KindSpec k = kindOf(item.substr(0, colon));
+        k.subtype = item.substr(colon + 1);
+        for (char& ch : k.subtype)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return k;
+    }
+    const std::string& word = item;
     if (word == "infrared" || word == "infrared8" || word == "ir")
         return {MediaFrameSourceKind::Infrared, MediaEncodingSubtypes::L8};
     if (word == "infrared16" || word == "ir16")
@@ -149,9 +160,26 @@ FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const F
     return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, bmp, depth));
 }
 
+// A source's current format, shared by the device (which changes it) and its streams (which
+// follow it from the next frame on).
+struct SourceState {
+    std::mutex mutex;
+    FormatPtr current;
+    FormatPtr get() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return current;
+    }
+};
+
+int framesPerSecond(const FormatPtr& f) {
+    return f && f->frameRate && f->frameRate->numerator > 0 && f->frameRate->denominator > 0
+               ? static_cast<int>(f->frameRate->numerator / f->frameRate->denominator)
+               : 30;
+}
+
 class DemoStream : public FrameStream {
 public:
-    DemoStream(MediaFrameSourceKind kind, FormatPtr format) : kind_(kind), format_(std::move(format)) {}
+    DemoStream(MediaFrameSourceKind kind, std::shared_ptr<SourceState> state) : kind_(kind), state_(std::move(state)) {}
     ~DemoStream() override { stop(); }
 
     MediaFrameReaderStartStatus start(Deliver deliver) override {
@@ -180,11 +208,6 @@ public:
 
 private:
     void run(const Deliver& deliver) {
-        const int fps = format_ && format_->frameRate && format_->frameRate->numerator > 0 &&
-                                format_->frameRate->denominator > 0
-                            ? static_cast<int>(format_->frameRate->numerator / format_->frameRate->denominator)
-                            : 30;
-        const auto period = std::chrono::microseconds(1000000 / std::max(1, fps));
         auto next = Clock::now();
         bool stalled = false;
         for (;;) {
@@ -193,9 +216,10 @@ private:
                 if (wake_.wait_until(lock, next, [&] { return stopping_; }))
                     return;
             }
-            next += period;
+            const FormatPtr format = state_->get();
+            next += std::chrono::microseconds(1000000 / std::max(1, framesPerSecond(format)));
             if (next < Clock::now())
-                next = Clock::now() + period;  // never try to catch up after a pause
+                next = Clock::now();  // never try to catch up after a pause
             auto snap = readScene();
             if (!snap)
                 snap = SceneSnapshot{demoscene::parseScene(""), {}};
@@ -203,12 +227,12 @@ private:
                 stalled = true;
             if (stalled)
                 continue;
-            deliver(makeFrame(*snap, kind_, format_));
+            deliver(makeFrame(*snap, kind_, format));
         }
     }
 
     MediaFrameSourceKind kind_;
-    FormatPtr format_;
+    std::shared_ptr<SourceState> state_;
     int stallAtStart_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -218,7 +242,13 @@ private:
 
 class DemoDevice : public CaptureDevice {
 public:
-    explicit DemoDevice(std::vector<SourceDescription> sources) : sources_(std::move(sources)) {}
+    explicit DemoDevice(std::vector<SourceDescription> sources) : sources_(std::move(sources)) {
+        for (const auto& s : sources_) {
+            auto state = std::make_shared<SourceState>();
+            state->current = s.current < s.formats.size() ? s.formats[s.current] : nullptr;
+            states_.push_back(std::move(state));
+        }
+    }
 
     std::vector<SourceDescription> sources() override {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -227,32 +257,36 @@ public:
 
     void setFormat(const std::string& sourceId, const FormatPtr& format) override {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& s : sources_)
-            if (s.id == sourceId) {
-                for (std::size_t i = 0; i < s.formats.size(); ++i)
-                    if (s.formats[i] == format) {
-                        s.current = i;
-                        return;
-                    }
-                throw PlatformError("The format is not supported by this source.");
-            }
-        throw PlatformError("No such source.");
+        const std::size_t i = find(sourceId);
+        auto& s = sources_[i];
+        const auto it = std::find(s.formats.begin(), s.formats.end(), format);
+        if (it == s.formats.end())
+            throw PlatformError("The format is not supported by this source.");
+        s.current = static_cast<std::size_t>(it - s.formats.begin());
+        std::lock_guard<std::mutex> stateLock(states_[i]->mutex);
+        states_[i]->current = format;
     }
 
     std::unique_ptr<FrameStream> openStream(const std::string& sourceId, const std::string& /*subtype*/,
-                                            const FormatPtr& format) override {
+                                            const FormatPtr& /*format*/) override {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto& s : sources_)
-            if (s.id == sourceId)
-                return std::make_unique<DemoStream>(s.kind, format);
-        throw PlatformError("No such source.");
+        const std::size_t i = find(sourceId);
+        return std::make_unique<DemoStream>(sources_[i].kind, states_[i]);
     }
 
     void close() override {}
 
 private:
+    std::size_t find(const std::string& id) const {
+        for (std::size_t i = 0; i < sources_.size(); ++i)
+            if (sources_[i].id == id)
+                return i;
+        throw PlatformError("No such source.");
+    }
+
     std::mutex mutex_;
     std::vector<SourceDescription> sources_;
+    std::vector<std::shared_ptr<SourceState>> states_;
 };
 
 class DemoBackend : public CaptureBackend {
