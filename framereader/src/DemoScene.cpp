@@ -169,8 +169,8 @@ Geometry layout(const Figure& f, int width, int height) {
     g.rightEar = mark(placed(c, {earShift + 1.08f * r, -0.05f * r}, tilt), 0.2f * r, 0.2f * r, tilt, rightEar);
 
     const bool shoulders = f.present && f.shoulders;
-    g.leftShoulder = mark({c.x - 2.0f * r, c.y + 2.2f * r}, 0.9f * r, 0.45f * r, 0.f, shoulders);
-    g.rightShoulder = mark({c.x + 2.0f * r, c.y + 2.2f * r}, 0.9f * r, 0.45f * r, 0.f, shoulders);
+    g.leftShoulder = mark({c.x - 1.5f * r, c.y + 2.0f * r}, 0.95f * r, 0.45f * r, 0.f, shoulders);
+    g.rightShoulder = mark({c.x + 1.5f * r, c.y + 2.0f * r}, 0.95f * r, 0.45f * r, 0.f, shoulders);
     return g;
 }
 
