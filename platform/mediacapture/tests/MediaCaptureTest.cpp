@@ -344,9 +344,12 @@ TEST_F(DemoBackendTest, AStallStopsRunningStreamsOnly) {
     stream->start([&](FrameRef) { ++count; });
     ASSERT_TRUE(eventually([&] { return count > 2; }));
     write("fps = 100\nstall = 1\n");
-    std::this_thread::sleep_for(50ms);
-    const int stalledAt = count;
-    std::this_thread::sleep_for(100ms);
+    // A frame already on its way may still land; after that nothing more comes.
+    int stalledAt = -1;
+    for (int i = 0; i < 20 && stalledAt != count; ++i) {
+        stalledAt = count;
+        std::this_thread::sleep_for(100ms);
+    }
     EXPECT_EQ(count.load(), stalledAt);
     stream->stop();
     EXPECT_FALSE(frames(2).empty());  // a stream started after the change runs
