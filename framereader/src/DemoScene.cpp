@@ -338,6 +338,8 @@ SceneDescription parseScene(const std::string& text) {
     readFlag(kv, "init_fail", cam.initFail);
     if (auto it = kv.find("reader_start"); it != kv.end() && !it->second.empty())
         cam.readerStart = it->second;
+    if (auto it = kv.find("video"); it != kv.end())
+        cam.video = it->second;
     readFlag(kv, "no_bitmap", cam.noBitmap);
     readFlag(kv, "no_video", cam.noVideo);
     readNumber(kv, "depth_scale", cam.depthScale);

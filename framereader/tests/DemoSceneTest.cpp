@@ -126,6 +126,7 @@ init_fail = on
 reader_start = DeviceNotAvailable
 no_bitmap = 1
 no_video = yes
+video = clip.avi
 depth_scale = 0.002
 depth_min = 100
 depth_max = 0
@@ -165,6 +166,7 @@ group.2.missing = 1
     EXPECT_EQ(c.readerStart, "DeviceNotAvailable");
     EXPECT_TRUE(c.noBitmap);
     EXPECT_TRUE(c.noVideo);
+    EXPECT_EQ(c.video, "clip.avi");
     EXPECT_FLOAT_EQ(c.depthScale, 0.002f);
     EXPECT_EQ(c.depthMin, 100u);
     EXPECT_EQ(c.depthMax, 0u);

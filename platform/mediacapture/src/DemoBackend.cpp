@@ -6,6 +6,8 @@
 #include "framereader/DemoScene.h"
 
 #include <libyuv.h>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -40,6 +42,13 @@ std::optional<SceneSnapshot> readScene() {
     }
     auto parsed = demoscene::readSceneFile(path);
     snap.description = parsed ? std::move(*parsed) : demoscene::parseScene("");
+    // A relative video path is taken from the scene file's folder, never the working directory.
+    std::string& video = snap.description.camera.video;
+    if (!video.empty() && video.front() != '/') {
+        const std::string p(path);
+        const auto slash = p.rfind('/');
+        video = (slash == std::string::npos ? std::string(".") : p.substr(0, slash)) + "/" + video;
+    }
     return snap;
 }
 
@@ -119,7 +128,36 @@ std::shared_ptr<SoftwareBitmap> colourBitmap(const std::string& deliver, const s
     return bmp;
 }
 
-FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const FormatPtr& format) {
+// Plays a video file in a loop, scaled to the frame size; empty when it cannot be read.
+class VideoPlayer {
+public:
+    std::vector<std::uint8_t> next(const std::string& path, int w, int h) {
+        if (path != path_) {
+            path_ = path;
+            capture_.release();
+            capture_.open(path);
+        }
+        if (!capture_.isOpened())
+            return {};
+        cv::Mat frame;
+        if (!capture_.read(frame) || frame.empty()) {
+            capture_.set(cv::CAP_PROP_POS_FRAMES, 0);
+            if (!capture_.read(frame) || frame.empty())
+                return {};
+        }
+        cv::Mat sized, bgra;
+        cv::resize(frame, sized, cv::Size(w, h), 0, 0, cv::INTER_AREA);
+        cv::cvtColor(sized, bgra, sized.channels() == 1 ? cv::COLOR_GRAY2BGRA : cv::COLOR_BGR2BGRA);
+        return std::vector<std::uint8_t>(bgra.data, bgra.data + bgra.total() * 4);
+    }
+
+private:
+    std::string path_;
+    cv::VideoCapture capture_;
+};
+
+FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const FormatPtr& format,
+                   VideoPlayer& player) {
     const auto& cam = snap.description.camera;
     if (cam.noVideo)
         return std::make_shared<MediaFrameReference>(kind, format, nullptr);
@@ -127,7 +165,11 @@ FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const F
         return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, nullptr));
     const int w = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
     const int h = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
-    const auto bgra = demoscene::render(snap.description.scene, w, h);
+    std::vector<std::uint8_t> bgra;
+    if (!cam.video.empty())
+        bgra = player.next(cam.video, w, h);
+    if (bgra.empty())
+        bgra = demoscene::render(snap.description.scene, w, h);
     std::shared_ptr<SoftwareBitmap> bmp;
     std::optional<DepthMediaFrame> depth;
     std::vector<std::uint8_t> luma(static_cast<std::size_t>(w) * h);
@@ -227,12 +269,13 @@ private:
                 stalled = true;
             if (stalled)
                 continue;
-            deliver(makeFrame(*snap, kind_, format));
+            deliver(makeFrame(*snap, kind_, format, player_));
         }
     }
 
     MediaFrameSourceKind kind_;
     std::shared_ptr<SourceState> state_;
+    VideoPlayer player_;
     int stallAtStart_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;

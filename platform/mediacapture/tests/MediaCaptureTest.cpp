@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <future>
+#include <opencv2/videoio.hpp>
 
 using namespace mc;
 using namespace std::chrono_literals;
@@ -333,6 +334,24 @@ TEST_F(DemoBackendTest, FramesCarryTheScriptedPixelFormats) {
     }
     write("init_fail = on\n");
     EXPECT_THROW(demo->open(demo->listGroups().at(0)), PlatformError);
+}
+
+TEST_F(DemoBackendTest, PlaysAVideoFileBesideTheScene) {
+    const std::string clip = path.substr(0, path.rfind('/')) + "/clip.avi";
+    {
+        cv::VideoWriter writer(clip, cv::CAP_OPENCV_MJPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10, cv::Size(32, 24));
+        ASSERT_TRUE(writer.isOpened());
+        for (const cv::Scalar& bgr : {cv::Scalar(0, 0, 255), cv::Scalar(0, 255, 0)})
+            writer.write(cv::Mat(24, 32, CV_8UC3, bgr));
+    }
+    write("width = 64\nheight = 48\nfps = 100\nvideo = clip.avi\n");
+    const auto got = frames(3);
+    ASSERT_GE(got.size(), 3u);
+    auto pixel = [&](std::size_t i) { return got[i]->VideoFrame()->Bitmap()->bytes() + (24 * 64 + 32) * 4; };
+    EXPECT_GT(pixel(0)[2], 200);  // red, scaled up to the format's size
+    EXPECT_LT(pixel(0)[1], 60);
+    EXPECT_GT(pixel(1)[1], 200);  // green
+    EXPECT_GT(pixel(2)[2], 200);  // looped back to red
 }
 
 TEST_F(DemoBackendTest, AStallStopsRunningStreamsOnly) {
