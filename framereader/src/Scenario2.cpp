@@ -1,6 +1,33 @@
 #include "Scenarios.h"
 
 namespace SDKTemplate {
+namespace {
+
+// The index the caller's chooser picks from the models, or fallback without a chooser.
+template <typename Chooser, typename Models, typename MakeEntry>
+std::int32_t choose(Chooser chooser, void* user, const Models& models, MakeEntry makeEntry, std::int32_t fallback) {
+    if (!chooser)
+        return fallback;
+    std::vector<decltype(makeEntry(*models.front()))> entries;
+    entries.reserve(models.size());
+    for (const auto& m : models)
+        entries.push_back(makeEntry(*m));
+    return chooser(user, entries.empty() ? nullptr : entries.data(), entries.size());
+}
+
+template <typename Models>
+const auto& at(const Models& models, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= models.size())
+        throw StartAborted();
+    return models[static_cast<std::size_t>(index)];
+}
+
+template <typename Model>
+FrameSourceEntry entryOf(const Model& m) {
+    return makeSourceEntry(m.Id(), m.DisplayName());
+}
+
+}  // namespace
 
 Scenario2_FindAvailableSourceGroups::~Scenario2_FindAvailableSourceGroups() {
     if (collection_)
@@ -58,22 +85,9 @@ void Scenario2_FindAvailableSourceGroups::Start() {
     }
     if (!source)
         return;
-    std::int32_t index = -1;
     const auto formats = source->SupportedFormats();
-    if (const SelectFrameFormatCallback chooser = slots().formatChooser.load()) {
-        std::vector<FrameFormatEntry> entries;
-        entries.reserve(formats.size());
-        for (const auto& f : formats)
-            entries.push_back(makeFormatEntry(*f));
-        index = chooser(user_, entries.empty() ? nullptr : entries.data(), entries.size());
-    }
-    mc::FormatPtr format;
-    if (index == -1)
-        format = source->CurrentFormat();
-    else if (index >= 0 && static_cast<std::size_t>(index) < formats.size())
-        format = formats[static_cast<std::size_t>(index)];
-    else
-        throw StartAborted();
+    const std::int32_t index = choose(slots().formatChooser.load(), user_, formats, makeFormatEntry, -1);
+    const mc::FormatPtr format = index == -1 ? source->CurrentFormat() : at(formats, index);
     applyFormat(std::make_shared<FrameFormatModel>(format)).get();
 }
 
@@ -89,17 +103,7 @@ bool Scenario2_FindAvailableSourceGroups::openCaptureBegin(mc::AsyncAction& init
     }
     if (!group) {
         const auto list = collection_->snapshot();
-        std::int32_t index = 0;
-        if (const SelectFrameSourceCallback chooser = slots().groupChooser.load()) {
-            std::vector<FrameSourceEntry> entries;
-            entries.reserve(list.size());
-            for (const auto& g : list)
-                entries.push_back(makeSourceEntry(g->Id(), g->DisplayName()));
-            index = chooser(user_, entries.empty() ? nullptr : entries.data(), entries.size());
-        }
-        if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-            throw StartAborted();
-        group = list[static_cast<std::size_t>(index)];
+        group = at(list, choose(slots().groupChooser.load(), user_, list, entryOf<FrameSourceGroupModel>, 0));
     }
     auto capture = std::make_shared<mc::MediaCapture>();
     mc::MediaCaptureInitializationSettings settings;
@@ -123,17 +127,7 @@ void Scenario2_FindAvailableSourceGroups::selectSource() {
         group = chosenGroup_;
     }
     const auto& infos = group->SourceInfos();
-    std::int32_t index = 0;
-    if (const SelectFrameSourceCallback chooser = slots().sourceChooser.load()) {
-        std::vector<FrameSourceEntry> entries;
-        entries.reserve(infos.size());
-        for (const auto& info : infos)
-            entries.push_back(makeSourceEntry(info->Id(), info->DisplayName()));
-        index = chooser(user_, entries.empty() ? nullptr : entries.data(), entries.size());
-    }
-    if (index < 0 || static_cast<std::size_t>(index) >= infos.size())
-        throw StartAborted();
-    const auto& model = infos[static_cast<std::size_t>(index)];
+    const auto model = at(infos, choose(slots().sourceChooser.load(), user_, infos, entryOf<FrameSourceInfoModel>, 0));
 
     std::lock_guard<std::mutex> lock(mutex_);
     if (!capture_ || !model->SourceGroup()) {

@@ -126,6 +126,18 @@ TEST_F(FramepumpExports, ChoosersSeeTheListsAndAFormatChangeIsLogged) {
     EXPECT_FALSE(startsWithAny(rec.messages(), "Format set to"));
 }
 
+TEST_F(FramepumpExports, EveryScenarioValueButOneRunsTheChosenSourceScenario) {
+    for (std::int32_t scenario : {0, 3, -1}) {
+        SCOPED_TRACE(scenario);
+        rec.lines.clear();
+        SetLoggerCallback(loggerCallback);
+        InitScenario(scenario, &userA, rawCallback, nullptr);
+        ASSERT_FALSE(rec.messages().empty());
+        EXPECT_EQ(rec.messages()[0], "Successfully initialized MediaCapture for Senzo Demo Camera");
+        FinitScenario();
+    }
+}
+
 TEST_F(FramepumpExports, FinitWithNothingStartedGivesFiveAndClearsOnlyTheLogger) {
     SetLoggerCallback(loggerCallback);
     SetSelectFrameSourceGroupModel(chooseGroup);
@@ -317,17 +329,7 @@ TEST_F(FramepumpExports, ScenarioOneCyclesGroupsAndReadsEveryKind) {
     camera.write("groups = 2\ngroup.2.sources = color, depth, infrared16\ngroup.1.sources = custom\n");
     SetLoggerCallback(loggerCallback);
     InitScenario(1, &userA, rawCallback, convertedCallback);
-    const std::vector<std::string> expected = {
-        "Found 2 groups and selecting index [1] : Senzo Demo Camera 2",
-        "MediaCapture is successfully initialized in shared mode.",
-        "Color reader created", "Started Color reader.",
-        "Depth reader created", "Started Depth reader.",
-        "Infrared reader created", "Started Infrared reader.",
-        "PickNextMediaSourceWorkerAsync finished",
-        "Found 2 groups and selecting index [0] : Senzo Demo Camera",
-        "MediaCapture is successfully initialized in shared mode.",
-        "No eligible sources in Senzo Demo Camera.",
-        "PickNextMediaSourceWorkerAsync finished",
+    const std::vector<std::string> allKinds = {
         "Found 2 groups and selecting index [1] : Senzo Demo Camera 2",
         "MediaCapture is successfully initialized in shared mode.",
         "Color reader created", "Started Color reader.",
@@ -335,6 +337,12 @@ TEST_F(FramepumpExports, ScenarioOneCyclesGroupsAndReadsEveryKind) {
         "Infrared reader created", "Started Infrared reader.",
         "PickNextMediaSourceWorkerAsync finished",
     };
+    std::vector<std::string> expected = allKinds;
+    expected.insert(expected.end(), {"Found 2 groups and selecting index [0] : Senzo Demo Camera",
+                                     "MediaCapture is successfully initialized in shared mode.",
+                                     "No eligible sources in Senzo Demo Camera.",
+                                     "PickNextMediaSourceWorkerAsync finished"});
+    expected.insert(expected.end(), allKinds.begin(), allKinds.end());
     EXPECT_EQ(rec.messages(), expected);
     ASSERT_TRUE(rec.waitFor([](Recorder& r) {
         const auto has = [&](std::int32_t f) {

@@ -25,14 +25,7 @@ namespace mc {
 namespace {
 
 namespace v4l2 = platform::v4l2;
-
-int xioctl(int fd, unsigned long request, void* arg) {
-    int r;
-    do {
-        r = ::ioctl(fd, request, arg);
-    } while (r < 0 && errno == EINTR);
-    return r;
-}
+using v4l2::xioctl;
 
 MediaFrameSourceKind toKind(v4l2::NodeKind k) {
     switch (k) {

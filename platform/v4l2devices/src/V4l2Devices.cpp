@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 namespace platform::v4l2 {
 namespace {
 
-int xioctl(int fd, unsigned long request, void* arg) {
-    int r;
-    do {
-        r = ::ioctl(fd, request, arg);
-    } while (r < 0 && errno == EINTR);
-    return r;
-}
-
 std::string readLine(const fs::path& path) {
     std::ifstream in(path);
     std::string line;
@@ -50,6 +42,14 @@ std::string cText(const unsigned char* text, std::size_t size) {
 }
 
 }  // namespace
+
+int xioctl(int fd, unsigned long request, void* arg) {
+    int r;
+    do {
+        r = ::ioctl(fd, request, arg);
+    } while (r < 0 && errno == EINTR);
+    return r;
+}
 
 std::string fourccText(std::uint32_t fourcc) {
     std::string s;

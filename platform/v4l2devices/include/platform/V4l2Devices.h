@@ -76,6 +76,9 @@ NodeKind kindOfFormats(const std::vector<FormatInfo>& formats);
 // The media subtype spelling of a pixel format: YUYV → YUY2, GREY → L8, Y16 → L16, Z16 → D16,
 // NV12, MJPG, ...; other codes as their four characters.
 std::string subtypeName(std::uint32_t fourcc);
+
+// ioctl, repeated while interrupted by a signal.
+int xioctl(int fd, unsigned long request, void* arg);
 std::string fourccText(std::uint32_t fourcc);
 constexpr std::uint32_t makeFourcc(char a, char b, char c, char d) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
