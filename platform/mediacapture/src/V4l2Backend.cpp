@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/videodev2.h>
+#include <map>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -62,16 +63,89 @@ NodeFormats formatsOf(const v4l2::CaptureNode& node) {
     return out;
 }
 
+// Sets pixel format, size and rate on an open node; false with errno when the driver refuses.
+bool applyFormat(int fd, std::uint32_t fourcc, const MediaFrameFormat& format) {
+    v4l2_format fmt{};
+    fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    fmt.fmt.pix.pixelformat = fourcc;
+    fmt.fmt.pix.width = format.videoFormat->width;
+    fmt.fmt.pix.height = format.videoFormat->height;
+    fmt.fmt.pix.field = V4L2_FIELD_ANY;
+    if (xioctl(fd, VIDIOC_S_FMT, &fmt) < 0)
+        return false;
+    if (format.frameRate && format.frameRate->numerator) {
+        v4l2_streamparm parm{};
+        parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        parm.parm.capture.timeperframe = {format.frameRate->denominator, format.frameRate->numerator};
+        xioctl(fd, VIDIOC_S_PARM, &parm);
+    }
+    return true;
+}
+
+class V4l2Stream;
+
+// The streams of a device by source, so that a format change reaches a running stream.
+struct StreamRegistry {
+    std::mutex mutex;
+    std::map<std::string, V4l2Stream*> streams;
+};
+
 class V4l2Stream : public FrameStream {
 public:
-    V4l2Stream(int fd, MediaFrameSourceKind kind, std::uint32_t fourcc, int width, int height, int stride)
-        : fd_(fd), kind_(kind), fourcc_(fourcc), width_(width), height_(height), stride_(stride) {}
+    V4l2Stream(int fd, MediaFrameSourceKind kind, std::shared_ptr<StreamRegistry> registry, std::string sourceId)
+        : fd_(fd), kind_(kind), registry_(std::move(registry)), sourceId_(std::move(sourceId)) {
+        readFormat();
+        std::lock_guard<std::mutex> lock(registry_->mutex);
+        registry_->streams[sourceId_] = this;
+    }
     ~V4l2Stream() override {
+        {
+            std::lock_guard<std::mutex> lock(registry_->mutex);
+            registry_->streams.erase(sourceId_);
+        }
         stop();
         ::close(fd_);
     }
 
     MediaFrameReaderStartStatus start(Deliver deliver) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        deliver_ = std::move(deliver);
+        return startLocked();
+    }
+
+    void stop() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopLocked();
+    }
+
+    // A running stream stops, takes the new format and starts again; V4L2 refuses a format
+    // change while buffers are streaming.
+    void reconfigure(std::uint32_t fourcc, const MediaFrameFormat& format) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const bool wasRunning = thread_.joinable();
+        stopLocked();
+        const bool ok = applyFormat(fd_, fourcc, format);
+        const int err = errno;
+        readFormat();
+        if (wasRunning)
+            startLocked();
+        if (!ok)
+            throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
+    }
+
+private:
+    void readFormat() {
+        v4l2_format fmt{};
+        fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (xioctl(fd_, VIDIOC_G_FMT, &fmt) < 0)
+            return;
+        fourcc_ = fmt.fmt.pix.pixelformat;
+        width_ = static_cast<int>(fmt.fmt.pix.width);
+        height_ = static_cast<int>(fmt.fmt.pix.height);
+        stride_ = static_cast<int>(fmt.fmt.pix.bytesperline);
+    }
+
+    MediaFrameReaderStartStatus startLocked() {
         v4l2_requestbuffers req{};
         req.count = 4;
         req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -79,6 +153,7 @@ public:
         if (xioctl(fd_, VIDIOC_REQBUFS, &req) < 0 || req.count < 2)
             return errno == EBUSY ? MediaFrameReaderStartStatus::DeviceNotAvailable
                                   : MediaFrameReaderStartStatus::UnknownFailure;
+        requested_ = true;
         for (std::uint32_t i = 0; i < req.count; ++i) {
             v4l2_buffer buf{};
             buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -97,11 +172,11 @@ public:
         if (xioctl(fd_, VIDIOC_STREAMON, &type) < 0)
             return fail();
         stopFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        thread_ = std::thread([this, deliver = std::move(deliver)] { run(deliver); });
+        thread_ = std::thread([this, deliver = deliver_] { run(deliver); });
         return MediaFrameReaderStartStatus::Success;
     }
 
-    void stop() override {
+    void stopLocked() {
         if (thread_.joinable()) {
             const std::uint64_t one = 1;
             [[maybe_unused]] auto n = ::write(stopFd_, &one, sizeof one);
@@ -114,15 +189,15 @@ public:
         release();
     }
 
-private:
     MediaFrameReaderStartStatus fail() {
         release();
         return MediaFrameReaderStartStatus::UnknownFailure;
     }
 
     void release() {
-        if (buffers_.empty())
+        if (!requested_)
             return;
+        requested_ = false;
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         xioctl(fd_, VIDIOC_STREAMOFF, &type);
         for (auto& b : buffers_)
@@ -211,9 +286,14 @@ private:
     int fd_;
     int stopFd_ = -1;
     MediaFrameSourceKind kind_;
-    std::uint32_t fourcc_;
-    int width_, height_, stride_;
+    std::shared_ptr<StreamRegistry> registry_;
+    std::string sourceId_;
+    std::mutex mutex_;  // start, stop and reconfigure
+    Deliver deliver_;
+    std::uint32_t fourcc_ = 0;
+    int width_ = 0, height_ = 0, stride_ = 0;
     std::vector<std::pair<void*, std::size_t>> buffers_;
+    bool requested_ = false;  // buffers were requested from the driver
     std::thread thread_;
 };
 
@@ -242,23 +322,20 @@ public:
         if (it == node.source.formats.end() || !format->videoFormat)
             throw PlatformError("The format is not supported by this source.");
         const std::size_t index = static_cast<std::size_t>(it - node.source.formats.begin());
+        {
+            std::lock_guard<std::mutex> streams(registry_->mutex);
+            const auto running = registry_->streams.find(sourceId);
+            if (running != registry_->streams.end()) {
+                running->second->reconfigure(node.fourccs[index], *format);
+                node.source.current = index;
+                return;
+            }
+        }
         const int fd = ::open(node.path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
-        v4l2_format fmt{};
-        fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        fmt.fmt.pix.pixelformat = node.fourccs[index];
-        fmt.fmt.pix.width = format->videoFormat->width;
-        fmt.fmt.pix.height = format->videoFormat->height;
-        fmt.fmt.pix.field = V4L2_FIELD_ANY;
-        const bool ok = xioctl(fd, VIDIOC_S_FMT, &fmt) == 0;
+        const bool ok = applyFormat(fd, node.fourccs[index], *format);
         const int err = errno;
-        if (ok && format->frameRate && format->frameRate->numerator) {
-            v4l2_streamparm parm{};
-            parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-            parm.parm.capture.timeperframe = {format->frameRate->denominator, format->frameRate->numerator};
-            xioctl(fd, VIDIOC_S_PARM, &parm);
-        }
         ::close(fd);
         if (!ok)
             throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
@@ -278,15 +355,7 @@ public:
         const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
-        v4l2_format fmt{};
-        fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        if (xioctl(fd, VIDIOC_G_FMT, &fmt) < 0) {
-            ::close(fd);
-            throw PlatformError("The camera's format cannot be read.");
-        }
-        return std::make_unique<V4l2Stream>(fd, kind, fmt.fmt.pix.pixelformat, static_cast<int>(fmt.fmt.pix.width),
-                                            static_cast<int>(fmt.fmt.pix.height),
-                                            static_cast<int>(fmt.fmt.pix.bytesperline));
+        return std::make_unique<V4l2Stream>(fd, kind, registry_, sourceId);
     }
 
     void close() override {}
@@ -301,6 +370,7 @@ private:
 
     std::mutex mutex_;
     std::vector<Node> nodes_;
+    std::shared_ptr<StreamRegistry> registry_ = std::make_shared<StreamRegistry>();
 };
 
 class V4l2Backend : public CaptureBackend {
