@@ -4,7 +4,7 @@
 
 #include "platform/mediacapture/CaptureBackend.h"
 
-#include "platform/V4l2Devices.h"
+#include "platform/mediacapture/V4l2Backend.h"
 
 #include <libyuv.h>
 
@@ -375,11 +375,13 @@ private:
 
 class V4l2Backend : public CaptureBackend {
 public:
+    explicit V4l2Backend(v4l2::ListOptions options) : options_(std::move(options)) {}
+
     std::string name() const override { return "v4l2"; }
 
     std::vector<GroupDescription> listGroups() override {
         std::vector<GroupDescription> out;
-        for (const auto& g : v4l2::listCaptureGroups()) {
+        for (const auto& g : v4l2::listCaptureGroups(options_)) {
             GroupDescription d;
             d.id = g.id;
             d.displayName = g.displayName;
@@ -397,7 +399,7 @@ public:
 
     std::shared_ptr<CaptureDevice> open(const GroupDescription& group) override {
         std::vector<V4l2Device::Node> nodes;
-        for (const auto& g : v4l2::listCaptureGroups()) {
+        for (const auto& g : v4l2::listCaptureGroups(options_)) {
             if (g.id != group.id)
                 continue;
             for (const auto& node : g.nodes) {
@@ -428,6 +430,8 @@ public:
     }
 
 private:
+    v4l2::ListOptions options_;
+
     // The driver's current format; a device streamed by another program refuses S_FMT (EBUSY),
     // which is how a busy camera shows: V4L2 cannot share it.
     static std::size_t currentFormat(const std::string& path, const V4l2Device::Node& node) {
@@ -468,6 +472,10 @@ private:
 
 }  // namespace
 
-std::shared_ptr<CaptureBackend> makeV4l2Backend() { return std::make_shared<V4l2Backend>(); }
+std::shared_ptr<CaptureBackend> makeV4l2Backend() { return makeV4l2Backend(v4l2::ListOptions{}); }
+
+std::shared_ptr<CaptureBackend> makeV4l2Backend(platform::v4l2::ListOptions options) {
+    return std::make_shared<V4l2Backend>(std::move(options));
+}
 
 }  // namespace mc

@@ -1,5 +1,8 @@
 #include "platform/mediacapture/CaptureBackend.h"
 #include "platform/mediacapture/MediaCapture.h"
+#include "platform/mediacapture/V4l2Backend.h"
+
+#include "FakeSysfs.h"
 
 #include "framereader/DemoScene.h"
 #include "testing/TestPaths.h"
@@ -383,4 +386,28 @@ TEST(BackendChoice, ForcedBackEndIsUsedAndLogged) {
     setBackendOverride(fake);
     EXPECT_EQ(activeBackend(), fake);
     setBackendOverride(nullptr);
+}
+
+TEST(V4l2Backend, GroupsSourcesAndFormatsFromTheDeviceListing) {
+    platform::v4l2::testing::FakeSysfs sys;
+    sys.usbDevice("devices/usb1/1-4", "5986", "2147");
+    sys.node("video0", "devices/usb1/1-4/1-4:1.0", "Integrated Camera", platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV}));
+    sys.node("video2", "devices/usb1/1-4/1-4:1.2", "Integrated Camera", platform::v4l2::testing::capture({V4L2_PIX_FMT_GREY}));
+    auto backend = makeV4l2Backend(sys.options());
+    const auto groups = backend->listGroups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NE(groups[0].id.find("VID_5986&PID_2147"), std::string::npos);
+    EXPECT_EQ(groups[0].displayName, "Integrated Camera");
+    ASSERT_EQ(groups[0].sources.size(), 2u);
+    EXPECT_EQ(groups[0].sources[0].id, sys.dev("video0"));
+    EXPECT_EQ(groups[0].sources[0].kind, MediaFrameSourceKind::Color);
+    const auto& f = *groups[0].sources[0].formats.at(0);
+    EXPECT_EQ(f.subtype, "YUY2");
+    EXPECT_EQ(f.videoFormat->width, 640u);
+    EXPECT_EQ(f.frameRate->numerator, 30u);  // interval 1/30 s
+    EXPECT_EQ(f.frameRate->denominator, 1u);
+    EXPECT_EQ(groups[0].sources[1].kind, MediaFrameSourceKind::Infrared);
+    EXPECT_EQ(groups[0].sources[1].formats.at(0)->subtype, "L8");
+    // The node cannot really be opened here: the capture's initialisation fails.
+    EXPECT_THROW(backend->open(groups[0]), PlatformError);
 }

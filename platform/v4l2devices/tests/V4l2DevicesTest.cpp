@@ -1,5 +1,4 @@
-#include "platform/V4l2Devices.h"
-#include "testing/TestPaths.h"
+#include "FakeSysfs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,59 +6,9 @@
 #include <linux/videodev2.h>
 #include <map>
 
-namespace fs = std::filesystem;
 using namespace platform::v4l2;
 
-namespace {
-
-FormatInfo format(std::uint32_t fourcc) {
-    FormatInfo f;
-    f.fourcc = fourcc;
-    f.sizes.push_back({640, 480, {{1, 30}}});
-    return f;
-}
-
-NodeProbe capture(std::vector<std::uint32_t> fourccs, std::uint32_t caps = V4L2_CAP_VIDEO_CAPTURE) {
-    NodeProbe p;
-    p.capabilities = caps;
-    for (auto f : fourccs)
-        p.formats.push_back(format(f));
-    return p;
-}
-
-// A sysfs tree: two nodes of one USB camera (colour + metadata), an infrared node and a depth
-// node of a second USB device, and a platform (non-USB) node.
-struct FakeSysfs {
-    fs::path root = senzo::testing::makeTempDir("sysfs");
-    std::map<std::string, NodeProbe> probes;
-
-    void usbDevice(const std::string& dir, const std::string& vid, const std::string& pid) {
-        fs::create_directories(root / dir);
-        senzo::testing::writeFile(root / dir / "idVendor", vid + "\n");
-        senzo::testing::writeFile(root / dir / "idProduct", pid + "\n");
-    }
-    void node(const std::string& name, const std::string& deviceDir, const std::string& card, NodeProbe probe) {
-        const fs::path entry = root / "class/video4linux" / name;
-        fs::create_directories(entry);
-        fs::create_directories(root / deviceDir);
-        fs::create_symlink(fs::relative(root / deviceDir, entry), entry / "device");
-        senzo::testing::writeFile(entry / "name", card + "\n");
-        probes["/dev/" + name] = std::move(probe);
-    }
-    std::vector<CaptureDeviceGroup> list() {
-        ListOptions o;
-        o.sysfsRoot = root.string();
-        o.prober = [this](const std::string& path) -> std::optional<NodeProbe> {
-            auto it = probes.find(path);
-            if (it == probes.end())
-                return std::nullopt;
-            return it->second;
-        };
-        return listCaptureGroups(o);
-    }
-};
-
-}  // namespace
+using namespace platform::v4l2::testing;
 
 TEST(V4l2Devices, GroupsNodesPerUsbDeviceWithUpperCaseIds) {
     FakeSysfs sys;
@@ -71,7 +20,7 @@ TEST(V4l2Devices, GroupsNodesPerUsbDeviceWithUpperCaseIds) {
     sys.node("video10", "devices/pci0000:00/usb1/1-5/1-5:1.4", "Integrated IR Camera", capture({V4L2_PIX_FMT_Z16}));
     sys.node("video3", "devices/platform/vivid.0", "vivid", capture({V4L2_PIX_FMT_Y16, V4L2_PIX_FMT_YUYV}));
     sys.node("video4", "devices/platform/gone", "unplugged", capture({V4L2_PIX_FMT_YUYV}));
-    sys.probes.erase("/dev/video4");  // cannot be opened any more
+    sys.probes.erase(sys.dev("video4"));  // cannot be opened any more
 
     const auto groups = sys.list();
     ASSERT_EQ(groups.size(), 3u);
@@ -81,14 +30,14 @@ TEST(V4l2Devices, GroupsNodesPerUsbDeviceWithUpperCaseIds) {
     EXPECT_NE(groups[0].id.find("VID_046D&PID_085E"), std::string::npos) << groups[0].id;
     EXPECT_EQ(groups[0].displayName, "HD Webcam C615");
     ASSERT_EQ(groups[0].nodes.size(), 1u);  // metadata node skipped
-    EXPECT_EQ(groups[0].nodes[0].path, "/dev/video0");
+    EXPECT_EQ(groups[0].nodes[0].path, sys.dev("video0"));
     EXPECT_EQ(groups[0].nodes[0].kind, NodeKind::Color);
 
     EXPECT_NE(groups[1].id.find("VID_04F2&PID_B764"), std::string::npos) << groups[1].id;
     ASSERT_EQ(groups[1].nodes.size(), 2u);
     EXPECT_EQ(groups[1].nodes[0].kind, NodeKind::Infrared);
     EXPECT_EQ(groups[1].nodes[1].kind, NodeKind::Depth);
-    EXPECT_EQ(groups[1].nodes[1].path, "/dev/video10");  // numeric order, after video3
+    EXPECT_EQ(groups[1].nodes[1].path, sys.dev("video10"));  // numeric order, after video3
 
     EXPECT_FALSE(groups[2].usb);
     EXPECT_EQ(groups[2].id.find("VID_"), std::string::npos);
