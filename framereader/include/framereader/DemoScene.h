@@ -116,7 +116,7 @@ struct CameraSpec {
     std::string readerStart = "Success";
     bool noBitmap = false;             // video frames without a bitmap
     bool noVideo = false;              // frames without a video part
-    std::string video;                 // frames from this video file (looped) instead of the figure
+    std::string video;                 // frames from this Motion-JPEG AVI (looped) instead of the figure
     float depthScale = 0.001f;         // metres per depth unit
     std::uint32_t depthMin = 200;      // reliable depth range, depth units
     std::uint32_t depthMax = 4000;

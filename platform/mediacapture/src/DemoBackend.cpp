@@ -6,13 +6,13 @@
 #include "framereader/DemoScene.h"
 
 #include <libyuv.h>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <sys/stat.h>
 
@@ -128,32 +128,78 @@ std::shared_ptr<SoftwareBitmap> colourBitmap(const std::string& deliver, const s
     return bmp;
 }
 
-// Plays a video file in a loop, scaled to the frame size; empty when it cannot be read.
+// Plays a Motion-JPEG AVI file in a loop, scaled to the frame size; empty when it cannot be
+// read. Decoding goes through libyuv (libjpeg), so the demo camera needs no media framework.
 class VideoPlayer {
 public:
     std::vector<std::uint8_t> next(const std::string& path, int w, int h) {
         if (path != path_) {
             path_ = path;
-            capture_.release();
-            capture_.open(path);
+            load();
         }
-        if (!capture_.isOpened())
-            return {};
-        cv::Mat frame;
-        if (!capture_.read(frame) || frame.empty()) {
-            capture_.set(cv::CAP_PROP_POS_FRAMES, 0);
-            if (!capture_.read(frame) || frame.empty())
-                return {};
+        for (std::size_t tries = 0; tries < frames_.size(); ++tries) {
+            const auto [offset, size] = frames_[next_];
+            next_ = (next_ + 1) % frames_.size();
+            auto out = decode(data_.data() + offset, size, w, h);
+            if (!out.empty())
+                return out;
         }
-        cv::Mat sized, bgra;
-        cv::resize(frame, sized, cv::Size(w, h), 0, 0, cv::INTER_AREA);
-        cv::cvtColor(sized, bgra, sized.channels() == 1 ? cv::COLOR_GRAY2BGRA : cv::COLOR_BGR2BGRA);
-        return std::vector<std::uint8_t>(bgra.data, bgra.data + bgra.total() * 4);
+        return {};
     }
 
 private:
+    static std::uint32_t le32(const std::uint8_t* p) {
+        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
+
+    void load() {
+        data_.clear();
+        frames_.clear();
+        next_ = 0;
+        std::FILE* f = std::fopen(path_.c_str(), "rb");
+        if (!f)
+            return;
+        std::uint8_t chunk[65536];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+            data_.insert(data_.end(), chunk, chunk + n);
+        std::fclose(f);
+        if (data_.size() < 12 || std::memcmp(data_.data(), "RIFF", 4) != 0 || std::memcmp(data_.data() + 8, "AVI ", 4) != 0)
+            return;
+        walk(12, data_.size());
+    }
+
+    // Collects the video chunks ("##dc" / "##db") of every list, in file order.
+    void walk(std::size_t pos, std::size_t end) {
+        while (pos + 8 <= end) {
+            const std::uint8_t* id = data_.data() + pos;
+            const std::size_t size = le32(id + 4);
+            const std::size_t body = pos + 8;
+            if (size > end - body)
+                return;  // truncated file: keep what was found
+            if (std::memcmp(id, "LIST", 4) == 0 && size >= 4)
+                walk(body + 4, body + size);
+            else if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && size > 0)
+                frames_.emplace_back(body, size);
+            pos = body + size + (size & 1);
+        }
+    }
+
+    static std::vector<std::uint8_t> decode(const std::uint8_t* jpeg, std::size_t size, int w, int h) {
+        int jw = 0, jh = 0;
+        if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192)
+            return {};
+        std::vector<std::uint8_t> decoded(static_cast<std::size_t>(jw) * jh * 4);
+        if (libyuv::MJPGToARGB(jpeg, size, decoded.data(), jw * 4, jw, jh, jw, jh) != 0)
+            return {};
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
+        libyuv::ARGBScale(decoded.data(), jw * 4, jw, jh, out.data(), w * 4, w, h, libyuv::kFilterBox);
+        return out;
+    }
+
     std::string path_;
-    cv::VideoCapture capture_;
+    std::vector<std::uint8_t> data_;
+    std::vector<std::pair<std::size_t, std::size_t>> frames_;  // offset, size of each JPEG
+    std::size_t next_ = 0;
 };
 
 FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const FormatPtr& format,
