@@ -191,7 +191,8 @@ public:
     Event<const DeviceInformationUpdate&> Removed;
     Event<const DeviceInformationUpdate&> Updated;
 
-    // The watcher must be owned by a shared_ptr; its thread holds a reference while it runs.
+    // The watcher must be owned by a shared_ptr; its thread holds a reference while it runs,
+    // so an owner that started it must Stop it.
     void Start();
     // Returns after the watcher's thread has ended (or at once when called from an event).
     void Stop();
