@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         SDKTemplate::setGroupWaitSleeper([](std::chrono::milliseconds) {
             ++sleeps;
-            std::this_thread::sleep_for(5ms);
+            std::this_thread::sleep_for(20ms);  // 50 polls: at most a second
         });
     }
     void TearDown() override { FinitScenario(); }
