@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QVariant>
+#include <algorithm>
+#include <vector>
 
 #include "engine/RecordFileWriter.h"
 
@@ -12,6 +14,60 @@ namespace {
 using recordfile::readInt;
 
 const QString kWriteDone = QStringLiteral("writeDone");
+
+// Every stored value of a day: the key and where it lives in the record.
+using FieldOf = int32_t& (*)(DayRecord&);
+struct StoredKey {
+    const char* key;
+    FieldOf field;
+};
+struct StoredGroup {
+    const char* key;
+    std::vector<StoredKey> members;
+};
+
+#define SENZO_FIELD(path) [](DayRecord& r) -> int32_t& { return r.path; }
+
+const std::vector<StoredKey> kDayKeys = {
+    {"workTime", SENZO_FIELD(workTime)},
+    {"distanceGoodTime", SENZO_FIELD(distanceGoodTime)},
+    {"distanceBadTime", SENZO_FIELD(distanceBadTime)},
+    {"postureGoodTime", SENZO_FIELD(postureGoodTime)},
+    {"postureBadTime", SENZO_FIELD(postureBadTime)},
+    {"postureBadBodyLeftTime", SENZO_FIELD(postureBadBodyLeftTime)},
+    {"postureBadBodyRightTime", SENZO_FIELD(postureBadBodyRightTime)},
+    {"postureBadHeadLeftTime", SENZO_FIELD(postureBadHeadLeftTime)},
+    {"postureBadHeadRightTime", SENZO_FIELD(postureBadHeadRightTime)},
+    {"postureBadBentOverTime", SENZO_FIELD(postureBadBentOverTime)},
+    {"YesterdayDistanceScore", SENZO_FIELD(YesterdayDistanceScore)},
+    {"YesterdayPostureScore", SENZO_FIELD(YesterdayPostureScore)},
+    {"YesterdayFatigueScore", SENZO_FIELD(YesterdayFatigueScore)},
+    {"YesterdayAttentionScore", SENZO_FIELD(YesterdayAttentionScore)},
+};
+
+const std::vector<StoredGroup> kGroups = {
+    {"distanceInfo",
+     {{"excellent", SENZO_FIELD(distanceInfo.excellent)},
+      {"good", SENZO_FIELD(distanceInfo.good)},
+      {"poor", SENZO_FIELD(distanceInfo.poor)},
+      {"average", SENZO_FIELD(distanceInfo.average)}}},
+    {"postureInfo",
+     {{"excellent", SENZO_FIELD(postureInfo.excellent)},
+      {"good", SENZO_FIELD(postureInfo.good)},
+      {"poor", SENZO_FIELD(postureInfo.poor)}}},
+    {"fatigueInfo",
+     {{"sober", SENZO_FIELD(fatigueInfo.sober)},
+      {"mild", SENZO_FIELD(fatigueInfo.mild)},
+      {"moderate", SENZO_FIELD(fatigueInfo.moderate)},
+      {"severe", SENZO_FIELD(fatigueInfo.severe)},
+      {"time", SENZO_FIELD(fatigueInfo.time)}}},
+    {"attentionInfo",
+     {{"focus", SENZO_FIELD(attentionInfo.focus)},
+      {"well", SENZO_FIELD(attentionInfo.well)},
+      {"slack", SENZO_FIELD(attentionInfo.slack)}}},
+};
+
+#undef SENZO_FIELD
 
 bool hasWriteDone(const QJsonObject& top)
 {
@@ -32,30 +88,13 @@ bool isDamaged(const QString& path, bool isBackup)
 
 bool sameStoredValues(const DayRecord& a, const DayRecord& b)
 {
-    return a.date == b.date && a.workTime == b.workTime
-        && a.distanceGoodTime == b.distanceGoodTime && a.distanceBadTime == b.distanceBadTime
-        && a.postureGoodTime == b.postureGoodTime && a.postureBadTime == b.postureBadTime
-        && a.postureBadBodyLeftTime == b.postureBadBodyLeftTime
-        && a.postureBadBodyRightTime == b.postureBadBodyRightTime
-        && a.postureBadHeadLeftTime == b.postureBadHeadLeftTime
-        && a.postureBadHeadRightTime == b.postureBadHeadRightTime
-        && a.postureBadBentOverTime == b.postureBadBentOverTime
-        && a.YesterdayDistanceScore == b.YesterdayDistanceScore
-        && a.YesterdayPostureScore == b.YesterdayPostureScore
-        && a.YesterdayFatigueScore == b.YesterdayFatigueScore
-        && a.YesterdayAttentionScore == b.YesterdayAttentionScore
-        && a.distanceInfo.excellent == b.distanceInfo.excellent
-        && a.distanceInfo.good == b.distanceInfo.good && a.distanceInfo.poor == b.distanceInfo.poor
-        && a.distanceInfo.average == b.distanceInfo.average
-        && a.postureInfo.excellent == b.postureInfo.excellent
-        && a.postureInfo.good == b.postureInfo.good && a.postureInfo.poor == b.postureInfo.poor
-        && a.attentionInfo.focus == b.attentionInfo.focus
-        && a.attentionInfo.well == b.attentionInfo.well
-        && a.attentionInfo.slack == b.attentionInfo.slack
-        && a.fatigueInfo.sober == b.fatigueInfo.sober && a.fatigueInfo.mild == b.fatigueInfo.mild
-        && a.fatigueInfo.moderate == b.fatigueInfo.moderate
-        && a.fatigueInfo.severe == b.fatigueInfo.severe
-        && a.fatigueInfo.time == b.fatigueInfo.time;
+    DayRecord left = a, right = b;
+    auto same = [&](const StoredKey& k) { return k.field(left) == k.field(right); };
+    if (a.date != b.date || !std::all_of(kDayKeys.begin(), kDayKeys.end(), same))
+        return false;
+    return std::all_of(kGroups.begin(), kGroups.end(), [&](const StoredGroup& group) {
+        return std::all_of(group.members.begin(), group.members.end(), same);
+    });
 }
 
 DayRecordStore::DayRecordStore(const LocalTimeSource& local) : m_local(local) {}
@@ -81,46 +120,15 @@ bool DayRecordStore::parseFile(const QString& path, bool isBackup)
         DayRecord record;
         // "writeDone" and other non-date keys give an invalid date nobody looks up.
         record.date = QDate::fromString(it.key(), "yyyy-M-d");
-        record.workTime = readInt(day, "workTime");
-        record.distanceGoodTime = readInt(day, "distanceGoodTime");
-        record.distanceBadTime = readInt(day, "distanceBadTime");
-        record.postureGoodTime = readInt(day, "postureGoodTime");
-        record.postureBadTime = readInt(day, "postureBadTime");
-        record.postureBadBodyLeftTime = readInt(day, "postureBadBodyLeftTime");
-        record.postureBadBodyRightTime = readInt(day, "postureBadBodyRightTime");
-        record.postureBadHeadLeftTime = readInt(day, "postureBadHeadLeftTime");
-        record.postureBadHeadRightTime = readInt(day, "postureBadHeadRightTime");
-        record.postureBadBentOverTime = readInt(day, "postureBadBentOverTime");
-        record.YesterdayDistanceScore = readInt(day, "YesterdayDistanceScore");
-        record.YesterdayPostureScore = readInt(day, "YesterdayPostureScore");
-        record.YesterdayFatigueScore = readInt(day, "YesterdayFatigueScore");
-        record.YesterdayAttentionScore = readInt(day, "YesterdayAttentionScore");
-        if (day.contains("distanceInfo")) {
-            const QJsonObject group = day.value("distanceInfo").toObject();
-            record.distanceInfo.excellent = readInt(group, "excellent");
-            record.distanceInfo.good = readInt(group, "good");
-            record.distanceInfo.poor = readInt(group, "poor");
-            record.distanceInfo.average = readInt(group, "average");
-        }
-        if (day.contains("postureInfo")) {
-            const QJsonObject group = day.value("postureInfo").toObject();
-            record.postureInfo.excellent = readInt(group, "excellent");
-            record.postureInfo.good = readInt(group, "good");
-            record.postureInfo.poor = readInt(group, "poor");
-        }
-        if (day.contains("fatigueInfo")) {
-            const QJsonObject group = day.value("fatigueInfo").toObject();
-            record.fatigueInfo.sober = readInt(group, "sober");
-            record.fatigueInfo.mild = readInt(group, "mild");
-            record.fatigueInfo.moderate = readInt(group, "moderate");
-            record.fatigueInfo.severe = readInt(group, "severe");
-            record.fatigueInfo.time = readInt(group, "time");
-        }
-        if (day.contains("attentionInfo")) {
-            const QJsonObject group = day.value("attentionInfo").toObject();
-            record.attentionInfo.focus = readInt(group, "focus");
-            record.attentionInfo.well = readInt(group, "well");
-            record.attentionInfo.slack = readInt(group, "slack");
+        for (const StoredKey& k : kDayKeys)
+            k.field(record) = readInt(day, k.key);
+        // An absent group keeps the record's initial values (fatigue time -1).
+        for (const StoredGroup& group : kGroups) {
+            if (!day.contains(QLatin1String(group.key)))
+                continue;
+            const QJsonObject members = day.value(QLatin1String(group.key)).toObject();
+            for (const StoredKey& k : group.members)
+                k.field(record) = readInt(members, k.key);
         }
         m_days.insert(record.date, record);
     }
@@ -166,36 +174,16 @@ bool DayRecordStore::save(const QString& path, const DayRecord& today)
 
 void DayRecordStore::writeDay(QJsonObject& top, const QDate& day, const DayRecord& record)
 {
+    DayRecord values = record;
     QJsonObject object;
-    object.insert("workTime", record.workTime);
-    object.insert("distanceGoodTime", record.distanceGoodTime);
-    object.insert("distanceBadTime", record.distanceBadTime);
-    object.insert("postureGoodTime", record.postureGoodTime);
-    object.insert("postureBadTime", record.postureBadTime);
-    object.insert("postureBadBodyLeftTime", record.postureBadBodyLeftTime);
-    object.insert("postureBadBodyRightTime", record.postureBadBodyRightTime);
-    object.insert("postureBadHeadLeftTime", record.postureBadHeadLeftTime);
-    object.insert("postureBadHeadRightTime", record.postureBadHeadRightTime);
-    object.insert("postureBadBentOverTime", record.postureBadBentOverTime);
-    object.insert("YesterdayDistanceScore", record.YesterdayDistanceScore);
-    object.insert("YesterdayPostureScore", record.YesterdayPostureScore);
-    object.insert("YesterdayFatigueScore", record.YesterdayFatigueScore);
-    object.insert("YesterdayAttentionScore", record.YesterdayAttentionScore);
-    object.insert("distanceInfo", QJsonObject{{"excellent", record.distanceInfo.excellent},
-                                              {"good", record.distanceInfo.good},
-                                              {"poor", record.distanceInfo.poor},
-                                              {"average", record.distanceInfo.average}});
-    object.insert("postureInfo", QJsonObject{{"excellent", record.postureInfo.excellent},
-                                             {"good", record.postureInfo.good},
-                                             {"poor", record.postureInfo.poor}});
-    object.insert("fatigueInfo", QJsonObject{{"sober", record.fatigueInfo.sober},
-                                             {"mild", record.fatigueInfo.mild},
-                                             {"moderate", record.fatigueInfo.moderate},
-                                             {"severe", record.fatigueInfo.severe},
-                                             {"time", record.fatigueInfo.time}});
-    object.insert("attentionInfo", QJsonObject{{"focus", record.attentionInfo.focus},
-                                               {"well", record.attentionInfo.well},
-                                               {"slack", record.attentionInfo.slack}});
+    for (const StoredKey& k : kDayKeys)
+        object.insert(QLatin1String(k.key), k.field(values));
+    for (const StoredGroup& group : kGroups) {
+        QJsonObject members;
+        for (const StoredKey& k : group.members)
+            members.insert(QLatin1String(k.key), k.field(values));
+        object.insert(QLatin1String(group.key), members);
+    }
     top.insert(dayKey(day), object);
 }
 

@@ -2,36 +2,30 @@
 
 #include "core/FeatureSettings.h"
 
-DistanceGradeStats::DistanceGradeStats(const LocalTimeSource& local) : m_fold(local) { reset(); }
+DistanceGradeStats::DistanceGradeStats(const LocalTimeSource& local) : GradeDayCounts(local) {}
 
 void DistanceGradeStats::reset()
 {
-    m_counts.reset();
+    resetCounts();
     m_averageDistance = 0;
-    m_currentGrade = 0;
-    m_fold.reset();
 }
 
 int DistanceGradeStats::addSample(float distanceCm)
 {
     if (distanceCm < 0.0f) {
-        m_currentGrade = 0;
+        currentGradeIf(false);
         return 0;
     }
     const int grade = distanceCm < kPoorBelowCm ? 3 : distanceCm < kGoodBelowCm ? 2 : 1;
-    const int samples = m_counts.sampleCount();
+    const int samples = sampleCount();
     const float weighted = static_cast<float>(static_cast<qint64>(m_averageDistance) * samples);
     m_averageDistance =
         static_cast<int>((weighted + distanceCm) / static_cast<float>(samples + 1));
-    m_counts.add(grade);
-    m_currentGrade = grade;
-    m_fold.fold(slotCountOfGrade(grade));
+    record(grade);
     return grade;
 }
 
 int DistanceGradeStats::currentGrade()
 {
-    if (!activeSettings.distanceCalculateEnabled)
-        m_currentGrade = 0;
-    return m_currentGrade;
+    return currentGradeIf(activeSettings.distanceCalculateEnabled);
 }

@@ -1,15 +1,26 @@
 #include "engine/GradeDayCounts.h"
 
-void GradeDayCounts::reset()
+void GradeDayCounts::resetCounts()
 {
     m_counts = {{1, 0}, {2, 0}, {3, 0}};
     m_sampleCount = 0;
+    m_currentGrade = 0;
+    m_fold.reset();
 }
 
-void GradeDayCounts::add(int grade)
+void GradeDayCounts::record(int grade)
 {
     ++m_counts[grade];
     ++m_sampleCount;
+    m_currentGrade = grade;
+    m_fold.fold(slotCountOfGrade(grade));
+}
+
+int GradeDayCounts::currentGradeIf(bool featureOn)
+{
+    if (!featureOn)
+        m_currentGrade = 0;
+    return m_currentGrade;
 }
 
 void GradeDayCounts::setCounts(int excellent, int good, int poor)

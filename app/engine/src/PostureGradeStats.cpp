@@ -22,7 +22,7 @@ bool atMost(float share, float limit)
 }  // namespace
 
 PostureGradeStats::PostureGradeStats(const ProgramClock& clock, const LocalTimeSource& local)
-    : m_clock(clock), m_fold(local)
+    : GradeDayCounts(local), m_clock(clock)
 {
     reset();
 }
@@ -31,10 +31,8 @@ void PostureGradeStats::reset()
 {
     m_headLeftCount = m_headRightCount = m_shoulderLeftCount = m_shoulderRightCount = 0;
     m_leaningCount = 0;
-    m_currentGrade = 0;
     m_windowCount = 0;
-    m_counts.reset();
-    m_fold.reset();
+    resetCounts();
     m_window.clear();
 }
 
@@ -55,7 +53,7 @@ void PostureGradeStats::countSample(const Sample& sample, int delta)
 int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningForward)
 {
     if ((headClass == -1 && shoulderClass == -1) || !activeSettings.postureCalculateEnabled) {
-        m_currentGrade = 0;
+        currentGradeIf(false);
         return 0;
     }
     Sample sample{headClass, shoulderClass, leaningForward, 0};
@@ -85,15 +83,11 @@ int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningF
         m_window.pop_front();
     }
 
-    m_counts.add(grade);
-    m_currentGrade = grade;
-    m_fold.fold(slotCountOfGrade(grade));
+    record(grade);
     return grade;
 }
 
 int PostureGradeStats::currentGrade()
 {
-    if (!activeSettings.postureCalculateEnabled)
-        m_currentGrade = 0;
-    return m_currentGrade;
+    return currentGradeIf(activeSettings.postureCalculateEnabled);
 }

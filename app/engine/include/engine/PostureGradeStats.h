@@ -5,9 +5,8 @@
 #include <deque>
 
 #include "engine/GradeDayCounts.h"
-#include "engine/HalfHourSlot.h"
 
-class PostureGradeStats : public HalfHourSeriesOwner {
+class PostureGradeStats : public GradeDayCounts {
 public:
     static constexpr int kWindowSeconds = 10;
     static constexpr float kPoorShare = 0.6f;
@@ -21,20 +20,7 @@ public:
     void reset();
     // 0 while the posture feature is off.
     int currentGrade();
-    int dayGrade() const { return m_counts.dayGrade(); }
-    int sampleCount() const { return m_counts.sampleCount(); }
-    float excellentShare() const { return m_counts.share(1); }
-    float goodShare() const { return m_counts.share(2); }
-    float poorShare() const { return m_counts.share(3); }
-    int excellentCount() const { return m_counts.count(1); }
-    int goodCount() const { return m_counts.count(2); }
-    int poorCount() const { return m_counts.count(3); }
-    // Restoring: the counts stand for that many samples.
-    void setCounts(int excellent, int good, int poor) { m_counts.setCounts(excellent, good, poor); }
     int windowCount() const { return m_windowCount; }
-
-    const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
-    void setHalfHourSlots(const HalfHourSeries& series) override { m_fold.setSeries(series); }
 
 private:
     struct Sample {
@@ -53,7 +39,4 @@ private:
     int m_shoulderRightCount = 0;
     int m_leaningCount = 0;
     int m_windowCount = 0;
-    int m_currentGrade = 0;
-    GradeDayCounts m_counts;
-    HalfHourFold m_fold;
 };
