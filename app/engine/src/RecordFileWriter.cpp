@@ -12,6 +12,7 @@
 #include <limits>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace recordfile {
@@ -47,12 +48,16 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
         return false;
+    // A replaced file keeps its permissions; a new one stays private to the user (0600).
+    struct stat existing {};
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0)
+        ::fchmod(fd, existing.st_mode & 07777);
     bool written = true;
     for (qint64 done = 0; written && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0)
             done += n;
-        else if (n < 0 && errno != EINTR)
+        else if (n == 0 || errno != EINTR)
             written = false;
     }
     written = written && ::fsync(fd) == 0;
