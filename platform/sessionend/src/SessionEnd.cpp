@@ -57,13 +57,15 @@ struct SessionEndWatcher::Impl {
 SessionEndWatcher::SessionEndWatcher(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SessionEndWatcher::~SessionEndWatcher() = default;
 
-std::unique_ptr<SessionEndWatcher> SessionEndWatcher::connect() {
+std::unique_ptr<SessionEndWatcher> SessionEndWatcher::connect() { return connect(ownSession()); }
+
+std::unique_ptr<SessionEndWatcher> SessionEndWatcher::connect(const std::string& session) {
     auto impl = std::make_unique<Impl>();
     if (sd_bus_open_system(&impl->bus) < 0) {
         impl->bus = nullptr;
         return nullptr;
     }
-    impl->session = ownSession();
+    impl->session = session;
     Impl* raw = impl.get();
     if (sd_bus_match_signal(impl->bus, &impl->removed, kLogin, kLoginPath, kLoginManager,
                             "SessionRemoved", &Impl::onSessionRemoved, raw) < 0 ||

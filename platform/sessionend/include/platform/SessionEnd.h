@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -12,6 +13,8 @@ class SessionEndWatcher {
 public:
     // Null when there is no system bus or the subscription fails (as on a build machine).
     static std::unique_ptr<SessionEndWatcher> connect();
+    // The same for a given session id (empty: only the shutdown counts).
+    static std::unique_ptr<SessionEndWatcher> connect(const std::string& session);
     ~SessionEndWatcher();
 
     // Waits up to `timeout` for bus traffic; true when the session ended meanwhile.
