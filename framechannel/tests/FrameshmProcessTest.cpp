@@ -1,11 +1,10 @@
 // The real library between two real processes: a producer named Camsvc and a consumer named
 // TorvexSenzo (signed copies of one test host), with this test process mapping the same section
 // through the internal library to look at and damage the shared bytes.
-#include "HostPeer.h"
-
 #include "framechannel/FrameChannel.h"
 #include "platform/NamedEvent.h"
 #include "platform/Process.h"
+#include "testing/HostPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 namespace fs = std::filesystem;
 using framechannel::ChannelNames;
 using framechannel::FrameChannel;
+using senzo::testing::HostPeer;
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "HostPeer.h"
+#include "testing/HostPeer.h"
 
 #include <cerrno>
 #include <csignal>
@@ -10,7 +10,11 @@
 
 extern char** environ;
 
-std::unique_ptr<HostPeer> HostPeer::start(const std::string& path) {
+namespace senzo::testing {
+
+std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args,
+                                          const std::string& greeting) {
+    if (args.empty()) return nullptr;
     int toChild[2], fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0) return nullptr;
     if (pipe2(fromChild, O_CLOEXEC) != 0) return nullptr;
@@ -18,9 +22,11 @@ std::unique_ptr<HostPeer> HostPeer::start(const std::string& path) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
@@ -30,7 +36,9 @@ std::unique_ptr<HostPeer> HostPeer::start(const std::string& path) {
         return nullptr;
     }
     std::unique_ptr<HostPeer> peer(new HostPeer(pid, toChild[1], fromChild[0]));
-    if (peer->readLine(std::chrono::seconds(10)) != std::optional<std::string>("hello")) return nullptr;
+    if (!greeting.empty() &&
+        peer->readLine(std::chrono::seconds(10)) != std::optional<std::string>(greeting))
+        return nullptr;
     return peer;
 }
 
@@ -75,6 +83,25 @@ void HostPeer::kill() {
     pid_ = -1;
 }
 
+void HostPeer::signal(int sig) {
+    if (pid_ > 0) ::kill(pid_, sig);
+}
+
+std::optional<int> HostPeer::waitExit(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        const pid_t r = waitpid(pid_, &status, WNOHANG);
+        if (r == pid_) {
+            pid_ = -1;
+            return status;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        struct timespec pause = {0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
 int HostPeer::quit() {
     int status = -1;
     (void)!write(in_, "quit\n", 5);
@@ -83,3 +110,5 @@ int HostPeer::quit() {
     pid_ = -1;
     return status;
 }
+
+}  // namespace senzo::testing
