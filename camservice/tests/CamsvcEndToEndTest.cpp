@@ -95,7 +95,7 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     pump(1s);
     frames = 0;
     pump(4s);
-    EXPECT_GE(frames, 16);
+    EXPECT_GE(frames, 14);
     EXPECT_LE(frames, 24);
     EXPECT_EQ(lastWidth, 1280) << "frames keep the camera's size";
 

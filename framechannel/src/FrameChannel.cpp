@@ -42,19 +42,21 @@ ChannelClock ChannelClock::system() {
 }
 
 FrameChannel::FrameChannel(const ChannelNames& names, ChannelClock clock,
+                           std::chrono::milliseconds lockTimeout,
                            std::unique_ptr<platform::SharedSegment> section)
-    : names_(names), clock_(std::move(clock)), section_(std::move(section)),
+    : names_(names), clock_(std::move(clock)), lockTimeout_(lockTimeout), section_(std::move(section)),
       area_(static_cast<SharedFrameArea*>(section_->data())) {}
 
 FrameChannel::~FrameChannel() { closeChannelObjects(); }
 
-std::unique_ptr<FrameChannel> FrameChannel::open(const ChannelNames& names, ChannelClock clock) {
+std::unique_ptr<FrameChannel> FrameChannel::open(const ChannelNames& names, ChannelClock clock,
+                                                 std::chrono::milliseconds lockTimeout) {
     auto section = platform::SharedSegment::open(names.section, sizeof(SharedFrameArea),
                                                  platform::SharedSegment::Open::OrCreate,
                                                  initialiseArea);
     if (!section) return nullptr;
     std::unique_ptr<FrameChannel> channel(
-        new FrameChannel(names, std::move(clock), std::move(section)));
+        new FrameChannel(names, std::move(clock), lockTimeout, std::move(section)));
     channel->openChannelObjects();
     return channel;
 }
@@ -92,7 +94,7 @@ bool FrameChannel::lock() {
         std::lock_guard<std::mutex> guard(handles_);
         m = mutex_;
     }
-    if (!m || !platform::NamedMutex::acquired(m->lock(kLockTimeout))) return false;
+    if (!m || !platform::NamedMutex::acquired(m->lock(lockTimeout_))) return false;
     locked_ = std::move(m);  // only the holder of the named mutex touches this
     return true;
 }

@@ -66,7 +66,7 @@ TEST(FrameChannel, RingCallsFailWithoutTouchingTheRingWhileTheMutexIsHeldElsewhe
     FakeClock fake;
     const ChannelNames names = uniqueNames("busy");
     Unlinker cleanup{names};
-    auto ch = FrameChannel::open(names, fake.clock());
+    auto ch = FrameChannel::open(names, fake.clock(), 50ms);
     auto service = platform::NamedEvent::create(names.event);
     ch->openChannelObjects();
     ASSERT_TRUE(ch && ch->hasEvent());
@@ -89,7 +89,7 @@ TEST(FrameChannel, RingCallsFailWithoutTouchingTheRingWhileTheMutexIsHeldElsewhe
     std::vector<std::uint8_t> out(100);
     EXPECT_FALSE(ch->getImage(out.data(), &size, &w, &h, &ts));
     EXPECT_TRUE(ch->stopCamera()) << "the event was set";
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 2900ms) << "three waits of 1000 ms";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 140ms) << "three waits of the timeout";
     release = true;
     other.join();
     EXPECT_EQ(ch->area().writeIndex, 1) << "the ring kept its one frame";

@@ -45,7 +45,8 @@ public:
     // Maps the section (fresh when nobody has it mapped) and opens the named objects. Null when
     // the section cannot be mapped.
     static std::unique_ptr<FrameChannel> open(const ChannelNames& names,
-                                              ChannelClock clock = ChannelClock::system());
+                                              ChannelClock clock = ChannelClock::system(),
+                                              std::chrono::milliseconds lockTimeout = kLockTimeout);
     ~FrameChannel();
 
     bool startCamera();
@@ -75,10 +76,10 @@ public:
     bool hasMutex() const;
 
 private:
-    FrameChannel(const ChannelNames& names, ChannelClock clock,
+    FrameChannel(const ChannelNames& names, ChannelClock clock, std::chrono::milliseconds lockTimeout,
                  std::unique_ptr<platform::SharedSegment> section);
     void refreshKeepalive();
-    // Locks for at most kLockTimeout; false without a mutex or when the wait fails.
+    // Locks for at most the lock timeout; false without a mutex or when the wait fails.
     bool lock();
     void unlock();
     // With the lock held: true when the ring fields make sense, otherwise resets them.
@@ -88,6 +89,7 @@ private:
 
     const ChannelNames names_;
     const ChannelClock clock_;
+    const std::chrono::milliseconds lockTimeout_;
     std::unique_ptr<platform::SharedSegment> section_;
     SharedFrameArea* area_;
     // This process's handles; any thread may re-open them, so they are swapped under a lock.
