@@ -38,7 +38,9 @@ TEST(NormalizeFrame, GeometryTable) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(normalizeFrame(source, out, 320, 240), c.result);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
-        if (c.result == kNormalized) EXPECT_EQ(out.size(), cv::Size(640, 480));
+        if (c.result == kNormalized) {
+            EXPECT_EQ(out.size(), cv::Size(640, 480));
+        }
     }
 }
 

@@ -175,9 +175,13 @@ TEST_F(Capture, WhichFramesKeepTheServiceAlive) {
         const auto captured = log.times("captured");
         EXPECT_EQ(std::count_if(captured.begin(), captured.end(), [](qint64 t) { return t < 8000; }), c.results);
         EXPECT_EQ(channel.cameraStops.size(), c.restarted ? 2u : 1u);
-        if (c.restarted) EXPECT_EQ(channel.cameraStops[0], 9000);
+        if (c.restarted) {
+            EXPECT_EQ(channel.cameraStops[0], 9000);
+        }
         FrameResult r;
-        if (c.results && tryPopFrameResult(r)) EXPECT_EQ(r.imageStatus, c.frame.colour[1] == 0 ? -1 : 0);
+        if (c.results && tryPopFrameResult(r)) {
+            EXPECT_EQ(r.imageStatus, c.frame.colour[1] == 0 ? -1 : 0);
+        }
         drain();
     }
 }
