@@ -1,5 +1,7 @@
 // Pictures of every window in English and Chinese for a reviewer (build/review/popups/).
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTranslator>
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,21 @@
 #include "testing/TestPaths.h"
 
 namespace {
+
+// Every text a window shows, so that an English run can prove nothing was left untranslated.
+QStringList shownTexts(const QWidget* w) {
+    QStringList texts;
+    for (const QLabel* l : w->findChildren<QLabel*>()) texts << l->text();
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) texts << b->text();
+    return texts;
+}
+
+bool hasCjk(const QString& text) {
+    for (const QChar c : text) {
+        if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)) return true;
+    }
+    return false;
+}
 
 struct Shot {
     const char* name;
@@ -70,6 +87,9 @@ TEST_P(ReviewShots, EveryWindow) {
         std::unique_ptr<QWidget> w(s.make());
         w->show();
         QApplication::processEvents();
+        if (language == "en") {
+            for (const QString& text : shownTexts(w.get())) EXPECT_FALSE(hasCjk(text)) << text.toStdString();
+        }
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
         const auto file = dir / (std::string(s.name) + "_" + language + ".png");
