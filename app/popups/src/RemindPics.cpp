@@ -7,33 +7,37 @@
 #include "ui_PostureRemindPic.h"
 #include "ui_RestRemindPic.h"
 
+namespace {
+// Form first, then the tool-tip window kind.
+template <typename Form>
+void setUpCard(QWidget* card, Form& form) {
+    form.setupUi(card);
+    popups::applyWindowKind(card, popups::kToolTipFlags);
+}
+}  // namespace
+
 AttentionRemindPic::AttentionRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::AttentionRemindPic>()) {
-    ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kToolTipFlags);
+    setUpCard(this, *ui);
 }
 AttentionRemindPic::~AttentionRemindPic() = default;
 
 DistanceRemindPic::DistanceRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::DistanceRemindPic>()) {
-    ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kToolTipFlags);
+    setUpCard(this, *ui);
 }
 DistanceRemindPic::~DistanceRemindPic() = default;
 
 PostureRemindPic::PostureRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::PostureRemindPic>()) {
-    ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kToolTipFlags);
+    setUpCard(this, *ui);
 }
 PostureRemindPic::~PostureRemindPic() = default;
 
 FatigueRemindPic::FatigueRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FatigueRemindPic>()) {
-    ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kToolTipFlags);
+    setUpCard(this, *ui);
 }
 FatigueRemindPic::~FatigueRemindPic() = default;
 
 RestRemindPic::RestRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::RestRemindPic>()) {
-    ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kToolTipFlags);
+    setUpCard(this, *ui);
     ui->labelSecond->setStyleSheet(QStringLiteral(
         "font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(195,239,226,1);"));
     ui->labelSecondShadow->setStyleSheet(QStringLiteral(
