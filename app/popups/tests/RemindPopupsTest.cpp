@@ -138,6 +138,28 @@ TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
     }
 }
 
+TEST_F(RemindPopups, ReminderFramesReachPastTheWorkAreaCorner) {
+    // Work area 1920 × 1040: 17/17 px past it for the small frames, 18/19 px for the large ones.
+    const struct {
+        const char* name;
+        std::function<RemindPopupBase*()> make;
+        int right, bottom;
+    } rows[] = {{"attention", [] { return new AttentionRemindWgt; }, 17, 17},
+                {"fatigue", [] { return new FatigueRemindWgt; }, 17, 17},
+                {"distance", [] { return new DistanceRemindWgt; }, 18, 19},
+                {"posture", [] { return new PostureRemindWgt; }, 18, 19}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<RemindPopupBase> popup(r.make());
+        popup->showRemind();
+        EXPECT_EQ(popup->geometry().right() + 1 - 1920, r.right);
+        EXPECT_EQ(popup->geometry().bottom() + 1 - 1040, r.bottom);
+    }
+    RestRemindWgt rest;
+    rest.showRemind(45);
+    EXPECT_EQ(rest.geometry(), QRect(1920 - 424, 1040 - 299, 442, 318));
+}
+
 TEST_F(RemindPopups, ShowingTwiceKeepsOneWindowAndRestartsTheSixSeconds) {
     DistanceRemindWgt popup;
     popup.showRemind();
