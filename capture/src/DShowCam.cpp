@@ -288,18 +288,10 @@ void PL_DShowCam::onSample(void* context, const std::uint8_t* buffer, long lengt
     Senzo333223323* pool = self->pipeline ? self->pipeline->pool.get() : nullptr;
     if (length <= 0 || !pool)
         return;
-    PoolBuffer* b = pool->acquire(static_cast<std::uint64_t>(length) + sizeof(Senzo33));
+    PoolBuffer* b = copyIntoPool(*pool, self->params_.outCode, self->params_.outWidth, self->params_.outHeight, buffer,
+                                 static_cast<std::uint64_t>(length));
     if (!b)
         return;
-    Senzo33 header;
-    header.code = self->params_.outCode;
-    header.pixels = b->data + sizeof(Senzo33);
-    header.byteCount = static_cast<std::uint64_t>(length);
-    header.width = self->params_.outWidth;
-    header.height = self->params_.outHeight;
-    std::memcpy(b->data, &header, sizeof header);
-    std::memcpy(header.pixels, buffer, static_cast<std::size_t>(length));
-    b->used = static_cast<std::uint64_t>(length) + sizeof(Senzo33);
     std::lock_guard<std::mutex> lock(self->sampleMutex_);
     self->sample_ = b;
 }
@@ -336,12 +328,7 @@ bool PL_DShowCam::pull(FrameHandle& out) {
     std::lock_guard<std::mutex> lock(sampleMutex_);
     if (!sample_)
         return false;
-    out = FrameHandle{};
-    out.kind = kFrameKind;
-    std::memcpy(&out.header, sample_->data, sizeof out.header);
-    out.producer = this;
-    out.buffer = sample_;
-    out.releaseAction = returnToPool;
+    out = pooledFrame(sample_, this);
     sample_ = nullptr;
     return true;
 }

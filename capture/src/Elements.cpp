@@ -96,13 +96,7 @@ bool Senzo44::push(FrameHandle& frame) {
 }
 
 bool Senzo44::pull(FrameHandle& out) {
-    if (!accepted_)
-        return false;
-    out = FrameHandle{};
-    out.kind = kFrameKind;
-    out.header = out_;
-    out.producer = this;
-    return true;
+    return ownFrame(accepted_, out_, this, out);
 }
 
 bool Senzo4444::init(const void* params) {
@@ -140,13 +134,7 @@ bool Senzo4444::push(FrameHandle& frame) {
 }
 
 bool Senzo4444::pull(FrameHandle& out) {
-    if (!accepted_)
-        return false;
-    out = FrameHandle{};
-    out.kind = kFrameKind;
-    out.header = out_;
-    out.producer = this;
-    return true;
+    return ownFrame(accepted_, out_, this, out);
 }
 
 ElementCreator selectorCreator() {

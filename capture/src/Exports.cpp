@@ -22,7 +22,7 @@ void config_camera_sz(int index, const char* text) {
     if (index != CCC_DEVICE)
         return;
     auto& lib = library();
-    std::lock_guard<std::mutex> lock(lib.controlMutex);
+    std::lock_guard<std::mutex> lock(lib.textMutex);
     lib.deviceName = text ? text : "";
 }
 

@@ -187,18 +187,9 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
             pool->release(queue_.front());
             queue_.pop_front();
         }
-        PoolBuffer* b = pool->acquire(size + sizeof(Senzo33));
+        PoolBuffer* b = copyIntoPool(*pool, code, geometry->width, geometry->height, data, size);
         if (!b)
             return giveCredit();
-        Senzo33 header;
-        header.code = code;
-        header.pixels = b->data + sizeof(Senzo33);
-        header.byteCount = size;
-        header.width = geometry->width;
-        header.height = geometry->height;
-        std::memcpy(b->data, &header, sizeof header);
-        std::memcpy(header.pixels, data, size);
-        b->used = size + sizeof(Senzo33);
         queue_.push_back(b);
     }
     width_ = geometry->width;
@@ -230,12 +221,7 @@ bool FrameReaderSource::pull(FrameHandle& out) {
         queue_.pop_front();
     }
     giveCredit();
-    out = FrameHandle{};
-    out.kind = kFrameKind;
-    std::memcpy(&out.header, b->data, sizeof out.header);
-    out.producer = this;
-    out.buffer = b;
-    out.releaseAction = returnToPool;
+    out = pooledFrame(b, this);
     return true;
 }
 

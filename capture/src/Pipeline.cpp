@@ -3,6 +3,7 @@
 #include "FrameReaderSource.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace camgrab {
 
@@ -85,6 +86,43 @@ void returnToPool(FrameHandle& handle) {
     if (handle.buffer && handle.producer && handle.producer->pipeline && handle.producer->pipeline->pool)
         handle.producer->pipeline->pool->release(handle.buffer);
     handle.buffer = nullptr;
+}
+
+PoolBuffer* copyIntoPool(Senzo333223323& pool, std::int32_t code, std::int32_t width, std::int32_t height,
+                         const std::uint8_t* data, std::uint64_t size) {
+    PoolBuffer* b = pool.acquire(size + sizeof(Senzo33));
+    if (!b)
+        return nullptr;
+    Senzo33 header;
+    header.code = code;
+    header.pixels = b->data + sizeof(Senzo33);
+    header.byteCount = size;
+    header.width = width;
+    header.height = height;
+    std::memcpy(b->data, &header, sizeof header);
+    std::memcpy(header.pixels, data, size);
+    b->used = size + sizeof(Senzo33);
+    return b;
+}
+
+FrameHandle pooledFrame(PoolBuffer* buffer, Senzo22* producer) {
+    FrameHandle h;
+    h.kind = kFrameKind;
+    std::memcpy(&h.header, buffer->data, sizeof h.header);
+    h.producer = producer;
+    h.buffer = buffer;
+    h.releaseAction = returnToPool;
+    return h;
+}
+
+bool ownFrame(bool accepted, const Senzo33& header, Senzo22* producer, FrameHandle& out) {
+    if (!accepted)
+        return false;
+    out = FrameHandle{};
+    out.kind = kFrameKind;
+    out.header = header;
+    out.producer = producer;
+    return true;
 }
 
 namespace {

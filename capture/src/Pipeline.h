@@ -140,6 +140,15 @@ struct ScalerParams {
     std::uint16_t height = 0;
 };
 
+// Copies `size` pixel bytes behind a header into a pool buffer; null when none is free or the
+// frame does not fit.
+PoolBuffer* copyIntoPool(Senzo333223323& pool, std::int32_t code, std::int32_t width, std::int32_t height,
+                         const std::uint8_t* data, std::uint64_t size);
+// A handle over a pooled frame; releasing it gives the buffer back.
+FrameHandle pooledFrame(PoolBuffer* buffer, Senzo22* producer);
+// A handle over an element's own output buffer (nothing to give back); false when there is none.
+bool ownFrame(bool accepted, const Senzo33& header, Senzo22* producer, FrameHandle& out);
+
 ElementCreator selectorCreator();
 ElementCreator converterCreator();
 ElementCreator scalerCreator();
@@ -159,7 +168,8 @@ struct Library {
     std::unique_ptr<Pipeline> owned;
     std::thread worker;
     std::mutex controlMutex;     // start and stop from different threads
-    std::string deviceName;      // config_camera_sz(5)
+    std::mutex textMutex;
+    std::string deviceName;      // config_camera_sz(5); nothing reads it
 
     Library();
 };

@@ -28,9 +28,8 @@ TEST(CamgrabLibrary, ServiceConfigurationForFiveSeconds) {
     configureLikeTheService();
     Deliveries& d = Deliveries::get();
     register_callback(Deliveries::callback);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(start_camera_pipeline());
-    std::this_thread::sleep_for(5s - (std::chrono::steady_clock::now() - start));
+    ASSERT_TRUE(start_camera_pipeline());  // returns once the frame reader runs
+    std::this_thread::sleep_for(5s);
     stop_camera_pipeline();
     EXPECT_EQ(get_camera_status(), 5);
 
