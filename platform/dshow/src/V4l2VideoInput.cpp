@@ -3,8 +3,7 @@
 // A node another program streams from refuses the format or the buffers (EBUSY): the source
 // then cannot run, quietly.
 
-#include "platform/V4l2Devices.h"
-#include "platform/VideoInput.h"
+#include "platform/V4l2VideoInput.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -33,9 +32,9 @@ std::u16string widen(const std::string& s) {
     return out;
 }
 
-std::vector<Node> colourNodes() {
+std::vector<Node> colourNodes(const v4l2::ListOptions& options) {
     std::vector<Node> nodes;
-    for (const auto& group : v4l2::listCaptureGroups())
+    for (const auto& group : v4l2::listCaptureGroups(options))
         for (const auto& node : group.nodes)
             if (node.kind == v4l2::NodeKind::Color) {
                 nodes.push_back({node.path, group.displayName, group.id, node.probe});
@@ -224,14 +223,15 @@ private:
 
 class V4l2Devices : public VideoInputDevices {
 public:
+    explicit V4l2Devices(v4l2::ListOptions options) : options_(std::move(options)) {}
     std::vector<DeviceEntry> enumerate() override {
         std::vector<DeviceEntry> out;
-        for (const Node& n : colourNodes())
+        for (const Node& n : colourNodes(options_))
             out.push_back({widen(n.name), widen(n.path), widen(n.groupId)});
         return out;
     }
     std::unique_ptr<CaptureSource> bind(std::size_t position) override {
-        auto nodes = colourNodes();
+        auto nodes = colourNodes(options_);
         if (position < 1 || position > nodes.size())
             return nullptr;
         const int fd = ::open(nodes[position - 1].path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
@@ -239,12 +239,19 @@ public:
             return nullptr;
         return std::make_unique<V4l2Source>(fd, std::move(nodes[position - 1]));
     }
+
+private:
+    v4l2::ListOptions options_;
 };
 
 }  // namespace
 
 std::shared_ptr<VideoInputDevices> v4l2VideoInputDevices() {
-    return std::make_shared<V4l2Devices>();
+    return std::make_shared<V4l2Devices>(v4l2::ListOptions{});
+}
+
+std::shared_ptr<VideoInputDevices> v4l2VideoInputDevices(v4l2::ListOptions options) {
+    return std::make_shared<V4l2Devices>(std::move(options));
 }
 
 }  // namespace platform::dshow

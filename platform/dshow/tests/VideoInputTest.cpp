@@ -1,6 +1,7 @@
 // Scripted devices, the auto-reset event and the choice of devices.
 
-#include "platform/VideoInput.h"
+#include "FakeSysfs.h"
+#include "platform/V4l2VideoInput.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -96,4 +97,34 @@ TEST(VideoInput, FakeFileOrOverride) {
     overrideVideoInputDevices(nullptr);
     senzo::testing::writeFile(path, "");
     EXPECT_TRUE(videoInputDevices()->enumerate().empty());
+}
+
+TEST(VideoInput, V4l2CamerasOnePerDevice) {
+    platform::v4l2::testing::FakeSysfs sysfs;
+    sysfs.usbDevice("devices/usb1/1-2", "046d", "0825");
+    sysfs.node("video0", "devices/usb1/1-2/1-2:1.0", "Desk Webcam",
+               platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}));
+    sysfs.node("video1", "devices/usb1/1-2/1-2:1.0", "Desk Webcam", platform::v4l2::testing::capture({V4L2_PIX_FMT_GREY}));
+    sysfs.node("video2", "devices/usb1/1-2/1-2:1.0", "Desk Webcam",
+               platform::v4l2::testing::capture({}, V4L2_CAP_META_CAPTURE));
+    senzo::testing::writeFile(sysfs.dev("video0"), "");  // a plain file: every ioctl fails
+    auto devices = v4l2VideoInputDevices(sysfs.options());
+    const auto list = devices->enumerate();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(*list[0].friendlyName, u"Desk Webcam");
+    EXPECT_NE(list[0].devicePath->find(u"VID_046D&PID_0825"), std::u16string::npos);
+    auto source = devices->bind(1);
+    ASSERT_TRUE(source);
+    const auto caps = source->capabilities();
+    ASSERT_EQ(caps.size(), 2u);
+    EXPECT_EQ(caps[0].subtype, Subtype::YUY2);
+    EXPECT_EQ(caps[0].width, 640);
+    EXPECT_EQ(caps[0].avgTimePerFrame, 333'333);
+    EXPECT_EQ(caps[1].subtype, Subtype::MJPG);
+    // A node that refuses (as one the frame reader streams from does) fails quietly.
+    EXPECT_FALSE(source->setFormat(caps[0]));
+    Counting receiver;
+    EXPECT_FALSE(source->run(&receiver));
+    EXPECT_FALSE(source->running());
+    EXPECT_EQ(devices->bind(2), nullptr);
 }
