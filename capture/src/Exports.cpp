@@ -33,9 +33,8 @@ int get_config(int index) {
     if (index == CCC_SRC_WIDTH || index == CCC_SRC_HEIGHT) {
         // Only the short lock: this runs inside the frame callback with the pipeline mutex held.
         std::lock_guard<std::mutex> lock(lib.publishMutex);
-        if (lib.current && !lib.current->elements.empty())
-            if (auto* source = dynamic_cast<camgrab::FrameReaderSource*>(lib.current->elements.front().get()))
-                lib.table[index] = index == CCC_SRC_WIDTH ? source->lastWidth() : source->lastHeight();
+        if (lib.currentSource)
+            lib.table[index] = index == CCC_SRC_WIDTH ? lib.currentSource->lastWidth() : lib.currentSource->lastHeight();
     }
     return lib.table[index];
 }

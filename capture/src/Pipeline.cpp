@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace camgrab {
 
@@ -196,8 +197,13 @@ bool buildElements(Library& lib, Pipeline& p) {
     registerElementKind("Senzo333", frameReaderSourceCreator());
     t[CCC_DSHOW_STEP] = 1;
     t[CCC_ERROR] = 0;
-    SourceParams source;
-    if (!initElement(p.create("Senzo333"), &source)) {
+    SourceParams params;
+    Senzo22* source = p.create("Senzo333");
+    {
+        std::lock_guard<std::mutex> lock(lib.publishMutex);
+        lib.currentSource = dynamic_cast<FrameReaderSource*>(source);
+    }
+    if (!initElement(source, &params)) {
         t[CCC_ERROR] = 1;
         return false;
     }
@@ -263,6 +269,7 @@ bool buildPipeline() {
     {
         std::lock_guard<std::mutex> lock(lib.publishMutex);
         lib.current = nullptr;
+        lib.currentSource = nullptr;
     }
     std::lock_guard<std::mutex> lock(lib.pipelineMutex);
     destroyPipeline(std::move(pipeline));
@@ -279,6 +286,7 @@ void teardownPipeline() {
     {
         std::lock_guard<std::mutex> lock(lib.publishMutex);
         lib.current = nullptr;
+        lib.currentSource = nullptr;
     }
     std::lock_guard<std::mutex> lock(lib.pipelineMutex);
     destroyPipeline(std::move(lib.owned));

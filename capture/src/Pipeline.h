@@ -7,8 +7,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <list>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -81,6 +79,7 @@ private:
 
 class Senzo22;
 class Pipeline;
+class FrameReaderSource;
 
 // What elements pass each other. Only kind 4 carries a frame.
 struct FrameHandle {
@@ -165,6 +164,7 @@ struct Library {
     std::mutex pipelineMutex;    // held by the worker for a whole pass and the delivery
     std::mutex publishMutex;     // short: publication of the pipeline and reads of its source
     Pipeline* current = nullptr; // guarded by publishMutex
+    FrameReaderSource* currentSource = nullptr;  // its element 0, guarded by publishMutex
     std::unique_ptr<Pipeline> owned;
     std::thread worker;
     std::mutex controlMutex;     // start and stop from different threads
