@@ -5,7 +5,6 @@ BlockingQueue<FrameResult> gFrameResultQueue;
 BlockingQueue<cv::Mat> gImageQueue;
 
 std::atomic<bool> gCaptureStopRequested{false};
-std::atomic<bool> gCameraRunning{false};
 std::atomic<bool> gCameraFailed{false};
 std::atomic<bool> gFastMode{false};
 

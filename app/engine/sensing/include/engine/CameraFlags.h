@@ -2,6 +2,7 @@
 // Process-wide state shared between the capture thread, the model initialisation thread and the
 // GUI thread. Each flag is written by one side and polled by the other.
 
+#include "core/CameraState.h"  // gCameraRunning
 #include "bodypose/Torsoval.h"
 #include "eyemouth/Ocumo.h"
 #include "headpose/Headrix.h"
@@ -9,7 +10,6 @@
 #include <atomic>
 
 extern std::atomic<bool> gCaptureStopRequested;  // every capture loop tests it
-extern std::atomic<bool> gCameraRunning;         // a capture cycle received its first frame
 extern std::atomic<bool> gCameraFailed;          // the camera failure was reported
 extern std::atomic<bool> gFastMode;              // a posture guide runs: 5 frames a second
 
