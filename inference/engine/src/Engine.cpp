@@ -271,6 +271,12 @@ CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weight
     }
     if (!model.request)
         throw EngineError("the network was not loaded onto the device");
+    // The caller writes its image straight into the input buffer: any other size would overrun it.
+    if (options.inputSide > 0 &&
+        (model.request->inputChannels() != 3 || model.request->inputHeight() != options.inputSide ||
+         model.request->inputWidth() != options.inputSide))
+        throw EngineError("the network does not take 3 x " + std::to_string(options.inputSide) + " x " +
+                          std::to_string(options.inputSide) + " images");
     model.request->infer();
     std::cout << "Loading model to the device success" << std::endl;
     return model;

@@ -108,3 +108,19 @@ TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)
         EXPECT_STREQ(e.what(), "This model should have 1 output");
     }
 }
+
+TEST(HeadPose, RefusesAnInputOtherThan64By64)
+{
+    const auto w = nets::weights("headrix_clamp");
+    const std::string text = nets::withInputDim(nets::description("headrix_clamp"), 2, "dim_value: 32");
+    ASSERT_FALSE(text.empty());
+    std::int32_t status = 7;
+    testing::internal::CaptureStdout();
+    try {
+        createHandle(text, w.data(), w.size(), &status, "", "", "CPU");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("3 x 64 x 64"), std::string::npos) << e.what();
+    }
+    testing::internal::GetCapturedStdout();
+}

@@ -109,6 +109,7 @@ struct CpuModelOptions {
     const char* outputCountError = "";  // text of the std::logic_error for another count
     bool printOutputCount = false;      // print "outputInfo_size::<n>" before raising
     bool reportOtherErrors = false;     // print a line for non-standard errors of the request step
+    int inputSide = 0;                  // the caller writes 3 x side x side; another input is refused
 };
 
 CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weights, std::size_t weightsSize,
