@@ -139,6 +139,13 @@ std::shared_ptr<Network> Network::read(const std::string& description, const std
     return network;
 }
 
+void Network::setBatchSize(int n)
+{
+    for (auto& in : inputs_)
+        if (!in.dims.empty())
+            in.dims[0] = n;
+}
+
 InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& inputName,
                            InputLayout layout)
     : network_(std::move(network)), inputName_(inputName), layout_(layout)
@@ -253,6 +260,8 @@ CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weight
 {
     CpuModel model;
     std::shared_ptr<Network> network = Network::read(description, weights, weightsSize);
+    if (options.batchOfOne)
+        network->setBatchSize(1);
     model.inputName = network->inputs().front().name;
     if (network->outputs().size() != options.outputCount) {
         if (options.printOutputCount)

@@ -124,3 +124,22 @@ TEST(HeadPose, RefusesAnInputOtherThan64By64)
     }
     testing::internal::GetCapturedStdout();
 }
+
+TEST(HeadPose, RunsSingleImagesWhateverBatchTheNetworkDeclares)
+{
+    const auto w = nets::weights("headrix_clamp");
+    for (const char* batch : {"dim_value: 4", "dim_param: \"N\""}) {
+        const std::string text = nets::withInputDim(nets::description("headrix_clamp"), 0, batch);
+        ASSERT_FALSE(text.empty());
+        std::int32_t status = 7;
+        testing::internal::CaptureStdout();
+        HeadPoseHandle h = createHandle(text, w.data(), w.size(), &status, "", "", "CPU");
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(h, nullptr) << batch;
+        EXPECT_EQ(status, 0);
+        cv::Vec3f angles;
+        ASSERT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 0) << batch;
+        EXPECT_EQ(angles, cv::Vec3f(90.f, -90.f, 45.25f)) << batch;
+        release(h);
+    }
+}
