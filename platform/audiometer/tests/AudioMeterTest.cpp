@@ -55,10 +55,15 @@ TEST(AudioMeter, PrivateServerSilentThenAudibleWhilePlaying) {
     pid_t player = -1;
     char* argv[] = {const_cast<char*>("paplay"), const_cast<char*>(tone.c_str()), nullptr};
     ASSERT_EQ(posix_spawnp(&player, "paplay", nullptr, nullptr, argv, environ), 0);
+    // A loaded machine may take a while to start the player: read until it is heard or has ended.
     AudioActivity seen = AudioActivity::Silent;
-    for (int i = 0; i < 4 && seen != AudioActivity::Audible; ++i) seen = meter.measureDefaultOutput();
+    bool playerEnded = false;
+    while (seen != AudioActivity::Audible && !playerEnded) {
+        seen = meter.measureDefaultOutput();
+        playerEnded = waitpid(player, nullptr, WNOHANG) == player;
+    }
     EXPECT_EQ(seen, AudioActivity::Audible);
-    waitpid(player, nullptr, 0);
+    if (!playerEnded) waitpid(player, nullptr, 0);
 }
 
 TEST(AudioMeter, FakeIsUsedWhenInstalled) {
