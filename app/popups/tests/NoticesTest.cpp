@@ -46,11 +46,13 @@ TEST_F(Notices, RunningNoticeVariantsFollowOneCameraReading) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         gCameraRunning = r.camera;
+        QElapsedTimer shown;
+        shown.start();
         notice.showMessage(r.closing);
         EXPECT_EQ(notice.findChild<QLabel*>("labelInfo")->text(), r.text);
         EXPECT_TRUE(notice.findChild<QLabel*>("labelCamera")->styleSheet().contains(r.camera ? "cameraOn.png" : "cameraOff.png"));
         EXPECT_TRUE(notice.isVisible());
-        EXPECT_GT(notice.hideTimer()->remainingTime(), 3500);
+        EXPECT_TRUE(startedSince(notice.hideTimer(), shown));
         notice.hide();
     }
     EXPECT_EQ(emitted, 4);
@@ -101,9 +103,11 @@ TEST_F(Notices, QualityNoticeSilencesEachVariantForTheRunOnly) {
         notice.findChild<QPushButton*>("btnOK")->click();
         EXPECT_FALSE(notice.isVisible());
         EXPECT_TRUE(notice.hideTimer()->isActive());
+        QElapsedTimer shownAgain;
+        shownAgain.start();
         notice.showInfo(true);
         EXPECT_EQ(notice.hideTimer()->interval(), 10000);
-        EXPECT_GT(notice.hideTimer()->remainingTime(), 9000);
+        EXPECT_TRUE(startedSince(notice.hideTimer(), shownAgain));
         notice.onBtnNoRemind();
         notice.showInfo(true);
         notice.showInfo(false);

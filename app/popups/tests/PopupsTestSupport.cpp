@@ -1,5 +1,6 @@
 #include "PopupsTestSupport.h"
 
+#include <QTimer>
 #include <cstdlib>
 
 #include "core/FeatureSettings.h"
@@ -35,4 +36,13 @@ void PopupTest::writeMachineQzk(const std::string& text) { senzo::testing::write
 
 QVariant PopupTest::storedValue(const char* key) {
     return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(QString::fromLatin1(key));
+}
+
+::testing::AssertionResult startedSince(const QTimer* timer, const QElapsedTimer& since) {
+    if (!timer->isActive()) return ::testing::AssertionFailure() << "timer not running";
+    const qint64 lowest = timer->interval() - timer->interval() / 20 - since.elapsed();
+    const int remaining = timer->remainingTime();
+    if (remaining >= lowest && remaining <= timer->interval() + timer->interval() / 20) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "remaining " << remaining << " ms of " << timer->interval() << ", at least "
+                                         << lowest << " expected";
 }

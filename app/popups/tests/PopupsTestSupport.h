@@ -3,11 +3,19 @@
 // English, empty registry roots, every silence flag allowed, a fixed "today".
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/Displays.h"
+
+class QTimer;
+
+// The timer was (re)started after `since` began: its remaining time is a full interval less the
+// time gone by since then, and less the 5% by which a coarse timer may be moved. Holds however
+// slow a loaded machine is between the start and the check.
+::testing::AssertionResult startedSince(const QTimer* timer, const QElapsedTimer& since);
 
 class PopupTest : public ::testing::Test {
 protected:

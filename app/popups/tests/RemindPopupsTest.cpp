@@ -165,10 +165,12 @@ TEST_F(RemindPopups, ShowingTwiceKeepsOneWindowAndRestartsTheSixSeconds) {
     popup.showRemind();
     EXPECT_EQ(popup.hideTimer()->interval(), 6000);
     EXPECT_FALSE(popup.hideTimer()->isSingleShot());
+    QElapsedTimer secondCall;
+    secondCall.start();
     popup.showRemind();
     EXPECT_TRUE(popup.isVisible());
     EXPECT_EQ(popup.hideTimer()->interval(), 6000);
-    EXPECT_GT(popup.hideTimer()->remainingTime(), 5500);
+    EXPECT_TRUE(startedSince(popup.hideTimer(), secondCall));
     EXPECT_EQ(QApplication::topLevelWidgets().count(&popup), 1);
     popup.onHideTimeout();
     EXPECT_FALSE(popup.isVisible());

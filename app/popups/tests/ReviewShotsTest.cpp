@@ -11,6 +11,7 @@
 #include "core/AppFonts.h"
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "popups/AttentionRemindWgt.h"
 #include "popups/CameraOpenFailedWgt.h"
@@ -78,6 +79,13 @@ TEST_P(ReviewShots, EveryWindow) {
         {"ExScreenRemindWgt", [] { return new ExScreenRemindWgt; }},
         {"ExScreenRemoveRemindWgt", [] { return new ExScreenRemoveRemindWgt; }},
         {"ConfirmUpdateWgt", [] { return new ConfirmUpdateWgt; }},
+        // What the user reads when the file gives no version: the question.
+        {"ConfirmUpdateWgt_question", [] {
+             QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, "none");
+             auto* w = new ConfirmUpdateWgt;
+             w->showUpdateInfo();
+             return w;
+         }},
         {"QrCodeWgt", [] { return new QrCodeWgt; }},
     };
     const auto dir = senzo::testing::reviewDir() / "popups";
@@ -98,7 +106,7 @@ TEST_P(ReviewShots, EveryWindow) {
     QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::Values("en", "zh_CN"),
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::Values("en", "zh_CN", "es_ES", "japanese", "korean", "zh_HK"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -105,9 +105,10 @@ void VoicePlayer::playNext() {
 }
 
 bool windowsSoundCheck() {
-    const platform::AudioActivity activity = platform::audioMeter().measureDefaultOutput();
+    platform::AudioMeter& meter = platform::audioMeter();
+    const platform::AudioActivity activity = meter.measureDefaultOutput();
     if (activity == platform::AudioActivity::Unmeasurable) {
-        std::printf("An error occurred: the output level cannot be measured\n");
+        std::printf("An error occurred: 0x%08X\n", static_cast<unsigned>(meter.lastFailureCode()));
         return true;
     }
     return activity == platform::AudioActivity::Audible;

@@ -142,7 +142,10 @@ TEST_F(VoicePlayerQueue, OtherAudioDropsTheQueue) {
 TEST_F(VoicePlayerQueue, UnmeasurableOutputCountsAsAudibleAndUnknownNumbersAreDropped) {
     player->enqueue(VoicePlayer::Rest);
     meter.activity = AudioActivity::Unmeasurable;
+    meter.failureCode = 6;
+    testing::internal::CaptureStdout();
     player->playNext();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "An error occurred: 0x00000006\n");
     EXPECT_TRUE(player->queue().empty());
     EXPECT_TRUE(log.played.empty());
 

@@ -100,8 +100,8 @@ void classifyPosture(const PoseKeypoint* k, const PoseBox& box, float eyeRiseCel
             codes.shoulderTilt = angle > kRightShoulderBand ? 2 : 0;
     }
 
-    // Compares a distance in map cells with half the box height in pixels, as it always has; it
-    // only fires for eyes far apart vertically in a very small box.
+    // Compares a distance in map cells with half the box height in pixels, so it only fires for
+    // eyes far apart vertically in a very small box; kept so until its intent is known.
     if (box.x != -1.0f && eyeRiseCells > kHalf * box.height) {
         angles.headTilt = kLevelAngle;
         codes.headTilt = 0;

@@ -41,6 +41,7 @@ bool load(UpperBodyPoseRecord& h, const std::string& description)
     options.outputCount = kOutputs;
     options.outputCountError = "This model should have 7 output";
     options.printOutputCount = true;
+    options.inputSide = kSide;
     h.model = inference::loadCpuModel(description, weights.data(), weights.size(), options);
     std::cout << "init time is: " << (inference::processorMilliseconds() - start) << "ms" << std::endl;
     return true;

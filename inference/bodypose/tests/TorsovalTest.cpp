@@ -186,3 +186,18 @@ TEST(Torsoval, EngineErrorsDuringARunBecomeABadInputResult)
     EXPECT_TRUE(o.untouched());
     senzo::bodypose::release(h);
 }
+
+TEST(Torsoval, RefusesAnInputOtherThan128By128)
+{
+    std::int32_t status = 7;
+    const std::string text = nets::withInputDim(nets::description("torsoval_worked"), 3, "dim_value: 64");
+    ASSERT_FALSE(text.empty());
+    testing::internal::CaptureStdout();
+    try {
+        senzo::bodypose::createHandle(text, &status, nets::weightsPath("torsoval_worked").c_str(), "", "CPU");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("3 x 128 x 128"), std::string::npos) << e.what();
+    }
+    testing::internal::GetCapturedStdout();
+}

@@ -139,6 +139,13 @@ std::shared_ptr<Network> Network::read(const std::string& description, const std
     return network;
 }
 
+void Network::setBatchSize(int n)
+{
+    for (auto& in : inputs_)
+        if (!in.dims.empty())
+            in.dims[0] = n;
+}
+
 InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& inputName,
                            InputLayout layout)
     : network_(std::move(network)), inputName_(inputName), layout_(layout)
@@ -253,6 +260,8 @@ CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weight
 {
     CpuModel model;
     std::shared_ptr<Network> network = Network::read(description, weights, weightsSize);
+    if (options.batchOfOne)
+        network->setBatchSize(1);
     model.inputName = network->inputs().front().name;
     if (network->outputs().size() != options.outputCount) {
         if (options.printOutputCount)
@@ -271,6 +280,12 @@ CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weight
     }
     if (!model.request)
         throw EngineError("the network was not loaded onto the device");
+    // The caller writes its image straight into the input buffer: any other size would overrun it.
+    if (options.inputSide > 0 &&
+        (model.request->inputChannels() != 3 || model.request->inputHeight() != options.inputSide ||
+         model.request->inputWidth() != options.inputSide))
+        throw EngineError("the network does not take 3 x " + std::to_string(options.inputSide) + " x " +
+                          std::to_string(options.inputSide) + " images");
     model.request->infer();
     std::cout << "Loading model to the device success" << std::endl;
     return model;

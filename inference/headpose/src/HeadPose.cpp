@@ -29,6 +29,8 @@ bool load(HeadPoseRecord& h, const std::string& description, const std::uint8_t*
     options.outputCount = 1;
     options.outputCountError = "This model should have 1 output";
     options.reportOtherErrors = true;
+    options.batchOfOne = true;
+    options.inputSide = kSide;
     h.model = inference::loadCpuModel(description, weights, size, options);
     return true;
 }

@@ -108,3 +108,38 @@ TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)
         EXPECT_STREQ(e.what(), "This model should have 1 output");
     }
 }
+
+TEST(HeadPose, RefusesAnInputOtherThan64By64)
+{
+    const auto w = nets::weights("headrix_clamp");
+    const std::string text = nets::withInputDim(nets::description("headrix_clamp"), 2, "dim_value: 32");
+    ASSERT_FALSE(text.empty());
+    std::int32_t status = 7;
+    testing::internal::CaptureStdout();
+    try {
+        createHandle(text, w.data(), w.size(), &status, "", "", "CPU");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("3 x 64 x 64"), std::string::npos) << e.what();
+    }
+    testing::internal::GetCapturedStdout();
+}
+
+TEST(HeadPose, RunsSingleImagesWhateverBatchTheNetworkDeclares)
+{
+    const auto w = nets::weights("headrix_clamp");
+    for (const char* batch : {"dim_value: 4", "dim_param: \"N\""}) {
+        const std::string text = nets::withInputDim(nets::description("headrix_clamp"), 0, batch);
+        ASSERT_FALSE(text.empty());
+        std::int32_t status = 7;
+        testing::internal::CaptureStdout();
+        HeadPoseHandle h = createHandle(text, w.data(), w.size(), &status, "", "", "CPU");
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(h, nullptr) << batch;
+        EXPECT_EQ(status, 0);
+        cv::Vec3f angles;
+        ASSERT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 0) << batch;
+        EXPECT_EQ(angles, cv::Vec3f(90.f, -90.f, 45.25f)) << batch;
+        release(h);
+    }
+}

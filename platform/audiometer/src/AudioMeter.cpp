@@ -18,6 +18,8 @@ class PeakReading {
 public:
     explicit PeakReading(int timeoutMs) : m_deadline(Clock::now() + std::chrono::milliseconds(timeoutMs)) {}
 
+    int failureCode() const { return m_failureCode; }
+
     ~PeakReading() {
         if (m_stream) {
             pa_stream_disconnect(m_stream);
@@ -32,37 +34,37 @@ public:
 
     AudioActivity run() {
         m_loop = pa_mainloop_new();
-        if (!m_loop) return fail("mainloop");
+        if (!m_loop) return fail(__LINE__, "pa_mainloop_new()");
         m_context = pa_context_new(pa_mainloop_get_api(m_loop), "senzo-audio-meter");
-        if (!m_context) return fail("context");
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return fail("connect");
+        if (!m_context) return fail(__LINE__, "pa_context_new(api, \"senzo-audio-meter\")");
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return fail(__LINE__, "pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr)");
         if (!waitFor([this] {
                 const pa_context_state_t s = pa_context_get_state(m_context);
                 return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
             }) || pa_context_get_state(m_context) != PA_CONTEXT_READY)
-            return fail("server");
+            return fail(__LINE__, "pa_context_get_state(context) == PA_CONTEXT_READY");
 
         pa_operation* op = pa_context_get_server_info(m_context, &PeakReading::onServerInfo, this);
-        if (!op) return fail("server info");
+        if (!op) return fail(__LINE__, "pa_context_get_server_info(context, onServerInfo, this)");
         const bool answered = waitFor([this] { return m_haveServerInfo; });
         pa_operation_unref(op);
-        if (!answered || m_monitor.empty()) return fail("default sink");
+        if (!answered || m_monitor.empty()) return fail(__LINE__, "default_sink_name of pa_server_info");
 
         pa_sample_spec spec{};
         spec.format = PA_SAMPLE_FLOAT32NE;
         spec.channels = 1;
         spec.rate = 25;  // one peak value per 40 ms
         m_stream = pa_stream_new(m_context, "senzo-peak", &spec, nullptr);
-        if (!m_stream) return fail("stream");
+        if (!m_stream) return fail(__LINE__, "pa_stream_new(context, \"senzo-peak\", &spec, nullptr)");
         pa_stream_set_read_callback(m_stream, &PeakReading::onRead, this);
         pa_buffer_attr attr;
         std::memset(&attr, 0xff, sizeof attr);
         attr.fragsize = sizeof(float);
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_PEAK_DETECT | PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
-        if (pa_stream_connect_record(m_stream, m_monitor.c_str(), &attr, flags) < 0) return fail("record");
+        if (pa_stream_connect_record(m_stream, m_monitor.c_str(), &attr, flags) < 0) return fail(__LINE__, "pa_stream_connect_record(stream, monitor, &attr, PA_STREAM_PEAK_DETECT)");
         if (!waitFor([this] { return m_samples >= kSamplesWanted || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)); }) ||
             m_samples == 0)
-            return fail("peak");
+            return fail(__LINE__, "pa_stream_peek(stream, &data, &bytes)");
         return m_peak > kAudiblePeak ? AudioActivity::Audible : AudioActivity::Silent;
     }
 
@@ -105,9 +107,13 @@ private:
         }
     }
 
-    AudioActivity fail(const char* step) {
-        const int code = m_context ? pa_context_errno(m_context) : PA_ERR_UNKNOWN;
-        std::printf("audiometer: %s failed: %s\n", step, pa_strerror(code));
+    // The failing step's line: its code in hexadecimal and decimal, where and which call.
+    AudioActivity fail(int line, const char* call) {
+        int code = m_context ? pa_context_errno(m_context) : PA_ERR_UNKNOWN;
+        if (code == PA_OK) code = PA_ERR_TIMEOUT;  // a wait that ran out leaves no error behind
+        m_failureCode = code;
+        std::printf("FAILURE 0x%08X (%i) at line %d of windowsSoundCheck: %s (%s)\n", static_cast<unsigned>(code), code, line,
+                    call, pa_strerror(code));
         return AudioActivity::Unmeasurable;
     }
 
@@ -119,13 +125,19 @@ private:
     std::string m_monitor;
     float m_peak = 0.0f;
     int m_samples = 0;
+    int m_failureCode = 0;
 };
 
 AudioMeter* g_fake = nullptr;
 
 }  // namespace
 
-AudioActivity PulseAudioMeter::measureDefaultOutput() { return PeakReading(m_timeoutMs).run(); }
+AudioActivity PulseAudioMeter::measureDefaultOutput() {
+    PeakReading reading(m_timeoutMs);
+    const AudioActivity activity = reading.run();
+    m_lastFailure = reading.failureCode();
+    return activity;
+}
 
 AudioMeter& audioMeter() {
     static PulseAudioMeter pulse;

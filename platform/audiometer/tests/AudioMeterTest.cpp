@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -32,7 +33,15 @@ std::string writeTone() {
 
 TEST(AudioMeter, NoServerCannotBeMeasured) {
     setenv("PULSE_SERVER", "unix:/nonexistent/senzo-pulse", 1);
-    EXPECT_EQ(platform::PulseAudioMeter(500).measureDefaultOutput(), AudioActivity::Unmeasurable);
+    platform::PulseAudioMeter meter(500);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(meter.measureDefaultOutput(), AudioActivity::Unmeasurable);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_NE(meter.lastFailureCode(), 0);
+    char head[32];
+    std::snprintf(head, sizeof head, "FAILURE 0x%08X (%i)", static_cast<unsigned>(meter.lastFailureCode()), meter.lastFailureCode());
+    EXPECT_EQ(printed.rfind(head, 0), 0u) << printed;
+    EXPECT_NE(printed.find("windowsSoundCheck"), std::string::npos) << printed;
 }
 
 TEST(AudioMeter, PrivateServerSilentThenAudibleWhilePlaying) {
@@ -46,10 +55,15 @@ TEST(AudioMeter, PrivateServerSilentThenAudibleWhilePlaying) {
     pid_t player = -1;
     char* argv[] = {const_cast<char*>("paplay"), const_cast<char*>(tone.c_str()), nullptr};
     ASSERT_EQ(posix_spawnp(&player, "paplay", nullptr, nullptr, argv, environ), 0);
+    // A loaded machine may take a while to start the player: read until it is heard or has ended.
     AudioActivity seen = AudioActivity::Silent;
-    for (int i = 0; i < 4 && seen != AudioActivity::Audible; ++i) seen = meter.measureDefaultOutput();
+    bool playerEnded = false;
+    while (seen != AudioActivity::Audible && !playerEnded) {
+        seen = meter.measureDefaultOutput();
+        playerEnded = waitpid(player, nullptr, WNOHANG) == player;
+    }
     EXPECT_EQ(seen, AudioActivity::Audible);
-    waitpid(player, nullptr, 0);
+    if (!playerEnded) waitpid(player, nullptr, 0);
 }
 
 TEST(AudioMeter, FakeIsUsedWhenInstalled) {

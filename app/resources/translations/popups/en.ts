@@ -258,15 +258,15 @@
     </message>
     <message>
         <source>1. 您的相机是否正常工作；</source>
-        <translation>1. whether your camera works properly;</translation>
+        <translation>1. Does your camera work properly?</translation>
     </message>
     <message>
         <source>2. 您的相机是否在系统设置中打开；</source>
-        <translation>2. whether the camera is switched on in the system settings;</translation>
+        <translation>2. Is the camera enabled in Settings?</translation>
     </message>
     <message>
         <source>3. 您的相机是否被其他应用占用。</source>
-        <translation>3. whether another application is using the camera.</translation>
+        <translation>3. Is another app using the camera?</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>
-        <translation>Scan the QR code to get your health report</translation>
+        <translation>Scan to get your report</translation>
     </message>
 </context>
 </TS>

@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>2. 您的相机是否在系统设置中打开；</source>
-        <translation>2. que esté activada en la configuración;</translation>
+        <translation>2. que esté activada en los ajustes;</translation>
     </message>
     <message>
         <source>3. 您的相机是否被其他应用占用。</source>
-        <translation>3. que ninguna otra aplicación la esté usando.</translation>
+        <translation>3. que no la use otra aplicación.</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>No volver a avisar</translation>
+        <translation>No avisar más</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>
-        <translation>Escanea el código QR para recibir tu informe</translation>
+        <translation>Escanea para tu informe</translation>
     </message>
 </context>
 </TS>

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>集中力を見守り、散漫なときに通知します。</translation>
+        <translation>集中が途切れると通知します。</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
-        <translation>画面との距離を測り、近すぎると通知します。</translation>
+        <translation>画面に近すぎると通知します。</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>识别肩颈脊柱弯曲，引导纠正。</source>
-        <translation>首や背中の曲がりを見つけて正します。</translation>
+        <translation>首や背中の曲がりを正します。</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>疲れを見守り、疲れたときに通知します。</translation>
+        <translation>疲れたときに通知します。</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
-        <translation>PCの使用時間を記録し、定期的に通知します。</translation>
+        <translation>PCの使用時間を記録し通知します。</translation>
     </message>
     <message>
         <source>30</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>PCを自動でロックします</translation>
+        <translation>自動でロック</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>
-        <translation>QRコードを読み取って健康レポートを受け取る</translation>
+        <translation>スキャンしてレポート取得</translation>
     </message>
 </context>
 </TS>

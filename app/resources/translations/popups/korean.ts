@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>집중력을 살피고 흐트러지면 알려 드려요.</translation>
+        <translation>집중이 흐트러지면 알려 드려요.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
-        <translation>화면과의 거리를 재고 너무 가까우면 알려요.</translation>
+        <translation>화면에 너무 가까우면 알려요.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>识别肩颈脊柱弯曲，引导纠正。</source>
-        <translation>목과 척추가 굽으면 바로잡도록 도와요.</translation>
+        <translation>굽은 목과 허리를 바로잡아요.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>피로도를 살피고 피곤하면 알려 드려요.</translation>
+        <translation>피곤하면 알려 드려요.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>
-        <translation>QR 코드를 스캔해 건강 리포트 받기</translation>
+        <translation>스캔해서 리포트 받기</translation>
     </message>
 </context>
 </TS>

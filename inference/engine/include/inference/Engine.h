@@ -42,6 +42,9 @@ public:
     // Graph outputs in byte-wise ascending order of their names.
     const std::vector<PortInfo>& outputs() const { return outputs_; }
 
+    // Every input takes batches of n images, whatever batch (fixed or open) the description has.
+    void setBatchSize(int n);
+
 private:
     friend class InferRequest;
     Network() = default;
@@ -109,6 +112,8 @@ struct CpuModelOptions {
     const char* outputCountError = "";  // text of the std::logic_error for another count
     bool printOutputCount = false;      // print "outputInfo_size::<n>" before raising
     bool reportOtherErrors = false;     // print a line for non-standard errors of the request step
+    bool batchOfOne = false;            // run single images whatever batch the description declares
+    int inputSide = 0;                  // the caller writes 3 x side x side; another input is refused
 };
 
 CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weights, std::size_t weightsSize,

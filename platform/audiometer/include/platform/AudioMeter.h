@@ -11,6 +11,8 @@ public:
     virtual ~AudioMeter() = default;
     // Reads the peak once; Unmeasurable when no server answers or a step fails.
     virtual AudioActivity measureDefaultOutput() = 0;
+    // The result code of the step that failed in the last Unmeasurable reading; 0 otherwise.
+    virtual int lastFailureCode() const { return 0; }
 };
 
 // The process-wide meter: the installed fake, else PulseAudio.
@@ -27,9 +29,11 @@ class PulseAudioMeter : public AudioMeter {
 public:
     explicit PulseAudioMeter(int timeoutMs = 2500) : m_timeoutMs(timeoutMs) {}
     AudioActivity measureDefaultOutput() override;
+    int lastFailureCode() const override { return m_lastFailure; }
 
 private:
     int m_timeoutMs;
+    int m_lastFailure = 0;
 };
 
 // Answers what the test sets and counts the readings.
@@ -39,7 +43,9 @@ public:
         ++readings;
         return activity;
     }
+    int lastFailureCode() const override { return activity == AudioActivity::Unmeasurable ? failureCode : 0; }
     AudioActivity activity = AudioActivity::Silent;
+    int failureCode = 0;
     int readings = 0;
 };
 
