@@ -187,3 +187,21 @@ TEST_F(Capture, WhichFramesKeepTheServiceAlive) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the signature stand-ins beside this test program nothing can pass the check: the
+// service is not started, and a missing program is refused the same way.
+TEST(SignedFrameService, NothingStartsWithoutAValidSignature) {
+    const auto folder = senzo::testing::makeTempDir();
+    const std::string program = (folder / "Camsvc").string();
+    senzo::testing::writeFile(program, "#!/bin/sh\nsleep 30\n");
+    for (const std::string& path : {program, (folder / "missing").string()}) {
+        SignedFrameService service(path);
+        EXPECT_FALSE(service.launch()) << path;
+        EXPECT_FALSE(service.alive());
+        service.stop();
+    }
+}
+
+}  // namespace
