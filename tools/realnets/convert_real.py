@@ -61,7 +61,6 @@ def main():
         tf_out = [o[0] for o in net["outputs"]]
         onnx_out = [o[1] for o in net["outputs"]]
         m = convert(model, {net["cut"]: net["shape"]}, tf_out, onnx_out, graph_name=name)
-        onnx.checker.check_model(m)
         path = os.path.join(out_models, name + ".onnx")
         onnx.save(m, path)
         print("%s: %d bytes" % (path, os.path.getsize(path)))

@@ -7,7 +7,7 @@ PRelu, Sigmoid, MaxPool, Pad, ResizeBilinear, ConcatV2, Reshape and Identity.
 
 Layout: TensorFlow.js graphs are NHWC; the ONNX graph keeps every 4-D tensor as NCHW (what the
 OpenCV importer runs), so 4-D graph inputs and outputs are NCHW as well. Other tensors keep their
-shape. Weights stored as float16 are widened to float32 (OpenCV rejects float16 initializers).
+shape. Relu6 becomes Clip with attribute bounds (see convert). Weights stored as float16 are widened to float32 (OpenCV rejects float16 initializers).
 
 Usage as a library:
     model = load_tfjs("movenet.json")
@@ -137,8 +137,9 @@ _NHWC_TO_NCHW_AXIS = {0: 0, 1: 2, 2: 3, 3: 1}
 
 
 class _Builder:
-    def __init__(self, model, resize_scale):
+    def __init__(self, model, resize_scale, strict):
         self.m = model
+        self.strict = strict
         self.nodes = []
         self.inits = []
         self.values = {}  # tf tensor name -> (onnx name, tf shape NHWC for 4-D) or ("const", array)
@@ -203,8 +204,12 @@ class _Builder:
     def _activation(self, x, shape, kind, out, alpha=None):
         if kind == "Relu":
             return self.emit("Relu", [x], out), shape
+        if kind == "Relu6" and not self.strict:
+            # OpenCV 4.6 takes Clip only with its bounds as attributes (the pre-opset-11 form) and
+            # then fuses it into the convolution; twice as fast as the strict form below.
+            return self.emit("Clip", [x], out, min=0.0, max=6.0), shape
         if kind == "Relu6":
-            # OpenCV rejects Clip whose bounds are inputs: min(max(x, 0), 6) = relu(x) - relu(x - 6).
+            # Valid opset-13 ONNX that OpenCV also takes: min(max(x, 0), 6) = relu(x) - relu(x - 6).
             upper = self.emit("Relu", [self.emit("Sub", [x, self.const(np.float32([6.0]), "six")],
                                                  self.fresh(out + "_m6"))], self.fresh(out + "_r6"))
             lower = self.emit("Relu", [x], self.fresh(out + "_r"))
@@ -396,12 +401,15 @@ class _Builder:
         return out, target
 
 
-def convert(model, inputs, outputs, output_names=None, resize_scale=1.0, graph_name="converted"):
+def convert(model, inputs, outputs, output_names=None, resize_scale=1.0, graph_name="converted",
+            strict=False):
     """inputs: {tf tensor name: NHWC shape} where the graph is cut (that tensor becomes a graph
     input, NCHW when 4-D); outputs: tf tensor names; output_names: ONNX names for them (default:
     the tf names). resize_scale multiplies the fixed ResizeBilinear sizes (for another input size).
+    strict: only valid opset-13 ONNX (Relu6 as two Relu); otherwise Relu6 is a Clip with attribute
+    bounds, which OpenCV fuses but onnx.checker rejects.
     """
-    b = _Builder(model, resize_scale)
+    b = _Builder(model, resize_scale, strict)
     graph_inputs = []
     for name, shape in inputs.items():
         onnx_name = name

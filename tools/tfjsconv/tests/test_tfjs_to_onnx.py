@@ -155,8 +155,10 @@ class ConverterTest(unittest.TestCase):
                align_corners={"b": False})
         g.node("mul", "Mul", ["up", "scale"])
         g.node("sig", "Sigmoid", ["mul"])
-        m = convert(g.model(), {"x": [1, 9, 7, 3]}, ["sig", "c1"], ["out", "first"])
-        onnx.checker.check_model(m)
+        strict = convert(g.model(), {"x": [1, 9, 7, 3]}, ["sig", "c1"], ["out", "first"], strict=True)
+        onnx.checker.check_model(strict)
+        fused = convert(g.model(), {"x": [1, 9, 7, 3]}, ["sig", "c1"], ["out", "first"])
+        self.assertIn("Clip", [n.op_type for n in fused.graph.node])
 
         w1h = w1.astype(np.float16).astype(np.float64)
         c1 = np.clip(ref_conv(x, w1h, 2, "SAME") + b1, 0, 6)
@@ -167,11 +169,12 @@ class ConverterTest(unittest.TestCase):
         up = ref_resize_half_pixel(ref_maxpool_same(pad, 2, 2), 8, 5)
         expected = 1 / (1 + np.exp(-up * g_scale(g)))
 
-        out, first = run_cv(m, {"x": x}, ["out", "first"])
-        self.assertEqual(first.shape, (1, 5, 4, 4))  # 9 x 7 at stride 2, SAME
-        np.testing.assert_allclose(first, c1, atol=1e-5)
-        self.assertEqual(out.shape, (1, 8, 5, 6))
-        np.testing.assert_allclose(out, expected, atol=1e-5)
+        for m in (strict, fused):
+            out, first = run_cv(m, {"x": x}, ["out", "first"])
+            self.assertEqual(first.shape, (1, 5, 4, 4))  # 9 x 7 at stride 2, SAME
+            np.testing.assert_allclose(first, c1, atol=1e-5)
+            self.assertEqual(out.shape, (1, 8, 5, 6))
+            np.testing.assert_allclose(out, expected, atol=1e-5)
 
     def test_concat_and_reshape_keep_tensorflow_order(self):
         g = TinyGraph()
