@@ -49,13 +49,16 @@ endfunction()
 
 set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTERNAL "")
 
-# senzo_test(<name> SOURCES ... LIBS ... [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
-# Every discovered test runs in its own process with its own HOME / XDG folders.
+# senzo_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
+# Every discovered test runs in its own process with its own HOME / XDG folders. QT gives the
+# test a main that creates a QApplication (offscreen).
 function(senzo_test name)
-    cmake_parse_arguments(T "NO_DISCOVER" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK;DEPENDS" ${ARGN})
+    cmake_parse_arguments(T "NO_DISCOVER;QT" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK;DEPENDS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Senzo::settings ${T_LIBS})
-    if(NOT T_LIBS MATCHES "senzo_testing_qt_main")
+    if(T_QT)
+        target_link_libraries(${name} PRIVATE Senzo::testing_qt_main)
+    elseif(NOT T_LIBS MATCHES "senzo_testing_qt_main")
         target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     endif()
     set_target_properties(${name} PROPERTIES

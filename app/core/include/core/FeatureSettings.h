@@ -1,0 +1,56 @@
+#pragma once
+// One profile's per-feature values and the five process-wide records built from them.
+
+#include <atomic>
+
+// (type, name, adult default, child default), in record order. The four detection switches are
+// read by the capture thread without a lock, so they are atomic.
+#define SENZO_FEATURE_SETTINGS_FIELDS(X)                        \
+    X(int, workTimeDuration, 60, 20)                            \
+    X(int, distanceThreshold, 40, 40)                           \
+    X(bool, restCalculateEnabled, true, true)                   \
+    X(bool, restPopEnabled, true, true)                         \
+    X(bool, restVoiceEnabled, false, true)                      \
+    X(bool, restLockEnabled, false, false)                      \
+    X(std::atomic<bool>, distanceCalculateEnabled, true, true)  \
+    X(bool, distancePopEnabled, true, true)                     \
+    X(bool, distanceVoiceEnabled, false, true)                  \
+    X(std::atomic<bool>, fatigueCalculateEnabled, true, true)   \
+    X(bool, fatiguePopEnabled, true, true)                      \
+    X(bool, fatigueVoiceEnabled, false, true)                   \
+    X(int, fatigueLevel, 6, 6)                                  \
+    X(std::atomic<bool>, postureCalculateEnabled, true, true)   \
+    X(bool, posturePopEnabled, true, true)                      \
+    X(bool, postureVoiceEnabled, false, true)                   \
+    X(int, postureLevel, 20, 10)                                \
+    X(std::atomic<bool>, attentionCalculateEnabled, false, true) \
+    X(bool, attentionPopEnabled, false, true)                   \
+    X(bool, attentionVoiceEnabled, false, true)                 \
+    X(int, attentionLevel, 15, 8)
+
+struct FeatureSettings {
+#define SENZO_DECLARE_FIELD(type, name, adult, child) type name{child};
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_DECLARE_FIELD)
+#undef SENZO_DECLARE_FIELD
+
+    FeatureSettings() = default;  // the child defaults
+    FeatureSettings(const FeatureSettings& other) { *this = other; }
+    FeatureSettings& operator=(const FeatureSettings& other);
+
+    static FeatureSettings adultDefaults();
+    static FeatureSettings childDefaults() { return FeatureSettings(); }
+};
+
+bool operator==(const FeatureSettings& a, const FeatureSettings& b);
+inline bool operator!=(const FeatureSettings& a, const FeatureSettings& b) { return !(a == b); }
+
+// The snoozed variant of a profile: rest values, durations, thresholds and levels from the
+// profile; the detection, pop-up and voice switches of distance, posture, attention and fatigue
+// off.
+FeatureSettings makeSnoozedSettings(const FeatureSettings& profile);
+
+extern FeatureSettings activeSettings;        // what every feature reads
+extern FeatureSettings adultSettings;         // stored profile
+extern FeatureSettings childSettings;         // stored profile
+extern FeatureSettings adultSnoozedSettings;  // never stored
+extern FeatureSettings childSnoozedSettings;  // never stored

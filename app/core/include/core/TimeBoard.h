@@ -1,0 +1,45 @@
+#pragma once
+// A square dial showing a percentage: a 272-degree arc open at the bottom, the value arc over it,
+// a round picture in the middle and an indicator that turns with the value.
+
+#include <QLabel>
+
+class TimeBoard : public QLabel {
+public:
+    explicit TimeBoard(QWidget* parent = nullptr);
+    ~TimeBoard() override;
+
+    // Ignored unless 0 <= value <= maximum and maximum > 0.
+    void setValue(int value, int maximum);
+
+    int percent() const { return m_percent; }
+
+    // The value arc's span in sixteenths of a degree (negative: clockwise).
+    static int valueSpan(int percent) { return percent * -4352 / 100; }
+    // The indicator's clockwise turn in degrees.
+    static double indicatorAngle(int percent) { return 44 + percent * 2.72; }
+
+    struct Geometry {
+        int ringWidth;    // R
+        int half;
+        int innerRadius;  // Q
+        QRect arcSquare;
+    };
+    static Geometry geometryFor(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Never called by a paint step; kept for a dial with ticks.
+    void drawTicks(QPainter& painter);
+
+    int m_percent = 0;
+    int m_value = 0;
+    int m_maximum = 100;
+    int m_side = 0;
+    int m_height = 0;
+    int m_ringWidth = 0;
+    int m_innerRadius = 0;
+};

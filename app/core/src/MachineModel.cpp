@@ -1,0 +1,31 @@
+#include "core/MachineModel.h"
+
+#include <QString>
+
+#include "core/StartupValues.h"
+#include "platform/ForeignRegistry.h"
+#include "sysinfo/Sysprobe.h"
+
+namespace {
+
+std::string readSkuFromSysprobe() {
+    std::string sku;
+    txAuthGetParam(sysprobe::kSkuNumberKey, sku);  // a failed lookup leaves it empty
+    return sku;
+}
+
+std::function<std::string()> gSkuSource = readSkuFromSysprobe;
+
+}  // namespace
+
+void setSkuNumberSourceForTesting(std::function<std::string()> source) {
+    gSkuSource = source ? std::move(source) : readSkuFromSysprobe;
+}
+
+void probeMachineModel() {
+    const std::string sku = gSkuSource();
+    const std::size_t marker = sku.find("FM_");
+    const std::string model = marker == std::string::npos ? std::string() : sku.substr(marker + 3);
+    if (platform::findRegistryChildGroup(platform::RegistryScope::Machine, QStringLiteral("Brindle")).isEmpty()) return;
+    gConvertibleModel = QString::fromStdString(model).toLower().contains(QLatin1String("vorn"));
+}

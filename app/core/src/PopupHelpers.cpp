@@ -1,0 +1,88 @@
+#include "core/PopupHelpers.h"
+
+#include <cmath>
+
+#include "core/StartupValues.h"
+#include "platform/CodePage.h"
+#include "platform/Displays.h"
+#include "platform/ForeignRegistry.h"
+
+namespace {
+const QString kQzkKey = QStringLiteral("Qzk");
+}
+
+int kidsModeTaskbarHeight() {
+    const float width = static_cast<float>(platform::displays().primaryScreenSize().width());
+    return static_cast<int>(width / 1920.0f * 72.0f);
+}
+
+void calcPopupPosition(int& x, int& y, int width, int height) {
+    const platform::Displays& d = platform::displays();
+    const QSize screen = d.primaryScreenSize();
+    const QRect work = d.primaryWorkArea();
+
+    const int w = static_cast<int>(width * gScaleFactor);
+    const int h = static_cast<int>(height * gScaleFactor);
+
+    if (work.left() != 0 || work.top() != 0) {
+        x = screen.width() - w;
+        y = screen.height() - h;
+    } else {
+        x = work.width() - w;
+        y = work.height() - h;
+    }
+
+    const int taskBarHeight = platform::readRegistryInt(platform::RegistryScope::User, kQzkKey, QStringLiteral("TaskBarHeight"));
+    if (taskBarHeight != 0) {
+        if (platform::readRegistryInt(platform::RegistryScope::User, kQzkKey, QStringLiteral("KidsModeUI")) == 1) {
+            x = screen.width() - w;
+            y = screen.height() - h - taskBarHeight;
+        }
+    } else if (platform::readRegistryInt(platform::RegistryScope::Machine, kQzkKey, QStringLiteral("KidsMode")) == 1) {
+        x = screen.width() - w;
+        y = screen.height() - h - kidsModeTaskbarHeight();
+    }
+
+    x = static_cast<int>(x / gScaleFactor);
+    y = static_cast<int>(y / gScaleFactor);
+}
+
+std::u16string onOffText(bool value) { return value ? u"On" : u"Off"; }
+
+std::u16string toWideNumber(int value) { return QString::number(value).toStdU16String(); }
+
+std::u16string widenText(const std::string& text) {
+    std::u16string wide;
+    wide.reserve(text.size());
+    for (unsigned char c : text) wide.push_back(static_cast<char16_t>(c));
+    return wide;
+}
+
+std::u16string multiByteToWide(const std::string& text) {
+    return platform::fromCodePage936(QByteArray::fromStdString(text)).toStdU16String();
+}
+
+bool floatEqual(double a, double b) { return std::fabs(a - b) < 1e-6; }
+bool floatGreaterEqual(double a, double b) { return floatEqual(a, b) || a > b; }
+bool floatLessEqual(double a, double b) { return floatEqual(a, b) || a < b; }
+
+namespace {
+bool compactLanguage() { return gLanguageIndex == 0 || gLanguageIndex == 3 || gLanguageIndex == 4; }
+}
+
+// QString::arg(int) then arg(text): a "%1" or "%2" inside the text is never substituted again.
+QString formatLineHeightHtml(const QString& text) {
+    return QStringLiteral("<p style = 'line-height:%1px'>%2</p>").arg(28).arg(text);
+}
+
+QString formatGreyFontHtml(const QString& text) {
+    return QStringLiteral("<font style = 'font-size:%1px;color:rgba(0,0,0,153);'>%2</font>")
+        .arg(compactLanguage() ? 14 : 16)
+        .arg(text);
+}
+
+QString formatBlueFontHtml(const QString& text) {
+    return QStringLiteral("<font style = 'font-size:%1px;color:rgba(76,213,240,255);'>%2</font>")
+        .arg(compactLanguage() ? 16 : 18)
+        .arg(text);
+}

@@ -1,0 +1,23 @@
+#include "core/StartupValues.h"
+
+unsigned int gShowWindowMessage = 0;
+double gScaleFactor = 0.0;
+std::string gDataDir;
+int gLanguageIndex = 1;
+int gRegionFlag = 5;
+bool gMainWindowAllowed = true;
+bool gStartModeChosen = false;
+bool gStartedByCompanion = false;
+int gCompanionCommand = 0;
+int gCompanionSettingsPage = 0;
+
+const QString gAppVersion = QStringLiteral("2.0.74");
+const QString gTileNormalStyle = QStringLiteral("font-size:26px;color:rgba(0,0,0,1);");
+const QString gTileAlertStyle = QStringLiteral("font-size:26px;color:rgba(255,99,0,1);");
+
+bool gConvertibleModel = false;
+
+float gCameraFovDegrees = 70.0f;
+bool gHighResolutionCamera = false;
+
+QPoint gWindowPos;

@@ -1,0 +1,96 @@
+#include "core/TimeBoard.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QTransform>
+
+namespace {
+const QColor kTrackColour(229, 229, 229);
+const QColor kValueColour(67, 215, 243);
+const QColor kTickColour(160, 175, 209);
+constexpr int kArcStart = 226 * 16;
+constexpr int kArcSpan = -272 * 16;
+}  // namespace
+
+TimeBoard::TimeBoard(QWidget* parent) : QLabel(parent) {}
+
+TimeBoard::~TimeBoard() = default;
+
+void TimeBoard::setValue(int value, int maximum) {
+    if (value < 0 || value > maximum || maximum <= 0) return;
+    m_value = value;
+    m_maximum = maximum;
+    m_percent = value * 100 / maximum;
+    update();
+}
+
+TimeBoard::Geometry TimeBoard::geometryFor(int width) {
+    Geometry g{};
+    g.ringWidth = static_cast<int>((width / 40) * 1.4);
+    g.half = (width - 2 * g.ringWidth) / 2;
+    g.innerRadius = static_cast<int>(g.half * 0.7);
+    g.arcSquare = QRect(2 * g.ringWidth, 2 * g.ringWidth, width - 4 * g.ringWidth, width - 4 * g.ringWidth);
+    return g;
+}
+
+void TimeBoard::resizeEvent(QResizeEvent* event) {
+    const QSize size = event->size();
+    if (size.width() > size.height()) {
+        resize(size.width(), size.width());
+    } else if (size.height() > size.width()) {
+        resize(size.height(), size.height());
+    }
+    update();
+}
+
+void TimeBoard::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    m_side = width();
+    m_height = height();
+    const Geometry g = geometryFor(m_side);
+    m_ringWidth = g.ringWidth;
+    m_innerRadius = g.innerRadius;
+    const int R = m_ringWidth;
+    const int Q = m_innerRadius;
+    const int W = m_side;
+
+    painter.setPen(QPen(kTrackColour, R, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(kTrackColour);
+    painter.drawArc(g.arcSquare, kArcStart, kArcSpan);
+
+    painter.setPen(QPen(kValueColour, 1.5 * R, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawArc(g.arcSquare, kArcStart, valueSpan(m_percent));
+
+    painter.drawPixmap(QRect(W / 2 - Q, W / 2 - Q, 2 * Q, 2 * Q),
+                       QPixmap(QStringLiteral(":/TorvexSenzo/Resources/Img/circle.png")));
+
+    painter.translate(W / 2, m_height / 2);
+    painter.rotate(indicatorAngle(m_percent));
+    painter.drawPixmap(QRect(-2 * R, W / 2 - 4 * R, 4 * R, 4 * R),
+                       QPixmap(QStringLiteral(":/TorvexSenzo/Resources/Img/timeIndicator.png")));
+    const QPixmap triangle = QPixmap(QStringLiteral(":/TorvexSenzo/Resources/Img/triangle.png"))
+                                 .transformed(QTransform().rotate(180), Qt::SmoothTransformation);
+    painter.drawPixmap(QRect(-R, Q, 2 * R, static_cast<int>(1.6 * R)), triangle);
+    painter.rotate(-indicatorAngle(m_percent));
+    painter.translate(-W / 2, -m_height / 2);
+}
+
+void TimeBoard::drawTicks(QPainter& painter) {
+    const int W = m_side;
+    const int R = m_ringWidth;
+    painter.save();
+    painter.setPen(QPen(kTickColour, W / 300 + 1));
+    painter.translate(W / 2, m_height / 2);
+    painter.rotate(44);
+    const int outer = W / 2 - 2 * R - R / 2;
+    for (int i = 0; i <= 100; ++i) {
+        const int length = i % 5 == 0 ? R : R * 7 / 10;
+        painter.drawLine(0, outer - length, 0, outer);
+        painter.rotate(2.72);
+    }
+    painter.restore();
+}

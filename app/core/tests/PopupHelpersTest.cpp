@@ -1,0 +1,133 @@
+#include "core/PopupHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/StartupValues.h"
+#include "platform/Displays.h"
+#include "testing/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlacementCase {
+    const char* name;
+    double scale;
+    QRect logicalScreen;
+    double ratio;
+    QRect logicalWorkArea;
+    const char* userQzk;     // contents of the per-user Qzk key, or nullptr
+    const char* machineQzk;  // contents of the machine-wide Qzk key, or nullptr
+    int width, height;
+    QPoint expected;
+};
+
+class PopupPlacement : public ::testing::TestWithParam<PlacementCase> {
+protected:
+    void SetUp() override {
+        const PlacementCase& c = GetParam();
+        machineRoot = senzo::testing::makeTempDir("machine");
+        setenv("SENZO_MACHINE_REGISTRY_ROOT", machineRoot.c_str(), 1);
+        userRoot = senzo::testing::makeTempDir("user");
+        setenv("SENZO_USER_REGISTRY_ROOT", userRoot.c_str(), 1);
+        if (c.userQzk) senzo::testing::writeFile(userRoot / "Qzk.ini", c.userQzk);
+        if (c.machineQzk) senzo::testing::writeFile(machineRoot / "Qzk.ini", c.machineQzk);
+        fake.screens = {{c.logicalScreen, c.ratio, 96.0, c.logicalWorkArea}};
+        platform::setDisplaysForTesting(&fake);
+        gScaleFactor = c.scale;
+    }
+    void TearDown() override { platform::setDisplaysForTesting(nullptr); }
+
+    fs::path machineRoot, userRoot;
+    platform::FakeDisplays fake;
+};
+
+TEST_P(PopupPlacement, Position) {
+    const PlacementCase& c = GetParam();
+    int x = -1, y = -1;
+    calcPopupPosition(x, y, c.width, c.height);
+    EXPECT_EQ(QPoint(x, y), c.expected);
+}
+
+const QRect k4kLogical(0, 0, 1920, 1080);       // 3840 × 2160 at ratio 2
+const QRect k4kWorkLogical(0, 0, 1920, 1050);   // (0, 0, 3840, 2100)
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopupPlacement,
+    ::testing::Values(
+        PlacementCase{"WorkAreaCorner", 2.0, k4kLogical, 2.0, k4kWorkLogical, nullptr, nullptr, 384, 282, {1536, 768}},
+        PlacementCase{"ShellTaskbarWithKidsUi", 2.0, k4kLogical, 2.0, k4kWorkLogical,
+                      "[General]\nTaskBarHeight=80\nKidsModeUI=1\n", nullptr, 384, 282, {1536, 758}},
+        PlacementCase{"ShellTaskbarWithoutKidsUiIgnoresMachineKidsMode", 2.0, k4kLogical, 2.0, k4kWorkLogical,
+                      "[General]\nTaskBarHeight=80\nKidsModeUI=0\n", "[General]\nKidsMode=1\n", 384, 282, {1536, 768}},
+        PlacementCase{"MachineKidsModeSubtracts96On2560", 1.0, QRect(0, 0, 2560, 1440), 1.0, QRect(0, 0, 2560, 1400),
+                      nullptr, "[General]\nKidsMode=1\n", 400, 300, {2160, 1044}},
+        PlacementCase{"TaskbarAtTopUsesScreenCorner", 1.0, QRect(0, 0, 1920, 1080), 1.0, QRect(0, 40, 1920, 1040),
+                      nullptr, nullptr, 400, 300, {1520, 780}},
+        PlacementCase{"ScaleThreeTruncates", 3.0, QRect(0, 0, 1301, 1000), 1.0, {}, nullptr, nullptr, 100, 100,
+                      {333, 233}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KidsModeTaskbarHeight, SeventyTwoPerFullHdWidth) {
+    platform::FakeDisplays fake;
+    platform::setDisplaysForTesting(&fake);
+    const std::pair<int, int> cases[] = {{2560, 96}, {1920, 72}, {1366, 51}, {3840, 144}};
+    for (const auto& [width, height] : cases) {
+        fake.screens = {{QRect(0, 0, width, 1000), 1.0, 96.0, {}}};
+        EXPECT_EQ(kidsModeTaskbarHeight(), height) << width;
+    }
+    platform::setDisplaysForTesting(nullptr);
+}
+
+TEST(TextHelpers, WideTexts) {
+    EXPECT_EQ(onOffText(true), u"On");
+    EXPECT_EQ(onOffText(false), u"Off");
+    EXPECT_EQ(toWideNumber(0), u"0");
+    EXPECT_EQ(toWideNumber(-42), u"-42");
+    EXPECT_EQ(toWideNumber(INT_MIN), u"-2147483648");
+    EXPECT_EQ(widenText("2.0.74"), u"2.0.74");
+    EXPECT_EQ(widenText("\xB5"), std::u16string(1, char16_t(0xB5)));
+}
+
+TEST(TextHelpers, CodePage936LeavesTheLocaleAlone) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    EXPECT_EQ(multiByteToWide("\xD6\xD0\xCE\xC4.exe"), u"中文.exe");
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
+}
+
+TEST(TextHelpers, FloatComparisons) {
+    struct Row {
+        double a, b;
+        bool eq, ge, le;
+    };
+    const Row rows[] = {{1.0, 1.0 + 5e-7, true, true, true}, {1.0, 1.0 + 2e-6, false, false, true},
+                        {2.0, 1.0, false, true, false}, {-1e-7, 0.0, true, true, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.a << " " << r.b);
+        EXPECT_EQ(floatEqual(r.a, r.b), r.eq);
+        EXPECT_EQ(floatGreaterEqual(r.a, r.b), r.ge);
+        EXPECT_EQ(floatLessEqual(r.a, r.b), r.le);
+    }
+}
+
+TEST(TextHelpers, HtmlFormattersSizeByLanguageAndKeepPlaceholdersInText) {
+    EXPECT_EQ(formatLineHeightHtml("a %1 %2"), "<p style = 'line-height:28px'>a %1 %2</p>");
+    const std::pair<int, int> sizes[] = {{0, 14}, {1, 16}, {2, 16}, {3, 14}, {4, 14}, {5, 16}};
+    for (const auto& [language, grey] : sizes) {
+        gLanguageIndex = language;
+        EXPECT_EQ(formatGreyFontHtml("%1"),
+                  QString("<font style = 'font-size:%1px;color:rgba(0,0,0,153);'>%1</font>").replace("%1px", QString::number(grey) + "px"))
+            << language;
+        EXPECT_EQ(formatBlueFontHtml("x"),
+                  QString("<font style = 'font-size:") + QString::number(grey + 2) + "px;color:rgba(76,213,240,255);'>x</font>")
+            << language;
+    }
+    gLanguageIndex = 1;
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "core/SettingsStore.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include "core/SettingKeys.h"
+
+namespace {
+
+const QDate kToday(2026, 3, 7);
+
+QSettings store() { return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication); }
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store().clear();
+        cameraEnabled = false;
+        adultMode = false;
+        snoozeInForce = false;
+        studentModelNum = 0;
+        experienceImproveEnabled = true;
+        adultSettings = FeatureSettings::adultDefaults();
+        childSettings = FeatureSettings::childDefaults();
+        adultSnoozedSettings = makeSnoozedSettings(adultSettings);
+        childSnoozedSettings = makeSnoozedSettings(childSettings);
+        activeSettings = FeatureSettings();
+    }
+};
+
+const char* const kProfileFields[] = {
+    "workTimeDuration", "distanceThreshold", "restCalculateEnabled", "restPopEnabled",
+    "restVoiceEnabled", "restLockEnabled", "distanceCalculateEnabled", "distancePopEnabled",
+    "distanceVoiceEnabled", "fatigueCalculateEnabled", "fatiguePopEnabled", "fatigueVoiceEnabled",
+    "fatigueLevel", "postureCalculateEnabled", "posturePopEnabled", "postureVoiceEnabled",
+    "postureLevel", "attentionCalculateEnabled", "attentionPopEnabled", "attentionVoiceEnabled",
+    "attentionLevel"};
+
+TEST_F(SettingsStoreTest, ProfileDefaults) {
+    struct Row {
+        const char* field;
+        int adult, child;
+        int FeatureSettings::*intField;
+        bool FeatureSettings::*boolField;
+        std::atomic<bool> FeatureSettings::*atomicField;
+    };
+    const Row rows[] = {
+        {"workTimeDuration", 60, 20, &FeatureSettings::workTimeDuration, nullptr, nullptr},
+        {"distanceThreshold", 40, 40, &FeatureSettings::distanceThreshold, nullptr, nullptr},
+        {"restCalculateEnabled", 1, 1, nullptr, &FeatureSettings::restCalculateEnabled, nullptr},
+        {"restPopEnabled", 1, 1, nullptr, &FeatureSettings::restPopEnabled, nullptr},
+        {"restVoiceEnabled", 0, 1, nullptr, &FeatureSettings::restVoiceEnabled, nullptr},
+        {"restLockEnabled", 0, 0, nullptr, &FeatureSettings::restLockEnabled, nullptr},
+        {"distanceCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::distanceCalculateEnabled},
+        {"distancePopEnabled", 1, 1, nullptr, &FeatureSettings::distancePopEnabled, nullptr},
+        {"distanceVoiceEnabled", 0, 1, nullptr, &FeatureSettings::distanceVoiceEnabled, nullptr},
+        {"fatigueCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::fatigueCalculateEnabled},
+        {"fatiguePopEnabled", 1, 1, nullptr, &FeatureSettings::fatiguePopEnabled, nullptr},
+        {"fatigueVoiceEnabled", 0, 1, nullptr, &FeatureSettings::fatigueVoiceEnabled, nullptr},
+        {"fatigueLevel", 6, 6, &FeatureSettings::fatigueLevel, nullptr, nullptr},
+        {"postureCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::postureCalculateEnabled},
+        {"posturePopEnabled", 1, 1, nullptr, &FeatureSettings::posturePopEnabled, nullptr},
+        {"postureVoiceEnabled", 0, 1, nullptr, &FeatureSettings::postureVoiceEnabled, nullptr},
+        {"postureLevel", 20, 10, &FeatureSettings::postureLevel, nullptr, nullptr},
+        {"attentionCalculateEnabled", 0, 1, nullptr, nullptr, &FeatureSettings::attentionCalculateEnabled},
+        {"attentionPopEnabled", 0, 1, nullptr, &FeatureSettings::attentionPopEnabled, nullptr},
+        {"attentionVoiceEnabled", 0, 1, nullptr, &FeatureSettings::attentionVoiceEnabled, nullptr},
+        {"attentionLevel", 15, 8, &FeatureSettings::attentionLevel, nullptr, nullptr},
+    };
+    const FeatureSettings adult = FeatureSettings::adultDefaults();
+    const FeatureSettings child = FeatureSettings::childDefaults();
+    auto get = [](const FeatureSettings& s, const Row& r) {
+        if (r.intField) return s.*r.intField;
+        if (r.boolField) return int(s.*r.boolField);
+        return int((s.*r.atomicField).load());
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.field);
+        EXPECT_EQ(get(adult, r), r.adult);
+        EXPECT_EQ(get(child, r), r.child);
+    }
+}
+
+TEST_F(SettingsStoreTest, EmptyStoreKeepsDefaultsAndSelectsTheChildProfile) {
+    SettingsStore s;
+    s.readAll(kToday);
+    EXPECT_FALSE(s.everLaunched());
+    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(adultMode);
+    EXPECT_TRUE(autoStartEnabled);
+    EXPECT_FALSE(autoUploadEnabled);
+    EXPECT_TRUE(experienceImproveEnabled);
+    EXPECT_TRUE(canCloseHintShow && canAutoRunHintShow && canPowerUnPluginHintShow && canExMonitorConnectHintShow);
+    EXPECT_TRUE(snoozeUnplugin && snoozeExMonitor);
+    EXPECT_EQ(studentModelNum, 0);
+    EXPECT_EQ(adultSettings, FeatureSettings::adultDefaults());
+    EXPECT_EQ(childSettings, FeatureSettings::childDefaults());
+    EXPECT_EQ(activeSettings, FeatureSettings::childDefaults());
+    EXPECT_TRUE(restPopAllowedToday && reportPopAllowedToday);
+}
+
+TEST_F(SettingsStoreTest, AbsentKeysFalseOrKeepTheVariableAsTheirRuleSays) {
+    cameraEnabled = true;  // absent: false, whatever the variable held
+    adultMode = true;      // absent: the variable is its own default
+    studentModelNum = 3;
+    SettingsStore s;
+    s.readAll(kToday);
+    EXPECT_FALSE(cameraEnabled);
+    EXPECT_TRUE(adultMode);
+    EXPECT_EQ(studentModelNum, 3);
+    EXPECT_EQ(activeSettings, adultSettings);
+}
+
+TEST_F(SettingsStoreTest, WriteAllWritesExactlyItsOwnKeys) {
+    SettingsStore().writeAll();
+    QSet<QString> expected = {"cameraEnabled", "MoreScreenStatusEverSet", "MoreScreenStatus",
+                              "experienceImproveEnabled", "autoStartEnabled", "autoUploadEnabled",
+                              "adultMode", "studentModelNum"};
+    for (const char* field : kProfileFields) {
+        expected << QString(field) + "_Adult" << QString(field) + "_Child";
+    }
+    ASSERT_EQ(expected.size(), 50);
+    const QStringList keys = store().allKeys();
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), expected);
+}
+
+TEST_F(SettingsStoreTest, EveryProfileKeyIsReadAndWrittenUnderItsSpelling) {
+    // Write every key by its spelling with a value unlike the defaults, read, write back.
+    {
+        QSettings s = store();
+        int n = 100;
+        for (const char* field : kProfileFields) {
+            const bool isInt = QString(field).endsWith("Duration") || QString(field).endsWith("Threshold") ||
+                               QString(field).endsWith("Level");
+            s.setValue(QString(field) + "_Adult", isInt ? QVariant(n++) : QVariant(false));
+            s.setValue(QString(field) + "_Child", isInt ? QVariant(n++) : QVariant(false));
+        }
+    }
+    SettingsStore().readAll(kToday);
+    EXPECT_EQ(adultSettings.workTimeDuration, 100);
+    EXPECT_EQ(childSettings.workTimeDuration, 101);
+    EXPECT_EQ(childSettings.attentionLevel, 109);
+    EXPECT_FALSE(adultSettings.restCalculateEnabled);
+    EXPECT_FALSE(childSettings.attentionVoiceEnabled);
+    EXPECT_FALSE(childSettings.distanceCalculateEnabled);
+
+    const FeatureSettings adultRead = adultSettings, childRead = childSettings;
+    store().clear();
+    SettingsStore().writeAll();
+    adultSettings = FeatureSettings::adultDefaults();
+    childSettings = FeatureSettings::childDefaults();
+    SettingsStore().readAll(kToday);
+    EXPECT_EQ(adultSettings, adultRead);
+    EXPECT_EQ(childSettings, childRead);
+    for (const char* field : kProfileFields) {
+        SCOPED_TRACE(field);
+        EXPECT_TRUE(store().contains(QString(field) + "_Adult"));
+        EXPECT_TRUE(store().contains(QString(field) + "_Child"));
+    }
+}
+
+TEST_F(SettingsStoreTest, PerDayFlags) {
+    struct Row {
+        const char* key;
+        bool* flag;
+        ReminderDay day;
+    };
+    const Row rows[] = {
+        {"restPopTodayDiabled", &restPopAllowedToday, ReminderDay::Rest},
+        {"distancePopTodayDiabled", &distancePopAllowedToday, ReminderDay::Distance},
+        {"posturePopTodayDiabled", &posturePopAllowedToday, ReminderDay::Posture},
+        {"attentionPopTodayDiabled", &attentionPopAllowedToday, ReminderDay::Attention},
+        {"fatiguePopTodayDiabled", &fatiguePopAllowedToday, ReminderDay::Fatigue},
+        {"reportPopTodayDiabled", &reportPopAllowedToday, ReminderDay::Report},
+    };
+    EXPECT_EQ(dayKeyText(kToday), "3-7");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        store().setValue(r.key, "3-6");  // yesterday
+        SettingsStore().readTodayFlags(kToday);
+        EXPECT_TRUE(*r.flag);
+        store().setValue(r.key, "3-7");
+        SettingsStore().readTodayFlags(kToday);
+        EXPECT_FALSE(*r.flag);
+        SettingsStore().readTodayFlags(kToday.addYears(1));  // same "M-d" a year later
+        EXPECT_FALSE(*r.flag);
+        SettingsStore().readTodayFlags(kToday.addDays(1));  // past midnight
+        EXPECT_TRUE(*r.flag);
+
+        store().remove(r.key);
+        silenceReminderToday(r.day, kToday);
+        EXPECT_FALSE(*r.flag);
+        EXPECT_EQ(store().value(r.key).toString(), "3-7");
+        store().remove(r.key);
+        SettingsStore().readTodayFlags(kToday);
+    }
+}
+
+TEST_F(SettingsStoreTest, SelectActiveSettingsRows) {
+    adultSettings.workTimeDuration = 61;
+    childSettings.workTimeDuration = 21;
+    adultSnoozedSettings = makeSnoozedSettings(adultSettings);
+    childSnoozedSettings = makeSnoozedSettings(childSettings);
+    struct Row {
+        bool adult, snooze;
+        const FeatureSettings* source;
+    };
+    const Row rows[] = {{true, false, &adultSettings}, {true, true, &adultSnoozedSettings},
+                        {false, false, &childSettings}, {false, true, &childSnoozedSettings}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.adult << r.snooze);
+        adultMode = r.adult;
+        snoozeInForce = r.snooze;
+        activeSettings = FeatureSettings();
+        SettingsStore().selectActiveSettings();
+        EXPECT_EQ(activeSettings, *r.source);
+    }
+}
+
+TEST_F(SettingsStoreTest, SnoozedVariantKeepsRestAndLevelsAndIsNeverStored) {
+    childSettings.postureLevel = 30;
+    childSnoozedSettings = makeSnoozedSettings(childSettings);
+    snoozeInForce = true;
+    SettingsStore().selectActiveSettings();
+    EXPECT_FALSE(activeSettings.distanceCalculateEnabled || activeSettings.postureCalculateEnabled ||
+                 activeSettings.attentionCalculateEnabled || activeSettings.fatigueCalculateEnabled);
+    EXPECT_FALSE(activeSettings.fatiguePopEnabled || activeSettings.attentionVoiceEnabled);
+    EXPECT_TRUE(activeSettings.restCalculateEnabled && activeSettings.restVoiceEnabled);
+    EXPECT_EQ(activeSettings.postureLevel, 30);
+
+    SettingsStore().writeAll();
+    EXPECT_TRUE(store().value("distanceCalculateEnabled_Child").toBool());
+    EXPECT_EQ(store().value("postureLevel_Child").toInt(), 30);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include "core/AppFonts.h"
+#include "testing/TestPaths.h"
+
+namespace {
+
+TEST(Resources, PicturesAtTheirSizes) {
+    const std::pair<const char*, QSize> pictures[] = {
+        {"Img/circle.png", {240, 240}}, {"Img/timeIndicator.png", {64, 64}}, {"Img/triangle.png", {40, 32}},
+        {"Img/tip.png", {261, 58}},     {"Img/check.png", {40, 40}}};
+    for (const auto& [name, size] : pictures) {
+        const QImage image(QStringLiteral(":/TorvexSenzo/Resources/") + name);
+        EXPECT_EQ(image.size(), size) << name;
+        EXPECT_TRUE(image.hasAlphaChannel()) << name;
+    }
+}
+
+TEST(Resources, FovTableIsAnArrayOfForty) {
+    QFile file(":/TorvexSenzo/Resources/config/fov.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    ASSERT_TRUE(doc.isArray());
+    EXPECT_EQ(doc.array().size(), 40);
+}
+
+struct Message {
+    QString context, source;
+};
+
+std::vector<Message> messagesOf(const QString& tsFile) {
+    std::vector<Message> messages;
+    QFile file(tsFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tsFile.toStdString();
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() == QLatin1String("source")) messages.push_back({context, xml.readElementText()});
+    }
+    EXPECT_FALSE(xml.hasError()) << tsFile.toStdString();
+    return messages;
+}
+
+TEST(Translations, EverySourceTextIsTranslatedInAllSixLanguages) {
+    const char* languages[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
+    const QDir sources(SENZO_TRANSLATION_SOURCES);
+    const QStringList modules = sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(modules.isEmpty());
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        const QString qm = QString::fromStdString((senzo::testing::distDir() / "languages").string());
+        ASSERT_TRUE(translator.load(QString(language) + ".qm", qm));
+        int checked = 0;
+        for (const QString& module : modules) {
+            for (const Message& m : messagesOf(sources.filePath(module + "/" + language + ".ts"))) {
+                const QString text = translator.translate(m.context.toUtf8(), m.source.toUtf8());
+                EXPECT_FALSE(text.isEmpty()) << m.context.toStdString() << ": " << m.source.toStdString();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+    QTranslator english;
+    ASSERT_TRUE(english.load("en.qm", QString::fromStdString((senzo::testing::distDir() / "languages").string())));
+    EXPECT_EQ(english.translate("TipOpenWgt", "健康距离功能已开启"), "Healthy distance is on");
+}
+
+TEST(Fonts, StyleFamiliesMapToInstalledFonts) {
+    installFontSubstitutions();
+    for (const FontSubstitution& entry : fontSubstitutions()) {
+        const QFontInfo info(QFont(entry.family));
+        EXPECT_TRUE(entry.replacements.contains(info.family()))
+            << entry.family.toStdString() << " -> " << info.family().toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// Display metrics: screen sizes and work areas in physical pixels (logical geometry × device
+// pixel ratio), the screen count, and which screen a widget is on with its logical DPI.
+// QScreen answers by default; tests install a FakeDisplays (the offscreen platform has one
+// screen).
+
+#include <QRect>
+#include <QSize>
+#include <QVector>
+
+class QWidget;
+
+namespace platform {
+
+class Displays {
+public:
+    virtual ~Displays() = default;
+    virtual int screenCount() const = 0;
+    virtual QSize primaryScreenSize() const = 0;   // physical pixels
+    virtual QRect primaryWorkArea() const = 0;     // physical pixels
+    // Index of the screen that holds the widget, -1 when none.
+    virtual int screenIndexOf(const QWidget* widget) const = 0;
+    // Logical DPI of the widget's screen; 0 when unknown.
+    virtual double logicalDpiOf(const QWidget* widget) const = 0;
+};
+
+// The process-wide source: the installed fake, else the QScreen-based one.
+Displays& displays();
+
+// Installs a source (not owned) for tests; nullptr goes back to QScreen.
+void setDisplaysForTesting(Displays* fake);
+
+// Screens described by hand. A widget is on the screen whose logical geometry contains the centre
+// of its frame (the first screen when none does).
+class FakeDisplays : public Displays {
+public:
+    struct Screen {
+        QRect logicalGeometry;
+        double devicePixelRatio = 1.0;
+        double logicalDpi = 96.0;
+        QRect logicalWorkArea;  // empty: the whole screen
+    };
+    QVector<Screen> screens;
+
+    int screenCount() const override;
+    QSize primaryScreenSize() const override;
+    QRect primaryWorkArea() const override;
+    int screenIndexOf(const QWidget* widget) const override;
+    double logicalDpiOf(const QWidget* widget) const override;
+};
+
+}  // namespace platform

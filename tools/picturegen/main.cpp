@@ -1,0 +1,216 @@
+// Draws the program's pictures at build time: clean, flat shapes at the sizes the windows need.
+//
+//   senzo_picturegen <out-dir> <list-file>...
+//
+// Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
+// Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross.
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+const QColor kAccent(67, 215, 243);
+const QColor kInk(94, 94, 94);
+
+using Painter = std::function<void(QPainter&, const QRectF&, const QColor&, const QString&)>;
+
+void drawDisc(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QRadialGradient g(r.center(), r.width() / 2);
+    g.setColorAt(0.0, Qt::white);
+    g.setColorAt(0.85, QColor(245, 248, 250));
+    g.setColorAt(1.0, c.lighter(170));
+    p.setPen(QPen(c.lighter(140), std::max(1.0, r.width() / 60)));
+    p.setBrush(g);
+    const qreal m = r.width() / 30;
+    p.drawEllipse(r.adjusted(m, m, -m, -m));
+}
+
+void drawKnob(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal m = r.width() / 8;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawEllipse(r.adjusted(m, m * 1.4, -m, -m * 0.6));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r.adjusted(m, m, -m, -m));
+    p.setBrush(c);
+    const qreal inner = r.width() / 3.2;
+    p.drawEllipse(r.adjusted(inner, inner, -inner, -inner));
+}
+
+void drawTriangle(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QPainterPath path;
+    path.moveTo(r.center().x(), r.top());
+    path.lineTo(r.right(), r.bottom());
+    path.lineTo(r.left(), r.bottom());
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void drawPanel(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal shadow = std::min(r.width(), r.height()) / 12;
+    const qreal radius = std::min(r.width(), r.height()) / 5;
+    p.setPen(Qt::NoPen);
+    for (int i = 3; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 12));
+        p.drawRoundedRect(r.adjusted(shadow - i, shadow - i + 1, -shadow + i, -shadow + i + 1), radius, radius);
+    }
+    p.setBrush(c);
+    p.drawRoundedRect(r.adjusted(shadow, shadow, -shadow, -shadow), radius, radius);
+}
+
+void drawCheck(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    QPainterPath tick;
+    tick.moveTo(r.left() + r.width() * 0.27, r.top() + r.height() * 0.52);
+    tick.lineTo(r.left() + r.width() * 0.44, r.top() + r.height() * 0.68);
+    tick.lineTo(r.left() + r.width() * 0.74, r.top() + r.height() * 0.36);
+    p.setPen(QPen(Qt::white, std::max(1.5, r.width() / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
+void drawIcon(QPainter& p, const QRectF& r, const QColor& c, const QString& name) {
+    const qreal radius = r.width() / 5;
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(6, static_cast<int>(r.height() * 0.55)));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(r, Qt::AlignCenter, name.left(1).toUpper());
+}
+
+void drawButton(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal radius = r.height() / 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+}
+
+void drawBackground(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, c.lighter(180));
+    g.setColorAt(0.15, Qt::white);
+    g.setColorAt(1.0, QColor(250, 251, 252));
+    p.setPen(QPen(QColor(0, 0, 0, 30), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+void drawArrow(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QPainterPath path;
+    path.moveTo(r.left() + r.width() * 0.35, r.top() + r.height() * 0.2);
+    path.lineTo(r.left() + r.width() * 0.65, r.center().y());
+    path.lineTo(r.left() + r.width() * 0.35, r.top() + r.height() * 0.8);
+    p.setPen(QPen(c, std::max(1.5, r.width() / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void drawCross(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal m = r.width() * 0.28;
+    p.setPen(QPen(c, std::max(1.5, r.width() / 10), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(r.topLeft() + QPointF(m, m), r.bottomRight() - QPointF(m, m));
+    p.drawLine(r.topRight() + QPointF(-m, m), r.bottomLeft() + QPointF(m, -m));
+}
+
+const std::map<QString, std::pair<Painter, QColor>>& styles() {
+    static const std::map<QString, std::pair<Painter, QColor>> table = {
+        {QStringLiteral("disc"), {drawDisc, kAccent}},
+        {QStringLiteral("knob"), {drawKnob, kAccent}},
+        {QStringLiteral("triangle"), {drawTriangle, kAccent}},
+        {QStringLiteral("panel"), {drawPanel, Qt::white}},
+        {QStringLiteral("check"), {drawCheck, QColor(52, 199, 89)}},
+        {QStringLiteral("icon"), {drawIcon, kAccent}},
+        {QStringLiteral("button"), {drawButton, kAccent}},
+        {QStringLiteral("background"), {drawBackground, kAccent}},
+        {QStringLiteral("arrow"), {drawArrow, kInk}},
+        {QStringLiteral("cross"), {drawCross, kInk}},
+    };
+    return table;
+}
+
+bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
+    if (fields.size() < 4) {
+        error = QStringLiteral("expected '<path> <width> <height> <style> [#colour]'");
+        return false;
+    }
+    bool okW = false, okH = false;
+    const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
+    const auto style = styles().find(fields[3]);
+    if (!okW || !okH || width <= 0 || height <= 0 || style == styles().end()) {
+        error = QStringLiteral("bad size or unknown style");
+        return false;
+    }
+    const QColor colour = fields.size() > 4 ? QColor(fields[4]) : style->second.second;
+    if (!colour.isValid()) {
+        error = QStringLiteral("bad colour");
+        return false;
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        style->second.first(p, QRectF(0, 0, width, height), colour, QFileInfo(fields[0]).baseName());
+    }
+    const QString path = QDir(outDir).filePath(fields[0]);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path, "PNG")) {
+        error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: senzo_picturegen <out-dir> <list-file>...\n");
+        return 2;
+    }
+    for (int i = 2; i < args.size(); ++i) {
+        QFile list(args[i]);
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "picturegen: cannot read %s\n", qPrintable(args[i]));
+            return 1;
+        }
+        QTextStream in(&list);
+        int lineNo = 0;
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed();
+            ++lineNo;
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            QString error;
+            if (!drawOne(args[1], line.split(QRegularExpression(QStringLiteral("\\s+"))), error)) {
+                std::fprintf(stderr, "%s:%d: %s\n", qPrintable(args[i]), lineNo, qPrintable(error));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
