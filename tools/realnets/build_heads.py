@@ -6,9 +6,10 @@
   ocumo_real     FaceMesh on the 128 x 128 planar face crop -> eye boxes (open / closed) and a mouth
                  box (yawning / closed) in the detector output layout.
 
-Every op used is one the OpenCV 4.6 ONNX importer takes (no Atan, no Gather / ArgMax / Scatter;
-MoveNet's Relu6 are Clip nodes with attribute bounds, which OpenCV fuses): selections are 1x1 convolutions, arg-max is a soft-max weighting,
-angles come from a half-angle arctangent approximation.
+Every op used is one the OpenCV 4.6 ONNX importer takes (it has no Scatter / GatherElements and no
+Clip with input bounds): selections are 1x1 convolutions, placing anchors on the map is a strided
+transposed convolution, arg-max is a soft-max weighting; MoveNet's Relu6 are Clip nodes with
+attribute bounds, which OpenCV fuses.
 
 Usage: build_heads.py <output folder>   (writes <name>.onnx)
 """
@@ -137,12 +138,11 @@ class Graph:
         return self.op("Sqrt", [self.add(self.mul(dx, dx), self.mul(dy, dy))])
 
     def atan2_deg(self, y, x):
-        """Angle of (x, y) in degrees for x > 0 (|angle| < 90): 2 atan(y / (x + |(x, y)|)), with
-        atan(u) ~ u (pi/4 + 0.273 (1 - |u|)) on |u| <= 1 (error below 0.25 degrees)."""
+        """Angle of (x, y) in degrees, from the half-angle form 2 atan(y / (|(x, y)| + x)), which
+        needs no quadrant logic for x > 0 (|angle| < 90)."""
         r = self.add(self.hypot(x, y), x)
         u = self.div(y, self.scale(r, 1.0, 1e-6))
-        a = self.mul(u, self.scale(self.op("Abs", [u]), -0.273, math.pi / 4 + 0.273))
-        return self.scale(a, 2.0 * 180.0 / math.pi)
+        return self.scale(self.op("Atan", [u]), 2.0 * 180.0 / math.pi)
 
     def model(self, inputs, outputs):
         vi = lambda n, d: helper.make_tensor_value_info(n, TensorProto.FLOAT, d)
