@@ -1,0 +1,58 @@
+#pragma once
+// What the distance, posture and attention watchers share: the sinks, the reminder window made
+// on first use, and the reminder path with its 30-second cooldown.
+
+#include <QObject>
+
+#include "engine/Clocks.h"
+#include "engine/ReminderCooldown.h"
+#include "engine/ReminderSinks.h"
+
+class FeatureWatcher : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kCooldownMs = 30000;
+
+    bool armed() const { return m_cooldown.armed(); }
+    const QTimer* cooldownTimer() const { return m_cooldown.timer(); }
+
+    // Hides the pop-up when it exists and is shown.
+    void hideRemindWgt();
+
+signals:
+    // Emitted with false right before the pop-up shows.
+    void sigHideDlg(bool);
+
+protected:
+    FeatureWatcher(Reminder reminder, VoicePrompt prompt, ReminderSink& reminders,
+                   VoiceSink& voice, const ProgramClock& clock);
+
+    qint64 now() const { return m_clock.elapsedMs(); }
+    void preparePopup();
+    bool popupMade() const { return m_popupMade; }
+    ReminderSink& reminders() { return m_reminders; }
+
+    // Nothing unless allowed today and armed; then the voice prompt and the pop-up, each by its
+    // own switch; then disarm until the cooldown ends (the timeout goes to the receiver's slot).
+    template <typename Receiver, typename Slot>
+    void remind(bool allowedToday, bool voiceOn, bool popOn, Receiver* receiver, Slot slot)
+    {
+        if (!allowedToday || !m_cooldown.armed())
+            return;
+        speakAndShow(voiceOn, popOn);
+        m_cooldown.start(receiver, slot);
+    }
+
+    void endCooldown() { m_cooldown.end(); }
+
+private:
+    void speakAndShow(bool voiceOn, bool popOn);
+
+    Reminder m_reminder;
+    VoicePrompt m_prompt;
+    ReminderSink& m_reminders;
+    VoiceSink& m_voice;
+    const ProgramClock& m_clock;
+    ReminderCooldown m_cooldown{kCooldownMs};
+    bool m_popupMade = false;
+};

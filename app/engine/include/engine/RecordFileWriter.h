@@ -1,0 +1,33 @@
+#pragma once
+// Writing the record files so that a crash or a full disk never leaves a half-written file, and
+// keeping damaged files aside instead of overwriting them.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+
+namespace recordfile {
+
+// Writes the bytes to a temporary file in the target's folder, syncs it and renames it over
+// the target. On any failure the target is untouched and false is returned.
+bool writeAtomically(const QString& path, const QByteArray& bytes);
+
+// Renames the file to "<name>.damaged-<yyyyMMdd-HHmmss>[-n]" beside it; returns false when it
+// could not be moved (the file is then still in place).
+bool setAside(const QString& path);
+
+// Reads a whole file; false when it cannot be opened.
+bool readWhole(const QString& path, QByteArray& bytes);
+
+// Parses JSON text; false on a parse error (a top level that is no object gives an empty one).
+bool parseObject(const QByteArray& bytes, QJsonObject& top);
+
+// The member as a 32-bit integer; 0 when it is missing or not a whole number in range.
+int readInt(const QJsonObject& object, const char* key);
+
+// Tests only: called after the temporary file is complete and before the rename; returning false
+// stops there as an interrupted run would (the temporary file is left behind).
+void setBeforeRenameHookForTesting(std::function<bool()> hook);
+
+}  // namespace recordfile

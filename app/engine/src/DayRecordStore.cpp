@@ -1,0 +1,236 @@
+#include "engine/DayRecordStore.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QVariant>
+#include <algorithm>
+#include <vector>
+
+#include "engine/RecordFileWriter.h"
+
+namespace {
+
+using recordfile::readInt;
+
+const QString kWriteDone = QStringLiteral("writeDone");
+
+// Every stored value of a day: the key and where it lives in the record.
+using FieldOf = int32_t& (*)(DayRecord&);
+struct StoredKey {
+    const char* key;
+    FieldOf field;
+};
+struct StoredGroup {
+    const char* key;
+    std::vector<StoredKey> members;
+};
+
+#define SENZO_FIELD(path) [](DayRecord& r) -> int32_t& { return r.path; }
+
+const std::vector<StoredKey> kDayKeys = {
+    {"workTime", SENZO_FIELD(workTime)},
+    {"distanceGoodTime", SENZO_FIELD(distanceGoodTime)},
+    {"distanceBadTime", SENZO_FIELD(distanceBadTime)},
+    {"postureGoodTime", SENZO_FIELD(postureGoodTime)},
+    {"postureBadTime", SENZO_FIELD(postureBadTime)},
+    {"postureBadBodyLeftTime", SENZO_FIELD(postureBadBodyLeftTime)},
+    {"postureBadBodyRightTime", SENZO_FIELD(postureBadBodyRightTime)},
+    {"postureBadHeadLeftTime", SENZO_FIELD(postureBadHeadLeftTime)},
+    {"postureBadHeadRightTime", SENZO_FIELD(postureBadHeadRightTime)},
+    {"postureBadBentOverTime", SENZO_FIELD(postureBadBentOverTime)},
+    {"YesterdayDistanceScore", SENZO_FIELD(YesterdayDistanceScore)},
+    {"YesterdayPostureScore", SENZO_FIELD(YesterdayPostureScore)},
+    {"YesterdayFatigueScore", SENZO_FIELD(YesterdayFatigueScore)},
+    {"YesterdayAttentionScore", SENZO_FIELD(YesterdayAttentionScore)},
+};
+
+const std::vector<StoredGroup> kGroups = {
+    {"distanceInfo",
+     {{"excellent", SENZO_FIELD(distanceInfo.excellent)},
+      {"good", SENZO_FIELD(distanceInfo.good)},
+      {"poor", SENZO_FIELD(distanceInfo.poor)},
+      {"average", SENZO_FIELD(distanceInfo.average)}}},
+    {"postureInfo",
+     {{"excellent", SENZO_FIELD(postureInfo.excellent)},
+      {"good", SENZO_FIELD(postureInfo.good)},
+      {"poor", SENZO_FIELD(postureInfo.poor)}}},
+    {"fatigueInfo",
+     {{"sober", SENZO_FIELD(fatigueInfo.sober)},
+      {"mild", SENZO_FIELD(fatigueInfo.mild)},
+      {"moderate", SENZO_FIELD(fatigueInfo.moderate)},
+      {"severe", SENZO_FIELD(fatigueInfo.severe)},
+      {"time", SENZO_FIELD(fatigueInfo.time)}}},
+    {"attentionInfo",
+     {{"focus", SENZO_FIELD(attentionInfo.focus)},
+      {"well", SENZO_FIELD(attentionInfo.well)},
+      {"slack", SENZO_FIELD(attentionInfo.slack)}}},
+};
+
+#undef SENZO_FIELD
+
+bool hasWriteDone(const QJsonObject& top)
+{
+    return top.contains(kWriteDone) && top.value(kWriteDone).toVariant().toString() == "true";
+}
+
+// A file this store would not read: kept aside rather than overwritten.
+bool isDamaged(const QString& path, bool isBackup)
+{
+    QByteArray bytes;
+    QJsonObject top;
+    if (!recordfile::readWhole(path, bytes) || !recordfile::parseObject(bytes, top))
+        return true;
+    return !isBackup && !hasWriteDone(top);
+}
+
+}  // namespace
+
+bool sameStoredValues(const DayRecord& a, const DayRecord& b)
+{
+    DayRecord left = a, right = b;
+    auto same = [&](const StoredKey& k) { return k.field(left) == k.field(right); };
+    if (a.date != b.date || !std::all_of(kDayKeys.begin(), kDayKeys.end(), same))
+        return false;
+    return std::all_of(kGroups.begin(), kGroups.end(), [&](const StoredGroup& group) {
+        return std::all_of(group.members.begin(), group.members.end(), same);
+    });
+}
+
+DayRecordStore::DayRecordStore(const LocalTimeSource& local) : m_local(local) {}
+
+QString DayRecordStore::backupPath(const QString& path)
+{
+    return QFileInfo(path).path() + "/record_backup.json";
+}
+
+bool DayRecordStore::parseFile(const QString& path, bool isBackup)
+{
+    m_days.clear();
+    m_segments.clear();
+    QByteArray bytes;
+    QJsonObject top;
+    if (!recordfile::readWhole(path, bytes) || !recordfile::parseObject(bytes, top))
+        return false;
+    if (!isBackup && !hasWriteDone(top))
+        return false;
+
+    for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
+        const QJsonObject day = it.value().toObject();
+        DayRecord record;
+        // "writeDone" and other non-date keys give an invalid date nobody looks up.
+        record.date = QDate::fromString(it.key(), "yyyy-M-d");
+        for (const StoredKey& k : kDayKeys)
+            k.field(record) = readInt(day, k.key);
+        // An absent group keeps the record's initial values (fatigue time -1).
+        for (const StoredGroup& group : kGroups) {
+            if (!day.contains(QLatin1String(group.key)))
+                continue;
+            const QJsonObject members = day.value(QLatin1String(group.key)).toObject();
+            for (const StoredKey& k : group.members)
+                k.field(record) = readInt(members, k.key);
+        }
+        m_days.insert(record.date, record);
+    }
+    return true;
+}
+
+bool DayRecordStore::load(const QString& path)
+{
+    if (parseFile(path, false))
+        return true;
+    return parseFile(backupPath(path), true);
+}
+
+bool DayRecordStore::save(const QString& path, const DayRecord& today)
+{
+    const QString backup = backupPath(path);
+    QByteArray previous;
+    if (QFileInfo::exists(path)) {
+        if (isDamaged(path, false)) {
+            // Its days may be nowhere else: keep it instead of writing over it.
+            if (!recordfile::setAside(path))
+                return false;
+        } else if (recordfile::readWhole(path, previous)) {
+            if (QFileInfo::exists(backup) && isDamaged(backup, true)
+                && !recordfile::setAside(backup))
+                return false;
+            // The previous good version stays as the fallback of the next load.
+            recordfile::writeAtomically(backup, previous);
+        }
+    }
+
+    QJsonObject top;
+    for (int back = 1; back <= kDaysKept; ++back) {
+        const QDate day = today.date.addDays(-back);
+        const auto it = m_days.constFind(day);
+        if (it != m_days.constEnd())
+            writeDay(top, day, it.value());
+    }
+    writeDay(top, today.date, today);
+    top.insert(kWriteDone, QStringLiteral("true"));
+    return recordfile::writeAtomically(path, QJsonDocument(top).toJson(QJsonDocument::Indented));
+}
+
+void DayRecordStore::writeDay(QJsonObject& top, const QDate& day, const DayRecord& record)
+{
+    DayRecord values = record;
+    QJsonObject object;
+    for (const StoredKey& k : kDayKeys)
+        object.insert(QLatin1String(k.key), k.field(values));
+    for (const StoredGroup& group : kGroups) {
+        QJsonObject members;
+        for (const StoredKey& k : group.members)
+            members.insert(QLatin1String(k.key), k.field(values));
+        object.insert(QLatin1String(group.key), members);
+    }
+    top.insert(dayKey(day), object);
+}
+
+void DayRecordStore::writeSegments(const QList<QTime>& times, QJsonObject& object,
+                                   const QString& key)
+{
+    QJsonArray array;
+    for (int i = 0; i + 1 < times.size(); i += 2)
+        array.append(QJsonObject{{"start", times[i].toString("h:mm")},
+                                 {"end", times[i + 1].toString("h:mm")}});
+    object.insert(key, array);
+}
+
+bool DayRecordStore::dayRecord(DayRecord& out, const QDate& day) const
+{
+    const auto it = m_days.constFind(day);
+    if (it == m_days.constEnd())
+        return false;
+    out = it.value();
+    return true;
+}
+
+bool DayRecordStore::dayRecordWithSegments(const QDate& day, DayRecord& out,
+                                           QList<QTime>& segments) const
+{
+    if (!dayRecord(out, day))
+        return false;
+    segments = m_segments;
+    return true;
+}
+
+QList<DayRecord> DayRecordStore::daysRange(int fromDaysBack, int toDaysBack) const
+{
+    const QDate today = m_local.today();
+    DayRecord placeholder;
+    placeholder.placeholderMark = -1;
+    placeholder.workTime = 0;
+    QList<DayRecord> days;
+    for (int back = fromDaysBack; back > toDaysBack; --back) {
+        const QDate day = today.addDays(-back);
+        const auto it = m_days.constFind(day);
+        if (it != m_days.constEnd()) {
+            days.append(it.value());
+        } else {
+            placeholder.date = day;
+            days.append(placeholder);
+        }
+    }
+    return days;
+}

@@ -1,0 +1,120 @@
+#include "engine/RecordFileWriter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace recordfile {
+namespace {
+
+std::function<bool()>& beforeRenameHook()
+{
+    static std::function<bool()> hook;
+    return hook;
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+void setBeforeRenameHookForTesting(std::function<bool()> hook)
+{
+    beforeRenameHook() = std::move(hook);
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    QByteArray tempName = QFile::encodeName(folder + "/." + target.fileName() + ".XXXXXX");
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0)
+        return false;
+    // A replaced file keeps its permissions; a new one stays private to the user (0600).
+    struct stat existing {};
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0)
+        ::fchmod(fd, existing.st_mode & 07777);
+    bool written = true;
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0 || errno != EINTR)
+            written = false;
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written) {
+        ::unlink(tempName.constData());
+        return false;
+    }
+    if (beforeRenameHook() && !beforeRenameHook()())
+        return false;  // as if the run ended here: the temporary file stays behind
+    if (std::rename(tempName.constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0) {
+        ::unlink(tempName.constData());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+bool setAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString aside = path + ".damaged-" + stamp;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = path + ".damaged-" + stamp + "-" + QString::number(n);
+    return QFile::rename(path, aside);
+}
+
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return true;
+}
+
+bool parseObject(const QByteArray& bytes, QJsonObject& top)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    top = document.object();
+    return true;
+}
+
+int readInt(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < std::numeric_limits<int32_t>::min()
+        || number > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int>(number);
+}
+
+}  // namespace recordfile

@@ -1,0 +1,31 @@
+#include "engine/TimeSenzo.h"
+
+#include "core/FeatureSettings.h"
+#include "core/SettingsStore.h"
+
+TimeSenzo::TimeSenzo(ReminderSink& reminders, VoiceSink& voice)
+    : m_reminders(reminders), m_voice(voice)
+{
+}
+
+void TimeSenzo::check(int minutes)
+{
+    if (!activeSettings.restCalculateEnabled)
+        return;
+    const int duration = activeSettings.workTimeDuration;
+    // The settings never offer a duration of 0 or less; such a value never reminds.
+    if (duration <= 0 || minutes == 0 || minutes % duration != 0)
+        return;
+
+    // The lock option shows the pop-up even when the pop-up is off or silenced for today.
+    if (activeSettings.restLockEnabled || (activeSettings.restPopEnabled && restPopAllowedToday)) {
+        if (!m_popupMade) {
+            m_popupMade = true;
+            m_reminders.prepare(Reminder::Rest);
+        }
+        emit sigHideDlg(false);
+        m_reminders.showRemind(Reminder::Rest, minutes);
+    }
+    if (activeSettings.restVoiceEnabled && restPopAllowedToday)
+        m_voice.enqueue(VoicePrompt::Rest);
+}

@@ -1,0 +1,88 @@
+#include "engine/WorkTimeManager.h"
+
+#include "core/FeatureSettings.h"
+
+WorkTimeManager::WorkTimeManager(const ProgramClock& clock, const LocalTimeSource& local,
+                                 QObject* parent)
+    : QObject(parent), m_clock(clock), m_local(local), m_timer(new QTimer()),
+      m_date(local.today())
+{
+    m_timer->setInterval(m_tickIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &WorkTimeManager::onWorkTimerOut);
+}
+
+WorkTimeManager::~WorkTimeManager()
+{
+    m_timer->stop();
+    delete m_timer;
+}
+
+void WorkTimeManager::start()
+{
+    if (!m_timer->isActive())
+        m_timer->start();
+}
+
+void WorkTimeManager::stop()
+{
+    if (m_timer->isActive())
+        m_timer->stop();
+}
+
+void WorkTimeManager::setTimerStopped(bool stopped)
+{
+    if (stopped)
+        stop();
+    else
+        start();
+}
+
+void WorkTimeManager::setRunning(bool displayOn)
+{
+    setTimerStopped(!displayOn);
+    if (!displayOn)
+        m_continuousSeconds = 0;
+}
+
+void WorkTimeManager::onSigComputerLocked(bool locked)
+{
+    setTimerStopped(locked);
+    if (locked) {
+        m_lockClock = m_clock.elapsedMs();
+    } else if (ProgramClock::wholeSeconds(m_lockClock, m_clock.elapsedMs()) > kLongLockSeconds) {
+        m_continuousSeconds = 0;
+    }
+}
+
+void WorkTimeManager::addRestoredTime(int minutes, int distanceSeconds, int postureSeconds)
+{
+    m_totalSeconds += minutes * 60;
+    m_distanceSeconds += distanceSeconds;
+    m_postureSeconds += postureSeconds;
+}
+
+void WorkTimeManager::newDay()
+{
+    m_date = m_local.today();
+    m_continuousSeconds = 0;
+    m_totalSeconds = 0;
+    m_distanceSeconds = 0;
+    m_postureSeconds = 0;
+}
+
+void WorkTimeManager::onWorkTimerOut()
+{
+    ++m_continuousSeconds;
+    ++m_totalSeconds;
+    if (m_presence && activeSettings.postureCalculateEnabled)
+        ++m_postureSeconds;
+    if (activeSettings.distanceCalculateEnabled && m_presence)
+        ++m_distanceSeconds;
+    // Repeats every tick until the handler has called newDay().
+    if (m_date != m_local.today())
+        emit SigDateChanged();
+    if (m_totalSeconds % 60 == 0)
+        emit SigOneMinute();
+    if (m_totalSeconds % kRecordWriteTicks == 0)
+        emit SigFiveMinutes();
+}

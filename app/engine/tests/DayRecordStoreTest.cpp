@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "EngineFakes.h"
+#include "engine/DayRecordStore.h"
+#include "engine/RecordFileWriter.h"
+#include "testing/TestPaths.h"
+
+namespace {
+
+using senzo::testing::makeTempDir;
+
+const char* kFullDay = R"({
+    "workTime": 300, "distanceGoodTime": 1000, "distanceBadTime": 200,
+    "postureGoodTime": 900, "postureBadTime": 300,
+    "postureBadBodyLeftTime": 40, "postureBadBodyRightTime": 50,
+    "postureBadHeadLeftTime": 60, "postureBadHeadRightTime": 70, "postureBadBentOverTime": 8,
+    "YesterdayDistanceScore": 1, "YesterdayPostureScore": 2,
+    "YesterdayFatigueScore": 3, "YesterdayAttentionScore": 4,
+    "distanceInfo": {"excellent": 11, "good": 12, "poor": 13, "average": 47},
+    "postureInfo": {"excellent": 21, "good": 22, "poor": 23},
+    "fatigueInfo": {"sober": 31, "mild": 32, "moderate": 33, "severe": 34, "time": 19},
+    "attentionInfo": {"focus": 41, "well": 42, "slack": 43}
+})";
+
+class DayRecordStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = QString::fromStdString(makeTempDir("records").string());
+        path = folder + "/record.json";
+        backup = folder + "/record_backup.json";
+        clock.local = QDateTime(QDate(2024, 3, 31), QTime(12, 0));
+    }
+    void TearDown() override { recordfile::setBeforeRenameHookForTesting({}); }
+
+    void write(const QString& file, const QByteArray& text)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    QByteArray read(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    QStringList filesHere() const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QStringList setAsideFiles(const QString& name) const
+    {
+        return QDir(folder).entryList({name + ".damaged-*"}, QDir::Files);
+    }
+    static QByteArray fileWithDay(const char* key, const char* day, const char* writeDone)
+    {
+        QByteArray text = "{\"";
+        text += key;
+        text += "\": ";
+        text += day;
+        if (writeDone) {
+            text += ", \"writeDone\": ";
+            text += writeDone;
+        }
+        return text + "}";
+    }
+    DayRecord todayRecord(int workTime) const
+    {
+        DayRecord record;
+        record.date = clock.today();
+        record.workTime = workTime;
+        return record;
+    }
+
+    FakeClock clock;
+    QString folder, path, backup;
+    DayRecordStore store{clock};
+};
+
+TEST_F(DayRecordStoreTest, ReadsEveryKeyOfADay)
+{
+    write(path, fileWithDay("2024-3-7", kFullDay, "\"true\""));
+    ASSERT_TRUE(store.load(path));
+    DayRecord r;
+    ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 7)));
+    EXPECT_EQ(r.workTime, 300);
+    EXPECT_EQ(r.distanceGoodTime, 1000);
+    EXPECT_EQ(r.postureBadBentOverTime, 8);
+    EXPECT_EQ(r.YesterdayAttentionScore, 4);
+    EXPECT_EQ(r.distanceInfo.average, 47);
+    EXPECT_EQ(r.postureInfo.poor, 23);
+    EXPECT_EQ(r.fatigueInfo.severe, 34);
+    EXPECT_EQ(r.fatigueInfo.time, 19);
+    EXPECT_EQ(r.attentionInfo.slack, 43);
+    DayRecord untouched;
+    untouched.workTime = 5;
+    EXPECT_FALSE(store.dayRecord(untouched, QDate(2024, 3, 8)));
+    EXPECT_EQ(untouched.workTime, 5);
+}
+
+TEST_F(DayRecordStoreTest, MissingValuesAndGroups)
+{
+    struct Case {
+        const char* name;
+        const char* day;
+        int workTime, postureBadTime, fatigueTime, fatigueSober;
+    };
+    const std::vector<Case> cases = {
+        {"no workTime", R"({"postureBadTime": 5})", 0, 5, -1, 0},
+        {"no fatigueInfo", R"({"workTime": 9})", 9, 0, -1, 0},
+        {"fatigueInfo without time", R"({"fatigueInfo": {"sober": 3}})", 0, 0, 0, 3},
+        {"fractions and text read as 0",
+         R"({"workTime": 1.5, "postureBadTime": "7", "fatigueInfo": {"time": 12}})", 0, 0, 12, 0},
+        {"day is no object", R"([1, 2])", 0, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(path, fileWithDay("2024-3-30", c.day, "\"true\""));
+        ASSERT_TRUE(store.load(path));
+        DayRecord r;
+        ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
+        EXPECT_EQ(r.workTime, c.workTime);
+        EXPECT_EQ(r.postureBadTime, c.postureBadTime);
+        EXPECT_EQ(r.distanceBadTime, 0);
+        EXPECT_EQ(r.fatigueInfo.time, c.fatigueTime);
+        EXPECT_EQ(r.fatigueInfo.sober, c.fatigueSober);
+    }
+}
+
+TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChanges)
+{
+    struct Case {
+        const char* name;
+        const char* writeDone;
+    };
+    for (const Case& c : {Case{"missing", nullptr}, Case{"capital True", "\"True\""},
+                          Case{"other text", "\"yes\""}}) {
+        SCOPED_TRACE(c.name);
+        const QByteArray mainText = fileWithDay("2024-3-29", R"({"workTime": 1})", c.writeDone);
+        const QByteArray backupText = fileWithDay("2024-3-28", R"({"workTime": 2})", nullptr);
+        write(path, mainText);
+        write(backup, backupText);
+        ASSERT_TRUE(store.load(path));
+        DayRecord r;
+        EXPECT_FALSE(store.dayRecord(r, QDate(2024, 3, 29)));
+        ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 28)));
+        EXPECT_EQ(r.workTime, 2);
+        EXPECT_EQ(read(path), mainText);  // loading changes no file
+        EXPECT_EQ(read(backup), backupText);
+    }
+}
+
+TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysBeforeTodayAndTodayAsGiven)
+{
+    write(path, "{\"2024-2-29\": {\"workTime\": 1}, \"2024-3-1\": {\"workTime\": 2},"
+                " \"2024-3-31\": {\"workTime\": 3}, \"2024-4-1\": {\"workTime\": 4},"
+                " \"writeDone\": \"true\"}");
+    ASSERT_TRUE(store.load(path));
+    ASSERT_TRUE(store.save(path, todayRecord(77)));
+    QJsonObject top = QJsonDocument::fromJson(read(path)).object();
+    EXPECT_EQ(top.keys(), (QStringList{"2024-3-1", "2024-3-31", "writeDone"}));
+    EXPECT_EQ(top.value("writeDone").toString(), "true");
+    EXPECT_EQ(top.value("2024-3-31").toObject().value("workTime").toInt(), 77);
+    EXPECT_EQ(top.value("2024-3-31").toObject().value("fatigueInfo").toObject().value("time").toInt(),
+              -1);
+    // The previous version stays as the fallback.
+    EXPECT_TRUE(QJsonDocument::fromJson(read(backup)).object().contains("2024-2-29"));
+
+    DayRecordStore reread(clock);
+    ASSERT_TRUE(reread.load(path));
+    DayRecord r;
+    ASSERT_TRUE(reread.dayRecord(r, QDate(2024, 3, 31)));
+    EXPECT_TRUE(sameStoredValues(r, todayRecord(77)));
+}
+
+TEST_F(DayRecordStoreTest, FirstSaveCreatesTheFile)
+{
+    ASSERT_FALSE(store.load(path));
+    ASSERT_TRUE(store.save(path, todayRecord(5)));
+    EXPECT_EQ(filesHere(), QStringList{"record.json"});
+}
+
+TEST_F(DayRecordStoreTest, PeriodListsFillAbsentDaysWithPlaceholders)
+{
+    write(path, fileWithDay("2024-3-29", kFullDay, "\"true\""));
+    ASSERT_TRUE(store.load(path));
+    const QList<DayRecord> week = store.lastWeek();
+    ASSERT_EQ(week.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(week[i].date, QDate(2024, 3, 24).addDays(i));
+        if (i == 5) {
+            EXPECT_EQ(week[i].workTime, 300);
+            continue;
+        }
+        EXPECT_EQ(week[i].placeholderMark, -1);
+        EXPECT_EQ(week[i].workTime, 0);
+        EXPECT_EQ(week[i].postureGoodTime, -1);
+        EXPECT_EQ(week[i].distanceBadTime, -1);
+        EXPECT_EQ(week[i].fatigueInfo.time, -1);
+        EXPECT_EQ(week[i].YesterdayPostureScore, 0);
+    }
+    EXPECT_EQ(store.previousWeek().front().date, QDate(2024, 3, 17));
+    EXPECT_EQ(store.previousWeek().back().date, QDate(2024, 3, 23));
+    const QList<DayRecord> month = store.lastMonth();
+    ASSERT_EQ(month.size(), 30);
+    EXPECT_EQ(month.front().date, QDate(2024, 3, 1));
+    EXPECT_EQ(month.back().date, QDate(2024, 3, 30));
+}
+
+// A damaged main file never loses its days: it is read around, then kept aside at the next save.
+TEST_F(DayRecordStoreTest, DamagedMainFileWithGoodBadOrNoBackup)
+{
+    struct Case {
+        const char* name;
+        const char* backupText;  // nullptr: none
+        bool loads;
+        bool keepsBackupDay;
+    };
+    const QByteArray damaged = "{\"2024-3-20\": {\"workTime\": 9}, \"writeD";
+    for (const Case& c : {Case{"good backup", R"({"2024-3-19": {"workTime": 8}})", true, true},
+                          Case{"bad backup", "{\"2024-3-19\": ", false, false},
+                          Case{"no backup", nullptr, false, false}}) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : filesHere())
+            QFile::remove(folder + "/" + f);
+        write(path, damaged);
+        if (c.backupText)
+            write(backup, c.backupText);
+
+        DayRecordStore local(clock);
+        EXPECT_EQ(local.load(path), c.loads);
+        EXPECT_EQ(read(path), damaged);
+        ASSERT_TRUE(local.save(path, todayRecord(10)));
+
+        const QStringList aside = setAsideFiles("record.json");
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(read(folder + "/" + aside.front()), damaged);
+        const QJsonObject top = QJsonDocument::fromJson(read(path)).object();
+        EXPECT_TRUE(top.contains("2024-3-31"));
+        EXPECT_EQ(top.contains("2024-3-19"), c.keepsBackupDay);
+        if (c.backupText) {
+            EXPECT_EQ(read(backup), c.backupText);  // untouched while the main file was damaged
+        }
+
+        // The next save replaces the fallback: a damaged one is kept aside first.
+        ASSERT_TRUE(local.save(path, todayRecord(11)));
+        EXPECT_EQ(setAsideFiles("record_backup.json").size(), c.backupText && !c.loads ? 1 : 0);
+        EXPECT_EQ(QJsonDocument::fromJson(read(backup)).object().value("2024-3-31").toObject()
+                      .value("workTime").toInt(),
+                  10);
+    }
+}
+
+TEST_F(DayRecordStoreTest, InterruptedSaveLeavesThePreviousFileIntact)
+{
+    ASSERT_TRUE(store.save(path, todayRecord(20)));
+    const QByteArray before = read(path);
+    recordfile::setBeforeRenameHookForTesting([] { return false; });
+    EXPECT_FALSE(store.save(path, todayRecord(21)));
+    recordfile::setBeforeRenameHookForTesting({});
+    EXPECT_EQ(read(path), before);
+
+    DayRecordStore reread(clock);
+    ASSERT_TRUE(reread.load(path));
+    DayRecord r;
+    ASSERT_TRUE(reread.dayRecord(r, clock.today()));
+    EXPECT_EQ(r.workTime, 20);
+    // The half-written temporary file is left, under a name the loader never reads.
+    EXPECT_EQ(filesHere().filter(".record.json.").size(), 1) << filesHere().join(" ").toStdString();
+}
+
+TEST_F(DayRecordStoreTest, SegmentsAreWrittenInPairs)
+{
+    QJsonObject object;
+    DayRecordStore::writeSegments({QTime(9, 5), QTime(10, 30), QTime(13, 0)}, object, "work");
+    const QJsonArray array = object.value("work").toArray();
+    ASSERT_EQ(array.size(), 1);
+    EXPECT_EQ(array[0].toObject().value("start").toString(), "9:05");
+    EXPECT_EQ(array[0].toObject().value("end").toString(), "10:30");
+}
+
+}  // namespace

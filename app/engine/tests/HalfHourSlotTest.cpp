@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "EngineFakes.h"
+#include "engine/DistanceGradeStats.h"
+#include "views/AttentionRealTimeMonitor.h"
+#include "views/FatigueRealTimeMonitor.h"
+
+namespace {
+
+HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent)
+{
+    return HalfHourSlot{seconds, slack, slight, good, excellent};
+}
+
+TEST(HalfHourIndex, HourTimesTwoPlusOneFromMinuteThirty)
+{
+    EXPECT_EQ(halfHourIndex(0, 0), 0);
+    EXPECT_EQ(halfHourIndex(0, 30), 1);
+    EXPECT_EQ(halfHourIndex(10, 29), 20);
+    EXPECT_EQ(halfHourIndex(10, 30), 21);
+    EXPECT_EQ(halfHourIndex(23, 59), 47);
+}
+
+// Samples of the distance statistics at given local times; after each, the listed expectedSlots.
+TEST(HalfHourFold, PerMinuteAttribution)
+{
+    FakeClock clock;
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(10, 15, 0));
+    activeSettings = FeatureSettings::adultDefaults();
+    DistanceGradeStats stats(clock);  // last minute 15
+    EXPECT_EQ(stats.halfHourSlots(), emptyHalfHourSeries());
+
+    struct Step {
+        QTime at;
+        float cm;
+        std::map<int, HalfHourSlot> expectedSlots;  // every other slot must be empty
+    };
+    const std::vector<Step> steps = {
+        {QTime(10, 15, 10), 30.0f, {}},  // same minute as the reset: counted only
+        {QTime(10, 15, 50), 30.0f, {}},
+        {QTime(10, 16, 5), 40.0f, {{20, slot(1800, 2, 0, 1, 0)}}},
+        {QTime(10, 29, 0), 50.0f, {{20, slot(1800, 2, 0, 1, 1)}}},  // 10:29 and the first sample of
+        {QTime(10, 30, 0), 50.0f, {{20, slot(1800, 2, 0, 1, 1)}, {21, slot(1800, 0, 0, 0, 1)}}},
+        // 11:30 has the same minute number as 10:30: no fold, all stays counted
+        {QTime(11, 30, 0), 30.0f, {{20, slot(1800, 2, 0, 1, 1)}, {21, slot(1800, 0, 0, 0, 1)}}},
+        {QTime(11, 31, 0), 30.0f,
+         {{20, slot(1800, 2, 0, 1, 1)}, {21, slot(1800, 0, 0, 0, 1)}, {23, slot(1800, 2, 0, 0, 0)}}},
+        {QTime(23, 59, 0), 44.0f,
+         {{20, slot(1800, 2, 0, 1, 1)},
+          {21, slot(1800, 0, 0, 0, 1)},
+          {23, slot(1800, 2, 0, 0, 0)},
+          {47, slot(1800, 0, 0, 1, 0)}}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i) + " at " + steps[i].at.toString().toStdString());
+        clock.local.setTime(steps[i].at);
+        stats.addSample(steps[i].cm);
+        const HalfHourSeries& series = stats.halfHourSlots();
+        ASSERT_EQ(series.size(), 48);
+        for (int s = 0; s < 48; ++s) {
+            const auto it = steps[i].expectedSlots.find(s);
+            EXPECT_EQ(series[s], it == steps[i].expectedSlots.end() ? HalfHourSlot{} : it->second)
+                << "slot " << s;
+        }
+    }
+}
+
+TEST(HalfHourFold, SeriesOfOtherLengthsAreIgnored)
+{
+    FakeClock clock;
+    DistanceGradeStats distance(clock);
+    AttentionRealTimeMonitor attention(clock);
+    FatigueRealTimeMonitor fatigue(clock);
+    HalfHourSeries mine = emptyHalfHourSeries();
+    mine[3] = slot(1800, 1, 2, 3, 4);
+    for (HalfHourSeriesOwner* owner :
+         std::vector<HalfHourSeriesOwner*>{&distance, &attention, &fatigue}) {
+        owner->setHalfHourSlots(mine);
+        for (int size : {47, 49, 0}) {
+            SCOPED_TRACE(size);
+            owner->setHalfHourSlots(HalfHourSeries(size, slot(1800, 9, 9, 9, 9)));
+            EXPECT_EQ(owner->halfHourSlots(), mine);
+        }
+    }
+    attention.resetDay();
+    fatigue.resetHalfHourSlots();
+    EXPECT_EQ(attention.halfHourSlots(), emptyHalfHourSeries());
+    EXPECT_EQ(fatigue.halfHourSlots(), emptyHalfHourSeries());
+}
+
+TEST(HalfHourFold, MonitorsCreditTheirGradesToTheirCounts)
+{
+    FakeClock clock;  // 10:00
+    AttentionRealTimeMonitor attention(clock);
+    FatigueRealTimeMonitor fatigue(clock);
+    attention.addGrade(AttentionRealTimeMonitor::Focus);
+    attention.addGrade(AttentionRealTimeMonitor::Well);
+    fatigue.addLevel(FatigueRealTimeMonitor::Good);
+    fatigue.addLevel(FatigueRealTimeMonitor::Fair);
+    fatigue.addLevel(FatigueRealTimeMonitor::Poor);
+    clock.advanceSeconds(60);
+    attention.addGrade(AttentionRealTimeMonitor::Slack);
+    fatigue.addLevel(FatigueRealTimeMonitor::Exhausted);
+    EXPECT_EQ(attention.halfHourSlots()[20], slot(1800, 1, 0, 1, 1));
+    EXPECT_EQ(fatigue.halfHourSlots()[20], slot(1800, 1, 1, 1, 1));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "EngineFakes.h"
+#include "engine/DistanceGradeStats.h"
+#include "engine/PostureGradeStats.h"
+#include "engine/TodayRecordFile.h"
+#include "engine/WorkTimeManager.h"
+#include "testing/TestPaths.h"
+#include "views/AttentionRealTimeMonitor.h"
+#include "views/FatigueRealTimeMonitor.h"
+
+namespace {
+
+struct Owners {
+    explicit Owners(FakeClock& clock)
+        : distance(clock), posture(clock, clock), fatigue(clock), attention(clock)
+    {
+    }
+    DistanceGradeStats distance;
+    PostureGradeStats posture;
+    FatigueRealTimeMonitor fatigue;
+    AttentionRealTimeMonitor attention;
+};
+
+class TodayRecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        activeSettings = FeatureSettings::adultDefaults();
+        folder = QString::fromStdString(senzo::testing::makeTempDir("today").string());
+    }
+    QJsonObject fileTop() const
+    {
+        QFile in(file.path());
+        return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object()
+                                            : QJsonObject();
+    }
+    static HalfHourSeries seriesWith(int index, HalfHourSlot slot)
+    {
+        HalfHourSeries series = emptyHalfHourSeries();
+        series[index] = slot;
+        return series;
+    }
+
+    FakeClock clock;
+    QString folder;
+    TodayRecordFile file{""};
+};
+
+TEST_F(TodayRecordFileTest, RoundTripOfTheFourMetrics)
+{
+    file = TodayRecordFile(folder);
+    Owners written(clock);
+    written.distance.setHalfHourSlots(seriesWith(20, {1800, 3, 0, 2, 1}));
+    written.posture.setHalfHourSlots(seriesWith(21, {1800, 4, 0, 5, 6}));
+    written.fatigue.setHalfHourSlots(seriesWith(0, {1800, 7, 8, 9, 10}));
+    written.attention.setHalfHourSlots(seriesWith(47, {1800, 11, 0, 12, 13}));
+    ASSERT_TRUE(file.write(clock.today(), written.distance, written.posture, written.fatigue,
+                           written.attention));
+
+    const QJsonObject day = fileTop().value("/2024-3-7").toObject();
+    EXPECT_EQ(day.keys(), (QStringList{"Attention", "Distance", "Fatigue", "Posture"}));
+    EXPECT_EQ(day.value("Distance").toObject().size(), 48);
+    EXPECT_EQ(day.value("Distance").toObject().value("Hour10").toObject(),
+              (QJsonObject{{"ExcellentCount", 1}, {"GoodCount", 2}, {"SlackCount", 3},
+                           {"SlightCount", 0}}));
+    EXPECT_TRUE(day.value("Attention").toObject().contains("Hour23_30"));
+
+    Owners restored(clock);
+    ASSERT_TRUE(file.read(clock.today(), restored.distance, restored.posture, restored.fatigue,
+                          restored.attention));
+    // Every restored slot reads as a used half hour.
+    auto expected = [](HalfHourSeries series) {
+        for (HalfHourSlot& slot : series)
+            slot.seconds = kHalfHourSeconds;
+        return series;
+    };
+    EXPECT_EQ(restored.distance.halfHourSlots(), expected(written.distance.halfHourSlots()));
+    EXPECT_EQ(restored.posture.halfHourSlots(), expected(written.posture.halfHourSlots()));
+    EXPECT_EQ(restored.fatigue.halfHourSlots(), expected(written.fatigue.halfHourSlots()));
+    EXPECT_EQ(restored.attention.halfHourSlots(), expected(written.attention.halfHourSlots()));
+}
+
+TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles)
+{
+    file = TodayRecordFile(folder);
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool readResult;
+        bool distanceRestored;
+    };
+    const std::vector<Case> cases = {
+        {"only Distance, slot 11 missing",
+         R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4}}, "Other": {}}})", true, true},
+        {"another day", R"({"/2024-3-6": {"Distance": {}}})", true, false},
+        {"damaged", R"({"/2024-3-7": {"Dist)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile out(file.path());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.text);
+        out.close();
+        Owners owners(clock);
+        const HalfHourSeries mine = seriesWith(1, {1800, 1, 1, 1, 1});
+        owners.posture.setHalfHourSlots(mine);
+        EXPECT_EQ(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue,
+                            owners.attention),
+                  c.readResult);
+        EXPECT_EQ(owners.posture.halfHourSlots(), mine);
+        if (c.distanceRestored) {
+            EXPECT_EQ(owners.distance.halfHourSlots()[10], (HalfHourSlot{1800, 0, 0, 4, 0}));
+            EXPECT_EQ(owners.distance.halfHourSlots()[11], (HalfHourSlot{1800, 0, 0, 0, 0}));
+        } else {
+            EXPECT_EQ(owners.distance.halfHourSlots(), emptyHalfHourSeries());
+        }
+    }
+    // Writing over the damaged file keeps it aside.
+    Owners owners(clock);
+    ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue,
+                           owners.attention));
+    EXPECT_EQ(QDir(folder).entryList({"Todayrecord.json.damaged-*"}, QDir::Files).size(), 1);
+}
+
+// The write at the change of date stores the old day's slots under the old day, so a restart
+// shortly after midnight starts the new day empty.
+TEST_F(TodayRecordFileTest, RestartJustAfterMidnightRestoresNothingOfYesterday)
+{
+    file = TodayRecordFile(folder);
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 0));
+    WorkTimeManager manager(clock, clock);
+    Owners day(clock);
+    day.distance.addSample(30.0f);
+    clock.advanceSeconds(30);
+    day.distance.addSample(30.0f);  // still 23:59: counted
+    QObject::connect(&manager, &WorkTimeManager::SigDateChanged, [&] {
+        file.write(manager.date(), day.distance, day.posture, day.fatigue, day.attention);
+        day.distance.reset();
+        manager.newDay();
+    });
+    clock.advanceSeconds(20);
+    day.distance.addSample(30.0f);  // 23:59:50 folds nothing yet
+    clock.advanceSeconds(10);
+    day.distance.addSample(30.0f);  // 00:00:00 before the date change: folds into slot 0
+    manager.onWorkTimerOut();       // the date-change tick
+    EXPECT_EQ(fileTop().keys(), QStringList{"/2024-3-7"});
+
+    for (int tick = 0; tick < 100; ++tick) {
+        clock.advanceSeconds(1);
+        manager.onWorkTimerOut();
+    }
+    Owners restarted(clock);
+    EXPECT_TRUE(file.read(clock.today(), restarted.distance, restarted.posture, restarted.fatigue,
+                          restarted.attention));
+    EXPECT_EQ(restarted.distance.halfHourSlots(), emptyHalfHourSeries());
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "EngineFakes.h"
+#include "engine/TimeSenzo.h"
+#include "engine/WorkTimeManager.h"
+
+namespace {
+
+class WorkTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetWatcherSettings();
+        QObject::connect(&manager, &WorkTimeManager::SigOneMinute,
+                         [this] { emitted.push_back("minute"); });
+        QObject::connect(&manager, &WorkTimeManager::SigFiveMinutes,
+                         [this] { emitted.push_back("write"); });
+        QObject::connect(&manager, &WorkTimeManager::SigDateChanged, [this] {
+            emitted.push_back("date");
+            manager.newDay();
+        });
+    }
+
+    void tick()
+    {
+        clock.advanceSeconds(1);
+        manager.onWorkTimerOut();
+    }
+
+    FakeClock clock;
+    WorkTimeManager manager{clock, clock};
+    Events emitted;
+};
+
+TEST_F(WorkTimeTest, RestoredTimeKeepsTheMinuteAndWriteRhythm)
+{
+    manager.addRestoredTime(95, 600, 700);
+    EXPECT_EQ(manager.totalSeconds(), 5700);
+    EXPECT_EQ(manager.distanceSeconds(), 600);
+    EXPECT_EQ(manager.postureSeconds(), 700);
+    for (int t = 1; t <= 300; ++t) {
+        SCOPED_TRACE("tick " + std::to_string(t));
+        tick();
+        Events expected;
+        if (t % 60 == 0)
+            expected.push_back("minute");
+        if ((5700 + t) % 120 == 0)
+            expected.push_back("write");
+        EXPECT_EQ(std::exchange(emitted, {}), expected);
+    }
+    EXPECT_EQ(manager.totalMinutes(), 100);
+    EXPECT_EQ(manager.continuousMinutes(), 5);
+}
+
+TEST_F(WorkTimeTest, PresenceCountsOnlyForFeaturesThatAreOn)
+{
+    struct Case {
+        bool present, distanceOn, postureOn;
+        int distance, posture;
+    };
+    for (const Case& c : std::vector<Case>{{true, true, false, 10, 0},
+                                           {true, false, true, 0, 10},
+                                           {false, true, true, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.distanceOn)
+                     + std::to_string(c.postureOn));
+        WorkTimeManager local(clock, clock);
+        activeSettings.distanceCalculateEnabled = c.distanceOn;
+        activeSettings.postureCalculateEnabled = c.postureOn;
+        local.setPresence(c.present);
+        for (int t = 0; t < 10; ++t)
+            local.onWorkTimerOut();
+        EXPECT_EQ(local.totalSeconds(), 10);  // work time counts regardless of presence
+        EXPECT_EQ(local.distanceSeconds(), c.distance);
+        EXPECT_EQ(local.postureSeconds(), c.posture);
+    }
+}
+
+TEST_F(WorkTimeTest, LongLockAndDisplayOffEndTheContinuousTime)
+{
+    struct Case {
+        const char* name;
+        int lockedSeconds;
+        int continuousAfter;
+    };
+    for (const Case& c : {Case{"1200 s", 1200, 90}, Case{"1201 s", 1201, 0}}) {
+        SCOPED_TRACE(c.name);
+        WorkTimeManager local(clock, clock);
+        local.start();
+        for (int t = 0; t < 90; ++t)
+            local.onWorkTimerOut();
+        local.onSigComputerLocked(true);
+        EXPECT_FALSE(local.ticking());
+        clock.advanceSeconds(c.lockedSeconds);
+        local.onSigComputerLocked(false);
+        EXPECT_TRUE(local.ticking());
+        EXPECT_EQ(local.continuousSeconds(), c.continuousAfter);
+        EXPECT_EQ(local.totalSeconds(), 90);
+    }
+    manager.start();
+    for (int t = 0; t < 90; ++t)
+        manager.onWorkTimerOut();
+    manager.setRunning(false);
+    EXPECT_FALSE(manager.ticking());
+    EXPECT_EQ(manager.continuousSeconds(), 0);
+    manager.setRunning(true);
+    EXPECT_TRUE(manager.ticking());
+}
+
+TEST_F(WorkTimeTest, DateChangeComesFirstThenMinuteAndWriteInTheSameTick)
+{
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 58));
+    WorkTimeManager local(clock, clock);
+    Events order;
+    QObject::connect(&local, &WorkTimeManager::SigDateChanged, [&] {
+        order.push_back("date");
+        local.newDay();
+    });
+    QObject::connect(&local, &WorkTimeManager::SigOneMinute, [&] { order.push_back("minute"); });
+    QObject::connect(&local, &WorkTimeManager::SigFiveMinutes, [&] { order.push_back("write"); });
+    local.addRestoredTime(10, 0, 0);
+    clock.advanceSeconds(1);
+    local.onWorkTimerOut();  // 23:59:59, 601 s
+    EXPECT_EQ(order, Events{});
+    clock.advanceSeconds(1);
+    local.onWorkTimerOut();  // 00:00:00 of the new day
+    EXPECT_EQ(order, (Events{"date", "minute", "write"}));
+    EXPECT_EQ(local.date(), QDate(2024, 3, 8));
+    EXPECT_EQ(local.totalSeconds(), 0);
+}
+
+TEST_F(WorkTimeTest, DateChangeRepeatsUntilHandled)
+{
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 59));
+    WorkTimeManager local(clock, clock);
+    int dateSignals = 0;
+    QObject::connect(&local, &WorkTimeManager::SigDateChanged, [&] { ++dateSignals; });
+    for (int t = 0; t < 3; ++t) {
+        clock.advanceSeconds(1);
+        local.onWorkTimerOut();
+    }
+    EXPECT_EQ(dateSignals, 3);
+}
+
+class TimeSenzoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetWatcherSettings();
+        activeSettings.restPopEnabled = true;
+        activeSettings.restVoiceEnabled = true;
+        sinks.listen(trigger, &TimeSenzo::sigHideDlg, "hideDlg");
+    }
+    RecordingSinks sinks;
+    TimeSenzo trigger{sinks, sinks};
+};
+
+TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration)
+{
+    activeSettings.workTimeDuration = 20;
+    for (int minutes = 0; minutes <= 61; ++minutes) {
+        SCOPED_TRACE(minutes);
+        trigger.check(minutes);
+        Events expected;
+        if (minutes == 20)
+            expected = {"make Rest", "hideDlg false", "show Rest 20", "voice 1"};
+        else if (minutes == 40 || minutes == 60)
+            expected = {"hideDlg false", "show Rest " + std::to_string(minutes), "voice 1"};
+        EXPECT_EQ(sinks.take(), expected);
+    }
+}
+
+TEST_F(TimeSenzoTest, SwitchesLockAndSilence)
+{
+    struct Case {
+        const char* name;
+        int duration;
+        bool calculate, pop, voice, lock, allowedToday;
+        Events events;
+    };
+    const std::vector<Case> cases = {
+        {"lock shown when silenced", 60, true, false, true, true, false,
+         {"make Rest", "hideDlg false", "show Rest 60"}},
+        {"pop-up off, voice on", 60, true, false, true, false, true, {"voice 1"}},
+        {"silenced", 60, true, true, true, false, false, {}},
+        {"rest detection off", 60, false, true, true, true, true, {}},
+        {"duration 0", 0, true, true, true, true, true, {}},
+        {"negative duration", -5, true, true, true, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSinks localSinks;
+        TimeSenzo local(localSinks, localSinks);
+        localSinks.listen(local, &TimeSenzo::sigHideDlg, "hideDlg");
+        activeSettings.workTimeDuration = c.duration;
+        activeSettings.restCalculateEnabled = c.calculate;
+        activeSettings.restPopEnabled = c.pop;
+        activeSettings.restVoiceEnabled = c.voice;
+        activeSettings.restLockEnabled = c.lock;
+        restPopAllowedToday = c.allowedToday;
+        local.check(60);
+        EXPECT_EQ(localSinks.take(), c.events);
+    }
+}
+
+}  // namespace

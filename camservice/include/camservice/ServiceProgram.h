@@ -1,0 +1,77 @@
+#pragma once
+// The program half of the camera frame service: command line, install and remove, the console
+// ("-debug") run, the service-manager run with its status reports and event-log texts, and the
+// body that runs the session thread and the loader thread.
+
+#include "camservice/FrameService.h"
+#include "platform/ServiceControl.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace camservice {
+
+constexpr char kShortName[] = "TxFsSenzo";
+
+// Watches for the end of the user's session (not a query the user can still cancel).
+class SessionEndWatch {
+public:
+    virtual ~SessionEndWatch() = default;
+    // Returns when `running` clears; calls onEnd each time the session ends meanwhile.
+    virtual void watch(const std::atomic<bool>& running, const std::function<void()>& onEnd) = 0;
+};
+
+struct ProgramParts {
+    platform::service::ServiceManager& manager;
+    Console& console;
+    ServiceClock& clock;
+    ServiceChannel& channel;
+    FrameService& service;
+    // Null when there is nothing to watch (no logind, no system bus).
+    std::function<std::unique_ptr<SessionEndWatch>()> sessionWatch;
+    // The program's own full path; empty when it cannot be read.
+    std::function<std::string()> programPath;
+};
+
+class ServiceProgram {
+public:
+    explicit ServiceProgram(ProgramParts parts);
+
+    // The command line dispatch; the process exit code.
+    int run(const std::vector<std::string>& args);
+
+    // SIGINT / SIGTERM: Ctrl+C in a console run, the stop control under the service manager.
+    void onStopSignal();
+    // SIGHUP in a console run: the session has ended.
+    void onHangup();
+
+    void serviceStart();
+    void serviceStop();
+    bool debugMode() const { return debug_; }
+
+private:
+    void installService();
+    void removeService();
+    void cmdDebugService();
+    void serviceMain();
+    void serviceCtrlHandler(platform::service::Control control);
+    bool reportServiceStatus(platform::service::State state, std::uint32_t exitCode,
+                             std::uint32_t waitHintMs);
+    void reportEventLogError(const std::string& text);
+    std::string lastErrorText() const;
+    void sessionThread();
+
+    ProgramParts p_;
+    std::atomic<bool> debug_{false};
+    std::mutex statusMutex_;
+    std::uint32_t checkpoint_ = 1;
+    platform::service::State currentState_ = platform::service::State::Stopped;
+    std::uint32_t savedError_ = 0;
+    std::atomic<bool> stopEvent_{false};
+};
+
+}  // namespace camservice

@@ -1,0 +1,218 @@
+#include "camservice/FrameService.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace camservice {
+namespace {
+
+// The capture library's callback has no user pointer: it reaches the one service this way.
+std::atomic<FrameService*> gService{nullptr};
+
+constexpr double kUnderExposed = 30.0;
+constexpr double kOverExposed = 220.0;
+constexpr int kCropWidth = 640;
+constexpr int kCropHeight = 480;
+
+std::uint64_t regionSum(const std::uint8_t* bgr, int width, int left, int top, int size) {
+    std::uint64_t sum = 0;
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    for (int y = top; y < top + size; ++y) {
+        const std::uint8_t* row = bgr + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left) * 3;
+        for (int i = 0; i < size * 3; ++i) sum += row[i];
+    }
+    return sum;
+}
+
+}  // namespace
+
+double exposureLevel(const std::uint8_t* bgr, int w, int h) {
+    if (w < 20 || h < 20) return -1.0;
+    std::uint64_t sum = regionSum(bgr, w, w / 3, h / 3, 10) +
+                        regionSum(bgr, w, w / 3, (2 * h) / 3 - 10, 10) +
+                        regionSum(bgr, w, (2 * w) / 3 - 10, h / 3, 10) +
+                        regionSum(bgr, w, (2 * w) / 3 - 10, (2 * h) / 3 - 10, 10) +
+                        regionSum(bgr, w, w / 2 - 10, h / 2 - 10, 20);
+    return static_cast<double>(sum) / 2400.0;
+}
+
+FrameService::FrameService(ServiceChannel& channel, CaptureApi capture, ServiceClock& clock,
+                           Console& console)
+    : channel_(channel), capture_(capture), clock_(clock), console_(console) {
+    gService = this;
+}
+
+FrameService::~FrameService() {
+    stopCapture();
+    FrameService* self = this;
+    gService.compare_exchange_strong(self, nullptr);
+}
+
+void FrameService::printLine(const std::string& text) { console_.print(text); }
+
+int FrameService::loaderThread() {
+    if (!loaderBegin()) return 1;
+    while (running && loaderPass()) {
+    }
+    loaderEnd();
+    return 0;
+}
+
+bool FrameService::loaderBegin() {
+    printLine("Start ThreadFunctionLoader.\n");
+    if (channel_.getBlockStartStatus() == 0) channel_.setBlockStartStatus(1);
+    if (!channel_.createRequestEvent()) return false;
+    printLine("Begin camera loop.\n");
+    lastCameraStatus_ = 0;
+    pause_ = kPassWhileOff;
+    return true;
+}
+
+bool FrameService::loaderPass() {
+    const std::uint32_t now = static_cast<std::uint32_t>(clock_.monotonicSeconds());
+    const std::uint32_t stamp = static_cast<std::uint32_t>(channel_.getKeepaliveTs());
+    if (static_cast<std::uint32_t>(now - stamp) > kKeepaliveLimitSeconds) {
+        running = false;
+        printLine("Camera loop exit TxcamGetKeepaliveTS.\n");
+        return false;
+    }
+    channel_.setBackendStatus(capture_.get_camera_status());
+    // The rate comes from shared memory: only a sane one reaches the capture table.
+    if (channel_.settingFlagFps() != 0) setCaptureFps(std::clamp(channel_.getFps(), kMinFps, kMaxFps));
+    if (channel_.cameraStatus() != lastCameraStatus_) {
+        lastCameraStatus_ = channel_.cameraStatus();
+        const char* text;
+        if (lastCameraStatus_ != 0) {
+            startCapture(&channel_);
+            text = "start_loader";
+            pause_ = kPassWhileOn;
+        } else {
+            stopCapture();
+            text = "stop_loader";
+            pause_ = kPassWhileOff;
+        }
+        printLine(std::string("Camera ") + text + ".\n");
+        channel_.resetRequestEvent();
+    }
+    clock_.sleepFor(pause_);
+    channel_.setProcReady(1);
+    return true;
+}
+
+void FrameService::loaderEnd() {
+    channel_.setProcReady(0);
+    printLine("End camera loop.\n");
+    if (channel_.cameraStatus() == 1) stopCapture();
+    channel_.closeRequestEvent();
+}
+
+bool FrameService::startCapture(FrameSink* sink) {
+    std::lock_guard<std::mutex> lock(threadMutex_);
+    if (captureRunning_ || sink_ != nullptr || camera_.joinable()) return false;
+    sink_ = sink;
+    captureRunning_ = true;
+    camera_ = std::thread([this] { cameraCaptureThread(); });
+    return true;
+}
+
+void FrameService::stopCapture() {
+    captureRunning_ = false;
+    sink_ = nullptr;
+    std::lock_guard<std::mutex> lock(threadMutex_);
+    if (camera_.joinable()) camera_.join();
+}
+
+void FrameService::setCaptureFps(int fps) { capture_.config_camera(CCC_OUT_FPS, fps); }
+
+void FrameService::cameraCaptureThread() {
+    capture_.config_camera(CCC_DEVICE, 0);
+    capture_.config_camera(CCC_SRC_WIDTH, 1280);
+    capture_.config_camera(CCC_SRC_HEIGHT, 720);
+    capture_.config_camera(CCC_SRC_FPS, 30);
+    capture_.config_camera(CCC_SRC_FORMAT, kFormatBgr24);
+    capture_.config_camera(CCC_OUT_WIDTH, 640);
+    capture_.config_camera(CCC_OUT_HEIGHT, 480);
+    capture_.config_camera(CCC_OUT_FPS, kStartFps);
+    capture_.config_camera(CCC_OUT_FORMAT, kFormatBgr24);
+    capture_.config_camera(CCC_KEEP_SIZE, 1);
+
+    std::thread watchdog([this] { frameWatchdogThread(); });
+    while (captureRunning_) {
+        restart_ = false;
+        capture_.start_camera_pipeline();  // a failure shows as CCC_ERROR
+        lastFrameTime_ = clock_.monotonicSeconds();
+        printLine("get_config(CCC_ERROR)=" + std::to_string(capture_.get_config(CCC_ERROR)) + "\n");
+        printLine(std::string("DEVICE_NAME=") + capture_.get_config_sz() + "\n");
+        printLine(std::string("DEVICE_PATH=") + capture_.get_config_sz() + "\n");
+        capture_.register_callback(&FrameService::onCameraFrame);
+        while (captureRunning_) {
+            if (restart_) {
+                capture_.register_callback(nullptr);
+                break;
+            }
+            clock_.sleepFor(kCameraPoll);
+        }
+        capture_.stop_camera_pipeline();
+        clock_.sleepFor(kRestartPause);
+    }
+    watchdog.join();
+}
+
+void FrameService::frameWatchdogThread() {
+    while (captureRunning_) {
+        clock_.sleepFor(kWatchdogPeriod);
+        watchdogTest();
+    }
+}
+
+void FrameService::watchdogTest() {
+    if (clock_.monotonicSeconds() - lastFrameTime_ > kStallLimitSeconds) restart_ = true;
+}
+
+void FrameService::onCameraFrame(const std::uint8_t* data, std::uint64_t size, std::int32_t width,
+                                 std::int32_t height, std::int64_t timestamp) {
+    if (FrameService* s = gService.load()) s->onFrame(data, size, width, height, timestamp);
+}
+
+void FrameService::onFrame(const std::uint8_t* data, std::uint64_t size, int width, int height,
+                           std::int64_t timestamp) {
+    // Only a frame whose bytes cover its stated size is looked at.
+    const bool whole = data && width > 0 && height > 0 &&
+                       size >= static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3;
+    if (whole) {
+        const double level = exposureLevel(data, width, height);
+        if (level >= 0.0 && level < kUnderExposed)
+            printLine("less exposure image\n");
+        else if (level > kOverExposed)
+            printLine("over exposure image\n");
+
+        if (capture_.get_config(CCC_SRC_WIDTH) < kMinSourceWidth ||
+            capture_.get_config(CCC_SRC_HEIGHT) < kMinSourceHeight) {
+            printLine("image too small\n");
+        } else {
+            lastFrameTime_ = clock_.monotonicSeconds();
+            const std::uint8_t* pixels = data;
+            int w = width, h = height;
+            std::vector<std::uint8_t> crop;
+            // Frames smaller than the crop are handed over whole.
+            if (capture_.get_config(CCC_KEEP_SIZE) == 0 && width >= kCropWidth && height >= kCropHeight) {
+                const int left = (width - kCropWidth) / 2, top = (height - kCropHeight) / 2;
+                crop.resize(static_cast<std::size_t>(kCropWidth) * kCropHeight * 3);
+                for (int y = 0; y < kCropHeight; ++y)
+                    std::copy_n(data + (static_cast<std::size_t>(top + y) * width + left) * 3,
+                                kCropWidth * 3, crop.data() + static_cast<std::size_t>(y) * kCropWidth * 3);
+                pixels = crop.data();
+                w = kCropWidth;
+                h = kCropHeight;
+            }
+            if (FrameSink* sink = sink_.load())
+                sink->addImage(pixels, static_cast<std::uint64_t>(w) * h * 3, w, h,
+                               static_cast<std::uint64_t>(timestamp));
+        }
+    }
+    capture_.register_callback(&FrameService::onCameraFrame);
+}
+
+void FrameService::sessionEnding() { channel_.setBlockStartStatus(2); }
+
+}  // namespace camservice

@@ -1,0 +1,209 @@
+#include "camservice/ServiceProgram.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <system_error>
+#include <thread>
+
+namespace camservice {
+namespace {
+
+using platform::service::Control;
+using platform::service::State;
+
+constexpr std::uint32_t kStartWaitHintMs = 3000;
+constexpr std::size_t kMaxProgramPath = 512;
+
+std::string format(const char* pattern, const std::string& arg) {
+    char buf[1024];
+    std::snprintf(buf, sizeof buf, pattern, arg.c_str());
+    return buf;
+}
+
+}  // namespace
+
+ServiceProgram::ServiceProgram(ProgramParts parts) : p_(std::move(parts)) {}
+
+std::string ServiceProgram::lastErrorText() const {
+    return platform::service::errorText(p_.manager.lastError());
+}
+
+int ServiceProgram::run(const std::vector<std::string>& args) {
+    if (args.size() > 1 && !args[1].empty() && (args[1][0] == '-' || args[1][0] == '/')) {
+        std::string key = args[1].substr(1);
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (key == "install") {
+            installService();
+            return 0;
+        }
+        if (key == "remove") {
+            removeService();
+            return 0;
+        }
+        if (key == "debug") {
+            debug_ = true;
+            cmdDebugService();
+            return 0;
+        }
+    }
+    p_.console.print(format("%s -install          to install the service\n", kShortName));
+    p_.console.print(format("%s -remove           to remove the service\n", kShortName));
+    p_.console.print(format("%s -debug <params>   to run as a console app for debugging\n", kShortName));
+    p_.console.print("\nStartServiceCtrlDispatcher being called.\n");
+    p_.console.print("This may take several seconds.  Please wait.\n");
+    if (!p_.manager.runDispatcher(kServiceName, [this](const std::vector<std::string>&) { serviceMain(); },
+                                  args))
+        reportEventLogError("StartServiceCtrlDispatcher failed.");
+    return 0;
+}
+
+void ServiceProgram::installService() {
+    const std::string path = p_.programPath();
+    if (path.empty() || path.size() >= kMaxProgramPath) {
+        p_.console.print(format("Unable to install %s - ", kServiceName) + lastErrorText() + "\n");
+        return;
+    }
+    if (!p_.manager.openManager()) {
+        p_.console.print("OpenSCManager failed - " + lastErrorText() + "\n");
+        return;
+    }
+    // Quoted, so a folder with spaces starts the right program.
+    if (p_.manager.createService(kServiceName, kServiceName, "\"" + path + "\""))
+        p_.console.print(format("%s installed.\n", kServiceName));
+    else
+        p_.console.print("CreateService failed - " + lastErrorText() + "\n");
+}
+
+void ServiceProgram::removeService() {
+    if (!p_.manager.openManager()) {
+        p_.console.print("OpenSCManager failed - " + lastErrorText() + "\n");
+        return;
+    }
+    if (!p_.manager.openService(kServiceName)) {
+        p_.console.print("OpenService failed - " + lastErrorText() + "\n");
+        return;
+    }
+    if (p_.manager.requestStop(kServiceName)) {
+        p_.console.print(format("Stopping %s.", kServiceName));
+        p_.clock.sleepFor(std::chrono::seconds(1));
+        while (p_.manager.isStopPending(kServiceName)) {
+            p_.console.print(".");
+            p_.clock.sleepFor(std::chrono::seconds(1));
+        }
+        p_.console.print(format(p_.manager.isStopped(kServiceName) ? "\n%s stopped.\n"
+                                                                    : "\n%s failed to stop.\n",
+                                kServiceName));
+    }
+    if (p_.manager.deleteService(kServiceName))
+        p_.console.print(format("%s removed.\n", kServiceName));
+    else
+        p_.console.print("DeleteService failed - " + lastErrorText() + "\n");
+}
+
+void ServiceProgram::cmdDebugService() {
+    p_.console.print(format("Debugging %s.\n", kServiceName));
+    serviceStart();
+}
+
+void ServiceProgram::onStopSignal() {
+    if (debug_) {
+        p_.console.print(format("Stopping %s.\n", kServiceName));
+        serviceStop();
+    } else {
+        p_.manager.deliverControl(Control::Stop);
+    }
+}
+
+void ServiceProgram::onHangup() {
+    if (debug_) p_.service.sessionEnding();
+}
+
+void ServiceProgram::serviceMain() {
+    if (!p_.manager.registerControlHandler(kServiceName,
+                                           [this](Control c) { serviceCtrlHandler(c); }))
+        return;
+    if (reportServiceStatus(State::StartPending, 0, kStartWaitHintMs)) serviceStart();
+    reportServiceStatus(State::Stopped, savedError_, 0);
+}
+
+void ServiceProgram::serviceCtrlHandler(Control control) {
+    if (control == Control::Stop) {
+        reportServiceStatus(State::StopPending, 0, 0);
+        serviceStop();
+        return;
+    }
+    State current;
+    {
+        std::lock_guard<std::mutex> lock(statusMutex_);
+        current = currentState_;
+    }
+    reportServiceStatus(current, 0, 0);
+}
+
+bool ServiceProgram::reportServiceStatus(State state, std::uint32_t exitCode, std::uint32_t waitHintMs) {
+    if (debug_) return true;
+    platform::service::Status status;
+    {
+        std::lock_guard<std::mutex> lock(statusMutex_);
+        status.state = currentState_ = state;
+        status.acceptsStop = state != State::StartPending;
+        status.exitCode = exitCode;
+        status.waitHintMs = waitHintMs;
+        status.checkpoint = (state == State::Running || state == State::Stopped) ? 0 : checkpoint_++;
+    }
+    const bool ok = p_.manager.setStatus(status);
+    if (!ok) reportEventLogError("SetServiceStatus");
+    return ok;
+}
+
+void ServiceProgram::reportEventLogError(const std::string& text) {
+    if (debug_) return;
+    savedError_ = static_cast<std::uint32_t>(p_.manager.lastError());
+    char first[114];
+    std::snprintf(first, sizeof first, "%s error: %d", kServiceName, static_cast<int>(savedError_));
+    p_.manager.reportError(kServiceName, {first, text});
+}
+
+void ServiceProgram::sessionThread() {
+    p_.console.print("Start ThreadFunctionWinProc.\n");
+    std::unique_ptr<SessionEndWatch> watch = p_.sessionWatch ? p_.sessionWatch() : nullptr;
+    if (watch) {
+        watch->watch(p_.service.running, [this] { p_.service.sessionEnding(); });
+        return;
+    }
+    // Nothing to watch (no logind): not a failure, the service goes on.
+    while (p_.service.running) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+void ServiceProgram::serviceStart() {
+    if (p_.channel.getBlockStartStatus() == 2) return;  // the session is ending
+    std::thread session, loader;
+    [&] {
+        if (!reportServiceStatus(State::StartPending, 0, kStartWaitHintMs)) return;
+        stopEvent_ = false;
+        for (int i = 0; i < 3; ++i)
+            if (!reportServiceStatus(State::StartPending, 0, kStartWaitHintMs)) return;
+        if (!reportServiceStatus(State::Running, 0, 0)) return;
+        p_.service.running = true;
+        try {
+            session = std::thread([this] { sessionThread(); });
+            loader = std::thread([this] { p_.service.loaderThread(); });
+        } catch (const std::system_error&) {
+            reportEventLogError("Unable to create loader thread");
+            return;
+        }
+        loader.join();
+    }();
+    p_.service.running = false;
+    if (loader.joinable()) loader.join();
+    if (session.joinable()) session.join();
+}
+
+void ServiceProgram::serviceStop() {
+    p_.service.running = false;
+    stopEvent_ = true;
+}
+
+}  // namespace camservice

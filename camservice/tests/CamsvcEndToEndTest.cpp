@@ -1,0 +1,181 @@
+// The real Camsvc ("-debug", as the desktop program starts it) with the scripted demo camera,
+// and a signed consumer named TorvexSenzo on the other side of the frame channel.
+#include "testing/HostPeer.h"
+#include "testing/TestPaths.h"
+
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+using senzo::testing::HostPeer;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace {
+
+const fs::path kConsumer = fs::path(FRAMESHM_HOSTS) / "TorvexSenzo";
+
+class CamsvcRun : public ::testing::Test {
+protected:
+    fs::path dir = senzo::testing::makeTempDir("camsvc");
+    fs::path sceneFile = dir / "scene.txt";
+    std::unique_ptr<HostPeer> consumer;
+    std::unique_ptr<HostPeer> service;
+    std::vector<std::string> lines;  // everything the service printed so far
+    int frames = 0;
+    int lastWidth = 0;
+    Clock::time_point lastRefresh;
+
+    void SetUp() override {
+        setenv("SENZO_CAMERA_BACKEND", "demo", 1);
+        setenv("SENZO_DEMO_SCENE", sceneFile.c_str(), 1);
+        scene("width = 1280\nheight = 720\nfps = 30\nsubtype = Bgra8\n");
+        consumer = HostPeer::start(kConsumer.string());
+        ASSERT_TRUE(consumer);
+        ASSERT_EQ(consumer->ask("ready"), "0");  // the keep-alive is fresh before the start
+    }
+
+    // Replaced whole, as the demo camera expects.
+    void scene(const std::string& text) {
+        ASSERT_TRUE(senzo::testing::writeFile(dir / "scene.new", text));
+        fs::rename(dir / "scene.new", sceneFile);
+    }
+
+    void startService() {
+        service = HostPeer::start({(senzo::testing::distDir() / "Camsvc").string(), "-debug"},
+                                  "Debugging TxFrameServerSenzoService.");
+        ASSERT_TRUE(service);
+        ASSERT_TRUE(until([&] { return consumer->ask("ready") == "1"; }, 5s)) << "readiness";
+        consumer->ask("start");
+        lastRefresh = Clock::now();
+    }
+
+    // Reads what the service printed while the consumer keeps calling (or not) for `d`.
+    void pump(std::chrono::milliseconds d, bool refresh = true) {
+        const auto end = Clock::now() + d;
+        while (Clock::now() < end) {
+            if (refresh) {
+                const std::string got = consumer->ask("get 15116544");
+                lastRefresh = Clock::now();
+                if (got.rfind("1 ", 0) == 0) {
+                    ++frames;
+                    lastWidth = std::stoi(got.substr(got.find(' ', 2) + 1));
+                }
+            }
+            while (auto line = service->readLine(refresh ? 40ms : 100ms)) lines.push_back(*line);
+        }
+    }
+
+    bool until(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+               bool refresh = false) {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            if (condition()) return true;
+            if (service) pump(50ms, refresh);
+            else std::this_thread::sleep_for(50ms);
+        }
+        return condition();
+    }
+
+    bool printed(const std::string& line, std::size_t from = 0) {
+        return std::find(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
+                         line) != lines.end();
+    }
+};
+
+TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
+    startService();
+    pump(1s);
+    frames = 0;
+    pump(4s);
+    EXPECT_GE(frames, 14);
+    EXPECT_LE(frames, 24);
+    EXPECT_EQ(lastWidth, 1280) << "frames keep the camera's size";
+
+    std::size_t mark = lines.size();
+    scene("width = 1280\nheight = 720\nfps = 30\nsubtype = Bgra8\nface = off\nbrightness = dark\n");
+    EXPECT_TRUE(until([&] { return printed("less exposure image", mark); }, 3s, true));
+    mark = lines.size();
+    scene("width = 1280\nheight = 720\nfps = 30\nsubtype = Bgra8\nface = off\nbrightness = bright\n");
+    EXPECT_TRUE(until([&] { return printed("over exposure image", mark); }, 3s, true));
+
+    service->signal(SIGHUP);  // the session ends
+    EXPECT_TRUE(until([&] { return consumer->ask("getblock") == "2"; }, 2s, true));
+
+    // The consumer goes quiet: the loop ends 8 to 10 s later, the process about 13 s after.
+    const auto quiet = lastRefresh;
+    ASSERT_TRUE(until([&] { return printed("Camera loop exit TxcamGetKeepaliveTS."); }, 12s));
+    const auto exitLine = Clock::now();
+    EXPECT_GE(exitLine - quiet, 7500ms);
+    EXPECT_LE(exitLine - quiet, 10500ms);
+    const auto status = service->waitExit(15s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+TEST_F(CamsvcRun, ASourceSmallerThan320x240IsNeverHandedOver) {
+    scene("width = 319\nheight = 240\nfps = 30\nsubtype = Bgra8\n");
+    startService();
+    pump(3s);
+    EXPECT_EQ(frames, 0);
+    EXPECT_TRUE(printed("image too small"));
+    service->signal(SIGINT);
+    const auto status = service->waitExit(20s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+TEST_F(CamsvcRun, AStalledSourceIsRestartedAndFramesFlowAgain) {
+    startService();
+    ASSERT_TRUE(until([&] { return frames > 0; }, 3s, true));
+    scene("width = 1280\nheight = 720\nfps = 30\nsubtype = Bgra8\nstall = 1\n");
+    pump(300ms);
+    const auto stalled = Clock::now();
+    const std::size_t mark = lines.size();
+    frames = 0;
+    ASSERT_TRUE(until([&] { return printed("get_config(CCC_ERROR)=0", mark); }, 16s, true))
+        << "pipeline rebuilt";
+    EXPECT_LE(Clock::now() - stalled, 16s);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(19s - (Clock::now() - stalled));
+    ASSERT_TRUE(until([&] { return frames > 0; }, left, true));
+    EXPECT_LE(Clock::now() - stalled, 19s);
+}
+
+TEST(CamsvcCommandLine, InstallRemoveAndUsage) {
+    const std::string camsvc = (senzo::testing::distDir() / "Camsvc").string();
+    const fs::path unit =
+        fs::path(std::getenv("XDG_CONFIG_HOME")) / "systemd/user/TxFrameServerSenzoService.service";
+    struct Case {
+        std::string arg;
+        std::string output;
+        bool unitAfter;
+    } cases[] = {
+        {"-INSTALL", "TxFrameServerSenzoService installed.\n", true},
+        {"/install", "CreateService failed - File exists (0x11)\n", true},
+        {"/Remove", "TxFrameServerSenzoService removed.\n", false},
+        {"-remove", "OpenService failed - No such file or directory (0x2)\n", false},
+        {"install",
+         "TxFsSenzo -install          to install the service\n"
+         "TxFsSenzo -remove           to remove the service\n"
+         "TxFsSenzo -debug <params>   to run as a console app for debugging\n"
+         "\nStartServiceCtrlDispatcher being called.\n"
+         "This may take several seconds.  Please wait.\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        const auto r = platform::runAndCollect({camsvc, c.arg}, 10s, 4096);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.output, c.output);
+        EXPECT_EQ(fs::exists(unit), c.unitAfter);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The program half: command line, install and remove, console and service-manager runs.
+#include "Fakes.h"
+
+#include "camservice/ServiceProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using camservice::FrameService;
+using camservice::ServiceProgram;
+using platform::service::RecordingServiceManager;
+using platform::service::State;
+
+namespace {
+
+const std::string kUsage =
+    "TxFsSenzo -install          to install the service\n"
+    "TxFsSenzo -remove           to remove the service\n"
+    "TxFsSenzo -debug <params>   to run as a console app for debugging\n"
+    "\nStartServiceCtrlDispatcher being called.\n"
+    "This may take several seconds.  Please wait.\n";
+
+struct ProgramRig {
+    fakes::SteppedClock clock;
+    fakes::RecordingConsole console;
+    fakes::LocalChannel channel;
+    FrameService service;
+    RecordingServiceManager manager;
+    ServiceProgram program;
+
+    explicit ProgramRig(const char* tag)
+        : channel(tag, {[this] { return static_cast<std::uint32_t>(clock.mono.load()); },
+                        [] { return std::int64_t{0}; }}),
+          service((fakes::captureLog().reset(), channel), fakes::recordingCapture(), clock, console),
+          program({manager, console, clock, channel, service, nullptr,
+                   [] { return std::string("/opt/Torvex Senzo/Camsvc"); }}) {}
+
+    std::vector<std::string> callNames() {
+        std::vector<std::string> out;
+        for (const auto& c : manager.calls()) out.push_back(c.what);
+        return out;
+    }
+};
+
+TEST(ServiceProgram, CommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        bool installed, running;
+        int pendingPolls;
+        std::string printed;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {{"Camsvc", "-INSTALL"}, false, false, 0, "TxFrameServerSenzoService installed.\n",
+         {"openManager", "createService"}},
+        {{"Camsvc", "/install"}, false, false, 0, "TxFrameServerSenzoService installed.\n",
+         {"openManager", "createService"}},
+        {{"Camsvc", "/Install"}, true, false, 0, "CreateService failed - File exists (0x11)\n",
+         {"openManager", "createService"}},
+        {{"Camsvc", "install"}, false, false, 0, kUsage, {"runDispatcher", "reportError"}},
+        {{"Camsvc"}, false, false, 0, kUsage, {"runDispatcher", "reportError"}},
+        {{"Camsvc", "-remove"}, true, false, 0, "TxFrameServerSenzoService removed.\n",
+         {"openManager", "openService", "requestStop", "deleteService"}},
+        {{"Camsvc", "-remove"}, true, true, 2,
+         "Stopping TxFrameServerSenzoService...\nTxFrameServerSenzoService stopped.\n"
+         "TxFrameServerSenzoService removed.\n",
+         {"openManager", "openService", "requestStop", "isStopPending", "isStopPending",
+          "isStopPending", "isStopped", "deleteService"}},
+        {{"Camsvc", "-remove"}, false, false, 0,
+         "OpenService failed - No such file or directory (0x2)\n", {"openManager", "openService"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        ProgramRig rig("cmdline");
+        rig.manager.serviceInstalled = c.installed;
+        rig.manager.serviceRunning = c.running;
+        rig.manager.stopPendingPolls = c.pendingPolls;
+        EXPECT_EQ(rig.program.run(c.args), 0);
+        EXPECT_EQ(rig.console.text(), c.printed);
+        EXPECT_EQ(rig.callNames(), c.calls);
+    }
+
+    ProgramRig rig("cmdline");
+    rig.program.run({"Camsvc", "-install"});
+    EXPECT_EQ(rig.manager.calls()[1].args,
+              (std::vector<std::string>{"TxFrameServerSenzoService", "TxFrameServerSenzoService",
+                                        "\"/opt/Torvex Senzo/Camsvc\""}));
+    rig.program.run({"Camsvc"});
+    EXPECT_EQ(rig.manager.calls().back().args,
+              (std::vector<std::string>{"TxFrameServerSenzoService",
+                                        "TxFrameServerSenzoService error: 95",
+                                        "StartServiceCtrlDispatcher failed."}));
+    rig.manager.managerAvailable = false;
+    ProgramRig denied("cmdline");
+    denied.manager.managerAvailable = false;
+    denied.program.run({"Camsvc", "-install"});
+    EXPECT_EQ(denied.console.text(), "OpenSCManager failed - Permission denied (0xd)\n");
+}
+
+TEST(ServiceProgram, ADebugRunEndsOnCtrlCAndReturnsAtOnceWhenTheSessionIsEnding) {
+    ProgramRig rig("debug");
+    rig.channel.desktop->getProcReady();
+    std::atomic<bool> done{false};
+    int code = -1;
+    std::thread run([&] {
+        code = rig.program.run({"Camsvc", "-debug", "ignored"});
+        done = true;
+    });
+    ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Begin camera loop.\n"); }));
+    EXPECT_TRUE(rig.console.contains("Start ThreadFunctionWinProc.\n"));
+    rig.program.onHangup();  // SIGHUP: the session has ended
+    EXPECT_EQ(rig.channel.desktop->getBlockStartStatus(), 2);
+    rig.program.onStopSignal();
+    run.join();
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(rig.console.contains("Stopping TxFrameServerSenzoService.\n"));
+    EXPECT_TRUE(rig.console.contains("End camera loop.\n"));
+    EXPECT_TRUE(rig.manager.calls().empty()) << "no status and no event log in a console run";
+
+    ProgramRig again("debug2");
+    again.channel.desktop->setBlockStartStatus(2);
+    EXPECT_EQ(again.program.run({"Camsvc", "-debug"}), 0);
+    EXPECT_EQ(again.console.text(), "Debugging TxFrameServerSenzoService.\n");
+}
+
+TEST(ServiceProgram, UnderTheServiceManagerReportsEachStateAndStopsOnTheStopControl) {
+    ProgramRig rig("managed");
+    rig.manager.startedByManager = true;
+    rig.channel.desktop->getProcReady();
+    std::thread run([&] { rig.program.run({"Camsvc"}); });
+    ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Begin camera loop.\n"); }));
+    rig.program.onStopSignal();  // SIGTERM from the service manager
+    run.join();
+
+    const std::vector<State> expected = {State::StartPending, State::StartPending, State::StartPending,
+                                         State::StartPending, State::StartPending, State::Running,
+                                         State::StopPending,  State::Stopped};
+    const auto statuses = rig.manager.statuses();
+    ASSERT_EQ(statuses.size(), expected.size());
+    const std::uint32_t checkpoints[] = {1, 2, 3, 4, 5, 0, 6, 0};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(statuses[i].state, expected[i]);
+        EXPECT_EQ(statuses[i].checkpoint, checkpoints[i]);
+        EXPECT_EQ(statuses[i].acceptsStop, expected[i] != State::StartPending);
+    }
+    EXPECT_EQ(statuses[0].waitHintMs, 3000u);
+    EXPECT_EQ(statuses.back().exitCode, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The library's exports over the one per-process channel, and the load-time host check.
+#include "framechannel/Txcam.h"
+
+#include "HostCheck.h"
+#include "framechannel/FrameChannel.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+using framechannel::FrameChannel;
+
+FrameChannel* gChannel = nullptr;
+
+// A host the library refuses does not start, like a program whose library fails to load.
+constexpr int kRefusedExitCode = 127;
+
+[[noreturn]] void refuseLoad(const char* why) {
+    std::fprintf(stderr, "Frameshm: %s\n", why);
+    std::fflush(stderr);
+    _exit(kRefusedExitCode);
+}
+
+__attribute__((constructor)) void onLoad() {
+    // The section first, then the host check.
+    gChannel = FrameChannel::open(framechannel::ChannelNames::global()).release();
+    if (!gChannel) refuseLoad("the shared frame section cannot be mapped");
+    if (!framechannel::hostIsAllowed()) refuseLoad("this program may not load the frame channel");
+}
+
+__attribute__((destructor)) void onUnload() {
+    if (gChannel) gChannel->closeChannelObjects();
+}
+
+}  // namespace
+
+extern "C" {
+
+bool TxcamStartCamera(void) { return gChannel->startCamera(); }
+bool TxcamStopCamera(void) { return gChannel->stopCamera(); }
+void TxcamSetFPS(int fps) { gChannel->setFps(fps); }
+int TxcamGetProcReady(void) { return gChannel->getProcReady(); }
+bool TxcamGetImage(void* dst, uint64_t* size, int* width, int* height, uint64_t* timestamp) {
+    return gChannel->getImage(dst, size, width, height, timestamp);
+}
+bool TxcamAddImage(const void* data, uint64_t size, int width, int height, uint64_t timestamp) {
+    return gChannel->addImage(data, size, width, height, timestamp);
+}
+int TxcamCameraStatus(void) { return gChannel->cameraStatus(); }
+int TxcamGetBackendStatus(void) { return gChannel->getBackendStatus(); }
+void TxcamSetBackendStatus(int status) { gChannel->setBackendStatus(status); }
+int TxcamSettingFlagFPS(void) { return gChannel->settingFlagFps(); }
+int TxcamGetFPS(void) { return gChannel->getFps(); }
+void TxcamSetProcReady(int ready) { gChannel->setProcReady(ready); }
+int TxcamGetKeepaliveTS(void) { return gChannel->getKeepaliveTs(); }
+int TxcamGetBlockStartStatus(void) { return gChannel->getBlockStartStatus(); }
+void TxcamSetBlockStartStatus(int status) { gChannel->setBlockStartStatus(status); }
+void TxcamDebugLog(const char* text) {
+    std::printf("@@@@ %s\n", text ? text : "");
+    std::fflush(stdout);
+}
+
+}  // extern "C"

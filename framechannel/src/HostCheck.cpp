@@ -1,0 +1,32 @@
+#include "HostCheck.h"
+
+#include "core/SignatureCheck.h"
+#include "platform/Trust.h"
+
+#include <climits>
+#include <string>
+#include <unistd.h>
+
+namespace framechannel {
+
+bool isAllowedHostName(std::string_view baseName) {
+    return baseName == "TorvexSenzo" || baseName == "Camsvc";
+}
+
+bool hostIsAllowed() {
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return false;
+    const std::string path(buf, static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    if (!isAllowedHostName(slash == std::string::npos ? path : path.substr(slash + 1)))
+        return false;
+    // Check the running image itself, not whatever the path names by now.
+    const int fd = platform::trust::openForCheck("/proc/self/exe");
+    if (fd < 0) return false;
+    const bool valid = core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) == 0;
+    close(fd);
+    return valid;
+}
+
+}  // namespace framechannel

@@ -1,0 +1,232 @@
+#include "bodypose/detail/PoseDecoder.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace senzo::bodypose {
+namespace {
+
+constexpr double kCandidateThreshold = 0.1;
+constexpr float kFaceScore = 0.35f;
+constexpr float kFaceSeen = 0.08f;
+constexpr float kKeypointScore = 0.3f;
+
+void logistic(cv::Mat& map)
+{
+    for (int r = 0; r < map.rows; ++r) {
+        float* row = map.ptr<float>(r);
+        for (int c = 0; c < map.cols; ++c)
+            row[c] = static_cast<float>(1.0 / (std::exp(-static_cast<double>(row[c])) + 1.0));
+    }
+}
+
+// A two-channel map read at one cell; a missing channel reads as 0.
+cv::Vec2f pairAt(const std::vector<cv::Mat>& maps, int row, int col)
+{
+    if (maps.size() != 2)
+        std::cout << "wrong heat size!" << std::endl;
+    cv::Vec2f v(0.f, 0.f);
+    for (std::size_t c = 0; c < std::min<std::size_t>(2, maps.size()); ++c)
+        if (row < maps[c].rows && col < maps[c].cols)
+            v[static_cast<int>(c)] = maps[c].at<float>(row, col);
+    return v;
+}
+
+struct Candidate {
+    int x, y;
+    float score;
+};
+
+Detection detectionOf(const Candidate& c, cv::Vec2f size, cv::Vec2f offset)
+{
+    Detection d;
+    d.left = c.x - size[0] * 0.5f + offset[0];
+    d.top = c.y - size[1] * 0.5f + offset[1];
+    d.width = size[0];
+    d.height = size[1];
+    d.score = c.score;
+    return d;
+}
+
+}  // namespace
+
+void thinPeaks(cv::Mat& map)
+{
+    for (int j = 0; j + 3 <= map.rows; ++j)
+        for (int k = 0; k + 3 <= map.cols; ++k) {
+            float m = 0.f;
+            for (int r = j; r < j + 3; ++r)
+                for (int c = k; c < k + 3; ++c)
+                    m = std::max(m, map.at<float>(r, c));
+            for (int r = j; r < j + 3; ++r)
+                for (int c = k; c < k + 3; ++c)
+                    if (map.at<float>(r, c) != m)
+                        map.at<float>(r, c) = 0.f;
+        }
+}
+
+Decoded decode(PoseMaps& maps)
+{
+    Decoded out;
+    for (auto& m : maps.faceHeat)
+        logistic(m);
+    for (auto& m : maps.keypointHeat)
+        logistic(m);
+    const int H = maps.faceHeat.empty() ? 32 : maps.faceHeat.front().rows;
+    const int W = maps.faceHeat.empty() ? 32 : maps.faceHeat.front().cols;
+
+    for (auto& m : maps.faceHeat)
+        thinPeaks(m);
+    std::vector<Candidate> candidates;
+    for (const auto& m : maps.faceHeat)
+        for (int r = 0; r < m.rows; ++r)
+            for (int c = 0; c < m.cols; ++c)
+                if (static_cast<double>(m.at<float>(r, c)) > kCandidateThreshold)
+                    candidates.push_back({c, r, m.at<float>(r, c)});
+    out.candidates = candidates.size();
+
+    std::vector<cv::Vec2f> sizes, offsets;
+    for (const auto& c : candidates) {
+        sizes.push_back(pairAt(maps.faceSize, c.y, c.x));
+        offsets.push_back(pairAt(maps.faceOffset, c.y, c.x));
+    }
+
+    float bestArea = -1.f;
+    bool lowerHalfFaceSeen = false;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const float row = candidates[i].y + offsets[i][1];
+        if (!(row >= H / 2 && row <= H))
+            continue;
+        const float area = sizes[i][0] * sizes[i][1];
+        if (candidates[i].score > kFaceScore) {
+            lowerHalfFaceSeen = true;
+            if (area > bestArea) {
+                out.detection = detectionOf(candidates[i], sizes[i], offsets[i]);
+                bestArea = area;
+            }
+        } else if (candidates[i].score > kFaceSeen) {
+            lowerHalfFaceSeen = true;
+        }
+    }
+    if (!lowerHalfFaceSeen) {
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            const float area = sizes[i][0] * sizes[i][1];
+            if (candidates[i].score > kFaceScore && area > bestArea) {
+                out.detection = detectionOf(candidates[i], sizes[i], offsets[i]);
+                bestArea = area;
+            }
+        }
+    }
+
+    const Detection& d = out.detection;
+    for (auto& m : maps.keypointHeat) {
+        thinPeaks(m);
+        int colBegin = 0, colEnd = m.cols, rowBegin = 0;
+        if (candidates.size() > 1) {
+            colBegin = std::max(0, static_cast<int>(std::floor(d.left - d.width)));
+            colEnd = std::min(W, static_cast<int>(std::ceil(d.left + 2.f * d.width)));
+            colEnd = std::min(colEnd, m.cols);
+            rowBegin = std::max(0, static_cast<int>(std::floor(d.top)));
+        }
+        int bestR = 0, bestC = 0;
+        float best = 0.f;
+        for (int r = rowBegin; r < m.rows; ++r)
+            for (int c = colBegin; c < colEnd; ++c)
+                if (m.at<float>(r, c) > best) {
+                    best = m.at<float>(r, c);
+                    bestR = r;
+                    bestC = c;
+                }
+        const cv::Vec2f off = pairAt(maps.keypointOffset, bestR, bestC);
+        MapPoint p;
+        if (best > kKeypointScore)
+            p = {bestC + off[0], bestR + off[1], best};
+        out.keypoints.push_back(p);
+    }
+    return out;
+}
+
+MapToImage::MapToImage(cv::Size image)
+    : centre_(image.width * 0.5, image.height * 0.5)
+{
+    const float s = static_cast<float>(std::max(image.width, image.height));
+    const cv::Point2f c(image.width * 0.5f, image.height * 0.5f);
+    const cv::Point2f from[3] = {{16.f, 16.f}, {16.f, 0.f}, {0.f, 0.f}};
+    const cv::Point2f to[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
+    const cv::Mat m = cv::getAffineTransform(from, to);
+    m_ = cv::Matx23d(m.ptr<double>());
+}
+
+cv::Point2f MapToImage::operator()(cv::Point2f q) const
+{
+    if (q.x == 0.f && q.y == 0.f)
+        return q;
+    const double x = q.x, y = q.y;
+    return {static_cast<float>(m_(0, 0) * x + m_(0, 1) * y + m_(0, 2)),
+            static_cast<float>(m_(1, 0) * x + m_(1, 1) * y + m_(1, 2))};
+}
+
+std::vector<PoseKeypoint> MapToImage::keypoints(const std::vector<MapPoint>& points) const
+{
+    const float width = static_cast<float>(2 * centre_.x), height = static_cast<float>(2 * centre_.y);
+    std::vector<PoseKeypoint> out;
+    for (const auto& p : points) {
+        cv::Point2f q = (*this)({p.x, p.y});
+        if (q.x > width + 10.f)
+            q.x = 0.f;
+        else if (q.x > width)
+            q.x = width;
+        if (q.y > height + 10.f)
+            q = {0.f, 0.f};
+        else if (q.y > height)
+            q.y = height;
+        out.push_back({q.x, q.y, p.score});
+    }
+    return out;
+}
+
+FaceRect MapToImage::face(const Detection& d) const
+{
+    const cv::Point2f a = (*this)({d.left, d.top});
+    const cv::Point2f b = (*this)({d.left + d.width, d.top + d.height});
+    return {a.x, a.y, b.x - a.x, b.y - a.y, d.score};
+}
+
+std::optional<PoseBox> squareFace(const FaceRect& r, int cols, int rows)
+{
+    if (r.score <= 0.f)
+        return std::nullopt;
+    const int L = static_cast<int>(r.x), T = static_cast<int>(r.y);
+    const int R = static_cast<int>(r.x + r.width), B = static_cast<int>(r.y + r.height);
+    int left = std::max(0, L), top = std::max(0, T);
+    const int right = std::min(cols - 1, R), bottom = std::min(rows - 1, B);
+    const int w = right - left, h = bottom - top;
+    const int d = (h - w) / 2;
+    int side;
+    if (h > w) {
+        left -= d;
+        if (left < 0)
+            return std::nullopt;
+        side = h;
+    } else {
+        top += d;
+        if (top < 0)
+            return std::nullopt;
+        side = w;
+    }
+    if (left + side > cols)
+        return std::nullopt;
+    PoseBox box;
+    box.x = static_cast<float>(left);
+    box.y = static_cast<float>(top);
+    box.width = static_cast<float>(std::min(left + side, cols - 1) - left + 1);
+    box.height = static_cast<float>(std::min(top + side, rows - 1) - top + 1);
+    box.faceWidth = r.width;
+    box.score = r.score;
+    return box;
+}
+
+}  // namespace senzo::bodypose

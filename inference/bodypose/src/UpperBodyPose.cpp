@@ -1,0 +1,170 @@
+#include "bodypose/detail/UpperBodyPose.h"
+
+#include "bodypose/detail/PoseDecoder.h"
+#include "bodypose/detail/Posture.h"
+#include "inference/Engine.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+
+struct UpperBodyPoseRecord {
+    senzo::inference::CpuModel model;
+    std::string weightsPath, text, device;
+};
+
+namespace senzo::bodypose {
+namespace {
+
+constexpr int kNullHandle = 20001;
+constexpr int kLoadFailed = 20000;
+constexpr int kBadImage = 60000;
+constexpr int kNot43 = 60001;
+constexpr int kSide = 128;
+constexpr std::size_t kOutputs = 7;
+
+bool load(UpperBodyPoseRecord& h, const std::string& description)
+{
+    const double start = inference::processorMilliseconds();
+    std::vector<std::uint8_t> weights;
+    if (!inference::readWeightsFile(h.weightsPath, weights)) {
+        std::cout << "Can not open fin file." << std::endl;
+        std::cout << "weights file error!" << std::endl;
+        return false;
+    }
+    inference::CpuModelOptions options;
+    options.outputCount = kOutputs;
+    options.outputCountError = "This model should have 7 output";
+    options.printOutputCount = true;
+    h.model = inference::loadCpuModel(description, weights.data(), weights.size(), options);
+    std::cout << "init time is: " << (inference::processorMilliseconds() - start) << "ms" << std::endl;
+    return true;
+}
+
+void prepareInput(UpperBodyPoseRecord& h, const cv::Mat& image)
+{
+    const float s = static_cast<float>(std::max(image.rows, image.cols));
+    const cv::Point2f c(image.cols * 0.5f, image.rows * 0.5f);
+    const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
+    const cv::Point2f to[3] = {{64.f, 64.f}, {64.f, 0.f}, {0.f, 0.f}};
+    cv::Mat warped, scaled;
+    cv::warpAffine(image, warped, cv::getAffineTransform(from, to), cv::Size(kSide, kSide), cv::INTER_LINEAR,
+                   cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    warped.convertTo(scaled, CV_32FC3, 1.0 / 255);
+    cv::subtract(scaled, cv::Scalar(0.408, 0.447, 0.470), scaled);
+    cv::divide(scaled, cv::Scalar(0.289, 0.274, 0.278), scaled);
+    cv::Mat in(kSide, kSide, CV_32FC3, h.model.request->input());
+    scaled.copyTo(in);
+}
+
+struct Result {
+    std::optional<PoseBox> box;
+    std::vector<PoseKeypoint> keypoints;
+    float eyeRiseCells = 0.f;
+    std::int32_t bentOver = 0;
+};
+
+Result infer(UpperBodyPoseRecord& h, const cv::Mat& image)
+{
+    prepareInput(h, image);
+    h.model.request->infer();
+    PoseMaps maps;
+    std::vector<cv::Mat>* slots[6] = {&maps.keypointHeat, &maps.faceHeat, &maps.faceSize, nullptr, &maps.faceOffset,
+                                      &maps.keypointOffset};
+    for (std::size_t i = 0; i < 6; ++i)
+        if (slots[i])
+            *slots[i] = h.model.request->channels(h.model.outputs[i].name);
+    Result r;
+    const cv::Mat& classifier = h.model.request->output(h.model.outputs[6].name);
+    if (classifier.dims < 2 || classifier.size[1] != 2)
+        std::cout << "error" << std::endl;
+    if (classifier.total() >= 2 && classifier.type() == CV_32F)
+        r.bentOver = classifier.ptr<float>()[1] > 0.5f ? 1 : 0;
+
+    const Decoded decoded = decode(maps);
+    const MapToImage toImage(image.size());
+    r.keypoints = toImage.keypoints(decoded.keypoints);
+    r.box = squareFace(toImage.face(decoded.detection), image.cols, image.rows);
+    if (decoded.keypoints.size() > 2)
+        r.eyeRiseCells = std::fabs(decoded.keypoints[1].y - decoded.keypoints[2].y);
+    return r;
+}
+
+}  // namespace
+
+UpperBodyPoseHandle createHandle(const std::string& description, std::int32_t* status, const char* weightsPath,
+                                 const char* text, const char* device)
+{
+    if (status)
+        *status = 0;
+    auto h = std::make_unique<UpperBodyPoseRecord>();
+    h->weightsPath = weightsPath ? weightsPath : "";
+    h->text = text ? text : "";
+    h->device = device ? device : "";
+    std::printf("txface-UpperBodyPoseEstimation: create success");
+    std::fflush(stdout);
+
+    double t = inference::processorMilliseconds();
+    if (!load(*h, description)) {
+        if (status)
+            *status = kLoadFailed;
+        return nullptr;
+    }
+    std::printf("txface-UpperBodyPoseEstimation: time of init() is %lf seconds\n",
+                (inference::processorMilliseconds() - t) / 1000);
+    t = inference::processorMilliseconds();
+    inference::warmUp(h->model, kSide);
+    std::printf("txface-UpperBodyPoseEstimation: time of warmup() is %lf seconds\n",
+                (inference::processorMilliseconds() - t) / 1000);
+    std::fflush(stdout);
+    return h.release();
+}
+
+int run(UpperBodyPoseHandle h, const cv::Mat& image, PoseBox* box, PostureCodes* codes, PostureAngles* angles,
+        std::vector<PoseKeypoint>& keypoints, std::int32_t* bentOver)
+{
+    if (!h)
+        return kNullHandle;
+    if (image.rows == 0 || image.cols == 0 || image.type() != CV_8UC3 || !box || !codes || !angles || !bentOver) {
+        std::cout << "input image error" << std::endl;
+        return kBadImage;
+    }
+    if (static_cast<float>(image.rows) / static_cast<float>(image.cols) != 0.75f) {
+        std::cout << "input image is not 4:3!" << std::endl;
+        return kNot43;
+    }
+    Result r;
+    // Engine and OpenCV errors must not leave the run function: the caller's capture thread
+    // would end the program. Nothing is written before the inference has succeeded.
+    try {
+        r = infer(*h, image);
+    } catch (const std::exception& e) {
+        std::cout << "txface-UpperBodyPoseEstimation: " << e.what() << std::endl;
+        return kBadImage;
+    }
+    if (r.box) {
+        *box = *r.box;
+    } else {
+        box->x = -1.f;
+        box->y = -1.f;
+    }
+    keypoints.insert(keypoints.end(), r.keypoints.begin(), r.keypoints.end());
+    PoseKeypoint first[7] = {};
+    for (std::size_t i = 0; i < 7 && i < keypoints.size(); ++i)
+        first[i] = keypoints[i];
+    classifyPosture(first, *box, r.eyeRiseCells, *codes, *angles);
+    *bentOver = r.bentOver;
+    return 0;
+}
+
+void release(UpperBodyPoseHandle h)
+{
+    delete h;
+}
+
+}  // namespace senzo::bodypose

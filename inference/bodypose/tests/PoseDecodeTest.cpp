@@ -1,0 +1,212 @@
+// Decoding on hand-made maps: selection rules, keypoint search, mapping back and squaring.
+
+#include "bodypose/detail/PoseDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace senzo::bodypose;
+
+namespace {
+
+float logitOf(double p) { return static_cast<float>(std::log(p / (1.0 - p))); }
+
+struct Centre {
+    int col, row;
+    double p;
+    float w, h, dx = 0.f, dy = 0.f;
+};
+
+PoseMaps makeMaps(const std::vector<Centre>& centres, int keypoints = 7)
+{
+    PoseMaps m;
+    auto maps = [](int n, float v) {
+        std::vector<cv::Mat> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(cv::Mat(32, 32, CV_32F, cv::Scalar(v)));
+        return out;
+    };
+    // Every other cell strongly negative: a zero logit would be 0.5 and pass every threshold.
+    m.keypointHeat = maps(keypoints, -10.f);
+    m.faceHeat = maps(1, -10.f);
+    m.faceSize = maps(2, 0.f);
+    m.faceOffset = maps(2, 0.f);
+    m.keypointOffset = maps(2, 0.f);
+    for (const auto& c : centres) {
+        m.faceHeat[0].at<float>(c.row, c.col) = logitOf(c.p);
+        m.faceSize[0].at<float>(c.row, c.col) = c.w;
+        m.faceSize[1].at<float>(c.row, c.col) = c.h;
+        m.faceOffset[0].at<float>(c.row, c.col) = c.dx;
+        m.faceOffset[1].at<float>(c.row, c.col) = c.dy;
+    }
+    return m;
+}
+
+void setKeypoint(PoseMaps& m, int index, int col, int row, float logit, float dx = 0.f, float dy = 0.f)
+{
+    m.keypointHeat[index].at<float>(row, col) = logit;
+    m.keypointOffset[0].at<float>(row, col) = dx;
+    m.keypointOffset[1].at<float>(row, col) = dy;
+}
+
+std::optional<PoseBox> boxFor(const Decoded& d, cv::Size image = {640, 480})
+{
+    return squareFace(MapToImage(image).face(d.detection), image.width, image.height);
+}
+
+}  // namespace
+
+TEST(PoseDecode, WorkedCaseGivesTheSquaredBox)
+{
+    PoseMaps maps = makeMaps({{16, 20, 0.9, 5.f, 5.f}});
+    const Decoded d = decode(maps);
+    EXPECT_EQ(d.candidates, 1u);
+    EXPECT_FLOAT_EQ(d.detection.left, 13.5f);
+    EXPECT_FLOAT_EQ(d.detection.top, 17.5f);
+    EXPECT_NEAR(d.detection.score, 0.9f, 1e-6);
+    const auto box = boxFor(d);
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->x, 270.f);
+    EXPECT_FLOAT_EQ(box->y, 270.f);
+    EXPECT_FLOAT_EQ(box->width, 101.f);
+    EXPECT_FLOAT_EQ(box->height, 101.f);
+    EXPECT_NEAR(box->faceWidth, 100.f, 1e-3);
+    EXPECT_NEAR(box->score, 0.9f, 1e-6);
+}
+
+TEST(PoseDecode, SelectionRules)
+{
+    struct Case {
+        const char* what;
+        std::vector<Centre> centres;
+        bool found;
+        float left = 0.f;  // of the selected detection, map cells
+    };
+    const Case cases[] = {
+        {"nobody", {}, false},
+        {"centre below 0.1 is no candidate", {{16, 20, 0.09, 5.f, 5.f}}, false},
+        {"upper half only: fallback pass", {{16, 8, 0.9, 4.f, 4.f}}, true, 14.f},
+        {"a weak lower-half face blocks the fallback", {{10, 20, 0.2, 4.f, 4.f}, {20, 8, 0.9, 4.f, 4.f}}, false},
+        {"a lower-half value below 0.1 does not block", {{10, 20, 0.09, 4.f, 4.f}, {20, 8, 0.9, 4.f, 4.f}}, true, 18.f},
+        {"larger area wins over score", {{8, 20, 0.95, 4.f, 4.f}, {24, 22, 0.5, 6.f, 6.f}}, true, 21.f},
+        {"equal area keeps the earlier", {{8, 20, 0.6, 4.f, 4.f}, {24, 22, 0.95, 4.f, 4.f}}, true, 6.f},
+        {"corrected row 16 is the lower half", {{10, 15, 0.2, 4.f, 4.f, 0.f, 1.f}, {20, 8, 0.9, 4.f, 4.f}}, false},
+    };
+    for (const auto& c : cases) {
+        PoseMaps maps = makeMaps(c.centres);
+        const Decoded d = decode(maps);
+        EXPECT_EQ(boxFor(d).has_value(), c.found) << c.what;
+        if (c.found) {
+            EXPECT_FLOAT_EQ(d.detection.left, c.left) << c.what;
+        }
+    }
+}
+
+TEST(PoseDecode, KeypointSearchAndThreshold)
+{
+    // One candidate: the whole map is searched, so a keypoint far from the face is found.
+    PoseMaps one = makeMaps({{16, 20, 0.9, 2.f, 2.f}});
+    setKeypoint(one, 0, 2, 3, logitOf(0.8), 0.25f, -0.5f);
+    Decoded d = decode(one);
+    ASSERT_EQ(d.keypoints.size(), 7u);
+    EXPECT_FLOAT_EQ(d.keypoints[0].x, 2.25f);
+    EXPECT_FLOAT_EQ(d.keypoints[0].y, 2.5f);
+    EXPECT_NEAR(d.keypoints[0].score, 0.8f, 1e-6);
+    EXPECT_EQ(d.keypoints[1].score, 0.f);  // nothing above 0.3: (0, 0, 0)
+
+    // Two candidates: only columns floor(left - w) .. ceil(left + 2w) and rows from floor(top).
+    PoseMaps two = makeMaps({{16, 20, 0.9, 2.f, 2.f}, {4, 4, 0.2, 1.f, 1.f}});
+    setKeypoint(two, 0, 2, 3, logitOf(0.8));    // left of and above the window
+    setKeypoint(two, 1, 17, 25, logitOf(0.7));  // inside
+    setKeypoint(two, 2, 19, 19, logitOf(0.7));  // right edge column 19 is outside (ceil(15 + 4) = 19)
+    d = decode(two);
+    EXPECT_EQ(d.candidates, 2u);
+    EXPECT_EQ(d.keypoints[0].score, 0.f);
+    EXPECT_FLOAT_EQ(d.keypoints[1].x, 17.f);
+    EXPECT_FLOAT_EQ(d.keypoints[1].y, 25.f);
+    EXPECT_EQ(d.keypoints[2].score, 0.f);
+
+    // A peak of exactly 0.3 after the logistic is not a keypoint; just above it is.
+    float exact = logitOf(0.3);
+    while (static_cast<float>(1.0 / (std::exp(-static_cast<double>(exact)) + 1.0)) < 0.3f)
+        exact = std::nextafter(exact, 1.f);
+    while (static_cast<float>(1.0 / (std::exp(-static_cast<double>(exact)) + 1.0)) > 0.3f)
+        exact = std::nextafter(exact, -1.f);
+    ASSERT_EQ(static_cast<float>(1.0 / (std::exp(-static_cast<double>(exact)) + 1.0)), 0.3f);
+    PoseMaps edge = makeMaps({});
+    setKeypoint(edge, 3, 10, 10, exact);
+    setKeypoint(edge, 4, 12, 10, logitOf(0.31));
+    d = decode(edge);
+    EXPECT_EQ(d.keypoints[3].x, 0.f);
+    EXPECT_EQ(d.keypoints[3].score, 0.f);
+    EXPECT_FLOAT_EQ(d.keypoints[4].x, 12.f);
+}
+
+TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima)
+{
+    cv::Mat m(32, 32, CV_32F, cv::Scalar(0.f));
+    m.at<float>(10, 10) = 0.9f;
+    m.at<float>(10, 11) = 0.5f;  // beside the peak
+    m.at<float>(20, 20) = 0.4f;  // alone
+    m.at<float>(5, 5) = 0.6f;    // a tie survives
+    m.at<float>(5, 6) = 0.6f;
+    thinPeaks(m);
+    EXPECT_EQ(m.at<float>(10, 10), 0.9f);
+    EXPECT_EQ(m.at<float>(10, 11), 0.f);
+    EXPECT_EQ(m.at<float>(20, 20), 0.4f);
+    EXPECT_EQ(m.at<float>(5, 5), 0.6f);
+    EXPECT_EQ(m.at<float>(5, 6), 0.6f);
+}
+
+TEST(PoseDecode, MappingBackAndClamps)
+{
+    const MapToImage vga({640, 480});
+    EXPECT_EQ(vga({0.f, 0.f}), cv::Point2f(0.f, 0.f));  // not found stays at the origin
+    EXPECT_EQ(vga({17.f, 4.f}), cv::Point2f(340.f, 0.f));
+    EXPECT_EQ(MapToImage({320, 240})({17.f, 16.f}), cv::Point2f(170.f, 120.f));   // 10 px per cell
+    EXPECT_EQ(MapToImage({1280, 960})({17.f, 16.f}), cv::Point2f(680.f, 480.f));  // 40 px per cell
+
+    // x = cols + 5 clamps to cols; cols + 11 becomes 0 and keeps y; y beyond rows + 10 clears both.
+    const auto k = vga.keypoints({{32.25f, 20.f, 0.9f}, {32.55f, 20.f, 0.9f}, {20.f, 28.25f, 0.9f},
+                                  {20.f, 28.55f, 0.9f}, {-1.f, 20.f, 0.9f}});
+    EXPECT_FLOAT_EQ(k[0].x, 640.f);
+    EXPECT_FLOAT_EQ(k[1].x, 0.f);
+    EXPECT_FLOAT_EQ(k[1].y, 320.f);
+    EXPECT_FLOAT_EQ(k[2].y, 480.f);
+    EXPECT_FLOAT_EQ(k[3].x, 0.f);
+    EXPECT_FLOAT_EQ(k[3].y, 0.f);
+    EXPECT_FLOAT_EQ(k[4].x, -20.f);  // below zero stays
+    EXPECT_FLOAT_EQ(k[4].score, 0.9f);
+}
+
+TEST(PoseDecode, SquaringDropsBoxesOffLeftTopRightAndClipsTheBottom)
+{
+    struct Case {
+        const char* what;
+        FaceRect rect;
+        bool given;
+        PoseBox box;
+    };
+    const Case cases[] = {
+        {"inside", {270, 270, 100, 100, 0.9f}, true, {270, 270, 101, 101, 100, 0.9f}},
+        {"taller than wide: widened to the left", {300, 100, 80, 100, 0.9f}, true, {290, 100, 101, 101, 80, 0.9f}},
+        {"wider than tall: moved up", {300, 100, 100, 80, 0.9f}, true, {300, 90, 101, 101, 100, 0.9f}},
+        {"off the left edge", {-30, 200, 100, 100, 0.9f}, false, {}},
+        {"off the top edge", {200, -30, 100, 100, 0.9f}, false, {}},
+        {"off the right edge", {580, 200, 100, 100, 0.9f}, false, {}},
+        {"off the bottom edge: clipped", {200, 420, 100, 100, 0.9f}, true, {200, 400, 101, 80, 100, 0.9f}},
+        {"score 0", {270, 270, 100, 100, 0.f}, false, {}},
+    };
+    for (const auto& c : cases) {
+        const auto box = squareFace(c.rect, 640, 480);
+        ASSERT_EQ(box.has_value(), c.given) << c.what;
+        if (!box)
+            continue;
+        EXPECT_EQ(box->x, c.box.x) << c.what;
+        EXPECT_EQ(box->y, c.box.y) << c.what;
+        EXPECT_EQ(box->width, c.box.width) << c.what;
+        EXPECT_EQ(box->height, c.box.height) << c.what;
+        EXPECT_EQ(box->faceWidth, c.box.faceWidth) << c.what;
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Engine adapter shared by the model libraries: reads a network from an ONNX description in
+// protobuf text form whose initializers point into a separate weights blob, and runs it on the
+// OpenCV dnn module with one inference thread.
+
+#include <opencv2/core.hpp>
+#include <opencv2/dnn.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace senzo::inference {
+
+// Everything the engine reports goes out as this type (parse errors, bad blobs, OpenCV errors).
+class EngineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How the caller lays out the input buffer it writes; the adapter converts to what the network
+// takes (planar NCHW).
+enum class InputLayout { NHWC, Planar };
+
+struct PortInfo {
+    std::string name;
+    std::vector<int> dims;  // as the description declares them (N, C, H, W for images)
+};
+
+class Network {
+public:
+    // Parses the description, fills every external initializer from `weights` (offset and length
+    // checked against its size) and loads the result. The weights buffer may be freed afterwards.
+    static std::shared_ptr<Network> read(const std::string& description,
+                                         const std::uint8_t* weights, std::size_t weightsSize);
+
+    // Graph inputs that are not initializers, in declaration order.
+    const std::vector<PortInfo>& inputs() const { return inputs_; }
+    // Graph outputs in byte-wise ascending order of their names.
+    const std::vector<PortInfo>& outputs() const { return outputs_; }
+
+private:
+    friend class InferRequest;
+    Network() = default;
+    cv::dnn::Net net_;
+    std::vector<PortInfo> inputs_;
+    std::vector<PortInfo> outputs_;
+};
+
+// One inference request on a network: an input buffer written in place, then infer(), then the
+// outputs by name. Not for concurrent use.
+class InferRequest {
+public:
+    InferRequest(std::shared_ptr<Network> network, const std::string& inputName, InputLayout layout);
+
+    // The input buffer, N*C*H*W floats, in the layout given at construction.
+    float* input() { return input_.ptr<float>(); }
+    int inputChannels() const { return channels_; }
+    int inputHeight() const { return height_; }
+    int inputWidth() const { return width_; }
+
+    void infer();
+
+    // An output as the network produced it (planar, dims as reported).
+    const cv::Mat& output(const std::string& name) const;
+    // A 4-D output (N = 1) split into its C maps of H x W floats.
+    std::vector<cv::Mat> channels(const std::string& name) const;
+
+private:
+    std::shared_ptr<Network> network_;
+    std::string inputName_;
+    InputLayout layout_;
+    int channels_ = 0, height_ = 0, width_ = 0;
+    cv::Mat input_;   // caller layout
+    cv::Mat planar_;  // 1 x C x H x W handed to the network
+    std::vector<std::string> outputNames_;
+    std::vector<cv::Mat> results_;
+};
+
+}  // namespace senzo::inference
+
+namespace senzo::inference {
+
+// Reads a weights file whole, in blocks of 16 bytes, until end of file or until the stream fails;
+// every byte a block delivered is kept. False when the file cannot be opened.
+bool readWeightsFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+// Processor time in milliseconds (the libraries' timing lines).
+double processorMilliseconds();
+
+}  // namespace senzo::inference
+
+namespace senzo::inference {
+
+// The loading steps the pose and head-pose libraries share: the first input written in NHWC, the
+// output count checked, the request made (a failure there is printed and the work goes on without
+// a network, so the next step raises) and run once; then "Loading model to the device success".
+struct CpuModel {
+    std::unique_ptr<InferRequest> request;
+    std::string inputName;
+    std::vector<PortInfo> outputs;  // name order
+};
+
+struct CpuModelOptions {
+    std::size_t outputCount = 1;
+    const char* outputCountError = "";  // text of the std::logic_error for another count
+    bool printOutputCount = false;      // print "outputInfo_size::<n>" before raising
+    bool reportOtherErrors = false;     // print a line for non-standard errors of the request step
+};
+
+CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weights, std::size_t weightsSize,
+                      const CpuModelOptions& options);
+
+// One run on an input of side x side x 3 where every value is 128, then every output read.
+void warmUp(CpuModel& model, int side);
+
+}  // namespace senzo::inference

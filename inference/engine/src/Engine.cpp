@@ -1,0 +1,288 @@
+#include "inference/Engine.h"
+
+#include <google/protobuf/text_format.h>
+#include <onnx/onnx_pb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <utility>
+
+namespace senzo::inference {
+namespace {
+
+std::size_t elementSize(int dataType)
+{
+    switch (dataType) {
+    case onnx::TensorProto::FLOAT:
+    case onnx::TensorProto::INT32:
+        return 4;
+    case onnx::TensorProto::INT64:
+    case onnx::TensorProto::DOUBLE:
+        return 8;
+    case onnx::TensorProto::UINT8:
+    case onnx::TensorProto::INT8:
+    case onnx::TensorProto::BOOL:
+        return 1;
+    case onnx::TensorProto::FLOAT16:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+std::uint64_t parseNumber(const std::string& text, const std::string& what)
+{
+    if (text.empty() || text.size() > 19 || !std::all_of(text.begin(), text.end(), ::isdigit))
+        throw EngineError("bad external data " + what + ": '" + text + "'");
+    return std::stoull(text);
+}
+
+// Moves the bytes an initializer points at from the blob into the tensor itself.
+void fillFromBlob(onnx::TensorProto& tensor, const std::uint8_t* weights, std::size_t size)
+{
+    if (tensor.data_location() != onnx::TensorProto::EXTERNAL && tensor.external_data_size() == 0)
+        return;
+    std::uint64_t offset = 0, length = 0;
+    bool haveLength = false;
+    for (const auto& entry : tensor.external_data()) {
+        if (entry.key() == "offset")
+            offset = parseNumber(entry.value(), "offset");
+        else if (entry.key() == "length") {
+            length = parseNumber(entry.value(), "length");
+            haveLength = true;
+        }
+    }
+    std::uint64_t expected = elementSize(tensor.data_type());
+    for (auto d : tensor.dims()) {
+        if (d < 0)
+            throw EngineError("negative dimension in initializer " + tensor.name());
+        expected *= static_cast<std::uint64_t>(d);
+    }
+    if (!haveLength)
+        length = expected;
+    if (elementSize(tensor.data_type()) == 0 || length != expected)
+        throw EngineError("initializer " + tensor.name() + " has the wrong byte count");
+    if (offset > size || length > size - offset)
+        throw EngineError("initializer " + tensor.name() + " lies outside the weights");
+    tensor.set_raw_data(weights + offset, length);
+    tensor.clear_external_data();
+    tensor.set_data_location(onnx::TensorProto::DEFAULT);
+}
+
+bool stillExternal(const onnx::TensorProto& t)
+{
+    return t.data_location() == onnx::TensorProto::EXTERNAL || t.external_data_size() > 0;
+}
+
+std::vector<int> dimsOf(const onnx::ValueInfoProto& info)
+{
+    std::vector<int> dims;
+    if (info.type().has_tensor_type())
+        for (const auto& d : info.type().tensor_type().shape().dim())
+            dims.push_back(d.has_dim_value() ? static_cast<int>(d.dim_value()) : -1);
+    return dims;
+}
+
+}  // namespace
+
+std::shared_ptr<Network> Network::read(const std::string& description, const std::uint8_t* weights,
+                                       std::size_t weightsSize)
+{
+    onnx::ModelProto model;
+    if (!google::protobuf::TextFormat::ParseFromString(description, &model))
+        throw EngineError("cannot parse the network description");
+    auto* graph = model.mutable_graph();
+    for (auto& tensor : *graph->mutable_initializer())
+        fillFromBlob(tensor, weights, weightsSize);
+    for (auto& node : *graph->mutable_node())
+        for (auto& attr : *node.mutable_attribute())
+            if (attr.has_t())
+                fillFromBlob(*attr.mutable_t(), weights, weightsSize);
+
+    // OpenCV dies on tensors that still refer to outside files; nothing external may pass.
+    for (const auto& tensor : graph->initializer())
+        if (stillExternal(tensor))
+            throw EngineError("external data left in " + tensor.name());
+    for (const auto& node : graph->node())
+        for (const auto& attr : node.attribute())
+            if ((attr.has_t() && stillExternal(attr.t())) || attr.tensors_size() > 0 ||
+                attr.has_g() || attr.graphs_size() > 0)
+                throw EngineError("unsupported attribute in node " + node.name());
+
+    std::shared_ptr<Network> network(new Network);
+    std::set<std::string> initializerNames;
+    for (const auto& tensor : graph->initializer())
+        initializerNames.insert(tensor.name());
+    for (const auto& in : graph->input())
+        if (!initializerNames.count(in.name()))
+            network->inputs_.push_back({in.name(), dimsOf(in)});
+    for (const auto& out : graph->output())
+        network->outputs_.push_back({out.name(), dimsOf(out)});
+    std::sort(network->outputs_.begin(), network->outputs_.end(),
+              [](const PortInfo& a, const PortInfo& b) { return a.name < b.name; });
+    if (network->inputs_.empty() || network->outputs_.empty())
+        throw EngineError("network without inputs or outputs");
+
+    std::string bytes;
+    if (!model.SerializeToString(&bytes))
+        throw EngineError("cannot serialise the network");
+    try {
+        network->net_ = cv::dnn::readNetFromONNX(bytes.data(), bytes.size());
+        network->net_.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+        network->net_.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+    } catch (const cv::Exception& e) {
+        throw EngineError(std::string("cannot load the network: ") + e.what());
+    }
+    if (network->net_.empty())
+        throw EngineError("the network is empty");
+    return network;
+}
+
+InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& inputName,
+                           InputLayout layout)
+    : network_(std::move(network)), inputName_(inputName), layout_(layout)
+{
+    const auto& inputs = network_->inputs();
+    auto it = std::find_if(inputs.begin(), inputs.end(),
+                           [&](const PortInfo& p) { return p.name == inputName; });
+    if (it == inputs.end())
+        throw EngineError("no input named " + inputName);
+    if (it->dims.size() != 4 || it->dims[0] != 1 || it->dims[1] <= 0 || it->dims[2] <= 0 ||
+        it->dims[3] <= 0)
+        throw EngineError("input " + inputName + " is not a 1 x C x H x W image");
+    channels_ = it->dims[1];
+    height_ = it->dims[2];
+    width_ = it->dims[3];
+    const int planarDims[4] = {1, channels_, height_, width_};
+    planar_.create(4, planarDims, CV_32F);
+    planar_.setTo(0);
+    if (layout_ == InputLayout::Planar) {
+        input_ = planar_;
+    } else {
+        const int nhwcDims[4] = {1, height_, width_, channels_};
+        input_.create(4, nhwcDims, CV_32F);
+        input_.setTo(0);
+    }
+    for (const auto& out : network_->outputs())
+        outputNames_.push_back(out.name);
+}
+
+void InferRequest::infer()
+{
+    if (layout_ == InputLayout::NHWC) {
+        // Interleaved H x W x C into C planes of H x W.
+        cv::Mat interleaved(height_, width_, CV_MAKETYPE(CV_32F, channels_), input_.ptr<float>());
+        std::vector<cv::Mat> planes;
+        for (int c = 0; c < channels_; ++c)
+            planes.emplace_back(height_, width_, CV_32F,
+                                planar_.ptr<float>() + static_cast<std::size_t>(c) * height_ * width_);
+        cv::split(interleaved, planes);
+    }
+    try {
+        // One inference thread, as every model library asks.
+        cv::setNumThreads(1);
+        network_->net_.setInput(planar_, inputName_);
+        results_.clear();
+        network_->net_.forward(results_, outputNames_);
+    } catch (const cv::Exception& e) {
+        throw EngineError(std::string("inference failed: ") + e.what());
+    }
+    if (results_.size() != outputNames_.size())
+        throw EngineError("inference gave the wrong number of outputs");
+}
+
+const cv::Mat& InferRequest::output(const std::string& name) const
+{
+    for (std::size_t i = 0; i < outputNames_.size() && i < results_.size(); ++i)
+        if (outputNames_[i] == name)
+            return results_[i];
+    throw EngineError("no output named " + name);
+}
+
+std::vector<cv::Mat> InferRequest::channels(const std::string& name) const
+{
+    const cv::Mat& out = output(name);
+    if (out.dims != 4 || out.size[0] != 1 || out.type() != CV_32F)
+        throw EngineError("output " + name + " is not a 1 x C x H x W float map");
+    std::vector<cv::Mat> maps;
+    const int h = out.size[2], w = out.size[3];
+    for (int c = 0; c < out.size[1]; ++c)
+        maps.push_back(cv::Mat(h, w, CV_32F,
+                               const_cast<float*>(out.ptr<float>()) + static_cast<std::size_t>(c) * h * w)
+                           .clone());
+    return maps;
+}
+
+}  // namespace senzo::inference
+
+#include <ctime>
+#include <fstream>
+
+namespace senzo::inference {
+
+bool readWeightsFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+{
+    bytes.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return false;
+    char block[16];
+    while (in) {
+        in.read(block, sizeof block);
+        const std::streamsize got = in.gcount();
+        if (got > 0)
+            bytes.insert(bytes.end(), block, block + got);
+    }
+    return true;
+}
+
+double processorMilliseconds()
+{
+    return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+}  // namespace senzo::inference
+
+#include <iostream>
+
+namespace senzo::inference {
+
+CpuModel loadCpuModel(const std::string& description, const std::uint8_t* weights, std::size_t weightsSize,
+                      const CpuModelOptions& options)
+{
+    CpuModel model;
+    std::shared_ptr<Network> network = Network::read(description, weights, weightsSize);
+    model.inputName = network->inputs().front().name;
+    if (network->outputs().size() != options.outputCount) {
+        if (options.printOutputCount)
+            std::cout << "outputInfo_size::" << network->outputs().size() << std::endl;
+        throw std::logic_error(options.outputCountError);
+    }
+    model.outputs = network->outputs();
+    try {
+        model.request = std::make_unique<InferRequest>(network, model.inputName, InputLayout::NHWC);
+    } catch (const std::exception& e) {
+        std::cout << e.what() << std::endl;
+    } catch (...) {
+        if (!options.reportOtherErrors)
+            throw;
+        std::cout << "Unknown/internal exception happened." << std::endl;
+    }
+    if (!model.request)
+        throw EngineError("the network was not loaded onto the device");
+    model.request->infer();
+    std::cout << "Loading model to the device success" << std::endl;
+    return model;
+}
+
+void warmUp(CpuModel& model, int side)
+{
+    cv::Mat in(side, side, CV_32FC3, model.request->input());
+    in.setTo(cv::Scalar::all(128.0));
+    model.request->infer();
+    for (const auto& out : model.outputs)
+        (void)model.request->output(out.name);
+}
+
+}  // namespace senzo::inference

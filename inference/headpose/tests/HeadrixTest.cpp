@@ -1,0 +1,110 @@
+// Head pose: the crop rule, the clamps, create / run / release of the library.
+
+#include "headpose/Headrix.h"
+#include "headpose/detail/HeadPose.h"
+#include "inference/testing/Networks.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace senzo::headpose;
+namespace nets = senzo::inference::testing;
+
+namespace {
+
+const cv::Mat kImage(480, 640, CV_8UC3, cv::Scalar::all(80));
+
+HeadPoseHandle createBaked(const std::string& name)
+{
+    const auto w = nets::weights(name);
+    std::int32_t status = 7;
+    testing::internal::CaptureStdout();
+    HeadPoseHandle h = createHandle(nets::description(name), w.data(), w.size(), &status, "", "", "CPU");
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    return h;
+}
+
+}  // namespace
+
+TEST(HeadPose, CropIsTheBoxLessItsLastColumnAndRowCutToTheImage)
+{
+    struct Case {
+        PoseBox box;
+        cv::Rect crop;
+    };
+    const Case cases[] = {
+        {{100, 80, 120, 120, 120, 1}, {100, 80, 119, 119}},
+        {{0.7f, 80, 120, 120, 120, 1}, {0, 80, 119, 119}},
+        {{-10, 80, 120, 120, 120, 1}, {0, 80, 109, 119}},
+        {{600, 400, 120, 120, 120, 1}, {600, 400, 40, 80}},
+        {{100, 80, 1, 120, 1, 1}, {100, 80, 0, 0}},  // one pixel wide: empty
+    };
+    for (const auto& c : cases) {
+        const cv::Rect r = cropRect(c.box, {640, 480});
+        if (c.crop.width == 0) {
+            EXPECT_TRUE(r.empty()) << c.box.x;
+        } else {
+            EXPECT_EQ(r, c.crop) << c.box.x;
+        }
+    }
+    for (const auto& [in, out] : std::initializer_list<std::pair<float, float>>{
+             {130.f, 90.f}, {-95.5f, -90.f}, {45.25f, 45.25f}, {90.f, 90.f}, {-90.f, -90.f}})
+        EXPECT_EQ(clampAngle(in), out);
+}
+
+TEST(HeadPose, CreatesRunsAndReleases)
+{
+    std::int32_t status = 7;
+    testing::internal::CaptureStdout();
+    HeadPoseHandle h = txCreateHeadPoseHandle("", "", &status, "", "", "GPU");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(status, 0);
+    for (const char* line : {"Loading model to the device success\n", "txface-headpose: time of init() is ",
+                             "txface-headpose: time of warmup() is "})
+        EXPECT_NE(printed.find(line), std::string::npos) << line;
+
+    cv::Vec3f angles(7, 7, 7);
+    const PoseBox box{100, 80, 120, 120, 120, 1};
+    EXPECT_EQ(txGetHeadPose(nullptr, cv::Mat(), box, &angles), 50001);
+    EXPECT_EQ(txGetHeadPose(h, cv::Mat(), box, &angles), 50002);
+    EXPECT_EQ(txGetHeadPose(h, kImage, {100, 80, 1, 1, 1, 1}, &angles), 50002);  // empty crop
+    EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
+    EXPECT_EQ(txGetHeadPose(h, kImage, box, &angles), 0);
+    txReleaseHeadPoseHandle(h);
+    txReleaseHeadPoseHandle(nullptr);
+}
+
+TEST(HeadPose, NetworkAnglesAreClamped)
+{
+    HeadPoseHandle h = createBaked("headrix_clamp");
+    ASSERT_NE(h, nullptr);
+    cv::Vec3f angles;
+    ASSERT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 0);
+    EXPECT_EQ(angles, cv::Vec3f(90.f, -90.f, 45.25f));
+    release(h);
+}
+
+TEST(HeadPose, TooFewNetworkValuesAreABadInputResult)
+{
+    HeadPoseHandle h = createBaked("headrix_short");
+    ASSERT_NE(h, nullptr);
+    cv::Vec3f angles(7, 7, 7);
+    EXPECT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 50002);
+    EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
+    release(h);
+}
+
+TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)
+{
+    const auto w = nets::weights("torsoval_worked");
+    std::int32_t status = 7;
+    try {
+        createHandle(nets::description("torsoval_worked"), w.data(), w.size(), &status, "", "", "CPU");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "This model should have 1 output");
+    }
+}

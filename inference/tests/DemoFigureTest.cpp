@@ -1,0 +1,173 @@
+// A rendered demo frame through the demo networks of the program folder: the drawn face box,
+// keypoints, eye and mouth states and head angles come back.
+
+#include "bodypose/Torsoval.h"
+#include "distance/Spanmeter.h"
+#include "eyemouth/Ocumo.h"
+#include "headpose/Headrix.h"
+#include "inference/DemoFigureRender.h"
+#include "testing/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace senzo::inference::demo;
+
+namespace {
+
+struct Seen {
+    int status = -1;
+    PoseBox box{0, 0, 0, 0, 0, 0};
+    PostureCodes codes{9, 9};
+    PostureAngles angles{0, 0};
+    std::vector<PoseKeypoint> keypoints;
+    std::int32_t bent = -1;
+    cv::Vec3f head{0, 0, 0};
+    std::vector<EyeMouthBox> marks;
+    std::vector<EyeMouthScores> scores;
+};
+
+class DemoFigure : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::string model = (senzo::testing::distDir() / "model").string();
+        std::int32_t status = 0;
+        testing::internal::CaptureStdout();
+        pose_ = txCreateUpperBodyPoseEstimationHandle("", "", &status, (model + "/model1.bin").c_str(), "", "CPU");
+        ASSERT_EQ(status, 0);
+        head_ = txCreateHeadPoseHandle("", "", &status, "", "", "CPU");
+        ASSERT_EQ(status, 0);
+        eyes_ = txCreateEyeMouthDetectHandle("", "", &status, "", model + "/model3.bin", "CPU", "");
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(pose_ && head_ && eyes_);
+    }
+    static void TearDownTestSuite()
+    {
+        txReleaseUpperBodyPoseEstimationHandle(pose_);
+        txReleaseHeadPoseHandle(head_);
+        txReleaseEyeMouthDetectHandle(eyes_);
+    }
+
+    static Seen look(const Figure* figure)
+    {
+        const cv::Mat rgb = renderFigure(figure);
+        Seen s;
+        s.status = txFaceUpperBodyPoseEstimation(pose_, rgb, &s.box, &s.codes, &s.angles, s.keypoints, &s.bent);
+        if (s.box.x >= 0) {
+            EXPECT_EQ(txGetHeadPose(head_, rgb, s.box, &s.head), 0);
+            std::vector<FaceBoxPose> faces{{s.box.x, s.box.y, s.box.x + s.box.width, s.box.y + s.box.height,
+                                            s.box.score, 2500.f, s.head[1], s.head[0], s.head[2]}};
+            EXPECT_EQ(txFaceEyeMouthDetection(eyes_, rgb, faces, s.marks, s.scores), 0);
+        }
+        return s;
+    }
+
+    static bool hasClass(const Seen& s, int cls)
+    {
+        for (const auto& m : s.marks)
+            if (m.classId == cls)
+                return true;
+        return false;
+    }
+
+    static UpperBodyPoseHandle pose_;
+    static HeadPoseHandle head_;
+    static EyeMouthDetectHandle eyes_;
+};
+
+UpperBodyPoseHandle DemoFigure::pose_ = nullptr;
+HeadPoseHandle DemoFigure::head_ = nullptr;
+EyeMouthDetectHandle DemoFigure::eyes_ = nullptr;
+
+void expectNear(const PoseKeypoint& k, Point p, float tolerance, const char* what)
+{
+    // Renderer coordinates put pixel centres at +0.5.
+    EXPECT_NEAR(k.x, p.x - 0.5f, tolerance) << what;
+    EXPECT_NEAR(k.y, p.y - 0.5f, tolerance) << what;
+    EXPECT_GT(k.score, 0.3f) << what;
+}
+
+}  // namespace
+
+TEST_F(DemoFigure, FindsTheDrawnFaceKeypointsAndOpenFeatures)
+{
+    const Figure f;
+    const Seen s = look(&f);
+    ASSERT_EQ(s.status, 0);
+    const float R = f.radius;
+    EXPECT_NEAR(s.box.x, f.centreX - R, 4.f);
+    EXPECT_NEAR(s.box.y, f.centreY - R, 4.f);
+    EXPECT_NEAR(s.box.width, 2 * R, 6.f);
+    EXPECT_NEAR(s.box.faceWidth, 2 * R, 6.f);
+    ASSERT_GE(s.keypoints.size(), 7u);
+    const Layout l = layoutOf(f);
+    expectNear(s.keypoints[0], l.nose, 6.f, "nose");
+    expectNear(s.keypoints[1], l.rightEye.centre, 3.f, "person's left eye");
+    expectNear(s.keypoints[2], l.leftEye.centre, 3.f, "person's right eye");
+    expectNear(s.keypoints[3], l.rightEar.centre, 4.f, "person's left ear");
+    expectNear(s.keypoints[4], l.leftEar.centre, 4.f, "person's right ear");
+    expectNear(s.keypoints[5], l.rightShoulder.centre, 4.f, "person's left shoulder");
+    expectNear(s.keypoints[6], l.leftShoulder.centre, 4.f, "person's right shoulder");
+    EXPECT_EQ(s.codes.headTilt, 0);
+    EXPECT_EQ(s.codes.shoulderTilt, 0);
+    EXPECT_EQ(s.bent, 0);
+    EXPECT_NEAR(s.head[0], 0.f, 3.f);
+    EXPECT_NEAR(s.head[2], 0.f, 3.f);
+    EXPECT_TRUE(hasClass(s, 0));
+    EXPECT_FALSE(hasClass(s, 1));
+    EXPECT_TRUE(hasClass(s, 3));
+    EXPECT_FALSE(hasClass(s, 2));
+
+    float metres = 0.f, fov = 78.f;
+    bool adult = true;
+    const cv::Mat rgb = renderFigure(&f);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(txGetDistance(&rgb, &s.box, &metres, &fov, &adult), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(metres, 0.3f);
+    EXPECT_LT(metres, 0.8f);
+}
+
+TEST_F(DemoFigure, ReportsClosedEyesOpenMouthTiltTurnAndLeaning)
+{
+    Figure closed;
+    closed.eyesClosed = true;
+    closed.mouthOpen = true;
+    const Seen a = look(&closed);
+    EXPECT_TRUE(hasClass(a, 1));
+    EXPECT_FALSE(hasClass(a, 0));
+    EXPECT_TRUE(hasClass(a, 2));
+
+    Figure tilted;
+    tilted.tiltDeg = 15.f;  // picture's right eye, the person's left, goes down
+    const Seen b = look(&tilted);
+    EXPECT_EQ(b.codes.headTilt, 1);
+    EXPECT_NEAR(b.angles.headTilt, 75.f, 3.f);
+    EXPECT_NEAR(b.head[2], 15.f, 3.f);
+    tilted.tiltDeg = -15.f;
+    EXPECT_EQ(look(&tilted).codes.headTilt, 2);
+
+    Figure turned;
+    turned.turnDeg = 30.f;
+    const Seen c = look(&turned);
+    EXPECT_NEAR(c.head[0], 30.f, 6.f);
+    turned.turnDeg = -30.f;
+    EXPECT_NEAR(look(&turned).head[0], -30.f, 6.f);
+
+    Figure close;
+    close.radius = 0.26f * 480;
+    close.centreY = 230.f;
+    EXPECT_EQ(look(&close).bent, 1);
+}
+
+TEST_F(DemoFigure, AnEmptyRoomIsNobody)
+{
+    const Seen s = look(nullptr);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.box.x, -1.f);
+    EXPECT_EQ(s.box.y, -1.f);
+    EXPECT_EQ(s.codes.headTilt, -1);
+    EXPECT_EQ(s.codes.shoulderTilt, -1);
+}

@@ -1,0 +1,154 @@
+#include "platform/mediacapture/MediaCapture.h"
+
+#include <libyuv.h>
+
+#include <cstring>
+
+namespace mc {
+namespace {
+
+int bytesPerPixel(BitmapPixelFormat f) {
+    switch (f) {
+    case BitmapPixelFormat::Bgra8:
+    case BitmapPixelFormat::Rgba8: return 4;
+    case BitmapPixelFormat::Rgba16: return 8;
+    case BitmapPixelFormat::Gray16:
+    case BitmapPixelFormat::Yuy2: return 2;
+    case BitmapPixelFormat::Gray8:
+    case BitmapPixelFormat::Nv12: return 1;
+    case BitmapPixelFormat::Unknown: break;
+    }
+    throw PlatformError("Unsupported bitmap pixel format.");
+}
+
+bool planar(BitmapPixelFormat f) { return f == BitmapPixelFormat::Nv12; }
+
+}  // namespace
+
+SoftwareBitmap::SoftwareBitmap(BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride)
+    : format_(format), width_(width), height_(height), alpha_(alpha) {
+    if (width <= 0 || height <= 0)
+        throw PlatformError("A bitmap needs a positive size.");
+    if (planar(format) && (width % 2 || height % 2))
+        throw PlatformError("NV12 needs an even size.");
+    const int minStride = width * bytesPerPixel(format);
+    stride_ = stride > 0 ? std::max(stride, minStride) : minStride;
+    const std::size_t rows = static_cast<std::size_t>(height) + (planar(format) ? height / 2 : 0);
+    bytes_.assign(static_cast<std::size_t>(stride_) * rows, 0);
+}
+
+std::shared_ptr<BitmapBuffer> SoftwareBitmap::LockBuffer(BitmapBufferAccessMode mode) {
+    return std::make_shared<BitmapBuffer>(shared_from_this(), mode);
+}
+
+std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Copy() {
+    auto copy = std::make_shared<SoftwareBitmap>(format_, width_, height_, alpha_, stride_);
+    std::shared_lock<std::shared_mutex> lock(lock_);
+    copy->bytes_ = bytes_;
+    return copy;
+}
+
+std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Convert(const std::shared_ptr<SoftwareBitmap>& source,
+                                                        BitmapPixelFormat format, BitmapAlphaMode alpha) {
+    if (!source)
+        throw PlatformError("No bitmap to convert.");
+    if (format != BitmapPixelFormat::Bgra8)
+        throw PlatformError("Conversion only to Bgra8 is supported.");
+    const int w = source->width_, h = source->height_;
+    auto out = std::make_shared<SoftwareBitmap>(format, w, h, alpha);
+    std::shared_lock<std::shared_mutex> lock(source->lock_);
+    const std::uint8_t* src = source->bytes_.data();
+    const int ss = source->stride_;
+    std::uint8_t* dst = out->bytes_.data();
+    const int ds = out->stride_;
+    bool opaque = false;  // alpha of the result is 255 everywhere
+    switch (source->format_) {
+    case BitmapPixelFormat::Bgra8:
+        libyuv::ARGBCopy(src, ss, dst, ds, w, h);
+        if (source->alpha_ == BitmapAlphaMode::Ignore)
+            opaque = true;
+        else if (alpha == BitmapAlphaMode::Premultiplied && source->alpha_ == BitmapAlphaMode::Straight)
+            libyuv::ARGBAttenuate(dst, ds, dst, ds, w, h);
+        else if (alpha == BitmapAlphaMode::Straight && source->alpha_ == BitmapAlphaMode::Premultiplied)
+            libyuv::ARGBUnattenuate(dst, ds, dst, ds, w, h);
+        break;
+    case BitmapPixelFormat::Rgba8:
+        libyuv::ABGRToARGB(src, ss, dst, ds, w, h);
+        if (source->alpha_ == BitmapAlphaMode::Ignore)
+            opaque = true;
+        else if (alpha == BitmapAlphaMode::Premultiplied && source->alpha_ == BitmapAlphaMode::Straight)
+            libyuv::ARGBAttenuate(dst, ds, dst, ds, w, h);
+        break;
+    case BitmapPixelFormat::Gray8:
+        libyuv::J400ToARGB(src, ss, dst, ds, w, h);
+        break;
+    case BitmapPixelFormat::Gray16:
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint16_t*>(src + static_cast<std::size_t>(y) * ss);
+            std::uint8_t* o = dst + static_cast<std::size_t>(y) * ds;
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t v = static_cast<std::uint8_t>(row[x] >> 8);
+                o[4 * x] = o[4 * x + 1] = o[4 * x + 2] = v;
+                o[4 * x + 3] = 255;
+            }
+        }
+        break;
+    case BitmapPixelFormat::Nv12:
+        libyuv::NV12ToARGB(src, ss, src + static_cast<std::size_t>(ss) * h, ss, dst, ds, w, h);
+        break;
+    case BitmapPixelFormat::Yuy2:
+        libyuv::YUY2ToARGB(src, ss, dst, ds, w, h);
+        break;
+    default:
+        throw PlatformError("Unsupported conversion.");
+    }
+    if (opaque)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                dst[static_cast<std::size_t>(y) * ds + 4 * x + 3] = 255;
+    return out;
+}
+
+BitmapBuffer::BitmapBuffer(std::shared_ptr<SoftwareBitmap> bitmap, BitmapBufferAccessMode mode)
+    : bitmap_(std::move(bitmap)) {
+    if (mode == BitmapBufferAccessMode::Read)
+        shared_ = std::shared_lock<std::shared_mutex>(bitmap_->lock_);
+    else
+        exclusive_ = std::unique_lock<std::shared_mutex>(bitmap_->lock_);
+}
+
+BitmapBuffer::~BitmapBuffer() { Close(); }
+
+void BitmapBuffer::Close() {
+    if (!open_)
+        return;
+    open_ = false;
+    if (shared_.owns_lock())
+        shared_.unlock();
+    if (exclusive_.owns_lock())
+        exclusive_.unlock();
+}
+
+int BitmapBuffer::GetPlaneCount() const { return planar(bitmap_->format_) ? 2 : 1; }
+
+BitmapPlaneDescription BitmapBuffer::GetPlaneDescription(int plane) const {
+    BitmapPlaneDescription d;
+    d.Stride = bitmap_->stride_;
+    d.Width = bitmap_->width_;
+    d.Height = bitmap_->height_;
+    if (plane == 1 && planar(bitmap_->format_)) {
+        d.StartIndex = bitmap_->stride_ * bitmap_->height_;
+        d.Height = bitmap_->height_ / 2;
+    } else if (plane != 0) {
+        throw PlatformError("No such plane.");
+    }
+    return d;
+}
+
+std::uint8_t* BitmapBuffer::data() const { return open_ ? bitmap_->bytes_.data() : nullptr; }
+
+std::uint32_t BitmapBuffer::capacity() const {
+    return open_ ? static_cast<std::uint32_t>(bitmap_->bytes_.size()) : 0;
+}
+
+}  // namespace mc

@@ -1,0 +1,481 @@
+// Cameras through V4L2: groups per physical device (platform/v4l2devices), streaming with mmap
+// buffers on the stream's thread, YUY2 / NV12 / MJPG converted to Bgra8 with libyuv. V4L2 has
+// no shared mode: a device that another program streams from fails at initialisation.
+
+#include "platform/mediacapture/CaptureBackend.h"
+
+#include "platform/mediacapture/V4l2Backend.h"
+
+#include <libyuv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <map>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace mc {
+namespace {
+
+namespace v4l2 = platform::v4l2;
+using v4l2::xioctl;
+
+MediaFrameSourceKind toKind(v4l2::NodeKind k) {
+    switch (k) {
+    case v4l2::NodeKind::Infrared: return MediaFrameSourceKind::Infrared;
+    case v4l2::NodeKind::Depth: return MediaFrameSourceKind::Depth;
+    case v4l2::NodeKind::Color: break;
+    }
+    return MediaFrameSourceKind::Color;
+}
+
+// Formats of a node, with the pixel format code of each (same order).
+struct NodeFormats {
+    std::vector<FormatPtr> formats;
+    std::vector<std::uint32_t> fourccs;
+};
+
+NodeFormats formatsOf(const v4l2::CaptureNode& node) {
+    NodeFormats out;
+    for (const auto& f : node.probe.formats)
+        for (const auto& size : f.sizes) {
+            auto add = [&](std::optional<MediaRatio> rate) {
+                auto m = std::make_shared<MediaFrameFormat>();
+                m->subtype = v4l2::subtypeName(f.fourcc);
+                m->videoFormat = VideoFormat{size.width, size.height};
+                m->frameRate = rate;
+                out.formats.push_back(std::move(m));
+                out.fourccs.push_back(f.fourcc);
+            };
+            if (size.intervals.empty())
+                add(std::nullopt);
+            for (const auto& i : size.intervals)  // an interval of n/d seconds is d/n frames per second
+                add(MediaRatio{i.denominator, i.numerator});
+        }
+    return out;
+}
+
+// Sets pixel format, size and rate on an open node; false with errno when the driver refuses.
+bool applyFormat(int fd, std::uint32_t fourcc, const MediaFrameFormat& format) {
+    v4l2_format fmt{};
+    fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    fmt.fmt.pix.pixelformat = fourcc;
+    fmt.fmt.pix.width = format.videoFormat->width;
+    fmt.fmt.pix.height = format.videoFormat->height;
+    fmt.fmt.pix.field = V4L2_FIELD_ANY;
+    if (xioctl(fd, VIDIOC_S_FMT, &fmt) < 0)
+        return false;
+    if (format.frameRate && format.frameRate->numerator) {
+        v4l2_streamparm parm{};
+        parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        parm.parm.capture.timeperframe = {format.frameRate->denominator, format.frameRate->numerator};
+        xioctl(fd, VIDIOC_S_PARM, &parm);
+    }
+    return true;
+}
+
+class V4l2Stream;
+
+// The streams of a device by source, so that a format change reaches a running stream.
+struct StreamRegistry {
+    std::mutex mutex;
+    std::map<std::string, V4l2Stream*> streams;
+};
+
+class V4l2Stream : public FrameStream {
+public:
+    V4l2Stream(int fd, MediaFrameSourceKind kind, std::shared_ptr<StreamRegistry> registry, std::string sourceId)
+        : fd_(fd), kind_(kind), registry_(std::move(registry)), sourceId_(std::move(sourceId)) {
+        readFormat();
+        std::lock_guard<std::mutex> lock(registry_->mutex);
+        registry_->streams[sourceId_] = this;
+    }
+    ~V4l2Stream() override {
+        {
+            std::lock_guard<std::mutex> lock(registry_->mutex);
+            registry_->streams.erase(sourceId_);
+        }
+        stop();
+        ::close(fd_);
+    }
+
+    MediaFrameReaderStartStatus start(Deliver deliver) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        deliver_ = std::move(deliver);
+        return startLocked();
+    }
+
+    void stop() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopLocked();
+    }
+
+    // A running stream stops, takes the new format and starts again; V4L2 refuses a format
+    // change while buffers are streaming.
+    void reconfigure(std::uint32_t fourcc, const MediaFrameFormat& format) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const bool wasRunning = thread_.joinable();
+        stopLocked();
+        const bool ok = applyFormat(fd_, fourcc, format);
+        const int err = errno;
+        readFormat();
+        if (wasRunning)
+            startLocked();
+        if (!ok)
+            throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
+    }
+
+private:
+    void readFormat() {
+        v4l2_format fmt{};
+        fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (xioctl(fd_, VIDIOC_G_FMT, &fmt) < 0)
+            return;
+        fourcc_ = fmt.fmt.pix.pixelformat;
+        width_ = static_cast<int>(fmt.fmt.pix.width);
+        height_ = static_cast<int>(fmt.fmt.pix.height);
+        stride_ = static_cast<int>(fmt.fmt.pix.bytesperline);
+    }
+
+    MediaFrameReaderStartStatus startLocked() {
+        v4l2_requestbuffers req{};
+        req.count = 4;
+        req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        req.memory = V4L2_MEMORY_MMAP;
+        if (xioctl(fd_, VIDIOC_REQBUFS, &req) < 0 || req.count < 2)
+            return errno == EBUSY ? MediaFrameReaderStartStatus::DeviceNotAvailable
+                                  : MediaFrameReaderStartStatus::UnknownFailure;
+        requested_ = true;
+        for (std::uint32_t i = 0; i < req.count; ++i) {
+            v4l2_buffer buf{};
+            buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buf.memory = V4L2_MEMORY_MMAP;
+            buf.index = i;
+            if (xioctl(fd_, VIDIOC_QUERYBUF, &buf) < 0)
+                return fail();
+            void* p = ::mmap(nullptr, buf.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, buf.m.offset);
+            if (p == MAP_FAILED)
+                return fail();
+            buffers_.push_back({p, buf.length});
+            if (xioctl(fd_, VIDIOC_QBUF, &buf) < 0)
+                return fail();
+        }
+        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (xioctl(fd_, VIDIOC_STREAMON, &type) < 0)
+            return fail();
+        stopFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        thread_ = std::thread([this, deliver = deliver_] { run(deliver); });
+        return MediaFrameReaderStartStatus::Success;
+    }
+
+    void stopLocked() {
+        if (thread_.joinable()) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] auto n = ::write(stopFd_, &one, sizeof one);
+            thread_.join();
+        }
+        if (stopFd_ >= 0) {
+            ::close(stopFd_);
+            stopFd_ = -1;
+        }
+        release();
+    }
+
+    MediaFrameReaderStartStatus fail() {
+        release();
+        return MediaFrameReaderStartStatus::UnknownFailure;
+    }
+
+    void release() {
+        if (!requested_)
+            return;
+        requested_ = false;
+        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        xioctl(fd_, VIDIOC_STREAMOFF, &type);
+        for (auto& b : buffers_)
+            ::munmap(b.first, b.second);
+        buffers_.clear();
+        v4l2_requestbuffers req{};
+        req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        req.memory = V4L2_MEMORY_MMAP;
+        xioctl(fd_, VIDIOC_REQBUFS, &req);
+    }
+
+    void run(const Deliver& deliver) {
+        for (;;) {
+            pollfd fds[2] = {{fd_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
+            const int r = ::poll(fds, 2, 2000);
+            if (r < 0 && errno != EINTR)
+                return;
+            if (fds[1].revents)
+                return;
+            if (!(fds[0].revents & POLLIN))
+                continue;
+            v4l2_buffer buf{};
+            buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buf.memory = V4L2_MEMORY_MMAP;
+            if (xioctl(fd_, VIDIOC_DQBUF, &buf) < 0) {
+                if (errno == EAGAIN)
+                    continue;
+                std::fprintf(stderr, "mediacapture v4l2: the camera stopped delivering (%s)\n", std::strerror(errno));
+                return;  // unplugged: no more frames
+            }
+            FrameRef frame;
+            if (buf.index < buffers_.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR))
+                frame = convert(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused);
+            xioctl(fd_, VIDIOC_QBUF, &buf);
+            if (frame)
+                deliver(std::move(frame));
+        }
+    }
+
+    FrameRef convert(const std::uint8_t* data, std::size_t size) {
+        const int w = width_, h = height_;
+        std::shared_ptr<SoftwareBitmap> bmp;
+        std::optional<DepthMediaFrame> depth;
+        const std::size_t need = static_cast<std::size_t>(stride_) * h;
+        try {
+            switch (fourcc_) {
+            case V4L2_PIX_FMT_YUYV:
+                if (size < need)
+                    return nullptr;
+                bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
+                libyuv::YUY2ToARGB(data, stride_, bmp->bytes(), bmp->stride(), w, h);
+                break;
+            case V4L2_PIX_FMT_NV12:
+                if (size < need * 3 / 2)
+                    return nullptr;
+                bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
+                libyuv::NV12ToARGB(data, stride_, data + need, stride_, bmp->bytes(), bmp->stride(), w, h);
+                break;
+            case V4L2_PIX_FMT_MJPEG:
+                bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
+                if (libyuv::MJPGToARGB(data, size, bmp->bytes(), bmp->stride(), w, h, w, h) != 0)
+                    return nullptr;
+                break;
+            case V4L2_PIX_FMT_GREY:
+            case V4L2_PIX_FMT_Y16:
+            case V4L2_PIX_FMT_Z16: {
+                if (size < need)
+                    return nullptr;
+                const bool wide = fourcc_ != V4L2_PIX_FMT_GREY;
+                bmp = std::make_shared<SoftwareBitmap>(wide ? BitmapPixelFormat::Gray16 : BitmapPixelFormat::Gray8, w, h,
+                                                       BitmapAlphaMode::Ignore);
+                libyuv::CopyPlane(data, stride_, bmp->bytes(), bmp->stride(), w * (wide ? 2 : 1), h);
+                if (fourcc_ == V4L2_PIX_FMT_Z16)
+                    depth = DepthMediaFrame{0.001, 100, 10000};
+                break;
+            }
+            default:
+                return nullptr;
+            }
+        } catch (const PlatformError&) {
+            return nullptr;
+        }
+        return std::make_shared<MediaFrameReference>(kind_, nullptr, std::make_shared<VideoMediaFrame>(kind_, bmp, depth));
+    }
+
+    int fd_;
+    int stopFd_ = -1;
+    MediaFrameSourceKind kind_;
+    std::shared_ptr<StreamRegistry> registry_;
+    std::string sourceId_;
+    std::mutex mutex_;  // start, stop and reconfigure
+    Deliver deliver_;
+    std::uint32_t fourcc_ = 0;
+    int width_ = 0, height_ = 0, stride_ = 0;
+    std::vector<std::pair<void*, std::size_t>> buffers_;
+    bool requested_ = false;  // buffers were requested from the driver
+    std::thread thread_;
+};
+
+class V4l2Device : public CaptureDevice {
+public:
+    struct Node {
+        SourceDescription source;
+        std::vector<std::uint32_t> fourccs;
+        std::string path;
+    };
+
+    explicit V4l2Device(std::vector<Node> nodes) : nodes_(std::move(nodes)) {}
+
+    std::vector<SourceDescription> sources() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<SourceDescription> out;
+        for (const auto& n : nodes_)
+            out.push_back(n.source);
+        return out;
+    }
+
+    void setFormat(const std::string& sourceId, const FormatPtr& format) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Node& node = find(sourceId);
+        const auto it = std::find(node.source.formats.begin(), node.source.formats.end(), format);
+        if (it == node.source.formats.end() || !format->videoFormat)
+            throw PlatformError("The format is not supported by this source.");
+        const std::size_t index = static_cast<std::size_t>(it - node.source.formats.begin());
+        {
+            std::lock_guard<std::mutex> streams(registry_->mutex);
+            const auto running = registry_->streams.find(sourceId);
+            if (running != registry_->streams.end()) {
+                running->second->reconfigure(node.fourccs[index], *format);
+                node.source.current = index;
+                return;
+            }
+        }
+        const int fd = ::open(node.path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
+        const bool ok = applyFormat(fd, node.fourccs[index], *format);
+        const int err = errno;
+        ::close(fd);
+        if (!ok)
+            throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
+        node.source.current = index;
+    }
+
+    std::unique_ptr<FrameStream> openStream(const std::string& sourceId, const std::string& /*subtype*/,
+                                            const FormatPtr& /*format*/) override {
+        std::string path;
+        MediaFrameSourceKind kind;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            Node& node = find(sourceId);
+            path = node.path;
+            kind = node.source.kind;
+        }
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
+        return std::make_unique<V4l2Stream>(fd, kind, registry_, sourceId);
+    }
+
+    void close() override {}
+
+private:
+    Node& find(const std::string& id) {
+        for (auto& n : nodes_)
+            if (n.source.id == id)
+                return n;
+        throw PlatformError("No such source.");
+    }
+
+    std::mutex mutex_;
+    std::vector<Node> nodes_;
+    std::shared_ptr<StreamRegistry> registry_ = std::make_shared<StreamRegistry>();
+};
+
+class V4l2Backend : public CaptureBackend {
+public:
+    explicit V4l2Backend(v4l2::ListOptions options) : options_(std::move(options)) {}
+
+    std::string name() const override { return "v4l2"; }
+
+    std::vector<GroupDescription> listGroups() override {
+        std::vector<GroupDescription> out;
+        for (const auto& g : v4l2::listCaptureGroups(options_)) {
+            GroupDescription d;
+            d.id = g.id;
+            d.displayName = g.displayName;
+            for (const auto& node : g.nodes) {
+                SourceDescription s;
+                s.id = node.path;
+                s.kind = toKind(node.kind);
+                s.formats = formatsOf(node).formats;
+                d.sources.push_back(std::move(s));
+            }
+            out.push_back(std::move(d));
+        }
+        return out;
+    }
+
+    std::shared_ptr<CaptureDevice> open(const GroupDescription& group) override {
+        std::vector<V4l2Device::Node> nodes;
+        for (const auto& g : v4l2::listCaptureGroups(options_)) {
+            if (g.id != group.id)
+                continue;
+            for (const auto& node : g.nodes) {
+                V4l2Device::Node n;
+                n.path = node.path;
+                n.source.id = node.path;
+                n.source.kind = toKind(node.kind);
+                auto formats = formatsOf(node);
+                n.source.formats = std::move(formats.formats);
+                n.fourccs = std::move(formats.fourccs);
+                n.source.current = currentFormat(node.path, n);
+                nodes.push_back(std::move(n));
+            }
+        }
+        if (nodes.empty())
+            throw PlatformError("The camera is no longer present.");
+        return std::make_shared<V4l2Device>(std::move(nodes));
+    }
+
+    void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
+        const int in = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (in >= 0)
+            inotify_add_watch(in, "/dev", IN_CREATE | IN_DELETE | IN_ATTRIB);
+        pollfd fds[2] = {{wakeFd, POLLIN, 0}, {in, POLLIN, 0}};
+        ::poll(fds, in >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
+        if (in >= 0)
+            ::close(in);
+    }
+
+private:
+    v4l2::ListOptions options_;
+
+    // The driver's current format; a device streamed by another program refuses S_FMT (EBUSY),
+    // which is how a busy camera shows: V4L2 cannot share it.
+    static std::size_t currentFormat(const std::string& path, const V4l2Device::Node& node) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
+        v4l2_format fmt{};
+        fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (xioctl(fd, VIDIOC_G_FMT, &fmt) < 0 || xioctl(fd, VIDIOC_S_FMT, &fmt) < 0) {
+            const int err = errno;
+            ::close(fd);
+            if (err == EBUSY)
+                throw PlatformError("The camera is in use by another program.");
+            throw PlatformError("The camera cannot be configured: " + std::string(std::strerror(err)));
+        }
+        v4l2_streamparm parm{};
+        parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        const bool haveRate = xioctl(fd, VIDIOC_G_PARM, &parm) == 0;
+        ::close(fd);
+        std::size_t best = 0;
+        bool sized = false;
+        for (std::size_t i = 0; i < node.source.formats.size(); ++i) {
+            const auto& f = node.source.formats[i];
+            if (node.fourccs[i] != fmt.fmt.pix.pixelformat || !f->videoFormat ||
+                f->videoFormat->width != fmt.fmt.pix.width || f->videoFormat->height != fmt.fmt.pix.height)
+                continue;
+            if (!sized)
+                best = i;
+            sized = true;
+            const auto& t = parm.parm.capture.timeperframe;
+            if (haveRate && f->frameRate && f->frameRate->numerator == t.denominator &&
+                f->frameRate->denominator == t.numerator)
+                return i;
+        }
+        return best;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<CaptureBackend> makeV4l2Backend() { return makeV4l2Backend(v4l2::ListOptions{}); }
+
+std::shared_ptr<CaptureBackend> makeV4l2Backend(platform::v4l2::ListOptions options) {
+    return std::make_shared<V4l2Backend>(std::move(options));
+}
+
+}  // namespace mc

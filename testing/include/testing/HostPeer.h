@@ -1,0 +1,45 @@
+#pragma once
+// A program driven line by line over its standard input and output (standard error is
+// inherited), e.g. a test host that answers one line per command.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace senzo::testing {
+
+class HostPeer {
+public:
+    // Starts argv[0] with this process's environment and waits up to ten seconds for the
+    // greeting line (none when empty); null when it does not start or greet.
+    static std::unique_ptr<HostPeer> start(const std::vector<std::string>& argv,
+                                           const std::string& greeting = "hello");
+    static std::unique_ptr<HostPeer> start(const std::string& path) {
+        return start(std::vector<std::string>{path});
+    }
+    ~HostPeer();
+
+    pid_t pid() const { return pid_; }
+    void signal(int sig);
+    // Waits for its own end; the status as from waitpid, nothing at the deadline.
+    std::optional<int> waitExit(std::chrono::milliseconds timeout);
+
+    // Sends one command and returns the answer line ("<no answer>" when none came in time).
+    std::string ask(const std::string& command,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::optional<std::string> readLine(std::chrono::milliseconds timeout);
+    void kill();  // SIGKILL and reap
+    int quit();   // asks it to end; the exit status as from waitpid
+
+private:
+    HostPeer(pid_t pid, int in, int out) : pid_(pid), in_(in), out_(out) {}
+    pid_t pid_;
+    int in_;
+    int out_;
+    std::string pending_;
+};
+
+}  // namespace senzo::testing

@@ -1,0 +1,114 @@
+#include "testing/HostPeer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace senzo::testing {
+
+std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args,
+                                          const std::string& greeting) {
+    if (args.empty()) return nullptr;
+    int toChild[2], fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0) return nullptr;
+    if (pipe2(fromChild, O_CLOEXEC) != 0) return nullptr;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    if (rc != 0) {
+        close(toChild[1]);
+        close(fromChild[0]);
+        return nullptr;
+    }
+    std::unique_ptr<HostPeer> peer(new HostPeer(pid, toChild[1], fromChild[0]));
+    if (!greeting.empty() &&
+        peer->readLine(std::chrono::seconds(10)) != std::optional<std::string>(greeting))
+        return nullptr;
+    return peer;
+}
+
+HostPeer::~HostPeer() {
+    if (pid_ > 0) kill();
+    close(in_);
+    close(out_);
+}
+
+std::optional<std::string> HostPeer::readLine(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto nl = pending_.find('\n');
+        if (nl != std::string::npos) {
+            std::string line = pending_.substr(0, nl);
+            pending_.erase(0, nl + 1);
+            return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd p{out_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = read(out_, buf, sizeof buf);
+        if (n <= 0) return std::nullopt;
+        pending_.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+std::string HostPeer::ask(const std::string& command, std::chrono::milliseconds timeout) {
+    const std::string line = command + "\n";
+    if (write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "<no answer>";
+    return readLine(timeout).value_or("<no answer>");
+}
+
+void HostPeer::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+}
+
+void HostPeer::signal(int sig) {
+    if (pid_ > 0) ::kill(pid_, sig);
+}
+
+std::optional<int> HostPeer::waitExit(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        const pid_t r = waitpid(pid_, &status, WNOHANG);
+        if (r == pid_) {
+            pid_ = -1;
+            return status;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        struct timespec pause = {0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
+int HostPeer::quit() {
+    int status = -1;
+    (void)!write(in_, "quit\n", 5);
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+}
+
+}  // namespace senzo::testing
