@@ -39,10 +39,11 @@ OCUMO_OUTPUTS = ["pred_lbbox/concat_2", "pred_sbbox/concat_2"]
 # distance. The box is taller than wide so the squared crop holds the chin and forehead.
 FACE_WIDTH_PER_EYE_DISTANCE = 0.145 / 0.063
 FACE_HEIGHT_PER_WIDTH = 1.25
-# BlazeFace probability that becomes 0.5 on the face-centre map, and the steepening: stray anchors
-# (raw p below 0.3) land under 0.03, far from the decoder's 0.08 / 0.1 thresholds.
-FACE_SCORE_MIDPOINT = 0.6
-FACE_SCORE_GAIN = 3.0
+# BlazeFace probability that becomes 0.5 on the face-centre map, and the steepening. Only raw
+# scores between about 0.62 and 0.72 land in the decoder's doubtful band (0.08 to 0.35, where a
+# stray candidate blocks the fallback pass); anchors on noise (raw about 0.5) stay below 0.01.
+FACE_SCORE_MIDPOINT = 0.75
+FACE_SCORE_GAIN = 4.0
 # Bent over: the eye line has sunk to within this share of the shoulder width above the shoulder
 # line (upright people sit at about 0.5 to 0.8).
 BENT_OVER_DROP_PER_SHOULDER_WIDTH = 0.3

@@ -151,14 +151,17 @@ TEST(RealPoseNetwork, FindsThePortraitsFaceKeypointsAndPosture)
     EXPECT_NEAR(bent.at<float>(0, 0) + bent.at<float>(0, 1), 1.0f, 1e-4);
 }
 
-TEST(RealPoseNetwork, AnEmptyRoomHasNoFaceCandidate)
+TEST(RealPoseNetwork, NoFaceCandidateWithoutAFace)
 {
-    const cv::Mat grey(480, 640, CV_8UC3, cv::Scalar(120, 110, 100));
-    const auto out = run("torsoval_real", poseInput(grey));
-    double maxLogit;
-    cv::Mat map(32, 32, CV_32F, const_cast<float*>(out.values[1].ptr<float>()));
-    cv::minMaxLoc(map, nullptr, &maxLogit);
-    EXPECT_LT(logistic(static_cast<float>(maxLogit)), 0.08f);
+    cv::Mat noise(480, 640, CV_8UC3);
+    cv::randu(noise, cv::Scalar::all(0), cv::Scalar::all(256));
+    for (const cv::Mat& frame : {cv::Mat(480, 640, CV_8UC3, cv::Scalar(120, 110, 100)), noise}) {
+        const auto out = run("torsoval_real", poseInput(frame));
+        double maxLogit;
+        cv::Mat map(32, 32, CV_32F, const_cast<float*>(out.values[1].ptr<float>()));
+        cv::minMaxLoc(map, nullptr, &maxLogit);
+        EXPECT_LT(logistic(static_cast<float>(maxLogit)), 0.08f);
+    }
 }
 
 // The head pose library's crop: box less its last row and column, 64 x 64, min-max stretched.
