@@ -1,4 +1,4 @@
-// A rendered demo frame through the demo networks of the program folder: the drawn face box,
+// A rendered demo frame through the demo program folder (demo networks): the drawn face box,
 // keypoints, eye and mouth states and head angles come back.
 
 #include "bodypose/Torsoval.h"
@@ -32,7 +32,7 @@ class DemoFigure : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string model = (senzo::testing::distDir() / "model").string();
+        const std::string model = (senzo::testing::demoDistDir() / "model").string();
         std::int32_t status = 0;
         testing::internal::CaptureStdout();
         pose_ = txCreateUpperBodyPoseEstimationHandle("", "", &status, (model + "/model1.bin").c_str(), "", "CPU");

@@ -11,7 +11,9 @@ Clip with input bounds): selections are 1x1 convolutions, placing anchors on the
 transposed convolution, arg-max is a soft-max weighting; MoveNet's Relu6 are Clip nodes with
 attribute bounds, which OpenCV fuses.
 
-Usage: build_heads.py <output folder>   (writes <name>.onnx)
+Usage: build_heads.py <output folder>
+  writes <name>.onnx (for direct OpenCV use) and <name>.onnxtxt + <name>.bin (the description text
+  with external initializers and the weights blob that the model libraries load).
 """
 import math
 import os
@@ -22,6 +24,8 @@ import onnx
 from onnx import TensorProto, helper, numpy_helper
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "netgen"))
+from netlib import save  # noqa: E402
 MODELS = os.path.join(HERE, "models")
 OPSET = 13
 
@@ -370,7 +374,9 @@ def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for name, build in NETWORKS.items():
-        onnx.save(build(), os.path.join(out, name + ".onnx"))
+        model = build()
+        onnx.save(model, os.path.join(out, name + ".onnx"))
+        save(model, os.path.join(out, name + ".onnxtxt"), os.path.join(out, name + ".bin"), name + ".bin")
 
 
 if __name__ == "__main__":
