@@ -107,7 +107,8 @@ TEST(ServiceProgram, ADebugRunEndsOnCtrlCAndReturnsAtOnceWhenTheSessionIsEnding)
         done = true;
     });
     ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Begin camera loop.\n"); }));
-    EXPECT_TRUE(rig.console.contains("Start ThreadFunctionWinProc.\n"));
+    // The session-window thread prints from its own thread, in no fixed order with the loop.
+    EXPECT_TRUE(fakes::eventually([&] { return rig.console.contains("Start ThreadFunctionWinProc.\n"); }));
     rig.program.onHangup();  // SIGHUP: the session has ended
     EXPECT_EQ(rig.channel.desktop->getBlockStartStatus(), 2);
     rig.program.onStopSignal();

@@ -3,7 +3,8 @@
 //   senzo_picturegen <out-dir> <list-file>...
 //
 // Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
-// Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross.
+// Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card, clock,
+// camera, cameraoff, qr, wordmark, logo, plain.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -133,6 +134,117 @@ void drawCross(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawLine(r.topRight() + QPointF(-m, m), r.bottomLeft() + QPointF(m, -m));
 }
 
+
+// A white card whose upper half is an illustration band in the colour.
+void drawCard(QPainter& p, const QRectF& r, const QColor& c, const QString& name) {
+    drawPanel(p, r, Qt::white, name);
+    const qreal shadow = std::min(r.width(), r.height()) / 12;
+    const QRectF inner = r.adjusted(shadow, shadow, -shadow, -shadow);
+    const qreal radius = std::min(r.width(), r.height()) / 5;
+    QPainterPath clip;
+    clip.addRoundedRect(inner, radius, radius);
+    p.save();
+    p.setClipPath(clip);
+    const QRectF band(inner.left(), inner.top(), inner.width(), inner.height() * 0.5);
+    QLinearGradient g(band.topLeft(), band.bottomRight());
+    g.setColorAt(0.0, c.lighter(150));
+    g.setColorAt(1.0, c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRect(band);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(QPointF(band.right() - band.width() * 0.2, band.top() + band.height() * 0.3), band.height() * 0.5, band.height() * 0.5);
+    p.drawEllipse(QPointF(band.left() + band.width() * 0.18, band.bottom()), band.height() * 0.35, band.height() * 0.35);
+    // A simple figure: head and shoulders in front of a screen.
+    const QPointF centre(band.center().x(), band.top() + band.height() * 0.55);
+    const qreal unit = band.height() * 0.16;
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawRoundedRect(QRectF(centre.x() + unit * 1.6, centre.y() - unit * 1.8, unit * 2.6, unit * 1.9), unit * 0.2, unit * 0.2);
+    p.drawEllipse(QPointF(centre.x() - unit * 1.2, centre.y() - unit * 1.1), unit * 0.75, unit * 0.75);
+    p.drawRoundedRect(QRectF(centre.x() - unit * 2.4, centre.y() - unit * 0.1, unit * 2.4, unit * 2.2), unit * 0.9, unit * 0.9);
+    p.restore();
+}
+
+void drawClock(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal d = std::min(r.width(), r.height()) * 0.9;
+    const QRectF face(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    p.setPen(QPen(c, d / 18));
+    p.setBrush(Qt::white);
+    p.drawEllipse(face);
+    p.setPen(QPen(kInk, d / 22, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(face.center(), face.center() + QPointF(0, -d * 0.32));
+    p.drawLine(face.center(), face.center() + QPointF(d * 0.22, d * 0.08));
+    p.setPen(QPen(c.darker(120), d / 40, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        p.save();
+        p.translate(face.center());
+        p.rotate(i * 30);
+        p.drawLine(QPointF(0, -d * 0.42), QPointF(0, -d * 0.37));
+        p.restore();
+    }
+}
+
+void drawCameraGlyph(QPainter& p, const QRectF& r, const QColor& c, bool off) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.lighter(175));
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    const qreal u = r.width() / 10;
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(r.left() + u * 2, r.top() + u * 3.4, u * 6, u * 3.8), u * 0.6, u * 0.6);
+    p.drawRect(QRectF(r.left() + u * 3.8, r.top() + u * 2.7, u * 2.4, u));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(r.center().x(), r.top() + u * 5.3), u * 1.3, u * 1.3);
+    if (off) {
+        p.setPen(QPen(QColor(220, 60, 60), u * 0.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + u * 2, r.top() + u * 2), QPointF(r.right() - u * 2, r.bottom() - u * 2));
+    }
+}
+void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCameraGlyph(p, r, c, false); }
+void drawCameraOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCameraGlyph(p, r, c, true); }
+
+// A code-like pattern: three finder squares and cells from a fixed pseudo-random sequence.
+void drawQr(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    constexpr int n = 25;
+    const qreal cell = std::min(r.width(), r.height()) / (n + 2);
+    p.fillRect(r, Qt::white);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    unsigned state = 12345u;
+    auto finder = [&](int cx, int cy) { return cx < 7 && cy < 7; };
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            state = state * 1103515245u + 12345u;
+            const bool inFinder = finder(x, y) || finder(n - 1 - x, y) || finder(x, n - 1 - y);
+            bool dark = (state >> 16) & 1;
+            if (inFinder) {
+                const int fx = x < 7 ? x : n - 1 - x;
+                const int fy = y < 7 ? y : n - 1 - y;
+                const int ring = std::min(std::min(fx, fy), std::min(6 - fx, 6 - fy));
+                dark = ring != 1;
+            }
+            if (dark) p.drawRect(QRectF(r.left() + (x + 1) * cell, r.top() + (y + 1) * cell, cell, cell));
+        }
+    }
+}
+
+void drawWordmark(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(6, static_cast<int>(r.height() * 0.8)));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, r.height() * 0.08);
+    p.setFont(font);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TORVEX SENZO"));
+}
+
+void drawLogo(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawIcon(p, r, c, QStringLiteral("S")); }
+
+void drawPlain(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(QPen(QColor(0, 0, 0, 25), 1));
+    p.setBrush(c);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
 const std::map<QString, std::pair<Painter, QColor>>& styles() {
     static const std::map<QString, std::pair<Painter, QColor>> table = {
         {QStringLiteral("disc"), {drawDisc, kAccent}},
@@ -145,6 +257,14 @@ const std::map<QString, std::pair<Painter, QColor>>& styles() {
         {QStringLiteral("background"), {drawBackground, kAccent}},
         {QStringLiteral("arrow"), {drawArrow, kInk}},
         {QStringLiteral("cross"), {drawCross, kInk}},
+        {QStringLiteral("card"), {drawCard, kAccent}},
+        {QStringLiteral("clock"), {drawClock, kAccent}},
+        {QStringLiteral("camera"), {drawCamera, kAccent}},
+        {QStringLiteral("cameraoff"), {drawCameraOff, QColor(150, 150, 150)}},
+        {QStringLiteral("qr"), {drawQr, QColor(30, 30, 30)}},
+        {QStringLiteral("wordmark"), {drawWordmark, kInk}},
+        {QStringLiteral("logo"), {drawLogo, kAccent}},
+        {QStringLiteral("plain"), {drawPlain, Qt::white}},
     };
     return table;
 }

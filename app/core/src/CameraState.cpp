@@ -1,0 +1,3 @@
+#include "core/CameraState.h"
+
+std::atomic<bool> gCameraRunning{false};

@@ -1,0 +1,36 @@
+#pragma once
+// What the reminder pop-ups and notices share: window set-up, placement in the bottom-right
+// corner, the per-day silence writer and the date it writes.
+
+#include <QDate>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace popups {
+
+// Window flags of the kinds of windows in this module.
+inline constexpr Qt::WindowFlags kStayOnTopToolFlags = Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint;
+inline constexpr Qt::WindowFlags kStayOnTopDialogFlags = Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint;
+inline constexpr Qt::WindowFlags kFramelessOnlyFlags = Qt::FramelessWindowHint;
+inline constexpr Qt::WindowFlags kToolTipFlags = Qt::FramelessWindowHint | Qt::ToolTip;
+
+// Opacity 1.0, translucent background, the given flags.
+void applyWindowKind(QWidget* window, Qt::WindowFlags flags);
+
+// Reminder pop-ups: placed as if they were w*24/25 by h*16/17, so that the full window reaches a
+// little past the work area's corner (the frame picture's shadow).
+void placeReminder(QWidget* window);
+
+// Notices: the window's own size ends exactly at the corner.
+void placeNotice(QWidget* window);
+
+// Today for the silence writer; tests may fix it.
+QDate popupToday();
+void setPopupTodayForTesting(const QDate& date);  // a null date goes back to the calendar
+
+}  // namespace popups
+
+// Stores today's "M-d" under the key, in one short-lived QSettings of the settings store.
+void savePopDisabledToday(const QString& key);

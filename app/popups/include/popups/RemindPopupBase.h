@@ -1,0 +1,39 @@
+#pragma once
+// The common behaviour of the attention, distance, posture and fatigue reminder pop-ups: placed in
+// the bottom-right corner, shown for 6 seconds, silenced for the day by btnUser.
+
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+class QTimer;
+
+class RemindPopupBase : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kHideAfterMs = 6000;
+
+    ~RemindPopupBase() override;
+
+    // Places the window and shows it for 6 seconds (a second call restarts the 6 seconds).
+    void showRemind();
+
+    QTimer* hideTimer() const { return m_hideTimer.get(); }
+
+public slots:
+    void onHideTimeout();
+    void onBtnCloseClicked();
+    void onBtnUserClicked();
+
+protected:
+    // allowedToday: the feature's in-memory flag; dayKey: where today's date is stored.
+    RemindPopupBase(QWidget* parent, bool* allowedToday, const char* dayKey);
+    // Called by the subclass once its form exists.
+    void finishSetup(QPushButton* btnUser, QPushButton* btnClose);
+
+private:
+    bool* m_allowedToday;
+    const char* m_dayKey;
+    std::unique_ptr<QTimer> m_hideTimer;
+};

@@ -1,0 +1,38 @@
+#include "popups/CameraOpenFailedWgt.h"
+
+#include "core/WidgetMoveEventProcessor.h"
+#include "popups/PopupCommon.h"
+#include "ui_CameraOpenFailedWgt.h"
+
+CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CameraOpenFailedWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kFramelessOnlyFlags);
+    raise();
+    activateWindow();
+    ui->widgetMore->hide();
+    ui->labelTitle->installEventFilter(this);
+    ui->labelEnglishName->installEventFilter(this);
+    ui->labelIcon->installEventFilter(this);
+    m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ui->btnSeeMore, &QToolButton::toggled, this, &CameraOpenFailedWgt::onBtnSeeMore);
+}
+
+CameraOpenFailedWgt::~CameraOpenFailedWgt() = default;
+
+void CameraOpenFailedWgt::showCollapsed() {
+    ui->btnSeeMore->setChecked(false);
+    show();
+}
+
+void CameraOpenFailedWgt::onBtnSeeMore(bool open) {
+    ui->widgetMore->setVisible(open);
+    ui->btnSeeMore->setArrowType(open ? Qt::UpArrow : Qt::DownArrow);
+}
+
+bool CameraOpenFailedWgt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->labelIcon || watched == ui->labelEnglishName || watched == ui->labelTitle)
+        return m_mover->processEvent(watched, event);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,67 @@
+#include "popups/ConfirmUpdateWgt.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/SettingKeys.h"
+#include "core/UpdateFolder.h"
+#include "core/WidgetMoveEventProcessor.h"
+#include "popups/PopupCommon.h"
+#include "ui_ConfirmUpdateWgt.h"
+
+ConfirmUpdateWgt::ConfirmUpdateWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ConfirmUpdateWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kFramelessOnlyFlags);
+    raise();
+    activateWindow();
+    ui->widgetTitle->installEventFilter(this);
+    m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
+    connect(ui->btnOK, &QPushButton::clicked, this, &ConfirmUpdateWgt::onBtnOk);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &ConfirmUpdateWgt::onBtnCancel);
+}
+
+ConfirmUpdateWgt::~ConfirmUpdateWgt() = default;
+
+void ConfirmUpdateWgt::setMode(bool automatic) { m_automatic = automatic; }
+
+void ConfirmUpdateWgt::showUpdateInfo() {
+    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (temp.isEmpty()) return;
+    const QString delPath = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+                                .value(QString::fromLatin1(SettingKeys::delPath), QString())
+                                .toString();
+    if (delPath.isEmpty()) return;
+
+    // Any program of the user can write "delPath": read only from the updater's own folder, and
+    // fall back to the plain question for anything else.
+    QString version;
+    QString notes;
+    const QString folder = updateDownloadFolder(temp, delPath);
+    if (!folder.isEmpty()) {
+        QSettings info(folder + QStringLiteral("/UpdataInfo.ini"), QSettings::IniFormat);
+        version = info.value(QStringLiteral("Updata/Version"), QString()).toString();
+        notes = info.value(QStringLiteral("Updata/infoStr"), QString()).toString();
+    }
+    if (version.isEmpty()) {
+        ui->labelInfo->setText(tr("New version available, do you want to upgrade now? During the upgrade process, the program will exit."));
+    } else {
+        ui->labelVersion->setText(version);
+        ui->labelInfo->setText(notes);
+    }
+    show();
+}
+
+void ConfirmUpdateWgt::onBtnOk() {
+    hide();
+    emit sigOK();
+}
+
+void ConfirmUpdateWgt::onBtnCancel() {
+    hide();
+    emit sigCancel();
+}
+
+bool ConfirmUpdateWgt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->widgetTitle) return m_mover->processEvent(watched, event);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,96 @@
+#include "popups/ExScreenNotices.h"
+
+#include <QSettings>
+#include <QTimer>
+
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "popups/PopupCommon.h"
+#include "ui_ExScreenRemindWgt.h"
+#include "ui_ExScreenRemoveRemindWgt.h"
+
+namespace {
+constexpr int kEnglishAutoCloseMs = 8000;  // English texts are longer to read
+constexpr int kOtherAutoCloseMs = 6000;
+
+QTimer* armAutoClose(QWidget* notice) {
+    auto* timer = new QTimer(notice);
+    timer->setSingleShot(true);
+    timer->setInterval(exScreenAutoCloseMs(gLanguageIndex));
+    QObject::connect(timer, &QTimer::timeout, notice, &QWidget::close);
+    timer->start();
+    return timer;
+}
+}  // namespace
+
+int exScreenAutoCloseMs(int languageIndex) { return languageIndex == 0 ? kEnglishAutoCloseMs : kOtherAutoCloseMs; }
+
+ExScreenRemindWgt::ExScreenRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ExScreenRemindWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    popups::placeNotice(this);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnStillOn, &QPushButton::clicked, this, &ExScreenRemindWgt::onBtnStillOn);
+    connect(ui->btnNoRemind, &QPushButton::clicked, this, &ExScreenRemindWgt::onBtnNoRemind);
+    m_autoClose = armAutoClose(this);
+}
+
+ExScreenRemindWgt::~ExScreenRemindWgt() = default;
+
+void ExScreenRemindWgt::onBtnStillOn() {
+    emit sigStillOpenCurava();
+    close();
+    Telemetry::instance()->trackSwitch(TelemetryKeys::StillOnScreens, true, u"Button", u"Clicked");
+}
+
+void ExScreenRemindWgt::onBtnNoRemind() {
+    canExMonitorConnectHintShow = false;
+    {
+        QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        settings.setValue(QString::fromLatin1(SettingKeys::canExMonitorConnectHintShow), false);
+    }
+    close();
+    Telemetry::instance()->trackSwitch(TelemetryKeys::NoRemindScreens, true, u"Button", u"Clicked");
+}
+
+ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ExScreenRemoveRemindWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    popups::placeNotice(this);
+    connect(ui->btnClose_2, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnGot, &QPushButton::clicked, this, &QWidget::close);
+    ui->labelRemind->setText(composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
+                                            activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
+    m_autoClose = armAutoClose(this);
+}
+
+ExScreenRemoveRemindWgt::~ExScreenRemoveRemindWgt() = default;
+
+QString ExScreenRemoveRemindWgt::composeMessage(bool distance, bool posture, bool attention, bool fatigue) {
+    const bool listed[] = {distance, posture, attention, fatigue};
+    const QString plain[] = {tr(", distance"), tr(", posture"), tr(", attention"), tr(", fatigue")};
+    const QString last[] = {tr(", distance"), tr(" and posture"), tr(" and attention"), tr(" and fatigue")};
+    int count = 0;
+    int lastIndex = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (listed[i]) {
+            ++count;
+            lastIndex = i;
+        }
+    }
+    QString text = QStringLiteral("<p style = 'line-height:24px;'>") + tr("External monitor is disconnected");
+    for (int i = 0; i < 4; ++i) {
+        if (!listed[i]) continue;
+        text += (count >= 2 && i == lastIndex) ? last[i] : plain[i];
+    }
+    if (count == 1)
+        text += tr(" reminder is enabled again.");
+    else if (count >= 2)
+        text += tr(" reminders are enabled again.");
+    return text + QStringLiteral("</p>");
+}

@@ -1,0 +1,42 @@
+#include "popups/ExposeInfoWgt.h"
+
+#include <QTimer>
+
+#include "popups/PopupCommon.h"
+#include "ui_ExposeInfoWgt.h"
+
+ExposeInfoWgt::ExposeInfoWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ExposeInfoWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopDialogFlags);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ui->btnNoRemind, &QPushButton::clicked, this, &ExposeInfoWgt::onBtnNoRemind);
+    m_hideTimer = std::make_unique<QTimer>();
+    connect(m_hideTimer.get(), &QTimer::timeout, this, &ExposeInfoWgt::onHideTimeout);
+    m_hideTimer->setInterval(kHideAfterMs);
+}
+
+ExposeInfoWgt::~ExposeInfoWgt() {
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+}
+
+void ExposeInfoWgt::showInfo(bool lensCovered) {
+    if (lensCovered ? !m_lensAllowed : !m_darkAllowed) return;
+    m_shownLens = lensCovered;
+    ui->label->setText(lensCovered ? tr("Please check if the camera lens is covered or disabled.")
+                                   : tr("Captured picture too dark. Please check for proper light."));
+    m_hideTimer->start();
+    show();
+}
+
+void ExposeInfoWgt::onHideTimeout() {
+    hide();
+    m_hideTimer->stop();
+}
+
+void ExposeInfoWgt::onBtnOK() { onHideTimeout(); }
+
+void ExposeInfoWgt::onBtnNoRemind() {
+    (m_shownLens ? m_lensAllowed : m_darkAllowed) = false;
+    hide();
+}

@@ -1,0 +1,19 @@
+#include "popups/HideAllReceiver.h"
+
+#include <QWidget>
+
+#include "popups/ExposeInfoWgt.h"
+
+void HideAllReceiver::addReminderWindow(QWidget* window) { m_reminders.append(window); }
+
+void HideAllReceiver::setQualityNotice(ExposeInfoWgt* notice) { m_qualityNotice = notice; }
+
+void HideAllReceiver::onHideAllDlg(bool qualityNoticeOnly) {
+    if (qualityNoticeOnly) {
+        if (m_qualityNotice && m_qualityNotice->isVisible()) m_qualityNotice->hide();
+        return;
+    }
+    for (const QPointer<QWidget>& window : m_reminders) {
+        if (window && window->isVisible()) window->hide();  // timers keep running
+    }
+}

@@ -1,0 +1,46 @@
+#include "popups/PopupCommon.h"
+
+#include <QSettings>
+#include <QWidget>
+
+#include "core/PopupHelpers.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+
+namespace popups {
+namespace {
+QDate g_fixedToday;
+}
+
+void applyWindowKind(QWidget* window, Qt::WindowFlags flags) {
+    window->setWindowOpacity(1.0);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setWindowFlags(flags);
+}
+
+void placeReminder(QWidget* window) {
+    const int w = window->width();
+    const int h = window->height();
+    int x = 0;
+    int y = 0;
+    calcPopupPosition(x, y, w * 24 / 25, h * 16 / 17);
+    window->setGeometry(x, y, w, h);
+}
+
+void placeNotice(QWidget* window) {
+    int x = 0;
+    int y = 0;
+    calcPopupPosition(x, y, window->width(), window->height());
+    window->setGeometry(x, y, window->width(), window->height());
+}
+
+QDate popupToday() { return g_fixedToday.isValid() ? g_fixedToday : QDate::currentDate(); }
+
+void setPopupTodayForTesting(const QDate& date) { g_fixedToday = date; }
+
+}  // namespace popups
+
+void savePopDisabledToday(const QString& key) {
+    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    settings.setValue(key, dayKeyText(popups::popupToday()));
+}

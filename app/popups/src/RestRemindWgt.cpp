@@ -1,0 +1,104 @@
+#include "popups/RestRemindWgt.h"
+
+#include <QTimer>
+
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/ScreenLock.h"
+#include "popups/PopupCommon.h"
+#include "ui_RestRemindWgt.h"
+
+namespace {
+constexpr int kRedFromMinutes = 120;
+}
+
+RestRemindWgt::RestRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    ui->labelSecond->setStyleSheet(QStringLiteral(
+        "font-size:60px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(195,239,226,1);line-height:72px;"));
+    ui->labelSecondShadow->setStyleSheet(QStringLiteral(
+        "font-size:60px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(71, 71, 71, 1);line-height:72px;"));
+
+    m_hideTimer = std::make_unique<QTimer>();
+    m_hideTimer->setInterval(kHideAfterMs);
+    connect(m_hideTimer.get(), &QTimer::timeout, this, &RestRemindWgt::onHideTimeout);
+    m_lockTimer = std::make_unique<QTimer>();
+    m_lockTimer->setInterval(kLockTickMs);
+    connect(m_lockTimer.get(), &QTimer::timeout, this, &RestRemindWgt::onLockTimeout);
+    connect(ui->btnClose, &QPushButton::clicked, this, &RestRemindWgt::onBtnCloseClicked);
+    connect(ui->btnUser, &QPushButton::clicked, this, &RestRemindWgt::onBtnUserClicked);
+}
+
+RestRemindWgt::~RestRemindWgt() {
+    if (m_lockTimer->isActive()) m_lockTimer->stop();
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+}
+
+void RestRemindWgt::showRemind(int minutes) {
+    popups::placeReminder(this);
+    setUsageText(minutes);
+    if (activeSettings.restLockEnabled) {
+        ui->labelSecondShadow->show();
+        ui->labelSecond->show();
+        ui->labelLock->show();
+        ui->btnUser->setText(tr("No Screen Lock"));
+        m_lockCountdown = kLockSeconds;
+        ui->labelSecondShadow->setText(QStringLiteral("60"));
+        ui->labelSecond->setText(QString::number(m_lockCountdown));
+        m_lockTimer->start();
+    } else {
+        ui->labelSecond->hide();
+        ui->labelSecondShadow->hide();
+        ui->labelLock->hide();
+        ui->btnUser->setText(tr("No more reminders today"));
+        m_hideTimer->start();
+    }
+    show();
+}
+
+void RestRemindWgt::setUsageText(int minutes) {
+    const QString usage = minutes < 60 ? tr("%1min").arg(minutes) : tr("%1hr").arg(minutes / 60);
+    const QString text = minutes < kRedFromMinutes
+        ? tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"
+             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>  longer than %1.</font>"
+             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>Take a break.</font>")
+        : tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"
+             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'>  longer than %1.</font>"
+             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>Take a break.</font>");
+    ui->label->setText(text.arg(usage));
+}
+
+void RestRemindWgt::onHideTimeout() {
+    hide();
+    m_hideTimer->stop();
+}
+
+void RestRemindWgt::onLockTimeout() {
+    --m_lockCountdown;
+    ui->labelSecondShadow->setText(QString::number(m_lockCountdown));
+    ui->labelSecond->setText(QString::number(m_lockCountdown));
+    if (m_lockCountdown <= 0) {
+        m_lockTimer->stop();
+        hide();
+        platform::lockWorkStation();  // the result changes nothing here
+    }
+}
+
+void RestRemindWgt::onBtnCloseClicked() {
+    // A running countdown goes on unseen and still locks at zero.
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+    hide();
+}
+
+void RestRemindWgt::onBtnUserClicked() {
+    if (m_lockTimer->isActive()) {
+        m_lockTimer->stop();  // lock cancelled; the day's silencing is not touched
+    } else {
+        restPopAllowedToday = false;
+        savePopDisabledToday(QString::fromLatin1(SettingKeys::restPopTodayDiabled));
+    }
+    hide();
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+}

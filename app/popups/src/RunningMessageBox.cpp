@@ -1,0 +1,62 @@
+#include "popups/RunningMessageBox.h"
+
+#include <QSettings>
+#include <QTimer>
+
+#include "core/CameraState.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "popups/PopupCommon.h"
+#include "ui_RunningMessageBox.h"
+
+RunningMessageBox::RunningMessageBox(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::RunningMessageBox>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    m_hideTimer = std::make_unique<QTimer>();
+    m_hideTimer->setInterval(kHideAfterMs);
+    connect(m_hideTimer.get(), &QTimer::timeout, this, &RunningMessageBox::onHideTimeout);
+    connect(ui->btnClose, &QPushButton::clicked, this, &RunningMessageBox::onBtnCloseClicked);
+    connect(ui->btnClose2, &QPushButton::clicked, this, &RunningMessageBox::onBtnCloseClicked);
+    connect(ui->btnNoShowAgain, &QPushButton::clicked, this, &RunningMessageBox::onBtnNotShowAgain);
+}
+
+RunningMessageBox::~RunningMessageBox() {
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+}
+
+void RunningMessageBox::showMessage(bool closing) {
+    popups::placeNotice(this);
+    m_closingNotice = closing;
+    const bool cameraRunning = gCameraRunning.load();  // one reading for the text and the picture
+    QString text;
+    if (closing)
+        text = tr("Torvex Senzo will keep running on the backstage.");
+    else if (cameraRunning)
+        text = tr("The camera is turned on, Torvex Senzo is taking care of your health.");
+    else
+        text = tr("Torvex Senzo is taking care of your health.");
+    ui->labelCamera->setStyleSheet(cameraRunning ? QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/cameraOn.png);")
+                                                 : QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/cameraOff.png);"));
+    ui->labelInfo->setText(text);
+    m_hideTimer->start();
+    emit sigHideDlg(false);
+    show();
+}
+
+void RunningMessageBox::onHideTimeout() {
+    hide();
+    m_hideTimer->stop();
+}
+
+void RunningMessageBox::onBtnCloseClicked() {
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+    hide();
+}
+
+void RunningMessageBox::onBtnNotShowAgain() {
+    onBtnCloseClicked();
+    const char* key = m_closingNotice ? SettingKeys::canCloseHintShow : SettingKeys::canAutoRunHintShow;
+    (m_closingNotice ? canCloseHintShow : canAutoRunHintShow) = false;
+    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    settings.setValue(QString::fromLatin1(key), false);
+}

@@ -1,0 +1,38 @@
+#include "PopupsTestSupport.h"
+
+#include <cstdlib>
+
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "popups/PopupCommon.h"
+#include "testing/TestPaths.h"
+
+void PopupTest::SetUp() {
+    userRoot = senzo::testing::makeTempDir("user");
+    machineRoot = senzo::testing::makeTempDir("machine");
+    setenv("SENZO_USER_REGISTRY_ROOT", userRoot.c_str(), 1);
+    setenv("SENZO_MACHINE_REGISTRY_ROOT", machineRoot.c_str(), 1);
+    displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
+    platform::setDisplaysForTesting(&displays);
+    gScaleFactor = 1.0;
+    gLanguageIndex = 0;
+    for (bool* flag : {&restPopAllowedToday, &distancePopAllowedToday, &posturePopAllowedToday, &attentionPopAllowedToday,
+                       &fatiguePopAllowedToday, &canCloseHintShow, &canAutoRunHintShow, &canExMonitorConnectHintShow})
+        *flag = true;
+    activeSettings = FeatureSettings::adultDefaults();
+    popups::setPopupTodayForTesting(QDate(2026, 3, 7));
+}
+
+void PopupTest::TearDown() {
+    platform::setDisplaysForTesting(nullptr);
+    popups::setPopupTodayForTesting(QDate());
+}
+
+void PopupTest::writeUserQzk(const std::string& text) { senzo::testing::writeFile(userRoot / "Qzk.ini", text); }
+void PopupTest::writeMachineQzk(const std::string& text) { senzo::testing::writeFile(machineRoot / "Qzk.ini", text); }
+
+QVariant PopupTest::storedValue(const char* key) {
+    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(QString::fromLatin1(key));
+}

@@ -1,0 +1,283 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "PopupsTestSupport.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "popups/AttentionRemindWgt.h"
+#include "popups/CameraOpenFailedWgt.h"
+#include "popups/ConfirmUpdateWgt.h"
+#include "popups/DistanceRemindWgt.h"
+#include "popups/ExScreenNotices.h"
+#include "popups/ExposeInfoWgt.h"
+#include "popups/FatigueRemindWgt.h"
+#include "popups/HideAllReceiver.h"
+#include "popups/PopupCommon.h"
+#include "popups/PostureRemindWgt.h"
+#include "popups/QrCodeWgt.h"
+#include "popups/RemindPics.h"
+#include "popups/RestRemindWgt.h"
+#include "popups/RunningMessageBox.h"
+
+namespace {
+
+const Qt::WindowFlags kOnTopTool = Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint;
+
+struct KindCase {
+    const char* name;
+    std::function<QWidget*()> make;
+    QSize size;
+    Qt::WindowFlags flags;
+};
+
+using RemindPopups = PopupTest;
+
+TEST_F(RemindPopups, EveryWindowHasItsSizeFlagsAndTranslucentBackground) {
+    const KindCase cases[] = {
+        {"AttentionRemindWgt", [] { return new AttentionRemindWgt; }, {412, 288}, kOnTopTool},
+        {"DistanceRemindWgt", [] { return new DistanceRemindWgt; }, {442, 318}, kOnTopTool},
+        {"PostureRemindWgt", [] { return new PostureRemindWgt; }, {442, 318}, kOnTopTool},
+        {"FatigueRemindWgt", [] { return new FatigueRemindWgt; }, {412, 288}, kOnTopTool},
+        {"RestRemindWgt", [] { return new RestRemindWgt; }, {442, 318}, kOnTopTool},
+        {"RunningMessageBox", [] { return new RunningMessageBox; }, {354, 199}, kOnTopTool},
+        {"ExScreenRemindWgt", [] { return new ExScreenRemindWgt; }, {354, 200}, kOnTopTool},
+        {"ExScreenRemoveRemindWgt", [] { return new ExScreenRemoveRemindWgt; }, {325, 199}, kOnTopTool},
+        {"ExposeInfoWgt", [] { return new ExposeInfoWgt; }, {370, 213},
+         Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint},
+        {"CameraOpenFailedWgt", [] { return new CameraOpenFailedWgt; }, {393, 373}, Qt::Window | Qt::FramelessWindowHint},
+        {"ConfirmUpdateWgt", [] { return new ConfirmUpdateWgt; }, {333, 193}, Qt::Window | Qt::FramelessWindowHint},
+        {"QrCodeWgt", [] { return new QrCodeWgt; }, {242, 225}, Qt::Window | Qt::FramelessWindowHint},
+        {"AttentionRemindPic", [] { return new AttentionRemindPic; }, {320, 177}, Qt::FramelessWindowHint | Qt::ToolTip},
+        {"DistanceRemindPic", [] { return new DistanceRemindPic; }, {347, 192}, Qt::FramelessWindowHint | Qt::ToolTip},
+        {"PostureRemindPic", [] { return new PostureRemindPic; }, {335, 176}, Qt::FramelessWindowHint | Qt::ToolTip},
+        {"FatigueRemindPic", [] { return new FatigueRemindPic; }, {356, 206}, Qt::FramelessWindowHint | Qt::ToolTip},
+        {"RestRemindPic", [] { return new RestRemindPic; }, {320, 177}, Qt::FramelessWindowHint | Qt::ToolTip},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> w(c.make());
+        EXPECT_EQ(w->objectName(), c.name);
+        EXPECT_EQ(w->size(), c.size);
+        // Only the window-type and hint bits that the kinds differ in.
+        const Qt::WindowFlags mask = Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+        EXPECT_EQ(w->windowFlags() & mask, c.flags);
+        EXPECT_TRUE(w->testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_DOUBLE_EQ(w->windowOpacity(), 1.0);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->parentWidget(), nullptr);
+    }
+}
+
+struct Scenario {
+    const char* name;
+    double scale;
+    QRect logicalScreen;
+    double ratio;
+    QRect logicalWorkArea;
+    const char* userQzk;
+    const char* machineQzk;
+};
+
+// Expected top-left per window, in the order of the scenarios below.
+struct PlacementRow {
+    const char* window;
+    std::function<QWidget*()> showIt;
+    QSize size;
+    QPoint expected[5];
+};
+
+TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
+    const Scenario scenarios[] = {
+        {"4k at 2.0, 2100-pixel work area", 2.0, {0, 0, 1920, 1080}, 2.0, {0, 0, 1920, 1050}, nullptr, nullptr},
+        {"kids-mode taskbar 80", 2.0, {0, 0, 1920, 1080}, 2.0, {0, 0, 1920, 1050}, "[General]\nTaskBarHeight=80\nKidsModeUI=1\n", nullptr},
+        {"kids mode on 2560: 96", 1.0, {0, 0, 2560, 1440}, 1.0, {0, 0, 2560, 1400}, nullptr, "[General]\nKidsMode=1\n"},
+        {"taskbar at the top", 1.0, {0, 0, 1920, 1080}, 1.0, {0, 40, 1920, 1040}, nullptr, nullptr},
+        {"scale 3.0 truncates", 3.0, {0, 0, 1301, 1000}, 1.0, {}, nullptr, nullptr},
+    };
+    std::vector<std::unique_ptr<QWidget>> keep;
+    auto reminder = [&](RemindPopupBase* w) { keep.emplace_back(w); w->showRemind(); return w; };
+    const PlacementRow rows[] = {
+        // 395 × 271 placed: 17 px past the corner both ways.
+        {"attention", [&] { return reminder(new AttentionRemindWgt); }, {412, 288},
+         {{1525, 779}, {1525, 769}, {2165, 1073}, {1525, 809}, {38, 62}}},
+        {"fatigue", [&] { return reminder(new FatigueRemindWgt); }, {412, 288},
+         {{1525, 779}, {1525, 769}, {2165, 1073}, {1525, 809}, {38, 62}}},
+        // 424 × 299 placed: 18 and 19 px past the corner.
+        {"distance", [&] { return reminder(new DistanceRemindWgt); }, {442, 318},
+         {{1496, 751}, {1496, 741}, {2136, 1045}, {1496, 781}, {9, 34}}},
+        {"posture", [&] { return reminder(new PostureRemindWgt); }, {442, 318},
+         {{1496, 751}, {1496, 741}, {2136, 1045}, {1496, 781}, {9, 34}}},
+        {"rest", [&] { auto* w = new RestRemindWgt; keep.emplace_back(w); w->showRemind(60); return w; }, {442, 318},
+         {{1496, 751}, {1496, 741}, {2136, 1045}, {1496, 781}, {9, 34}}},
+        {"running", [&] { auto* w = new RunningMessageBox; keep.emplace_back(w); w->showMessage(true); return w; }, {354, 199},
+         {{1566, 851}, {1566, 841}, {2206, 1145}, {1566, 881}, {79, 134}}},
+        {"monitor connected", [&] { auto* w = new ExScreenRemindWgt; keep.emplace_back(w); return w; }, {354, 200},
+         {{1566, 850}, {1566, 840}, {2206, 1144}, {1566, 880}, {79, 133}}},
+        {"monitor removed", [&] { auto* w = new ExScreenRemoveRemindWgt; keep.emplace_back(w); return w; }, {325, 199},
+         {{1595, 851}, {1595, 841}, {2235, 1145}, {1595, 881}, {108, 134}}},
+    };
+    for (int s = 0; s < 5; ++s) {
+        const Scenario& sc = scenarios[s];
+        SCOPED_TRACE(sc.name);
+        std::filesystem::remove(userRoot / "Qzk.ini");
+        std::filesystem::remove(machineRoot / "Qzk.ini");
+        if (sc.userQzk) writeUserQzk(sc.userQzk);
+        if (sc.machineQzk) writeMachineQzk(sc.machineQzk);
+        displays.screens = {{sc.logicalScreen, sc.ratio, 96.0, sc.logicalWorkArea}};
+        gScaleFactor = sc.scale;
+        for (const PlacementRow& r : rows) {
+            SCOPED_TRACE(r.window);
+            QWidget* w = r.showIt();
+            EXPECT_EQ(w->geometry(), QRect(r.expected[s], r.size));
+        }
+    }
+}
+
+TEST_F(RemindPopups, ReminderFramesReachPastTheWorkAreaCorner) {
+    // Work area 1920 × 1040: 17/17 px past it for the small frames, 18/19 px for the large ones.
+    const struct {
+        const char* name;
+        std::function<RemindPopupBase*()> make;
+        int right, bottom;
+    } rows[] = {{"attention", [] { return new AttentionRemindWgt; }, 17, 17},
+                {"fatigue", [] { return new FatigueRemindWgt; }, 17, 17},
+                {"distance", [] { return new DistanceRemindWgt; }, 18, 19},
+                {"posture", [] { return new PostureRemindWgt; }, 18, 19}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<RemindPopupBase> popup(r.make());
+        popup->showRemind();
+        EXPECT_EQ(popup->geometry().right() + 1 - 1920, r.right);
+        EXPECT_EQ(popup->geometry().bottom() + 1 - 1040, r.bottom);
+    }
+    RestRemindWgt rest;
+    rest.showRemind(45);
+    EXPECT_EQ(rest.geometry(), QRect(1920 - 424, 1040 - 299, 442, 318));
+}
+
+TEST_F(RemindPopups, ShowingTwiceKeepsOneWindowAndRestartsTheSixSeconds) {
+    DistanceRemindWgt popup;
+    popup.showRemind();
+    EXPECT_EQ(popup.hideTimer()->interval(), 6000);
+    EXPECT_FALSE(popup.hideTimer()->isSingleShot());
+    popup.showRemind();
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.hideTimer()->interval(), 6000);
+    EXPECT_GT(popup.hideTimer()->remainingTime(), 5500);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(&popup), 1);
+    popup.onHideTimeout();
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.hideTimer()->isActive());
+}
+
+TEST_F(RemindPopups, HideAllRequestHidesWithTimersStillRunning) {
+    HideAllReceiver mainWindow;
+    AttentionRemindWgt attention;
+    DistanceRemindWgt distance;
+    RestRemindWgt rest;
+    ExposeInfoWgt quality;
+    RunningMessageBox running;
+    for (QWidget* w : std::initializer_list<QWidget*>{&attention, &distance, &rest}) mainWindow.addReminderWindow(w);
+    mainWindow.setQualityNotice(&quality);
+    QObject::connect(&running, &RunningMessageBox::sigHideDlg, &mainWindow, &HideAllReceiver::onHideAllDlg);
+
+    activeSettings.restLockEnabled = true;
+    attention.showRemind();
+    distance.showRemind();
+    rest.showRemind(60);
+    quality.showInfo(false);
+    running.showMessage(false);  // asks for the hide-all with false first
+
+    EXPECT_TRUE(running.isVisible());
+    EXPECT_FALSE(attention.isVisible());
+    EXPECT_FALSE(distance.isVisible());
+    EXPECT_FALSE(rest.isVisible());
+    EXPECT_TRUE(attention.hideTimer()->isActive());
+    EXPECT_TRUE(distance.hideTimer()->isActive());
+    EXPECT_TRUE(rest.lockTimer()->isActive());
+    EXPECT_TRUE(quality.isVisible()) << "false leaves the picture-quality notice alone";
+
+    // The next timeout only stops the timer; a showRemind before it restarts the full time.
+    attention.onHideTimeout();
+    EXPECT_FALSE(attention.hideTimer()->isActive());
+    EXPECT_FALSE(attention.isVisible());
+
+    mainWindow.onHideAllDlg(true);
+    EXPECT_FALSE(quality.isVisible());
+    EXPECT_TRUE(quality.hideTimer()->isActive());
+    EXPECT_TRUE(running.isVisible()) << "true hides only the picture-quality notice";
+}
+
+struct SilenceCase {
+    const char* name;
+    std::function<RemindPopupBase*()> make;
+    bool* flag;
+    const char* key;
+};
+
+TEST_F(RemindPopups, SilenceForTodayClearsTheFlagAndStoresMonthDashDay) {
+    const SilenceCase cases[] = {
+        {"attention", [] { return new AttentionRemindWgt; }, &attentionPopAllowedToday, SettingKeys::attentionPopTodayDiabled},
+        {"distance", [] { return new DistanceRemindWgt; }, &distancePopAllowedToday, SettingKeys::distancePopTodayDiabled},
+        {"posture", [] { return new PostureRemindWgt; }, &posturePopAllowedToday, SettingKeys::posturePopTodayDiabled},
+        {"fatigue", [] { return new FatigueRemindWgt; }, &fatiguePopAllowedToday, SettingKeys::fatiguePopTodayDiabled},
+    };
+    const std::pair<QDate, const char*> days[] = {{QDate(2026, 3, 7), "3-7"}, {QDate(2026, 12, 25), "12-25"}};
+    for (const SilenceCase& c : cases) {
+        for (const auto& [date, text] : days) {
+            SCOPED_TRACE(std::string(c.name) + " " + text);
+            popups::setPopupTodayForTesting(date);
+            *c.flag = true;
+            std::unique_ptr<RemindPopupBase> popup(c.make());
+            popup->showRemind();
+            popup->findChild<QPushButton*>("btnUser")->click();
+            EXPECT_FALSE(*c.flag);
+            EXPECT_EQ(storedValue(c.key).toString(), text);
+            EXPECT_FALSE(popup->isVisible());
+            EXPECT_FALSE(popup->hideTimer()->isActive());
+        }
+    }
+    // Only the silenced feature's flag moved.
+    EXPECT_TRUE(restPopAllowedToday);
+}
+
+TEST_F(RemindPopups, SilenceSurvivesAFailedWrite) {
+    // A folder where the settings file should be: the write fails, the run stays silent anyway.
+    const QString file = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).fileName();
+    ASSERT_TRUE(std::filesystem::create_directories(file.toStdString()));
+    PostureRemindWgt popup;
+    popup.showRemind();
+    popup.onBtnUserClicked();
+    EXPECT_FALSE(posturePopAllowedToday);
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(RemindPopups, TextsAndButtons) {
+    FatigueRemindWgt fatigue;
+    EXPECT_EQ(fatigue.findChild<QLabel*>("label")->text(), QStringLiteral("小疲劳来了，及时休息会儿。"));
+    DistanceRemindWgt distance;
+    const QString shown = distance.findChild<QLabel*>("label")->text();
+    EXPECT_TRUE(shown.contains("One arm ")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("35"));
+    PostureRemindWgt posture;
+    EXPECT_EQ(posture.findChild<QLabel*>("label")->alignment(), Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(posture.findChild<QWidget*>("widgetInner")->geometry(), QRect(0, 0, 442, 318));
+    AttentionRemindWgt attention;
+    EXPECT_TRUE(attention.findChild<QLabel*>("label")->text().contains("Stay focused "));
+    EXPECT_EQ(attention.findChild<QPushButton*>("btnUser")->text(), QStringLiteral("今天不再提示"));
+    EXPECT_EQ(attention.findChild<QPushButton*>("btnClose")->text(), QStringLiteral("知道了"));
+
+    // The close button hides and stops the timer; the distance watcher calls it directly too.
+    distance.showRemind();
+    distance.findChild<QPushButton*>("btnClose")->click();
+    EXPECT_FALSE(distance.isVisible());
+    EXPECT_FALSE(distance.hideTimer()->isActive());
+    EXPECT_TRUE(distancePopAllowedToday);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "PopupsTestSupport.h"
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/ScreenLock.h"
+#include "popups/HideAllReceiver.h"
+#include "popups/RestRemindWgt.h"
+
+namespace {
+
+class RestRemind : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        platform::setScreenLockForTesting(&lock);
+    }
+    void TearDown() override {
+        platform::setScreenLockForTesting(nullptr);
+        PopupTest::TearDown();
+    }
+    QString label(const char* name) { return popup.findChild<QLabel*>(name)->text(); }
+    QPushButton* button(const char* name) { return popup.findChild<QPushButton*>(name); }
+    void tick(int times) {
+        for (int i = 0; i < times; ++i) popup.onLockTimeout();
+    }
+
+    platform::FakeScreenLock lock;
+    RestRemindWgt popup;
+};
+
+TEST_F(RestRemind, UsageTexts) {
+    const struct {
+        int minutes;
+        const char* usage;
+        bool red;
+    } rows[] = {{45, "45min", false}, {60, "1hr", false}, {119, "1hr", false},
+                {120, "2hr", true},   {179, "2hr", true}, {240, "4hr", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.minutes);
+        popup.setUsageText(r.minutes);
+        const QString text = label("label");
+        EXPECT_TRUE(text.contains(QStringLiteral("  longer than %1.</font>").arg(r.usage))) << text.toStdString();
+        EXPECT_EQ(text.contains("rgb(184, 0, 0)"), r.red);
+        EXPECT_EQ(text.contains("rgb(0, 145, 173)"), !r.red);
+        EXPECT_TRUE(text.startsWith("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"));
+    }
+}
+
+TEST_F(RestRemind, ReminderModeShowsSixSecondsAndSilencesTheDay) {
+    activeSettings.restLockEnabled = false;
+    popup.showRemind(60);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.hideTimer()->interval(), 6000);
+    EXPECT_TRUE(popup.hideTimer()->isActive());
+    EXPECT_FALSE(popup.lockTimer()->isActive());
+    EXPECT_FALSE(popup.findChild<QLabel*>("labelSecond")->isVisible());
+    EXPECT_FALSE(popup.findChild<QLabel*>("labelLock")->isVisible());
+    EXPECT_EQ(button("btnUser")->text(), "No more reminders today");
+
+    button("btnUser")->click();
+    EXPECT_FALSE(restPopAllowedToday);
+    EXPECT_EQ(storedValue(SettingKeys::restPopTodayDiabled).toString(), "3-7");
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.hideTimer()->isActive());
+}
+
+TEST_F(RestRemind, SixtyTicksLockOnceAndHide) {
+    activeSettings.restLockEnabled = true;
+    popup.showRemind(60);
+    EXPECT_EQ(popup.lockTimer()->interval(), 1000);
+    EXPECT_TRUE(popup.lockTimer()->isActive());
+    EXPECT_FALSE(popup.hideTimer()->isActive());
+    EXPECT_EQ(button("btnUser")->text(), "No Screen Lock");
+    EXPECT_EQ(label("labelSecond"), "60");
+    EXPECT_EQ(label("labelSecondShadow"), "60");
+    EXPECT_TRUE(popup.findChild<QLabel*>("labelLock")->isVisible());
+
+    tick(1);
+    EXPECT_EQ(label("labelSecond"), "59");
+    EXPECT_EQ(label("labelSecondShadow"), "59");
+    tick(58);
+    EXPECT_EQ(label("labelSecond"), "1");
+    EXPECT_EQ(lock.lockCount, 0);
+    EXPECT_TRUE(popup.isVisible());
+    tick(1);
+    EXPECT_EQ(lock.lockCount, 1);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.lockTimer()->isActive());
+    // Windows would still lock if the lock was refused; the pop-up just goes on.
+}
+
+TEST_F(RestRemind, CancelStoresNothingAndTheNextReminderCountsAgain) {
+    activeSettings.restLockEnabled = true;
+    popup.showRemind(60);
+    tick(10);
+    button("btnUser")->click();
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.lockTimer()->isActive());
+    EXPECT_TRUE(restPopAllowedToday);
+    EXPECT_FALSE(storedValue(SettingKeys::restPopTodayDiabled).isValid());
+
+    popup.showRemind(120);
+    EXPECT_EQ(label("labelSecond"), "60");
+    EXPECT_TRUE(popup.lockTimer()->isActive());
+    // A second showing during a countdown restarts at 60.
+    tick(30);
+    popup.showRemind(120);
+    EXPECT_EQ(popup.lockCountdown(), 60);
+    EXPECT_EQ(label("labelSecondShadow"), "60");
+}
+
+TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
+    activeSettings.restLockEnabled = true;
+    HideAllReceiver mainWindow;
+    mainWindow.addReminderWindow(&popup);
+
+    popup.showRemind(60);
+    tick(20);
+    button("btnClose")->click();
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(popup.lockTimer()->isActive());
+    tick(40);
+    EXPECT_EQ(lock.lockCount, 1);
+
+    popup.showRemind(120);
+    mainWindow.onHideAllDlg(false);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(popup.lockTimer()->isActive());
+    tick(60);
+    EXPECT_EQ(lock.lockCount, 2);
+
+    // The option is read at each showing only.
+    activeSettings.restLockEnabled = false;
+    popup.showRemind(120);
+    EXPECT_FALSE(popup.lockTimer()->isActive());
+    EXPECT_TRUE(popup.hideTimer()->isActive());
+}
+
+}  // namespace

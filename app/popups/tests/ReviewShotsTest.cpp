@@ -1,0 +1,104 @@
+// Pictures of every window in English and Chinese for a reviewer (build/review/popups/).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTranslator>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "PopupsTestSupport.h"
+#include "core/AppFonts.h"
+#include "core/CameraState.h"
+#include "core/FeatureSettings.h"
+#include "core/StartupValues.h"
+#include "popups/AttentionRemindWgt.h"
+#include "popups/CameraOpenFailedWgt.h"
+#include "popups/ConfirmUpdateWgt.h"
+#include "popups/DistanceRemindWgt.h"
+#include "popups/ExScreenNotices.h"
+#include "popups/ExposeInfoWgt.h"
+#include "popups/FatigueRemindWgt.h"
+#include "popups/PostureRemindWgt.h"
+#include "popups/QrCodeWgt.h"
+#include "popups/RemindPics.h"
+#include "popups/RestRemindWgt.h"
+#include "popups/RunningMessageBox.h"
+#include "testing/TestPaths.h"
+
+namespace {
+
+// Every text a window shows, so that an English run can prove nothing was left untranslated.
+QStringList shownTexts(const QWidget* w) {
+    QStringList texts;
+    for (const QLabel* l : w->findChildren<QLabel*>()) texts << l->text();
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) texts << b->text();
+    return texts;
+}
+
+bool hasCjk(const QString& text) {
+    for (const QChar c : text) {
+        if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+struct Shot {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+class ReviewShots : public PopupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReviewShots, EveryWindow) {
+    const std::string language = GetParam();
+    gLanguageIndex = language == "en" ? 0 : 1;
+    QTranslator translator;
+    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
+    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
+    QApplication::installTranslator(&translator);
+    installFontSubstitutions();
+
+    const Shot shots[] = {
+        {"AttentionRemindWgt", [] { auto* w = new AttentionRemindWgt; w->showRemind(); return w; }},
+        {"DistanceRemindWgt", [] { auto* w = new DistanceRemindWgt; w->showRemind(); return w; }},
+        {"PostureRemindWgt", [] { auto* w = new PostureRemindWgt; w->showRemind(); return w; }},
+        {"FatigueRemindWgt", [] { auto* w = new FatigueRemindWgt; w->showRemind(); return w; }},
+        {"RestRemindWgt_reminder", [] { activeSettings.restLockEnabled = false; auto* w = new RestRemindWgt; w->showRemind(135); return w; }},
+        {"RestRemindWgt_countdown", [] { activeSettings.restLockEnabled = true; auto* w = new RestRemindWgt; w->showRemind(60); w->onLockTimeout(); return w; }},
+        {"AttentionRemindPic", [] { return new AttentionRemindPic; }},
+        {"DistanceRemindPic", [] { return new DistanceRemindPic; }},
+        {"PostureRemindPic", [] { return new PostureRemindPic; }},
+        {"FatigueRemindPic", [] { return new FatigueRemindPic; }},
+        {"RestRemindPic", [] { return new RestRemindPic; }},
+        {"RunningMessageBox", [] { gCameraRunning = true; auto* w = new RunningMessageBox; w->showMessage(false); return w; }},
+        {"CameraOpenFailedWgt", [] { return new CameraOpenFailedWgt; }},
+        {"CameraOpenFailedWgt_details", [] { auto* w = new CameraOpenFailedWgt; w->showCollapsed(); w->onBtnSeeMore(true); return w; }},
+        {"ExposeInfoWgt", [] { auto* w = new ExposeInfoWgt; w->showInfo(true); return w; }},
+        {"ExScreenRemindWgt", [] { return new ExScreenRemindWgt; }},
+        {"ExScreenRemoveRemindWgt", [] { return new ExScreenRemoveRemindWgt; }},
+        {"ConfirmUpdateWgt", [] { return new ConfirmUpdateWgt; }},
+        {"QrCodeWgt", [] { return new QrCodeWgt; }},
+    };
+    const auto dir = senzo::testing::reviewDir() / "popups";
+    std::filesystem::create_directories(dir);
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        std::unique_ptr<QWidget> w(s.make());
+        w->show();
+        QApplication::processEvents();
+        if (language == "en") {
+            for (const QString& text : shownTexts(w.get())) EXPECT_FALSE(hasCjk(text)) << text.toStdString();
+        }
+        const QImage image = w->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        const auto file = dir / (std::string(s.name) + "_" + language + ".png");
+        EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
+    }
+    QApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::Values("en", "zh_CN"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// A private PulseAudio server with one null sink, for tests that load or play sounds or read the
+// output meter on machines without a sound server. Points PULSE_SERVER at itself while it runs.
+
+#include <string>
+#include <sys/types.h>
+
+namespace senzo::testing {
+
+class PrivatePulse {
+public:
+    PrivatePulse() = default;
+    ~PrivatePulse();
+    PrivatePulse(const PrivatePulse&) = delete;
+    PrivatePulse& operator=(const PrivatePulse&) = delete;
+
+    // Starts the server and waits (up to a few seconds) until it accepts clients. On failure
+    // returns false with the reason in *why; nothing is left running.
+    bool start(std::string* why);
+    void stop();
+
+private:
+    pid_t m_pid = -1;
+    std::string m_dir;
+};
+
+}  // namespace senzo::testing
