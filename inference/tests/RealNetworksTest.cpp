@@ -1,10 +1,7 @@
 // The shipped program folder's libraries with their real networks, through the normal create path,
 // on a real portrait (640 x 480): the whole per-frame sequence of the desktop program.
 
-#include "bodypose/Torsoval.h"
-#include "distance/Spanmeter.h"
-#include "eyemouth/Ocumo.h"
-#include "headpose/Headrix.h"
+#include "inference/testing/ProgramModels.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -13,44 +10,24 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
-namespace {
+using senzo::inference::testing::Detection;
+using senzo::inference::testing::ProgramModels;
 
-struct Frame {
-    int poseStatus = -1;
-    PoseBox box{-1, -1, 0, 0, 0, 0};
-    PostureCodes codes{9, 9};
-    PostureAngles angles{0, 0};
-    std::vector<PoseKeypoint> keypoints;
-    std::int32_t bent = -1;
-    float metres = 0;
-    cv::Vec3f head{0, 0, 0};
-    std::vector<EyeMouthBox> marks;
-    std::vector<EyeMouthScores> scores;
-};
+namespace {
 
 class RealNetworks : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string model = (senzo::testing::distDir() / "model").string();
-        std::int32_t status = 0;
         testing::internal::CaptureStdout();
-        pose_ = txCreateUpperBodyPoseEstimationHandle("", "", &status, (model + "/model1.bin").c_str(), "", "CPU");
-        ASSERT_EQ(status, 0);
-        head_ = txCreateHeadPoseHandle("", "", &status, "", "", "CPU");
-        ASSERT_EQ(status, 0);
-        eyes_ = txCreateEyeMouthDetectHandle("", "", &status, "", model + "/model3.bin", "CPU", "");
+        models_ = std::make_unique<ProgramModels>((senzo::testing::distDir() / "model").string());
         testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(pose_ && head_ && eyes_);
+        ASSERT_TRUE(models_->ready());
     }
-    static void TearDownTestSuite()
-    {
-        txReleaseUpperBodyPoseEstimationHandle(pose_);
-        txReleaseHeadPoseHandle(head_);
-        txReleaseEyeMouthDetectHandle(eyes_);
-    }
+    static void TearDownTestSuite() { models_.reset(); }
 
     static cv::Mat portrait(const char* name)
     {
@@ -59,46 +36,34 @@ protected:
         return rgb;
     }
 
-    // The desktop program's sequence: pose, then distance, head pose and eye/mouth for a face.
-    static Frame look(const cv::Mat& rgb)
+    static Detection look(const cv::Mat& rgb)
     {
-        Frame f;
-        f.poseStatus = txFaceUpperBodyPoseEstimation(pose_, rgb, &f.box, &f.codes, &f.angles, f.keypoints, &f.bent);
-        if (f.poseStatus != 0 || f.box.x < 0)
-            return f;
-        const float fov = 70.f;
-        const bool adult = true;
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(txGetDistance(&rgb, &f.box, &f.metres, &fov, &adult), 0);
-        testing::internal::GetCapturedStdout();
-        EXPECT_EQ(txGetHeadPose(head_, rgb, f.box, &f.head), 0);
-        std::vector<FaceBoxPose> faces{{f.box.x, f.box.y, f.box.x + f.box.width, f.box.y + f.box.height, f.box.score,
-                                        2500.f, f.head[1], f.head[0], f.head[2]}};
-        EXPECT_EQ(txFaceEyeMouthDetection(eyes_, rgb, faces, f.marks, f.scores), 0);
-        return f;
+        const Detection d = senzo::inference::testing::detect(*models_, rgb);
+        if (d.box.x >= 0) {
+            EXPECT_EQ(d.distanceStatus, 0);
+            EXPECT_EQ(d.headStatus, 0);
+            EXPECT_EQ(d.eyesStatus, 0);
+        }
+        return d;
     }
 
-    static int count(const Frame& f, int cls)
+    static int count(const Detection& d, int cls)
     {
         int n = 0;
-        for (const auto& m : f.marks)
+        for (const auto& m : d.marks)
             n += m.classId == cls;
         return n;
     }
 
-    static UpperBodyPoseHandle pose_;
-    static HeadPoseHandle head_;
-    static EyeMouthDetectHandle eyes_;
+    static std::unique_ptr<ProgramModels> models_;
 };
 
-UpperBodyPoseHandle RealNetworks::pose_ = nullptr;
-HeadPoseHandle RealNetworks::head_ = nullptr;
-EyeMouthDetectHandle RealNetworks::eyes_ = nullptr;
+std::unique_ptr<ProgramModels> RealNetworks::models_;
 
 TEST_F(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes)
 {
-    const Frame f = look(portrait("portrait.jpg"));
-    ASSERT_EQ(f.poseStatus, 0);
+    const Detection f = look(portrait("portrait.jpg"));
+    ASSERT_EQ(f.status, 0);
     ASSERT_GE(f.box.x, 0.f);
     // The face spans about x 220..350, y 80..245 in this frame.
     EXPECT_NEAR(f.box.x + f.box.width / 2, 284, 20);
@@ -121,7 +86,7 @@ TEST_F(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes)
 
 TEST_F(RealNetworks, PaintedShutEyesCountAsClosed)
 {
-    const Frame f = look(portrait("portrait-eyes-closed.jpg"));
+    const Detection f = look(portrait("portrait-eyes-closed.jpg"));
     ASSERT_GE(f.box.x, 0.f);
     EXPECT_EQ(count(f, 1), 2);
     ASSERT_EQ(f.scores.size(), 1u);
@@ -130,8 +95,8 @@ TEST_F(RealNetworks, PaintedShutEyesCountAsClosed)
 
 TEST_F(RealNetworks, NobodyInAnEmptyRoom)
 {
-    const Frame f = look(cv::Mat(480, 640, CV_8UC3, cv::Scalar(120, 110, 100)));
-    EXPECT_EQ(f.poseStatus, 0);
+    const Detection f = look(cv::Mat(480, 640, CV_8UC3, cv::Scalar(120, 110, 100)));
+    EXPECT_EQ(f.status, 0);
     EXPECT_EQ(f.box.x, -1.f);
 }
 

@@ -21,11 +21,11 @@ import sys
 
 import numpy as np
 import onnx
-from onnx import TensorProto, helper, numpy_helper
+from onnx import helper, numpy_helper
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "netgen"))
-from netlib import save  # noqa: E402
+import netlib  # noqa: E402
 MODELS = os.path.join(HERE, "models")
 OPSET = 13
 
@@ -60,25 +60,8 @@ MOUTH_YAWN_RATIO = 0.5
 PITCH_NEUTRAL_DEG = 12.5
 
 
-class Graph:
-    def __init__(self, name):
-        self.name = name
-        self.nodes, self.inits = [], []
-        self.count = 0
-
-    def fresh(self, hint):
-        self.count += 1
-        return "%s_%d" % (hint, self.count)
-
-    def const(self, array, hint="k", dtype=np.float32):
-        name = self.fresh(hint)
-        self.inits.append(numpy_helper.from_array(np.ascontiguousarray(array, dtype=dtype), name))
-        return name
-
-    def op(self, op_type, inputs, out=None, **attrs):
-        out = out or self.fresh(op_type.lower())
-        self.nodes.append(helper.make_node(op_type, inputs, [out], name=out, **attrs))
-        return out
+class Graph(netlib.Graph):
+    """netlib's graph builder plus embedding of converted models and a few scalar helpers."""
 
     def embed(self, path, prefix, input_value, resize_scale=1.0):
         """Adds a converted model, its input fed by input_value; returns {output: tensor}."""
@@ -127,18 +110,6 @@ class Graph:
         y = self.op("Mul", [x, self.const(np.float32([k]))], None if bias else out)
         return self.op("Add", [y, self.const(np.float32([bias]))], out) if bias else y
 
-    def add(self, a, b, out=None):
-        return self.op("Add", [a, b], out)
-
-    def sub(self, a, b, out=None):
-        return self.op("Sub", [a, b], out)
-
-    def mul(self, a, b, out=None):
-        return self.op("Mul", [a, b], out)
-
-    def div(self, a, b, out=None):
-        return self.op("Div", [a, b], out)
-
     def hypot(self, dx, dy):
         return self.op("Sqrt", [self.add(self.mul(dx, dx), self.mul(dy, dy))])
 
@@ -150,11 +121,11 @@ class Graph:
         return self.scale(self.op("Atan", [u]), 2.0 * 180.0 / math.pi)
 
     def model(self, inputs, outputs):
-        vi = lambda n, d: helper.make_tensor_value_info(n, TensorProto.FLOAT, d)
-        graph = helper.make_graph(self.nodes, self.name, [vi(n, d) for n, d in inputs],
-                                  [vi(n, d) for n, d in outputs], initializer=self.inits)
-        m = helper.make_model(graph, opset_imports=[helper.make_opsetid("", OPSET)],
-                              producer_name="senzo-realnets")
+        # Opset 13: Softmax over one axis and Resize with output sizes.
+        m = super().model(inputs, outputs)
+        del m.opset_import[:]
+        m.opset_import.extend([helper.make_opsetid("", OPSET)])
+        m.producer_name = "senzo-realnets"
         m.ir_version = 7
         return m
 
@@ -249,9 +220,9 @@ def bent_over(g, heat):
     missing shoulders (peak below 0.3) vote for upright."""
     kps = [1, 2, 5, 6]
     sel = g.select(heat, kps, 17)
-    flat = g.op("Reshape", [sel, g.const(np.array([1, 4, 1024], np.int64), dtype=np.int64)])
+    flat = g.op("Reshape", [sel, g.const_i64([1, 4, 1024])])
     soft = g.op("Reshape", [g.op("Softmax", [g.scale(flat, 4.0)], axis=2),
-                            g.const(np.array([1, 4, 32, 32], np.int64), dtype=np.int64)])
+                            g.const_i64([1, 4, 32, 32])])
     grid = np.arange(32, dtype=np.float32)
     taps = np.zeros((8, 1, 32, 32), np.float32)
     for i in range(4):
@@ -287,7 +258,7 @@ class Mesh:
 
     def __init__(self, g, mesh):
         self.g = g
-        self.col = g.op("Reshape", [mesh, g.const(np.array([1, 1404, 1, 1], np.int64), dtype=np.int64)])
+        self.col = g.op("Reshape", [mesh, g.const_i64([1, 1404, 1, 1])])
 
     def lin(self, terms, bias=0.0):
         """sum of k * coordinate for (k, landmark, coordinate) terms."""
@@ -306,7 +277,7 @@ class Mesh:
 def mesh_on(g, x, size):
     """FaceMesh on a size x size 0..1 image tensor (resized to 192); returns (Mesh, face flag)."""
     if size != 192:
-        x = g.op("Resize", [x, "", "", g.const(np.array([1, 3, 192, 192], np.int64), dtype=np.int64)],
+        x = g.op("Resize", [x, "", "", g.const_i64([1, 3, 192, 192])],
                  mode="linear", coordinate_transformation_mode="half_pixel")
     fm = g.embed(os.path.join(MODELS, "facemesh.onnx"), "facemesh/", x)
     return Mesh(g, fm["mesh"]), fm["face_flag"]
@@ -332,7 +303,7 @@ def ocumo_real():
     g = Graph("ocumo_real")
     mesh, flag = mesh_on(g, OCUMO_INPUT, 128)
     to_input = 128.0 / 192.0
-    conf = g.op("Reshape", [flag, g.const(np.array([1, 1, 1, 1], np.int64), dtype=np.int64)])
+    conf = g.op("Reshape", [flag, g.const_i64([1, 1, 1, 1])])
     one = g.scale(conf, 0.0, 1.0)
     zero = g.scale(conf, 0.0)
 
@@ -360,9 +331,9 @@ def ocumo_real():
     right, left = eye_slot(EYE_RIGHT), eye_slot(EYE_LEFT)
     # plane p of anchor j at ((p * H + t) * W + i) * A + j with H = W = 1, A = 2
     eyes = g.op("Concat", [v for pair in zip(right, left) for v in pair], axis=1)
-    g.op("Reshape", [eyes, g.const(np.array([1, 9, 1, 1, 2], np.int64), dtype=np.int64)], OCUMO_OUTPUTS[0])
+    g.op("Reshape", [eyes, g.const_i64([1, 9, 1, 1, 2])], OCUMO_OUTPUTS[0])
     mouth = g.op("Concat", mouth_slot(), axis=1)
-    g.op("Reshape", [mouth, g.const(np.array([1, 9, 1, 1, 1], np.int64), dtype=np.int64)], OCUMO_OUTPUTS[1])
+    g.op("Reshape", [mouth, g.const_i64([1, 9, 1, 1, 1])], OCUMO_OUTPUTS[1])
     return g.model([(OCUMO_INPUT, [1, 3, 128, 128])],
                    [(OCUMO_OUTPUTS[0], [1, 9, 1, 1, 2]), (OCUMO_OUTPUTS[1], [1, 9, 1, 1, 1])])
 
@@ -376,7 +347,7 @@ def main():
     for name, build in NETWORKS.items():
         model = build()
         onnx.save(model, os.path.join(out, name + ".onnx"))
-        save(model, os.path.join(out, name + ".onnxtxt"), os.path.join(out, name + ".bin"), name + ".bin")
+        netlib.save(model, os.path.join(out, name + ".onnxtxt"), os.path.join(out, name + ".bin"), name + ".bin")
 
 
 if __name__ == "__main__":
