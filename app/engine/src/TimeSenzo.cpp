@@ -29,3 +29,9 @@ void TimeSenzo::check(int minutes)
     if (activeSettings.restVoiceEnabled && restPopAllowedToday)
         m_voice.enqueue(VoicePrompt::Rest);
 }
+
+void TimeSenzo::hideRemindWgt()
+{
+    if (m_popupMade)
+        m_reminders.hide(Reminder::Rest);
+}

@@ -169,6 +169,17 @@ TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration)
     }
 }
 
+TEST_F(TimeSenzoTest, HideReachesThePopupOnlyOnceItExists)
+{
+    trigger.hideRemindWgt();
+    EXPECT_EQ(sinks.take(), Events{});
+    activeSettings.workTimeDuration = 20;
+    trigger.check(20);
+    sinks.take();
+    trigger.hideRemindWgt();
+    EXPECT_EQ(sinks.take(), Events{"hide Rest"});
+}
+
 TEST_F(TimeSenzoTest, SwitchesLockAndSilence)
 {
     struct Case {

@@ -13,6 +13,8 @@ public:
 
     // Called once a minute with the continuous work minutes.
     void check(int minutes);
+    // Hides the pop-up when it exists and is shown.
+    void hideRemindWgt();
 
 signals:
     void sigHideDlg(bool);

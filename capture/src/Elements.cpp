@@ -1,0 +1,150 @@
+// The selector, the 32-to-24-bit converter and the scaler.
+
+#include "Clock.h"
+#include "Elements.h"
+
+#include <libyuv/convert_from_argb.h>
+#include <libyuv/planar_functions.h>
+#include <libyuv/scale_argb.h>
+
+namespace camgrab {
+
+bool Senzo444::init(const void* params) {
+    params_ = params ? *static_cast<const SelectorParams*>(params) : SelectorParams{};
+    counter_ = 0;
+    lastPass_.reset();
+    passed_ = false;
+    held_ = FrameHandle{};
+    return true;
+}
+
+bool Senzo444::push(FrameHandle& frame) {
+    ++counter_;
+    passed_ = false;
+    if (frame.kind != kFrameKind)
+        return false;
+    if (params_.everyNth > 0 && counter_ % static_cast<std::uint64_t>(params_.everyNth) == 0)
+        passed_ = true;
+    if (!passed_ && params_.intervalMs != 0 && params_.intervalMs != ~0ULL) {
+        const std::uint64_t now = nowMs();
+        if (!lastPass_ || now - *lastPass_ >= params_.intervalMs) {
+            lastPass_ = now;
+            passed_ = true;
+        }
+    }
+    if (!passed_ && params_.predicate && params_.predicate(frame.header))
+        passed_ = true;
+    if (passed_)
+        held_ = holdCopy(frame);
+    return passed_;
+}
+
+bool Senzo444::pull(FrameHandle& out) {
+    if (!passed_)
+        return false;
+    out = held_;
+    return true;
+}
+
+bool Senzo44::init(const void* params) {
+    const ConverterParams p = params ? *static_cast<const ConverterParams*>(params) : ConverterParams{};
+    target_ = p.targetCode;
+    size_ = p.outputSize;
+    accepted_ = false;
+    if (size_ == 0)
+        return false;
+    buffer_.reset(new std::uint8_t[size_]);
+    return true;
+}
+
+void Senzo44::stop() {
+    buffer_.reset();
+    size_ = 0;
+    accepted_ = false;
+}
+
+bool Senzo44::push(FrameHandle& frame) {
+    accepted_ = false;
+    const Senzo33& in = frame.header;
+    if (frame.kind != kFrameKind || !buffer_ || in.width <= 0 || in.height <= 0)
+        return false;
+    const std::uint64_t w = static_cast<std::uint64_t>(in.width), h = static_cast<std::uint64_t>(in.height);
+    if (in.byteCount < w * h * 4)
+        return false;
+    int result = -1;
+    if (target_ == kCodeBgr24 && (in.code == kCodeBgra32 || in.code == kCodeArgb32)) {
+        if (w * h * 3 > size_)
+            return false;
+        result = libyuv::ARGBToRGB24(in.pixels, in.width * 4, buffer_.get(), in.width * 3, in.width, in.height);
+        out_.byteCount = w * h * 3;
+    } else if (target_ == kCodeArgb32 && in.code == kCodeBgra32) {
+        if (w * h * 4 > size_)
+            return false;
+        result = libyuv::ARGBCopy(in.pixels, in.width * 4, buffer_.get(), in.width * 4, in.width, in.height);
+        out_.byteCount = w * h * 4;
+    }
+    if (result != 0)
+        return false;
+    out_.code = target_;
+    out_.pixels = buffer_.get();
+    out_.width = in.width;
+    out_.height = in.height;
+    out_.seconds = in.seconds;
+    out_.microseconds = in.microseconds;
+    accepted_ = true;
+    return true;
+}
+
+bool Senzo44::pull(FrameHandle& out) {
+    return ownFrame(accepted_, out_, this, out);
+}
+
+bool Senzo4444::init(const void* params) {
+    const ScalerParams p = params ? *static_cast<const ScalerParams*>(params) : ScalerParams{};
+    params_ = p;
+    accepted_ = false;
+    if (p.width == 0 || p.height == 0)
+        return false;
+    buffer_.assign(static_cast<std::size_t>(p.width) * p.height * 4, 0);
+    return true;
+}
+
+void Senzo4444::stop() {
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    accepted_ = false;
+}
+
+bool Senzo4444::push(FrameHandle& frame) {
+    accepted_ = false;
+    const Senzo33& in = frame.header;
+    if (frame.kind != kFrameKind || in.code != kCodeArgb32 || buffer_.empty() || in.width <= 0 || in.height <= 0 ||
+        in.byteCount < static_cast<std::uint64_t>(in.width) * in.height * 4)
+        return false;
+    if (libyuv::ARGBScale(in.pixels, in.width * 4, in.width, in.height, buffer_.data(), params_.width * 4,
+                          params_.width, params_.height, libyuv::kFilterNone) != 0)
+        return false;
+    out_ = in;
+    out_.pixels = buffer_.data();
+    out_.byteCount = buffer_.size();
+    out_.width = params_.width;
+    out_.height = params_.height;
+    accepted_ = true;
+    return true;
+}
+
+bool Senzo4444::pull(FrameHandle& out) {
+    return ownFrame(accepted_, out_, this, out);
+}
+
+ElementCreator selectorCreator() {
+    return [] { return static_cast<Senzo22*>(new Senzo444); };
+}
+ElementCreator converterCreator() {
+    return [] { return static_cast<Senzo22*>(new Senzo44); };
+}
+ElementCreator scalerCreator() {
+    return [] { return static_cast<Senzo22*>(new Senzo4444); };
+}
+
+}  // namespace camgrab

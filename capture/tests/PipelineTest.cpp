@@ -1,0 +1,169 @@
+// Whole pipelines on the demo camera, in process, with scripted video-input devices.
+
+#include "CaptureTestSupport.h"
+#include "Elements.h"
+#include "FrameReaderSource.h"
+
+#include "ScriptedDevices.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <typeinfo>
+
+using namespace camgrab;
+using namespace capturetest;
+using namespace std::chrono_literals;
+
+namespace {
+
+FrameReaderSource& sourceOf(Pipeline& p) {
+    return dynamic_cast<FrameReaderSource&>(*p.elements.front());
+}
+
+}  // namespace
+
+TEST(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
+    capturetest::ScriptedDevices devices("device = Desk Camera | \\\\?\\usb#vid_1111&pid_2222\nformat = YUY2 640x480@30\n");
+    DemoCamera camera("");
+    configureLikeTheService();
+    Deliveries& d = Deliveries::get();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(start_camera_pipeline());
+        EXPECT_FALSE(start_camera_pipeline()) << "one pipeline at a time";
+        EXPECT_EQ(get_config(CCC_ERROR), 0);
+        EXPECT_EQ(get_config(CCC_SRC_FORMAT), 34);
+        register_callback(Deliveries::callback);
+        ASSERT_TRUE(d.waitFor(3 * static_cast<std::size_t>(round)));
+        EXPECT_EQ(get_config(CCC_DSHOW_STEP), 0);
+        EXPECT_EQ(get_config(CCC_SRC_WIDTH), 640);
+        const auto before = std::chrono::steady_clock::now();
+        stop_camera_pipeline();
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 1000ms);
+        const std::size_t delivered = d.count();
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(d.count(), delivered) << "no callback after the stop";
+        EXPECT_EQ(PreAllocBuffers::liveBuffers, 0);
+        EXPECT_EQ(devices.fake->binds, round);
+        EXPECT_EQ(devices.fake->runs, round);
+    }
+    std::lock_guard<std::mutex> lock(d.mutex);
+    for (const Delivery& x : d.list) {
+        EXPECT_EQ(x.width, 640);
+        EXPECT_EQ(x.size, 640u * 480 * 3);
+        EXPECT_EQ(x.timestamp, 0);
+    }
+}
+
+TEST(CamgrabPipeline, OtherPixelFormatsNeverArrive) {
+    capturetest::ScriptedDevices devices;
+    DemoCamera camera("deliver = Rgba8\n");
+    configureLikeTheService();
+    ASSERT_TRUE(buildPipeline());
+    Pipeline& p = *library().owned;
+    ASSERT_EQ(p.elements.size(), 4u);
+    FrameReaderSource& source = sourceOf(p);
+    for (int pass = 0; pass < 4; ++pass) {
+        EXPECT_FALSE(runOnePass(p)) << "stops at the converter";
+        EXPECT_EQ(source.queuedPlusFree(), 14u) << "the buffer went back to the pool";
+    }
+    EXPECT_EQ(source.lastCode(), kCodeRgba32);
+
+    camera.write("deliver = NV12\n");
+    const int calls = source.rawCalls;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (source.rawCalls < calls + 6 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    const std::int64_t queued = static_cast<std::int64_t>(source.queued());
+    EXPECT_EQ(source.credits() + queued, 4) << "dropped frames keep their credits";
+    EXPECT_LE(queued, 1);
+    teardownPipeline();
+    EXPECT_EQ(PreAllocBuffers::liveBuffers, 0);
+}
+
+TEST(CamgrabPipeline, BuildFollowsTheTable) {
+    capturetest::ScriptedDevices devices;
+    DemoCamera camera("");
+    configureLikeTheService();
+    struct Case {
+        int fps;
+        std::uint64_t interval;
+    };
+    for (const Case c : {Case{5, 200}, Case{3, 333}, Case{1, 1000}, Case{0, 1000}, Case{-4, 1000}}) {
+        config_camera(CCC_OUT_FPS, c.fps);
+        ASSERT_TRUE(buildPipeline());
+        Pipeline& p = *library().owned;
+        ASSERT_EQ(p.elements.size(), 4u);
+        EXPECT_EQ(dynamic_cast<Senzo444&>(*p.elements[2]).intervalMs(), c.interval) << c.fps;
+        EXPECT_NE(dynamic_cast<Senzo44*>(p.elements[3].get()), nullptr);
+        teardownPipeline();
+        EXPECT_EQ(get_config(CCC_OUT_FPS), c.fps) << "stored as given";
+    }
+    config_camera(CCC_KEEP_SIZE, 0);
+    ASSERT_TRUE(buildPipeline());
+    EXPECT_EQ(library().owned->elements.size(), 6u) << "scaling chain";
+    teardownPipeline();
+
+    config_camera(CCC_OUT_WIDTH, 0);  // the scaler cannot be built
+    EXPECT_FALSE(start_camera_pipeline());
+    EXPECT_EQ(get_config(CCC_ERROR), 1);
+    EXPECT_EQ(PreAllocBuffers::liveBuffers, 0);
+    config_camera(CCC_KEEP_SIZE, 1);
+    EXPECT_TRUE(start_camera_pipeline()) << "a failed build leaves nothing behind";
+    EXPECT_EQ(get_config(CCC_ERROR), 0);
+    stop_camera_pipeline();
+}
+
+TEST(CamgrabPipeline, PaddedAndScaledFrames) {
+    capturetest::ScriptedDevices devices;
+    DemoCamera camera("padding = 16\n");
+    configureLikeTheService();
+    Deliveries& d = Deliveries::get();
+    ASSERT_TRUE(start_camera_pipeline());
+    register_callback(Deliveries::callback);
+    ASSERT_TRUE(d.waitFor(1));
+    EXPECT_EQ(get_config(CCC_SRC_WIDTH), 644);
+    EXPECT_EQ(get_config(CCC_SRC_HEIGHT), 480);
+    stop_camera_pipeline();
+    EXPECT_EQ(get_config(CCC_SRC_WIDTH), 644) << "the last refresh stays";
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        EXPECT_EQ(d.list[0].width, 644);
+        EXPECT_EQ(d.list[0].size, 644u * 480 * 3);
+    }
+
+    camera.write("width = 320\nheight = 240\n");
+    config_camera(CCC_KEEP_SIZE, 0);
+    config_camera(CCC_OUT_WIDTH, 160);
+    config_camera(CCC_OUT_HEIGHT, 120);
+    ASSERT_TRUE(start_camera_pipeline());
+    register_callback(Deliveries::callback);
+    ASSERT_TRUE(d.waitFor(2));
+    stop_camera_pipeline();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    EXPECT_EQ(d.list[1].width, 160);
+    EXPECT_EQ(d.list[1].height, 120);
+    EXPECT_EQ(d.list[1].size, 160u * 120 * 3);
+}
+
+TEST(CamgrabPipeline, OneDeliveryPerRegistration) {
+    capturetest::ScriptedDevices devices;
+    DemoCamera camera("");
+    configureLikeTheService();
+    Deliveries& d = Deliveries::get();
+    d.reRegister = false;
+    ASSERT_TRUE(start_camera_pipeline());
+    register_callback(Deliveries::callback);
+    ASSERT_TRUE(d.waitFor(1));
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(d.count(), 1u);
+    register_callback(Deliveries::callback);
+    ASSERT_TRUE(d.waitFor(2));
+    // Emptied right after a registration, well before the next frame: nothing arrives.
+    register_callback(Deliveries::callback);
+    register_callback(nullptr);
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(d.count(), 2u) << "an empty slot drops frames";
+    stop_camera_pipeline();
+}
