@@ -4,8 +4,10 @@ include_guard(GLOBAL)
 include(GoogleTest)
 
 set(SENZO_DIST_DIR "${CMAKE_BINARY_DIR}/dist" CACHE INTERNAL "program folder")
+# The same program with the demo networks (see inference/CMakeLists.txt).
+set(SENZO_DEMO_DIST_DIR "${CMAKE_BINARY_DIR}/dist-demo" CACHE INTERNAL "program folder with the demo networks")
 set(SENZO_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated" CACHE INTERNAL "generated headers")
-file(MAKE_DIRECTORY "${SENZO_DIST_DIR}" "${SENZO_GENERATED_DIR}")
+file(MAKE_DIRECTORY "${SENZO_DIST_DIR}" "${SENZO_DEMO_DIST_DIR}" "${SENZO_GENERATED_DIR}")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)

@@ -7,7 +7,7 @@ PACKAGES=(
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libopencv-dev libcurl4-openssl-dev libtinyxml2-dev libyuv-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libonnx-dev libprotobuf-dev protobuf-compiler python3-onnx python3-numpy
+  libonnx-dev libprotobuf-dev protobuf-compiler python3-onnx python3-numpy python3-opencv
   xvfb xauth x11-utils imagemagick espeak-ng fonts-noto-cjk fonts-dejavu-core
   pulseaudio libpulse-dev libudev-dev libsystemd-dev ca-certificates dbus
 )

@@ -1,85 +1,51 @@
-// A rendered demo frame through the demo networks of the program folder: the drawn face box,
+// A rendered demo frame through the demo program folder (demo networks): the drawn face box,
 // keypoints, eye and mouth states and head angles come back.
 
-#include "bodypose/Torsoval.h"
 #include "distance/Spanmeter.h"
-#include "eyemouth/Ocumo.h"
-#include "headpose/Headrix.h"
 #include "inference/DemoFigureRender.h"
+#include "inference/testing/ProgramModels.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace senzo::inference::demo;
+using senzo::inference::testing::Detection;
+using senzo::inference::testing::ProgramModels;
 
 namespace {
 
-struct Seen {
-    int status = -1;
-    PoseBox box{0, 0, 0, 0, 0, 0};
-    PostureCodes codes{9, 9};
-    PostureAngles angles{0, 0};
-    std::vector<PoseKeypoint> keypoints;
-    std::int32_t bent = -1;
-    cv::Vec3f head{0, 0, 0};
-    std::vector<EyeMouthBox> marks;
-    std::vector<EyeMouthScores> scores;
-};
+using Seen = Detection;
 
 class DemoFigure : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string model = (senzo::testing::distDir() / "model").string();
-        std::int32_t status = 0;
         testing::internal::CaptureStdout();
-        pose_ = txCreateUpperBodyPoseEstimationHandle("", "", &status, (model + "/model1.bin").c_str(), "", "CPU");
-        ASSERT_EQ(status, 0);
-        head_ = txCreateHeadPoseHandle("", "", &status, "", "", "CPU");
-        ASSERT_EQ(status, 0);
-        eyes_ = txCreateEyeMouthDetectHandle("", "", &status, "", model + "/model3.bin", "CPU", "");
+        models_ = std::make_unique<ProgramModels>((senzo::testing::demoDistDir() / "model").string());
         testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(pose_ && head_ && eyes_);
+        ASSERT_TRUE(models_->ready());
     }
-    static void TearDownTestSuite()
-    {
-        txReleaseUpperBodyPoseEstimationHandle(pose_);
-        txReleaseHeadPoseHandle(head_);
-        txReleaseEyeMouthDetectHandle(eyes_);
-    }
+    static void TearDownTestSuite() { models_.reset(); }
 
     static Seen look(const Figure* figure)
     {
-        const cv::Mat rgb = renderFigure(figure);
-        Seen s;
-        s.status = txFaceUpperBodyPoseEstimation(pose_, rgb, &s.box, &s.codes, &s.angles, s.keypoints, &s.bent);
+        const Seen s = senzo::inference::testing::detect(*models_, renderFigure(figure));
         if (s.box.x >= 0) {
-            EXPECT_EQ(txGetHeadPose(head_, rgb, s.box, &s.head), 0);
-            std::vector<FaceBoxPose> faces{{s.box.x, s.box.y, s.box.x + s.box.width, s.box.y + s.box.height,
-                                            s.box.score, 2500.f, s.head[1], s.head[0], s.head[2]}};
-            EXPECT_EQ(txFaceEyeMouthDetection(eyes_, rgb, faces, s.marks, s.scores), 0);
+            EXPECT_EQ(s.headStatus, 0);
+            EXPECT_EQ(s.eyesStatus, 0);
         }
         return s;
     }
 
-    static bool hasClass(const Seen& s, int cls)
-    {
-        for (const auto& m : s.marks)
-            if (m.classId == cls)
-                return true;
-        return false;
-    }
+    static bool hasClass(const Seen& s, int cls) { return s.hasClass(cls); }
 
-    static UpperBodyPoseHandle pose_;
-    static HeadPoseHandle head_;
-    static EyeMouthDetectHandle eyes_;
+    static std::unique_ptr<ProgramModels> models_;
 };
 
-UpperBodyPoseHandle DemoFigure::pose_ = nullptr;
-HeadPoseHandle DemoFigure::head_ = nullptr;
-EyeMouthDetectHandle DemoFigure::eyes_ = nullptr;
+std::unique_ptr<ProgramModels> DemoFigure::models_;
 
 void expectNear(const PoseKeypoint& k, Point p, float tolerance, const char* what)
 {

@@ -10,6 +10,8 @@ namespace senzo::testing {
 
 std::filesystem::path distDir() { return std::filesystem::path(SENZO_DIST_DIR); }
 
+std::filesystem::path demoDistDir() { return std::filesystem::path(SENZO_DEMO_DIST_DIR); }
+
 std::filesystem::path reviewDir() {
     auto dir = std::filesystem::path(SENZO_BINARY_DIR) / "review";
     std::filesystem::create_directories(dir);

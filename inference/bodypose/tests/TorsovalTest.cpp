@@ -99,7 +99,7 @@ TEST(Torsoval, CreatesOnTheCpuWhateverTheDeviceAndChecksItsInput)
         if (rc != 0) {
             EXPECT_TRUE(o.untouched());
         } else {
-            EXPECT_EQ(o.keypoints.size(), 7u);
+            EXPECT_EQ(o.keypoints.size(), 17u);  // the shipped network: the 17 COCO keypoints
         }
     }
     txReleaseUpperBodyPoseEstimationHandle(h);

@@ -8,6 +8,9 @@ namespace senzo::testing {
 // The assembled program folder (build/dist).
 std::filesystem::path distDir();
 
+// The same program folder with the demo networks (build/dist-demo): demo camera, end-to-end tests.
+std::filesystem::path demoDistDir();
+
 // A folder under the build tree for pictures and other files a reviewer may want to look at.
 std::filesystem::path reviewDir();
 
