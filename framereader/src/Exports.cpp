@@ -37,6 +37,9 @@ void replaceAndStart(std::shared_ptr<T> ScenarioSlots::*slot, std::shared_ptr<T>
             old->Stop();
         } catch (...) {
         }
+        // The old readers' last frames may have written their status meanwhile; this start's
+        // status begins again at "start entered".
+        setStatus(kStartEntered);
     }
     {
         std::lock_guard<std::mutex> lock(s.mutex);

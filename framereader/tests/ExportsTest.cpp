@@ -325,6 +325,21 @@ TEST_F(FramepumpExports, NoCallbackCarriesTheOldUserDataAfterASecondInit) {
     rec.onRaw = nullptr;
 }
 
+TEST_F(FramepumpExports, ASecondInitStartsFromStatusTwoAfterTheOldLastFrame) {
+    std::atomic<bool> inside{false};
+    rec.onRaw = [&](const FrameCall& c, const std::uint8_t*) {
+        if (c.user == &userA && !inside.exchange(true))
+            std::this_thread::sleep_for(200ms);  // the old frame ends while the second start runs
+    };
+    InitScenario(2, &userA, rawCallback, nullptr);
+    while (!inside)
+        std::this_thread::sleep_for(1ms);
+    camera.write("group.1.missing = 0\n");  // the second start ends without a reader
+    InitScenario(2, &userB, rawCallback, nullptr);
+    EXPECT_EQ(GetMCStatus(), 2);
+    rec.onRaw = nullptr;
+}
+
 TEST_F(FramepumpExports, ScenarioOneCyclesGroupsAndReadsEveryKind) {
     camera.write("groups = 2\ngroup.2.sources = color, depth, infrared16\ngroup.1.sources = custom\n");
     SetLoggerCallback(loggerCallback);
