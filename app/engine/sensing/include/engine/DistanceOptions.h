@@ -1,0 +1,30 @@
+#pragma once
+// The distance options of the settings page, from the screen size and, on machines listed in
+// "distance.json" by SKU, the imposed distance threshold and posture-guide distance.
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <string>
+
+struct ScreenMetrics {
+    int screenCount = 1;
+    int desktopWidth = 0;   // pixels
+    int desktopHeight = 0;
+    double physicalDpiX = 96.0;
+    double physicalDpiY = 96.0;
+    static ScreenMetrics current();  // QScreen
+};
+
+inline constexpr char kDistanceConfigResource[] = ":/TorvexSenzo/Resources/config/distance.json";
+
+// Options in cm, in display order. sku: the machine's SKU number, empty when unknown. May set
+// gAioSkuFlag, gPostureGuideDistance and the distanceThreshold of the five settings records.
+QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::string& sku,
+                                      const QString& configPath = QString::fromLatin1(kDistanceConfigResource));
+// The current screens and txAuthGetParam("WMICCS_SystemSKUNumber").
+QList<int> recommendedDistanceOptions();
+
+// Appends the table's entries (variant maps); false when the file cannot be read or parsed.
+bool readDistanceConfig(QVariantList& entries,
+                        const QString& path = QString::fromLatin1(kDistanceConfigResource));

@@ -1,0 +1,65 @@
+#include "engine/CaptureSeams.h"
+
+#include "core/SignatureCheck.h"
+#include "platform/Process.h"
+#include "platform/Trust.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+class SystemCaptureClock : public CaptureClock {
+public:
+    qint64 calendarSeconds() override { return static_cast<qint64>(std::time(nullptr)); }
+    qint64 programMs() override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
+            .count();
+    }
+    void sleepMs(qint64 ms) override {
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+
+private:
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+}  // namespace
+
+CaptureClock& CaptureClock::system() {
+    static SystemCaptureClock clock;
+    return clock;
+}
+
+SignedFrameService::SignedFrameService(std::string programPath) : programPath_(std::move(programPath)) {}
+
+SignedFrameService::~SignedFrameService() { stop(); }
+
+std::string SignedFrameService::defaultProgramPath() { return platform::executableFolder() + "/Camsvc"; }
+
+bool SignedFrameService::launch() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (child_) child_->terminate();
+    child_.reset();
+    // One descriptor is checked and started, so a file swapped after the check never runs.
+    const int fd = platform::trust::openForCheck(programPath_);
+    if (fd < 0) return false;
+    if (core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) != 0) {
+        close(fd);
+        return false;
+    }
+    child_ = platform::startProcessFromFd(fd, {programPath_, "-debug"});
+    close(fd);
+    return true;
+}
+
+void SignedFrameService::stop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (child_) child_->terminate();
+    child_.reset();
+}
+
+bool SignedFrameService::alive() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return child_ && child_->running();
+}

@@ -1,0 +1,83 @@
+#include "engine/DistanceOptions.h"
+
+#include "core/FeatureSettings.h"
+#include "engine/CameraFlags.h"
+#include "sysinfo/Sysprobe.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QVariantMap>
+#include <cmath>
+
+namespace {
+constexpr double kLargeScreenInches = 20.0;
+}
+
+ScreenMetrics ScreenMetrics::current() {
+    ScreenMetrics metrics;
+    metrics.screenCount = QGuiApplication::screens().size();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->virtualGeometry();
+        metrics.desktopWidth = desktop.width();
+        metrics.desktopHeight = desktop.height();
+        metrics.physicalDpiX = screen->physicalDotsPerInchX();
+        metrics.physicalDpiY = screen->physicalDotsPerInchY();
+    }
+    return metrics;
+}
+
+bool readDistanceConfig(QVariantList& entries, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) return false;
+    entries.append(document.array().toVariantList());
+    return true;
+}
+
+QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::string& skuText,
+                                      const QString& configPath) {
+    QList<int> options{30, 35, 40, 45, 50};
+    if (screens.screenCount == 1 && screens.physicalDpiX > 0.0 && screens.physicalDpiY > 0.0) {
+        const double width = screens.desktopWidth / screens.physicalDpiX;
+        const double height = screens.desktopHeight / screens.physicalDpiY;
+        if (std::sqrt(width * width + height * height) > kLargeScreenInches) options << 50 << 60 << 70 << 80 << 90;
+    }
+    if (skuText.empty()) return options;
+    const QString sku = QString::fromStdString(skuText);
+
+    const int fm = sku.indexOf(QStringLiteral("FM_"));
+    if (fm >= 0 && sku.indexOf(QStringLiteral("AIO"), fm) >= 0)
+        gAioSkuFlag = !(sku.contains(QStringLiteral("Velmar")) && sku.contains(QStringLiteral("27QXR")));
+    if (sku.contains(QStringLiteral("Velmar AIO-27QXR"))) return options;
+
+    QVariantList entries;
+    if (!readDistanceConfig(entries, configPath)) return options;
+    for (const QVariant& item : entries) {
+        const QVariantMap entry = item.toMap();
+        if (!sku.contains(entry.value(QStringLiteral("SKUNumber")).toString())) continue;
+        const int recommend = entry.value(QStringLiteral("recommend")).toInt();
+        for (FeatureSettings* settings :
+             {&activeSettings, &childSettings, &adultSettings, &adultSnoozedSettings, &childSnoozedSettings})
+            settings->distanceThreshold = recommend;
+        gPostureGuideDistance = entry.value(QStringLiteral("postureGuide")).toInt();
+        if (screens.screenCount > 1) {
+            options.clear();
+            const QStringList parts =
+                entry.value(QStringLiteral("distance")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (const QString& part : parts) options << part.toInt(nullptr, 10);
+        }
+        break;
+    }
+    return options;
+}
+
+QList<int> recommendedDistanceOptions() {
+    std::string sku;
+    txAuthGetParam("WMICCS_SystemSKUNumber", sku);
+    return recommendedDistanceOptions(ScreenMetrics::current(), sku);
+}

@@ -1,0 +1,175 @@
+#include "engine/ImageCapturer.h"
+
+#include "engine/CameraFlags.h"
+#include "engine/FrameDetection.h"
+#include "engine/FrameResult.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int kBlockStartSessionEnding = 2;
+
+bool isBackendFailure(int status) { return status == 0 || status == 2 || status == 3 || status == 7; }
+
+void logLine(const char* text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+}  // namespace
+
+ImageCapturer::ImageCapturer(QObject* parent, CaptureEnvironment environment)
+    : QThread(parent),
+      channel_(environment.channel),
+      service_(environment.service ? environment.service : std::make_shared<SignedFrameService>()),
+      clock_(environment.clock ? *environment.clock : CaptureClock::system()),
+      qualityGate_(environment.shutterReferencePath.empty() ? FrameQualityGate::defaultReferencePath()
+                                                             : environment.shutterReferencePath),
+      frameBuffer_(kFrameBufferBytes) {}
+
+ImageCapturer::~ImageCapturer() {
+    gCaptureStopRequested = true;
+    service_->stop();
+}
+
+void ImageCapturer::stopAndKillService() {
+    gCaptureStopRequested = true;
+    service_->stop();
+}
+
+void ImageCapturer::sleepInterruptible(qint64 ms) {
+    for (qint64 step = 0; step < ms / 100 && !gCaptureStopRequested; ++step) clock_.sleepMs(100);
+}
+
+bool ImageCapturer::sessionEnding() {
+    if (channel_->blockStartStatus() != kBlockStartSessionEnding) return false;
+    gCaptureStopRequested = true;
+    service_->stop();
+    emit sigComputerShutDown();
+    return true;
+}
+
+void ImageCapturer::run() {
+    backendFailureCount_ = 0;
+    cameraFailureReported_ = false;
+    if (!channel_) {
+        logLine("capture: no frame channel");
+        return;
+    }
+    while (!gCaptureStopRequested) {
+        if (runCycle() == CycleEnd::Finish) break;
+    }
+}
+
+ImageCapturer::CycleEnd ImageCapturer::runCycle() {
+    if (sessionEnding()) return CycleEnd::Finish;
+    if (!service_->launch()) return CycleEnd::Finish;  // the service failed its signature check
+
+    bool readinessFailed = false;
+    if (!waitForReadiness(readinessFailed)) {
+        service_->stop();
+        return CycleEnd::Finish;
+    }
+    if (!readinessFailed) {
+        channel_->startCamera();
+        cameraOpened_ = false;
+        lastFrameTime_ = clock_.calendarSeconds();
+        const qint64 cycleStart = lastFrameTime_;
+        while (!gCaptureStopRequested) {
+            if (clock_.calendarSeconds() - lastFrameTime_ > kStallSeconds) break;
+            if (sessionEnding()) break;
+            if (backendAsksRestart(cycleStart)) break;
+            std::uint64_t size = frameBuffer_.size();
+            int width = 0, height = 0;
+            std::uint64_t timestamp = 0;
+            const bool got = channel_->getImage(frameBuffer_.data(), &size, &width, &height, &timestamp);
+            const int rate = gFastMode ? 5 : 1;
+            if (!got) {
+                clock_.sleepMs(kNoFramePauseMs);
+                emit sigNoCamera();
+                continue;
+            }
+            const qint64 passStart = clock_.programMs();
+            channel_->setFps(rate);
+            if (!cameraOpened_) {
+                cameraOpened_ = true;
+                cameraFailureReported_ = false;
+                backendFailureCount_ = 0;
+                gCameraRunning = true;
+                gCameraFailed = false;
+                emit sigCameraOpened();
+            }
+            handleFrame(size, width, height);
+            const qint64 rest = 1000 / rate - (clock_.programMs() - passStart);
+            clock_.sleepMs(rest > 0 ? rest : 0);
+        }
+    }
+    channel_->stopCamera();
+    sleepInterruptible(kRestartWaitMs);
+    service_->stop();
+    sleepInterruptible(kRestartWaitMs);
+    return CycleEnd::Restart;
+}
+
+// Polls readiness every 500 ms. False when the stop request ended the wait. A service that is
+// not ready within the limit, or that has ended, sets `failed` (counted like a failing back end).
+bool ImageCapturer::waitForReadiness(bool& failed) {
+    const qint64 launchedAt = clock_.programMs();
+    while (!gCaptureStopRequested) {
+        if (channel_->procReady() != 0) return true;
+        if (clock_.programMs() - launchedAt >= kReadinessLimitMs || !service_->alive()) {
+            logLine("capture: the camera service did not become ready");
+            failed = true;
+            if (!cameraFailureReported_) countBackendFailure();
+            return true;
+        }
+        clock_.sleepMs(kReadinessPollMs);
+    }
+    return false;
+}
+
+bool ImageCapturer::backendAsksRestart(qint64 cycleStart) {
+    if (cameraFailureReported_) return false;
+    if (clock_.calendarSeconds() - cycleStart <= kBackendGraceSeconds) return false;
+    if (!isBackendFailure(channel_->backendStatus())) return false;
+    countBackendFailure();
+    return true;
+}
+
+void ImageCapturer::countBackendFailure() {
+    ++backendFailureCount_;
+    if (backendFailureCount_ == 2) {
+        gCameraRunning = false;
+        gCameraFailed = true;
+        emit sigCameraOpenFailed();
+        cameraFailureReported_ = true;
+        cameraOpened_ = false;
+    }
+}
+
+void ImageCapturer::handleFrame(std::uint64_t size, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    // The channel's numbers are outside input: the frame must be exactly what they describe.
+    const std::uint64_t expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3u;
+    if (expected != size || size > frameBuffer_.size()) return;
+    const cv::Mat view(height, width, CV_8UC3, frameBuffer_.data());
+    const cv::Mat full = view.clone();
+    cv::Mat normalized;
+    if (framequality::normalizeFrame(full, normalized, 320, 240) != framequality::kNormalized) return;
+
+    const int status = qualityGate_.checkImageQuality(normalized);
+    if (status == framequality::kTooDark || status == framequality::kLensCovered) {
+        lastFrameTime_ = clock_.calendarSeconds();
+        FrameResult record;
+        record.imageStatus = status;
+        gFrameResultQueue.push(record);
+        emit sigImageCaptured();
+        return;
+    }
+    if (framequality::isCorruptedFrame(full)) {
+        logLine("there is a bug for mediacapture which give nv12/mjpg inside bgra frame");
+        return;
+    }
+    lastFrameTime_ = clock_.calendarSeconds();
+    detectAndQueue(normalized, framequality::kAccepted);
+    emit sigImageCaptured();
+}

@@ -1,0 +1,120 @@
+// Camera manager: consent, open and close around a capture thread that runs against fakes.
+#include "engine/CameraManager.h"
+
+#include "CaptureFakes.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "engine/FrameResult.h"
+
+#include <QSettings>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// Steps the fake time with a real millisecond per sleep, so a running thread idles.
+struct IdlingClock : SteppedClock {
+    void sleepMs(qint64 step) override {
+        SteppedClock::sleepMs(step);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+struct FixedAnswer : ConsentPrompt {
+    bool answer = false;
+    int asked = 0;
+    bool askCameraConsent() override {
+        ++asked;
+        return answer;
+    }
+};
+
+class Manager : public ::testing::Test {
+protected:
+    IdlingClock clock;
+    FakeChannel channel{clock};
+    FixedAnswer prompt;
+    CameraManager manager;
+
+    void SetUp() override {
+        channel.readyDelayMs = -1;  // the service never gets ready: the thread just waits
+        CaptureEnvironment env;
+        env.channel = &channel;
+        env.service = std::make_shared<CountingService>(channel);
+        env.clock = &clock;
+        manager.setCaptureEnvironment(env);
+        manager.setConsentPrompt(&prompt);
+        cameraEnabled = false;
+        gSessionLocked = false;
+    }
+    void TearDown() override { manager.closeCamera(); }
+    static QVariant storedConsent() {
+        return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::cameraEnabled);
+    }
+};
+
+TEST_F(Manager, DeclinedConsentIsStoredAndLeavesTheCameraClosed) {
+    prompt.answer = false;
+    EXPECT_FALSE(manager.requestCameraPermission());
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_FALSE(cameraEnabled);
+    ASSERT_TRUE(storedConsent().isValid());
+    EXPECT_FALSE(storedConsent().toBool());
+    EXPECT_EQ(manager.capturer(), nullptr);
+}
+
+TEST_F(Manager, AcceptedConsentIsStoredAndOpensTheCamera) {
+    prompt.answer = true;
+    EXPECT_TRUE(manager.requestCameraPermission());
+    EXPECT_TRUE(cameraEnabled);
+    EXPECT_TRUE(storedConsent().toBool());
+    ASSERT_NE(manager.capturer(), nullptr);
+    EXPECT_TRUE(manager.capturer()->isRunning());
+}
+
+TEST_F(Manager, OpeningTwiceMakesOneCapturerWithOneSetOfConnections) {
+    manager.onSigOpenCamera();
+    ImageCapturer* first = manager.capturer();
+    manager.onSigOpenCamera();
+    EXPECT_EQ(manager.capturer(), first);
+    EXPECT_TRUE(cameraEnabled);
+
+    int relayed = 0;
+    QObject::connect(&manager, &CameraManager::sigNoCamera2, [&relayed] { ++relayed; });
+    emit first->sigNoCamera();
+    EXPECT_EQ(relayed, 1);
+
+    // Closed and opened again: the same thread object runs again.
+    manager.closeCamera();
+    EXPECT_FALSE(first->isRunning());
+    manager.onSigOpenCamera();
+    EXPECT_EQ(manager.capturer(), first);
+    EXPECT_TRUE(first->isRunning());
+}
+
+TEST_F(Manager, CloseBeforeOpenOnlySetsTheFlags) {
+    gCaptureStopRequested = false;
+    gCameraRunning = true;
+    gImageQueue.push(cv::Mat(2, 2, CV_8UC1));
+    manager.closeCamera();
+    EXPECT_TRUE(gCaptureStopRequested.load());
+    EXPECT_FALSE(gCameraRunning.load());
+    EXPECT_TRUE(gImageQueue.empty());
+    EXPECT_EQ(manager.capturer(), nullptr);
+}
+
+TEST_F(Manager, OpenWhileTheSessionIsLockedDoesNothing) {
+    gSessionLocked = true;
+    manager.onSigOpenCamera();
+    EXPECT_EQ(manager.capturer(), nullptr);
+    EXPECT_FALSE(cameraEnabled);
+    gSessionLocked = false;
+}
+
+TEST_F(Manager, WithoutAPromptThereIsNoConsent) {
+    manager.setConsentPrompt(nullptr);
+    EXPECT_FALSE(manager.requestCameraPermission());
+    EXPECT_FALSE(storedConsent().toBool());
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+// In-process stand-ins for the capture thread's world: a stepped clock, a scripted frame channel
+// and a service that only counts.
+
+#include "engine/CameraFlags.h"
+#include "engine/CaptureSeams.h"
+#include "engine/ImageCapturer.h"
+
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SteppedClock : CaptureClock {
+    qint64 ms = 0;
+    qint64 stopAtMs = -1;  // sets the stop request once reached
+    std::vector<qint64> sleeps;
+    std::function<void()> onSleep;
+
+    qint64 calendarSeconds() override { return 1700000000 + ms / 1000; }
+    qint64 programMs() override { return ms; }
+    void sleepMs(qint64 step) override {
+        sleeps.push_back(step);
+        ms += step;
+        if (stopAtMs >= 0 && ms >= stopAtMs) gCaptureStopRequested = true;
+        if (onSleep) onSleep();
+    }
+};
+
+struct ScriptedFrame {
+    int width, height;
+    cv::Scalar colour;
+    std::int64_t sizeAdjust = 0;  // reported size minus the true one
+};
+
+struct FakeChannel : FrameChannel {
+    SteppedClock& clock;
+    qint64 readyDelayMs = 0;  // after the launch; negative: never
+    qint64 launchedAtMs = 0;
+    int backend = 1;
+    int blockStart = 1;
+    std::function<std::optional<ScriptedFrame>(qint64 ms)> frames = [](qint64) { return std::nullopt; };
+    std::vector<qint64> cameraStarts, cameraStops;
+    std::vector<int> rates;
+
+    explicit FakeChannel(SteppedClock& c) : clock(c) {}
+    bool startCamera() override {
+        cameraStarts.push_back(clock.ms);
+        return true;
+    }
+    bool stopCamera() override {
+        cameraStops.push_back(clock.ms);
+        return true;
+    }
+    void setFps(int fps) override { rates.push_back(fps); }
+    int procReady() override { return readyDelayMs >= 0 && clock.ms - launchedAtMs >= readyDelayMs ? 1 : 0; }
+    bool getImage(void* dst, std::uint64_t* size, int* width, int* height, std::uint64_t*) override {
+        const std::optional<ScriptedFrame> frame = frames(clock.ms);
+        if (!frame) return false;
+        const cv::Mat image(frame->height, frame->width, CV_8UC3, frame->colour);
+        const std::uint64_t bytes = image.total() * 3;
+        if (bytes > *size) return false;
+        std::memcpy(dst, image.data, bytes);
+        *size = bytes + frame->sizeAdjust;
+        *width = frame->width;
+        *height = frame->height;
+        return true;
+    }
+    int backendStatus() override { return backend; }
+    int blockStartStatus() override { return blockStart; }
+};
+
+struct CountingService : FrameServiceControl {
+    FakeChannel& channel;
+    bool signatureValid = true;
+    bool startWorks = true;
+    std::vector<qint64> launches;
+    int stops = 0;
+    bool running = false;
+
+    explicit CountingService(FakeChannel& c) : channel(c) {}
+    bool launch() override {
+        if (!signatureValid) return false;
+        launches.push_back(channel.clock.ms);
+        channel.launchedAtMs = channel.clock.ms;
+        running = startWorks;
+        return true;
+    }
+    void stop() override {
+        ++stops;
+        running = false;
+    }
+    bool alive() override { return running; }
+};
+
+// The capture thread's signals with the stepped time at which each came.
+struct SignalLog {
+    std::vector<std::pair<std::string, qint64>> events;
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : events) n += e.first == name;
+        return n;
+    }
+    std::vector<qint64> times(const std::string& name) const {
+        std::vector<qint64> out;
+        for (const auto& e : events)
+            if (e.first == name) out.push_back(e.second);
+        return out;
+    }
+    void attach(ImageCapturer& capturer, SteppedClock& clock) {
+        auto record = [this, &clock](const char* name) { return [this, &clock, name] { events.push_back({name, clock.ms}); }; };
+        QObject::connect(&capturer, &ImageCapturer::sigImageCaptured, &capturer, record("captured"), Qt::DirectConnection);
+        QObject::connect(&capturer, &ImageCapturer::sigCameraOpenFailed, &capturer, record("failed"), Qt::DirectConnection);
+        QObject::connect(&capturer, &ImageCapturer::sigCameraOpened, &capturer, record("opened"), Qt::DirectConnection);
+        QObject::connect(&capturer, &ImageCapturer::sigComputerShutDown, &capturer, record("shutdown"), Qt::DirectConnection);
+        QObject::connect(&capturer, &ImageCapturer::sigNoCamera, &capturer, record("nocamera"), Qt::DirectConnection);
+    }
+};
