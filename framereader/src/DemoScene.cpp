@@ -140,6 +140,10 @@ std::optional<FormatSpec> parseFormat(const std::string& text, const FormatSpec&
 
 }  // namespace
 
+// Proportions come from the figure contract the demo networks are generated from, so the camera
+// draws exactly what the networks were built to find.
+namespace fig = senzo::inference::demo;
+
 Geometry layout(const Figure& f, int width, int height) {
     Geometry g;
     g.present = f.present;
@@ -149,28 +153,32 @@ Geometry layout(const Figure& f, int width, int height) {
     g.faceRadius = r;
     const float turn = f.turnDeg * kPi / 180.f;
     const float ts = std::sin(turn), tc = std::cos(turn);
-    const float shift = 0.55f * r * ts;  // features slide towards the turn
+    const float shift = fig::kFeatureShift * r * ts;  // features slide towards the turn
     const float tilt = f.tiltDeg;
 
-    const float eyeX = 0.38f * r * tc;
-    const float eyeHw = f.eyesClosed ? 0.15f * r : 0.11f * r;
-    const float eyeHh = f.eyesClosed ? 0.035f * r : 0.11f * r;
-    g.leftEye = mark(placed(c, {shift - eyeX, -0.22f * r}, tilt), eyeHw, eyeHh, tilt, f.present);
-    g.rightEye = mark(placed(c, {shift + eyeX, -0.22f * r}, tilt), eyeHw, eyeHh, tilt, f.present);
-    g.nose = placed(c, {1.2f * shift, 0.08f * r}, tilt);
-    const float mouthHw = f.mouthOpen ? 0.2f * r : 0.3f * r;
-    const float mouthHh = f.mouthOpen ? 0.18f * r : 0.05f * r;
-    g.mouth = mark(placed(c, {shift, 0.45f * r}, tilt), mouthHw, mouthHh, tilt, f.present);
+    const float eyeX = fig::kEyeU * r * tc;
+    const float eyeHw = (f.eyesClosed ? fig::kEyeClosedHalfWidth : fig::kEyeOpenHalfWidth) * r;
+    const float eyeHh = (f.eyesClosed ? fig::kEyeClosedHalfHeight : fig::kEyeOpenHalfHeight) * r;
+    g.leftEye = mark(placed(c, {shift - eyeX, fig::kEyeV * r}, tilt), eyeHw, eyeHh, tilt, f.present);
+    g.rightEye = mark(placed(c, {shift + eyeX, fig::kEyeV * r}, tilt), eyeHw, eyeHh, tilt, f.present);
+    g.nose = placed(c, {shift, fig::kNoseV * r}, tilt);
+    const float mouthHw = (f.mouthOpen ? fig::kMouthOpenHalfWidth : fig::kMouthClosedHalfWidth) * r;
+    const float mouthHh = (f.mouthOpen ? fig::kMouthOpenHalfHeight : fig::kMouthClosedHalfHeight) * r;
+    g.mouth = mark(placed(c, {shift, fig::kMouthV * r}, tilt), mouthHw, mouthHh, tilt, f.present);
 
-    const float earShift = 0.3f * r * ts;
+    const float earShift = fig::kEarShift * r * ts;
     const bool leftEar = f.present && f.ears && f.turnDeg >= -kEarHiddenTurnDeg;
     const bool rightEar = f.present && f.ears && f.turnDeg <= kEarHiddenTurnDeg;
-    g.leftEar = mark(placed(c, {earShift - 1.08f * r, -0.05f * r}, tilt), 0.2f * r, 0.2f * r, tilt, leftEar);
-    g.rightEar = mark(placed(c, {earShift + 1.08f * r, -0.05f * r}, tilt), 0.2f * r, 0.2f * r, tilt, rightEar);
+    g.leftEar = mark(placed(c, {earShift - fig::kEarU * r, fig::kEarV * r}, tilt), fig::kEarRadius * r,
+                     fig::kEarRadius * r, tilt, leftEar);
+    g.rightEar = mark(placed(c, {earShift + fig::kEarU * r, fig::kEarV * r}, tilt), fig::kEarRadius * r,
+                      fig::kEarRadius * r, tilt, rightEar);
 
     const bool shoulders = f.present && f.shoulders;
-    g.leftShoulder = mark({c.x - 1.5f * r, c.y + 2.0f * r}, 0.95f * r, 0.45f * r, 0.f, shoulders);
-    g.rightShoulder = mark({c.x + 1.5f * r, c.y + 2.0f * r}, 0.95f * r, 0.45f * r, 0.f, shoulders);
+    g.leftShoulder = mark({c.x - fig::kShoulderU * r, c.y + fig::kShoulderV * r}, fig::kShoulderHalfWidth * r,
+                           fig::kShoulderHalfHeight * r, 0.f, shoulders);
+    g.rightShoulder = mark({c.x + fig::kShoulderU * r, c.y + fig::kShoulderV * r}, fig::kShoulderHalfWidth * r,
+                            fig::kShoulderHalfHeight * r, 0.f, shoulders);
     return g;
 }
 

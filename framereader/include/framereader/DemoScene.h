@@ -10,6 +10,7 @@
 // "key = value" per line, '#' starts a comment, unknown keys are ignored. The demo camera re-reads
 // it while running. The keys are listed in README.md (section "Framepump") and in parseScene.
 
+#include "inference/DemoFigure.h"
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -69,15 +70,16 @@ struct Colour {
     std::uint8_t b, g, r;
 };
 // Fill colours before the brightness is applied.
-inline constexpr Colour kBackgroundColour{96, 96, 96};
-inline constexpr Colour kFaceColour{120, 170, 225};
-inline constexpr Colour kEyeColour{24, 24, 24};
-inline constexpr Colour kMouthColour{40, 40, 170};
-inline constexpr Colour kEarColour{60, 200, 60};
-inline constexpr Colour kShoulderColour{200, 120, 40};
+inline constexpr Colour bgr(senzo::inference::demo::Rgb c) { return {c.b, c.g, c.r}; }
+inline constexpr Colour kBackgroundColour = bgr(senzo::inference::demo::kBackground);
+inline constexpr Colour kFaceColour = bgr(senzo::inference::demo::kFace);
+inline constexpr Colour kEyeColour = bgr(senzo::inference::demo::kEye);
+inline constexpr Colour kMouthColour = bgr(senzo::inference::demo::kMouth);
+inline constexpr Colour kEarColour = bgr(senzo::inference::demo::kEar);
+inline constexpr Colour kShoulderColour = bgr(senzo::inference::demo::kShoulder);
 
 // Ears turned away further than this are hidden behind the head.
-inline constexpr float kEarHiddenTurnDeg = 35.f;
+inline constexpr float kEarHiddenTurnDeg = senzo::inference::demo::kEarHiddenTurnDeg;
 
 Geometry layout(const Figure& figure, int width, int height);
 
