@@ -50,6 +50,9 @@ bool SignedFrameService::launch() {
     }
     child_ = platform::startProcessFromFd(fd, {programPath_, "-debug"});
     close(fd);
+    // False means "refused by the signature check", which ends the capture loop. A start that
+    // failed after a good check leaves no child: alive() is false at once, so the readiness wait
+    // ends early and counts as a back-end failure, which restarts and in the end reports it.
     return true;
 }
 
