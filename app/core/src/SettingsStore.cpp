@@ -111,11 +111,15 @@ FeatureSettings makeSnoozedSettings(const FeatureSettings& profile) {
 
 QString dayKeyText(const QDate& date) { return date.toString(QStringLiteral("M-d")); }
 
+void storeDayKey(const QString& key, const QDate& today) {
+    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    settings.setValue(key, dayKeyText(today));
+}
+
 void silenceReminderToday(ReminderDay reminder, const QDate& today) {
     const DayFlag& day = kDayFlags[static_cast<int>(reminder)];
     *day.flag = false;
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.setValue(day.key, dayKeyText(today));
+    storeDayKey(day.key, today);
 }
 
 SettingsStore::SettingsStore() : m_settings(SettingKeys::kOrganisation, SettingKeys::kApplication) {}

@@ -1,6 +1,5 @@
 #include "popups/PopupCommon.h"
 
-#include <QSettings>
 #include <QWidget>
 
 #include "core/PopupHelpers.h"
@@ -40,7 +39,4 @@ void setPopupTodayForTesting(const QDate& date) { g_fixedToday = date; }
 
 }  // namespace popups
 
-void savePopDisabledToday(const QString& key) {
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.setValue(key, dayKeyText(popups::popupToday()));
-}
+void savePopDisabledToday(const QString& key) { storeDayKey(key, popups::popupToday()); }

@@ -42,6 +42,9 @@ enum class ReminderDay { Rest, Distance, Posture, Attention, Fatigue, Report };
 // "M-d" of the date: month and day without leading zeros.
 QString dayKeyText(const QDate& date);
 
+// Stores the date's "M-d" under a per-day key, in one short-lived QSettings of the store.
+void storeDayKey(const QString& key, const QDate& today);
+
 // Clears the reminder's flag and stores today's "M-d" under its per-day key.
 void silenceReminderToday(ReminderDay reminder, const QDate& today = QDate::currentDate());
 
