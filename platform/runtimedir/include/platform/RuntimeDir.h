@@ -1,0 +1,31 @@
+#pragma once
+// The program's private runtime folder, shared by every per-user channel (window messages,
+// single-instance lock, frame channel).
+//
+// It is "$XDG_RUNTIME_DIR/torvex-senzo"; without XDG_RUNTIME_DIR (a bare shell, a CI job) it is
+// "<temporary folder>/torvex-senzo-<uid>". It is created with mode 0700 and accepted only when it
+// is a real directory (not a link), owned by this user and closed to group and others; so must be
+// XDG_RUNTIME_DIR itself. A folder that fails the test is never used or repaired: another user may
+// have made it first.
+
+#include <string>
+
+namespace platform {
+
+struct RuntimeDir {
+    std::string path;   // no trailing slash; empty when refused
+    std::string error;  // why it was refused, worded for the user
+    bool ok() const { return !path.empty(); }
+};
+
+// Resolved from the environment at every call, so tests can point XDG_RUNTIME_DIR elsewhere.
+RuntimeDir privateRuntimeDir();
+
+// Empty when `path` is a directory (not a link) of this user with no group or other access,
+// else the reason.
+std::string checkPrivateDir(const std::string& path);
+
+// Creates `path` with mode 0700 when it is missing (its parent must exist), then checks it.
+std::string ensurePrivateDir(const std::string& path);
+
+}  // namespace platform
