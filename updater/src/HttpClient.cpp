@@ -64,6 +64,24 @@ void setCommon(CURL* curl, const std::string& url, long verifyHost, const Transf
     curl_easy_setopt(curl, CURLOPT_STDERR, diagnostics);
 }
 
+// What both POST kinds share: TLS, the time limit, the header list with the Content-Type line
+// first, and the response collected when wanted. False when there is no handle.
+bool preparePost(EasyHandle& h, const HttpClient& client, const std::string& type, long verifyHost,
+                 std::string& response) {
+    if (!h.curl) {
+        std::fprintf(client.diagnostics, "curl_easy_init return null\n");
+        return false;
+    }
+    setCommon(h.curl, client.url, verifyHost, client.transfer, client.diagnostics);
+    curl_easy_setopt(h.curl, CURLOPT_TIMEOUT, static_cast<long>(client.timeoutSeconds));
+    h.addHeader(headerLine(type));
+    for (const auto& line : client.headers) h.addHeader(line);
+    curl_easy_setopt(h.curl, CURLOPT_HTTPHEADER, h.headers);
+    curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, client.wantResponse ? writeToString : discard);
+    curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &response);
+    return true;
+}
+
 }  // namespace
 
 HttpClient::HttpClient() {
@@ -192,40 +210,20 @@ bool HttpClient::download() {
 }
 
 bool HttpClient::postJson(const DataTo& request, std::string& response) {
-    const std::string contentLine = headerLine(contentType);
     EasyHandle h;
-    if (!h.curl) {
-        std::fprintf(diagnostics, "curl_easy_init return null\n");
-        return false;
-    }
-    setCommon(h.curl, url, kVerifyHostJson, transfer, diagnostics);
-    curl_easy_setopt(h.curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
-    h.addHeader(contentLine);
-    for (const auto& line : headers) h.addHeader(line);
-    curl_easy_setopt(h.curl, CURLOPT_HTTPHEADER, h.headers);
+    if (!preparePost(h, *this, contentType, kVerifyHostJson, response)) return false;
     if (method == "POST" && request.data) {
         const auto size = std::clamp<std::int64_t>(request.size, 0, static_cast<std::int64_t>(request.data->size()));
         curl_easy_setopt(h.curl, CURLOPT_POSTFIELDS, request.data->data());
         curl_easy_setopt(h.curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
     }
-    curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, wantResponse ? writeToString : discard);
-    curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &response);
     return curl_easy_perform(h.curl) == CURLE_OK;
 }
 
 bool HttpClient::postForm(DataTo& request, std::string& response) {
     if (!request.form) return false;
-    const std::string contentLine = headerLine("multipart/form-data");
     EasyHandle h;
-    if (!h.curl) {
-        std::fprintf(diagnostics, "curl_easy_init return null\n");
-        return false;
-    }
-    setCommon(h.curl, url, kVerifyHostForm, transfer, diagnostics);
-    curl_easy_setopt(h.curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
-    h.addHeader(contentLine);
-    for (const auto& line : headers) h.addHeader(line);
-    curl_easy_setopt(h.curl, CURLOPT_HTTPHEADER, h.headers);
+    if (!preparePost(h, *this, "multipart/form-data", kVerifyHostForm, response)) return false;
 
     auto text = [&](MultipartForm::Text which) -> const char* {
         const auto it = request.form->texts.find(which);
@@ -241,8 +239,6 @@ bool HttpClient::postForm(DataTo& request, std::string& response) {
     curl_mime_data(part, bytes.data(), static_cast<size_t>(size));
     curl_mime_type(part, text(MultipartForm::ContentType));
     curl_easy_setopt(h.curl, CURLOPT_MIMEPOST, mime);
-    curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, wantResponse ? writeToString : discard);
-    curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &response);
     const bool ok = curl_easy_perform(h.curl) == CURLE_OK;
     curl_mime_free(mime);
     if (ok && request.form->deleteAfterSend) {

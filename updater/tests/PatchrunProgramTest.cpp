@@ -293,22 +293,30 @@ TEST_F(SelfCopy, PostScriptExitCodeIsAddedToTheCopyResult) {
         "echo to-out; echo to-err >&2; printf '%s' \"$0\" > \"$(dirname \"$0\")/ran\"; exit 3\n";
     const struct {
         const char* name;
+        bool withScript;
         bool copyFails;
         int exitCode;
-    } cases[] = {{"copied", false, 3}, {"copy failed", true, 4}};
+    } cases[] = {
+        {"copied, script exits 3", true, false, 3},
+        {"copy failed, script exits 3", true, true, 4},
+        {"copy failed, no script", false, true, 1},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // The program folder's files are deleted at each end.
-        ASSERT_TRUE(writeFile(program_ / "post.bat", script));
+        // The program folder's files and the script copied from it are gone after each run.
         ASSERT_TRUE(writeFile(program_ / "a.txt", "new a"));
+        fs::remove(setup_ / "post.bat");
+        if (c.withScript) {
+            ASSERT_TRUE(writeFile(program_ / "post.bat", script));
+        }
         if (c.copyFails) {  // a folder where a file must go
-            fs::remove(setup_ / "a.txt");
+            fs::remove_all(setup_ / "a.txt");
             fs::create_directories(setup_ / "a.txt");
         }
         // The updater's own standard output and error: a pipe nobody reads any more.
         const Outcome run = selfCopy(Output::ClosedPipe);
         EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_EQ(readFile(setup_ / "ran"), (setup_ / "post.bat").string());
+        EXPECT_EQ(readFile(setup_ / "ran"), c.withScript ? (setup_ / "post.bat").string() : "");
         fs::remove(setup_ / "ran");
     }
 }
