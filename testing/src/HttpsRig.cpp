@@ -26,7 +26,7 @@ bool openssl(std::vector<std::string> args) {
     return r.started && !r.timedOut && r.exitCode == 0;
 }
 
-// A self-signed CA, or a leaf for `names` (subjectAltName text) issued by `issuer`.
+// A self-signed CA (no issuer), or a leaf for `altNames` (subjectAltName text) issued by `issuer`.
 bool makeCertificate(const fs::path& folder, const std::string& name, const std::string& subject,
                      const std::string& altNames, const std::string& issuer) {
     const fs::path config = folder / "req.cnf";
