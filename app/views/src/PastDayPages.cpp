@@ -4,6 +4,7 @@
 
 #include "views/PastDayCalculate.h"
 #include "views/PastDayGradeBar.h"
+#include "views/PostureIssue.h"
 
 // The source texts of each page in its own translation context (the form texts are Chinese, the
 // texts set by the code English).
@@ -55,20 +56,10 @@ const PastDayLevelPage::SourceTexts kPostureTexts = {
 };
 
 // Bad-posture amounts of the counted days, as stored.
-struct PostureAmounts {
-    int headTilt = 0;
-    int bentOver = 0;
-    int shoulderTilt = 0;
-};
-
 PostureAmounts sumPostureAmounts(const QList<DayRecord>& days)
 {
     PostureAmounts sum;
-    for (const DayRecord& day : days) {
-        sum.headTilt += day.postureBadHeadLeftTime + day.postureBadHeadRightTime;
-        sum.bentOver += day.postureBadBentOverTime;
-        sum.shoulderTilt += day.postureBadBodyLeftTime + day.postureBadBodyRightTime;
-    }
+    for (const DayRecord& day : days) sum.add(day);
     return sum;
 }
 
@@ -175,7 +166,7 @@ PastDayLevelPage::LevelCounts PastDayPostureWgt::levelCounts(const DayRecord& da
 void PastDayPostureWgt::afterShares(const QList<DayRecord>& countedDays, const QList<float>& shares)
 {
     const PostureAmounts amounts = sumPostureAmounts(countedDays);
-    const int bad = amounts.headTilt + amounts.bentOver + amounts.shoulderTilt;
+    const int bad = amounts.total();
     if (shares.isEmpty() || bad <= 0) {
         chart()->clearPostureBreakdown();
         return;
@@ -185,21 +176,13 @@ void PastDayPostureWgt::afterShares(const QList<DayRecord>& countedDays, const Q
     chart()->setPostureBreakdown(breakdown);
 }
 
-PastDayPostureWgt::PostureIssue PastDayPostureWgt::dominantIssue(int headTilt, int bentOver, int shoulderTilt)
-{
-    if (bentOver > shoulderTilt && bentOver > headTilt) return PostureIssue::BodySlanted;
-    if (shoulderTilt >= bentOver && shoulderTilt > headTilt) return PostureIssue::ShouldersSlouched;
-    return PostureIssue::HeadTilted;
-}
-
 QString PastDayPostureWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const
 {
     QString phrase;
     if (grade == 1) {
         phrase = tr("straight");
     } else {
-        const PostureAmounts amounts = sumPostureAmounts(countedDays);
-        switch (dominantIssue(amounts.headTilt, amounts.bentOver, amounts.shoulderTilt)) {
+        switch (dominantPostureIssue(sumPostureAmounts(countedDays))) {
         case PostureIssue::BodySlanted: phrase = tr("with your body slanted"); break;
         case PostureIssue::ShouldersSlouched: phrase = tr("with your shoulders slouched"); break;
         case PostureIssue::HeadTilted: phrase = tr("with your head tilted"); break;

@@ -106,10 +106,11 @@ TEST_F(GradeBarTest, LegendIsCentredUnderThePie)
             EXPECT_EQ(legend[k].swatch.x(), legend[k - 1].text.x() + legend[k - 1].text.width() + 10);
         }
     }
-    // The whole row (last text plus its 10 px) is centred in the chart.
-    const int left = legend.first().swatch.x();
-    const int right = chart.width() - (legend.last().text.x() + legend.last().text.width() + 10);
-    EXPECT_LE(std::abs(left - right), 1);
+    // The row is centred as entries of text width + 10 with 16 px between them.
+    int row = 0;
+    for (const auto& entry : legend) row += entry.text.width() + 10;
+    row += (legend.size() - 1) * 16;
+    EXPECT_EQ(legend.first().swatch.x(), (chart.width() - row) / 2);
 }
 
 TEST_F(GradeBarTest, PointerPicksTheSliceUnderIt)

@@ -9,6 +9,7 @@
 #include "testing/TestPaths.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDayPages.h"
+#include "views/PostureIssue.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(PastDayPagesTest, PostureParagraphAsShown)
 
 TEST_F(PastDayPagesTest, DominantPostureIssueAndItsTies)
 {
-    using Issue = PastDayPostureWgt::PostureIssue;
+    using Issue = PostureIssue;
     const struct {
         int head, bent, shoulder;
         Issue issue;
@@ -195,7 +196,7 @@ TEST_F(PastDayPagesTest, DominantPostureIssueAndItsTies)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phrase);
-        EXPECT_EQ(PastDayPostureWgt::dominantIssue(c.head, c.bent, c.shoulder), c.issue);
+        EXPECT_EQ(dominantPostureIssue({c.head, c.bent, c.shoulder}), c.issue);
         writeRecords({{3, postureDay(30, 20, 0, c.head, c.bent, c.shoulder)}});
         PastDayPostureWgt page;
         page.setWeekRecords(lastWeek(), previousWeek());

@@ -37,11 +37,6 @@ class PastDayPostureWgt : public PastDayLevelPage {
 
 public:
     explicit PastDayPostureWgt(QWidget* parent = nullptr);
-
-    enum class PostureIssue { HeadTilted, ShouldersSlouched, BodySlanted };
-    // The kind of bad posture seen most; the head wins its ties, and all zero gives the head.
-    static PostureIssue dominantIssue(int headTilt, int bentOver, int shoulderTilt);
-
 protected:
     bool countsDay(const DayRecord& day) const override;
     LevelCounts levelCounts(const DayRecord& day) const override;
