@@ -7,7 +7,8 @@
 #include "views/PostureIssue.h"
 
 // The source texts of each page in its own translation context (the form texts are Chinese, the
-// texts set by the code English).
+// texts set by the code English). Source texts are translation keys and stay as they are, slips
+// included; the English translation words them properly.
 namespace {
 
 const PastDayLevelPage::SourceTexts kAttentionTexts = {

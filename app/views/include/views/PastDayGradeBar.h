@@ -38,7 +38,7 @@ public:
     const QString& breakdown() const { return m_breakdown; }
     QLabel* tipLabel() const { return m_tipLabel; }
 
-    // What the last paint drew and what the pointer is tested against.
+    // What the last paint drew: the slices with a span, and the legend.
     struct LegendEntry {
         QRect swatch;
         QRect text;

@@ -37,6 +37,7 @@ class PastDayPostureWgt : public PastDayLevelPage {
 
 public:
     explicit PastDayPostureWgt(QWidget* parent = nullptr);
+
 protected:
     bool countsDay(const DayRecord& day) const override;
     LevelCounts levelCounts(const DayRecord& day) const override;
