@@ -140,6 +140,15 @@ TEST_F(GradeBarTest, SliceStartingAtThreeOClockIsTestedFromZero)
     EXPECT_EQ(pointAtAngle(200), "Excellent: 75%");
 }
 
+TEST_F(GradeBarTest, WholeCircleForTheFirstLevel)
+{
+    show({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(pointAtAngle(200), "Excellent: 100%");
+    EXPECT_EQ(pointAtAngle(10), "Excellent: 100%");
+    // On the twelve o'clock boundary the empty later slices match too, and the last one wins.
+    EXPECT_EQ(pointAt(chart.width() / 2, 50), "Poor: 0%");
+}
+
 TEST_F(GradeBarTest, TipStaysInsideTheChart)
 {
     show({0.5f, 0.3f, 0.2f});
