@@ -161,6 +161,21 @@ private:
     std::thread receiver_;
 };
 
+// The frame that carries `m` to another process (copy-data whatever `kind` says).
+wire::Header requestOf(const Message& m, wire::Kind kind = wire::Kind::Post) {
+    wire::Header h;
+    h.kind = m.copyData ? wire::Kind::CopyData : kind;
+    h.window = m.window;
+    h.message = m.message;
+    h.wParam = m.wParam;
+    h.lParam = m.lParam;
+    if (m.copyData) {
+        h.dwData = m.copyData->dwData;
+        h.payloadSize = static_cast<std::uint32_t>(m.copyData->bytes.size());
+    }
+    return h;
+}
+
 // Never destroyed: the receiving thread and late thread ends may use it until the process ends.
 Bus& bus() {
     static Bus* instance = new Bus;
@@ -328,13 +343,7 @@ bool Bus::post(Handle window, Message message) {
     if (!where.ok()) return fail(false, where.error);
     const auto entry = dir::readEntry(where.path, window);
     if (!entry || entry->pid == ::getpid()) return fail(false, "no such window");
-    wire::Header h;
-    h.kind = wire::Kind::Post;
-    h.window = window;
-    h.message = message.message;
-    h.wParam = message.wParam;
-    h.lParam = message.lParam;
-    const Delivery d = wire::postVia(dir::socketPath(where.path, entry->token), h);
+    const Delivery d = wire::postVia(dir::socketPath(where.path, entry->token), requestOf(message));
     return d == Delivery::Done ? true : fail(false, "the window did not take the message");
 }
 
@@ -360,10 +369,10 @@ SendResult Bus::send(Message message, std::chrono::milliseconds timeout) {
                 return {Delivery::Done, proc ? proc(message) : 0};
             }
             auto& queue = *queues_.at(it->second.owner);
-            if (queue.full()) return {Delivery::Failed, 0};
+            if (queue.full()) return fail(SendResult{}, "the window's message queue is full");
             int pair[2];
             if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair) != 0)
-                return {Delivery::Failed, 0};
+                return fail(SendResult{}, std::string("cannot make a reply channel: ") + std::strerror(errno));
             Fd mine(pair[0]);
             queue.sent.push_back(PendingSend{std::move(message), Fd(pair[1])});
             queue.wake();
@@ -378,19 +387,9 @@ SendResult Bus::send(Message message, std::chrono::milliseconds timeout) {
     Fd fd = wire::connectTo(dir::socketPath(where.path, entry->token),
                             std::min(deadline, Clock::now() + kConnectTimeout));
     if (!fd.valid()) return {Delivery::NoWindow, 0};
-    wire::Header h;
-    h.kind = message.copyData ? wire::Kind::CopyData : wire::Kind::Send;
-    h.window = window;
-    h.message = message.message;
-    h.wParam = message.wParam;
-    h.lParam = message.lParam;
-    const std::uint8_t* payload = nullptr;
-    if (message.copyData) {
-        h.dwData = message.copyData->dwData;
-        h.payloadSize = static_cast<std::uint32_t>(message.copyData->bytes.size());
-        payload = message.copyData->bytes.data();
-    }
-    if (!wire::sendFrame(fd.get(), h, payload, deadline)) return {Delivery::NoWindow, 0};
+    const std::uint8_t* payload = message.copyData ? message.copyData->bytes.data() : nullptr;
+    if (!wire::sendFrame(fd.get(), requestOf(message, wire::Kind::Send), payload, deadline))
+        return {Delivery::NoWindow, 0};
     return awaitReply(fd, deadline);
 }
 
@@ -573,6 +572,24 @@ void Bus::deliver(Incoming& in) {
     answer(in.fd, answerKind, status);
 }
 
+Message outgoing(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
+    Message m;
+    m.window = window;
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.senderPid = ::getpid();
+    return m;
+}
+
+std::optional<dir::Entry> liveEntry(Handle window) {
+    const auto where = bus().folder();
+    if (!where.ok()) return fail<std::optional<dir::Entry>>(std::nullopt, where.error);
+    auto entry = dir::readEntry(where.path, window);
+    if (!entry || !dir::tokenAlive(where.path, entry->token)) return std::nullopt;
+    return entry;
+}
+
 }  // namespace
 
 // --- Public interface ----------------------------------------------------------------------------
@@ -599,16 +616,6 @@ Handle findWindow(const std::optional<std::string>& className, const std::option
     }
     return newest;
 }
-
-namespace {
-std::optional<dir::Entry> liveEntry(Handle window) {
-    const auto where = bus().folder();
-    if (!where.ok()) return fail<std::optional<dir::Entry>>(std::nullopt, where.error);
-    auto entry = dir::readEntry(where.path, window);
-    if (!entry || !dir::tokenAlive(where.path, entry->token)) return std::nullopt;
-    return entry;
-}
-}  // namespace
 
 bool isWindow(Handle window) { return window != 0 && (bus().local(window) || liveEntry(window)); }
 
@@ -639,26 +646,14 @@ std::uint32_t registerWindowMessage(const std::string& name) {
 bool postMessage(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
     if (window == 0) return fail(false, "no window");
     if (message == WM_COPYDATA) return fail(false, "copy-data cannot be posted");
-    Message m;
-    m.window = window;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.senderPid = ::getpid();
-    return bus().post(window, std::move(m));
+    return bus().post(window, outgoing(window, message, wParam, lParam));
 }
 
 SendResult sendMessage(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam,
                        std::chrono::milliseconds timeout) {
     if (message == WM_COPYDATA) return fail(SendResult{}, "copy-data goes through sendCopyData");
     if (window == 0) return {Delivery::NoWindow, 0};
-    Message m;
-    m.window = window;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.senderPid = ::getpid();
-    return bus().send(std::move(m), timeout);
+    return bus().send(outgoing(window, message, wParam, lParam), timeout);
 }
 
 SendResult sendCopyData(Handle window, std::uint64_t wParam, std::uint64_t dwData, const void* data,
@@ -666,11 +661,7 @@ SendResult sendCopyData(Handle window, std::uint64_t wParam, std::uint64_t dwDat
     if (cbData > kMaxCopyDataBytes) return fail(SendResult{}, "copy-data larger than the bus carries");
     if (cbData > 0 && data == nullptr) return fail(SendResult{}, "copy-data without bytes");
     if (window == 0) return {Delivery::NoWindow, 0};
-    Message m;
-    m.window = window;
-    m.message = WM_COPYDATA;
-    m.wParam = wParam;
-    m.senderPid = ::getpid();
+    Message m = outgoing(window, WM_COPYDATA, wParam, 0);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     m.copyData = CopyData{dwData, std::vector<std::uint8_t>(bytes, bytes + cbData)};
     return bus().send(std::move(m), timeout);
@@ -682,12 +673,7 @@ ThreadId currentThreadId() {
 }
 
 bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
-    Message m;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.senderPid = ::getpid();
-    return bus().postToThread(thread, std::move(m));
+    return bus().postToThread(thread, outgoing(0, message, wParam, lParam));
 }
 
 void postQuitMessage(int exitCode) {

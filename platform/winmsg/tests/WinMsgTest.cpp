@@ -318,11 +318,17 @@ TEST(WinMsg, APeerOfAnotherUserIsRefused) {
     const fs::path socket = place / "s";
     ASSERT_EQ(::link(receivingSocketPath().c_str(), socket.c_str()), 0) << std::strerror(errno);
     ::chmod(socket.c_str(), 0666);
-    std::vector<std::pair<fs::path, mode_t>> opened;
+    // Folders on the way get search rights for others until the test ends.
+    struct Opened {
+        std::vector<std::pair<fs::path, mode_t>> modes;
+        ~Opened() {
+            for (const auto& [path, mode] : modes) ::chmod(path.c_str(), mode);
+        }
+    } opened;
     for (fs::path p = place; p != p.root_path(); p = p.parent_path()) {
         struct stat st {};
         if (::stat(p.c_str(), &st) == 0 && (st.st_mode & 0001) == 0) {
-            opened.emplace_back(p, st.st_mode & 07777);
+            opened.modes.emplace_back(p, st.st_mode & 07777);
             ::chmod(p.c_str(), (st.st_mode & 07777) | 0011);
         }
     }
@@ -341,7 +347,6 @@ TEST(WinMsg, APeerOfAnotherUserIsRefused) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].message.message, kEcho);
     EXPECT_EQ(records[0].message.senderPid, ::getpid());
-    for (const auto& [path, mode] : opened) ::chmod(path.c_str(), mode);
 }
 
 TEST(WinMsg, MalformedFramesAndSilentPeersDoNotStopTheReceiver) {
