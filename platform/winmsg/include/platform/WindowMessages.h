@@ -176,7 +176,7 @@ Result dispatchMessage(const Message& message);
 // `wake` is called (from any thread, possibly while the layer holds a lock: it must only
 // schedule work, never call back into the layer) when a message arrives for the calling thread
 // and no wake is outstanding. The thread must then call dispatchPending(). An empty function
-// removes the waker. Sets one at once when messages are already waiting.
+// removes the waker. `wake` is called at once when messages are already waiting.
 void setThreadWaker(std::function<void()> wake);
 
 // Dispatches the calling thread's sent messages, then its posted messages to their windows, one
