@@ -8,6 +8,15 @@
 // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" (hex digits).
 bool isUpdateFolderName(const QString& name);
 
-// Canonical path of the existing folder `tempDir/delPath` when delPath has the updater's form and
-// the folder, with links resolved, is a direct child of the canonical tempDir; else empty.
+// True when `tempDir/delPath`, taken as it is written (no link resolved), names the updater's
+// folder: delPath has the updater's form, so the folder lies directly in tempDir, and the path
+// itself is a real folder of this user, not a link to one.
+bool isUpdateFolder(const QString& tempDir, const QString& delPath);
+
+// Canonical path of the existing folder `tempDir/delPath` when isUpdateFolder holds and the
+// folder is a direct child of the canonical tempDir under that very name; else empty.
 QString updateDownloadFolder(const QString& tempDir, const QString& delPath);
+
+// Removes `tempDir/delPath` with everything in it when isUpdateFolder holds; links inside are
+// removed, never followed. True when it was removed.
+bool removeUpdateFolder(const QString& tempDir, const QString& delPath);

@@ -1,0 +1,77 @@
+// Pictures of the download dialog in every language for a reviewer (build/review/update/), with
+// checks that its texts fit.
+#include "core/AppFonts.h"
+#include "core/StartupValues.h"
+#include "testing/TestPaths.h"
+#include "update/PackageDownloadingWgt.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct Language {
+    const char* name;
+    int index;
+};
+
+class DownloadDialogReview : public ::testing::TestWithParam<Language> {};
+
+TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
+    const std::string language = GetParam().name;
+    gLanguageIndex = GetParam().index;
+    QTranslator translator;
+    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
+    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
+    QApplication::installTranslator(&translator);
+    installFontSubstitutions();
+
+    PackageDownloadingWgt dialog;
+    dialog.show();
+    QApplication::processEvents();
+    const QLabel* info = dialog.findChild<QLabel*>("labelInfo");
+    const QPushButton* cancel = dialog.findChild<QPushButton*>("btnCancel");
+    EXPECT_LE(info->heightForWidth(info->width()), info->height()) << info->text().toStdString();
+    EXPECT_LE(info->fontMetrics().horizontalAdvance(info->text()), info->width()) << "on one line";
+    EXPECT_LE(cancel->fontMetrics().horizontalAdvance(cancel->text()) + 8, cancel->width());
+    const QLabel* loading = dialog.findChild<QLabel*>("labelLoading");
+    ASSERT_TRUE(loading->movie());
+    EXPECT_TRUE(loading->movie()->isValid());
+    EXPECT_EQ(loading->movie()->frameCount(), 12);
+    EXPECT_EQ(loading->movie()->state(), QMovie::Running);
+    if (language == "en") {
+        EXPECT_EQ(info->text(), "Downloading the update package");
+        EXPECT_EQ(cancel->text(), "Cancel");
+    }
+
+    // Moved on to a frame where the ring's head is off the top, as a user would catch it.
+    loading->movie()->setPaused(true);
+    while (loading->movie()->currentFrameNumber() < 4) ASSERT_TRUE(loading->movie()->jumpToNextFrame());
+    QApplication::processEvents();
+    QImage image(dialog.size(), QImage::Format_ARGB32);
+    image.fill(QColor(235, 238, 242));  // a desktop behind the translucent corners
+    {
+        QPainter painter(&image);
+        dialog.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const auto dir = senzo::testing::reviewDir() / "update";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(image.save(QString::fromStdString((dir / ("PackageDownloadingWgt_" + language + ".png")).string())));
+    QApplication::removeTranslator(&translator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DownloadDialogReview,
+                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
+                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
