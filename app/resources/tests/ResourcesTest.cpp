@@ -25,7 +25,9 @@ TEST(Resources, PicturesAtTheirSizes) {
         {"Img/attentionPic.png", {320, 177}},         {"Img/distancePic.png", {347, 192}},
         {"Img/posturePic.png", {335, 176}},           {"Img/fatiguePic.png", {356, 206}},
         {"Img/restPic.png", {320, 177}},              {"Img/exposeDark.png", {64, 64}},
-        {"Img/exposeCovered.png", {64, 64}}};
+        {"Img/exposeCovered.png", {64, 64}},
+        // report pages
+        {"Img/HistogramBg.png", {738, 422}}, {"Img/DayReport.png", {716, 235}}, {"Img/ReportTips.png", {319, 213}}};
     for (const auto& [name, size] : pictures) {
         const QImage image(QStringLiteral(":/TorvexSenzo/Resources/") + name);
         EXPECT_EQ(image.size(), size) << name;
