@@ -300,16 +300,32 @@ void cameraOnDisc(QPainter& p, const QRectF& r, const QColor& accent, const QCol
     p.drawEllipse(r.adjusted(1, 1, -1, -1));
     const qreal u = r.width() / 10;
     p.setBrush(body);
-    p.drawRoundedRect(QRectF(r.left() + u * 2, r.top() + u * 3.6, u * 6, u * 3.8), u * 0.6, u * 0.6);
-    p.drawRect(QRectF(r.left() + u * 3.8, r.top() + u * 2.9, u * 2.4, u));
+    p.drawRoundedRect(QRectF(r.left() + u * 2, r.top() + u * 3.4, u * 6, u * 3.8), u * 0.6, u * 0.6);
+    p.drawRect(QRectF(r.left() + u * 3.8, r.top() + u * 2.7, u * 2.4, u));
+}
+
+void lens(QPainter& p, const QRectF& r, const QColor& colour) {
+    const qreal u = r.width() / 10;
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(r.center().x(), r.top() + u * 5.3), u * 1.3, u * 1.3);
 }
 }  // namespace
+
+void drawCameraIcon(QPainter& p, const QRectF& r, const QColor& accent, bool off) {
+    cameraOnDisc(p, r, accent, accent);
+    lens(p, r, Qt::white);
+    if (off) {
+        const qreal u = r.width() / 10;
+        p.setPen(QPen(QColor(220, 60, 60), u * 0.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + u * 2, r.top() + u * 2), QPointF(r.right() - u * 2, r.bottom() - u * 2));
+    }
+}
 
 void drawDarkRoomIcon(QPainter& p, const QRectF& r, const QColor& accent) {
     const qreal u = r.width() / 10;
     cameraOnDisc(p, r, accent, accent.darker(140));
-    p.setBrush(QColor(60, 70, 90));
-    p.drawEllipse(QPointF(r.center().x(), r.top() + u * 5.5), u * 1.3, u * 1.3);
+    lens(p, r, QColor(60, 70, 90));
     // a crescent moon
     QPainterPath moon, bite;
     moon.addEllipse(QPointF(r.left() + u * 7.4, r.top() + u * 2.3), u * 1.3, u * 1.3);
@@ -323,7 +339,7 @@ void drawCoveredLensIcon(QPainter& p, const QRectF& r, const QColor& accent) {
     cameraOnDisc(p, r, accent, accent);
     // the shutter slid over the lens, and the way to open it
     p.setBrush(kInk);
-    p.drawRoundedRect(QRectF(r.center().x() - u * 1.7, r.top() + u * 4.0, u * 3.4, u * 3.0), u * 0.4, u * 0.4);
+    p.drawRoundedRect(QRectF(r.center().x() - u * 1.7, r.top() + u * 3.8, u * 3.4, u * 3.0), u * 0.4, u * 0.4);
     p.setPen(QPen(kBad, u * 0.45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     const qreal y = r.top() + u * 8.4;

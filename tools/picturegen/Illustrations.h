@@ -14,7 +14,9 @@ enum class Scene { Distance, Posture, Attention, Fatigue, Rest };
 // Draws the scene centred in the area; accent tints the screens and the cup.
 void drawScene(QPainter& p, const QRectF& area, Scene scene, const QColor& accent);
 
-// The picture-quality notices: a camera in a dark room, and a camera whose lens is covered.
+// The notices' camera on a light disc (struck through when off), a camera in a dark room, and a
+// camera whose lens is covered.
+void drawCameraIcon(QPainter& p, const QRectF& r, const QColor& accent, bool off);
 void drawDarkRoomIcon(QPainter& p, const QRectF& r, const QColor& accent);
 void drawCoveredLensIcon(QPainter& p, const QRectF& r, const QColor& accent);
 

@@ -195,23 +195,10 @@ void drawCoveredLens(QPainter& p, const QRectF& r, const QColor& c, const QStrin
     picturegen::drawCoveredLensIcon(p, r, c);
 }
 
-void drawCameraGlyph(QPainter& p, const QRectF& r, const QColor& c, bool off) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.lighter(175));
-    p.drawEllipse(r.adjusted(1, 1, -1, -1));
-    const qreal u = r.width() / 10;
-    p.setBrush(c);
-    p.drawRoundedRect(QRectF(r.left() + u * 2, r.top() + u * 3.4, u * 6, u * 3.8), u * 0.6, u * 0.6);
-    p.drawRect(QRectF(r.left() + u * 3.8, r.top() + u * 2.7, u * 2.4, u));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(r.center().x(), r.top() + u * 5.3), u * 1.3, u * 1.3);
-    if (off) {
-        p.setPen(QPen(QColor(220, 60, 60), u * 0.7, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(r.left() + u * 2, r.top() + u * 2), QPointF(r.right() - u * 2, r.bottom() - u * 2));
-    }
+void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawCameraIcon(p, r, c, false); }
+void drawCameraOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawCameraIcon(p, r, c, true);
 }
-void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCameraGlyph(p, r, c, false); }
-void drawCameraOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCameraGlyph(p, r, c, true); }
 
 // A code-like pattern: three finder squares and cells from a fixed pseudo-random sequence.
 void drawQr(QPainter& p, const QRectF& r, const QColor& c, const QString&) {

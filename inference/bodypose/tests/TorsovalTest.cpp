@@ -156,37 +156,29 @@ TEST(Torsoval, WorkedCaseThroughTheRunPath)
     txReleaseUpperBodyPoseEstimationHandle(h);
 }
 
+// Nobody in the maps, and maps of 1e9 everywhere (the face far outside any int once mapped back):
+// nobody, never a made-up box.
 TEST(Torsoval, NobodyLeavesTheBoxSizeAsTheCallerHadIt)
 {
-    UpperBodyPoseHandle h = createBakedQuietly("torsoval_nobody");
-    ASSERT_NE(h, nullptr);
-    Outputs o;
-    ASSERT_EQ(runBaked(h, cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(50)), o), 0);
-    EXPECT_EQ(o.box.x, -1.f);
-    EXPECT_EQ(o.box.y, -1.f);
-    EXPECT_EQ(o.box.width, 7.f);
-    EXPECT_EQ(o.box.score, 7.f);
-    ASSERT_EQ(o.keypoints.size(), 7u);
-    for (const auto& k : o.keypoints)
-        EXPECT_EQ(k.score, 0.f);
-    EXPECT_EQ(o.codes.headTilt, -1);
-    EXPECT_EQ(o.angles.headTilt, -1000.f);
-    EXPECT_EQ(o.codes.shoulderTilt, -1);
-    EXPECT_EQ(o.bent, 0);
-    senzo::bodypose::release(h);
-}
-
-// Maps of 1e9 everywhere put the face far outside any int once mapped back: nobody, not a box.
-TEST(Torsoval, HugeNetworkValuesFindNobody)
-{
-    UpperBodyPoseHandle h = createBakedQuietly("torsoval_huge");
-    ASSERT_NE(h, nullptr);
-    Outputs o;
-    ASSERT_EQ(runBaked(h, cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(50)), o), 0);
-    EXPECT_EQ(o.box.x, -1.f);
-    EXPECT_EQ(o.box.y, -1.f);
-    EXPECT_EQ(o.box.width, 7.f);
-    senzo::bodypose::release(h);
+    for (const char* network : {"torsoval_nobody", "torsoval_huge"}) {
+        SCOPED_TRACE(network);
+        UpperBodyPoseHandle h = createBakedQuietly(network);
+        ASSERT_NE(h, nullptr);
+        Outputs o;
+        ASSERT_EQ(runBaked(h, cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(50)), o), 0);
+        EXPECT_EQ(o.box.x, -1.f);
+        EXPECT_EQ(o.box.y, -1.f);
+        EXPECT_EQ(o.box.width, 7.f);
+        EXPECT_EQ(o.box.score, 7.f);
+        ASSERT_EQ(o.keypoints.size(), 7u);
+        for (const auto& k : o.keypoints)
+            EXPECT_EQ(k.score, 0.f);
+        EXPECT_EQ(o.codes.headTilt, -1);
+        EXPECT_EQ(o.angles.headTilt, -1000.f);
+        EXPECT_EQ(o.codes.shoulderTilt, -1);
+        EXPECT_EQ(o.bent, 0);
+        senzo::bodypose::release(h);
+    }
 }
 
 TEST(Torsoval, AWrongOutputCountIsALogicError)

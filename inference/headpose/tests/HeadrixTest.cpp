@@ -110,24 +110,18 @@ TEST(HeadPose, TheCropIsStretchedOverAllThreeChannels)
     EXPECT_EQ(*std::max_element(input.begin(), input.end()), 255.f);
 }
 
-TEST(HeadPose, NotANumberFromTheNetworkIsABadInputResult)
+// Too few values, or an angle that is not a number: a bad input result, the angles untouched.
+TEST(HeadPose, UnusableNetworkValuesAreABadInputResult)
 {
-    HeadPoseHandle h = createBaked("headrix_nan");
-    ASSERT_NE(h, nullptr);
-    cv::Vec3f angles(7, 7, 7);
-    EXPECT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 50002);
-    EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
-    release(h);
-}
-
-TEST(HeadPose, TooFewNetworkValuesAreABadInputResult)
-{
-    HeadPoseHandle h = createBaked("headrix_short");
-    ASSERT_NE(h, nullptr);
-    cv::Vec3f angles(7, 7, 7);
-    EXPECT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 50002);
-    EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
-    release(h);
+    for (const char* network : {"headrix_short", "headrix_nan"}) {
+        SCOPED_TRACE(network);
+        HeadPoseHandle h = createBaked(network);
+        ASSERT_NE(h, nullptr);
+        cv::Vec3f angles(7, 7, 7);
+        EXPECT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 50002);
+        EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
+        release(h);
+    }
 }
 
 TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)
