@@ -5,6 +5,7 @@
 #include "platform/NamedEvent.h"
 #include "platform/Process.h"
 #include "testing/HostPeer.h"
+#include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,18 @@ TEST(FrameshmLifetime, TheSectionStartsAfreshOnceEveryProcessHasLeft) {
     EXPECT_EQ(next->ask(kGet), kEmpty);
 }
 
+// A copy of the signed host and the validation stand-ins in a folder of its own.
+fs::path copiedHost(const char* name, fs::perms folderMode) {
+    const fs::path dir = senzo::testing::makeTempDir(name);
+    for (const char* file : {"TorvexSenzo", "libSigwarden.so", "libQrm.so"})
+        fs::copy_file(kHosts / file, dir / file);
+    fs::permissions(dir, folderMode);
+    return dir / "TorvexSenzo";
+}
+
 TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
+    const auto installed = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
     struct Case {
         fs::path host;
         bool starts;
@@ -218,6 +230,9 @@ TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
         {kHosts / "Camsvc", true},
         {kHosts / "camsvc", false},                 // name differs in case
         {kUnsignedHosts / "TorvexSenzo", false},    // right name, no signature
+        {copiedHost("copy", installed), true},
+        // Signed, but its libraries could be swapped by the group.
+        {copiedHost("shared", installed | fs::perms::group_write), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host.string());
