@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include "ProcessInternal.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -26,6 +28,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Where a child stands among process groups: in this process's group, leading a group of its
+// own (which its descendants join, so they can be killed with it), or leading a session.
+enum class Grouping { Inherit, OwnGroup, NewSession };
+
 struct SpawnPlan {
     std::vector<std::string> args;
     std::vector<char*> argvPtrs;
@@ -37,10 +43,9 @@ struct SpawnPlan {
 };
 
 // Spawns `path` with stdin from /dev/null and stdout+stderr to `outFd` (or /dev/null when -1).
-// Every descriptor above 2 is closed in the child, so only the pipe is inherited. With
-// `ownGroup` the child leads a process group of its own, which takes its descendants along.
+// Every descriptor above 2 is closed in the child, so only the pipe is inherited.
 pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd = -1,
-                bool ownGroup = false) {
+                Grouping grouping = Grouping::Inherit) {
     if (argv.empty()) return -1;
     SpawnPlan plan(argv);
     posix_spawn_file_actions_t actions;
@@ -73,7 +78,8 @@ pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setsigmask(&attr, &none);
     short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
-    if (ownGroup) {
+    if (grouping == Grouping::NewSession) flags |= POSIX_SPAWN_SETSID;
+    if (grouping == Grouping::OwnGroup) {
         posix_spawnattr_setpgroup(&attr, 0);
         flags |= POSIX_SPAWN_SETPGROUP;
     }
@@ -86,6 +92,15 @@ pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd
     return rc == 0 ? pid : -1;
 }
 
+void fillStatus(RunResult& r, int status) {
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
+}
+
+}  // namespace
+
+namespace detail {
+
 int waitReap(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
@@ -94,16 +109,18 @@ int waitReap(pid_t pid) {
     return status;
 }
 
-void fillStatus(RunResult& r, int status) {
-    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
-}
-
 int msLeft(Clock::time_point end) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left < 0) return 0;
     return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
+
+}  // namespace detail
+
+using detail::msLeft;
+using detail::waitReap;
+
+namespace {
 
 // A pipe whose two ends lie above the standard descriptors (see aboveStandardStreams).
 bool openPipe(int fds[2]) {
@@ -137,7 +154,7 @@ RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, st
     RunResult result;
     int fds[2];
     if (!openPipe(fds)) return result;
-    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1], -1, true);
+    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1], -1, Grouping::OwnGroup);
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);
@@ -200,7 +217,8 @@ std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fr
     std::string path = fromFd ? "/proc/self/fd/" + std::to_string(fd) : argv[0];
     int fds[2] = {-1, -1};
     if (options.captureOutput && !openPipe(fds)) return nullptr;
-    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1);
+    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1,
+                          options.newSession ? Grouping::NewSession : Grouping::Inherit);
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
         if (fds[0] >= 0) close(fds[0]);
@@ -214,6 +232,7 @@ std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions option
 }
 
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options) {
+    if (fd < 0) return nullptr;
     const int usable = aboveStandardStreams(fd);
     if (usable < 0) return nullptr;
     auto child = startProcessImpl(argv, usable, true, options);
@@ -292,7 +311,7 @@ bool ChildProcess::waitFor(std::chrono::milliseconds deadline) {
 }
 
 void ChildProcess::terminate() {
-    if (!status_) {
+    if (!status_ && pid_ > 0) {
         kill(pid_, SIGKILL);
         int status = waitReap(pid_);
         status_ = status;

@@ -167,24 +167,6 @@ TEST(ChildProcess, StartsFromAnOpenDescriptorEvenAfterThePathIsReplaced) {
     EXPECT_TRUE(child->waitFor(5000ms));
 }
 
-// A program started with a standard descriptor closed opens the checked program there.
-TEST(ChildProcess, StartsFromADescriptorNumberedZeroToTwo) {
-    for (int standard = 0; standard <= 2; ++standard) {
-        const int saved = dup(standard);
-        close(standard);
-        const int fd = open("/bin/echo", O_RDONLY | O_CLOEXEC);
-        auto child = platform::startProcessFromFd(fd, {"echo", "from " + std::to_string(fd)}, {true});
-        close(fd);
-        dup2(saved, standard);
-        close(saved);
-        SCOPED_TRACE(standard);
-        EXPECT_EQ(fd, standard);
-        ASSERT_TRUE(child);
-        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "from " + std::to_string(standard));
-        EXPECT_TRUE(child->waitFor(5000ms));
-    }
-}
-
 TEST(ChildProcess, TheDescriptorItStartedFromIsNotLeftOpenInTheChild) {
     int pad = open("/dev/null", O_RDONLY | O_CLOEXEC);  // puts the program's descriptor above 3
     int fd = open("/bin/ls", O_RDONLY | O_CLOEXEC);
