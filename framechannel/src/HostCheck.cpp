@@ -1,9 +1,8 @@
 #include "HostCheck.h"
 
 #include "core/SignatureCheck.h"
-#include "platform/Trust.h"
-
 #include "platform/Process.h"
+#include "platform/Trust.h"
 
 #include <climits>
 #include <cstdio>
