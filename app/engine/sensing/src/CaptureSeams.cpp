@@ -2,7 +2,6 @@
 
 #include "core/SignatureCheck.h"
 #include "platform/Process.h"
-#include "platform/Trust.h"
 
 #include <chrono>
 #include <thread>
@@ -40,7 +39,7 @@ bool SignedFrameService::launch() {
     if (child_) child_->terminate();
     child_.reset();
     // One descriptor is checked and started, so a file swapped after the check never runs.
-    const int fd = platform::trust::openForCheck(programPath_);
+    const int fd = core::openTrustedFile(programPath_);
     if (fd < 0) return false;
     if (core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) != 0) {
         close(fd);
