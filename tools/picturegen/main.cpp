@@ -4,7 +4,8 @@
 //
 // Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card, clock,
-// camera, cameraoff, qr, wordmark, logo, plain.
+// camera, cameraoff, qr, wordmark, logo, plain, and those of the status and detail pages
+// (ViewPictures.cpp).
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+
+#include "ViewPictures.h"
 
 namespace {
 
@@ -276,8 +279,9 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     }
     bool okW = false, okH = false;
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
-    const auto style = styles().find(fields[3]);
-    if (!okW || !okH || width <= 0 || height <= 0 || style == styles().end()) {
+    const auto& table = styles().count(fields[3]) ? styles() : viewStyles();
+    const auto style = table.find(fields[3]);
+    if (!okW || !okH || width <= 0 || height <= 0 || style == table.end()) {
         error = QStringLiteral("bad size or unknown style");
         return false;
     }
