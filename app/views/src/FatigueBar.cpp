@@ -40,13 +40,6 @@ bool hasThreeGradeCounts(const HalfHourSlot& slot)
     return slot.slackCount + slot.goodCount + slot.excellentCount != 0;
 }
 
-QString axisLabel(int k, bool hourly)
-{
-    if (hourly)
-        return QStringLiteral("%1:00").arg(k);
-    return (k % 2 == 0 ? QStringLiteral("%1:00") : QStringLiteral("%1:30")).arg(k / 2);
-}
-
 }  // namespace
 
 FatigueBar::FatigueBar(QWidget* parent)
@@ -103,6 +96,20 @@ QString FatigueBar::fontFamily()
     default:
         return QStringLiteral("Segoe UI");
     }
+}
+
+QVector<QPair<int, QString>> FatigueBar::axisLabels(int first, int columns, bool hourly)
+{
+    QVector<QPair<int, QString>> labels;
+    for (int k = first; k <= first + columns; ++k) {
+        const int position = k - first;
+        if (columns > kAllLabelsUpToColumns && position % 2 != 0)
+            continue;
+        const QString text = hourly ? QStringLiteral("%1:00").arg(k)
+                                    : (k % 2 == 0 ? QStringLiteral("%1:00") : QStringLiteral("%1:30")).arg(k / 2);
+        labels.append({position, text});
+    }
+    return labels;
 }
 
 void FatigueBar::paintEvent(QPaintEvent* /*event*/)
@@ -166,11 +173,7 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(axisFont);
     painter.setPen(QColor(0, 0, 0, 153));
     const QFontMetrics axisMetrics(axisFont);
-    for (int k = m_first; k <= m_first + m_columns; ++k) {
-        const int position = k - m_first;
-        if (m_columns > kAllLabelsUpToColumns && position % 2 != 0)
-            continue;
-        const QString text = axisLabel(k, m_hourly);
+    for (const auto& [position, text] : axisLabels(m_first, m_columns, m_hourly)) {
         const int x = position * columnWidth + kLeftMargin - axisMetrics.horizontalAdvance(text) / 2;
         painter.drawText(QPoint(x, baseline + axisMetrics.height()), text);
     }

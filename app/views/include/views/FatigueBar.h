@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QStringList>
 #include <QVector>
@@ -47,6 +48,9 @@ public:
     static int sharePercent(int a, int b);
     // The family of chart texts for the UI language.
     static QString fontFamily();
+    // The axis labels at the column boundaries, by position from the first column; every other
+    // one beyond 12 columns.
+    static QVector<QPair<int, QString>> axisLabels(int first, int columns, bool hourly);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
