@@ -463,9 +463,9 @@ void drawFatigueScene(QPainter& p, const QRectF& r, const QColor&, const QString
     // A yawn.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 70, 70));
-    p.drawEllipse(QPointF(176, 150), 20, 24);
+    p.drawEllipse(QPointF(182, 150), 24, 26);
     p.setBrush(QColor(240, 130, 130));
-    p.drawEllipse(QPointF(176, 163), 12, 8);
+    p.drawEllipse(QPointF(182, 164), 14, 9);
     p.setBrush(QColor(255, 170, 160, 150));
     p.drawEllipse(QPointF(122, 132), 11, 7);
     p.drawEllipse(QPointF(230, 132), 11, 7);

@@ -14,7 +14,7 @@ AttentionRealTimeMonitor::AttentionRealTimeMonitor(const LocalTimeSource& local,
       m_statistics(local)
 {
     ui->setupUi(this);
-    ui->labelPicAttention->adjustSize();
+    fitBubble(ui->labelPicAttention);
     finishSetup(ui->labelTitle, ui->btnBack, ui->btnClose, ui->btnMini);
     resetDay();
     setGradeText(0);

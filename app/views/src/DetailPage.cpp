@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/StartupValues.h"
 #include "core/WidgetMoveEventProcessor.h"
@@ -22,6 +23,19 @@ void DetailPage::finishSetup(QLabel* labelTitle, QPushButton* btnBack, QPushButt
     m_labelTitle = labelTitle;
     labelTitle->installEventFilter(this);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
+}
+
+void DetailPage::fitBubble(QLabel* bubble)
+{
+    constexpr int kPageEdge = 14;
+    bubble->setWordWrap(false);
+    const QSize oneLine = bubble->sizeHint();
+    bubble->setWordWrap(true);
+    int width = std::min(oneLine.width(), bubble->maximumWidth());
+    const QWidget* page = bubble->window();
+    width = std::min(width, page->width() - bubble->mapTo(page, QPoint(0, 0)).x() - kPageEdge);
+    width = std::max(width, bubble->minimumWidth());
+    bubble->resize(width, std::max(bubble->minimumHeight(), bubble->heightForWidth(width)));
 }
 
 void DetailPage::onBtnBackClicked()

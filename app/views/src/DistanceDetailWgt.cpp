@@ -11,9 +11,9 @@ DistanceDetailWgt::DistanceDetailWgt(DistanceGradeStats* statistics, QWidget* pa
 {
     ui->setupUi(this);
     setParts(ui->labelScore, ui->labelInfo, ui->widgetBar, QStringLiteral("  "));
-    ui->labelPicDistance->adjustSize();
-    ui->labelPicDistance_2->adjustSize();
-    ui->labelPicDistance_3->adjustSize();
+    fitBubble(ui->labelPicDistance);
+    fitBubble(ui->labelPicDistance_2);
+    fitBubble(ui->labelPicDistance_3);
     if (gLanguageIndex == kJapaneseLanguageIndex) {
         ui->labelPicDistance->setFixedSize(170, 50);
         ui->labelPicDistance->move(ui->labelPicDistance->pos() - QPoint(0, 20));

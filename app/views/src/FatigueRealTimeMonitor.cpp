@@ -22,8 +22,8 @@ FatigueRealTimeMonitor::FatigueRealTimeMonitor(const LocalTimeSource& local, QWi
 {
     ui->setupUi(this);
     setLevelTexts(0);
-    ui->labelPicDistance->adjustSize();
-    ui->labelPicDistance_2->adjustSize();
+    fitBubble(ui->labelPicDistance);
+    fitBubble(ui->labelPicDistance_2);
     finishSetup(ui->labelTitle, ui->btnBack, ui->btnClose, ui->btnMini);
     resetHalfHourSlots();
 }

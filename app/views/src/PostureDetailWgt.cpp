@@ -13,10 +13,10 @@ PostureDetailWgt::PostureDetailWgt(PostureGradeStats* statistics, QWidget* paren
 {
     ui->setupUi(this);
     setParts(ui->labelScore, ui->labelInfo, ui->widgetBar, QStringLiteral(" "));
-    ui->labelPosture->adjustSize();
-    ui->labelPosture2->adjustSize();
-    ui->labelPosture_2->adjustSize();
-    ui->labelPosture_3->adjustSize();
+    fitBubble(ui->labelPosture);
+    fitBubble(ui->labelPosture2);
+    fitBubble(ui->labelPosture_2);
+    fitBubble(ui->labelPosture_3);
     if (gLanguageIndex == kJapaneseLanguageIndex) {
         ui->labelPosture->setFixedWidth(90);
         // The narrower bubble wraps to more lines: as high as its text needs.

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>距屏幕一臂远</source>
-        <translation>An arm's length from the screen</translation>
+        <translation>An arm's length away</translation>
     </message>
     <message>
         <source>脖子垂直于地面</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>腰部贴紧椅背</source>
-        <translation>Lower back against the chair</translation>
+        <translation>Back against the chair</translation>
     </message>
     <message>
         <source>状态记录</source>

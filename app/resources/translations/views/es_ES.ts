@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>距离分析</source>
-        <translation>Análisis de la distancia</translation>
+        <translation>Distancia visual</translation>
     </message>
     <message>
         <source>优秀</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
-        <translation>¡Postura perfecta! Sigue así.</translation>
+        <translation>¡Tu postura es perfecta! Sigue así.</translation>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Keep your focus on your task. Keep it up.</source>
-        <translation>请把注意力保持在任务上，继续加油。</translation>
+        <translation>请把注意力放在任务上，继续加油。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Please concentrate on your task and stay focused.</source>
-        <translation>请专心于手头的任务，保持专注。</translation>
+        <translation>请回到手头的任务上来，保持专注。</translation>
     </message>
 </context>
 <context>
@@ -108,15 +108,15 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>用眼距离非常好！请继续保持。</translation>
+        <translation>您与屏幕的距离非常理想！请继续保持。</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>用眼距离合适，请继续保持。</translation>
+        <translation>您与屏幕的距离比较合适，请继续保持。</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
-        <translation>您离屏幕太近了，请离远一些。</translation>
+        <translation>您离屏幕太近了，请往后坐一些，保持距离。</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Energetic and alert! Keep it up.</source>
-        <translation>精力充沛，头脑清醒！请继续保持。</translation>
+        <translation>精力充沛，头脑也很清醒！请继续保持。</translation>
     </message>
     <message>
         <source>Fair</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>您看起来很疲倦，请休息一下。</translation>
+        <translation>您看起来很疲倦，请停下来休息一会儿。</translation>
     </message>
     <message>
         <source>Exhausted</source>

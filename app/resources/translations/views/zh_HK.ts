@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Keep your focus on your task. Keep it up.</source>
-        <translation>請把注意力保持在任務上，繼續加油。</translation>
+        <translation>請把注意力放在任務上，繼續加油。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Please concentrate on your task and stay focused.</source>
-        <translation>請專心於手頭的任務，保持專注。</translation>
+        <translation>請回到手頭的任務上來，保持專注。</translation>
     </message>
 </context>
 <context>
@@ -108,15 +108,15 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>用眼距離非常好！請繼續保持。</translation>
+        <translation>您與螢幕的距離非常理想！請繼續保持。</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>用眼距離合適，請繼續保持。</translation>
+        <translation>您與螢幕的距離比較合適，請繼續保持。</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
-        <translation>您離螢幕太近了，請離遠一些。</translation>
+        <translation>您離螢幕太近了，請往後坐一些，保持距離。</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Energetic and alert! Keep it up.</source>
-        <translation>精力充沛，頭腦清醒！請繼續保持。</translation>
+        <translation>精力充沛，頭腦也很清醒！請繼續保持。</translation>
     </message>
     <message>
         <source>Fair</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>您看起來很疲倦，請休息一下。</translation>
+        <translation>您看起來很疲倦，請停下來休息一會兒。</translation>
     </message>
     <message>
         <source>Exhausted</source>

@@ -31,6 +31,10 @@ protected:
     virtual void emitBack() = 0;
     virtual void emitClosed() = 0;
 
+    // A tip bubble sized to its text: one line when it fits within its maximum width and the
+    // room left in the page, else wrapped at that width.
+    static void fitBubble(QLabel* bubble);
+
 private:
     QLabel* m_labelTitle = nullptr;
     std::unique_ptr<WidgetMoveEventProcessor> m_mover;
