@@ -45,6 +45,13 @@ void softDisc(QPainter& p, QPointF centre, qreal radius) {
     p.drawEllipse(centre, radius, radius);
 }
 
+// The two strokes of a horizontal arrow's head at `tip`, `length` back along the shaft (negative
+// for an arrow pointing left).
+void arrowHead(QPainter& p, QPointF tip, qreal length, qreal halfWidth) {
+    p.drawLine(tip, tip + QPointF(-length, -halfWidth));
+    p.drawLine(tip, tip + QPointF(-length, halfWidth));
+}
+
 QPainterPath starPath(QPointF centre, qreal outer, qreal inner) {
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
@@ -197,8 +204,7 @@ void drawMore(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     designSpace(p, r, 20, 9);
     p.setPen(line(c, 1.5));
     p.drawLine(QPointF(2, 4.5), QPointF(17, 4.5));
-    p.drawLine(QPointF(13.5, 1.5), QPointF(17, 4.5));
-    p.drawLine(QPointF(13.5, 7.5), QPointF(17, 4.5));
+    arrowHead(p, QPointF(17, 4.5), 3.5, 3);
 }
 
 void drawAdult(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
@@ -290,8 +296,7 @@ void drawDistanceIcon(QPainter& p, const QRectF& r, const QColor& c, const QStri
     p.setPen(dashed(kAccentDeep));
     p.drawLine(QPointF(16, 14), QPointF(26, 14));
     p.setPen(line(kAccentDeep, 1.5));
-    p.drawLine(QPointF(23, 11.5), QPointF(26, 14));
-    p.drawLine(QPointF(23, 16.5), QPointF(26, 14));
+    arrowHead(p, QPointF(26, 14), 3, 2.5);
 }
 
 void drawPostureIcon(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
@@ -400,8 +405,7 @@ void drawBack(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawRoundedRect(QRectF(1, 1, 48, 23), 11.5, 11.5);
     p.setPen(line(filled ? QColor(Qt::white) : kInk));
     p.drawLine(QPointF(16, 12.5), QPointF(34, 12.5));
-    p.drawLine(QPointF(16, 12.5), QPointF(21.5, 7.5));
-    p.drawLine(QPointF(16, 12.5), QPointF(21.5, 17.5));
+    arrowHead(p, QPointF(16, 12.5), -5.5, 5);
 }
 
 void drawAttentionScene(QPainter& p, const QRectF& r, const QColor&, const QString&) {
@@ -524,10 +528,8 @@ void drawDistanceScene(QPainter& p, const QRectF& r, const QColor&, const QStrin
     p.setPen(dashed(kAccentDeep));
     p.drawLine(QPointF(196, y), QPointF(364, y));
     p.setPen(line(kAccentDeep));
-    p.drawLine(QPointF(196, y), QPointF(204, y - 6));
-    p.drawLine(QPointF(196, y), QPointF(204, y + 6));
-    p.drawLine(QPointF(364, y), QPointF(356, y - 6));
-    p.drawLine(QPointF(364, y), QPointF(356, y + 6));
+    arrowHead(p, QPointF(196, y), -8, 6);
+    arrowHead(p, QPointF(364, y), 8, 6);
     // Upright neck and the back against the chair.
     p.setPen(dashed(kGood));
     p.drawLine(QPointF(156, 20), QPointF(156, 128));

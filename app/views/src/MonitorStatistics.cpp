@@ -40,9 +40,7 @@ int AttentionStatistics::addYaw(float yaw)
 
 void AttentionStatistics::addGrade(int grade)
 {
-    m_fold.fold(grade == 1   ? SlotCount::Excellent
-                : grade == 2 ? SlotCount::Good
-                             : SlotCount::Slack);
+    m_fold.fold(slotCountOfGrade(grade));
 }
 
 int AttentionStatistics::dayGrade() const
@@ -72,16 +70,8 @@ int AttentionStatistics::dayGrade() const
 
 SlotCount FatigueStatistics::slotCountOfLevel(int level)
 {
-    switch (level) {
-    case 1:
-        return SlotCount::Excellent;
-    case 2:
-        return SlotCount::Good;
-    case 3:
-        return SlotCount::Slight;
-    default:
-        return SlotCount::Slack;
-    }
+    // Fatigue has a fourth grade between Fair and Exhausted.
+    return level == 3 ? SlotCount::Slight : slotCountOfGrade(level);
 }
 
 int FatigueStatistics::dayGrade(int* worstSlot) const

@@ -149,50 +149,36 @@ void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString
     icon->hide();
 }
 
+void RealTimeStatusWgt::setThreeGradeLabel(QLabel* score, QLabel* icon, int grade)
+{
+    switch (grade) {
+    case 1:
+        setGradeLabel(score, icon, tr("Excellent"), false);
+        break;
+    case 2:
+        setGradeLabel(score, icon, tr("Good"), false);
+        break;
+    case 3:
+        setGradeLabel(score, icon, tr("Poor"), true);
+        break;
+    default:
+        setGradeLabel(score, icon, kNoValue, false);
+        break;
+    }
+}
+
 void RealTimeStatusWgt::updateDistanceTile(const float& distanceCm)
 {
-    QString text = kNoValue;
-    bool alert = false;
-    if (m_distanceGradeStats) {
-        switch (m_distanceGradeStats->addSample(distanceCm)) {
-        case 1:
-            text = tr("Excellent");
-            break;
-        case 2:
-            text = tr("Good");
-            break;
-        case 3:
-            text = tr("Poor");
-            alert = true;
-            break;
-        default:
-            break;
-        }
-    }
-    setGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood, text, alert);
+    setThreeGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood,
+                       m_distanceGradeStats ? m_distanceGradeStats->addSample(distanceCm) : 0);
 }
 
 void RealTimeStatusWgt::updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward)
 {
-    QString text = kNoValue;
-    bool alert = false;
-    if (m_postureGradeStats) {
-        switch (m_postureGradeStats->addSample(headTiltClass, shoulderTiltClass, leaningForward)) {
-        case 1:
-            text = tr("Excellent");
-            break;
-        case 2:
-            text = tr("Good");
-            break;
-        case 3:
-            text = tr("Poor");
-            alert = true;
-            break;
-        default:
-            break;
-        }
-    }
-    setGradeLabel(ui->labelPostureScore, ui->labelPostureGood, text, alert);
+    setThreeGradeLabel(ui->labelPostureScore, ui->labelPostureGood,
+                       m_postureGradeStats
+                           ? m_postureGradeStats->addSample(headTiltClass, shoulderTiltClass, leaningForward)
+                           : 0);
 }
 
 void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade)

@@ -132,6 +132,8 @@ private:
     // A detail page takes the main window's place.
     void leaveForDetailPage();
     static void setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert);
+    // Distance and posture: 1 Excellent, 2 Good, 3 Poor (alert), anything else "-".
+    static void setThreeGradeLabel(QLabel* score, QLabel* icon, int grade);
     static void setTileSwitch(QStackedWidget* stack, QLabel* icon, bool enabled);
 
     std::unique_ptr<Ui::RealTimeStatusWgt> ui;
