@@ -26,7 +26,8 @@ namespace {
 const QString kNoValue = QStringLiteral("-");
 constexpr int kGradePage = 0;
 constexpr int kOpenButtonsPage = 1;
-constexpr int kHoursOfTwoDigitsFont = 10;
+// Two-digit hours with two-digit minutes take the smaller digits.
+constexpr int kSmallerDigitsFromHours = 10;
 
 QString tileRule(const QWidget* tile, bool hover)
 {
@@ -346,7 +347,7 @@ void RealTimeStatusWgt::updateWorkTime()
     const int minutes = m_workTimeManager->totalMinutes();
     const int h = minutes / 60;
     const int n = minutes % 60;
-    const QString size = h >= kHoursOfTwoDigitsFont && n >= 10 ? QStringLiteral("40px;") : QStringLiteral("46px;");
+    const QString size = h >= kSmallerDigitsFromHours && n >= 10 ? QStringLiteral("40px;") : QStringLiteral("46px;");
     QString text;
     if (h > 0) {
         text += (QStringLiteral("<font style = 'font-size:") + size
