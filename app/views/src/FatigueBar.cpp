@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QTextOption>
 
-#include "core/StartupValues.h"
+#include "views/ChartFont.h"
 
 namespace {
 
@@ -84,20 +84,6 @@ int FatigueBar::sharePercent(int a, int b)
     return static_cast<int>(quotient);
 }
 
-QString FatigueBar::fontFamily()
-{
-    switch (gLanguageIndex) {
-    case 2:
-        return QStringLiteral("Microsoft JhengHei UI");
-    case 1:
-        return QStringLiteral("FZLanTingHeiS-R-GB");
-    case 3:
-        return QStringLiteral("Yu Gothic UI");
-    default:
-        return QStringLiteral("Segoe UI");
-    }
-}
-
 QVector<QPair<int, QString>> FatigueBar::axisLabels(int first, int columns, bool hourly)
 {
     QVector<QPair<int, QString>> labels;
@@ -168,8 +154,7 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
         painter.drawLine(0, baseline, w, baseline);
     }
 
-    QFont axisFont(fontFamily());
-    axisFont.setPixelSize(kAxisFontPx);
+    const QFont axisFont = chartFont(kAxisFontPx);
     painter.setFont(axisFont);
     painter.setPen(QColor(0, 0, 0, 153));
     const QFontMetrics axisMetrics(axisFont);
@@ -178,8 +163,7 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
         painter.drawText(QPoint(x, baseline + axisMetrics.height()), text);
     }
 
-    QFont legendFont(fontFamily());
-    legendFont.setPixelSize(kLegendFontPx);
+    const QFont legendFont = chartFont(kLegendFontPx);
     painter.setFont(legendFont);
     const QFontMetrics legendMetrics(legendFont);
     QVector<int> labelWidths;

@@ -46,8 +46,6 @@ public:
 
     // The quotient a / b truncated, but 1 for a quotient strictly between 0 and 1.
     static int sharePercent(int a, int b);
-    // The family of chart texts for the UI language.
-    static QString fontFamily();
     // The axis labels at the column boundaries, by position from the first column; every other
     // one beyond 12 columns.
     static QVector<QPair<int, QString>> axisLabels(int first, int columns, bool hourly);
