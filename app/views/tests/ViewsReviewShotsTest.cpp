@@ -1,5 +1,6 @@
 // Pictures of every window of the status views for a reviewer (build/review/views/), in the six
-// languages; the status page also at scale 2 (a run with QT_SCALE_FACTOR=2).
+// languages; the status page also at scale 2 (a run with QT_SCALE_FACTOR=2 names its pictures
+// "_x2").
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -205,19 +206,6 @@ TEST_P(ViewsReview, DetailPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewsReview, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param); });
-
-// Run with QT_SCALE_FACTOR=2 by its own test entry.
-class ViewsReviewScaled : public ViewsReview {};
-
-TEST_P(ViewsReviewScaled, StatusPage)
-{
-    if (qApp->devicePixelRatio() < 1.5)
-        GTEST_SKIP() << "run by the QT_SCALE_FACTOR=2 entry";
-    showStatusPages();
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, ViewsReviewScaled, ::testing::Values("en", "zh_CN"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>注视屏幕</source>
-        <translation>Looking at the screen</translation>
+        <translation>Eyes on the screen</translation>
     </message>
     <message>
         <source>状态记录：</source>
