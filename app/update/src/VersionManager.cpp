@@ -23,7 +23,8 @@ QString versionFromCopyData(const wm::CopyData& data) {
                                static_cast<int>(end - data.bytes.begin()));
 }
 
-VersionManager::VersionManager(QWidget* parent) : QWidget(parent) {
+VersionManager::VersionManager(QWidget* parent)
+    : QWidget(parent), m_handleDeadline(StartUpdateExeThread::kHandleDeadline) {
     m_window = std::make_unique<wm::QtMessageWindow>(QStringLiteral("VersionManager"), QString(),
                                                      [this](const wm::Message& m) { return nativeEvent(m); });
     bindToUpdater();
@@ -116,6 +117,7 @@ void VersionManager::CheckExistNewVersion() {
     removeUpdateTempDir();
     if (!m_launchThread) {
         m_launchThread = std::make_unique<StartUpdateExeThread>();
+        m_launchThread->setHandleDeadline(m_handleDeadline);
         connect(m_launchThread.get(), &StartUpdateExeThread::UpdateExeLauchedSucceed, this,
                 &VersionManager::UpdateExeLauchedSucceed);
     }

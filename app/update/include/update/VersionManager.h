@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,9 @@ public:
     // A message for the user (a failure the updater reports).
     void showInfo(const QString& text);
 
+    // How long the launch waits for the updater's handle line (StartUpdateExeThread::kHandleDeadline).
+    void setLaunchHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
+
     // Where showInfo's texts go.
     void setInfoPresenter(std::function<void(const QString&)> present) { m_presentInfo = std::move(present); }
 
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
     std::unique_ptr<PackageDownloadingWgt> m_downloading;
     bool m_userRequested = false;
+    std::chrono::milliseconds m_handleDeadline;
     std::function<void(const QString&)> m_presentInfo;
     std::unique_ptr<platform::winmsg::QtMessageWindow> m_window;
 };
