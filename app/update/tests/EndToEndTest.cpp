@@ -475,7 +475,7 @@ TEST_F(UpdateEndToEnd, AFifoInPlaceOfThePackageIsRefusedAtOnce) {
 // --- The launch ----------------------------------------------------------------------------------------------
 
 TEST_F(UpdateEndToEnd, ALaunchCountsOnlyForASignedUpdaterThatNamesItsWindow) {
-    const fs::path program = dir_ / "program";
+    const fs::path program = dir_ / "Torvex Senzo";
     fs::copy(kProgram, program);
     const std::string signedUpdater = readFile(kProgram / "Patchrun");
     startHost({"--handle-deadline-ms", "1000"}, program);
@@ -496,6 +496,14 @@ TEST_F(UpdateEndToEnd, ALaunchCountsOnlyForASignedUpdaterThatNamesItsWindow) {
         ASSERT_TRUE(writeFile(dir_ / "fake-updater-mode", mode));
         launchFails(mode);
     }
+
+    // The signed updater again: started from the folder whose name holds a blank, with it.
+    fs::remove(program / "Patchrun");  // the last stand-in may still be running from it
+    fs::copy_file(kProgram / "Patchrun", program / "Patchrun");
+    launchUpdater();
+    EXPECT_EQ(logTexts().at(1), "strExecPath=" + (program / "Patchrun").string());
+    EXPECT_EQ(logTexts().at(7), "strSetup=" + program.string() + "/");
+    EXPECT_EQ(logTexts().at(5), "strPhyVersion=20ABD");
 }
 
 // --- The program's end ---------------------------------------------------------------------------------------

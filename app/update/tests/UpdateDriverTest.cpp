@@ -209,6 +209,21 @@ TEST_F(UpdateDriver, WithoutASignedUpdaterNothingStartsAndNothingIsAsked) {
     EXPECT_EQ(gUpdaterWindow, 0u);
 }
 
+TEST_F(UpdateDriver, ACheckWhileTheUpdaterIsKnownAsksItAtOnceWithoutANewLaunch) {
+    winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
+    gUpdaterWindow = updaterWindow.handle();
+    gUpdaterPid = getpid();
+    manager->CheckExistNewVersion();
+    ASSERT_TRUE(manager->launchThread());
+    EXPECT_FALSE(manager->launchThread()->isRunning());
+    const auto records = updaterWindow.waitFor(1, 5s);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].sent);
+    EXPECT_EQ(records[0].message.message, updater::WMU_CHECK_UPDATE);
+    EXPECT_EQ(records[0].message.wParam, manager->messageWindow());
+    EXPECT_EQ(records[0].message.lParam, 0);
+}
+
 TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOldOne) {
     auto updaterPeer = senzo::testing::HostPeer::start(WINMSG_PEER);
     auto intruder = senzo::testing::HostPeer::start(WINMSG_PEER);
@@ -267,6 +282,11 @@ TEST_F(UpdateDriver, CancelInTheDownloadDialogQuitsTheUpdaterAndKeepsTheRequest)
 }
 
 TEST_F(UpdateDriver, ThePackageReadyMessageAsksTheUserInTheRightVariant) {
+    // Without "delPath" the question is not shown.
+    manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE));
+    ASSERT_TRUE(manager->confirmWindow());
+    EXPECT_FALSE(manager->confirmWindow()->isVisible());
+
     ASSERT_TRUE(senzo::testing::writeFile((temp + "/" + kGuid + "/UpdataInfo.ini").toStdString(), "[Updata]\n"));
     setDelPath(kGuid);
     manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE));
