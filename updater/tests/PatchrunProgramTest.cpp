@@ -3,6 +3,7 @@
 
 #include "core/UpdateFolder.h"
 #include "platform/WindowMessages.h"
+#include "testing/Children.h"
 #include "testing/HostPeer.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
@@ -34,6 +35,8 @@ extern char** environ;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 namespace wm = platform::winmsg;
+using senzo::testing::exitCodeOf;
+using senzo::testing::reapChildWithin;
 using senzo::testing::readFile;
 using senzo::testing::writeFile;
 
@@ -106,21 +109,6 @@ Spawned spawnIn(const fs::path& cwd, const std::vector<std::string>& argv, Outpu
     return child;
 }
 
-// The child's status once it has ended and is reaped, nothing at the deadline.
-std::optional<int> reapWithin(pid_t pid, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) return std::nullopt;
-        std::this_thread::sleep_for(5ms);
-    }
-    return status;
-}
-
-int exitCodeOf(const std::optional<int>& status) {
-    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
-}
-
 // Runs the program to its end, as spawnIn starts it. An updater that reaches window mode is told
 // to quit, as the desktop program does at its end.
 Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output output = Output::Pipe) {
@@ -151,7 +139,7 @@ Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output 
         }
         close(child.out);
     }
-    const auto status = reapWithin(pid, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+    const auto status = reapChildWithin(pid, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
     if (!status) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -424,7 +412,7 @@ protected:
     }
     // Ends within the deadline with this code.
     int exitCode(std::chrono::milliseconds deadline) {
-        const auto status = reapWithin(child_.pid, deadline);
+        const auto status = reapChildWithin(child_.pid, deadline);
         ended_ = status.has_value();
         return exitCodeOf(status);
     }
@@ -506,7 +494,7 @@ TEST(PatchrunWindowMode, EndsWithCodeZeroSoonAfterItsParentIsKilled) {
     kill(parent.pid, SIGKILL);
     waitpid(parent.pid, nullptr, 0);
     const auto killed = std::chrono::steady_clock::now();
-    const auto status = reapWithin(updater, 5s);
+    const auto status = reapChildWithin(updater, 5s);
     EXPECT_LT(std::chrono::steady_clock::now() - killed, 1500ms);
     EXPECT_EQ(exitCodeOf(status), 0);
     EXPECT_EQ(logTexts().back(), "Exit");

@@ -4,9 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/SettingKeys.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+RecordedUpdateFolder recordedUpdateFolder() {
+    return {QStandardPaths::writableLocation(QStandardPaths::TempLocation),
+            QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+                .value(QString::fromLatin1(SettingKeys::delPath), QString())
+                .toString()};
+}
 
 bool isUpdateFolderName(const QString& name) {
     static const QRegularExpression guid(QStringLiteral(

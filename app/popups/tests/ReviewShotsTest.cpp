@@ -27,6 +27,7 @@
 #include "popups/RestRemindWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "testing/TestPaths.h"
+#include "testing/UiLanguages.h"
 
 namespace {
 
@@ -50,12 +51,7 @@ struct Shot {
     std::function<QWidget*()> make;
 };
 
-struct Language {
-    const char* name;  // of the translation file
-    int index;         // gLanguageIndex
-};
-
-class ReviewShots : public PopupTest, public ::testing::WithParamInterface<Language> {};
+class ReviewShots : public PopupTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
 
 TEST_P(ReviewShots, EveryWindow) {
     const std::string language = GetParam().name;
@@ -113,9 +109,7 @@ TEST_P(ReviewShots, EveryWindow) {
     QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots,
-                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
-                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         senzo::testing::uiLanguageName);
 
 }  // namespace

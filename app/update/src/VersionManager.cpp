@@ -1,6 +1,5 @@
 #include "update/VersionManager.h"
 
-#include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "core/UpdateFolder.h"
 #include "popups/ConfirmUpdateWgt.h"
@@ -8,8 +7,6 @@
 #include "update/StartUpdateExeThread.h"
 #include "updater/UpdateMessages.h"
 
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -90,13 +87,9 @@ void VersionManager::quitUpdateHelper() {
 }
 
 void VersionManager::removeUpdateTempDir() {
-    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (temp.isEmpty()) return;
-    const QString delPath = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-                                .value(QString::fromLatin1(SettingKeys::delPath), QString())
-                                .toString();
-    if (delPath.isEmpty()) return;
-    removeUpdateFolder(temp, delPath);  // anything but the updater's own folder stays
+    const RecordedUpdateFolder recorded = recordedUpdateFolder();
+    if (recorded.tempDir.isEmpty() || recorded.delPath.isEmpty()) return;
+    removeUpdateFolder(recorded.tempDir, recorded.delPath);  // anything but the updater's own folder stays
 }
 
 void VersionManager::showConfirmUpdate(int variant) {

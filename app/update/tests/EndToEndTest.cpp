@@ -6,6 +6,7 @@
 
 #include "platform/Trust.h"
 #include "platform/WindowMessages.h"
+#include "testing/Children.h"
 #include "testing/HostPeer.h"
 #include "testing/HttpsRig.h"
 #include "testing/TestPaths.h"
@@ -29,6 +30,8 @@
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 namespace wm = platform::winmsg;
+using senzo::testing::exitCodeOf;
+using senzo::testing::reapChildWithin;
 using senzo::testing::readFile;
 using senzo::testing::writeFile;
 
@@ -43,18 +46,6 @@ const std::string kPackageName = "TorvexSenzo_v2.1.0_update.exe";
 constexpr auto kDeadline = 30s;
 
 using State = std::map<std::string, std::string>;
-
-// The status of a child of this process once it has ended and is reaped; nothing at the deadline.
-std::optional<int> reapWithin(pid_t pid, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    int status = 0;
-    for (;;) {
-        const pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return status;
-        if (r < 0 || std::chrono::steady_clock::now() > end) return std::nullopt;
-        std::this_thread::sleep_for(10ms);
-    }
-}
 
 bool processGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
@@ -94,9 +85,9 @@ protected:
         host_.reset();
         for (const pid_t pid : updaters_) {
             kill(pid, SIGKILL);
-            reapWithin(pid, 5s);
+            reapChildWithin(pid, 5s);
         }
-        if (const auto pid = markerValue("pid")) reapWithin(std::stoi(*pid), 5s);
+        if (const auto pid = markerValue("pid")) reapChildWithin(std::stoi(*pid), 5s);
     }
 
     // --- The world around the program ---------------------------------------------------------
@@ -169,15 +160,14 @@ protected:
     }
     // Its own end, reaped here once the host has gone; the exit code.
     int updaterExitCode(pid_t pid, std::chrono::milliseconds deadline = kDeadline) {
-        const auto status = reapWithin(pid, deadline);
-        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+        return exitCodeOf(reapChildWithin(pid, deadline));
     }
     // The updater has ended the way that gives exit code 0: its code when it outlived the host
     // (and so became this process's child), else its last log line, "Exit", which only that way
     // writes (the host reaped it).
     ::testing::AssertionResult endedWithCodeZero(pid_t pid) {
         std::optional<int> status;
-        if (!eventually([&] { return (status = reapWithin(pid, 0ms)) || processGone(pid); }))
+        if (!eventually([&] { return (status = reapChildWithin(pid, 0ms)) || processGone(pid); }))
             return ::testing::AssertionFailure() << "still running";
         if (status) {
             if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return ::testing::AssertionSuccess();

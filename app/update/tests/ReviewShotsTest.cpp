@@ -3,6 +3,7 @@
 #include "core/AppFonts.h"
 #include "core/StartupValues.h"
 #include "testing/TestPaths.h"
+#include "testing/UiLanguages.h"
 #include "update/PackageDownloadingWgt.h"
 
 #include <QApplication>
@@ -19,12 +20,7 @@
 
 namespace {
 
-struct Language {
-    const char* name;
-    int index;
-};
-
-class DownloadDialogReview : public ::testing::TestWithParam<Language> {};
+class DownloadDialogReview : public ::testing::TestWithParam<senzo::testing::UiLanguage> {};
 
 TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
     const std::string language = GetParam().name;
@@ -69,9 +65,7 @@ TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
     QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DownloadDialogReview,
-                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
-                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, DownloadDialogReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         senzo::testing::uiLanguageName);
 
 }  // namespace

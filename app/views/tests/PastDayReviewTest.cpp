@@ -15,15 +15,11 @@
 #include "core/AppFonts.h"
 #include "core/StartupValues.h"
 #include "testing/TestPaths.h"
+#include "testing/UiLanguages.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDayPages.h"
 
 namespace {
-
-struct Language {
-    const char* name;
-    int index;
-};
 
 bool hasCjk(const QString& text)
 {
@@ -62,7 +58,7 @@ void expectTextsFit(const QWidget& page)
     }
 }
 
-class PastDayReview : public PastDayTest, public ::testing::WithParamInterface<Language> {};
+class PastDayReview : public PastDayTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
 
 TEST_P(PastDayReview, EveryPage)
 {
@@ -143,9 +139,7 @@ TEST_P(PastDayReview, EveryPage)
     QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PastDayReview,
-                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
-                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, PastDayReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         senzo::testing::uiLanguageName);
 
 }  // namespace

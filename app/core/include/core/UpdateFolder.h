@@ -4,6 +4,14 @@
 
 #include <QString>
 
+// Where the updater's last download folder is recorded: the user's temporary folder (the
+// location both programs take from Qt) and the "delPath" setting. Either may be empty.
+struct RecordedUpdateFolder {
+    QString tempDir;
+    QString delPath;
+};
+RecordedUpdateFolder recordedUpdateFolder();
+
 // True when name has the updater's folder-name form: a GUID in braces,
 // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" (hex digits).
 bool isUpdateFolderName(const QString& name);
