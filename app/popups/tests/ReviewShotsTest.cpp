@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QTranslator>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,10 +55,8 @@ class ReviewShots : public PopupTest, public ::testing::WithParamInterface<senzo
 TEST_P(ReviewShots, EveryWindow) {
     const std::string language = GetParam().name;
     gLanguageIndex = GetParam().index;
-    QTranslator translator;
-    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
-    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
-    QApplication::installTranslator(&translator);
+    const senzo::testing::InstalledTranslation translation(GetParam());
+    ASSERT_TRUE(translation.loaded());
     installFontSubstitutions();
 
     const Shot shots[] = {
@@ -106,7 +103,6 @@ TEST_P(ReviewShots, EveryWindow) {
         const auto file = dir / (std::string(s.name) + "_" + language + ".png");
         EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
     }
-    QApplication::removeTranslator(&translator);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

@@ -12,7 +12,6 @@
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +24,8 @@ class DownloadDialogReview : public ::testing::TestWithParam<senzo::testing::UiL
 TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
     const std::string language = GetParam().name;
     gLanguageIndex = GetParam().index;
-    QTranslator translator;
-    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
-    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
-    QApplication::installTranslator(&translator);
+    const senzo::testing::InstalledTranslation translation(GetParam());
+    ASSERT_TRUE(translation.loaded());
     installFontSubstitutions();
 
     PackageDownloadingWgt dialog;
@@ -62,7 +59,6 @@ TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
     const auto dir = senzo::testing::reviewDir() / "update";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(image.save(QString::fromStdString((dir / ("PackageDownloadingWgt_" + language + ".png")).string())));
-    QApplication::removeTranslator(&translator);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DownloadDialogReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),

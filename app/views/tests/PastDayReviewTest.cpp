@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTranslator>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -64,10 +63,8 @@ TEST_P(PastDayReview, EveryPage)
 {
     const std::string language = GetParam().name;
     gLanguageIndex = GetParam().index;
-    QTranslator translator;
-    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
-    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
-    QApplication::installTranslator(&translator);
+    const senzo::testing::InstalledTranslation translation(GetParam());
+    ASSERT_TRUE(translation.loaded());
     installFontSubstitutions();
 
     // A mixed week and a month with more days, some without data.
@@ -136,7 +133,6 @@ TEST_P(PastDayReview, EveryPage)
     empty.selectWeek();
     save(empty, "PastDayAttentionWgt_nodata");
 
-    QApplication::removeTranslator(&translator);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PastDayReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),

@@ -1,6 +1,12 @@
 #pragma once
-// The six UI languages, for tests that look at windows in each: the translation file's name and
-// the language index the program sets for it.
+// The six UI languages, for tests that look at windows in each: the translation file's name, the
+// language index the program sets for it, and its translation installed. Qt tests only.
+
+#include "testing/TestPaths.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -21,5 +27,23 @@ inline void PrintTo(const UiLanguage& language, std::ostream* out) { *out << lan
 
 // Parameterised tests named by language (".../en", ".../zh_CN", ...).
 inline std::string uiLanguageName(const ::testing::TestParamInfo<UiLanguage>& info) { return info.param.name; }
+
+// The language's translation from the program folder, installed while this object lives.
+class InstalledTranslation {
+public:
+    explicit InstalledTranslation(const UiLanguage& language) {
+        const auto qm = distDir() / "languages" / (std::string(language.name) + ".qm");
+        loaded_ = translator_.load(QString::fromStdString(qm.string()));
+        if (loaded_) QCoreApplication::installTranslator(&translator_);
+    }
+    ~InstalledTranslation() { QCoreApplication::removeTranslator(&translator_); }
+    InstalledTranslation(const InstalledTranslation&) = delete;
+    InstalledTranslation& operator=(const InstalledTranslation&) = delete;
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
 
 }  // namespace senzo::testing
