@@ -27,12 +27,7 @@ VersionManager::VersionManager(QWidget* parent)
     bindToUpdater();
 }
 
-VersionManager::~VersionManager() {
-    if (m_launchThread && m_launchThread->isRunning()) {
-        m_launchThread->quit();
-        m_launchThread->wait();
-    }
-}
+VersionManager::~VersionManager() = default;
 
 bool VersionManager::shoudUpdate(const QString& offered) {
     const QStringList mine = gAppVersion.split(QLatin1Char('.'));

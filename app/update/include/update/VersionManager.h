@@ -26,7 +26,7 @@ class VersionManager : public QWidget {
 
 public:
     explicit VersionManager(QWidget* parent = nullptr);
-    // Waits for a running launch, then deletes the launch thread and both windows.
+    // Deletes both windows and the launch thread, which first waits for a running launch.
     ~VersionManager() override;
 
     // True when `offered` is newer than the program's own version: the fields at the same
