@@ -4,7 +4,8 @@
 //
 // Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card, clock,
-// camera, cameraoff, qr, wordmark, logo, plain.
+// camera, cameraoff, qr, wordmark, logo, plain; controls: switchon, switchoff, checkbox,
+// checkboxon, radio, radioon, question, minimise, back, bell, chevrondown, settingspanel.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -245,6 +246,125 @@ void drawPlain(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+// A switch: a rounded track with the knob at the right (on, in the colour) or the left (off).
+void drawSwitch(QPainter& p, const QRectF& r, const QColor& c, bool on) {
+    const QRectF track = r.adjusted(1, 1, -1, -1);
+    const qreal radius = track.height() / 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(track, radius, radius);
+    const qreal knob = track.height() - 4;
+    const qreal x = on ? track.right() - 2 - knob : track.left() + 2;
+    p.setBrush(QColor(0, 0, 0, 30));
+    p.drawEllipse(QRectF(x, track.top() + 2.6, knob, knob));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+}
+void drawSwitchOn(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawSwitch(p, r, c, true); }
+void drawSwitchOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawSwitch(p, r, c, false); }
+
+// Check box and radio indicators: an empty outline, or filled in the colour with a tick or a dot.
+void drawCheckBox(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(QPen(c, 1.2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), r.width() / 7, r.width() / 7);
+}
+void drawCheckBoxOn(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.width() / 7, r.width() / 7);
+    QPainterPath tick;
+    tick.moveTo(r.left() + r.width() * 0.25, r.top() + r.height() * 0.52);
+    tick.lineTo(r.left() + r.width() * 0.43, r.top() + r.height() * 0.70);
+    tick.lineTo(r.left() + r.width() * 0.76, r.top() + r.height() * 0.33);
+    p.setPen(QPen(Qt::white, std::max(1.5, r.width() / 9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+void drawRadio(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(QPen(c, 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
+}
+void drawRadioOn(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(QPen(c, 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    const qreal m = r.width() * 0.3;
+    p.drawEllipse(r.adjusted(m, m, -m, -m));
+}
+
+// A round question mark (help hover).
+void drawQuestion(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(QPen(c, std::max(1.2, r.width() / 14)));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(6, static_cast<int>(r.height() * 0.62)));
+    p.setFont(font);
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+}
+
+// Title-bar buttons: minimise (a bar) and back (an arrow to the left).
+void drawMinimise(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(QPen(c, std::max(1.5, r.width() / 12), Qt::SolidLine, Qt::RoundCap));
+    const qreal y = r.center().y() + r.height() * 0.1;
+    p.drawLine(QPointF(r.left() + r.width() * 0.25, y), QPointF(r.right() - r.width() * 0.25, y));
+}
+void drawBack(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal u = r.height() / 10;
+    const QPointF tip(r.left() + r.width() * 0.22, r.center().y());
+    p.setPen(QPen(c, std::max(1.5, u * 1.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(tip, QPointF(r.right() - r.width() * 0.22, tip.y()));
+    QPainterPath head;
+    head.moveTo(tip + QPointF(u * 3.5, -u * 3.5));
+    head.lineTo(tip);
+    head.lineTo(tip + QPointF(u * 3.5, u * 3.5));
+    p.drawPath(head);
+}
+
+// A bell: the reminders.
+void drawBell(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal w = r.width(), h = r.height();
+    QPainterPath bell;
+    bell.moveTo(r.left() + w * 0.18, r.top() + h * 0.74);
+    bell.cubicTo(r.left() + w * 0.28, r.top() + h * 0.62, r.left() + w * 0.24, r.top() + h * 0.18, r.center().x(), r.top() + h * 0.16);
+    bell.cubicTo(r.right() - w * 0.24, r.top() + h * 0.18, r.right() - w * 0.28, r.top() + h * 0.62, r.right() - w * 0.18, r.top() + h * 0.74);
+    bell.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(bell);
+    p.drawEllipse(QPointF(r.center().x(), r.top() + h * 0.84), w * 0.1, h * 0.1);
+    p.drawEllipse(QPointF(r.center().x(), r.top() + h * 0.13), w * 0.07, h * 0.07);
+}
+
+// The arrow of a drop-down list.
+void drawChevronDown(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QPainterPath path;
+    path.moveTo(r.left() + 1, r.top() + 1);
+    path.lineTo(r.center().x(), r.bottom() - 1);
+    path.lineTo(r.right() - 1, r.top() + 1);
+    p.setPen(QPen(c, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+// The settings page's panel: a white card with a header line and a divider between the switches
+// and their options.
+void drawSettingsPanel(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(QPen(QColor(0, 0, 0, 18), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    p.setPen(QPen(c.lighter(160), 1));
+    p.drawLine(QPointF(r.left() + 24, r.top() + 50.5), QPointF(r.right() - 24, r.top() + 50.5));
+    p.setPen(QPen(QColor(226, 231, 237), 1));
+    p.drawLine(QPointF(r.left() + 315.5, r.top() + 70), QPointF(r.left() + 315.5, r.bottom() - 40));
+}
+
 const std::map<QString, std::pair<Painter, QColor>>& styles() {
     static const std::map<QString, std::pair<Painter, QColor>> table = {
         {QStringLiteral("disc"), {drawDisc, kAccent}},
@@ -265,6 +385,18 @@ const std::map<QString, std::pair<Painter, QColor>>& styles() {
         {QStringLiteral("wordmark"), {drawWordmark, kInk}},
         {QStringLiteral("logo"), {drawLogo, kAccent}},
         {QStringLiteral("plain"), {drawPlain, Qt::white}},
+        {QStringLiteral("switchon"), {drawSwitchOn, QColor(0, 180, 214)}},
+        {QStringLiteral("switchoff"), {drawSwitchOff, QColor(201, 203, 209)}},
+        {QStringLiteral("checkbox"), {drawCheckBox, QColor(160, 163, 170)}},
+        {QStringLiteral("checkboxon"), {drawCheckBoxOn, QColor(0, 180, 214)}},
+        {QStringLiteral("radio"), {drawRadio, QColor(160, 163, 170)}},
+        {QStringLiteral("radioon"), {drawRadioOn, QColor(0, 180, 214)}},
+        {QStringLiteral("question"), {drawQuestion, QColor(160, 163, 170)}},
+        {QStringLiteral("minimise"), {drawMinimise, kInk}},
+        {QStringLiteral("back"), {drawBack, kInk}},
+        {QStringLiteral("bell"), {drawBell, QColor(0, 180, 214)}},
+        {QStringLiteral("chevrondown"), {drawChevronDown, kInk}},
+        {QStringLiteral("settingspanel"), {drawSettingsPanel, kAccent}},
     };
     return table;
 }
