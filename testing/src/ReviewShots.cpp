@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
 
@@ -52,6 +55,11 @@ QStringList cjkTexts(const QWidget& widget) {
         if (label->isVisibleTo(&widget)) check(label->text());
     for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&widget)) check(button->text());
+    for (const QComboBox* combo : widget.findChildren<QComboBox*>())
+        if (combo->isVisibleTo(&widget))
+            for (int i = 0; i < combo->count(); ++i) check(combo->itemText(i));
+    for (const QTextEdit* edit : widget.findChildren<QTextEdit*>()) check(edit->placeholderText());
+    for (const QPlainTextEdit* edit : widget.findChildren<QPlainTextEdit*>()) check(edit->placeholderText());
     return found;
 }
 

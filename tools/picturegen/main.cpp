@@ -5,7 +5,7 @@
 // Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card, clock,
 // camera, cameraoff, qr, wordmark, logo, plain; controls: switchon, switchoff, checkbox,
-// checkboxon, radio, radioon, question, minimise, back, bell, chevrondown, settingspanel.
+// checkboxon, radio, radioon, question, minimise, back, bell, chevrondown, settingspanel, shadow.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -353,6 +353,17 @@ void drawChevronDown(QPainter& p, const QRectF& r, const QColor& c, const QStrin
     p.drawPath(path);
 }
 
+// A soft shadow for a card laid over the picture, 4 pixels around it.
+void drawShadow(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        QColor shade = c;
+        shade.setAlpha(4);
+        p.setBrush(shade);
+        p.drawRoundedRect(r.adjusted(i, i, -i, -i), 10 - i, 10 - i);
+    }
+}
+
 // The settings page's panel: a white card with a header line and a divider between the switches
 // and their options.
 void drawSettingsPanel(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
@@ -397,6 +408,7 @@ const std::map<QString, std::pair<Painter, QColor>>& styles() {
         {QStringLiteral("bell"), {drawBell, QColor(0, 180, 214)}},
         {QStringLiteral("chevrondown"), {drawChevronDown, kInk}},
         {QStringLiteral("settingspanel"), {drawSettingsPanel, kAccent}},
+        {QStringLiteral("shadow"), {drawShadow, QColor(40, 60, 90)}},
     };
     return table;
 }

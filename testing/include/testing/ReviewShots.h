@@ -40,8 +40,8 @@ private:
 // Grabs the widget and saves the picture; false when nothing could be saved.
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language);
 
-// The texts of the widget's labels, buttons and line edits that hold CJK characters: an English
-// window should show none.
+// The texts of the widget's visible labels, buttons and list entries, and of its placeholders,
+// that hold CJK characters: an English window should show none.
 QStringList cjkTexts(const QWidget& widget);
 
 }  // namespace senzo::testing
