@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
@@ -76,8 +77,14 @@ CommentTextEdit::CommentTextEdit(QWidget* parent) : QTextEdit(parent) {
     setPlaceholderText(tr("Please give your comments or suggestions."));
 }
 
+int CommentTextEdit::plainLength() const {
+    // Positions count UTF-16 code units, and each line break one, as in the plain text.
+    return document()->characterCount() - 1;
+}
+
 int CommentTextEdit::roomLeft() const {
-    return kMaxLength - (toPlainText().size() - textCursor().selectedText().size());
+    const QTextCursor cursor = textCursor();
+    return kMaxLength - (plainLength() - (cursor.selectionEnd() - cursor.selectionStart()));
 }
 
 QString CommentTextEdit::fitted(const QString& text, int room) {
@@ -168,7 +175,7 @@ BackSuggestPage::~BackSuggestPage() = default;
 
 void BackSuggestPage::updateCapNote() {
     // A cut leaves the text at the cap, or one short of it when a pair did not fit.
-    if (ui->editInput->toPlainText().size() < CommentTextEdit::kMaxLength - 1) capNoteWanted = false;
+    if (ui->editInput->plainLength() < CommentTextEdit::kMaxLength - 1) capNoteWanted = false;
     ui->labelCapNote->setVisible(capNoteWanted);
 }
 

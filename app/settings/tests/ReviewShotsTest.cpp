@@ -47,9 +47,9 @@ const QStringList kAllAnswers = {"radioButton_age1",       "btn_satisfied_rest",
                                  "btn_soso_posture",       "btn_satisfied_attention", "btn_dissatisfied_fatigue",
                                  "btn_recommend_yes"};
 
-class ReviewShots : public SettingsTest {};
+class SettingsReviewShots : public SettingsTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
 
-TEST_F(ReviewShots, EveryWindowInEveryLanguage) {
+TEST_P(SettingsReviewShots, EveryWindow) {
     installFontSubstitutions();
     const Shot shots[] = {
         {"SettingPage_adult", [] { return settingPage(true); }},
@@ -89,22 +89,23 @@ TEST_F(ReviewShots, EveryWindowInEveryLanguage) {
         {"SatisfySurveyPage_answered", [] { return survey(kAllAnswers, false); }},
         {"SatisfySurveyPage_thanks", [] { return survey(kAllAnswers, true); }},
     };
-    for (const auto& language : senzo::testing::kUiLanguages) {
-        SCOPED_TRACE(language.file);
-        gLanguageIndex = language.index;
-        senzo::testing::ScopedTranslation translation(language.file);
-        ASSERT_TRUE(translation.loaded());
-        for (const Shot& s : shots) {
-            SCOPED_TRACE(s.name);
-            std::unique_ptr<QWidget> w(s.make());
-            w->show();
-            if (language.index == 0) {
-                const QStringList untranslated = senzo::testing::cjkTexts(*w);
-                EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
-            }
-            EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "settings", s.name, language.file));
+    const senzo::testing::UiLanguage language = GetParam();
+    gLanguageIndex = language.index;
+    senzo::testing::ScopedTranslation translation(language.file);
+    ASSERT_TRUE(translation.loaded());
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        std::unique_ptr<QWidget> w(s.make());
+        w->show();
+        if (language.index == 0) {
+            const QStringList untranslated = senzo::testing::cjkTexts(*w);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
         }
+        EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "settings", s.name, language.file));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         [](const auto& info) { return std::string(info.param.file); });
 
 }  // namespace

@@ -64,6 +64,9 @@ public:
 
     explicit CommentTextEdit(QWidget* parent = nullptr);
 
+    // Length of the plain text in UTF-16 code units.
+    int plainLength() const;
+
 signals:
     void inputCut();
 
