@@ -1,8 +1,9 @@
 #include "platform/AutoStart.h"
 
+#include "platform/UserFiles.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -11,29 +12,13 @@
 namespace platform::autostart {
 namespace {
 
+namespace files = platform::files;
+
 constexpr char kGroup[] = "[Desktop Entry]";
 
-std::string configHome() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && *config == '/') return config;
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/') return std::string(home) + "/.config";
-    return {};
-}
-
 std::string autostartFolder() {
-    const std::string base = configHome();
+    const std::string base = files::configHome();
     return base.empty() ? std::string() : base + "/autostart";
-}
-
-bool makeFolders(const std::string& path) {
-    for (std::size_t at = 1; at != std::string::npos;) {
-        at = path.find('/', at + 1);
-        const std::string part = path.substr(0, at);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string trim(const std::string& text) {
@@ -77,17 +62,6 @@ std::string escapeString(const std::string& value) {
     return out;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string entryPath(const std::string& name) {
@@ -120,14 +94,14 @@ std::string readExec(const std::string& name) {
 
 bool writeEntry(const std::string& name, const std::string& exec) {
     const std::string folder = autostartFolder();
-    if (folder.empty() || !makeFolders(folder)) return false;
+    if (folder.empty() || !files::makeFolders(folder)) return false;
     const std::string path = folder + "/" + name + ".desktop";
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     const std::string text = std::string(kGroup) + "\nType=Application\nName=" + escapeString(name) +
                              "\nExec=" + escapeString(exec) + "\nTerminal=false\n";
-    bool ok = fchmod(fd, 0644) == 0 && writeAll(fd, text) && fsync(fd) == 0;
+    bool ok = fchmod(fd, 0644) == 0 && files::writeAll(fd, text) && fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
