@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QTranslator>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,7 +27,6 @@
 #include "popups/RestRemindWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "testing/TestPaths.h"
-#include "testing/UiLanguages.h"
 
 namespace {
 
@@ -50,13 +50,20 @@ struct Shot {
     std::function<QWidget*()> make;
 };
 
-class ReviewShots : public PopupTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+struct Language {
+    const char* name;  // of the translation file
+    int index;         // gLanguageIndex
+};
+
+class ReviewShots : public PopupTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(ReviewShots, EveryWindow) {
     const std::string language = GetParam().name;
     gLanguageIndex = GetParam().index;
-    const senzo::testing::InstalledTranslation translation(GetParam());
-    ASSERT_TRUE(translation.loaded());
+    QTranslator translator;
+    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
+    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
+    QApplication::installTranslator(&translator);
     installFontSubstitutions();
 
     const Shot shots[] = {
@@ -103,9 +110,12 @@ TEST_P(ReviewShots, EveryWindow) {
         const auto file = dir / (std::string(s.name) + "_" + language + ".png");
         EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
     }
+    QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),
-                         senzo::testing::uiLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots,
+                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
+                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

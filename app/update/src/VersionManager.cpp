@@ -2,6 +2,7 @@
 
 #include "core/StartupValues.h"
 #include "core/UpdateFolder.h"
+#include "guides/InfomationWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
 #include "update/PackageDownloadingWgt.h"
 #include "update/StartUpdateExeThread.h"
@@ -98,7 +99,9 @@ void VersionManager::showConfirmUpdate(int variant) {
 }
 
 void VersionManager::showInfo(const QString& text) {
-    if (m_presentInfo) m_presentInfo(text);
+    InfomationWgt dialog;
+    dialog.setText(text);
+    dialog.exec();
 }
 
 void VersionManager::CheckExistNewVersion() {

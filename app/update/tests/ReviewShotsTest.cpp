@@ -2,29 +2,24 @@
 // checks that its texts fit.
 #include "core/AppFonts.h"
 #include "core/StartupValues.h"
-#include "testing/TestPaths.h"
-#include "testing/UiLanguages.h"
+#include "testing/ReviewShots.h"
 #include "update/PackageDownloadingWgt.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMovie>
-#include <QPainter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
 class DownloadDialogReview : public ::testing::TestWithParam<senzo::testing::UiLanguage> {};
 
 TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
-    const std::string language = GetParam().name;
+    const std::string language = GetParam().file;
     gLanguageIndex = GetParam().index;
-    const senzo::testing::InstalledTranslation translation(GetParam());
+    const senzo::testing::ScopedTranslation translation(language);
     ASSERT_TRUE(translation.loaded());
     installFontSubstitutions();
 
@@ -42,26 +37,17 @@ TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
     EXPECT_EQ(loading->movie()->frameCount(), 12);
     EXPECT_EQ(loading->movie()->state(), QMovie::Running);
     if (language == "en") {
+        EXPECT_EQ(senzo::testing::cjkTexts(dialog), QStringList());
         EXPECT_EQ(info->text(), "Downloading the update package");
-        EXPECT_EQ(cancel->text(), "Cancel");
     }
 
-    // Moved on to a frame where the ring's head is off the top, as a user would catch it.
+    // On a frame where the ring's head is off the top, as a user would catch it.
     loading->movie()->setPaused(true);
     while (loading->movie()->currentFrameNumber() < 4) ASSERT_TRUE(loading->movie()->jumpToNextFrame());
-    QApplication::processEvents();
-    QImage image(dialog.size(), QImage::Format_ARGB32);
-    image.fill(QColor(235, 238, 242));  // a desktop behind the translucent corners
-    {
-        QPainter painter(&image);
-        dialog.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    const auto dir = senzo::testing::reviewDir() / "update";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(image.save(QString::fromStdString((dir / ("PackageDownloadingWgt_" + language + ".png")).string())));
+    EXPECT_TRUE(senzo::testing::saveReviewShot(dialog, "update", "PackageDownloadingWgt", language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DownloadDialogReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
-                         senzo::testing::uiLanguageName);
+                         senzo::testing::UiLanguageName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/SettingKeys.h"
 #include "popups/ConfirmUpdateWgt.h"
 #include "testing/HostPeer.h"
+#include "testing/ModalDialogAnswerer.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
 #include "update/PackageDownloadingWgt.h"
@@ -13,6 +14,8 @@
 #include "updater/UpdateMessages.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -61,7 +64,6 @@ protected:
         gUpdaterWindow = 0;
         gUpdaterPid = 0;
         manager = std::make_unique<VersionManager>();
-        manager->setInfoPresenter([this](const QString& text) { infos << text; });
         temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         ASSERT_FALSE(temp.isEmpty());
     }
@@ -87,7 +89,6 @@ protected:
     }
 
     std::unique_ptr<VersionManager> manager;
-    QStringList infos;
     QString temp;
 };
 
@@ -135,10 +136,18 @@ TEST(UpdaterLaunch, ArgumentsAndHandleText) {
 }
 
 TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalAndStatusRepliesChangeNothing) {
-    for (const std::uint64_t code : {std::uint64_t{0xFFFFFFF6}, std::uint64_t{0xFFFFFFFFFFFFFFF6}, std::uint64_t{7}})
+    senzo::testing::ModalDialogAnswerer answerer;
+    QStringList shown;
+    for (const std::uint64_t code : {std::uint64_t{0xFFFFFFF6}, std::uint64_t{0xFFFFFFFFFFFFFFF6}, std::uint64_t{7}}) {
+        answerer.answerNext("InfomationWgt", [&](QDialog& d) {
+            shown << d.findChild<QLabel*>("labelInfo")->text();
+            d.accept();
+        });
         EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, code)), 0);
-    EXPECT_EQ(infos, QStringList({QString::fromUtf8("更新失败,错误码：-10"), QString::fromUtf8("更新失败,错误码：-10"),
+    }
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8("更新失败,错误码：-10"), QString::fromUtf8("更新失败,错误码：-10"),
                                   QString::fromUtf8("更新失败,错误码：7")}));
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
 
     // Offers reach a recording stand-in for the updater's window.
     winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
@@ -225,6 +234,7 @@ TEST_F(UpdateDriver, ACheckWhileTheUpdaterIsKnownAsksItAtOnceWithoutANewLaunch) 
 }
 
 TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOldOne) {
+    senzo::testing::ModalDialogAnswerer answerer;  // none may show
     auto updaterPeer = senzo::testing::HostPeer::start(WINMSG_PEER);
     auto intruder = senzo::testing::HostPeer::start(WINMSG_PEER);
     ASSERT_TRUE(updaterPeer && intruder);
@@ -240,7 +250,8 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
     EXPECT_EQ(askServing(*intruder, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
     EXPECT_EQ(askServing(*intruder, "copydata " + mine + " 1038 0 4 abcd"), "refused");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_TRUE(answerer.answered().isEmpty());
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
     EXPECT_FALSE(manager->confirmWindow());
     EXPECT_EQ(updaterPeer->ask("messages 1 100").substr(0, 2), "1 ") << "no package asked for";
 

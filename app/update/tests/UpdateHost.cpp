@@ -12,7 +12,7 @@
 //   status                          posts WMU_STATUS naming a window of its own -> 1 / 0
 //   state                           launching=<0/1> updater=<handle> pid=<pid> confirm=<none|
 //                                   hidden|auto|asked> dialog=<0/1> exits=<n> postponed=<n>
-//                                   infos=<n> status=<dwData,...>
+//                                   status=<dwData,...>
 //   quit                            the end of the program: quitUpdateHelper(), exit code 0
 // Options: --exit-on-sigexit (sigExit ends the program at once, without its shutdown),
 // --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line).
@@ -41,7 +41,6 @@ namespace {
 struct Records {
     int exits = 0;
     int postponed = 0;
-    int infos = 0;
     std::vector<std::uint64_t> statusReplies;
 };
 
@@ -77,7 +76,6 @@ int main(int argc, char** argv) {
         ++records.exits;
         if (exitOnSigExit) _exit(0);
     });
-    manager.setInfoPresenter([&](const QString&) { ++records.infos; });
     const wm::QtMessageWindow statusWindow(QStringLiteral("UpdateHostStatus"), QString(), [&](const wm::Message& m) {
         if (m.message == wm::WM_COPYDATA && m.wParam == updater::WMU_STATUS && m.copyData)
             records.statusReplies.push_back(m.copyData->dwData);
@@ -118,7 +116,7 @@ int main(int argc, char** argv) {
                     " confirm=" + confirmState(manager.confirmWindow()) + " dialog=" +
                     (manager.downloadDialog() && manager.downloadDialog()->isVisible() ? "1" : "0") +
                     " exits=" + std::to_string(records.exits) + " postponed=" + std::to_string(records.postponed) +
-                    " infos=" + std::to_string(records.infos) + " status=";
+                    " status=";
             for (std::size_t i = 0; i < records.statusReplies.size(); ++i)
                 line += (i ? "," : "") + std::to_string(records.statusReplies[i]);
             return line;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTranslator>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -14,11 +15,15 @@
 #include "core/AppFonts.h"
 #include "core/StartupValues.h"
 #include "testing/TestPaths.h"
-#include "testing/UiLanguages.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDayPages.h"
 
 namespace {
+
+struct Language {
+    const char* name;
+    int index;
+};
 
 bool hasCjk(const QString& text)
 {
@@ -57,14 +62,16 @@ void expectTextsFit(const QWidget& page)
     }
 }
 
-class PastDayReview : public PastDayTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+class PastDayReview : public PastDayTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(PastDayReview, EveryPage)
 {
     const std::string language = GetParam().name;
     gLanguageIndex = GetParam().index;
-    const senzo::testing::InstalledTranslation translation(GetParam());
-    ASSERT_TRUE(translation.loaded());
+    QTranslator translator;
+    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
+    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
+    QApplication::installTranslator(&translator);
     installFontSubstitutions();
 
     // A mixed week and a month with more days, some without data.
@@ -133,9 +140,12 @@ TEST_P(PastDayReview, EveryPage)
     empty.selectWeek();
     save(empty, "PastDayAttentionWgt_nodata");
 
+    QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PastDayReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
-                         senzo::testing::uiLanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, PastDayReview,
+                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
+                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 class ConfirmUpdateWgt;
@@ -47,14 +46,11 @@ public:
     void removeUpdateTempDir();
     // The confirmation window, made once: variant 1 for the automatic check, 0 after a request.
     void showConfirmUpdate(int variant);
-    // A message for the user (a failure the updater reports).
+    // A message for the user in the modal information dialog (a failure the updater reports).
     void showInfo(const QString& text);
 
     // How long the launch waits for the updater's handle line (StartUpdateExeThread::kHandleDeadline).
     void setLaunchHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
-
-    // Where showInfo's texts go.
-    void setInfoPresenter(std::function<void(const QString&)> present) { m_presentInfo = std::move(present); }
 
     // For the program's tests and its test host.
     platform::winmsg::Handle messageWindow() const { return m_window->handle(); }
@@ -86,6 +82,5 @@ private:
     std::unique_ptr<PackageDownloadingWgt> m_downloading;
     bool m_userRequested = false;
     std::chrono::milliseconds m_handleDeadline;
-    std::function<void(const QString&)> m_presentInfo;
     std::unique_ptr<platform::winmsg::QtMessageWindow> m_window;
 };
