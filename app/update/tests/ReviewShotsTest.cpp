@@ -1,7 +1,8 @@
-// Pictures of the download dialog in every language for a reviewer (build/review/update/), with
-// checks that its texts fit.
+// Pictures of the download dialog and of the update failure message in every language for a
+// reviewer (build/review/update/), with checks that their texts fit.
 #include "core/AppFonts.h"
 #include "core/StartupValues.h"
+#include "guides/InfomationWgt.h"
 #include "testing/ReviewShots.h"
 #include "update/PackageDownloadingWgt.h"
 
@@ -45,6 +46,18 @@ TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
     loading->movie()->setPaused(true);
     while (loading->movie()->currentFrameNumber() < 4) ASSERT_TRUE(loading->movie()->jumpToNextFrame());
     EXPECT_TRUE(senzo::testing::saveReviewShot(dialog, "update", "PackageDownloadingWgt", language));
+
+    // The failure the updater may report, in the information dialog.
+    InfomationWgt failure;
+    failure.setText(QCoreApplication::translate("VersionManager", "更新失败,错误码：%1").arg(-10));
+    failure.show();
+    QApplication::processEvents();
+    const QLabel* text = failure.findChild<QLabel*>("labelInfo");
+    EXPECT_LE(text->heightForWidth(text->width()), text->height()) << text->text().toStdString();
+    if (language == "en") {
+        EXPECT_EQ(text->text(), "Update failed, error code: -10");
+    }
+    EXPECT_TRUE(senzo::testing::saveReviewShot(failure, "update", "InfomationWgt_updateFailed", language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DownloadDialogReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),

@@ -20,7 +20,8 @@
     <name>VersionManager</name>
     <message>
         <source>更新失败,错误码：%1</source>
-        <translation>No se pudo actualizar. Código de error: %1</translation>
+        <translation>No se pudo actualizar.
+Código de error: %1</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,8 @@
     <name>VersionManager</name>
     <message>
         <source>更新失败,错误码：%1</source>
-        <translation>更新に失敗しました。エラーコード：%1</translation>
+        <translation>更新に失敗しました。
+エラーコード：%1</translation>
     </message>
 </context>
 </TS>
