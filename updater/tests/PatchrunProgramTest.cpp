@@ -429,6 +429,7 @@ TEST_F(WindowModeUpdater, TheHandleLineNamesItsWindowWhichAnswersAndQuits) {
 
     winmsgtest::RecordingWindow replies("Replies", "");
     ASSERT_TRUE(wm::postMessage(window_, updater::WMU_STATUS, replies.handle(), 0));
+    ASSERT_EQ(replies.waitFor(1, 5s).size(), 1u);  // answered before the send below, which goes first
     // Nothing known yet: no version, so no package either; wParam 0 keeps the reply window.
     const wm::SendResult prepare = wm::sendMessage(window_, updater::WMU_UPDATE_PREPARE, 0, 0);
     EXPECT_EQ(prepare.delivery, wm::Delivery::Done);

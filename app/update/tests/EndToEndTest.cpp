@@ -380,27 +380,31 @@ TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
     ASSERT_TRUE(fs::exists(package));
     const std::string validated = readFile(package);
 
-    // Each attempt: the question comes back with another request, OK posts the setup.
-    const auto confirmAgain = [&](std::size_t attempt) {
+    // Each attempt: another request brings the question back; once the updater has answered it
+    // (so it has finished with the attempt before), the package is changed and OK posts the setup.
+    const auto attempt = [&](const std::function<void()>& change) {
+        const std::size_t answered = logCount("wm_recv_WMU_CHECK_UPDATE end");
+        const std::size_t ready = logCount("wm_recv_WMU_UPDATE_READLY nIsUpdate=0");
         EXPECT_EQ(ask("checkagain"), "ok");
-        EXPECT_TRUE(logShows("wm_recv_WMU_CHECK_UPDATE end", attempt + 1));
+        EXPECT_TRUE(logShows("wm_recv_WMU_CHECK_UPDATE end", answered + 1));
+        change();
         EXPECT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
         EXPECT_EQ(ask("confirm"), "ok");
-        EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0", attempt));
+        EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0", ready + 1));
     };
-    fs::remove(package);
-    confirmAgain(1);
-    ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - platform::trust::kTrailerSize)));
-    confirmAgain(2);
-    // Nothing ran, and the updater carries on.
-    EXPECT_FALSE(fs::exists(marker()));
-    EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY"), 0u);
-    EXPECT_FALSE(processGone(updater));
-
+    attempt([&] { fs::remove(package); });
+    attempt([&] {
+        ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - platform::trust::kTrailerSize)));
+    });
     // Replaced during the pause after its last check: what was checked is what runs.
-    ASSERT_TRUE(writeFile(package, validated));
-    fs::permissions(package, fs::perms::owner_all, fs::perm_options::replace);
-    confirmAgain(3);
+    attempt([&] {
+        // Nothing ran before, and the updater carries on.
+        EXPECT_FALSE(fs::exists(marker()));
+        EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY"), 0u);
+        EXPECT_FALSE(processGone(updater));
+        ASSERT_TRUE(writeFile(package, validated));
+        fs::permissions(package, fs::perms::owner_all, fs::perm_options::replace);
+    });
     ASSERT_TRUE(logShows("package start paused"));
     fs::copy_file(kFixtures / "package_replacement", dir_ / "replacement");
     fs::rename(dir_ / "replacement", package);
