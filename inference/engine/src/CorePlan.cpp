@@ -782,13 +782,13 @@ private:
             op.kind = CoreOpKind::Clamp;
             op.low = 0.f;
         } else if (type == "Clip") {
+            // Bounds as attributes: before opset 11, and as the converted Relu6 are written. OpenCV
+            // reads no other form, and every network must also run there.
             op.kind = CoreOpKind::Clamp;
-            // Bounds as attributes (before opset 11, and as converters still write Relu6) or as
-            // constant inputs.
             op.low = floatAttribute(node, "min", op.low);
             op.high = floatAttribute(node, "max", op.high);
-            if (!scalar(in.size() > 1 ? in[1] : nullptr, op.low) || !scalar(in.size() > 2 ? in[2] : nullptr, op.high))
-                return refuse(l, "bounds that are not constant");
+            if (in.size() > 1)
+                return refuse(l, "bounds as inputs");
         } else {
             op.kind = type == "Sigmoid" ? CoreOpKind::Sigmoid
                       : type == "Abs"   ? CoreOpKind::Abs

@@ -206,10 +206,17 @@ private:
 
 std::string percent(double share)
 {
+    if (share < 0.001)
+        return "under 0.1 %";
     std::ostringstream out;
-    out.precision(share < 0.1 ? 1 : 0);
+    out.precision(1);
     out << std::fixed << share * 100 << " %";
     return out.str();
+}
+
+std::string operators(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " operator" : " operators");
 }
 
 }  // namespace
@@ -247,16 +254,15 @@ LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input,
     } catch (const EngineError& e) {
         return onOpenCv(e.what());
     }
-    const std::size_t tailNodes = plan.tailNodes.size();
     if (plan.complete()) {
         loaded.runsOn = runtime;
-        loaded.report = prefix + runtime + " (all " + std::to_string(plan.nodeCount) + " operators)";
+        loaded.report = prefix + runtime + " (all " + operators(plan.nodeCount) + ")";
     } else {
+        const std::size_t tail = plan.tailNodes.size();
         loaded.runsOn = runtime + " + OpenCV";
-        loaded.report = prefix + runtime + " (" + std::to_string(plan.nodeCount - tailNodes) + " of " +
-                        std::to_string(plan.nodeCount) + " operators) with its tail on OpenCV (" +
-                        std::to_string(tailNodes) + " operators, " + percent(plan.tailShare()) +
-                        " of the work; from " + plan.firstRefusal + ")";
+        loaded.report = prefix + runtime + " (" + std::to_string(plan.nodeCount - tail) + " of " +
+                        operators(plan.nodeCount) + "), its tail on OpenCV (" + operators(tail) + ", " +
+                        percent(plan.tailShare()) + " of the work, from " + plan.firstRefusal + ")";
     }
     return loaded;
 }

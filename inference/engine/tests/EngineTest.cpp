@@ -179,19 +179,17 @@ TEST(Engine, AnOperatorXnnpackLacksKeepsTheNetworkOnOpenCvAndSaysSoOnce)
     }
 }
 
-// Every shipped network (real, demo, baked-output, shaped) on both back ends with the same input.
-struct Shipped {
-    const char* name;
-    bool real;
-};
-
-class EveryShippedNetwork : public ::testing::TestWithParam<Shipped> {
+// Every shipped network (real, demo, baked-output, shaped), and one of the operator forms they do
+// not use, on both back ends with the same input.
+class EveryShippedNetwork : public ::testing::TestWithParam<const char*> {
 protected:
+    static bool real(const std::string& name) { return name.size() > 5 && name.compare(name.size() - 5, 5, "_real") == 0; }
+
     // An image for the network's input, written as its library writes it.
-    static void fill(const std::string& name, bool real, InferRequest& request, InputLayout layout)
+    static void fill(const std::string& name, InferRequest& request, InputLayout layout)
     {
         cv::Mat rgb;
-        if (real) {
+        if (real(name)) {
             cv::cvtColor(cv::imread(std::string(SENZO_REALNETS_TEST_DATA) + "/portrait.jpg"), rgb, cv::COLOR_BGR2RGB);
         } else {
             const demo::Figure figure;
@@ -224,8 +222,8 @@ protected:
 
 TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs)
 {
-    const std::string name = GetParam().name;
-    auto network = GetParam().real ? readRealNetwork(name) : readNetwork(name);
+    const std::string name = GetParam();
+    auto network = real(name) ? readRealNetwork(name) : readNetwork(name);
     network->setBatchSize(1);
     const std::string input = network->inputs().front().name;
     // Ocumo writes planes; the others interleave.
@@ -236,7 +234,7 @@ TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs)
         EXPECT_NE(fast.runsOn().find("XNNPACK"), std::string::npos);
     }
     for (InferRequest* r : {&reference, &fast}) {
-        fill(name, GetParam().real, *r, layout);
+        fill(name, *r, layout);
         r->infer();
     }
     for (const auto& port : network->outputs()) {
@@ -261,13 +259,9 @@ TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, EveryShippedNetwork,
-                         ::testing::Values(Shipped{"torsoval_real", true}, Shipped{"headrix_real", true},
-                                           Shipped{"ocumo_real", true}, Shipped{"torsoval_demo", false},
-                                           Shipped{"headrix_demo", false}, Shipped{"ocumo_demo", false},
-                                           Shipped{"torsoval_worked", false}, Shipped{"torsoval_nobody", false},
-                                           Shipped{"torsoval_six", false}, Shipped{"torsoval_flat", false},
-                                           Shipped{"ocumo_baked", false}, Shipped{"ocumo_flat", false},
-                                           Shipped{"headrix_clamp", false}, Shipped{"headrix_short", false},
-                                           Shipped{"torsoval_shaped", false}, Shipped{"headrix_shaped", false},
-                                           Shipped{"ocumo_shaped", false}, Shipped{"engine_echo", false}),
-                         [](const ::testing::TestParamInfo<Shipped>& info) { return std::string(info.param.name); });
+                         ::testing::Values("torsoval_real", "headrix_real", "ocumo_real", "torsoval_demo",
+                                           "headrix_demo", "ocumo_demo", "torsoval_worked", "torsoval_nobody",
+                                           "torsoval_six", "torsoval_flat", "ocumo_baked", "ocumo_flat",
+                                           "headrix_clamp", "headrix_short", "torsoval_shaped", "headrix_shaped",
+                                           "ocumo_shaped", "engine_echo", "engine_operators"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
