@@ -167,6 +167,11 @@ constexpr std::int64_t kMaxWindow = 1 << 16;
 
 bool inRange(std::int64_t v, std::int64_t low) { return v >= low && v <= kMaxWindow; }
 
+bool allInRange(const std::vector<std::int64_t>& values, std::int64_t low)
+{
+    return std::all_of(values.begin(), values.end(), [&](std::int64_t v) { return inRange(v, low); });
+}
+
 // Reads strides, pads, dilations and auto_pad for a kernel of kh x kw over an H x W input.
 bool readWindow(const onnx::NodeProto& node, std::size_t H, std::size_t W, std::int64_t kh, std::int64_t kw,
                 bool ceilMode, Window& win)
@@ -174,14 +179,9 @@ bool readWindow(const onnx::NodeProto& node, std::size_t H, std::size_t W, std::
     const auto strides = intsAttribute(node, "strides", {1, 1});
     const auto dilations = intsAttribute(node, "dilations", {1, 1});
     auto pads = intsAttribute(node, "pads", {0, 0, 0, 0});
-    if (strides.size() != 2 || dilations.size() != 2 || pads.size() != 4 || !inRange(kh, 1) || !inRange(kw, 1))
+    if (strides.size() != 2 || dilations.size() != 2 || pads.size() != 4 || !allInRange({kh, kw}, 1) ||
+        !allInRange(strides, 1) || !allInRange(dilations, 1))
         return false;
-    for (auto v : strides)
-        if (!inRange(v, 1))
-            return false;
-    for (auto v : dilations)
-        if (!inRange(v, 1))
-            return false;
     const std::int64_t in[2] = {static_cast<std::int64_t>(H), static_cast<std::int64_t>(W)};
     const std::int64_t span[2] = {(kh - 1) * dilations[0] + 1, (kw - 1) * dilations[1] + 1};
     const std::string autoPad = stringAttribute(node, "auto_pad", "NOTSET");
@@ -198,10 +198,10 @@ bool readWindow(const onnx::NodeProto& node, std::size_t H, std::size_t W, std::
     } else if (autoPad != "NOTSET") {
         return false;
     }
+    if (!allInRange(pads, 0))
+        return false;
     std::size_t out[2];
     for (int i = 0; i < 2; ++i) {
-        if (!inRange(pads[i], 0) || !inRange(pads[i + 2], 0))
-            return false;
         const std::int64_t room = in[i] + pads[i] + pads[i + 2] - span[i];
         if (room < 0)
             return false;
@@ -574,20 +574,10 @@ private:
         const auto dilations = intsAttribute(node, "dilations", {1, 1});
         const auto pads = intsAttribute(node, "pads", {0, 0, 0, 0});
         const auto extra = intsAttribute(node, "output_padding", {0, 0});
-        if (group < 1 || strides.size() != 2 || dilations.size() != 2 || pads.size() != 4 || extra.size() != 2)
+        if (group < 1 || strides.size() != 2 || dilations.size() != 2 || pads.size() != 4 || extra.size() != 2 ||
+            !allInRange(strides, 1) || !allInRange(dilations, 1) || !allInRange(pads, 0) || !allInRange(extra, 0) ||
+            extra[0] >= strides[0] || extra[1] >= strides[1])
             return refuse(l, "unsupported window");
-        for (auto v : strides)
-            if (!inRange(v, 1))
-                return refuse(l, "unsupported window");
-        for (auto v : dilations)
-            if (!inRange(v, 1))
-                return refuse(l, "unsupported window");
-        for (auto v : pads)
-            if (!inRange(v, 0))
-                return refuse(l, "unsupported window");
-        for (int i = 0; i < 2; ++i)
-            if (!inRange(extra[i], 0) || extra[i] >= strides[i])
-                return refuse(l, "unsupported window");
         const std::size_t g = static_cast<std::size_t>(group);
         if (w->dims[0] != C || C % g != 0)
             return refuse(l, "weights do not fit the input");
@@ -900,9 +890,8 @@ private:
         const std::size_t rank = x->dims.size();
         if (pads.size() != 2 * rank)
             return refuse(l, "pads that do not fit");
-        for (auto p : pads)
-            if (!inRange(p, 0))
-                return refuse(l, "cropping pads");
+        if (!allInRange(pads, 0))
+            return refuse(l, "cropping pads");
         l.known = true;
         l.dims = x->dims;
         for (std::size_t i = 0; i < rank; ++i)

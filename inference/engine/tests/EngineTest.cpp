@@ -183,7 +183,10 @@ TEST(Engine, AnOperatorXnnpackLacksKeepsTheNetworkOnOpenCvAndSaysSoOnce)
 // not use, on both back ends with the same input.
 class EveryShippedNetwork : public ::testing::TestWithParam<const char*> {
 protected:
-    static bool real(const std::string& name) { return name.size() > 5 && name.compare(name.size() - 5, 5, "_real") == 0; }
+    static bool real(const std::string& name)
+    {
+        return name.size() > 5 && name.compare(name.size() - 5, 5, "_real") == 0;
+    }
 
     // An image for the network's input, written as its library writes it.
     static void fill(const std::string& name, InferRequest& request, InputLayout layout)
