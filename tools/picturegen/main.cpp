@@ -4,7 +4,7 @@
 //
 // Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card, clock,
-// camera, cameraoff, qr, wordmark, logo, plain.
+// camera, cameraoff, qr, wordmark, logo, plain, reportcard, reportband, reporttips.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -239,6 +239,164 @@ void drawWordmark(QPainter& p, const QRectF& r, const QColor& c, const QString&)
 
 void drawLogo(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawIcon(p, r, c, QStringLiteral("S")); }
 
+// The report pages' white card, 10 px in from the sides and 4 px from the top, with a soft shadow.
+void drawReportCard(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const QRectF card = r.adjusted(10.5, 4.5, -11.5, -17.5);
+    p.setPen(Qt::NoPen);
+    for (int i = 4; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 6));
+        p.drawRoundedRect(card.adjusted(-i * 0.5, 0, i * 0.5, i * 1.5), 5 + i, 5 + i);
+    }
+    p.setPen(QPen(QColor(0, 0, 0, 15), 1));
+    p.setBrush(c);
+    p.drawRoundedRect(card, 5, 5);
+}
+
+// The day report's header: a light tint of the colour fading to white towards the bottom right,
+// soft circles behind the illustration, a hairline under it.
+void drawReportBand(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QPainterPath shape;
+    shape.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    p.save();
+    p.setClipPath(shape);
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0.0, c.lighter(185));
+    g.setColorAt(0.7, QColor(250, 253, 254));
+    g.setColorAt(1.0, Qt::white);
+    p.fillRect(r, g);
+    QColor soft = c;
+    soft.setAlpha(22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(soft);
+    p.drawEllipse(QPointF(r.right() - r.width() * 0.12, r.top() + r.height() * 0.18), r.height() * 0.55, r.height() * 0.55);
+    p.drawEllipse(QPointF(r.right() - r.width() * 0.42, r.bottom() + r.height() * 0.05), r.height() * 0.3, r.height() * 0.3);
+    p.restore();
+    p.setPen(QPen(QColor(0, 0, 0, 14), 1));
+    p.drawLine(QPointF(r.left() + 30, r.bottom() - 0.5), QPointF(r.right() - 30, r.bottom() - 0.5));
+}
+
+// The four things a day report grades, as small glyphs in white on a coloured disc.
+enum class ReportGlyph { Distance, Posture, Fatigue, Attention };
+
+void drawReportGlyph(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour, ReportGlyph glyph) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(centre, radius, radius);
+    const qreal u = radius / 6;
+    const QPen line(Qt::white, std::max(1.5, u * 1.1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    switch (glyph) {
+    case ReportGlyph::Distance:  // a face, a screen and the gap between them
+        p.setBrush(Qt::white);
+        p.drawEllipse(centre + QPointF(-u * 2.6, 0), u * 1.2, u * 1.2);
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(centre + QPointF(u * 2.6, -u * 2.4), centre + QPointF(u * 2.6, u * 2.4));
+        p.drawLine(centre + QPointF(-u * 1.0, u * 0.0), centre + QPointF(u * 1.4, u * 0.0));
+        break;
+    case ReportGlyph::Posture: {  // sitting upright: head over a straight back, thigh and shin
+        p.setBrush(Qt::white);
+        p.drawEllipse(centre + QPointF(-u * 1.0, -u * 2.9), u * 1.1, u * 1.1);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath body;
+        body.moveTo(centre + QPointF(-u * 1.0, -u * 1.4));
+        body.lineTo(centre + QPointF(-u * 1.0, u * 1.0));
+        body.lineTo(centre + QPointF(u * 1.8, u * 1.0));
+        body.lineTo(centre + QPointF(u * 1.8, u * 3.3));
+        p.drawPath(body);
+        break;
+    }
+    case ReportGlyph::Fatigue: {  // an eye
+        QPainterPath eye;
+        eye.moveTo(centre + QPointF(-u * 3.2, 0));
+        eye.quadTo(centre + QPointF(0, -u * 3.4), centre + QPointF(u * 3.2, 0));
+        eye.quadTo(centre + QPointF(0, u * 3.4), centre + QPointF(-u * 3.2, 0));
+        p.drawPath(eye);
+        p.setBrush(Qt::white);
+        p.drawEllipse(centre, u * 0.9, u * 0.9);
+        break;
+    }
+    case ReportGlyph::Attention:  // a target: the gaze on the work
+        p.drawEllipse(centre, u * 3.0, u * 3.0);
+        p.setBrush(Qt::white);
+        p.drawEllipse(centre, u * 1.0, u * 1.0);
+        break;
+    }
+}
+
+// The day report's illustration: a report sheet grading distance, posture, fatigue and attention,
+// with the day's use time on a clock and a pie of the levels beside it. The left part stays empty:
+// the summary text runs over it.
+void drawReportTips(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal s = std::min(r.width() / 319.0, r.height() / 213.0);
+    p.save();
+    p.translate(r.topLeft());
+    p.scale(s, s);
+    const QColor ink(94, 94, 94);
+    const qreal stroke = 2.0;
+
+    // Sheet and clip.
+    const QRectF sheet(96, 28, 142, 172);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 18));
+    p.drawRoundedRect(sheet.translated(2, 3), 10, 10);
+    p.setPen(QPen(c.darker(115), stroke));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(sheet, 10, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(sheet.center().x() - 26, sheet.top() - 8, 52, 16), 6, 6);
+    p.setPen(QPen(QColor(0, 0, 0, 40), stroke, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(sheet.left() + 18, sheet.top() + 26), QPointF(sheet.left() + 80, sheet.top() + 26));
+
+    // One row per graded feature: glyph, then a bar filled to the grade.
+    const struct {
+        ReportGlyph glyph;
+        QColor colour;
+        qreal filled;
+    } rows[] = {
+        {ReportGlyph::Distance, QColor(76, 201, 160), 0.85},
+        {ReportGlyph::Posture, QColor(125, 156, 242), 0.6},
+        {ReportGlyph::Fatigue, QColor(245, 162, 93), 0.4},
+        {ReportGlyph::Attention, QColor(67, 215, 243), 0.75},
+    };
+    qreal y = sheet.top() + 48;
+    for (const auto& row : rows) {
+        drawReportGlyph(p, QPointF(sheet.left() + 26, y), 13, row.colour, row.glyph);
+        const QLineF track(sheet.left() + 48, y, sheet.right() - 18, y);
+        p.setPen(QPen(QColor(0, 0, 0, 22), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(track);
+        p.setPen(QPen(row.colour, 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QLineF(track.p1(), track.pointAt(row.filled)));
+        y += 35;
+    }
+
+    // The use time: a clock overlapping the sheet's top right corner.
+    const QPointF clock(250, 52);
+    p.setPen(QPen(c.darker(115), stroke));
+    p.setBrush(Qt::white);
+    p.drawEllipse(clock, 24, 24);
+    p.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(clock, clock + QPointF(0, -14));
+    p.drawLine(clock, clock + QPointF(10, 5));
+    p.setBrush(ink);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(clock, 2.2, 2.2);
+
+    // The levels of the period reports, as a small pie.
+    const QRectF pie(236, 130, 56, 56);
+    p.setPen(QPen(Qt::white, stroke));
+    const struct {
+        QColor colour;
+        int start, span;
+    } slices[] = {{QColor(0, 248, 174), 90, 200}, {QColor(93, 213, 237), 290, 100}, {QColor(255, 130, 50), 390, 60}};
+    for (const auto& slice : slices) {
+        p.setBrush(slice.colour);
+        p.drawPie(pie, slice.start * 16, slice.span * 16);
+    }
+    p.restore();
+}
+
 void drawPlain(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.setPen(QPen(QColor(0, 0, 0, 25), 1));
     p.setBrush(c);
@@ -265,6 +423,9 @@ const std::map<QString, std::pair<Painter, QColor>>& styles() {
         {QStringLiteral("wordmark"), {drawWordmark, kInk}},
         {QStringLiteral("logo"), {drawLogo, kAccent}},
         {QStringLiteral("plain"), {drawPlain, Qt::white}},
+        {QStringLiteral("reportcard"), {drawReportCard, Qt::white}},
+        {QStringLiteral("reportband"), {drawReportBand, kAccent}},
+        {QStringLiteral("reporttips"), {drawReportTips, kAccent}},
     };
     return table;
 }

@@ -17,7 +17,8 @@ namespace {
 TEST(Resources, PicturesAtTheirSizes) {
     const std::pair<const char*, QSize> pictures[] = {
         {"Img/circle.png", {240, 240}}, {"Img/timeIndicator.png", {64, 64}}, {"Img/triangle.png", {40, 32}},
-        {"Img/tip.png", {261, 58}},     {"Img/check.png", {40, 40}}};
+        {"Img/tip.png", {261, 58}},     {"Img/check.png", {40, 40}},
+        {"Img/HistogramBg.png", {738, 422}}, {"Img/DayReport.png", {716, 235}}, {"Img/ReportTips.png", {319, 213}}};
     for (const auto& [name, size] : pictures) {
         const QImage image(QStringLiteral(":/TorvexSenzo/Resources/") + name);
         EXPECT_EQ(image.size(), size) << name;

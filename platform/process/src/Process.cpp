@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include "ProcessInternal.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -32,7 +34,8 @@ struct SpawnPlan {
 
 // Spawns `path` with stdin from /dev/null and stdout+stderr to `outFd` (or /dev/null when -1).
 // Every descriptor above 2 is closed in the child, so only the pipe is inherited.
-pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd = -1) {
+pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd = -1,
+                bool newSession = false) {
     if (argv.empty()) return -1;
     SpawnPlan plan(argv);
     posix_spawn_file_actions_t actions;
@@ -64,7 +67,9 @@ pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (newSession) flags |= POSIX_SPAWN_SETSID;
+    posix_spawnattr_setflags(&attr, flags);
 
     pid_t pid = -1;
     int rc = posix_spawn(&pid, path.c_str(), &actions, &attr, plan.argvPtrs.data(), environ);
@@ -72,6 +77,15 @@ pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }
+
+void fillStatus(RunResult& r, int status) {
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
+}
+
+}  // namespace
+
+namespace detail {
 
 int waitReap(pid_t pid) {
     int status = 0;
@@ -81,18 +95,16 @@ int waitReap(pid_t pid) {
     return status;
 }
 
-void fillStatus(RunResult& r, int status) {
-    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) r.termSignal = WTERMSIG(status);
-}
-
 int msLeft(Clock::time_point end) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left < 0) return 0;
     return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::msLeft;
+using detail::waitReap;
 
 RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, std::size_t keepBytes) {
     RunResult result;
@@ -167,7 +179,7 @@ std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fr
     std::string path = fromFd ? "/proc/self/fd/" + std::to_string(fd) : argv[0];
     int fds[2] = {-1, -1};
     if (options.captureOutput && pipe2(fds, O_CLOEXEC) != 0) return nullptr;
-    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1);
+    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1, options.newSession);
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
         if (fds[0] >= 0) close(fds[0]);
@@ -182,7 +194,13 @@ std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions option
 
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options) {
     if (fd < 0) return nullptr;
-    return startProcessImpl(argv, fd, true, options);
+    if (fd > 2) return startProcessImpl(argv, fd, true, options);
+    // The start puts /dev/null or the pipe on 0-2, which would replace the program's descriptor.
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    if (moved < 0) return nullptr;
+    auto child = startProcessImpl(argv, moved, true, options);
+    close(moved);
+    return child;
 }
 
 ChildProcess::ChildProcess(pid_t pid, int outFd) : pid_(pid), outFd_(outFd) {}
@@ -256,7 +274,7 @@ bool ChildProcess::waitFor(std::chrono::milliseconds deadline) {
 }
 
 void ChildProcess::terminate() {
-    if (!status_) {
+    if (!status_ && pid_ > 0) {
         kill(pid_, SIGKILL);
         int status = waitReap(pid_);
         status_ = status;

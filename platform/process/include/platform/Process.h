@@ -30,9 +30,12 @@ struct RunResult {
 RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, std::size_t keepBytes);
 
 struct StartOptions {
-    // Capture standard output and error into a pipe (readFirstLine). Otherwise both go to
-    // /dev/null.
+    // Capture standard output and error into a pipe (readFirstLine, readOnce). Otherwise both
+    // go to /dev/null.
     bool captureOutput = false;
+    // Start the child as the leader of a session of its own (setsid): it shares neither this
+    // process's session nor its process group.
+    bool newSession = false;
 };
 
 // A started child that lives on until terminate() or its own end. The destructor terminates
@@ -50,6 +53,14 @@ public:
     // runs on either way; later output is drained in the background so it never blocks.
     std::optional<std::string> readFirstLine(std::chrono::milliseconds deadline);
 
+    // One read of at most maxBytes, waiting up to the deadline for output to arrive. Empty when
+    // nothing came in time or every writer has closed the output.
+    std::string readOnce(std::size_t maxBytes, std::chrono::milliseconds deadline);
+
+    // Waits for the child's own end, however long it takes; the status as from waitpid, or -1
+    // when it cannot be waited for.
+    int wait();
+
     // Non-blocking check; reaps the child when it has ended.
     bool running();
 
@@ -64,6 +75,7 @@ public:
 
 private:
     friend std::unique_ptr<ChildProcess> startProcessImpl(const Argv&, int, bool, StartOptions);
+    friend void letGo(std::unique_ptr<ChildProcess> child);
     ChildProcess(pid_t pid, int outFd);
     void startDrain();
 
@@ -80,8 +92,14 @@ std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions option
 
 // Starts the program behind an already open descriptor (opened O_CLOEXEC by the caller and
 // checked through it), so the file that was checked is exactly the file that runs. argv[0] is
-// passed to the child as its name.
+// passed to the child as its name. A descriptor numbered 0-2 is moved above the standard streams
+// first, which the start replaces.
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options = {});
+
+// Lets a started child go: it is never killed, its output pipe is closed, and once it ends it is
+// reaped in the background by a wait on its own pid, so it leaves no zombie. It stays a direct
+// child of this process (no double fork); no handle of it is kept.
+void letGo(std::unique_ptr<ChildProcess> child);
 
 // The folder holding the given loaded object (shared library or executable), found through the
 // dynamic loader; empty when unknown. Pass the address of any function of that object.

@@ -1,0 +1,184 @@
+#include "views/PastDayGradeBar.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
+#include "core/PopupHelpers.h"
+#include "views/ChartFont.h"
+
+namespace {
+constexpr int kStartAngle = 90;
+constexpr int kFullCircleEnd = kStartAngle + 360;
+constexpr int kLegendFontPx = 13;
+constexpr int kSwatchSide = 10;
+constexpr int kSwatchToText = 16;
+constexpr int kEntryGap = 16;
+const QColor kLegendText(116, 116, 116);
+const char* const kTipStyle =
+    "background:rgba(255, 255,255, 0.6);border:1px solid rgba(0,0,0,0.09);border-radius:5px;font-size:14px;"
+    "\t\tcolor:rgb(116,116,116);padding-left:4px;padding-right:4px;padding-top:3px;padding-bottom:5px;";
+}  // namespace
+
+PastDayGradeBar::PastDayGradeBar(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this))
+{
+    setMouseTracking(true);
+    m_tipLabel->hide();
+    installEventFilter(this);
+}
+
+PastDayGradeBar::~PastDayGradeBar() = default;
+
+void PastDayGradeBar::setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels)
+{
+    const int n = shares.size();
+    m_percents.clear();
+    float later = 0.0f;
+    for (int i = 1; i < n; ++i) {
+        const float percent = shares[i] * 100.0f;
+        m_percents.append(static_cast<int>(percent));
+        later = later + percent;
+    }
+    if (n > 0) {
+        // Shares rounded up one by one can leave less than nothing for the first slice: it is then
+        // empty, so the angles never run backwards.
+        const float remainder = 100.0f - later;
+        m_percents.prepend(std::max(0, static_cast<int>(remainder)));
+    }
+    m_angles = {kStartAngle};
+    for (int percent : m_percents) m_angles.append(m_angles.last() + percent * 360 / 100);
+    m_angles.last() = kFullCircleEnd;
+    m_colours = colours;
+    m_labels = labels;
+    update();
+}
+
+void PastDayGradeBar::setPostureBreakdown(const QList<int>& values)
+{
+    if (values.size() != 3) return;
+    m_breakdown = tr("Poor sitting posture:%1%\nsit askew:%2%\nBody tilted:%3%\nslouch your shoulders:%4%")
+                      .arg(QString::number(values[0] + values[1] + values[2]), QString::number(values[0]),
+                           QString::number(values[1]), QString::number(values[2]));
+}
+
+void PastDayGradeBar::clearPostureBreakdown() { m_breakdown.clear(); }
+
+int PastDayGradeBar::sliceCount() const
+{
+    return std::min({static_cast<int>(m_labels.size()), static_cast<int>(m_colours.size()),
+                     static_cast<int>(m_percents.size())});
+}
+
+bool PastDayGradeBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::Leave) m_tipLabel->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PastDayGradeBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int w = width();
+    const QRect pie((w - kPieSide) / 2, kPieTop, kPieSide, kPieSide);
+    const int slices = sliceCount();
+
+    m_hover.clear();
+    m_drawnSlices.clear();
+    for (int i = 0; i < slices; ++i) {
+        const int start = m_angles[i];
+        const int end = m_angles[i + 1];
+        m_hover.append({start, end});
+        painter.setPen(QPen(m_colours[i], 1));
+        painter.setBrush(QBrush(m_colours[i], Qt::SolidPattern));
+        if (start != end) {
+            painter.drawPie(pie, start * 16, (end - start) * 16);
+            m_drawnSlices.append(i);
+        }
+    }
+
+    m_legend.clear();
+    painter.setFont(chartFont(kLegendFontPx));
+    const QFontMetrics metrics = painter.fontMetrics();
+    QList<int> widths;
+    int total = 0;
+    for (int k = 0; k < slices; ++k) {
+        widths.append(metrics.horizontalAdvance(m_labels[k] + QLatin1Char(' ')));
+        total += widths.last() + kSwatchSide;
+    }
+    if (slices > 0) total += (slices - 1) * kEntryGap;
+    const int fontHeight = metrics.height();
+    int x = (w - total) / 2;
+    for (int k = 0; k < slices; ++k) {
+        LegendEntry entry;
+        entry.swatch = QRect(x, kLegendY, kSwatchSide, kSwatchSide);
+        entry.text = QRect(x + kSwatchToText, kLegendY - (fontHeight - kSwatchSide) / 2 - 1, widths[k], fontHeight);
+        painter.setPen(m_colours[k]);
+        painter.setBrush(QBrush(m_colours[k], Qt::SolidPattern));
+        painter.drawRect(entry.swatch);
+        painter.setPen(kLegendText);
+        painter.drawText(QRectF(entry.text), m_labels[k], QTextOption());
+        m_legend.append(entry);
+        x += widths[k] + kSwatchSide + kEntryGap;
+    }
+}
+
+bool PastDayGradeBar::sliceMatches(const HoverSlice& slice, int angle)
+{
+    double start = slice.start;
+    double end = slice.end;
+    const double e = angle;
+    if (floatGreaterEqual(start, 360) && end > 360) {
+        start -= 360;
+        end -= 360;
+    } else if (start < 360 && end > 360) {
+        if ((floatGreaterEqual(e, start) && floatLessEqual(e, 360)) || (e > 0 && floatLessEqual(e, end - 360)))
+            return true;
+    }
+    return floatGreaterEqual(e, start) && floatLessEqual(e, end);
+}
+
+void PastDayGradeBar::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pointer = event->pos();
+    const int dx = pointer.x() - width() / 2;
+    const int dy = pointer.y() - kHoverCentreY;
+    const int distance = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    if (distance >= kHoverRadius) {
+        m_tipLabel->hide();
+        return;
+    }
+    // Counter-clockwise from three o'clock with the screen's y axis pointing down: 1 .. 360.
+    int angle = static_cast<int>(-std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180 / 3.14159265);
+    if (angle <= 0) angle += 360;
+    for (int i = 0; i < m_hover.size(); ++i) {
+        // Every slice is tested: on a shared boundary the later one wins.
+        if (sliceMatches(m_hover[i], angle)) showTip(i, pointer);
+    }
+    m_tipLabel->show();
+}
+
+void PastDayGradeBar::showTip(int index, const QPoint& pointer)
+{
+    const bool lastSlice = index == m_hover.size() - 1;
+    const QString text = !m_breakdown.isEmpty() && lastSlice
+                             ? m_breakdown
+                             : m_labels[index] + QStringLiteral(": ") + QString::number(m_percents[index]) + QLatin1Char('%');
+    m_tipLabel->setText(text);
+    m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
+    m_tipLabel->adjustSize();
+    const int tipWidth = m_tipLabel->width();
+    const int tipHeight = m_tipLabel->height();
+    int x = static_cast<int>(pointer.x() - tipWidth / 2.0);
+    int y = pointer.y() - tipHeight - 5;
+    if (x < 0) x = 0;
+    if (y < 0) y = 0;
+    if (x >= width() - tipWidth) x = width() - tipWidth;
+    if (y >= height() - tipHeight) y = height() - tipHeight;
+    m_tipLabel->move(x, y);
+}

@@ -1,0 +1,135 @@
+#include "platform/Process.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The fields of /proc/<pid>/stat after the command name.
+struct ProcStat {
+    char state = '?';
+    pid_t ppid = 0, pgrp = 0, session = 0;
+};
+
+std::optional<ProcStat> procStat(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    ProcStat s;
+    std::istringstream rest(text.substr(close + 1));
+    rest >> s.state >> s.ppid >> s.pgrp >> s.session;
+    return s;
+}
+
+std::size_t openDescriptors() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+bool gone(pid_t pid, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (fs::exists("/proc/" + std::to_string(pid))) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+TEST(ChildStart, QuietStartGivesTheChildOnlyDevNullFromAPathOrADescriptor) {
+    int inheritable[2];
+    ASSERT_EQ(pipe(inheritable), 0);  // deliberately without O_CLOEXEC
+    const int programFd = open("/bin/sleep", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(programFd, 0);
+    std::vector<std::unique_ptr<platform::ChildProcess>> children;
+    children.push_back(platform::startProcess({"/bin/sleep", "30"}));
+    children.push_back(platform::startProcessFromFd(programFd, {"sleep", "30"}));
+    close(programFd);
+    for (auto& child : children) {
+        ASSERT_TRUE(child);
+        std::vector<std::string> targets;
+        for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(child->pid()) + "/fd"))
+            targets.push_back(fs::read_symlink(e.path()).string());
+        EXPECT_EQ(targets, std::vector<std::string>(3, "/dev/null"));
+    }
+    close(inheritable[0]);
+    close(inheritable[1]);
+}
+
+TEST(ChildStart, NewSessionMakesTheChildASessionLeader) {
+    auto leader = platform::startProcess({"/bin/sleep", "30"}, {false, true});
+    auto member = platform::startProcess({"/bin/sleep", "30"});
+    ASSERT_TRUE(leader && member);
+    const auto l = procStat(leader->pid());
+    const auto m = procStat(member->pid());
+    ASSERT_TRUE(l && m);
+    EXPECT_EQ(l->session, leader->pid());
+    EXPECT_EQ(l->pgrp, leader->pid());
+    EXPECT_EQ(m->session, getsid(0));
+    EXPECT_EQ(m->pgrp, getpgrp());
+}
+
+TEST(ChildStart, ADescriptorNumberedZeroStillStartsItsProgram) {
+    const int saved = dup(0);
+    close(0);
+    const int fd = open("/bin/echo", O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(fd, 0);
+    auto child = platform::startProcessFromFd(fd, {"echo", "from-zero"}, {true});
+    close(fd);
+    dup2(saved, 0);
+    close(saved);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "from-zero");
+    EXPECT_TRUE(child->waitFor(5000ms));
+}
+
+TEST(ChildProcess, WaitsWithoutADeadlineForTheExitCode) {
+    auto child = platform::startProcess({"/bin/sh", "-c", "sleep 0.2; exit 7"});
+    ASSERT_TRUE(child);
+    const int status = child->wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_EQ(child->wait(), status);
+    EXPECT_FALSE(child->running());
+}
+
+TEST(ChildProcess, ReadsOnceAtMostTheGivenBytesWithinTheDeadline) {
+    auto child = platform::startProcess({"/bin/sh", "-c", "printf ABCDEF; exec sleep 30"}, {true});
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->readOnce(4, 5000ms), "ABCD");
+    EXPECT_EQ(child->readOnce(100, 5000ms), "EF");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(child->readOnce(100, 200ms), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_TRUE(child->running());
+}
+
+TEST(ChildProcess, ALetGoChildOutlivesItsHandleKeepsItsParentAndIsReaped) {
+    const std::size_t before = openDescriptors();
+    auto child = platform::startProcess({"/bin/sleep", "30"}, {true});
+    ASSERT_TRUE(child);
+    const pid_t pid = child->pid();
+    platform::letGo(std::move(child));
+
+    EXPECT_EQ(openDescriptors(), before);  // its output pipe is closed
+    const auto alive = procStat(pid);
+    ASSERT_TRUE(alive);
+    EXPECT_NE(alive->state, 'Z');
+    EXPECT_EQ(alive->ppid, getpid());
+
+    kill(pid, SIGTERM);
+    EXPECT_TRUE(gone(pid, 5000ms)) << "left as a zombie";
+}
+
+}  // namespace

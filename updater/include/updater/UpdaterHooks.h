@@ -1,0 +1,30 @@
+#pragma once
+// What the test variant of the updater does differently. Each executable links exactly one hooks
+// object that defines updaterHooks(): Patchrun the shipped values below, its test variant the
+// test hooks. Nothing at run time switches one into the other.
+
+#include "updater/HttpClient.h"
+
+#include <chrono>
+
+namespace updater {
+
+// Where self-copy mode copies from.
+enum class SelfCopySource {
+    ProgramFolder,  // the folder of the running program file
+    ArgumentZero,   // strExecPath up to its last "/" (empty: the current working directory)
+};
+
+struct UpdaterHooks {
+    static constexpr std::chrono::milliseconds kSelfCopyWait{10000};
+
+    std::chrono::milliseconds selfCopyWait = kSelfCopyWait;
+    TransferSettings transfer;  // trust store and download limits
+    bool forceNoGuid = false;   // act as if no GUID could be made
+    bool readTestConfig = false;  // read "update-test.cfg" from the working directory
+    SelfCopySource selfCopySource = SelfCopySource::ProgramFolder;
+};
+
+const UpdaterHooks& updaterHooks();
+
+}  // namespace updater

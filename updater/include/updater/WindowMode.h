@@ -1,0 +1,39 @@
+#pragma once
+// Window mode: a thread of its own owns the updater's hidden window and serves the desktop
+// program's messages, while the main thread waits for its loop to end.
+
+#include "updater/UpdaterState.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace updater {
+
+inline constexpr std::chrono::milliseconds kWindowLoopPoll{100};
+inline constexpr std::uint32_t kWindowThreadFailed = 0xFFFFFFFFu;  // -1 as unsigned 32-bit
+
+// The hidden window and its thread.
+class HelperWindow {
+public:
+    virtual ~HelperWindow() = default;
+    // The window thread's body: makes the window, writes the handle line, serves messages until
+    // its loop ends, and clears windowLoopRunning when it ends. 0 when the loop ended,
+    // kWindowThreadFailed when the window could not be made.
+    virtual std::uint32_t run(UpdaterState& state) = 0;
+    // Posts the quit message to the window thread as a thread message (lost when it has ended).
+    virtual void postQuitToThread() = 0;
+};
+
+// The hidden window of this build.
+std::unique_ptr<HelperWindow> makeHelperWindow();
+
+// Standard output's one line: the window's handle as 16 upper-case hexadecimal digits (16 zeros
+// when no window could be made), flushed at once.
+void writeHandleLine(WindowHandle handle);
+
+// Starts the window thread, waits until its loop has ended, posts the quit message to it, joins
+// it and writes "Exit". 0, or 1 when the thread cannot be started.
+int runWindowMode(UpdaterState& state, HelperWindow& window);
+
+}  // namespace updater

@@ -1,0 +1,34 @@
+// The hooks object of the updater's test variant, never linked into Patchrun: a CA file named by
+// SENZO_UPDATER_TEST_CA, short self-copy wait and low-speed limit, a forced "no GUID" case
+// (SENZO_UPDATER_TEST_NO_GUID=1), "update-test.cfg" read from the working directory, and the
+// self-copy source taken from argument 0.
+
+#include "updater/UpdaterHooks.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace updater {
+namespace {
+
+constexpr std::chrono::milliseconds kTestSelfCopyWait{200};
+constexpr long kTestLowSpeedSeconds = 2;
+
+}  // namespace
+
+const UpdaterHooks& updaterHooks() {
+    static const UpdaterHooks hooks = [] {
+        UpdaterHooks h;
+        h.selfCopyWait = kTestSelfCopyWait;
+        if (const char* ca = std::getenv("SENZO_UPDATER_TEST_CA"); ca && *ca) h.transfer.caFile = ca;
+        h.transfer.lowSpeedSeconds = kTestLowSpeedSeconds;
+        const char* noGuid = std::getenv("SENZO_UPDATER_TEST_NO_GUID");
+        h.forceNoGuid = noGuid && std::strcmp(noGuid, "1") == 0;
+        h.readTestConfig = true;
+        h.selfCopySource = SelfCopySource::ArgumentZero;
+        return h;
+    }();
+    return hooks;
+}
+
+}  // namespace updater

@@ -1,0 +1,71 @@
+#include "updater/UpdateLog.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace updater {
+namespace {
+
+std::mutex logMutex;
+std::FILE* logFile = nullptr;
+
+bool makePrivateFolders(const std::string& folder) {
+    for (std::size_t pos = 1; pos <= folder.size(); ++pos) {
+        if (pos != folder.size() && folder[pos] != '/') continue;
+        const std::string part = folder.substr(0, pos);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string defaultUpdateLogPath() {
+    std::string state;
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/') {
+        state = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        state = std::string(home) + "/.local/state";
+    } else {
+        return {};
+    }
+    return state + "/Torvex/Patchrun.log";
+}
+
+bool attachUpdateLog(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (path.empty() || slash == std::string::npos) return false;
+    if (slash > 0 && !makePrivateFolders(path.substr(0, slash))) return false;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::FILE* file = fdopen(fd, "w");
+    if (!file) {
+        close(fd);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(logMutex);
+    if (logFile) std::fclose(logFile);
+    logFile = file;
+    return true;
+}
+
+void writeUpdateLog(int sourceLine, const std::string& text) {
+    std::lock_guard<std::mutex> lock(logMutex);
+    if (!logFile) return;
+    std::fprintf(logFile, "Line %d\t%s\n", sourceLine, text.c_str());
+    std::fflush(logFile);
+}
+
+std::string handleText(WindowHandle handle) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIX64, static_cast<std::uint64_t>(handle));
+    return text;
+}
+
+}  // namespace updater

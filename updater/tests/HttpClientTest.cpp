@@ -1,0 +1,357 @@
+#include "updater/HttpClient.h"
+
+#include "testing/HttpsRig.h"
+#include "testing/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using senzo::testing::HttpsTestServer;
+using senzo::testing::TestCertificates;
+using updater::DataTo;
+using updater::HttpClient;
+
+namespace {
+
+// Tags of the requests a callback received, in order.
+class TagLog {
+public:
+    std::function<void(const DataTo&)> recorder() {
+        return [this](const DataTo& r) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            tags_.push_back(r.tag);
+        };
+    }
+    std::vector<std::int32_t> tags() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return tags_;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tags_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::int32_t> tags_;
+};
+
+DataTo request(std::int32_t tag, std::uint8_t retries = 1, const std::string& body = {}) {
+    DataTo r;
+    r.tag = tag;
+    r.retries = retries;
+    r.userData = 1000 + tag;
+    if (!body.empty()) {
+        r.data = std::make_shared<const std::string>(body);
+        r.size = static_cast<std::int64_t>(body.size());
+    }
+    return r;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++n;
+    return n;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = senzo::testing::makeTempDir("http");
+        certs_ = TestCertificates::make(dir_ / "certs");
+        ASSERT_TRUE(certs_) << "openssl could not make the test certificates";
+        files_ = dir_ / "files";
+        fs::create_directories(files_);
+        diagnostics_ = std::tmpfile();
+        ASSERT_NE(diagnostics_, nullptr);
+    }
+    void TearDown() override {
+        if (diagnostics_) std::fclose(diagnostics_);
+    }
+
+    std::unique_ptr<HttpsTestServer> serve(const senzo::testing::TlsIdentity& identity) {
+        auto server = HttpsTestServer::start(identity, files_);
+        EXPECT_TRUE(server) << "the HTTPS test server did not start";
+        return server;
+    }
+
+    // A client that trusts the test CA and writes its lines where the test can read them.
+    std::unique_ptr<HttpClient> client(const std::string& url, const std::string& method) {
+        auto c = std::make_unique<HttpClient>();
+        c->url = url;
+        c->method = method;
+        c->transfer.caFile = certs_->caFile.string();
+        c->diagnostics = diagnostics_;
+        c->onSendFailed = failed_.recorder();
+        return c;
+    }
+
+    // Waits until the worker has taken every queued request, then stops it after the last.
+    static void finish(HttpClient& c) {
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while (!c.sendQueueEmpty() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+        c.stop();
+    }
+
+    std::string diagnostics() {
+        std::fflush(diagnostics_);
+        std::rewind(diagnostics_);
+        std::string text;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, diagnostics_)) > 0;) text.append(buf, n);
+        return text;
+    }
+
+    fs::path dir_, files_;
+    std::optional<TestCertificates> certs_;
+    std::FILE* diagnostics_ = nullptr;
+    TagLog failed_;
+};
+
+TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorPageIsNoFailure) {
+    std::string package;
+    for (int i = 0; i < 300000; ++i) package.push_back(static_cast<char>((i * 7 + i / 256) & 0xFF));
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "package.bin", package));
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+
+    const struct {
+        std::string path;
+        fs::path localFile;
+        bool written;
+        std::string content;
+    } cases[] = {
+        {"/files/package.bin", dir_ / "package.bin", true, package},
+        {"/files/missing.bin", dir_ / "missing.bin", true, "not found: missing.bin"},
+        {"/files/package.bin", dir_ / "no-such-folder" / "package.bin", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.localFile.string());
+        auto http = client(server->url(c.path), HttpClient::kDownload);
+        http->localFile = c.localFile.string();
+        http->queue(request(1));
+        finish(*http);
+        EXPECT_EQ(fs::exists(c.localFile), c.written);
+        EXPECT_EQ(senzo::testing::readFile(c.localFile), c.content);
+    }
+    EXPECT_TRUE(failed_.tags().empty());
+    EXPECT_EQ(server->requests().size(), 2u) << "a file that cannot be opened is not downloaded";
+}
+
+TEST_F(HttpClientTest, EachFailedAttemptPrintsALineAndTheRequestFailsOnce) {
+    senzo::testing::ClosedLoopbackPort closed;
+    auto http = client("https://127.0.0.1:" + std::to_string(closed.port()) + "/list.xml", HttpClient::kDownload);
+    http->localFile = (dir_ / "list.xml").string();
+    http->queue(request(7, 3));
+    finish(*http);
+    EXPECT_EQ(count(diagnostics(), "curl return not ok 0\n"), 3u);
+    EXPECT_EQ(failed_.tags(), std::vector<std::int32_t>{7});
+}
+
+TEST_F(HttpClientTest, ARequestWithoutRetriesIsNeverTried) {
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    auto http = client(server->url("/submit"), "POST");
+    http->queue(request(3, 0, "{}"));
+    finish(*http);
+    EXPECT_EQ(failed_.tags(), std::vector<std::int32_t>{3});
+    EXPECT_EQ(count(diagnostics(), "curl return not ok"), 0u);
+    EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(HttpClientTest, EveryKindVerifiesTheServersCertificateAndHostName) {
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "list.xml", "<configuration/>"));
+    const struct {
+        const char* name;
+        const senzo::testing::TlsIdentity* identity;
+        bool accepted;
+    } servers[] = {
+        {"trusted", &certs_->localhost, true},
+        {"another host name", &certs_->otherHost, false},
+        {"untrusted CA", &certs_->untrusted, false},
+    };
+    for (const auto& s : servers) {
+        auto server = serve(*s.identity);
+        ASSERT_TRUE(server);
+        std::int32_t tag = 0;
+        std::vector<std::int32_t> expectFailed;
+        for (const char* method : {HttpClient::kDownload, HttpClient::kFormPost, "POST"}) {
+            SCOPED_TRACE(std::string(s.name) + " " + method);
+            ++tag;
+            auto http = client(server->url(method == HttpClient::kDownload ? "/files/list.xml" : "/submit"), method);
+            http->localFile = (dir_ / ("download-" + std::to_string(tag))).string();
+            updater::MultipartForm form;
+            DataTo r = request(tag, 1, "payload");
+            r.form = &form;
+            http->queue(r);
+            finish(*http);
+            if (!s.accepted) expectFailed.push_back(tag);
+        }
+        EXPECT_EQ(failed_.tags(), expectFailed) << s.name;
+        EXPECT_EQ(server->requests().size(), s.accepted ? 3u : 0u) << s.name;
+        failed_.clear();
+    }
+}
+
+TEST_F(HttpClientTest, AStalledOrDroppedDownloadFails) {
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    for (const char* path : {"/stall/package.bin", "/drop/package.bin"}) {
+        SCOPED_TRACE(path);
+        auto http = client(server->url(path), HttpClient::kDownload);
+        http->localFile = (dir_ / "package.bin").string();
+        http->transfer.lowSpeedSeconds = 1;
+        const auto start = std::chrono::steady_clock::now();
+        http->queue(request(5));
+        finish(*http);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+    }
+    EXPECT_EQ(failed_.tags(), (std::vector<std::int32_t>{5, 5}));
+}
+
+TEST_F(HttpClientTest, JsonPostSendsItsHeadersInOrderAndQueuesTheResponse) {
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    auto http = client(server->url("/submit"), "POST");
+    http->wantResponse = true;
+    http->contentType = "application/json; charset=utf-8";
+    http->headers = {"X-Senzo-First: one", "X-Senzo-Second: two"};
+    const std::string body = "{\"event\":\"check\",\"n\":1}";
+    http->queue(request(9, 2, body));
+    finish(*http);
+
+    const auto requests = server->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, body);
+    std::vector<std::string> ours;
+    for (const auto& [name, value] : requests[0].headers)
+        if (name == "Content-Type" || name.rfind("X-Senzo-", 0) == 0) ours.push_back(name + ": " + value);
+    EXPECT_EQ(ours, (std::vector<std::string>{"Content-Type: application/json; charset=utf-8",
+                                              "X-Senzo-First: one", "X-Senzo-Second: two"}));
+
+    const auto responses = http->responses();
+    ASSERT_EQ(responses.size(), 1u);
+    ASSERT_TRUE(responses[0].data);
+    EXPECT_EQ(*responses[0].data, "posted");
+    EXPECT_EQ(responses[0].size, 6);
+    EXPECT_EQ(responses[0].tag, 9);
+    EXPECT_EQ(responses[0].userData, 1009);
+    EXPECT_EQ(responses[0].retries, 2);
+    EXPECT_EQ(responses[0].form, nullptr);
+}
+
+TEST_F(HttpClientTest, AnythingButPostGoesWithoutABody) {
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    auto http = client(server->url("/files/none"), "GET");
+    http->queue(request(1, 1, "{\"ignored\":true}"));
+    finish(*http);
+    const auto requests = server->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].body, "");
+    EXPECT_TRUE(failed_.tags().empty()) << "a 404 answer is no failure";
+}
+
+TEST_F(HttpClientTest, FormPostCarriesItsPartAndFreesAFlaggedFormAfterSuccess) {
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    auto http = client(server->url("/upload"), HttpClient::kFormPost);
+    const std::string bytes("log\0line\xff", 9);
+
+    for (bool flagged : {true, false}) {
+        SCOPED_TRACE(flagged ? "flagged" : "kept by the caller");
+        auto* form = new updater::MultipartForm;
+        form->deleteAfterSend = flagged;
+        form->texts = {{updater::MultipartForm::PartName, "upfile"},
+                       {updater::MultipartForm::FileName, "report.log"},
+                       {updater::MultipartForm::ContentType, "text/plain"}};
+        DataTo r = request(1, 1, bytes);
+        r.form = form;
+        ASSERT_TRUE(http->execute(r));
+        if (flagged) {
+            EXPECT_EQ(r.form, nullptr);
+        } else {
+            EXPECT_EQ(r.form, form);
+            delete form;
+        }
+    }
+    const auto requests = server->requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
+    const std::string& body = requests[0].body;
+    EXPECT_NE(body.find("Content-Disposition: form-data; name=\"upfile\"; filename=\"report.log\"\r\n"
+                        "Content-Type: text/plain\r\n\r\n" + bytes + "\r\n"),
+              std::string::npos)
+        << body;
+
+    DataTo withoutForm = request(2);
+    EXPECT_FALSE(http->execute(withoutForm));
+}
+
+TEST_F(HttpClientTest, ThePeriodicCheckTrimsBothQueuesFromTheFront) {
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    auto http = client(server->url("/stall/package.bin"), HttpClient::kDownload);
+    http->localFile = (dir_ / "package.bin").string();
+    http->wantResponse = true;
+    http->maxSendQueue = 2;
+    http->maxRecvQueue = 1;
+    http->checkPeriod = 1;
+    TagLog dropped;
+    http->onRecvDropped = dropped.recorder();
+
+    http->queue(request(1));
+    ASSERT_TRUE(server->waitForRequests(1, 20s));  // the worker now waits on the stalled answer
+    for (std::int32_t tag = 2; tag <= 6; ++tag) http->queue(request(tag));
+    server->releaseStalls();
+    finish(*http);
+
+    EXPECT_EQ(failed_.tags(), (std::vector<std::int32_t>{2, 3, 4}));
+    EXPECT_EQ(dropped.tags(), (std::vector<std::int32_t>{1, 5}));
+    const std::string lines = diagnostics();
+    EXPECT_EQ(count(lines, "check_max_srque, lostSend=3, lostRecv=0\n"), 1u);
+    EXPECT_EQ(count(lines, "check_max_srque, lostSend=0, lostRecv=1\n"), 2u);
+    EXPECT_EQ(server->requests().size(), 3u);
+    ASSERT_EQ(http->responses().size(), 1u);
+    EXPECT_EQ(http->responses()[0].tag, 6);
+}
+
+TEST_F(HttpClientTest, StopTwiceAndRequestsLeftQueuedAreDroppedQuietly) {
+    HttpClient http;
+    http.onSendFailed = failed_.recorder();
+    http.stop();
+    EXPECT_FALSE(http.running());
+    http.stop();
+    http.queue(request(1));
+    EXPECT_TRUE(failed_.tags().empty());
+}
+
+TEST_F(HttpClientTest, OneShotDownloadFetchesTheFileOrReportsTheFailure) {
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "list.xml", "<configuration><version>2.1.0</version></configuration>"));
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    updater::TransferSettings trustTestCa;
+    trustTestCa.caFile = certs_->caFile.string();
+
+    updater::downloadOnce(server->url("/files/list.xml"), (dir_ / "list.xml").string(), failed_.recorder(), trustTestCa);
+    EXPECT_EQ(senzo::testing::readFile(dir_ / "list.xml"), "<configuration><version>2.1.0</version></configuration>");
+    EXPECT_TRUE(failed_.tags().empty());
+
+    senzo::testing::ClosedLoopbackPort closed;
+    updater::downloadOnce("https://127.0.0.1:" + std::to_string(closed.port()) + "/list.xml",
+                          (dir_ / "other.xml").string(), failed_.recorder(), trustTestCa);
+    EXPECT_EQ(failed_.tags().size(), 1u);
+
+    updater::downloadOnce("", (dir_ / "none.xml").string(), failed_.recorder(), trustTestCa);
+    EXPECT_EQ(failed_.tags().size(), 1u) << "an empty URL queues nothing";
+    EXPECT_FALSE(fs::exists(dir_ / "none.xml"));
+}
+
+}  // namespace
