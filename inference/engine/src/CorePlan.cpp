@@ -155,26 +155,37 @@ struct Lowered {
     std::function<int()> emit;
 };
 
-// Convolution and pooling window along two spatial dims.
-struct Window {
-    std::uint32_t top = 0, left = 0, bottom = 0, right = 0;
-    std::uint32_t kernelHeight = 1, kernelWidth = 1, strideHeight = 1, strideWidth = 1;
-    std::uint32_t dilationHeight = 1, dilationWidth = 1;
-    std::size_t outHeight = 0, outWidth = 0;
-};
-
+// Sizes, strides and pads past this are taken for damage, not for a network.
 constexpr std::int64_t kMaxWindow = 1 << 16;
-
-bool inRange(std::int64_t v, std::int64_t low) { return v >= low && v <= kMaxWindow; }
 
 bool allInRange(const std::vector<std::int64_t>& values, std::int64_t low)
 {
-    return std::all_of(values.begin(), values.end(), [&](std::int64_t v) { return inRange(v, low); });
+    return std::all_of(values.begin(), values.end(), [&](std::int64_t v) { return v >= low && v <= kMaxWindow; });
 }
 
-// Reads strides, pads, dilations and auto_pad for a kernel of kh x kw over an H x W input.
+// pads: top, left, bottom, right; strides and dilations: height, width.
+Window makeWindow(const std::vector<std::int64_t>& pads, std::int64_t kh, std::int64_t kw,
+                  const std::vector<std::int64_t>& strides, const std::vector<std::int64_t>& dilations)
+{
+    auto u = [](std::int64_t v) { return static_cast<std::uint32_t>(v); };
+    Window win;
+    win.padTop = u(pads[0]);
+    win.padLeft = u(pads[1]);
+    win.padBottom = u(pads[2]);
+    win.padRight = u(pads[3]);
+    win.kernelHeight = u(kh);
+    win.kernelWidth = u(kw);
+    win.strideHeight = u(strides[0]);
+    win.strideWidth = u(strides[1]);
+    win.dilationHeight = u(dilations[0]);
+    win.dilationWidth = u(dilations[1]);
+    return win;
+}
+
+// Reads strides, pads, dilations and auto_pad for a kernel of kh x kw over an H x W input; false
+// for a window the lowering does not take. `out`: the output height and width.
 bool readWindow(const onnx::NodeProto& node, std::size_t H, std::size_t W, std::int64_t kh, std::int64_t kw,
-                bool ceilMode, Window& win)
+                bool ceilMode, Window& win, std::size_t (&out)[2])
 {
     const auto strides = intsAttribute(node, "strides", {1, 1});
     const auto dilations = intsAttribute(node, "dilations", {1, 1});
@@ -189,8 +200,8 @@ bool readWindow(const onnx::NodeProto& node, std::size_t H, std::size_t W, std::
         pads.assign(4, 0);
     } else if (autoPad == "SAME_UPPER" || autoPad == "SAME_LOWER") {
         for (int i = 0; i < 2; ++i) {
-            const std::int64_t out = (in[i] + strides[i] - 1) / strides[i];
-            const std::int64_t total = std::max<std::int64_t>(0, (out - 1) * strides[i] + span[i] - in[i]);
+            const std::int64_t size = (in[i] + strides[i] - 1) / strides[i];
+            const std::int64_t total = std::max<std::int64_t>(0, (size - 1) * strides[i] + span[i] - in[i]);
             const std::int64_t small = total / 2;
             pads[i] = autoPad == "SAME_UPPER" ? small : total - small;
             pads[i + 2] = total - pads[i];
@@ -200,40 +211,14 @@ bool readWindow(const onnx::NodeProto& node, std::size_t H, std::size_t W, std::
     }
     if (!allInRange(pads, 0))
         return false;
-    std::size_t out[2];
     for (int i = 0; i < 2; ++i) {
         const std::int64_t room = in[i] + pads[i] + pads[i + 2] - span[i];
         if (room < 0)
             return false;
         out[i] = static_cast<std::size_t>((ceilMode ? (room + strides[i] - 1) : room) / strides[i] + 1);
     }
-    win.top = static_cast<std::uint32_t>(pads[0]);
-    win.left = static_cast<std::uint32_t>(pads[1]);
-    win.bottom = static_cast<std::uint32_t>(pads[2]);
-    win.right = static_cast<std::uint32_t>(pads[3]);
-    win.kernelHeight = static_cast<std::uint32_t>(kh);
-    win.kernelWidth = static_cast<std::uint32_t>(kw);
-    win.strideHeight = static_cast<std::uint32_t>(strides[0]);
-    win.strideWidth = static_cast<std::uint32_t>(strides[1]);
-    win.dilationHeight = static_cast<std::uint32_t>(dilations[0]);
-    win.dilationWidth = static_cast<std::uint32_t>(dilations[1]);
-    win.outHeight = out[0];
-    win.outWidth = out[1];
+    win = makeWindow(pads, kh, kw, strides, dilations);
     return true;
-}
-
-void applyWindow(const Window& win, CoreOp& op)
-{
-    op.padTop = win.top;
-    op.padLeft = win.left;
-    op.padBottom = win.bottom;
-    op.padRight = win.right;
-    op.kernelHeight = win.kernelHeight;
-    op.kernelWidth = win.kernelWidth;
-    op.strideHeight = win.strideHeight;
-    op.strideWidth = win.strideWidth;
-    op.dilationHeight = win.dilationHeight;
-    op.dilationWidth = win.dilationWidth;
 }
 
 // Operators that keep their input's shape: their size is known even when they stay in the tail.
@@ -505,6 +490,17 @@ private:
         return l;
     }
 
+    // Lowered as the one operator `op` on x.
+    Lowered onInput(Lowered l, CoreOp op, const Tensor* x)
+    {
+        const Dims out = l.dims;
+        l.emit = [this, op, x, out]() mutable {
+            op.inputs = {x->value};
+            return emit(std::move(op), out);
+        };
+        return l;
+    }
+
     static bool isImage(const Tensor* t) { return t && t->known && t->dims.size() == 4; }
 
     Lowered convolution(const onnx::NodeProto& node, const Tensor* x, const Tensor* w, const Tensor* b)
@@ -515,23 +511,25 @@ private:
         const std::size_t N = x->dims[0], C = x->dims[1], O = w->dims[0];
         const std::int64_t group = intAttribute(node, "group", 1);
         Window win;
+        std::size_t out[2];
         if (group < 1 || !readWindow(node, x->dims[2], x->dims[3], static_cast<std::int64_t>(w->dims[2]),
-                                     static_cast<std::int64_t>(w->dims[3]), false, win))
+                                     static_cast<std::int64_t>(w->dims[3]), false, win, out))
             return refuse(l, "unsupported window");
         const std::size_t g = static_cast<std::size_t>(group);
         if (C % g != 0 || O % g != 0 || w->dims[1] != C / g)
             return refuse(l, "weights do not fit the input");
         l.known = true;
-        l.dims = {N, O, win.outHeight, win.outWidth};
+        l.dims = {N, O, out[0], out[1]};
         const std::size_t kh = w->dims[2], kw = w->dims[3];
         l.work = static_cast<double>(elements(l.dims)) * static_cast<double>(C / g * kh * kw);
         if (!w->floats || (b && (!b->floats || b->floats->size() != O)))
             return refuse(l, "weights that are not constant");
         const std::vector<float>* weights = w->floats;
         const std::vector<float>* bias = b ? b->floats : nullptr;
+        const Dims outDims = l.dims;
         l.emit = [=] {
             CoreOp op;
-            applyWindow(win, op);
+            op.window = win;
             const std::size_t inPerGroup = C / g;
             std::vector<float> filter(weights->size());
             if (g == C && g > 1) {
@@ -557,7 +555,7 @@ private:
                 op.inputs = {x->value, rawConstant(std::move(filter), {O, kh, kw, inPerGroup})};
             }
             op.inputs.push_back(rawConstant(bias ? *bias : std::vector<float>(O, 0.f), {O}));
-            return emit(std::move(op), {N, O, win.outHeight, win.outWidth});
+            return emit(std::move(op), outDims);
         };
         return l;
     }
@@ -599,18 +597,10 @@ private:
         l.emit = [=] {
             CoreOp op;
             op.kind = CoreOpKind::Deconvolution;
-            op.padTop = static_cast<std::uint32_t>(pads[0]);
-            op.padLeft = static_cast<std::uint32_t>(pads[1]);
-            op.padBottom = static_cast<std::uint32_t>(pads[2]);
-            op.padRight = static_cast<std::uint32_t>(pads[3]);
+            op.window = makeWindow(pads, static_cast<std::int64_t>(kh), static_cast<std::int64_t>(kw), strides,
+                                   dilations);
             op.adjustHeight = static_cast<std::uint32_t>(extra[0]);
             op.adjustWidth = static_cast<std::uint32_t>(extra[1]);
-            op.kernelHeight = static_cast<std::uint32_t>(kh);
-            op.kernelWidth = static_cast<std::uint32_t>(kw);
-            op.strideHeight = static_cast<std::uint32_t>(strides[0]);
-            op.strideWidth = static_cast<std::uint32_t>(strides[1]);
-            op.dilationHeight = static_cast<std::uint32_t>(dilations[0]);
-            op.dilationWidth = static_cast<std::uint32_t>(dilations[1]);
             op.groups = static_cast<std::uint32_t>(g);
             const std::size_t perGroupIn = C / g;
             op.groupInputs = perGroupIn;
@@ -639,26 +629,22 @@ private:
             return refuse(l, "not a 2-D pooling");
         const bool ceilMode = intAttribute(node, "ceil_mode", 0) != 0;
         Window win;
-        if (!readWindow(node, x->dims[2], x->dims[3], kernel[0], kernel[1], ceilMode, win))
+        std::size_t out[2];
+        if (!readWindow(node, x->dims[2], x->dims[3], kernel[0], kernel[1], ceilMode, win, out))
             return refuse(l, "unsupported window");
         l.known = true;
-        l.dims = {x->dims[0], x->dims[1], win.outHeight, win.outWidth};
+        l.dims = {x->dims[0], x->dims[1], out[0], out[1]};
         l.work = static_cast<double>(elements(l.dims)) * static_cast<double>(kernel[0] * kernel[1]);
         if (ceilMode)
             return refuse(l, "ceil mode");
         if (kernel[0] * kernel[1] < 2)
             return refuse(l, "a 1 x 1 window");
-        if (!max && (win.top || win.left || win.bottom || win.right))
+        if (!max && (win.padTop || win.padLeft || win.padBottom || win.padRight))
             return refuse(l, "padded average");
-        const Dims out = l.dims;
-        l.emit = [=] {
-            CoreOp op;
-            op.kind = max ? CoreOpKind::MaxPooling : CoreOpKind::AveragePooling;
-            applyWindow(win, op);
-            op.inputs = {x->value};
-            return emit(std::move(op), out);
-        };
-        return l;
+        CoreOp op;
+        op.kind = max ? CoreOpKind::MaxPooling : CoreOpKind::AveragePooling;
+        op.window = win;
+        return onInput(l, op, x);
     }
 
     Lowered globalPooling(const Tensor* x)
@@ -669,14 +655,9 @@ private:
         l.known = true;
         l.dims = {x->dims[0], x->dims[1], 1, 1};
         l.work = static_cast<double>(elements(x->dims));
-        const Dims out = l.dims;
-        l.emit = [=] {
-            CoreOp op;
-            op.kind = CoreOpKind::GlobalAveragePooling;
-            op.inputs = {x->value};
-            return emit(std::move(op), out);
-        };
-        return l;
+        CoreOp op;
+        op.kind = CoreOpKind::GlobalAveragePooling;
+        return onInput(l, op, x);
     }
 
     // The core value for an operand of an element-wise operator with `rank` output dims.
@@ -784,12 +765,7 @@ private:
                       : type == "Abs"   ? CoreOpKind::Abs
                                         : CoreOpKind::SquareRoot;
         }
-        const Dims out = l.dims;
-        l.emit = [=]() mutable {
-            op.inputs = {x->value};
-            return emit(std::move(op), out);
-        };
-        return l;
+        return onInput(l, op, x);
     }
 
     Lowered identity(const Tensor* x)
@@ -799,17 +775,7 @@ private:
             return refuse(l, "unknown input");
         l.known = true;
         l.dims = x->dims;
-        const Dims out = l.dims;
-        l.emit = [=] {
-            if (x->value != plan_.input)
-                return x->value;
-            // The network input cannot also be read back: a copy.
-            CoreOp op;
-            op.kind = CoreOpKind::Reshape;
-            op.inputs = {x->value};
-            return emit(std::move(op), out);
-        };
-        return l;
+        return sameMemory(l, x);
     }
 
     Lowered prelu(const Tensor* x, const Tensor* slope)
@@ -859,14 +825,9 @@ private:
         for (std::int64_t a = axis; a <= lastReduced; ++a)
             if (a != memoryLast && x->dims[static_cast<std::size_t>(a)] != 1)
                 return refuse(l, "not over the innermost dim");
-        const Dims out = l.dims;
-        l.emit = [=] {
-            CoreOp op;
-            op.kind = CoreOpKind::Softmax;
-            op.inputs = {x->value};
-            return emit(std::move(op), out);
-        };
-        return l;
+        CoreOp op;
+        op.kind = CoreOpKind::Softmax;
+        return onInput(l, op, x);
     }
 
     Lowered pad(const onnx::NodeProto& node, const std::vector<const Tensor*>& in)
@@ -899,19 +860,14 @@ private:
         l.work = static_cast<double>(elements(l.dims));
         if (stringAttribute(node, "mode", "constant") != "constant")
             return refuse(l, "a mode other than constant");
-        const Dims out = l.dims;
-        l.emit = [=] {
-            CoreOp op;
-            op.kind = CoreOpKind::Pad;
-            op.padValue = value;
-            for (std::size_t axis : memoryOrder(rank)) {
-                op.before.push_back(static_cast<std::size_t>(pads[axis]));
-                op.after.push_back(static_cast<std::size_t>(pads[axis + rank]));
-            }
-            op.inputs = {x->value};
-            return emit(std::move(op), out);
-        };
-        return l;
+        CoreOp op;
+        op.kind = CoreOpKind::Pad;
+        op.padValue = value;
+        for (std::size_t axis : memoryOrder(rank)) {
+            op.before.push_back(static_cast<std::size_t>(pads[axis]));
+            op.after.push_back(static_cast<std::size_t>(pads[axis + rank]));
+        }
+        return onInput(l, op, x);
     }
 
     Lowered resize(const onnx::NodeProto& node, const std::vector<const Tensor*>& in)
@@ -963,15 +919,10 @@ private:
             mode = ResizeCoordinates::Asymmetric;
         else
             return refuse(l, "coordinate mode " + coordinates);
-        const Dims out = l.dims;
-        l.emit = [=] {
-            CoreOp op;
-            op.kind = CoreOpKind::Resize;
-            op.coordinates = mode;
-            op.inputs = {x->value};
-            return emit(std::move(op), out);
-        };
-        return l;
+        CoreOp op;
+        op.kind = CoreOpKind::Resize;
+        op.coordinates = mode;
+        return onInput(l, op, x);
     }
 
     // Concatenation as a sum of zero-padded parts: each part padded out to the whole along the
@@ -1123,7 +1074,8 @@ private:
         return sameMemory(l, x);
     }
 
-    // A reshape in memory order: same elements in the same order, other dims.
+    // A reshape in memory order: same elements in the same order, other dims. Where even the dims
+    // stay, the same value, except for the network input, which cannot also be read back.
     Lowered sameMemory(Lowered l, const Tensor* x)
     {
         const Dims out = l.dims;

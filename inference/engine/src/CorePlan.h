@@ -53,15 +53,20 @@ enum class CoreOpKind {
 
 enum class ResizeCoordinates { HalfPixel, AlignCorners, Asymmetric };
 
+// The window of a convolution or pooling over the two spatial dims.
+struct Window {
+    std::uint32_t padTop = 0, padRight = 0, padBottom = 0, padLeft = 0;
+    std::uint32_t kernelHeight = 1, kernelWidth = 1;
+    std::uint32_t strideHeight = 1, strideWidth = 1;
+    std::uint32_t dilationHeight = 1, dilationWidth = 1;
+};
+
 struct CoreOp {
     CoreOpKind kind = CoreOpKind::Add;
     std::vector<int> inputs;  // value indexes
     int output = -1;
     // Convolutions and pooling.
-    std::uint32_t padTop = 0, padRight = 0, padBottom = 0, padLeft = 0;
-    std::uint32_t kernelHeight = 1, kernelWidth = 1;
-    std::uint32_t strideHeight = 1, strideWidth = 1;
-    std::uint32_t dilationHeight = 1, dilationWidth = 1;
+    Window window;
     std::uint32_t adjustHeight = 0, adjustWidth = 0;  // deconvolution: extra rows / columns at the end
     std::uint32_t groups = 1;
     std::size_t groupInputs = 0, groupOutputs = 0;  // depthwise: input channels and depth multiplier

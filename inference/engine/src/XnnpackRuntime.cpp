@@ -192,31 +192,32 @@ private:
                                const Dims& outDims)
     {
         auto in = [&](std::size_t i) { return ids.at(static_cast<std::size_t>(op.inputs.at(i))); };
+        const Window& w = op.window;
         const std::uint32_t out = ids.at(static_cast<std::size_t>(op.output));
         switch (op.kind) {
         case CoreOpKind::Convolution:
-            return xnn_define_convolution_2d(s, op.padTop, op.padRight, op.padBottom, op.padLeft, op.kernelHeight,
-                                             op.kernelWidth, op.strideHeight, op.strideWidth, op.dilationHeight,
-                                             op.dilationWidth, op.groups, op.groupInputs, op.groupOutputs, op.low,
+            return xnn_define_convolution_2d(s, w.padTop, w.padRight, w.padBottom, w.padLeft, w.kernelHeight,
+                                             w.kernelWidth, w.strideHeight, w.strideWidth, w.dilationHeight,
+                                             w.dilationWidth, op.groups, op.groupInputs, op.groupOutputs, op.low,
                                              op.high, in(0), in(1), in(2), out, 0);
         case CoreOpKind::DepthwiseConvolution:
             return xnn_define_depthwise_convolution_2d(
-                s, op.padTop, op.padRight, op.padBottom, op.padLeft, op.kernelHeight, op.kernelWidth, op.strideHeight,
-                op.strideWidth, op.dilationHeight, op.dilationWidth, static_cast<std::uint32_t>(op.groupOutputs),
+                s, w.padTop, w.padRight, w.padBottom, w.padLeft, w.kernelHeight, w.kernelWidth, w.strideHeight,
+                w.strideWidth, w.dilationHeight, w.dilationWidth, static_cast<std::uint32_t>(op.groupOutputs),
                 op.groupInputs, op.low, op.high, in(0), in(1), in(2), out, 0);
         case CoreOpKind::Deconvolution:
-            return xnn_define_deconvolution_2d(s, op.padTop, op.padRight, op.padBottom, op.padLeft, op.adjustHeight,
-                                               op.adjustWidth, op.kernelHeight, op.kernelWidth, op.strideHeight,
-                                               op.strideWidth, op.dilationHeight, op.dilationWidth, op.groups,
+            return xnn_define_deconvolution_2d(s, w.padTop, w.padRight, w.padBottom, w.padLeft, op.adjustHeight,
+                                               op.adjustWidth, w.kernelHeight, w.kernelWidth, w.strideHeight,
+                                               w.strideWidth, w.dilationHeight, w.dilationWidth, op.groups,
                                                op.groupInputs, op.groupOutputs, op.low, op.high, in(0), in(1), in(2),
                                                out, 0);
         case CoreOpKind::MaxPooling:
-            return xnn_define_max_pooling_2d(s, op.padTop, op.padRight, op.padBottom, op.padLeft, op.kernelHeight,
-                                             op.kernelWidth, op.strideHeight, op.strideWidth, op.dilationHeight,
-                                             op.dilationWidth, op.low, op.high, in(0), out, 0);
+            return xnn_define_max_pooling_2d(s, w.padTop, w.padRight, w.padBottom, w.padLeft, w.kernelHeight,
+                                             w.kernelWidth, w.strideHeight, w.strideWidth, w.dilationHeight,
+                                             w.dilationWidth, op.low, op.high, in(0), out, 0);
         case CoreOpKind::AveragePooling:
-            return xnn_define_average_pooling_2d(s, op.padTop, op.padRight, op.padBottom, op.padLeft, op.kernelHeight,
-                                                 op.kernelWidth, op.strideHeight, op.strideWidth, op.low, op.high,
+            return xnn_define_average_pooling_2d(s, w.padTop, w.padRight, w.padBottom, w.padLeft, w.kernelHeight,
+                                                 w.kernelWidth, w.strideHeight, w.strideWidth, op.low, op.high,
                                                  in(0), out, 0);
         case CoreOpKind::GlobalAveragePooling:
             return xnn_define_global_average_pooling_2d(s, op.low, op.high, in(0), out, 0);
