@@ -715,11 +715,11 @@ private:
         l.work = static_cast<double>(elements(l.dims));
         if (x->dims.size() != l.dims.size() || x->constant())
             return refuse(l, "expansion to another rank");
+        if (x->dims == l.dims)
+            return sameMemory(l, x);
         const Dims out = l.dims;
         // x + 0, broadcast to the new shape.
         l.emit = [=] {
-            if (x->dims == out)
-                return x->value;
             CoreOp op;
             op.kind = CoreOpKind::Add;
             op.inputs = {x->value, rawConstant(std::vector<float>(elements(out), 0.f), physicalDims(out))};
@@ -728,7 +728,7 @@ private:
         return l;
     }
 
-    bool scalar(const Tensor* t, float& value)
+    static bool scalar(const Tensor* t, float& value)
     {
         if (!t)
             return true;
