@@ -352,9 +352,7 @@ private:
 
         bool anyData = false, allOnCore = true;
         for (const Tensor* t : in) {
-            if (t && t->constant())
-                continue;
-            if (!t)
+            if (!t || t->constant())
                 continue;
             anyData = true;
             allOnCore = allOnCore && t->value >= 0;
