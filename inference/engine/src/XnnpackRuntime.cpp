@@ -117,6 +117,8 @@ public:
             throw;
         }
         xnn_delete_subgraph(subgraph);
+        for (int v : packedOnly(plan))
+            constants_.erase(v);
 
         std::vector<xnn_external_value> external;
         external.push_back({0, input_.data()});
@@ -147,7 +149,23 @@ private:
     xnn_runtime_t runtime_ = nullptr;
     std::vector<float> input_;
     std::map<int, std::vector<float>> exports_;
-    std::vector<std::vector<float>> constants_;  // outlive the runtime, which may read them
+    std::map<int, std::vector<float>> constants_;  // what the runtime reads while it runs
+
+    // Weights that only convolutions and PReLU read: the runtime packs them into its own buffers
+    // when it is made, so their copies can go.
+    static std::set<int> packedOnly(const CorePlan& plan)
+    {
+        std::set<int> packed, read;
+        for (const CoreOp& op : plan.ops) {
+            const bool packs = op.kind == CoreOpKind::Convolution || op.kind == CoreOpKind::DepthwiseConvolution ||
+                               op.kind == CoreOpKind::Deconvolution || op.kind == CoreOpKind::PRelu;
+            for (std::size_t i = 0; i < op.inputs.size(); ++i)
+                (packs && i > 0 ? packed : read).insert(op.inputs[i]);
+        }
+        for (int v : read)
+            packed.erase(v);
+        return packed;
+    }
 
     void define(xnn_subgraph_t subgraph, const CorePlan& plan)
     {
@@ -175,7 +193,7 @@ private:
                 flags = XNN_VALUE_FLAG_EXTERNAL_OUTPUT;
                 exports_[index].assign(elements(value.dims), 0.f);
             } else if (value.constant) {
-                std::vector<float>& copy = constants_.emplace_back(value.data);
+                std::vector<float>& copy = constants_[index] = value.data;
                 copy.resize(copy.size() + kSlack, 0.f);
                 data = copy.data();
             }
