@@ -14,14 +14,15 @@ set(SENZO_MUST_SIGN Sigwarden Qrm TorvexSenzo Camsvc Patchrun CACHE INTERNAL "")
 
 # senzo_sign_target(<target>): sign the target's output file in place after it is linked.
 # Call it in the folder that creates the target. The target relinks (and so re-signs) when the
-# build tree's key changes.
+# build tree's key or the signing tool (and with it what a signature covers) changes.
 function(senzo_sign_target target)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND senzo_sign sign "${SENZO_SIGNING_KEY}" "$<TARGET_FILE:${target}>" "$<TARGET_FILE:${target}>"
         COMMENT "Signing ${target}"
         VERBATIM)
     add_dependencies(${target} senzo_signing_key senzo_sign)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${SENZO_SIGNING_KEY}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+        "${SENZO_SIGNING_KEY}" "$<TARGET_FILE:senzo_sign>")
     set_property(TARGET ${target} PROPERTY SENZO_SIGNED ON)
 endfunction()
 
@@ -43,7 +44,7 @@ function(senzo_signed_copy name)
     add_custom_command(OUTPUT "${S_DESTINATION}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${dest_dir}"
         COMMAND senzo_sign ${mode} "${SENZO_SIGNING_KEY}" "${src}" "${S_DESTINATION}"
-        DEPENDS ${S_SOURCE} "${SENZO_SIGNING_KEY}"
+        DEPENDS ${S_SOURCE} "${SENZO_SIGNING_KEY}" senzo_sign
         COMMENT "Signed copy ${S_DESTINATION}"
         VERBATIM)
     add_custom_target(${name} DEPENDS "${S_DESTINATION}")

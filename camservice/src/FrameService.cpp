@@ -65,13 +65,17 @@ bool FrameService::loaderBegin() {
     printLine("Begin camera loop.\n");
     lastCameraStatus_ = 0;
     pause_ = kPassWhileOff;
+    startSeconds_ = static_cast<std::uint32_t>(clock_.monotonicSeconds());
     return true;
 }
 
 bool FrameService::loaderPass() {
     const std::uint32_t now = static_cast<std::uint32_t>(clock_.monotonicSeconds());
     const std::uint32_t stamp = static_cast<std::uint32_t>(channel_.getKeepaliveTs());
-    if (static_cast<std::uint32_t>(now - stamp) > kKeepaliveLimitSeconds) {
+    // Counted from the later of the stamp and this service's start: the desktop program starts
+    // the service before it writes its first stamp.
+    const std::uint32_t age = std::min<std::uint32_t>(now - stamp, now - startSeconds_);
+    if (age > kKeepaliveLimitSeconds) {
         running = false;
         printLine("Camera loop exit TxcamGetKeepaliveTS.\n");
         return false;

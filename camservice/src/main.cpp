@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> args(argv, argv + argc);
     const int code = program.run(args);
-    std::fflush(stdout);
-    _exit(code);  // the session thread and the signal thread end with the process
+    // A normal exit, so that the frame channel's unload runs and, when the service is the last
+    // to leave, clears the frames; the signal thread, blocked in sigwait, ends with the process.
+    std::exit(code);
 }

@@ -109,8 +109,10 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     service->signal(SIGHUP);  // the session ends
     EXPECT_TRUE(until([&] { return consumer->ask("getblock") == "2"; }, 2s, true));
 
-    // The consumer goes quiet: the loop ends 8 to 10 s later, the process about 13 s after.
+    // The consumer leaves: the loop ends 8 to 10 s later, the process about 13 s after, and as
+    // the last to leave the service takes the frames with it.
     const auto quiet = lastRefresh;
+    EXPECT_EQ(consumer->quit(), 0);
     ASSERT_TRUE(until([&] { return printed("Camera loop exit TxcamGetKeepaliveTS."); }, 12s));
     const auto exitLine = Clock::now();
     EXPECT_GE(exitLine - quiet, 7500ms);
@@ -118,6 +120,10 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     const auto status = service->waitExit(15s);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    const std::string section = senzo::testing::readFile(
+        fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo" / "TxCameraSenzoSection1");
+    ASSERT_FALSE(section.empty());
+    EXPECT_EQ(section.find_first_not_of('\0', 0x20), 0x2677850u) << "no frame bytes remain";
 }
 
 TEST_F(CamsvcRun, ASourceSmallerThan320x240IsNeverHandedOver) {

@@ -99,6 +99,33 @@ TEST(Loader, FollowsTheDesktopProgramsRequestsPassByPass) {
     EXPECT_EQ(rig.desktop().getProcReady(), 0);
 }
 
+// The desktop program starts the service before it writes its first stamp.
+TEST(Loader, AServiceStartedBeforeTheFirstStampWaitsTheFullKeepalive) {
+    for (const std::int64_t startedAt : {1000, 9}) {  // also at a clock younger than the limit
+        SCOPED_TRACE(startedAt);
+        ServiceRig rig("nostamp");
+        rig.clock.mono = startedAt;
+        ASSERT_EQ(rig.desktop().getKeepaliveTs(), 0);
+        ASSERT_TRUE(rig.service.loaderBegin());
+        EXPECT_TRUE(rig.service.loaderPass());
+        rig.clock.mono += 8;
+        EXPECT_TRUE(rig.service.loaderPass()) << "eight seconds after its start";
+        rig.clock.mono += 1;
+        EXPECT_FALSE(rig.service.loaderPass()) << "nobody called for nine";
+
+        // A stamp written later counts from itself.
+        ServiceRig late("latestamp");
+        late.clock.mono = startedAt;
+        ASSERT_TRUE(late.service.loaderBegin());
+        late.clock.mono += 5;
+        late.desktop().getProcReady();
+        late.clock.mono += 8;
+        EXPECT_TRUE(late.service.loaderPass());
+        late.clock.mono += 1;
+        EXPECT_FALSE(late.service.loaderPass());
+    }
+}
+
 TEST(CameraThread, AStalledSourceIsRestartedAndACalendarStepChangesNothing) {
     ServiceRig rig("stall");
     rig.desktop().getProcReady();

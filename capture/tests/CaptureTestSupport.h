@@ -57,6 +57,12 @@ struct Deliveries {
         static Deliveries d;
         return d;
     }
+    void reset() {
+        std::lock_guard<std::mutex> lock(mutex);
+        list.clear();
+        lastPixels.clear();
+        reRegister = true;
+    }
     static void callback(const std::uint8_t* data, std::uint64_t size, std::int32_t w, std::int32_t h, std::int64_t ts) {
         Deliveries& d = get();
         bool again;

@@ -21,9 +21,23 @@ FrameReaderSource& sourceOf(Pipeline& p) {
     return dynamic_cast<FrameReaderSource&>(*p.elements.front());
 }
 
+// Every case starts from a library just loaded and no deliveries, also when the cases run one
+// after another in one process.
+class CamgrabPipeline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stop_camera_pipeline();
+        register_callback(nullptr);
+        const Library loaded;
+        for (int i = 0; i < 17; ++i)
+            library().table[i] = loaded.table[i].load();
+        Deliveries::get().reset();
+    }
+};
+
 }  // namespace
 
-TEST(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
+TEST_F(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
     capturetest::ScriptedDevices devices("device = Desk Camera | \\\\?\\usb#vid_1111&pid_2222\nformat = YUY2 640x480@30\n");
     DemoCamera camera("");
     configureLikeTheService();
@@ -56,7 +70,7 @@ TEST(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
     }
 }
 
-TEST(CamgrabPipeline, OtherPixelFormatsNeverArrive) {
+TEST_F(CamgrabPipeline, OtherPixelFormatsNeverArrive) {
     capturetest::ScriptedDevices devices;
     DemoCamera camera("deliver = Rgba8\n");
     configureLikeTheService();
@@ -82,7 +96,7 @@ TEST(CamgrabPipeline, OtherPixelFormatsNeverArrive) {
     EXPECT_EQ(PreAllocBuffers::liveBuffers, 0);
 }
 
-TEST(CamgrabPipeline, BuildFollowsTheTable) {
+TEST_F(CamgrabPipeline, BuildFollowsTheTable) {
     capturetest::ScriptedDevices devices;
     DemoCamera camera("");
     configureLikeTheService();
@@ -115,7 +129,7 @@ TEST(CamgrabPipeline, BuildFollowsTheTable) {
     stop_camera_pipeline();
 }
 
-TEST(CamgrabPipeline, PaddedAndScaledFrames) {
+TEST_F(CamgrabPipeline, PaddedAndScaledFrames) {
     capturetest::ScriptedDevices devices;
     DemoCamera camera("padding = 16\n");
     configureLikeTheService();
@@ -147,7 +161,7 @@ TEST(CamgrabPipeline, PaddedAndScaledFrames) {
     EXPECT_EQ(d.list[1].size, 160u * 120 * 3);
 }
 
-TEST(CamgrabPipeline, OneDeliveryPerRegistration) {
+TEST_F(CamgrabPipeline, OneDeliveryPerRegistration) {
     capturetest::ScriptedDevices devices;
     DemoCamera camera("");
     configureLikeTheService();

@@ -21,15 +21,11 @@ void initialiseArea(void* base) {
 
 }  // namespace
 
-ChannelNames ChannelNames::global() {
-    return {platform::perUserName(kSectionBase), platform::perUserName(kMutexBase),
-            platform::perUserName(kEventBase)};
-}
+ChannelNames ChannelNames::global() { return {kSectionBase, kMutexBase, kEventBase}; }
 
 ChannelNames ChannelNames::withTag(const std::string& tag) {
-    return {platform::perUserName(std::string(kSectionBase) + "-" + tag),
-            platform::perUserName(std::string(kMutexBase) + "-" + tag),
-            platform::perUserName(std::string(kEventBase) + "-" + tag)};
+    return {std::string(kSectionBase) + "-" + tag, std::string(kMutexBase) + "-" + tag,
+            std::string(kEventBase) + "-" + tag};
 }
 
 ChannelClock ChannelClock::system() {
@@ -50,10 +46,11 @@ FrameChannel::FrameChannel(const ChannelNames& names, ChannelClock clock,
 FrameChannel::~FrameChannel() { closeChannelObjects(); }
 
 std::unique_ptr<FrameChannel> FrameChannel::open(const ChannelNames& names, ChannelClock clock,
-                                                 std::chrono::milliseconds lockTimeout) {
+                                                 std::chrono::milliseconds lockTimeout,
+                                                 std::string* error) {
     auto section = platform::SharedSegment::open(names.section, sizeof(SharedFrameArea),
                                                  platform::SharedSegment::Open::OrCreate,
-                                                 initialiseArea);
+                                                 initialiseArea, error);
     if (!section) return nullptr;
     std::unique_ptr<FrameChannel> channel(
         new FrameChannel(names, std::move(clock), lockTimeout, std::move(section)));
@@ -73,6 +70,8 @@ void FrameChannel::closeChannelObjects() {
     event_.reset();
     mutex_.reset();
 }
+
+void FrameChannel::clearSectionIfLast() { section_->clearIfLast(); }
 
 bool FrameChannel::hasEvent() const {
     std::lock_guard<std::mutex> guard(handles_);

@@ -5,6 +5,7 @@
 #include "framechannel/FrameChannel.h"
 
 #include <cstdio>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -16,21 +17,28 @@ FrameChannel* gChannel = nullptr;
 // A host the library refuses does not start, like a program whose library fails to load.
 constexpr int kRefusedExitCode = 127;
 
-[[noreturn]] void refuseLoad(const char* why) {
-    std::fprintf(stderr, "Frameshm: %s\n", why);
+[[noreturn]] void refuseLoad(const std::string& why) {
+    std::fprintf(stderr, "Frameshm: %s\n", why.c_str());
     std::fflush(stderr);
     _exit(kRefusedExitCode);
 }
 
 __attribute__((constructor)) void onLoad() {
     // The section first, then the host check.
-    gChannel = FrameChannel::open(framechannel::ChannelNames::global()).release();
-    if (!gChannel) refuseLoad("the shared frame section cannot be mapped");
+    std::string why;
+    gChannel = FrameChannel::open(framechannel::ChannelNames::global(),
+                                  framechannel::ChannelClock::system(), framechannel::kLockTimeout, &why)
+                   .release();
+    if (!gChannel) refuseLoad("the shared frame section cannot be mapped: " + why);
     if (!framechannel::hostIsAllowed()) refuseLoad("this program may not load the frame channel");
 }
 
+// The channel stays mapped (other threads may still call in while the process ends), but the
+// last process out leaves no frame behind.
 __attribute__((destructor)) void onUnload() {
-    if (gChannel) gChannel->closeChannelObjects();
+    if (!gChannel) return;
+    gChannel->closeChannelObjects();
+    gChannel->clearSectionIfLast();
 }
 
 }  // namespace

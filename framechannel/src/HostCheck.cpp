@@ -1,9 +1,11 @@
 #include "HostCheck.h"
 
 #include "core/SignatureCheck.h"
+#include "platform/Process.h"
 #include "platform/Trust.h"
 
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -24,7 +26,11 @@ bool hostIsAllowed() {
     // Check the running image itself, not whatever the path names by now.
     const int fd = platform::trust::openForCheck("/proc/self/exe");
     if (fd < 0) return false;
-    const bool valid = core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) == 0;
+    // The libraries beside the program load from its folder: it must be as closed as the file.
+    const std::string why = platform::trust::placementProblem(fd, platform::executableFolder());
+    if (!why.empty()) std::fprintf(stderr, "Frameshm: %s is not trusted: %s\n", path.c_str(), why.c_str());
+    const bool valid =
+        why.empty() && core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) == 0;
     close(fd);
     return valid;
 }

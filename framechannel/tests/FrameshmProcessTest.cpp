@@ -5,9 +5,13 @@
 #include "platform/NamedEvent.h"
 #include "platform/Process.h"
 #include "testing/HostPeer.h"
+#include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <regex>
@@ -190,17 +194,31 @@ TEST_F(FrameshmProcesses, AProducerKilledWhileHoldingTheMutexDoesNotBlockTheNext
     EXPECT_EQ(producer->ask("getblock"), "0");
 }
 
-TEST(FrameshmLifetime, TheSectionStartsAfreshOnceEveryProcessHasLeft) {
+// The section's file as the next process would find it; true when no frame slot holds a byte.
+bool slotsAreEmpty() {
+    const std::string bytes =
+        senzo::testing::readFile(platform::SharedSegment::pathOf(ChannelNames::global().section));
+    const std::size_t begin = offsetof(framechannel::SharedFrameArea, slots);
+    const std::size_t end = begin + sizeof(framechannel::SharedFrameArea::slots);
+    if (bytes.size() < end) return bytes.find_first_not_of('\0', std::min(begin, bytes.size())) == std::string::npos;
+    return std::all_of(bytes.begin() + static_cast<long>(begin), bytes.begin() + static_cast<long>(end),
+                       [](char c) { return c == 0; });
+}
+
+TEST(FrameshmLifetime, TheLastToLeaveLeavesNoFrameAndTheNextStartsAfresh) {
     {
         auto producer = HostPeer::start((kHosts / "Camsvc").string());
         auto consumer = HostPeer::start((kHosts / "TorvexSenzo").string());
         ASSERT_TRUE(producer && consumer);
         EXPECT_EQ(consumer->ask("setfps 9"), "ok");
         EXPECT_EQ(producer->ask("add 1" + kVga + "9"), "1");
+        EXPECT_EQ(producer->ask("add 2" + kVga + "9"), "1");
         EXPECT_EQ(producer->ask("setblock 2"), "ok");
         producer->kill();  // one crashes, one leaves in order
+        EXPECT_FALSE(slotsAreEmpty()) << "frames stay while a process maps the section";
         EXPECT_EQ(consumer->quit(), 0);
     }
+    EXPECT_TRUE(slotsAreEmpty()) << "the last process out cleared the frames";
     auto next = HostPeer::start((kHosts / "TorvexSenzo").string());
     ASSERT_TRUE(next);
     EXPECT_EQ(next->ask("flag"), "0");
@@ -209,7 +227,48 @@ TEST(FrameshmLifetime, TheSectionStartsAfreshOnceEveryProcessHasLeft) {
     EXPECT_EQ(next->ask(kGet), kEmpty);
 }
 
+// Runs with different runtime roots (each test has one of its own) never meet.
+TEST(FrameshmLifetime, EachRuntimeRootHasAChannelOfItsOwn) {
+    std::vector<std::unique_ptr<HostPeer>> peers;
+    for (const char* root : {"run-a", "run-b"}) {
+        const fs::path session = senzo::testing::makeTempDir(root);
+        fs::permissions(session, fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", session.c_str(), 1);
+        peers.push_back(HostPeer::start((kHosts / "TorvexSenzo").string()));
+        ASSERT_TRUE(peers.back());
+    }
+    EXPECT_EQ(peers[0]->ask("setfps 9"), "ok");
+    EXPECT_EQ(peers[1]->ask("flag"), "0");
+    EXPECT_EQ(peers[1]->ask("getfps"), "5");
+    EXPECT_EQ(peers[0]->ask("flag"), "1");
+}
+
+TEST(FrameshmLifetime, ARuntimeFolderOthersCanEnterKeepsTheProgramFromStarting) {
+    const fs::path session = senzo::testing::makeTempDir("open-session");
+    fs::permissions(session, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    setenv("XDG_RUNTIME_DIR", session.c_str(), 1);
+    auto r = platform::runAndCollect({(kHosts / "TorvexSenzo").string()}, 10s, 4096);
+    ASSERT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, kRefused);
+    EXPECT_NE(r.output.find("Frameshm: the shared frame section cannot be mapped: the runtime folder " +
+                            session.string() + " is open to other users (mode 0755, must be 0700)"),
+              std::string::npos)
+        << r.output;
+}
+
+// A copy of the signed host and the validation stand-ins in a folder of its own.
+fs::path copiedHost(const char* name, fs::perms folderMode) {
+    const fs::path dir = senzo::testing::makeTempDir(name);
+    for (const char* file : {"TorvexSenzo", "libSigwarden.so", "libQrm.so"})
+        fs::copy_file(kHosts / file, dir / file);
+    fs::permissions(dir, folderMode);
+    return dir / "TorvexSenzo";
+}
+
 TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
+    const auto installed = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
     struct Case {
         fs::path host;
         bool starts;
@@ -218,6 +277,9 @@ TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
         {kHosts / "Camsvc", true},
         {kHosts / "camsvc", false},                 // name differs in case
         {kUnsignedHosts / "TorvexSenzo", false},    // right name, no signature
+        {copiedHost("copy", installed), true},
+        // Signed, but its libraries could be swapped by the group.
+        {copiedHost("shared", installed | fs::perms::group_write), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host.string());

@@ -43,7 +43,25 @@ std::int32_t chooseFormat(void*, const FrameFormatEntry* entries, std::uint64_t 
 
 class FramepumpExports : public ::testing::Test {
 protected:
+    // Every case starts from a library just loaded and choosers that have seen nothing, also
+    // when the cases run one after another in one process.
     void SetUp() override {
+        auto& slots = SDKTemplate::slots();
+        slots.status = SDKTemplate::kLoaded;
+        slots.logger = nullptr;
+        slots.groupChooser = nullptr;
+        slots.sourceChooser = nullptr;
+        slots.formatChooser = nullptr;
+        rec.reset();
+        sleeps = 0;
+        chooserCounts.clear();
+        chooserGotNull = false;
+        groupAnswer = 0;
+        sourceAnswer = 0;
+        formatAnswer = -1;
+        statusInChooser = -1;
+        for (auto* list : {&groupIds, &groupNames, &sourceNames, &formatTexts})
+            list->clear();
         SDKTemplate::setGroupWaitSleeper([](std::chrono::milliseconds) {
             ++sleeps;
             std::this_thread::sleep_for(20ms);  // 50 polls: at most a second

@@ -39,6 +39,14 @@ struct Recorder {
         static Recorder r;
         return r;
     }
+    // Forgets every call; for a test that follows others in the same process.
+    void reset() {
+        std::lock_guard<std::mutex> lock(mutex);
+        raw.clear();
+        converted.clear();
+        lines.clear();
+        onRaw = nullptr;
+    }
 
     template <typename Pred>
     bool waitFor(Pred pred, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {

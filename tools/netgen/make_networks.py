@@ -388,8 +388,8 @@ def headrix_demo(colours, sizes):
     return g.model([(HEADRIX_INPUT, [1, 3, n, n])], [(HEADRIX_OUTPUT, [1, 3])])
 
 
-def headrix_baked(values):
-    g = Net("headrix_baked", 64)
+def headrix_baked(values, name="headrix_baked"):
+    g = Net(name, 64)
     gap = g.op("GlobalAveragePool", [HEADRIX_INPUT])
     zero = g.conv(gap, np.zeros((3, 3, 1, 1), np.float32))
     g.op("Flatten", [g.add(zero, g.const(np.array(values, np.float32).reshape(1, 3, 1, 1)))], HEADRIX_OUTPUT)
@@ -475,6 +475,9 @@ def main():
         "torsoval_six": baked_pose("torsoval_six", worked, [0.0, 0.0], outputs=6),
         "ocumo_baked": ocumo_baked(cell, mouth),
         "headrix_clamp": headrix_baked([130.0, -95.5, 45.25]),
+        "headrix_nan": headrix_baked([float("nan"), 0.0, 0.0], "headrix_nan"),
+        # Every map value 1e9: far beyond the image once mapped back (no face, not a made-up box).
+        "torsoval_huge": baked_pose("torsoval_huge", [np.full_like(m, 1e9) for m in pose_maps()], [0.0, 0.0]),
         "torsoval_flat": broken_pose(),
         "ocumo_flat": ocumo_flat(),
         "headrix_short": headrix_short(),

@@ -14,9 +14,12 @@ QString updateDownloadFolder(const QString& tempDir, const QString& delPath) {
     if (tempDir.isEmpty() || !isUpdateFolderName(delPath)) return QString();
     const QString base = QFileInfo(tempDir).canonicalFilePath();
     const QFileInfo folder(tempDir + QLatin1Char('/') + delPath);
+    // A link named like the folder may point anywhere, a sibling included, which a later
+    // deletion would then remove: only the real folder of that very name counts.
+    if (folder.isSymLink()) return QString();
     const QString canonical = folder.canonicalFilePath();
     if (base.isEmpty() || canonical.isEmpty() || !QFileInfo(canonical).isDir()) return QString();
-    // A link named like the folder may point anywhere; only a real child of the temporary folder counts.
-    if (QFileInfo(canonical).absolutePath() != base) return QString();
+    const QFileInfo resolved(canonical);
+    if (resolved.absolutePath() != base || resolved.fileName() != delPath) return QString();
     return canonical;
 }

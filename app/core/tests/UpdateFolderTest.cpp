@@ -19,6 +19,9 @@ TEST(UpdateFolder, AcceptsOnlyAGuidFolderDirectlyInsideTheTemporaryFolder) {
     ASSERT_TRUE(QDir(temp).mkpath(kGuid + QStringLiteral("/{11111111-2222-3333-4444-555555555555}")));
     const QString linked = QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}");
     ASSERT_TRUE(QFile::link(outside, temp + QLatin1Char('/') + linked));
+    // A link to a sibling inside the temporary folder: removing "it" would remove the sibling.
+    const QString toSibling = QStringLiteral("{BBBBBBBB-CCCC-DDDD-EEEE-FFFFFFFFFFFF}");
+    ASSERT_TRUE(QFile::link(temp + QLatin1Char('/') + kGuid, temp + QLatin1Char('/') + toSibling));
 
     EXPECT_EQ(updateDownloadFolder(temp, kGuid), QDir(temp).canonicalPath() + QLatin1Char('/') + kGuid);
     EXPECT_EQ(updateDownloadFolder(temp + QStringLiteral("/."), kGuid.toLower()), QString())
@@ -28,7 +31,7 @@ TEST(UpdateFolder, AcceptsOnlyAGuidFolderDirectlyInsideTheTemporaryFolder) {
         QString(), QStringLiteral("plain"), QStringLiteral(".."), QStringLiteral("../x"), kGuid + QStringLiteral("/.."),
         QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}/{11111111-2222-3333-4444-555555555555}"),
         QStringLiteral("/etc"), QStringLiteral("{../../etc}"), QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C330}"),
-        QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}\n"), linked};
+        QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}\n"), linked, toSibling};
     for (const QString& delPath : refused) {
         SCOPED_TRACE(delPath.toStdString());
         EXPECT_EQ(updateDownloadFolder(temp, delPath), QString());

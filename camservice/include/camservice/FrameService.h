@@ -85,6 +85,7 @@ private:
     std::thread camera_;
 
     // Loader state across passes.
+    std::uint32_t startSeconds_ = 0;  // monotonic seconds at the loader's begin
     int lastCameraStatus_ = 0;
     std::chrono::milliseconds pause_ = kPassWhileOff;
 };

@@ -17,7 +17,7 @@
 
 namespace framechannel {
 
-// Per-user names of the section and the two named objects.
+// Names of the section and the two named objects in the user's private runtime folder.
 struct ChannelNames {
     std::string section;
     std::string mutex;
@@ -43,10 +43,12 @@ constexpr std::chrono::milliseconds kLockTimeout{1000};
 class FrameChannel {
 public:
     // Maps the section (fresh when nobody has it mapped) and opens the named objects. Null when
-    // the section cannot be mapped.
+    // the section cannot be mapped; `error` (when given) then says why.
     static std::unique_ptr<FrameChannel> open(const ChannelNames& names,
                                               ChannelClock clock = ChannelClock::system(),
-                                              std::chrono::milliseconds lockTimeout = kLockTimeout);
+                                              std::chrono::milliseconds lockTimeout = kLockTimeout,
+                                              std::string* error = nullptr);
+    // Leaving the channel (the destructor) clears the section when no other process maps it.
     ~FrameChannel();
 
     bool startCamera();
@@ -70,6 +72,9 @@ public:
     // created it) and, when none is held yet, opens or creates the mutex.
     void openChannelObjects();
     void closeChannelObjects();
+    // The same clearing while this mapping stays valid, for a process on its way out whose other
+    // threads may still call in.
+    void clearSectionIfLast();
 
     SharedFrameArea& area() { return *area_; }
     bool hasEvent() const;

@@ -258,6 +258,7 @@ std::vector<cv::Mat> InferRequest::channels(const std::string& name) const
 }  // namespace senzo::inference
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 namespace senzo::inference {
@@ -265,6 +266,10 @@ namespace senzo::inference {
 bool readWeightsFile(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
+    // A folder or a device (/dev/null) opens like a file but holds no weights.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return false;

@@ -250,7 +250,8 @@ TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs)
         std::size_t worstAt = 0;
         for (std::size_t i = 0; i < want.total(); ++i) {
             const double a = got.ptr<float>()[i], b = want.ptr<float>()[i];
-            const double off = std::fabs(a - b) / std::max(1.0, std::fabs(b));
+            // A NaN the network makes on purpose must come out as NaN from both.
+            const double off = std::isnan(a) && std::isnan(b) ? 0.0 : std::fabs(a - b) / std::max(1.0, std::fabs(b));
             if (!(off <= worst)) {
                 worst = off;
                 worstAt = i;
@@ -265,6 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, EveryShippedNetwork,
                          ::testing::Values("torsoval_real", "headrix_real", "ocumo_real", "torsoval_demo",
                                            "headrix_demo", "ocumo_demo", "torsoval_worked", "torsoval_nobody",
                                            "torsoval_six", "torsoval_flat", "ocumo_baked", "ocumo_flat",
-                                           "headrix_clamp", "headrix_short", "torsoval_shaped", "headrix_shaped",
+                                           "headrix_clamp", "headrix_nan", "torsoval_huge", "headrix_short",
+                                           "torsoval_shaped", "headrix_shaped",
                                            "ocumo_shaped", "engine_echo", "engine_operators"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -280,7 +280,8 @@ public:
         }
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = false;
-        thread_ = std::thread([this, deliver = std::move(deliver)] { run(deliver); });
+        thread_ = std::thread(
+            [this, deliver = std::move(deliver)] { runThreadBody("the demo camera stream", [&] { run(deliver); }); });
         return MediaFrameReaderStartStatus::Success;
     }
 

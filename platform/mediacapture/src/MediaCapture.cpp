@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <exception>
 #include <map>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -29,6 +31,16 @@ std::optional<MediaFrameReaderStartStatus> startStatusFromName(const std::string
             return status;
     }
     return std::nullopt;
+}
+
+void runThreadBody(const char* what, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mediacapture: %s ended on an unexpected error: %s\n", what, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "mediacapture: %s ended on an unexpected error\n", what);
+    }
 }
 
 bool equalsIgnoreCase(const std::string& a, const std::string& b) {
@@ -95,7 +107,7 @@ void DeviceWatcher::Start() {
         return;
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     stopping_ = false;
-    thread_ = std::thread([self = shared_from_this()] { self->run(); });
+    thread_ = std::thread([self = shared_from_this()] { runThreadBody("the device watcher", [&] { self->run(); }); });
 }
 
 void DeviceWatcher::Stop() {
@@ -240,19 +252,21 @@ AsyncOp<MediaFrameReaderStartStatus> MediaFrameReader::StartAsync() {
             core->latest.reset();
         }
         core->thread = std::thread([core, weak = std::weak_ptr<MediaFrameReader>(self)] {
-            for (;;) {
-                {
-                    std::unique_lock<std::mutex> lock(core->mutex);
-                    core->wake.wait(lock, [&] { return core->pending || core->stopping; });
-                    if (core->stopping)
+            runThreadBody("a frame reader's events", [&] {
+                for (;;) {
+                    {
+                        std::unique_lock<std::mutex> lock(core->mutex);
+                        core->wake.wait(lock, [&] { return core->pending || core->stopping; });
+                        if (core->stopping)
+                            return;
+                        core->pending = false;
+                    }
+                    if (auto reader = weak.lock())
+                        reader->FrameArrived.fire(*reader);
+                    else
                         return;
-                    core->pending = false;
                 }
-                if (auto reader = weak.lock())
-                    reader->FrameArrived.fire(*reader);
-                else
-                    return;
-            }
+            });
         });
         const auto status = self->stream_->start([core](FrameRef frame) {
             {

@@ -26,7 +26,18 @@ namespace mc {
 namespace {
 
 namespace v4l2 = platform::v4l2;
-using v4l2::xioctl;
+
+class KernelNodeIo : public NodeIo {
+public:
+    int open(const std::string& path) override { return ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); }
+    int close(int fd) override { return ::close(fd); }
+    int ioctl(int fd, unsigned long request, void* arg) override { return v4l2::xioctl(fd, request, arg); }
+    void* map(std::size_t length, int fd, off_t offset) override {
+        return ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, offset);
+    }
+    void unmap(void* address, std::size_t length) override { ::munmap(address, length); }
+    int poll(pollfd* fds, nfds_t count, int timeoutMs) override { return ::poll(fds, count, timeoutMs); }
+};
 
 MediaFrameSourceKind toKind(v4l2::NodeKind k) {
     switch (k) {
@@ -64,20 +75,20 @@ NodeFormats formatsOf(const v4l2::CaptureNode& node) {
 }
 
 // Sets pixel format, size and rate on an open node; false with errno when the driver refuses.
-bool applyFormat(int fd, std::uint32_t fourcc, const MediaFrameFormat& format) {
+bool applyFormat(NodeIo& io, int fd, std::uint32_t fourcc, const MediaFrameFormat& format) {
     v4l2_format fmt{};
     fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     fmt.fmt.pix.pixelformat = fourcc;
     fmt.fmt.pix.width = format.videoFormat->width;
     fmt.fmt.pix.height = format.videoFormat->height;
     fmt.fmt.pix.field = V4L2_FIELD_ANY;
-    if (xioctl(fd, VIDIOC_S_FMT, &fmt) < 0)
+    if (io.ioctl(fd, VIDIOC_S_FMT, &fmt) < 0)
         return false;
     if (format.frameRate && format.frameRate->numerator) {
         v4l2_streamparm parm{};
         parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         parm.parm.capture.timeperframe = {format.frameRate->denominator, format.frameRate->numerator};
-        xioctl(fd, VIDIOC_S_PARM, &parm);
+        io.ioctl(fd, VIDIOC_S_PARM, &parm);
     }
     return true;
 }
@@ -92,8 +103,9 @@ struct StreamRegistry {
 
 class V4l2Stream : public FrameStream {
 public:
-    V4l2Stream(int fd, MediaFrameSourceKind kind, std::shared_ptr<StreamRegistry> registry, std::string sourceId)
-        : fd_(fd), kind_(kind), registry_(std::move(registry)), sourceId_(std::move(sourceId)) {
+    V4l2Stream(std::shared_ptr<NodeIo> io, int fd, MediaFrameSourceKind kind, std::shared_ptr<StreamRegistry> registry,
+               std::string sourceId)
+        : io_(std::move(io)), fd_(fd), kind_(kind), registry_(std::move(registry)), sourceId_(std::move(sourceId)) {
         readFormat();
         std::lock_guard<std::mutex> lock(registry_->mutex);
         registry_->streams[sourceId_] = this;
@@ -104,7 +116,7 @@ public:
             registry_->streams.erase(sourceId_);
         }
         stop();
-        ::close(fd_);
+        io_->close(fd_);
     }
 
     MediaFrameReaderStartStatus start(Deliver deliver) override {
@@ -124,7 +136,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         const bool wasRunning = thread_.joinable();
         stopLocked();
-        const bool ok = applyFormat(fd_, fourcc, format);
+        const bool ok = applyFormat(*io_, fd_, fourcc, format);
         const int err = errno;
         readFormat();
         if (wasRunning)
@@ -137,7 +149,7 @@ private:
     void readFormat() {
         v4l2_format fmt{};
         fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        if (xioctl(fd_, VIDIOC_G_FMT, &fmt) < 0)
+        if (io_->ioctl(fd_, VIDIOC_G_FMT, &fmt) < 0)
             return;
         fourcc_ = fmt.fmt.pix.pixelformat;
         width_ = static_cast<int>(fmt.fmt.pix.width);
@@ -150,7 +162,7 @@ private:
         req.count = 4;
         req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         req.memory = V4L2_MEMORY_MMAP;
-        if (xioctl(fd_, VIDIOC_REQBUFS, &req) < 0 || req.count < 2)
+        if (io_->ioctl(fd_, VIDIOC_REQBUFS, &req) < 0 || req.count < 2)
             return errno == EBUSY ? MediaFrameReaderStartStatus::DeviceNotAvailable
                                   : MediaFrameReaderStartStatus::UnknownFailure;
         requested_ = true;
@@ -159,17 +171,17 @@ private:
             buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
             buf.memory = V4L2_MEMORY_MMAP;
             buf.index = i;
-            if (xioctl(fd_, VIDIOC_QUERYBUF, &buf) < 0)
+            if (io_->ioctl(fd_, VIDIOC_QUERYBUF, &buf) < 0)
                 return fail();
-            void* p = ::mmap(nullptr, buf.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, buf.m.offset);
+            void* p = io_->map(buf.length, fd_, buf.m.offset);
             if (p == MAP_FAILED)
                 return fail();
             buffers_.push_back({p, buf.length});
-            if (xioctl(fd_, VIDIOC_QBUF, &buf) < 0)
+            if (io_->ioctl(fd_, VIDIOC_QBUF, &buf) < 0)
                 return fail();
         }
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        if (xioctl(fd_, VIDIOC_STREAMON, &type) < 0)
+        if (io_->ioctl(fd_, VIDIOC_STREAMON, &type) < 0)
             return fail();
         stopFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         thread_ = std::thread([this, deliver = deliver_] { run(deliver); });
@@ -199,42 +211,61 @@ private:
             return;
         requested_ = false;
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        xioctl(fd_, VIDIOC_STREAMOFF, &type);
+        io_->ioctl(fd_, VIDIOC_STREAMOFF, &type);
         for (auto& b : buffers_)
-            ::munmap(b.first, b.second);
+            io_->unmap(b.first, b.second);
         buffers_.clear();
         v4l2_requestbuffers req{};
         req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         req.memory = V4L2_MEMORY_MMAP;
-        xioctl(fd_, VIDIOC_REQBUFS, &req);
+        io_->ioctl(fd_, VIDIOC_REQBUFS, &req);
     }
 
     void run(const Deliver& deliver) {
+        runThreadBody("the camera stream", [&] { streamFrames(deliver); });
+    }
+
+    // Ends when stopped, or the way an unplugged camera ends: a line on standard error and no
+    // more frames (the frame reader's user notices the silence and starts again).
+    void streamFrames(const Deliver& deliver) {
         for (;;) {
             pollfd fds[2] = {{fd_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
-            const int r = ::poll(fds, 2, 2000);
-            if (r < 0 && errno != EINTR)
+            const int r = io_->poll(fds, 2, 2000);
+            if (r < 0 && errno != EINTR) {
+                lost(std::strerror(errno));
                 return;
+            }
             if (fds[1].revents)
                 return;
+            // After a queue error or an unplug the node reports it at once, again and again.
+            if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+                lost(fds[0].revents & POLLNVAL ? "the device was closed"
+                     : fds[0].revents & POLLHUP ? "the device hung up"
+                                                : "the device reported an error");
+                return;
+            }
             if (!(fds[0].revents & POLLIN))
                 continue;
             v4l2_buffer buf{};
             buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
             buf.memory = V4L2_MEMORY_MMAP;
-            if (xioctl(fd_, VIDIOC_DQBUF, &buf) < 0) {
+            if (io_->ioctl(fd_, VIDIOC_DQBUF, &buf) < 0) {
                 if (errno == EAGAIN)
                     continue;
-                std::fprintf(stderr, "mediacapture v4l2: the camera stopped delivering (%s)\n", std::strerror(errno));
-                return;  // unplugged: no more frames
+                lost(std::strerror(errno));
+                return;
             }
             FrameRef frame;
             if (buf.index < buffers_.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR))
                 frame = convert(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused);
-            xioctl(fd_, VIDIOC_QBUF, &buf);
+            io_->ioctl(fd_, VIDIOC_QBUF, &buf);
             if (frame)
                 deliver(std::move(frame));
         }
+    }
+
+    static void lost(const char* why) {
+        std::fprintf(stderr, "mediacapture v4l2: the camera stopped delivering (%s)\n", why);
     }
 
     FrameRef convert(const std::uint8_t* data, std::size_t size) {
@@ -283,6 +314,7 @@ private:
         return std::make_shared<MediaFrameReference>(kind_, nullptr, std::make_shared<VideoMediaFrame>(kind_, bmp, depth));
     }
 
+    std::shared_ptr<NodeIo> io_;
     int fd_;
     int stopFd_ = -1;
     MediaFrameSourceKind kind_;
@@ -305,7 +337,7 @@ public:
         std::string path;
     };
 
-    explicit V4l2Device(std::vector<Node> nodes) : nodes_(std::move(nodes)) {}
+    V4l2Device(std::shared_ptr<NodeIo> io, std::vector<Node> nodes) : io_(std::move(io)), nodes_(std::move(nodes)) {}
 
     std::vector<SourceDescription> sources() override {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -331,12 +363,12 @@ public:
                 return;
             }
         }
-        const int fd = ::open(node.path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        const int fd = io_->open(node.path);
         if (fd < 0)
             throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
-        const bool ok = applyFormat(fd, node.fourccs[index], *format);
+        const bool ok = applyFormat(*io_, fd, node.fourccs[index], *format);
         const int err = errno;
-        ::close(fd);
+        io_->close(fd);
         if (!ok)
             throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
         node.source.current = index;
@@ -352,10 +384,10 @@ public:
             path = node.path;
             kind = node.source.kind;
         }
-        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        const int fd = io_->open(path);
         if (fd < 0)
             throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
-        return std::make_unique<V4l2Stream>(fd, kind, registry_, sourceId);
+        return std::make_unique<V4l2Stream>(io_, fd, kind, registry_, sourceId);
     }
 
     void close() override {}
@@ -368,6 +400,7 @@ private:
         throw PlatformError("No such source.");
     }
 
+    std::shared_ptr<NodeIo> io_;
     std::mutex mutex_;
     std::vector<Node> nodes_;
     std::shared_ptr<StreamRegistry> registry_ = std::make_shared<StreamRegistry>();
@@ -375,7 +408,8 @@ private:
 
 class V4l2Backend : public CaptureBackend {
 public:
-    explicit V4l2Backend(v4l2::ListOptions options) : options_(std::move(options)) {}
+    V4l2Backend(v4l2::ListOptions options, std::shared_ptr<NodeIo> io)
+        : options_(std::move(options)), io_(std::move(io)) {}
 
     std::string name() const override { return "v4l2"; }
 
@@ -410,13 +444,13 @@ public:
                 auto formats = formatsOf(node);
                 n.source.formats = std::move(formats.formats);
                 n.fourccs = std::move(formats.fourccs);
-                n.source.current = currentFormat(node.path, n);
+                n.source.current = currentFormat(*io_, node.path, n);
                 nodes.push_back(std::move(n));
             }
         }
         if (nodes.empty())
             throw PlatformError("The camera is no longer present.");
-        return std::make_shared<V4l2Device>(std::move(nodes));
+        return std::make_shared<V4l2Device>(io_, std::move(nodes));
     }
 
     void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
@@ -431,26 +465,27 @@ public:
 
 private:
     v4l2::ListOptions options_;
+    std::shared_ptr<NodeIo> io_;
 
     // The driver's current format; a device streamed by another program refuses S_FMT (EBUSY),
     // which is how a busy camera shows: V4L2 cannot share it.
-    static std::size_t currentFormat(const std::string& path, const V4l2Device::Node& node) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    static std::size_t currentFormat(NodeIo& io, const std::string& path, const V4l2Device::Node& node) {
+        const int fd = io.open(path);
         if (fd < 0)
             throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
         v4l2_format fmt{};
         fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        if (xioctl(fd, VIDIOC_G_FMT, &fmt) < 0 || xioctl(fd, VIDIOC_S_FMT, &fmt) < 0) {
+        if (io.ioctl(fd, VIDIOC_G_FMT, &fmt) < 0 || io.ioctl(fd, VIDIOC_S_FMT, &fmt) < 0) {
             const int err = errno;
-            ::close(fd);
+            io.close(fd);
             if (err == EBUSY)
                 throw PlatformError("The camera is in use by another program.");
             throw PlatformError("The camera cannot be configured: " + std::string(std::strerror(err)));
         }
         v4l2_streamparm parm{};
         parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        const bool haveRate = xioctl(fd, VIDIOC_G_PARM, &parm) == 0;
-        ::close(fd);
+        const bool haveRate = io.ioctl(fd, VIDIOC_G_PARM, &parm) == 0;
+        io.close(fd);
         std::size_t best = 0;
         bool sized = false;
         for (std::size_t i = 0; i < node.source.formats.size(); ++i) {
@@ -472,10 +507,12 @@ private:
 
 }  // namespace
 
+std::shared_ptr<NodeIo> kernelNodeIo() { return std::make_shared<KernelNodeIo>(); }
+
 std::shared_ptr<CaptureBackend> makeV4l2Backend() { return makeV4l2Backend(v4l2::ListOptions{}); }
 
-std::shared_ptr<CaptureBackend> makeV4l2Backend(platform::v4l2::ListOptions options) {
-    return std::make_shared<V4l2Backend>(std::move(options));
+std::shared_ptr<CaptureBackend> makeV4l2Backend(platform::v4l2::ListOptions options, std::shared_ptr<NodeIo> io) {
+    return std::make_shared<V4l2Backend>(std::move(options), std::move(io));
 }
 
 }  // namespace mc

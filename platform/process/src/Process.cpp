@@ -18,9 +18,19 @@
 extern char** environ;
 
 namespace platform {
+
+int aboveStandardStreams(int fd) {
+    if (fd < 0 || fd > 2) return fd;
+    return fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Where a child stands among process groups: in this process's group, leading a group of its
+// own (which its descendants join, so they can be killed with it), or leading a session.
+enum class Grouping { Inherit, OwnGroup, NewSession };
 
 struct SpawnPlan {
     std::vector<std::string> args;
@@ -35,7 +45,7 @@ struct SpawnPlan {
 // Spawns `path` with stdin from /dev/null and stdout+stderr to `outFd` (or /dev/null when -1).
 // Every descriptor above 2 is closed in the child, so only the pipe is inherited.
 pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd = -1,
-                bool newSession = false) {
+                Grouping grouping = Grouping::Inherit) {
     if (argv.empty()) return -1;
     SpawnPlan plan(argv);
     posix_spawn_file_actions_t actions;
@@ -68,7 +78,11 @@ pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setsigmask(&attr, &none);
     short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
-    if (newSession) flags |= POSIX_SPAWN_SETSID;
+    if (grouping == Grouping::NewSession) flags |= POSIX_SPAWN_SETSID;
+    if (grouping == Grouping::OwnGroup) {
+        posix_spawnattr_setpgroup(&attr, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
     posix_spawnattr_setflags(&attr, flags);
 
     pid_t pid = -1;
@@ -106,11 +120,41 @@ int msLeft(Clock::time_point end) {
 using detail::msLeft;
 using detail::waitReap;
 
+namespace {
+
+// A pipe whose two ends lie above the standard descriptors (see aboveStandardStreams).
+bool openPipe(int fds[2]) {
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    for (int i = 0; i < 2; ++i) {
+        const int moved = aboveStandardStreams(fds[i]);
+        if (moved != fds[i]) close(fds[i]);
+        fds[i] = moved;
+    }
+    if (fds[0] >= 0 && fds[1] >= 0) return true;
+    for (int i = 0; i < 2; ++i)
+        if (fds[i] >= 0) close(fds[i]);
+    return false;
+}
+
+// How often the reading looks whether the child has ended while its output is quiet.
+constexpr int kEndCheckMs = 20;
+
+// True once the child has ended; it stays unreaped (a zombie keeps its process group id
+// taken, so the group can still be killed safely).
+bool hasEnded(pid_t pid) {
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        if (errno != EINTR) return true;  // nothing left to wait for
+    return info.si_pid == pid;
+}
+
+}  // namespace
+
 RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, std::size_t keepBytes) {
     RunResult result;
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return result;
-    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1]);
+    if (!openPipe(fds)) return result;
+    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1], -1, Grouping::OwnGroup);
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);
@@ -120,52 +164,46 @@ RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, st
 
     const auto end = Clock::now() + deadline;
     char buf[4096];
-    for (;;) {
-        pollfd p{fds[0], POLLIN, 0};
-        int wait = msLeft(end);
-        int n = poll(&p, 1, wait);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0 || (n < 0)) {  // deadline
-            result.timedOut = true;
-            break;
-        }
-        ssize_t got = read(fds[0], buf, sizeof buf);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;  // end of file: every writer closed
+    auto keep = [&](ssize_t got) {
         std::size_t room = keepBytes > result.output.size() ? keepBytes - result.output.size() : 0;
         std::size_t take = std::min<std::size_t>(room, static_cast<std::size_t>(got));
         result.output.append(buf, take);
         result.droppedBytes += static_cast<std::size_t>(got) - take;
+    };
+    // Read until every writer has closed the pipe or the child itself has ended. A descendant it
+    // left running may hold the pipe open for ever: once the child has ended, what it wrote is
+    // already in the pipe, so that is drained and the reading ends.
+    for (;;) {
+        const bool ended = hasEnded(pid);
+        pollfd p{fds[0], POLLIN, 0};
+        const int n = poll(&p, 1, ended ? 0 : std::min(msLeft(end), kEndCheckMs));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (n == 0 && ended)) break;  // drained
+        if (n > 0) {
+            const ssize_t got = read(fds[0], buf, sizeof buf);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;  // end of file: every writer closed
+            keep(got);
+        }
+        if (msLeft(end) == 0) {
+            result.timedOut = !ended;
+            break;
+        }
     }
     close(fds[0]);
 
-    if (result.timedOut) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            fillStatus(result, status);
-            return result;
-        }
-        kill(pid, SIGKILL);
-        fillStatus(result, waitReap(pid));
-        return result;
-    }
     // Output closed; the child normally ends right after. Bound that wait by the deadline too.
-    for (;;) {
-        int status = 0;
-        pid_t w = waitpid(pid, &status, WNOHANG);
-        if (w == pid) {
-            fillStatus(result, status);
-            return result;
-        }
-        if (w < 0 && errno != EINTR) return result;
+    while (!result.timedOut && !hasEnded(pid)) {
         if (msLeft(end) == 0) {
             result.timedOut = true;
-            kill(pid, SIGKILL);
-            fillStatus(result, waitReap(pid));
-            return result;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // The child and whatever it left behind in its group; then the child is reaped.
+    kill(-pid, SIGKILL);
+    fillStatus(result, waitReap(pid));
+    return result;
 }
 
 struct ChildProcess::Drain {
@@ -178,8 +216,9 @@ std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fr
     if (argv.empty()) return nullptr;
     std::string path = fromFd ? "/proc/self/fd/" + std::to_string(fd) : argv[0];
     int fds[2] = {-1, -1};
-    if (options.captureOutput && pipe2(fds, O_CLOEXEC) != 0) return nullptr;
-    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1, options.newSession);
+    if (options.captureOutput && !openPipe(fds)) return nullptr;
+    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1,
+                          options.newSession ? Grouping::NewSession : Grouping::Inherit);
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
         if (fds[0] >= 0) close(fds[0]);
@@ -194,12 +233,10 @@ std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions option
 
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options) {
     if (fd < 0) return nullptr;
-    if (fd > 2) return startProcessImpl(argv, fd, true, options);
-    // The start puts /dev/null or the pipe on 0-2, which would replace the program's descriptor.
-    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    if (moved < 0) return nullptr;
-    auto child = startProcessImpl(argv, moved, true, options);
-    close(moved);
+    const int usable = aboveStandardStreams(fd);
+    if (usable < 0) return nullptr;
+    auto child = startProcessImpl(argv, usable, true, options);
+    if (usable != fd) close(usable);
     return child;
 }
 

@@ -80,18 +80,23 @@ TEST(ChildStart, NewSessionMakesTheChildASessionLeader) {
     EXPECT_EQ(m->pgrp, getpgrp());
 }
 
-TEST(ChildStart, ADescriptorNumberedZeroStillStartsItsProgram) {
-    const int saved = dup(0);
-    close(0);
-    const int fd = open("/bin/echo", O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(fd, 0);
-    auto child = platform::startProcessFromFd(fd, {"echo", "from-zero"}, {true});
-    close(fd);
-    dup2(saved, 0);
-    close(saved);
-    ASSERT_TRUE(child);
-    EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "from-zero");
-    EXPECT_TRUE(child->waitFor(5000ms));
+// A program started with a standard descriptor closed opens the checked program there; with
+// 1 or 2 closed the output pipe lands there too.
+TEST(ChildStart, ADescriptorNumberedZeroToTwoStillStartsItsProgram) {
+    for (int standard = 0; standard <= 2; ++standard) {
+        const int saved = dup(standard);
+        close(standard);
+        const int fd = open("/bin/echo", O_RDONLY | O_CLOEXEC);
+        auto child = platform::startProcessFromFd(fd, {"echo", "from " + std::to_string(fd)}, {true});
+        close(fd);
+        dup2(saved, standard);
+        close(saved);
+        SCOPED_TRACE(standard);
+        EXPECT_EQ(fd, standard);
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "from " + std::to_string(standard));
+        EXPECT_TRUE(child->waitFor(5000ms));
+    }
 }
 
 TEST(ChildProcess, WaitsWithoutADeadlineForTheExitCode) {

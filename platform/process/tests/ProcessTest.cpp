@@ -2,8 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <thread>
 
 #include "testing/TestPaths.h"
 
@@ -42,6 +48,51 @@ TEST(RunAndCollect, KillsAtDeadlineAndReaps) {
     EXPECT_EQ(r.termSignal, SIGKILL);
     EXPECT_EQ(r.output, "begin\n");
     EXPECT_LT(took, 5s);
+}
+
+// The test process adopts orphans, so it can tell whether a background process was killed.
+struct AdoptOrphans {
+    AdoptOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~AdoptOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    // The end of an adopted process within two seconds: its status, or nothing while it runs.
+    static std::optional<int> ended(pid_t pid) {
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) != pid) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return status;
+    }
+};
+
+TEST(RunAndCollect, ABackgroundProcessLeftBehindNeitherDelaysNorOutlivesTheRun) {
+    AdoptOrphans adopt;
+    struct Case {
+        const char* script;
+        bool timedOut;
+    } cases[] = {
+        {"sleep 30 & echo $!", false},               // ends at once, leaves sleep on the pipe
+        {"sleep 30 & echo $!; exec sleep 30", true},  // killed at the deadline with what it left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto start = std::chrono::steady_clock::now();
+        auto r = platform::runAndCollect({shellPath(), "-c", c.script}, 1500ms, 4096);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.timedOut ? 3s : 1s);
+        ASSERT_TRUE(r.started);
+        EXPECT_EQ(r.timedOut, c.timedOut);
+        if (!c.timedOut) EXPECT_EQ(r.exitCode, 0);
+        const pid_t left = static_cast<pid_t>(std::atoi(r.output.c_str()));
+        ASSERT_GT(left, 0) << r.output;
+        const auto status = AdoptOrphans::ended(left);
+        ASSERT_TRUE(status.has_value()) << "the background process outlived the run";
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+    }
 }
 
 TEST(RunAndCollect, MissingProgramIsNotStartedAndPathIsNotSearched) {

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/TestPaths.h"
+
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -21,22 +26,35 @@ namespace {
 // Names of their own, so these tests never meet another test's objects.
 std::string uniqueName(const char* what) {
     static int counter = 0;
-    return platform::perUserName(std::string("SenzoShmTest-") + what + "-" +
-                                 std::to_string(getpid()) + "-" + std::to_string(++counter));
+    return std::string("SenzoShmTest-") + what + "-" + std::to_string(getpid()) + "-" +
+           std::to_string(++counter);
+}
+
+// A private session folder of the test's own, as the isolating launcher gives each test.
+std::filesystem::path freshSession() {
+    const auto session = senzo::testing::makeTempDir("session");
+    chmod(session.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", session.c_str(), 1);
+    return session;
 }
 
 void initialiseTo42(void* base) { static_cast<int*>(base)[1] = 42; }
 
-TEST(SharedSegment, PrivateToTheUserAndFreshOnceNobodyMapsIt) {
+// Every byte of the file behind a name, as the next process would find it.
+std::string bytesOf(const std::string& name) {
+    return senzo::testing::readFile(SharedSegment::pathOf(name));
+}
+
+TEST(SharedSegment, LivesInTheRuntimeFolderAndStartsAfreshOnceNobodyMapsIt) {
+    const auto session = freshSession();
     const std::string name = uniqueName("seg");
-    EXPECT_EQ(name.rfind("/SenzoShmTest-", 0), 0u);
-    EXPECT_EQ(name.substr(name.rfind('-') + 1), std::to_string(geteuid()));
+    EXPECT_EQ(SharedSegment::pathOf(name), (session / "torvex-senzo" / name).string());
 
     auto a = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->initialisedHere());
     struct stat st {};
-    ASSERT_EQ(stat(("/dev/shm" + name).c_str(), &st), 0);
+    ASSERT_EQ(stat(SharedSegment::pathOf(name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     static_cast<int*>(a->data())[0] = 7;
@@ -44,29 +62,99 @@ TEST(SharedSegment, PrivateToTheUserAndFreshOnceNobodyMapsIt) {
     ASSERT_TRUE(b);
     EXPECT_FALSE(b->initialisedHere());
     EXPECT_EQ(static_cast<int*>(b->data())[0], 7) << "one copy for every mapper";
-    EXPECT_FALSE(SharedSegment::open(name, 8192, SharedSegment::Open::OrCreate, nullptr))
+    std::string why;
+    EXPECT_FALSE(SharedSegment::open(name, 8192, SharedSegment::Open::OrCreate, nullptr, &why))
         << "a mapped segment keeps its size";
+    EXPECT_NE(why.find("another size"), std::string::npos) << why;
 
     a.reset();
     b.reset();
-    // Left over from a run whose processes are all gone: starts afresh.
     auto c = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->initialisedHere());
     EXPECT_EQ(static_cast<int*>(c->data())[0], 0);
     EXPECT_EQ(static_cast<int*>(c->data())[1], 42);
-    c.reset();
-    SharedSegment::unlink(name);
+    EXPECT_EQ(std::string(static_cast<const char*>(c->data()), 4), std::string(4, '\0'));
+}
+
+TEST(SharedSegment, TheLastToLeaveClearsWhatPassedThrough) {
+    freshSession();
+    const std::string name = uniqueName("clear");
+    const std::string secret(4000, 's');
+    std::string cleared(4096, '\0');
+    initialiseTo42(cleared.data());
+    {
+        auto a = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
+        auto b = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
+        ASSERT_TRUE(a && b);
+        std::memcpy(static_cast<char*>(a->data()) + 8, secret.data(), secret.size());
+        a->clearIfLast();
+        EXPECT_EQ(std::memcmp(static_cast<char*>(b->data()) + 8, secret.data(), secret.size()), 0)
+            << "cleared while another still held it";
+        a.reset();
+        EXPECT_EQ(std::memcmp(static_cast<char*>(b->data()) + 8, secret.data(), secret.size()), 0);
+        b->clearIfLast();  // on its way out, still mapped: the bytes go, the mapping stays
+        EXPECT_EQ(std::string(static_cast<const char*>(b->data()), 4096), cleared);
+        std::memcpy(static_cast<char*>(b->data()) + 8, secret.data(), secret.size());
+    }
+    EXPECT_EQ(bytesOf(name), cleared) << "nothing of the last contents remains";
 }
 
 TEST(SharedSegment, RefusesASegmentOthersCanRead) {
+    freshSession();
     const std::string name = uniqueName("open");
     auto a = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, nullptr);
     ASSERT_TRUE(a);
-    ASSERT_EQ(chmod(("/dev/shm" + name).c_str(), 0644), 0);
-    EXPECT_FALSE(SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, nullptr));
-    a.reset();
-    SharedSegment::unlink(name);
+    ASSERT_EQ(chmod(SharedSegment::pathOf(name).c_str(), 0644), 0);
+    std::string why;
+    EXPECT_FALSE(SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, nullptr, &why));
+    EXPECT_NE(why.find("open to others"), std::string::npos) << why;
+}
+
+// The names once lived in /dev/shm, which every user may write: someone else could take a name
+// first and keep both programs from starting.
+TEST(SharedSegment, ANameTakenInTheSharedPlaceChangesNothing) {
+    freshSession();
+    const std::string name = uniqueName("taken");
+    const std::string shared = "/dev/shm/" + name;
+    const int fd = ::open(shared.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    fchmod(fd, 0666);
+    if (geteuid() == 0) EXPECT_EQ(fchown(fd, 65534, 65534), 0);  // someone else's
+    close(fd);
+    auto segment = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
+    EXPECT_TRUE(segment);
+    ::unlink(shared.c_str());
+}
+
+TEST(SharedSegment, ARuntimeFolderOthersCanEnterIsRefused) {
+    const auto session = freshSession();
+    const std::string name = uniqueName("refused");
+    ASSERT_TRUE(SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, nullptr));
+    for (const auto& folder : {session / "torvex-senzo", session}) {
+        SCOPED_TRACE(folder.string());
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        std::string why;
+        EXPECT_FALSE(SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, nullptr, &why));
+        EXPECT_NE(why.find("is open to other users (mode 0755, must be 0700)"), std::string::npos) << why;
+        EXPECT_NE(why.find(folder.string()), std::string::npos) << why;
+        ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+    }
+}
+
+// Each test runs with a session folder of its own: two runs never meet, and neither meets a
+// developer's running program.
+TEST(SharedSegment, EachRuntimeRootHasSegmentsOfItsOwn) {
+    const std::string name = uniqueName("root");
+    freshSession();
+    auto first = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
+    ASSERT_TRUE(first);
+    static_cast<int*>(first->data())[0] = 7;
+    freshSession();
+    auto second = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->initialisedHere());
+    EXPECT_EQ(static_cast<int*>(second->data())[0], 0);
 }
 
 TEST(NamedEvent, ExistsOnlyWhileSomeoneHoldsIt) {
@@ -85,7 +173,6 @@ TEST(NamedEvent, ExistsOnlyWhileSomeoneHoldsIt) {
     created.reset();
     opened.reset();
     EXPECT_FALSE(NamedEvent::open(name)) << "the name is left, the event is gone";
-    SharedSegment::unlink(name);
 }
 
 TEST(NamedMutex, TimesOutWhileHeldAndIsAcquiredWhenItsHolderDies) {
@@ -129,8 +216,6 @@ TEST(NamedMutex, TimesOutWhileHeldAndIsAcquiredWhenItsHolderDies) {
     mine->unlock();
     close(ready[0]);
     close(ready[1]);
-    mine.reset();
-    SharedSegment::unlink(name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/Trust.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -17,6 +18,15 @@ constexpr char kMagic[8] = {'T', 'X', 'S', 'Z', 'S', 'I', 'G', '1'};
 constexpr std::string_view kXmlOpen = "<!--Signature:";
 constexpr std::string_view kXmlClose = "-->";
 constexpr std::size_t kChunk = 65536;
+// Signed together with the digest, one per form: a signature never changes form unnoticed.
+constexpr std::string_view kFileTag = "TorvexSenzo signed file 1\n";
+constexpr std::string_view kXmlTag = "TorvexSenzo signed XML 1\n";
+
+std::string signedMessage(SignedForm form, const Digest& digest) {
+    std::string message(form == SignedForm::File ? kFileTag : kXmlTag);
+    message.append(reinterpret_cast<const char*>(digest.data()), digest.size());
+    return message;
+}
 
 struct MdCtxFree {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
@@ -153,12 +163,50 @@ std::optional<Signature> signatureFromBase64(std::string_view text) {
 
 }  // namespace
 
-int openForCheck(const std::string& path) {
+int openForCheck(const std::string& path, Links links) {
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
     int fd;
     do {
-        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = open(path.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st{};
+    const int status = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
+        fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return -1;
+    }
     return fd;
+}
+
+namespace {
+
+std::string octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// Owned by this user or root and writable by nobody else; else the reason.
+std::string ownershipProblem(const struct stat& st, const std::string& what) {
+    if (st.st_uid != geteuid() && st.st_uid != 0)
+        return what + " belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return what + " is writable by group or others (mode " + octal(st.st_mode) + ")";
+    return {};
+}
+
+}  // namespace
+
+std::string placementProblem(int fd, const std::string& folder) {
+    struct stat file{};
+    if (fd < 0 || fstat(fd, &file) != 0) return "the file cannot be read";
+    if (std::string why = ownershipProblem(file, "the file"); !why.empty()) return why;
+    struct stat dir{};
+    if (stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
+        return "its folder " + folder + " cannot be read";
+    return ownershipProblem(dir, "its folder " + folder);
 }
 
 std::optional<Digest> sha256(std::string_view bytes) {
@@ -192,13 +240,16 @@ std::array<std::uint8_t, 8> keyId(const PublicKey& key) {
     return id;
 }
 
-bool verifyDigest(const PublicKey& key, const Digest& digest, const Signature& signature) {
+bool verifyDigest(const PublicKey& key, SignedForm form, const Digest& digest,
+                  const Signature& signature) {
     Pkey pkey = publicKeyObject(key);
     MdCtx ctx(EVP_MD_CTX_new());
     if (!pkey || !ctx) return false;
     if (EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
-    return EVP_DigestVerify(ctx.get(), signature.data(), signature.size(), digest.data(),
-                            digest.size()) == 1;
+    const std::string message = signedMessage(form, digest);
+    return EVP_DigestVerify(ctx.get(), signature.data(), signature.size(),
+                            reinterpret_cast<const unsigned char*>(message.data()),
+                            message.size()) == 1;
 }
 
 Verdict verifySignedFd(int fd, const PublicKey& key) {
@@ -215,7 +266,7 @@ Verdict verifySignedFd(int fd, const PublicKey& key) {
     if (!digest) return Verdict::Unreadable;
     Signature sig{};
     std::memcpy(sig.data(), trailer, sig.size());
-    return verifyDigest(key, *digest, sig) ? Verdict::Valid : Verdict::BadSignature;
+    return verifyDigest(key, SignedForm::File, *digest, sig) ? Verdict::Valid : Verdict::BadSignature;
 }
 
 Verdict verifySignedFile(const std::string& path, const PublicKey& key) {
@@ -240,7 +291,7 @@ Verdict verifySignedXml(std::string_view text, const PublicKey& key) {
     if (!sig) return Verdict::NotSigned;
     auto digest = sha256(text.substr(0, open));
     if (!digest) return Verdict::Unreadable;
-    return verifyDigest(key, *digest, *sig) ? Verdict::Valid : Verdict::BadSignature;
+    return verifyDigest(key, SignedForm::Xml, *digest, *sig) ? Verdict::Valid : Verdict::BadSignature;
 }
 
 Verdict verifySignedXmlFile(const std::string& path, const PublicKey& key) {
@@ -289,7 +340,7 @@ std::optional<PublicKey> publicKeyOf(const PrivateKey& key) {
     return pub;
 }
 
-std::optional<Signature> signDigest(const PrivateKey& key, const Digest& digest) {
+std::optional<Signature> signDigest(const PrivateKey& key, SignedForm form, const Digest& digest) {
     Pkey pkey = privateKeyObject(key);
     MdCtx ctx(EVP_MD_CTX_new());
     if (!pkey || !ctx) return std::nullopt;
@@ -297,7 +348,9 @@ std::optional<Signature> signDigest(const PrivateKey& key, const Digest& digest)
         return std::nullopt;
     Signature sig{};
     std::size_t len = sig.size();
-    if (EVP_DigestSign(ctx.get(), sig.data(), &len, digest.data(), digest.size()) != 1 ||
+    const std::string message = signedMessage(form, digest);
+    if (EVP_DigestSign(ctx.get(), sig.data(), &len, reinterpret_cast<const unsigned char*>(message.data()),
+                       message.size()) != 1 ||
         len != sig.size())
         return std::nullopt;
     return sig;
@@ -307,7 +360,7 @@ std::optional<std::string> makeTrailer(const PrivateKey& key, std::string_view c
     auto pub = publicKeyOf(key);
     auto digest = sha256(content);
     if (!pub || !digest) return std::nullopt;
-    auto sig = signDigest(key, *digest);
+    auto sig = signDigest(key, SignedForm::File, *digest);
     if (!sig) return std::nullopt;
     auto id = keyId(*pub);
     std::string trailer(reinterpret_cast<const char*>(sig->data()), sig->size());
@@ -319,7 +372,7 @@ std::optional<std::string> makeTrailer(const PrivateKey& key, std::string_view c
 std::optional<std::string> signXml(const PrivateKey& key, std::string_view text) {
     auto digest = sha256(text);
     if (!digest) return std::nullopt;
-    auto sig = signDigest(key, *digest);
+    auto sig = signDigest(key, SignedForm::Xml, *digest);
     if (!sig) return std::nullopt;
     std::string out(text);
     out.append(kXmlOpen).append(base64(sig->data(), sig->size())).append(kXmlClose).append("\n");

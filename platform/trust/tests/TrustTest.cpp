@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <string>
+
+#include <openssl/evp.h>
 
 namespace fs = std::filesystem;
 namespace trust = platform::trust;
@@ -164,6 +169,103 @@ TEST(TrustSignedXml, SignatureCommentCoversEveryByteBeforeIt) {
     OpenFile f(signedXml);
     EXPECT_EQ(trust::verifySignedXmlFile(f.path().string(), keys.pub), trust::Verdict::Valid);
     EXPECT_EQ(trust::verifySignedXmlFile("/nonexistent.xml", keys.pub), trust::Verdict::Unreadable);
+}
+
+TEST(TrustSignedForms, ASignatureMovedToTheOtherFormIsRefused) {
+    const KeyPair keys = freshKeys();
+    const std::string content = "<?xml version=\"1.0\"?>\n<list><version>2.0.75</version></list>\n";
+
+    // The XML signature of `content`, carried in a trailer after the same bytes.
+    const std::string signedXml = *trust::signXml(keys.priv, content);
+    const std::string open = "<!--Signature:";
+    const std::size_t at = signedXml.rfind(open);
+    const std::string encoded = signedXml.substr(at + open.size(), signedXml.rfind("-->") - at - open.size());
+    unsigned char raw[80];
+    ASSERT_EQ(EVP_DecodeBlock(raw, reinterpret_cast<const unsigned char*>(encoded.data()),
+                              static_cast<int>(encoded.size())),
+              66);  // 64 bytes and base64 padding
+    const std::string fileTrailer = *trust::makeTrailer(keys.priv, content);
+    std::string moved = content + std::string(reinterpret_cast<const char*>(raw), 64) +
+                        fileTrailer.substr(64);  // key id and magic
+    EXPECT_EQ(verifyBytes(content + fileTrailer, keys.pub), trust::Verdict::Valid);
+    EXPECT_EQ(verifyBytes(moved, keys.pub), trust::Verdict::BadSignature);
+
+    // The file signature of `content`, turned into a signature comment.
+    unsigned char text[100];
+    const int n = EVP_EncodeBlock(text, reinterpret_cast<const unsigned char*>(fileTrailer.data()), 64);
+    const std::string asComment = content + open + std::string(reinterpret_cast<char*>(text), n) + "-->\n";
+    EXPECT_EQ(trust::verifySignedXml(signedXml, keys.pub), trust::Verdict::Valid);
+    EXPECT_EQ(trust::verifySignedXml(asComment, keys.pub), trust::Verdict::BadSignature);
+}
+
+TEST(TrustOpenForCheck, AFifoADirectoryAndADeviceAreRefusedAtOnce) {
+    const fs::path dir = makeTempDir("open");
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& p : {fifo, dir, fs::path("/dev/null")}) {
+        SCOPED_TRACE(p.string());
+        auto opening = std::async(std::launch::async, [p] { return trust::openForCheck(p.string()); });
+        if (opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the open blocks";
+            // A writer lets the blocked open go on, so the test can end.
+            const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            opening.wait();
+            close(writer);
+        }
+        const int fd = opening.get();
+        EXPECT_EQ(fd, -1);
+        if (fd >= 0) close(fd);
+    }
+    ASSERT_TRUE(writeFile(dir / "file", "x"));
+    fs::create_symlink(dir / "file", dir / "link");
+    const int followed = trust::openForCheck((dir / "link").string());
+    EXPECT_GE(followed, 0);
+    EXPECT_EQ(fcntl(followed, F_GETFL) & O_NONBLOCK, 0) << "blocking again once known regular";
+    close(followed);
+    EXPECT_EQ(trust::openForCheck((dir / "link").string(), trust::Links::Refuse), -1);
+    const int plain = trust::openForCheck((dir / "file").string(), trust::Links::Refuse);
+    EXPECT_GE(plain, 0);
+    close(plain);
+}
+
+TEST(TrustPlacement, OnlyFilesNobodyElseCanChangeAreTrusted) {
+    struct Case {
+        const char* name;
+        mode_t folderMode, fileMode;
+        uid_t folderOwner, fileOwner;  // -1: leave as made
+        const char* problem;           // part of the reason; empty when trusted
+    };
+    const uid_t keep = static_cast<uid_t>(-1);
+    const Case cases[] = {
+        {"installed", 0755, 0755, keep, keep, ""},
+        {"private", 0700, 0600, keep, keep, ""},
+        {"folder group-writable", 0775, 0755, keep, keep, "folder"},
+        {"folder writable by all (sticky)", 01777, 0755, keep, keep, "writable by group or others (mode 1777)"},
+        {"file group-writable", 0755, 0775, keep, keep, "the file is writable by group or others (mode 0775)"},
+        {"file writable by others", 0755, 0646, keep, keep, "the file is writable"},
+        {"folder of another user", 0755, 0755, 65534, keep, "belongs to another user (uid 65534)"},
+        {"file of another user", 0755, 0755, keep, 65534, "the file belongs to another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool changesOwner = c.folderOwner != keep || c.fileOwner != keep;
+        if (changesOwner && geteuid() != 0) continue;  // only root can give files away
+        const fs::path dir = makeTempDir("placed");
+        const fs::path file = dir / "program";
+        ASSERT_TRUE(writeFile(file, "x"));
+        ASSERT_EQ(chmod(file.c_str(), c.fileMode), 0);
+        ASSERT_EQ(chown(file.c_str(), c.fileOwner, keep), 0);
+        ASSERT_EQ(chmod(dir.c_str(), c.folderMode), 0);
+        ASSERT_EQ(chown(dir.c_str(), c.folderOwner, keep), 0);
+        const int fd = trust::openForCheck(file.string());
+        ASSERT_GE(fd, 0);
+        const std::string why = trust::placementProblem(fd, dir.string());
+        close(fd);
+        if (*c.problem == '\0')
+            EXPECT_EQ(why, "");
+        else
+            EXPECT_NE(why.find(c.problem), std::string::npos) << why;
+    }
 }
 
 TEST(ImageDigest, PeImageSkipsChecksumDirectoryEntryAndCertificateTable) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <openssl/evp.h>
+
 namespace fs = std::filesystem;
 using senzo::testing::distDir;
 using senzo::testing::makeTempDir;
@@ -18,6 +20,22 @@ using senzo::testing::writeFile;
 namespace {
 
 std::u16string wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+std::string base64Encode(const std::string& bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+// Exactly 64 bytes from the 88 characters of a signature.
+std::string base64Decode(const std::string& text) {
+    std::string out(text.size(), '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    return n == 66 ? out.substr(0, 64) : std::string();
+}
 
 std::int32_t assembly(const fs::path& p) { return ValidateAssembly(wide(p.string()).c_str()); }
 std::int32_t certFile(const fs::path& p) { return ValidateCertFile(wide(p.string()).c_str()); }
@@ -95,6 +113,31 @@ TEST(Sigwarden, AssemblyCheckWantsAnImage) {
     EXPECT_EQ(assembly(signedText), sigwarden::kNotAnImage);
     // An XML signature comment is no file signature.
     EXPECT_EQ(assembly(kSignedXml), sigwarden::kNotSigned);
+}
+
+// One key signs both forms; what it signed says which form it was made for.
+TEST(Sigwarden, ASignatureMovedToTheOtherFormIsRefused) {
+    const std::string notes = readFile(fs::path(SIGNED_FIXTURES) / "notes.txt");
+    const std::string list = readFile(kSignedXml);
+    ASSERT_GT(notes.size(), 80u);
+    const std::string notesBody = notes.substr(0, notes.size() - 80);
+    const std::string notesSignature = notes.substr(notes.size() - 80, 64);
+    const std::string keyIdAndMagic = notes.substr(notes.size() - 16);
+    const std::string open = "<!--Signature:";
+    const std::size_t at = list.rfind(open);
+    ASSERT_NE(at, std::string::npos);
+    const std::string listBody = list.substr(0, at);
+    const std::string listSignature =
+        base64Decode(list.substr(at + open.size(), list.rfind("-->") - at - open.size()));
+    ASSERT_EQ(listSignature.size(), 64u);
+
+    const fs::path dir = makeTempDir("moved");
+    ASSERT_TRUE(writeFile(dir / "list-as-file", listBody + listSignature + keyIdAndMagic));
+    EXPECT_EQ(certFile(dir / "list-as-file"), sigwarden::kBadSignature);
+    const std::string notesAsXml = notesBody + open + base64Encode(notesSignature) + "-->\n";
+    ASSERT_TRUE(writeFile(dir / "notes.xml", notesAsXml));
+    EXPECT_EQ(xmlFile(dir / "notes.xml"), sigwarden::kBadSignature);
+    EXPECT_EQ(ValidateXmlString(wide(notesAsXml).c_str()), sigwarden::kBadSignature);
 }
 
 // Loaded through /proc/self/fd/N, $ORIGIN resolves to nothing: the library may need only

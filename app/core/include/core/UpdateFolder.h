@@ -8,6 +8,7 @@
 // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" (hex digits).
 bool isUpdateFolderName(const QString& name);
 
-// Canonical path of the existing folder `tempDir/delPath` when delPath has the updater's form and
-// the folder, with links resolved, is a direct child of the canonical tempDir; else empty.
+// Canonical path of the existing folder `tempDir/delPath` when delPath has the updater's form,
+// `tempDir/delPath` is no link and the folder is a direct child of the canonical tempDir under
+// that very name; else empty.
 QString updateDownloadFolder(const QString& tempDir, const QString& delPath);

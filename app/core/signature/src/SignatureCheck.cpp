@@ -1,5 +1,6 @@
 #include "core/SignatureCheck.h"
 
+#include <cstdio>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -16,7 +17,23 @@ std::string joinPath(const std::string& folder, const char* name) {
 
 std::string narrowFdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
+
+int openTrustedFile(const std::string& path) {
+    const int fd = platform::trust::openForCheck(path, platform::trust::Links::Refuse);
+    if (fd < 0) return -1;
+    const std::string why = platform::trust::placementProblem(fd, folderOf(path));
+    if (why.empty()) return fd;
+    close(fd);
+    std::fprintf(stderr, "signature check: %s is not trusted: %s\n", path.c_str(), why.c_str());
+    return -1;
+}
 
 std::string fileImageHash(int fd, const platform::trust::PublicKey& key) {
     if (fd < 0) return {};
@@ -36,8 +53,8 @@ SignatureBinding::~SignatureBinding() { unload(); }
 
 void SignatureBinding::loadLibrary() {
     if (module_) return;
-    const int library = platform::trust::openForCheck(joinPath(config_.folder, kLibraryFile));
-    const int companion = platform::trust::openForCheck(joinPath(config_.folder, kCompanionFile));
+    const int library = openTrustedFile(joinPath(config_.folder, kLibraryFile));
+    const int companion = openTrustedFile(joinPath(config_.folder, kCompanionFile));
     // Both digests are always computed, the library's first.
     const std::string a = fileImageHash(library, config_.key);
     const std::string b = fileImageHash(companion, config_.key);
@@ -136,7 +153,7 @@ std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
                                                       const std::string& path,
                                                       const platform::Argv& argv,
                                                       platform::StartOptions options) {
-    const int fd = platform::trust::openForCheck(path);
+    const int fd = openTrustedFile(path);
     if (fd < 0) return nullptr;
     std::unique_ptr<platform::ChildProcess> child;
     if (binding.validateAssembly(descriptorPath(fd).c_str()) == 0)

@@ -123,6 +123,15 @@ TEST(SignatureCheck, AnyFailedTestLeavesTheLibraryUnloaded) {
         {"companion digest not the pinned one", [](const fs::path&, auto& c) { c.companionDigest = ""; }},
         // Digests match, but the files do not carry this key's signature.
         {"other signing key", [](const fs::path&, auto& c) { c.key = *trust::publicKeyOf(*trust::generatePrivateKey()); }},
+        // Signed and pinned, but others could change them after the check.
+        {"folder writable by group", [](const fs::path& d, auto&) { fs::permissions(d, fs::perms::group_write, fs::perm_options::add); }},
+        {"companion writable by others",
+         [](const fs::path& d, auto&) { fs::permissions(d / "libQrm.so", fs::perms::others_write, fs::perm_options::add); }},
+        {"library is a link",
+         [](const fs::path& d, auto&) {
+             fs::rename(d / "libSigwarden.so", d / "real.so");
+             fs::create_symlink(d / "real.so", d / "libSigwarden.so");
+         }},
     };
     for (const Case& c : cases) {
         Folder f;
@@ -218,6 +227,19 @@ TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
     flipByte(flipped, fs::file_size(flipped) / 3);
     const fs::path notSigned = UNSIGNED_HOST;
     for (const fs::path& bad : {flipped, notSigned, dir / "missing"}) {
+        EXPECT_EQ(core::startIfSigned(binding, bad.string(), {"host", mark.string()}), nullptr) << bad;
+        EXPECT_FALSE(fs::exists(mark)) << bad;
+    }
+    // A signed program that others could change: in a folder open to the group, writable by
+    // others itself, or reached through a link.
+    const fs::path shared = makeTempDir("shared");
+    fs::copy_file(kSignedHost, shared / "host");
+    fs::permissions(shared, fs::perms::group_write, fs::perm_options::add);
+    const fs::path closed = makeTempDir("closed");
+    fs::copy_file(kSignedHost, closed / "host");
+    fs::permissions(closed / "host", fs::perms::others_write, fs::perm_options::add);
+    fs::create_symlink(kSignedHost, dir / "link");
+    for (const fs::path& bad : {shared / "host", closed / "host", dir / "link"}) {
         EXPECT_EQ(core::startIfSigned(binding, bad.string(), {"host", mark.string()}), nullptr) << bad;
         EXPECT_FALSE(fs::exists(mark)) << bad;
     }

@@ -2,17 +2,14 @@
 
 #include "core/SignatureCheck.h"
 #include "platform/Process.h"
-#include "platform/Trust.h"
 
 #include <chrono>
-#include <ctime>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 class SystemCaptureClock : public CaptureClock {
 public:
-    qint64 calendarSeconds() override { return static_cast<qint64>(std::time(nullptr)); }
     qint64 programMs() override {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
             .count();
@@ -42,7 +39,7 @@ bool SignedFrameService::launch() {
     if (child_) child_->terminate();
     child_.reset();
     // One descriptor is checked and started, so a file swapped after the check never runs.
-    const int fd = platform::trust::openForCheck(programPath_);
+    const int fd = core::openTrustedFile(programPath_);
     if (fd < 0) return false;
     if (core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) != 0) {
         close(fd);

@@ -110,7 +110,7 @@ private:
 namespace senzo::inference {
 
 // Reads a weights file whole, in blocks of 16 bytes, until end of file or until the stream fails;
-// every byte a block delivered is kept. False when the file cannot be opened.
+// every byte a block delivered is kept. False when it is no regular file or cannot be opened.
 bool readWeightsFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // Processor time in milliseconds (the libraries' timing lines).

@@ -24,9 +24,12 @@ struct RunResult {
     std::size_t droppedBytes = 0;  // output read past keepBytes and discarded
 };
 
-// Starts argv[0] (a path; PATH is not searched), reads its output to end of file, keeping the
-// first keepBytes and draining the rest so the child never blocks on a full pipe. At the
-// deadline the child is killed with SIGKILL. Returns once the child has been reaped.
+// Starts argv[0] (a path; PATH is not searched) as the leader of a process group of its own and
+// reads its output until the pipe is closed or the child has ended and what it wrote is read
+// (a background process it left behind may hold the pipe for ever), keeping the first keepBytes
+// and draining the rest so the child never blocks on a full pipe. At the end the whole group is
+// killed with SIGKILL, so nothing it started outlives it, and the child is reaped; at the
+// deadline that happens at once.
 RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, std::size_t keepBytes);
 
 struct StartOptions {
@@ -92,9 +95,15 @@ std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions option
 
 // Starts the program behind an already open descriptor (opened O_CLOEXEC by the caller and
 // checked through it), so the file that was checked is exactly the file that runs. argv[0] is
-// passed to the child as its name. A descriptor numbered 0-2 is moved above the standard streams
-// first, which the start replaces.
+// passed to the child as its name. The descriptor may be 0, 1 or 2 (a program started with a
+// standard descriptor closed opens files there): it is moved above the standard streams first.
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options = {});
+
+// A child's standard descriptors are set up before its program starts, replacing whatever the
+// parent had under 0, 1 and 2. A descriptor the child must still reach is therefore moved above
+// them first: returns `fd` when it is 3 or above (or negative), else a close-on-exec copy at 3 or
+// above that the caller closes (-1 when none can be made).
+int aboveStandardStreams(int fd);
 
 // Lets a started child go: it is never killed, its output pipe is closed, and once it ends it is
 // reaped in the background by a wait on its own pid, so it leaves no zombie. It stays a direct

@@ -20,7 +20,7 @@ public:
         Failed,
     };
 
-    // Opens the mutex of that per-user name, creating it (not owned) when it does not exist.
+    // Opens the mutex of that name, creating it (not owned) when it does not exist.
     static std::unique_ptr<NamedMutex> openOrCreate(const std::string& name);
     ~NamedMutex();
 

@@ -1,22 +1,22 @@
 #pragma once
-// Named shared segments (POSIX shared memory) standing in for named sections.
+// Named shared segments standing in for named sections: memory-mapped files in the user's
+// private runtime folder (platform/RuntimeDir.h), never names in the shared /dev/shm, where
+// another user could take a name first.
 //
-// Names are per user ("/<base>-<uid>"), objects are created with mode 0600 and refused unless
-// this user owns them and nobody else may read them. Every process that maps a segment holds a
-// shared advisory lock on it for as long as it is mapped; the process that finds no such lock
-// (the first mapper, or the first after a crashed run) starts the contents afresh: zero bytes,
-// then its own initialiser. Nobody else can map the segment until that initialiser has run.
+// A name is a plain file name in that folder. Files are created with mode 0600 and refused
+// unless this user owns them and nobody else may read them. Every process that maps a segment
+// holds a shared advisory lock on it for as long as it is mapped; the process that finds no such
+// lock (the first mapper, or the first after a crashed run) starts the contents afresh: zero
+// bytes, then its own initialiser. Nobody else can map the segment until that initialiser has
+// run. The last process to leave clears the contents again (back to zero bytes and the
+// initialiser's values), so nothing that passed through stays behind.
 
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace platform {
-
-// "/<base>-<uid>" for the current effective user.
-std::string perUserName(std::string_view base);
 
 class SharedSegment {
 public:
@@ -26,10 +26,13 @@ public:
     };
     using Initialiser = std::function<void(void* base)>;
 
-    // Null when the segment cannot be opened or mapped, when it belongs to another user or is
-    // readable by others, or when its size differs from `size` while others have it mapped.
+    // Null when the runtime folder is refused, when the segment cannot be opened or mapped, when
+    // it belongs to another user or is readable by others, or when its size differs from `size`
+    // while others have it mapped; `error` (when given) then says why.
     static std::unique_ptr<SharedSegment> open(const std::string& name, std::size_t size, Open mode,
-                                               const Initialiser& initialise);
+                                               const Initialiser& initialise,
+                                               std::string* error = nullptr);
+    // Leaves the segment; the last to leave clears it.
     ~SharedSegment();
     SharedSegment(const SharedSegment&) = delete;
     SharedSegment& operator=(const SharedSegment&) = delete;
@@ -39,15 +42,23 @@ public:
     // True when this mapping started the contents afresh.
     bool initialisedHere() const { return initialisedHere_; }
 
+    // Clears the contents when no other process has the segment mapped, keeping this mapping
+    // valid: for a process on its way out whose other threads may still touch it.
+    void clearIfLast();
+
+    // The file behind a name, or empty (with the reason in `error`) when the runtime folder is
+    // refused or the name is not a plain file name.
+    static std::string pathOf(const std::string& name, std::string* error = nullptr);
     // Removes the name (mappings stay valid); for tests that want a clean slate.
     static void unlink(const std::string& name);
 
 private:
-    SharedSegment(int fd, void* data, std::size_t size, bool fresh);
+    SharedSegment(int fd, void* data, std::size_t size, bool fresh, Initialiser initialise);
     int fd_;
     void* data_;
     std::size_t size_;
     bool initialisedHere_;
+    Initialiser initialise_;
 };
 
 }  // namespace platform

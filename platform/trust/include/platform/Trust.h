@@ -4,15 +4,19 @@
 //
 // A signed file is its original bytes followed by a fixed-size trailer:
 //   [64-byte Ed25519 signature][8-byte key id][8-byte magic]
-// The signature covers the SHA-256 digest of every byte before the trailer (Ed25519 in OpenSSL is
-// one-shot, so a large file is hashed first and the digest signed). An ELF image still loads
-// and runs with trailing bytes.
+// The signature covers the file context tag followed by the SHA-256 digest of every byte before
+// the trailer (Ed25519 in OpenSSL is one-shot, so a large file is hashed first and the digest
+// signed). An ELF image still loads and runs with trailing bytes.
 //
 // A signed XML text ends with one comment "<!--Signature:BASE64-->" (optionally followed by one
-// line end) whose signature covers the SHA-256 digest of every byte before the comment.
+// line end) whose signature covers the XML context tag followed by the SHA-256 digest of every
+// byte before the comment.
+//
+// The two tags differ, so a signature made for one form never validates as the other (an
+// update list's signature moved into a trailer, or a library's trailer turned into a comment).
 //
 // Check a descriptor, not a path, wherever the file is used afterwards: open it once with
-// O_CLOEXEC, check it, then load or start that same descriptor (/proc/self/fd/N).
+// openForCheck, check it, then load or start that same descriptor (/proc/self/fd/N).
 
 #include <array>
 #include <cstddef>
@@ -50,11 +54,28 @@ inline std::string toHexUpper(const Digest& d) { return toHexUpper(d.data(), d.s
 // else" from "damaged".
 std::array<std::uint8_t, 8> keyId(const PublicKey& key);
 
-bool verifyDigest(const PublicKey& key, const Digest& digest, const Signature& signature);
+// What a signature is made for; each form signs its own tag together with the digest.
+enum class SignedForm { File, Xml };
 
-// Opens a file read-only with O_CLOEXEC (retrying on EINTR); -1 on failure. The descriptor to
-// check and then use.
-int openForCheck(const std::string& path);
+bool verifyDigest(const PublicKey& key, SignedForm form, const Digest& digest,
+                  const Signature& signature);
+
+enum class Links {
+    Follow,  // the path may be a link (/proc/self/fd/N, /proc/self/exe)
+    Refuse,  // the path itself must not be a link
+};
+
+// Opens a regular file read-only for a check and returns the descriptor to check and then use;
+// -1 when it cannot be opened or is no regular file. Opened with O_CLOEXEC and O_NONBLOCK, so a
+// FIFO or a device in its place fails at once instead of blocking the caller; the flag is
+// cleared again once the file is known to be regular.
+int openForCheck(const std::string& path, Links links = Links::Follow);
+
+// A file that is checked and then loaded or started is trusted only where nobody but this user
+// and root can change it: the open file and the folder it lies in must each be owned by this
+// user or root and be writable by neither group nor others (the rule ssh applies to its key
+// files). Empty when that holds, else the reason as one line for the log.
+std::string placementProblem(int fd, const std::string& folder);
 
 // Signed-file check of an open descriptor.
 Verdict verifySignedFd(int fd, const PublicKey& key);
@@ -74,7 +95,7 @@ std::string imageDigest(int fd);
 
 std::optional<PrivateKey> generatePrivateKey();
 std::optional<PublicKey> publicKeyOf(const PrivateKey& key);
-std::optional<Signature> signDigest(const PrivateKey& key, const Digest& digest);
+std::optional<Signature> signDigest(const PrivateKey& key, SignedForm form, const Digest& digest);
 // The trailer to append to `content` so that content + trailer is a signed file.
 std::optional<std::string> makeTrailer(const PrivateKey& key, std::string_view content);
 // `text` with its signature comment appended.

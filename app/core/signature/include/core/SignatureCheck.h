@@ -86,11 +86,17 @@ public:
 __attribute__((visibility("hidden"))) std::string fileImageHash(int fd,
                                                                const platform::trust::PublicKey& key);
 
+// Opens a library or program that is about to be checked and then loaded or started: the path
+// itself no link, a regular file, and placed where nobody but this user and root can change it
+// (platform::trust::placementProblem). -1 when refused; a refused placement is logged on
+// standard error.
+__attribute__((visibility("hidden"))) int openTrustedFile(const std::string& path);
+
 // "/proc/self/fd/<fd>" as UTF-16, the path under which a checked descriptor is used.
 __attribute__((visibility("hidden"))) std::u16string descriptorPath(int fd);
 
-// Opens `path` once (O_CLOEXEC), has the binding check that descriptor, and starts the program
-// from the same descriptor, so a file swapped after the check is never run. Null when the
+// Opens `path` once (openTrustedFile), has the binding check that descriptor, and starts the
+// program from the same descriptor, so a file swapped after the check is never run. Null when the
 // check does not give 0 or the start fails; nothing is started then.
 __attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> startIfSigned(
     SignatureBinding& binding, const std::string& path, const platform::Argv& argv,

@@ -47,6 +47,12 @@ public:
     virtual void waitForChange(int wakeFd, std::chrono::milliseconds timeout) = 0;
 };
 
+// Runs the body of one of the runtime's threads (a stream, the device watcher, a reader's
+// events). An exception that escapes the body ends that thread only, with a line on standard
+// error ("mediacapture: <what> ended on an unexpected error: ..."), never the process; for a
+// stream that is the end of its frames, as when its camera is unplugged.
+void runThreadBody(const char* what, const std::function<void()>& body);
+
 // The back end in use; logged on standard error whenever the choice changes.
 std::shared_ptr<CaptureBackend> activeBackend();
 
