@@ -265,8 +265,8 @@ TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs)
 INSTANTIATE_TEST_SUITE_P(Networks, EveryShippedNetwork,
                          ::testing::Values("torsoval_real", "headrix_real", "ocumo_real", "torsoval_demo",
                                            "headrix_demo", "ocumo_demo", "torsoval_worked", "torsoval_nobody",
-                                           "torsoval_six", "torsoval_flat", "ocumo_baked", "ocumo_flat",
-                                           "headrix_clamp", "headrix_nan", "torsoval_huge", "headrix_short",
-                                           "torsoval_shaped", "headrix_shaped",
-                                           "ocumo_shaped", "engine_echo", "engine_operators"),
+                                           "torsoval_six", "torsoval_flat", "torsoval_huge", "ocumo_baked",
+                                           "ocumo_flat", "headrix_clamp", "headrix_nan", "headrix_short",
+                                           "torsoval_shaped", "headrix_shaped", "ocumo_shaped", "engine_echo",
+                                           "engine_operators"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
