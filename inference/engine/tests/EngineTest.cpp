@@ -138,19 +138,22 @@ TEST(Engine, TheEnvironmentChoosesTheBackEnd)
     EXPECT_EQ(InferRequest(readNetwork("engine_echo"), "x", InputLayout::NHWC).runsOn(), "OpenCV");
 }
 
-// An operator without an XNNPACK counterpart after the first convolution: left on auto the
-// network runs on OpenCV (too much would be left to a tail) and says so once, however often it is
-// loaded; asked for XNNPACK it is split, with the same results.
+// An operator without an XNNPACK counterpart beside the convolution: left on auto the network runs
+// on OpenCV (a quarter of its work would be left to a tail) and says so once, however often it is
+// loaded; asked for XNNPACK it is split (the tail reading the network input too), with the same
+// results.
 TEST(Engine, AnOperatorXnnpackLacksKeepsTheNetworkOnOpenCvAndSaysSoOnce)
 {
     if (!SENZO_WITH_XNNPACK)
         GTEST_SKIP() << "built without XNNPACK";
     std::string text = nets::description("engine_echo");
-    const auto at = text.find("op_type: \"Relu\"");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, 16, "op_type: \"Elu\"");
-    const std::string renamed = "name: \"engine_echo_elu\"";
-    text.replace(text.find("name: \"engine_echo\""), 19, renamed);
+    auto swap = [&](const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    swap("op_type: \"Relu\"", "op_type: \"Elu\"");
+    swap("name: \"engine_echo\"", "name: \"engine_echo_elu\"");
     const auto w = nets::weights("engine_echo");
 
     ::testing::internal::CaptureStderr();
