@@ -27,8 +27,7 @@ protected:
     // The libraries read SENZO_INFERENCE_ENGINE when they load their networks.
     static const ProgramModels& models()
     {
-        static std::map<std::string, std::unique_ptr<ProgramModels>> sets;
-        auto& set = sets[GetParam()];
+        auto& set = sets_[GetParam()];
         if (!set) {
             const char* old = std::getenv("SENZO_INFERENCE_ENGINE");
             const std::string kept = old ? old : "";
@@ -44,6 +43,7 @@ protected:
     }
 
     void SetUp() override { ASSERT_TRUE(models().ready()); }
+    static void TearDownTestSuite() { sets_.clear(); }
 
     static cv::Mat portrait(const char* name)
     {
@@ -71,9 +71,11 @@ protected:
         return n;
     }
 
+    static std::map<std::string, std::unique_ptr<ProgramModels>> sets_;
     static std::string chosen_;  // what the libraries said about their back ends
 };
 
+std::map<std::string, std::unique_ptr<ProgramModels>> RealNetworks::sets_;
 std::string RealNetworks::chosen_;
 
 TEST_P(RealNetworks, EachNetworkSaysWhatRunsIt)
