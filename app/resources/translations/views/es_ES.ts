@@ -376,6 +376,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>Informe de fatiga</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>En la última semana, tu nivel de fatiga fue bueno. Tuviste energía la mayor parte del tiempo.</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>la última semana</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>el último mes</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>Agotado</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>Fatiga leve</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>Fatiga moderada</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>Fatiga intensa</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>Agotado</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>bueno</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>moderado</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>muy alto</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>Tuviste energía la mayor parte del tiempo. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>Recuerda tomar descansos, sobre todo en la franja %1. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>Recuerda moverte y despejar la mente, sobre todo en la franja %1. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>No olvides descansar, sobre todo en la franja %1. </translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>En %1, tu nivel de fatiga fue %2. %3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>La fatiga puede deberse a la falta de sueño o a un sueño de mala calidad. Cuando estamos cansados, rendimos menos. Descansar y relajarse, junto con hábitos de vida saludables, ayuda a aliviar la fatiga. </translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%

@@ -376,6 +376,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>疲労度レポート</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>過去1週間の疲労度は良好でした。ほとんどの時間、元気に過ごせています。</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>過去30日間</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>7日間</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>30日間</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>データがありません</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>要注意</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>疲労困憊</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>軽い疲労</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>中程度の疲労</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>強い疲労</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>要注意</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>疲労困憊</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>やや高め</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>高め</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>非常に高い</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>ほとんどの時間、元気に過ごせています。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>特に%1は、忘れずに休憩を取りましょう。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>特に%1は、体を動かして気分をリフレッシュしましょう。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>特に%1は、必ず休憩を取りましょう。</translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>過去%1の疲労度は%2でした。%3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>疲労は睡眠不足や睡眠の質の低下によって起こることがあります。疲れていると生産性が下がります。適度な休息とリラックス、生活習慣の改善が疲労の緩和に役立ちます。</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%

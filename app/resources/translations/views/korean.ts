@@ -376,6 +376,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>피로도 보고서</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>지난 일주일 동안 피로도가 양호했습니다. 대부분의 시간 동안 활기찼습니다.</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>지난 7일</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>지난 30일</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>7일</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>30일</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>피곤</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>탈진</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>가벼운 피로</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>중간 피로</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>심한 피로</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>피곤</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>탈진</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>양호한</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>높은</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>매우 높은</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>대부분의 시간 동안 활기찼습니다. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>특히 %1에는 잊지 말고 휴식을 취하세요. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>특히 %1에는 몸을 움직여 기분을 전환하세요. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>특히 %1에는 반드시 휴식을 취하세요. </translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>지난 %1 동안 피로도는 %2 수준이었습니다. %3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>피로는 수면 부족이나 수면의 질 저하로 생길 수 있습니다. 피곤하면 생산성이 떨어집니다. 적절한 휴식과 긴장 완화, 생활 습관 개선이 피로 해소에 도움이 됩니다. </translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%

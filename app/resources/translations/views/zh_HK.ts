@@ -376,6 +376,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>疲勞度報告</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>在過去一週裡，你的疲勞程度良好。你大部分時間都精力充沛。</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>過去7天</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>過去30天</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合資格的專業人士</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>7天</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>暫無數據</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>疲憊</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>輕度疲勞</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>中度疲勞</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>重度疲勞</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>疲憊</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>很差</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>你大部分時間都精力充沛。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>請記得適時休息，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>請記得起身活動、放鬆頭腦，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>請務必注意休息，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>過去%1，你的疲勞狀態%2。%3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>疲勞可能由睡眠不足或睡眠質素欠佳引起。人在疲勞時工作效率會下降。適當的休息和放鬆，以及積極的生活方式改變，都有助於緩解疲勞。</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
