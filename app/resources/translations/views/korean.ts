@@ -53,6 +53,306 @@
     </message>
 </context>
 <context>
+    <name>DataStatisticsWgt</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>DayReport</name>
+    <message>
+        <source>今日健康报告</source>
+        <translation>오늘의 건강 보고서</translation>
+    </message>
+    <message>
+        <source>今天整体状态良好。</source>
+        <translation>전체 상태: 양호.</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>PC 사용 시간</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>시청 거리</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>자세</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>피로도</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>집중력</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Health Report</source>
+        <translation>오늘의 건강 보고서</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>그저께</translation>
+    </message>
+    <message>
+        <source>Yesterday&apos;s health report</source>
+        <translation>어제의 건강 보고서</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>distance</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Very good viewing distance from the screen. </source>
+        <translation>화면과의 거리가 매우 적절합니다. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>distance</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Fairly adequate viewing distance from the screen. </source>
+        <translation>화면과의 거리가 대체로 적절합니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>distance</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Please do not sit too close to the screen. </source>
+        <translation>화면에 너무 가까이 앉지 마세요. </translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>posture</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>You have maintained an excellent sitting posture. </source>
+        <translation>아주 바른 자세를 유지했습니다. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>posture</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>You have maintained a good sitting posture most of the time. </source>
+        <translation>대부분의 시간 동안 바른 자세를 유지했습니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>posture</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Your sitting posture is poor. You often sit %1. </source>
+        <translation>앉은 자세가 좋지 않습니다. 자주 %1 앉습니다. </translation>
+    </message>
+    <message>
+        <source>lean forward</source>
+        <translation>몸을 앞으로 숙인 채</translation>
+    </message>
+    <message>
+        <source>slouch your shoulders</source>
+        <translation>어깨를 기울인 채</translation>
+    </message>
+    <message>
+        <source>slanted</source>
+        <translation>고개를 기울인 채</translation>
+    </message>
+    <message>
+        <source>You are %1 tired during %2:00-%3:00. </source>
+        <translation>%2:00-%3:00에 %1를 느꼈습니다. </translation>
+    </message>
+    <message>
+        <source>Moderate fatigue</source>
+        <translation>중간 정도의 피로</translation>
+    </message>
+    <message>
+        <source>Excessive fatigue</source>
+        <translation>심한 피로</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>fatigue</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Energetic all the time. </source>
+        <translation>하루 종일 활기찼습니다. </translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>fatigue</comment>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Energetic most of the time. </source>
+        <translation>대부분의 시간 동안 활기찼습니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>fatigue</comment>
+        <translation>피곤</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>fatigue</comment>
+        <translation>탈진</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>attention</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Very focused and attentive. </source>
+        <translation>매우 집중했습니다. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>attention</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Distracted sometimes. </source>
+        <translation>가끔 집중이 흐트러졌습니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>attention</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Distracted frequently. </source>
+        <translation>자주 집중이 흐트러졌습니다. </translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>all state</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>all state</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <comment>all state</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Acceptable PC usage time</source>
+        <translation>PC 사용 시간이 적절합니다.</translation>
+    </message>
+    <message>
+        <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
+        <translation>PC 사용 시간이 권장 시간인 8시간보다 %1 깁니다. </translation>
+    </message>
+    <message>
+        <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%2보다 %1 더 사용했습니다. PC 사용 시간이 권장 시간인 8시간보다 %3 깁니다. </translation>
+    </message>
+    <message>
+        <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%2보다 %1 덜 사용했지만, PC 사용 시간이 권장 시간인 8시간보다 %3 깁니다. </translation>
+    </message>
+    <message>
+        <source>%2Overall is %1. %3</source>
+        <translation>%2전체 상태: %1. %3</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>주의: </translation>
+    </message>
+</context>
+<context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
@@ -180,6 +480,44 @@
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>매우 지쳐 보여요. 하던 일을 멈추고 푹 쉬세요.</translation>
+    </message>
+</context>
+<context>
+    <name>GradeBar</name>
+    <message>
+        <source>Excellent</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Excellent: %1% Good: %2% Poor: %4%</source>
+        <translation>우수: %1%  양호: %2%  미흡: %4%</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWgt</name>
+    <message>
+        <source>Average PC Time</source>
+        <translation>평균 사용 시간</translation>
+    </message>
+    <message>
+        <source>%1hr</source>
+        <translation>%1시간 </translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
+        <translation>%1 &lt;br/&gt;사용 시간: %2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -628,6 +966,33 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>머리와 목을 일직선으로 유지하세요. 바른 자세는 건강한 등과 척추에 꼭 필요합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PastDaysWgt</name>
+    <message>
+        <source>PastDaysWgt</source>
+        <translation>PastDaysWgt</translation>
+    </message>
+    <message>
+        <source>平均使用电脑时长</source>
+        <translation>평균 PC 사용 시간</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>지난 7일</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>지난 30일</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
     </message>
 </context>
 <context>
