@@ -6,8 +6,8 @@
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card (a
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
-// qr, wordmark, logo, plain, reportcard, reportband, reporttips, and those of the status and
-// detail pages (ViewPictures.cpp).
+// qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
+// pages (ViewPictures.cpp) and those of the report area's page row (ReportPictures.cpp).
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,7 @@
 #include <map>
 
 #include "Illustrations.h"
+#include "ReportPictures.h"
 #include "ViewPictures.h"
 
 namespace {
@@ -444,7 +445,9 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     }
     bool okW = false, okH = false;
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
-    const auto& table = styles().count(fields[3]) ? styles() : viewStyles();
+    const auto& table = styles().count(fields[3])       ? styles()
+                        : reportAreaStyles().count(fields[3]) ? reportAreaStyles()
+                                                              : viewStyles();
     const auto style = table.find(fields[3]);
     if (!okW || !okH || width <= 0 || height <= 0 || style == table.end()) {
         error = QStringLiteral("bad size or unknown style");
