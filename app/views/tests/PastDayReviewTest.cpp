@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "PastDayTestSupport.h"
+#include "ReportTestSupport.h"
 #include "core/AppFonts.h"
 #include "core/StartupValues.h"
 #include "testing/TestPaths.h"
@@ -62,7 +62,7 @@ void expectTextsFit(const QWidget& page)
     }
 }
 
-class PastDayReview : public PastDayTest, public ::testing::WithParamInterface<Language> {};
+class PastDayReview : public ReportTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(PastDayReview, EveryPage)
 {

@@ -1,0 +1,71 @@
+#pragma once
+// The report pages' world in a test: a data folder of its own (set as gDataDir) with a
+// "record.json" written from day objects, a stepped clock, English, the period lists read back
+// through DayRecordStore, the statistics objects of today brought to chosen grades, and the
+// telemetry stand-in's record.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "EngineFakes.h"
+#include "engine/DayRecord.h"
+#include "engine/DistanceGradeStats.h"
+#include "engine/PostureGradeStats.h"
+#include "engine/WorkTimeManager.h"
+#include "views/AttentionRealTimeMonitor.h"
+#include "views/FatigueRealTimeMonitor.h"
+
+// Texts in test messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// Day objects of "record.json".
+QJsonObject attentionDay(int focus, int well, int slack);
+QJsonObject distanceDay(int excellent, int good, int poor, int average);
+// A day with posture data (postureGoodTime set) and its bad-posture amounts.
+QJsonObject postureDay(int excellent, int good, int poor, int headTilt, int bentOver, int shoulderTilt);
+// Fatigue level counts and the peak half hour (-1: none).
+QJsonObject fatigueDay(int good, int fair, int poor, int exhausted, int peakSlot);
+// The four stored day grades (distance, posture, fatigue, attention), the use time and the peak.
+QJsonObject gradedDay(int distance, int posture, int fatigue, int attention, int workTime, int peakSlot = -1);
+// `base` with the members of `more` added.
+QJsonObject merged(QJsonObject base, const QJsonObject& more);
+
+// Today's statistics objects, as the main window owns them.
+struct TodaySources {
+    explicit TodaySources(FakeClock& clock);
+
+    // Counts that give each day grade; fatigue grades 2 to 4 name `fatiguePeak` as the worst half
+    // hour (1 names none).
+    void setGrades(int distance, int posture, int fatigue, int attention, int fatiguePeak = 20);
+    void setUseMinutes(int minutes);
+
+    WorkTimeManager workTime;
+    DistanceGradeStats distance;
+    PostureGradeStats posture;
+    AttentionRealTimeMonitor attention;
+    FatigueRealTimeMonitor fatigue;
+};
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Writes "record.json" with one object per entry, keyed by the day that many days before today.
+    void writeRecords(const std::map<int, QJsonObject>& daysBack);
+    QList<DayRecord> lastWeek() const;
+    QList<DayRecord> previousWeek() const;
+    QList<DayRecord> lastMonth() const;
+
+    // Telemetry on and its record emptied; the events sent since, as "category action key=value".
+    static void startTelemetry();
+    static std::vector<std::string> takeEvents();
+
+    FakeClock clock;
+    QString recordPath;
+};
