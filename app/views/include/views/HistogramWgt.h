@@ -30,6 +30,9 @@ public:
     // Drawn under the legend's title; shown at the next paint.
     void setAverageText(const QString& text);
 
+    const QStringList& labels() const { return m_labels; }
+    const QList<int>& minutes() const { return m_minutes; }
+    int average() const { return m_average; }
     // What the last paint drew.
     struct Painted {
         int yMax = 0;
