@@ -117,6 +117,11 @@ TEST_F(ReportAreaTest, PageSelectionReportsPagesAndTheDayReportViewingTime)
         first = false;
     }
 
+    // A button losing its check changes nothing.
+    area.UpdateReportStackPage(2, false);
+    EXPECT_EQ(stack()->currentIndex(), 5);
+    EXPECT_EQ(area.currentPageId(), 5);
+
     // The shown page's own button: nothing changes, nothing is sent.
     QWidget* posture = stack()->currentWidget();
     posture->findChild<QPushButton*>("btnPast30Days")->click();

@@ -1,8 +1,13 @@
 #include "ReportTestSupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QPainter>
 #include <filesystem>
 
+#include "core/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
@@ -164,3 +169,48 @@ DayRecordStore loadedStore(const LocalTimeSource& clock, const QString& path)
 QList<DayRecord> ReportTest::lastWeek() const { return loadedStore(clock, recordPath).lastWeek(); }
 QList<DayRecord> ReportTest::previousWeek() const { return loadedStore(clock, recordPath).previousWeek(); }
 QList<DayRecord> ReportTest::lastMonth() const { return loadedStore(clock, recordPath).lastMonth(); }
+
+const ReviewLanguage kReviewLanguages[6] = {{"en", 0},       {"zh_CN", 1},  {"zh_HK", 2},
+                                            {"japanese", 3}, {"korean", 4}, {"es_ES", 5}};
+
+void ReviewTest::SetUp()
+{
+    ReportTest::SetUp();
+    language = GetParam().name;
+    gLanguageIndex = GetParam().index;
+    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
+    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
+    QApplication::installTranslator(&translator);
+    installFontSubstitutions();
+}
+
+void ReviewTest::TearDown() { QApplication::removeTranslator(&translator); }
+
+void ReviewTest::save(QWidget& widget, const std::string& name)
+{
+    const auto dir = senzo::testing::reviewDir() / "views";
+    std::filesystem::create_directories(dir);
+    widget.show();
+    QApplication::processEvents();
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(QColor(242, 244, 247));  // the main window around the report pages
+    {
+        QPainter painter(&image);
+        widget.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    EXPECT_TRUE(image.save(QString::fromStdString((dir / (name + "_" + language + ".png")).string())));
+
+    for (const QLabel* label : widget.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        const std::string what = label->objectName().toStdString() + ": " + label->text().toStdString();
+        if (label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << what;
+        else
+            EXPECT_LE(label->sizeHint().width(), label->width()) << what;
+    }
+    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().trimmed().isEmpty()) continue;
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 8, button->width())
+            << button->objectName().toStdString() << ": " << button->text().toStdString();
+    }
+}

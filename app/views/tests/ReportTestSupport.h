@@ -6,7 +6,9 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QWidget>
 #include <QString>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -52,6 +54,13 @@ struct TodaySources {
     FatigueRealTimeMonitor fatigue;
 };
 
+// Review pictures of the report pages (build/review/views/), one per language.
+struct ReviewLanguage {
+    const char* name;
+    int index;
+};
+extern const ReviewLanguage kReviewLanguages[6];
+
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -68,4 +77,19 @@ protected:
 
     FakeClock clock;
     QString recordPath;
+};
+
+// A report test in one language: its translation and language index, the fonts of the program.
+class ReviewTest : public ReportTest, public ::testing::WithParamInterface<ReviewLanguage> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows the widget, saves it drawn over the report area's background as <name>_<language>.png,
+    // and checks that every shown label's text stays within its label (wrapped text within its
+    // height) and every shown button's text within its button.
+    void save(QWidget& widget, const std::string& name);
+
+    std::string language;
+    QTranslator translator;
 };

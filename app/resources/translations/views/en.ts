@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>优秀</source>
-        <translation>Excellent</translation>
+        <translation>Great</translation>
     </message>
     <message>
         <source>良好</source>
@@ -158,7 +158,7 @@
     <message>
         <source>Excellent</source>
         <comment>distance</comment>
-        <translation>Excellent</translation>
+        <translation>Great</translation>
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
@@ -180,12 +180,12 @@
     </message>
     <message>
         <source>Please do not sit too close to the screen. </source>
-        <translation>Please do not sit too close to the screen. </translation>
+        <translation>You sat too close to the screen. </translation>
     </message>
     <message>
         <source>Excellent</source>
         <comment>posture</comment>
-        <translation>Excellent</translation>
+        <translation>Great</translation>
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>Your sitting posture is poor. You often %1. </translation>
+        <translation>Poor posture: you often %1. </translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>You were %1 tired during %2:00-%3:00. </translation>
+        <translation>%1 tired at %2:00-%3:00. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>moderately</translation>
+        <translation>Moderately</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>very</translation>
+        <translation>Very</translation>
     </message>
     <message>
         <source>Good</source>
@@ -259,12 +259,12 @@
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>Exhausted</translation>
+        <translation>Drained</translation>
     </message>
     <message>
         <source>Excellent</source>
         <comment>attention</comment>
-        <translation>Excellent</translation>
+        <translation>Great</translation>
     </message>
     <message>
         <source>Very focused and attentive. </source>
@@ -290,23 +290,23 @@
     </message>
     <message>
         <source>%1 hour</source>
-        <translation>%1 hour</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation>%1 hours</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation>%1 minute</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 and %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -333,15 +333,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>Your computer use was %1 over the recommended 8 hours. </translation>
+        <translation>PC use %1 over the recommended 8 hours. </translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>You spent %1 more than %2. Your computer use was %3 over the recommended 8 hours. </translation>
+        <translation>%1 more PC use than %2, %3 over the recommended 8 hours. </translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>You spent %1 less than %2. Your computer use was still %3 over the recommended 8 hours. </translation>
+        <translation>%1 less PC use than %2, yet %3 over the recommended 8 hours. </translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>优秀</source>
-        <translation>Excelente</translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <source>良好</source>
@@ -158,7 +158,7 @@
     <message>
         <source>Excellent</source>
         <comment>distance</comment>
-        <translation>Excelente</translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
@@ -180,12 +180,12 @@
     </message>
     <message>
         <source>Please do not sit too close to the screen. </source>
-        <translation>No te sientes demasiado cerca de la pantalla. </translation>
+        <translation>Te sentaste muy cerca de la pantalla. </translation>
     </message>
     <message>
         <source>Excellent</source>
         <comment>posture</comment>
-        <translation>Excelente</translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>Tu postura es mala. A menudo te sientas %1. </translation>
+        <translation>Postura mala: a menudo te sientas %1. </translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>Tuviste %1 entre las %2:00 y las %3:00. </translation>
+        <translation>%1 de %2:00 a %3:00. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>fatiga moderada</translation>
+        <translation>Fatiga moderada</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>fatiga excesiva</translation>
+        <translation>Fatiga excesiva</translation>
     </message>
     <message>
         <source>Good</source>
@@ -264,7 +264,7 @@
     <message>
         <source>Excellent</source>
         <comment>attention</comment>
-        <translation>Excelente</translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <source>Very focused and attentive. </source>
@@ -290,23 +290,23 @@
     </message>
     <message>
         <source>%1 hour</source>
-        <translation>%1 hora</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation>%1 horas</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 minute</source>
-        <translation>%1 minuto</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 y %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -325,7 +325,7 @@
     <message>
         <source>excellent</source>
         <comment>all state</comment>
-        <translation>excelente</translation>
+        <translation>óptimo</translation>
     </message>
     <message>
         <source>Acceptable PC usage time</source>
@@ -333,15 +333,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>Usaste el ordenador %1 más de las 8 horas recomendadas. </translation>
+        <translation>Uso del ordenador: %1 más de las 8 h recomendadas. </translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>Lo usaste %1 más que %2 y superaste en %3 las 8 horas recomendadas. </translation>
+        <translation>%1 más de uso que %2; %3 más de las 8 h recomendadas. </translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>Lo usaste %1 menos que %2, pero superaste en %3 las 8 horas recomendadas. </translation>
+        <translation>%1 menos de uso que %2, pero %3 más de las 8 h recomendadas. </translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -830,16 +830,16 @@
     <message>
         <source>Please remember to take breaks, especially during %1. </source>
         <comment>fair</comment>
-        <translation>Recuerda tomar descansos, sobre todo en la franja %1. </translation>
+        <translation>Recuerda descansar, sobre todo de %1. </translation>
     </message>
     <message>
         <source>Please remember to move around and refresh your mind, especially during %1. </source>
-        <translation>Recuerda moverte y despejar la mente, sobre todo en la franja %1. </translation>
+        <translation>Muévete y despeja la mente, sobre todo de %1. </translation>
     </message>
     <message>
         <source>Please remember to take breaks, especially during %1. </source>
         <comment>exhausted</comment>
-        <translation>No olvides descansar, sobre todo en la franja %1. </translation>
+        <translation>Descansa sin falta, sobre todo de %1. </translation>
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
-        <translation>La fatiga puede deberse a la falta de sueño o a un sueño de mala calidad. Cuando estamos cansados, rendimos menos. Descansar y relajarse, junto con hábitos de vida saludables, ayuda a aliviar la fatiga. </translation>
+        <translation>La fatiga puede deberse a dormir poco o mal. Cansados rendimos menos; descansar, relajarse y llevar hábitos sanos ayuda a aliviarla. </translation>
     </message>
 </context>
 <context>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Please do not sit too close to the screen. </source>
-        <translation>画面に近づきすぎないようにしましょう。</translation>
+        <translation>画面から離れて座りましょう。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>姿勢がよくありません。よく%1座っています。</translation>
+        <translation>姿勢が悪く、よく%1座っています。</translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%2:00-%3:00に%1を感じていました。</translation>
+        <translation>%2:00-%3:00に%1がありました。</translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
@@ -333,15 +333,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>PCの使用時間が推奨の8時間を%1超えています。</translation>
+        <translation>PCの使用時間が推奨の8時間を%1超えました。</translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2より%1長く使用し、推奨の8時間を%3超えています。</translation>
+        <translation>%2より%1長く、推奨の8時間を%3超えました。</translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2より%1短いものの、推奨の8時間を%3超えています。</translation>
+        <translation>%2より%1短いものの、推奨の8時間を%3超えました。</translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>

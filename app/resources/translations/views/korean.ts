@@ -333,15 +333,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>PC 사용 시간이 권장 시간인 8시간보다 %1 깁니다. </translation>
+        <translation>PC 사용 시간이 권장 8시간을 %1 넘었습니다. </translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2보다 %1 더 사용했습니다. PC 사용 시간이 권장 시간인 8시간보다 %3 깁니다. </translation>
+        <translation>%2보다 %1 더 사용했고, 권장 8시간을 %3 넘었습니다. </translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2보다 %1 덜 사용했지만, PC 사용 시간이 권장 시간인 8시간보다 %3 깁니다. </translation>
+        <translation>%2보다 %1 덜 사용했지만, 권장 8시간을 %3 넘었습니다. </translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
