@@ -7,7 +7,8 @@
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
-// pages (ViewPictures.cpp) and those of the report area's page row (ReportPictures.cpp).
+// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
+// of the report area's page row (ReportPictures.cpp).
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <map>
 
 #include "Illustrations.h"
+#include "ControlPictures.h"
 #include "ReportPictures.h"
 #include "ViewPictures.h"
 
@@ -445,11 +447,12 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     }
     bool okW = false, okH = false;
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
-    const auto& table = styles().count(fields[3])       ? styles()
-                        : reportAreaStyles().count(fields[3]) ? reportAreaStyles()
-                                                              : viewStyles();
-    const auto style = table.find(fields[3]);
-    if (!okW || !okH || width <= 0 || height <= 0 || style == table.end()) {
+    const std::map<QString, std::pair<PictureStyle, QColor>>* table = &viewStyles();
+    for (const auto* tried : {&styles(), &controlStyles(), &reportAreaStyles()}) {
+        if (tried->count(fields[3])) table = tried;
+    }
+    const auto style = table->find(fields[3]);
+    if (!okW || !okH || width <= 0 || height <= 0 || style == table->end()) {
         error = QStringLiteral("bad size or unknown style");
         return false;
     }
