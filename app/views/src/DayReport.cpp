@@ -63,13 +63,18 @@ void DayReport::loadRecords()
     recordStore->load(QString::fromStdString(gDataDir) + QStringLiteral("/record.json"));
 }
 
-void DayReport::showToday()
+void DayReport::beginEvaluation(const QString& day, const QString& comparisonDay, const QString& title)
 {
-    dayName = tr("Today");
-    comparisonDayName = tr("yesterday");
-    ui->labReport->setText(tr("Today's Health Report"));
+    dayName = day;
+    comparisonDayName = comparisonDay;
+    ui->labReport->setText(title);
     goodItems.clear();
     badItems.clear();
+}
+
+void DayReport::showToday()
+{
+    beginEvaluation(tr("Today"), tr("yesterday"), tr("Today's Health Report"));
     usageMinutes = workTimeManager->totalMinutes();
 
     const QDate today = m_local.today();
@@ -89,11 +94,7 @@ void DayReport::showToday()
 
 bool DayReport::showYesterday()
 {
-    dayName = tr("yesterday");
-    comparisonDayName = tr("the day before yesterday");
-    ui->labReport->setText(tr("Yesterday's health report"));
-    goodItems.clear();
-    badItems.clear();
+    beginEvaluation(tr("yesterday"), tr("the day before yesterday"), tr("Yesterday's health report"));
 
     const QDate today = m_local.today();
     loadRecords();

@@ -10,17 +10,12 @@
 
 namespace {
 
-constexpr int kLeftMargin = 20;
-constexpr int kRightMargin = 20;
-constexpr int kTopMargin = 30;
-constexpr int kBottomMargin = 50;
 constexpr int kTenMinuteColumns = 6;
 constexpr int kSegmentMinimumPx = 5;
 constexpr int kFontPx = 13;
 constexpr int kSwatch = 10;
 constexpr int kLegendStep = 20;
 constexpr int kLegendFromBottom = 20;
-constexpr int kTipGap = 5;
 const QColor kOutline(0, 0, 0, 51);
 const QColor kBaseline(102, 100, 102);
 
@@ -75,11 +70,7 @@ void GradeBar::paintEvent(QPaintEvent*)
     m_areas.clear();
     m_timeLabels.clear();
     QPainter painter(this);
-    const int w = width();
-    const int h = height();
-    const int baseline = h - kBottomMargin;
-    const int plotHeight = h - kTopMargin - kBottomMargin;
-    const int columnWidth = (w - kLeftMargin - kRightMargin) / m_columns;
+    const ColumnFrame frame(size(), m_columns);
     const QList<QColor> colours = threeGradeColours();
 
     for (int c = 0; c < m_columns; ++c) {
@@ -87,18 +78,18 @@ void GradeBar::paintEvent(QPaintEvent*)
         const HalfHourSlot slot = index >= 0 && index < m_slots.size() ? m_slots[index] : HalfHourSlot{};
         const int g = slot.seconds;
         if (g != 0) {
-            const int left = kLeftMargin + c * columnWidth;
-            const int right = left + columnWidth;
+            const int left = frame.left(c);
+            const int right = left + frame.columnWidth;
             GradeBarArea area;
             GradeBarArea::Segment* segments[] = {&area.excellent, &area.good, &area.poor};
             const int counts[] = {slot.excellentCount, slot.goodCount, slot.slackCount};
-            int top = baseline;
+            int top = frame.baseline;
             for (int s = 0; s < 3; ++s) {
-                const int height = segmentHeight(plotHeight, counts[s], g);
+                const int height = segmentHeight(frame.plotHeight, counts[s], g);
                 if (height > 0) {
                     painter.setPen(QPen(kOutline, 1));
                     painter.setBrush(QBrush(colours[s], Qt::SolidPattern));
-                    painter.drawRect(left, top - height, columnWidth, height);
+                    painter.drawRect(left, top - height, frame.columnWidth, height);
                 }
                 *segments[s] = {QPoint(left, top - height), QPoint(right, top), counts[s] * 100 / g};
                 top -= height;
@@ -106,7 +97,7 @@ void GradeBar::paintEvent(QPaintEvent*)
             m_areas.append(area);
         }
         painter.setPen(QPen(kBaseline, 1));
-        painter.drawLine(0, baseline, w, baseline);
+        painter.drawLine(0, frame.baseline, width(), frame.baseline);
     }
 
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -128,8 +119,8 @@ void GradeBar::paintEvent(QPaintEvent*)
         }
     }
     for (auto& [x, text] : m_timeLabels) {
-        x = x * columnWidth + kLeftMargin - metrics.horizontalAdvance(text) / 2;
-        drawWord(x, baseline, text);
+        x = frame.left(x) - metrics.horizontalAdvance(text) / 2;
+        drawWord(x, frame.baseline, text);
     }
 
     const QStringList words = {tr("Excellent"), tr("Good"), tr("Poor")};
@@ -139,8 +130,8 @@ void GradeBar::paintEvent(QPaintEvent*)
         widths.append(metrics.horizontalAdvance(word + QLatin1Char(' ')));
         total += widths.last() + kSwatch;
     }
-    int x = (w - total) / 2;
-    const int y = h - kLegendFromBottom;
+    int x = (width() - total) / 2;
+    const int y = height() - kLegendFromBottom;
     for (int n = 0; n < words.size(); ++n) {
         painter.setPen(QPen(kOutline, 1));
         painter.setBrush(QBrush(colours[n], Qt::SolidPattern));
@@ -171,8 +162,8 @@ void GradeBar::showTip(const GradeBarArea& area)
                             .arg(area.poor.percent));
     m_tipLabel->adjustSize();
     m_tipLabel->setStyleSheet(tipStyle(m_tipLabel->height() / 2));
-    const QPoint at(static_cast<int>((area.poor.topLeft.x() + area.poor.bottomRight.x() - m_tipLabel->width()) / 2.0),
-                    area.poor.topLeft.y() - m_tipLabel->height() - kTipGap);
-    m_tipLabel->move(keepTipInside(at, m_tipLabel->size(), size(), false));
+    const QRect stack(area.poor.topLeft, QSize(area.poor.bottomRight.x() - area.poor.topLeft.x(),
+                                               area.excellent.bottomRight.y() - area.poor.topLeft.y()));
+    m_tipLabel->move(keepTipInside(tipAboveBar(stack, m_tipLabel->size()), m_tipLabel->size(), size(), false));
     m_tipLabel->show();
 }

@@ -25,7 +25,6 @@ constexpr int kGridLines = 4;
 constexpr int kMonthDays = 30;
 constexpr int kLabelEveryDays = 7;
 constexpr int kLegendRight = 40;
-constexpr int kTipGap = 5;
 const QColor kBar(75, 209, 235);
 const QColor kAverage(255, 130, 50);
 const QColor kAxis(102, 102, 102);
@@ -176,8 +175,7 @@ void HistogramWgt::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->pos();
     for (const HistogramBar& bar : m_bars) {
-        const QRect& r = bar.rect;
-        if (r.x() < p.x() && p.x() < r.x() + r.width() && r.y() < p.y() && p.y() < r.y() + r.height()) {
+        if (strictlyInside(bar.rect, p)) {
             showTip(bar);
             return;
         }
@@ -195,9 +193,6 @@ void HistogramWgt::showTip(const HistogramBar& bar)
                         + tr("%1 <br/>Duration: %2</p>").arg(bar.label, duration));
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
-    const QRect& r = bar.rect;
-    const QPoint at(static_cast<int>((2 * r.x() + r.width() - m_tipLabel->width()) / 2.0),
-                    r.y() - m_tipLabel->height() - kTipGap);
-    m_tipLabel->move(keepTipInside(at, m_tipLabel->size(), size(), false));
+    m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), false));
     m_tipLabel->show();
 }

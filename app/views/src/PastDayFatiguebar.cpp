@@ -21,7 +21,6 @@ constexpr int kLegendBelowBaseline = 44;
 constexpr int kSwatch = 10;
 constexpr int kSwatchToText = 15;
 constexpr int kLegendGap = 15;
-constexpr int kTipGap = 5;
 const QColor kText(116, 116, 116);
 const char* const kTipStyle =
     "background:rgba(255,255,255,122);border:1px solid rgb(219,219,219);border-radius:5px;font-size:14px;"
@@ -108,8 +107,7 @@ void PastDayFatiguebar::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->pos();
     for (const FatigueLevelBar& bar : m_bars) {
-        const QRect& r = bar.rect;
-        if (r.x() < p.x() && p.x() < r.x() + r.width() && r.y() < p.y() && p.y() < r.y() + r.height()) {
+        if (strictlyInside(bar.rect, p)) {
             showTip(bar);
             return;
         }
@@ -123,9 +121,6 @@ void PastDayFatiguebar::showTip(const FatigueLevelBar& bar)
                         + QStringLiteral("%1: %2%</p>").arg(bar.tip, QString::number(bar.percent)));
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
-    const QRect& r = bar.rect;
-    const QPoint at(static_cast<int>((2 * r.x() + r.width() - m_tipLabel->width()) / 2.0),
-                    r.y() - m_tipLabel->height() - kTipGap);
-    m_tipLabel->move(keepTipInside(at, m_tipLabel->size(), size(), true));
+    m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), true));
     m_tipLabel->show();
 }

@@ -26,11 +26,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        report.setDistanceGradeStats(&today.distance);
-        report.setPostureGradeStats(&today.posture);
-        report.setWorkTimeManager(&today.workTime);
-        report.setAttentionMonitor(&today.attention);
-        report.setFatigueMonitor(&today.fatigue);
+        today.handTo(report);
     }
     void TearDown() override
     {

@@ -3,27 +3,11 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "EngineFakes.h"
+#include "ReportTestSupport.h"
 #include "core/StartupValues.h"
 #include "views/GradeBar.h"
 
 namespace {
-
-void moveTo(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
-HalfHourSlot slotOf(int excellent, int good, int poor, int seconds = kHalfHourSeconds)
-{
-    HalfHourSlot slot;
-    slot.seconds = seconds;
-    slot.excellentCount = excellent;
-    slot.goodCount = good;
-    slot.slackCount = poor;
-    return slot;
-}
 
 QStringList labelTexts(const GradeBar& bar)
 {
@@ -48,7 +32,7 @@ protected:
 TEST_F(DayGradeBarTest, TenMinuteModeLabelsTheCurrentHour)
 {
     EXPECT_EQ(bar.columns(), 6);
-    bar.setData(QVector<HalfHourSlot>(6, slotOf(600, 0, 0, 600)), 3, 9, false);
+    bar.setData(QVector<HalfHourSlot>(6, gradeSlot(600, 0, 0, 600)), 3, 9, false);
     EXPECT_EQ(bar.first(), 0);
     EXPECT_EQ(bar.last(), 6);
     EXPECT_EQ(bar.columns(), 6);
@@ -60,7 +44,7 @@ TEST_F(DayGradeBarTest, TenMinuteModeLabelsTheCurrentHour)
 TEST_F(DayGradeBarTest, SegmentsStackFromTheBaseline)
 {
     // A full slot of excellent samples fills the plot; a sliver is drawn 5 pixels high.
-    bar.setData({slotOf(1800, 0, 0), slotOf(1000, 780, 20), slotOf(0, 0, 0, 0)}, 0, 2, true);
+    bar.setData({gradeSlot(1800, 0, 0), gradeSlot(1000, 780, 20), gradeSlot(0, 0, 0, 0)}, 0, 2, true);
     bar.grab();
     ASSERT_EQ(bar.areas().size(), 2);  // the empty slot draws nothing
     const GradeBarArea& full = bar.areas()[0];
@@ -88,7 +72,7 @@ TEST_F(DayGradeBarTest, SegmentsStackFromTheBaseline)
 
 TEST_F(DayGradeBarTest, RangeModeThinsItsLabelsFromThirteenColumns)
 {
-    const QVector<HalfHourSlot> day(48, slotOf(10, 10, 10));
+    const QVector<HalfHourSlot> day(48, gradeSlot(10, 10, 10));
     bar.setData(day, 8, 19, true);  // 12 columns: every label
     bar.grab();
     EXPECT_EQ(bar.timeLabels().size(), 13);
@@ -100,12 +84,12 @@ TEST_F(DayGradeBarTest, RangeModeThinsItsLabelsFromThirteenColumns)
 
 TEST_F(DayGradeBarTest, ColumnsBeyondTheListAreEmpty)
 {
-    bar.setData(QVector<HalfHourSlot>(48, slotOf(10, 0, 0)), 40, 52, true);
+    bar.setData(QVector<HalfHourSlot>(48, gradeSlot(10, 0, 0)), 40, 52, true);
     bar.grab();
     EXPECT_EQ(bar.columns(), 13);
     EXPECT_EQ(bar.areas().size(), 8);  // slots 40 to 47
 
-    bar.setData({slotOf(5, 5, 0, 600), slotOf(0, 5, 5, 600)}, 0, 0, false);
+    bar.setData({gradeSlot(5, 5, 0, 600), gradeSlot(0, 5, 5, 600)}, 0, 0, false);
     bar.grab();
     EXPECT_EQ(bar.columns(), 6);
     EXPECT_EQ(bar.areas().size(), 2);

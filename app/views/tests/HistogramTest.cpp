@@ -10,12 +10,6 @@
 
 namespace {
 
-void moveTo(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
 QStringList dayLabels(int days)
 {
     QStringList labels;
@@ -126,14 +120,6 @@ TEST_F(HistogramTest, ToolTipKeptInsideHorizontallyOnly)
 class PastDaysTest : public ReportTest {
 protected:
     HistogramWgt* histogram() const { return page.findChild<HistogramWgt*>("widgetHistogram"); }
-    void showWeek(const std::map<int, QJsonObject>& days)
-    {
-        writeRecords(days);
-        page.setWeekRecords(lastWeek(), previousWeek());
-        page.setMonthRecords(lastMonth());
-        page.findChild<QPushButton*>("btnPast30Days")->click();
-        page.selectWeek();
-    }
     static QJsonObject use(int minutes) { return QJsonObject{{"workTime", minutes}}; }
 
     PastDaysWgt page;
@@ -152,7 +138,7 @@ TEST_F(PastDaysTest, AverageOverTheDaysWithUse)
                           {{{1, use(100)}, {2, use(101)}, {3, use(100)}}, 100, "1hr 40min"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        showWeek(c.days);
+        showWeek(page, c.days);
         EXPECT_EQ(histogram()->average(), c.average);
         EXPECT_EQ(histogram()->averageText(), c.text);
         EXPECT_EQ(histogram()->minutes().size(), 7);
@@ -163,7 +149,7 @@ TEST_F(PastDaysTest, AverageOverTheDaysWithUse)
 
 TEST_F(PastDaysTest, WeekWithoutUseDrawsEmptyDays)
 {
-    showWeek({{2, use(0)}});
+    showWeek(page, {{2, use(0)}});
     EXPECT_EQ(histogram()->minutes(), (QList<int>{0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(histogram()->average(), 0);
     QStringList labels;
@@ -173,7 +159,7 @@ TEST_F(PastDaysTest, WeekWithoutUseDrawsEmptyDays)
 
 TEST_F(PastDaysTest, ShowsOnlyAtAPeriodToggle)
 {
-    showWeek({{1, use(120)}});
+    showWeek(page, {{1, use(120)}});
     // New lists (a date change) show nothing until the period changes.
     writeRecords({{1, use(300)}});
     page.setWeekRecords(lastWeek(), previousWeek());

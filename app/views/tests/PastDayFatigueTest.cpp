@@ -14,12 +14,6 @@ const QList<QColor> kColours = {Qt::cyan, Qt::gray, Qt::yellow, Qt::red};
 const QStringList kLabels = {"Good", "Fair", "Poor", "Exhausted"};
 const QStringList kTips = {"Good", "Mild Fatigue", "Moderate Fatigue", "Severe Fatigue"};
 
-void moveTo(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
 class FatiguebarTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -123,14 +117,6 @@ class PastDayFatigueTest : public ReportTest {
 protected:
     QString text(const char* name) const { return page.findChild<QLabel*>(name)->text(); }
     PastDayFatiguebar* chart() const { return page.findChild<PastDayFatiguebar*>("widgetPieChart"); }
-    void showWeek(const std::map<int, QJsonObject>& days)
-    {
-        writeRecords(days);
-        page.setWeekRecords(lastWeek(), previousWeek());
-        page.setMonthRecords(lastMonth());
-        page.findChild<QPushButton*>("btnPast30Days")->click();
-        page.selectWeek();
-    }
 
     PastDayFatigueData page;
 };
@@ -166,7 +152,7 @@ TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         // Split over two days: the page sums them.
-        showWeek({{1, fatigueDay(c.good / 5, c.fair / 5, c.poor / 5, c.exhausted / 5, -1)},
+        showWeek(page, {{1, fatigueDay(c.good / 5, c.fair / 5, c.poor / 5, c.exhausted / 5, -1)},
                   {3, fatigueDay(c.good - c.good / 5, c.fair - c.fair / 5, c.poor - c.poor / 5,
                                  c.exhausted - c.exhausted / 5, -1)}});
         EXPECT_EQ(text("labState"), c.word);
@@ -175,7 +161,7 @@ TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels)
     chart()->grab();
     EXPECT_EQ(chart()->bars()[0].percent, 100);
 
-    showWeek({{2, fatigueDay(10, 0, 0, 0, 30)}});
+    showWeek(page, {{2, fatigueDay(10, 0, 0, 0, 30)}});
     EXPECT_EQ(text("labPrompt"), kGreyOpen + "In the past week, your fatigue level was " + blue("good") +
                                      ". You are energetic most of the time. <br>Fatigue can be caused by lack of sleep "
                                      "or poor quality sleep. When we are tired, our productivity decreases. Proper "
@@ -185,7 +171,7 @@ TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels)
 
 TEST_F(PastDayFatigueTest, FairParagraphNamesThePeakHour)
 {
-    showWeek({{1, fatigueDay(13, 7, 0, 0, 29)},
+    showWeek(page, {{1, fatigueDay(13, 7, 0, 0, 29)},
               {2, fatigueDay(13, 7, 0, 0, 28)},
               {3, fatigueDay(13, 7, 0, 0, 31)},
               {4, fatigueDay(13, 7, 0, 0, -1)},
@@ -197,7 +183,7 @@ TEST_F(PastDayFatigueTest, FairParagraphNamesThePeakHour)
                                      "tired, our productivity decreases. Proper rest and relaxation, as well as "
                                      "positive lifestyle changes can help to alleviate fatigue. " + kGreyClose);
     // Counts 1, 1, 1, 0: each share rounded up on its own; the chart's first level is the rest.
-    showWeek({{1, fatigueDay(1, 1, 1, 0, -1)}});
+    showWeek(page, {{1, fatigueDay(1, 1, 1, 0, -1)}});
     EXPECT_NEAR(chart()->shares()[0], 0.32f, 1e-5f);
 }
 

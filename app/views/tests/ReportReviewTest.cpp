@@ -19,12 +19,6 @@
 
 namespace {
 
-void moveTo(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
 // A month of varied days: some without any record, some long days, fatigue peaking mostly in the
 // early afternoon.
 std::map<int, QJsonObject> monthOfDays()
@@ -60,11 +54,7 @@ TEST_P(ReportReview, DayReport)
 {
     TodaySources today(clock);
     DayReport report(nullptr, clock);
-    report.setDistanceGradeStats(&today.distance);
-    report.setPostureGradeStats(&today.posture);
-    report.setWorkTimeManager(&today.workTime);
-    report.setAttentionMonitor(&today.attention);
-    report.setFatigueMonitor(&today.fatigue);
+    today.handTo(report);
 
     // Good points and problems: the posture wording from today's stored record.
     std::map<int, QJsonObject> days = monthOfDays();
@@ -93,11 +83,7 @@ TEST_P(ReportReview, DayReport)
     writeRecords({});
     DayReport empty(nullptr, clock);
     TodaySources none(clock);
-    empty.setDistanceGradeStats(&none.distance);
-    empty.setPostureGradeStats(&none.posture);
-    empty.setWorkTimeManager(&none.workTime);
-    empty.setAttentionMonitor(&none.attention);
-    empty.setFatigueMonitor(&none.fatigue);
+    none.handTo(empty);
     none.setUseMinutes(0);  // the first minutes of a day
     empty.showToday();
     save(empty, "DayReport_nodata");
@@ -157,19 +143,11 @@ TEST_P(ReportReview, FatigueAndUsePages)
 
 TEST_P(ReportReview, DayGradeBar)
 {
-    const auto slot = [](int excellent, int good, int poor, int seconds) {
-        HalfHourSlot s;
-        s.seconds = seconds;
-        s.excellentCount = excellent;
-        s.goodCount = good;
-        s.slackCount = poor;
-        return s;
-    };
     GradeBar bar(nullptr, clock);
     bar.resize(640, 300);
     // A working day of hourly records, 8:00 to 19:00.
     QVector<HalfHourSlot> day(24);
-    for (int h = 8; h < 20; ++h) day[h] = slot(1500 + h * 30, 600 - h * 10, 300 - (h % 4) * 60, 3600);
+    for (int h = 8; h < 20; ++h) day[h] = gradeSlot(1500 + h * 30, 600 - h * 10, 300 - (h % 4) * 60, 3600);
     bar.setData(day, 8, 19, true);
     bar.show();
     bar.grab();
@@ -177,7 +155,7 @@ TEST_P(ReportReview, DayGradeBar)
     save(bar, "GradeBar_range");
 
     QVector<HalfHourSlot> hour;
-    for (int c = 0; c < 6; ++c) hour << slot(300 - c * 30, 200, 100 + c * 30, 600);
+    for (int c = 0; c < 6; ++c) hour << gradeSlot(300 - c * 30, 200, 100 + c * 30, 600);
     bar.setData(hour, 0, 0, false);
     bar.grab();
     moveTo(&bar, QPoint(bar.areas()[2].poor.topLeft.x() + 30, 200));

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <filesystem>
 
 #include "core/AppFonts.h"
@@ -14,6 +16,8 @@
 #include "engine/DayRecordStore.h"
 #include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"
+#include "views/DayReport.h"
+#include "views/PastPeriodPage.h"
 
 QJsonObject attentionDay(int focus, int well, int slack)
 {
@@ -61,6 +65,22 @@ QJsonObject merged(QJsonObject base, const QJsonObject& more)
 {
     for (auto it = more.begin(); it != more.end(); ++it) base.insert(it.key(), it.value());
     return base;
+}
+
+void moveTo(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+HalfHourSlot gradeSlot(int excellent, int good, int poor, int seconds)
+{
+    HalfHourSlot slot;
+    slot.seconds = seconds;
+    slot.excellentCount = excellent;
+    slot.goodCount = good;
+    slot.slackCount = poor;
+    return slot;
 }
 
 TodaySources::TodaySources(FakeClock& clock)
@@ -123,6 +143,15 @@ void TodaySources::setUseMinutes(int minutes)
     workTime.addRestoredTime(minutes, 0, 0);
 }
 
+void TodaySources::handTo(DayReport& report)
+{
+    report.setDistanceGradeStats(&distance);
+    report.setPostureGradeStats(&posture);
+    report.setWorkTimeManager(&workTime);
+    report.setAttentionMonitor(&attention);
+    report.setFatigueMonitor(&fatigue);
+}
+
 void ReportTest::startTelemetry()
 {
     experienceImproveEnabled = true;
@@ -165,6 +194,15 @@ DayRecordStore loadedStore(const LocalTimeSource& clock, const QString& path)
     return store;
 }
 }  // namespace
+
+void ReportTest::showWeek(PastPeriodPage& page, const std::map<int, QJsonObject>& daysBack)
+{
+    writeRecords(daysBack);
+    page.setWeekRecords(lastWeek(), previousWeek());
+    page.setMonthRecords(lastMonth());
+    page.findChild<QPushButton*>("btnPast30Days")->click();
+    page.selectWeek();
+}
 
 QList<DayRecord> ReportTest::lastWeek() const { return loadedStore(clock, recordPath).lastWeek(); }
 QList<DayRecord> ReportTest::previousWeek() const { return loadedStore(clock, recordPath).previousWeek(); }

@@ -17,6 +17,7 @@
 
 #include "EngineFakes.h"
 #include "engine/DayRecord.h"
+#include "engine/HalfHourSlot.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
@@ -38,6 +39,14 @@ QJsonObject gradedDay(int distance, int posture, int fatigue, int attention, int
 // `base` with the members of `more` added.
 QJsonObject merged(QJsonObject base, const QJsonObject& more);
 
+// A pointer move over a chart.
+void moveTo(QWidget* widget, QPoint at);
+// A record with seconds and the three grades' counts (Excellent, Good, Poor).
+HalfHourSlot gradeSlot(int excellent, int good, int poor, int seconds = kHalfHourSeconds);
+
+class DayReport;
+class PastPeriodPage;
+
 // Today's statistics objects, as the main window owns them.
 struct TodaySources {
     explicit TodaySources(FakeClock& clock);
@@ -46,6 +55,8 @@ struct TodaySources {
     // hour (1 names none).
     void setGrades(int distance, int posture, int fatigue, int attention, int fatiguePeak = 20);
     void setUseMinutes(int minutes);
+    // The day report's five setters, as the report area calls them.
+    void handTo(DayReport& report);
 
     WorkTimeManager workTime;
     DistanceGradeStats distance;
@@ -67,6 +78,9 @@ protected:
 
     // Writes "record.json" with one object per entry, keyed by the day that many days before today.
     void writeRecords(const std::map<int, QJsonObject>& daysBack);
+    // Writes the days, hands the lists to the page and shows the week (after the month, so that
+    // the week is computed afresh).
+    void showWeek(PastPeriodPage& page, const std::map<int, QJsonObject>& daysBack);
     QList<DayRecord> lastWeek() const;
     QList<DayRecord> previousWeek() const;
     QList<DayRecord> lastMonth() const;

@@ -47,6 +47,8 @@ public:
     QString dominantPostureIssue() const;
 
 private:
+    // The names of the shown and the compared day, the title, and no items yet.
+    void beginEvaluation(const QString& day, const QString& comparisonDay, const QString& title);
     void loadRecords();
     void updateTexts();
     void updateWorkTimeText();
