@@ -45,8 +45,8 @@ DataStatisticsWgt::DataStatisticsWgt(QWidget* parent, const LocalTimeSource& loc
     ui->stackedWidgetReport->setCurrentIndex(0);
 
     m_pageButtons->setExclusive(true);
-    const QList<QWidget*> buttons = pageButtonWidgets();
-    for (int id = 0; id < kPageCount; ++id) m_pageButtons->addButton(static_cast<QAbstractButton*>(buttons[id]), id);
+    const QList<QPushButton*> buttons = pageButtons();
+    for (int id = 0; id < kPageCount; ++id) m_pageButtons->addButton(buttons[id], id);
     connect(m_pageButtons.get(), &QButtonGroup::idToggled, this, &DataStatisticsWgt::UpdateReportStackPage);
     connect(ui->btnLeftPage, &QPushButton::clicked, this, &DataStatisticsWgt::onBtnLeftPageClicked);
     connect(ui->btnRightPage, &QPushButton::clicked, this, &DataStatisticsWgt::onBtnRightPageClicked);
@@ -59,7 +59,7 @@ DataStatisticsWgt::~DataStatisticsWgt()
     if (m_slideshowTimer->isActive()) m_slideshowTimer->stop();
 }
 
-QList<QWidget*> DataStatisticsWgt::pageButtonWidgets() const
+QList<QPushButton*> DataStatisticsWgt::pageButtons() const
 {
     return {ui->btnTodayReport,          ui->btnTimeReport,         ui->btnPastDayAttentionData,
             ui->btnPastDayFatigueData,   ui->btnPastDayPostureData, ui->btnPastDayDistanceData};
@@ -167,6 +167,6 @@ void DataStatisticsWgt::reportDayReportTime()
 void DataStatisticsWgt::setYesterdayMode(bool on)
 {
     if (on) m_dayReport->showYesterday();
-    for (QWidget* button : pageButtonWidgets()) button->setVisible(!on);
+    for (QPushButton* button : pageButtons()) button->setVisible(!on);
     if (on) ui->stackedWidgetReport->setCurrentIndex(0);
 }

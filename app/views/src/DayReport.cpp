@@ -74,6 +74,8 @@ void DayReport::beginEvaluation(const QString& day, const QString& comparisonDay
 
 void DayReport::showToday()
 {
+    // The report area hands the sources over before the first evaluation.
+    Q_ASSERT(workTimeManager && distanceStats && postureStats && fatigueMonitor && attentionMonitor);
     beginEvaluation(tr("Today"), tr("yesterday"), tr("Today's Health Report"));
     usageMinutes = workTimeManager->totalMinutes();
 

@@ -1,7 +1,5 @@
 #include "views/PastDayFatigueData.h"
 
-#include <QCoreApplication>
-
 #include "views/PastDayCalculate.h"
 #include "views/PastDayFatiguebar.h"
 

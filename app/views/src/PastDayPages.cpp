@@ -1,7 +1,5 @@
 #include "views/PastDayPages.h"
 
-#include <QCoreApplication>
-
 #include "views/FatigueBar.h"
 #include "views/PastDayCalculate.h"
 #include "views/PastDayGradeBar.h"

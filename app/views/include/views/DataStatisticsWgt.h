@@ -20,6 +20,7 @@ class FatigueRealTimeMonitor;
 class PastPeriodPage;
 class PostureGradeStats;
 class QButtonGroup;
+class QPushButton;
 class QTimer;
 class WorkTimeManager;
 namespace Ui {
@@ -70,7 +71,8 @@ protected:
 private:
     void trackPageClicked(const char16_t* key);
     void clickPage(int id);
-    QList<QWidget*> pageButtonWidgets() const;
+    // In id order.
+    QList<QPushButton*> pageButtons() const;
 
     std::unique_ptr<Ui::DataStatisticsWgt> ui;
     std::unique_ptr<QButtonGroup> m_pageButtons;
