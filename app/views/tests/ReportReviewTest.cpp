@@ -162,7 +162,7 @@ TEST_P(ReportReview, DayGradeBar)
     save(bar, "GradeBar_tenMinutes");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReportReview, ::testing::ValuesIn(kReviewLanguages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, ReportReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         senzo::testing::UiLanguageName());
 
 }  // namespace

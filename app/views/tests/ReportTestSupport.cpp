@@ -208,21 +208,17 @@ QList<DayRecord> ReportTest::lastWeek() const { return loadedStore(clock, record
 QList<DayRecord> ReportTest::previousWeek() const { return loadedStore(clock, recordPath).previousWeek(); }
 QList<DayRecord> ReportTest::lastMonth() const { return loadedStore(clock, recordPath).lastMonth(); }
 
-const ReviewLanguage kReviewLanguages[6] = {{"en", 0},       {"zh_CN", 1},  {"zh_HK", 2},
-                                            {"japanese", 3}, {"korean", 4}, {"es_ES", 5}};
-
 void ReviewTest::SetUp()
 {
     ReportTest::SetUp();
-    language = GetParam().name;
+    language = GetParam().file;
     gLanguageIndex = GetParam().index;
-    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
-    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
-    QApplication::installTranslator(&translator);
+    translation = std::make_unique<senzo::testing::ScopedTranslation>(language);
+    ASSERT_TRUE(translation->loaded());
     installFontSubstitutions();
 }
 
-void ReviewTest::TearDown() { QApplication::removeTranslator(&translator); }
+void ReviewTest::TearDown() { translation.reset(); }
 
 void ReviewTest::save(QWidget& widget, const std::string& name)
 {
@@ -250,5 +246,8 @@ void ReviewTest::save(QWidget& widget, const std::string& name)
         if (!button->isVisible() || button->text().trimmed().isEmpty()) continue;
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 8, button->width())
             << button->objectName().toStdString() << ": " << button->text().toStdString();
+    }
+    if (language == "en") {
+        EXPECT_EQ(senzo::testing::cjkTexts(widget).join(" | ").toStdString(), "");
     }
 }

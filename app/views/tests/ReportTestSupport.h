@@ -8,9 +8,9 @@
 #include <QList>
 #include <QWidget>
 #include <QString>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "engine/DistanceGradeStats.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
+#include "testing/ReviewShots.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/FatigueRealTimeMonitor.h"
 
@@ -65,13 +66,6 @@ struct TodaySources {
     FatigueRealTimeMonitor fatigue;
 };
 
-// Review pictures of the report pages (build/review/views/), one per language.
-struct ReviewLanguage {
-    const char* name;
-    int index;
-};
-extern const ReviewLanguage kReviewLanguages[6];
-
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -93,17 +87,19 @@ protected:
     QString recordPath;
 };
 
-// A report test in one language: its translation and language index, the fonts of the program.
-class ReviewTest : public ReportTest, public ::testing::WithParamInterface<ReviewLanguage> {
+// A report test in one of the six UI languages (INSTANTIATE_TEST_SUITE_P with
+// ValuesIn(senzo::testing::kUiLanguages)): its translation and language index, the program's fonts.
+class ReviewTest : public ReportTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Shows the widget, saves it drawn over the report area's background as <name>_<language>.png,
-    // and checks that every shown label's text stays within its label (wrapped text within its
-    // height) and every shown button's text within its button.
+    // Shows the widget, saves it drawn over the report area's background in build/review/views/ as
+    // <name>_<language>.png, and checks that every shown label's text stays within its label
+    // (wrapped text within its height), every shown button's text within its button, and that
+    // English shows no CJK text.
     void save(QWidget& widget, const std::string& name);
 
     std::string language;
-    QTranslator translator;
+    std::unique_ptr<senzo::testing::ScopedTranslation> translation;
 };
