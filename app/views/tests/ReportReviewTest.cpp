@@ -112,33 +112,25 @@ TEST_P(ReportReview, ReportArea)
 
 TEST_P(ReportReview, FatigueAndUsePages)
 {
+    // The week, then the month, each with the tool tip of one bar.
+    const auto review = [this](PastPeriodPage& page, auto* chart, int weekBar, int monthBar) {
+        const std::string name = page.objectName().toStdString();
+        page.setWeekRecords(lastWeek(), previousWeek());
+        page.setMonthRecords(lastMonth());
+        page.selectWeek();
+        page.show();
+        chart->grab();
+        moveTo(chart, chart->bars()[weekBar].rect.center());
+        save(page, name + "_week");
+        page.findChild<QPushButton*>("btnPast30Days")->click();
+        chart->grab();
+        moveTo(chart, chart->bars()[monthBar].rect.center());
+        save(page, name + "_month");
+    };
     PastDayFatigueData fatigue;
-    fatigue.setWeekRecords(lastWeek(), previousWeek());
-    fatigue.setMonthRecords(lastMonth());
-    auto* bars = fatigue.findChild<PastDayFatiguebar*>("widgetPieChart");
-    fatigue.selectWeek();
-    fatigue.show();
-    bars->grab();
-    moveTo(bars, bars->bars()[1].rect.center());
-    save(fatigue, "PastDayFatigueData_week");
-    fatigue.findChild<QPushButton*>("btnPast30Days")->click();
-    bars->grab();
-    moveTo(bars, bars->bars()[0].rect.center());
-    save(fatigue, "PastDayFatigueData_month");
-
+    review(fatigue, fatigue.findChild<PastDayFatiguebar*>("widgetPieChart"), 1, 0);
     PastDaysWgt use;
-    use.setWeekRecords(lastWeek(), previousWeek());
-    use.setMonthRecords(lastMonth());
-    auto* histogram = use.findChild<HistogramWgt*>("widgetHistogram");
-    use.selectWeek();
-    use.show();
-    histogram->grab();
-    moveTo(histogram, histogram->bars()[2].rect.center());
-    save(use, "PastDaysWgt_week");
-    use.findChild<QPushButton*>("btnPast30Days")->click();
-    histogram->grab();
-    moveTo(histogram, histogram->bars()[28].rect.center());
-    save(use, "PastDaysWgt_month");
+    review(use, use.findChild<HistogramWgt*>("widgetHistogram"), 2, 28);
 }
 
 TEST_P(ReportReview, DayGradeBar)

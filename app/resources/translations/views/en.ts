@@ -509,11 +509,11 @@
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1hr</translation>
+        <translation>%1 hr </translation>
     </message>
     <message>
         <source>%1min</source>
-        <translation>%1min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
