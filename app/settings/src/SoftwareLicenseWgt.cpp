@@ -1,0 +1,67 @@
+#include "settings/SoftwareLicenseWgt.h"
+
+#include <QFile>
+
+#include "core/StartupValues.h"
+#include "core/WidgetMoveEventProcessor.h"
+#include "ui_SoftwareLicenseWgt.h"
+
+namespace {
+
+constexpr int kSimplifiedChinese = 1;
+
+}  // namespace
+
+SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SoftwareLicenseWgt>()) {
+    ui->setupUi(this);
+    setWindowOpacity(1.0);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    raise();
+    activateWindow();
+    move(gWindowPos);
+    ui->labelTitleBar->installEventFilter(this);
+    mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
+    connect(ui->btnOK, &QPushButton::clicked, this, &SoftwareLicenseWgt::onBtnOK);
+    loadPage(type);
+}
+
+SoftwareLicenseWgt::~SoftwareLicenseWgt() = default;
+
+QString SoftwareLicenseWgt::pagePath(int type, int languageIndex) {
+    switch (type) {
+    case kSoftwareLicence:
+        return languageIndex == kSimplifiedChinese ? QStringLiteral(":/TorvexSenzo/Resources/html/SoftwareAgreement_zh_cn.html")
+                                                   : QStringLiteral(":/TorvexSenzo/Resources/html/SoftwareAgreement_en.html");
+    case kOtherAgreements:
+        return QStringLiteral(":/TorvexSenzo/Resources/html/ElseAgreement.html");
+    case kPrivacyPolicy:
+        return QStringLiteral(":/TorvexSenzo/Resources/html/PrivacyAgreement.html");
+    default:
+        return {};
+    }
+}
+
+void SoftwareLicenseWgt::loadPage(int type) {
+    switch (type) {
+    case kSoftwareLicence: ui->labelTitle->setText(tr("Software License Agreement")); break;
+    case kOtherAgreements: ui->labelTitle->setText(tr("Other Agreements")); break;
+    case kPrivacyPolicy: ui->labelTitle->setText(tr("Privacy Policy")); break;
+    default: ui->labelTitle->clear(); break;
+    }
+    QFile page(pagePath(type, gLanguageIndex));
+    if (page.fileName().isEmpty() || !page.open(QIODevice::ReadOnly)) return;
+    ui->textEdit->setText(QString::fromUtf8(page.readAll()));
+}
+
+bool SoftwareLicenseWgt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->labelTitleBar) return mover->processEvent(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+void SoftwareLicenseWgt::onBtnOK() {
+    hide();
+    emit sigHide();
+}
