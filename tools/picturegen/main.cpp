@@ -2,12 +2,14 @@
 //
 //   senzo_picturegen <out-dir> <list-file>...
 //
-// Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
+// Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line;
+// a path with blanks is written in double quotes.
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card (a
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
-// pages (ViewPictures.cpp) and those of the settings windows' controls (ControlPictures.cpp).
+// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
+// of the first-run windows and guides (GuidePictures.cpp).
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@
 
 #include "Illustrations.h"
 #include "ControlPictures.h"
+#include "GuidePictures.h"
 #include "ViewPictures.h"
 
 namespace {
@@ -447,6 +450,7 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
     const auto& table = styles().count(fields[3])          ? styles()
                         : controlStyles().count(fields[3]) ? controlStyles()
+                        : guideStyles().count(fields[3])   ? guideStyles()
                                                            : viewStyles();
     const auto style = table.find(fields[3]);
     if (!okW || !okH || width <= 0 || height <= 0 || style == table.end()) {
@@ -475,6 +479,17 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     return true;
 }
 
+// The fields of a list line; a path with blanks is written in double quotes.
+QStringList splitFields(const QString& line) {
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    if (!line.startsWith(QLatin1Char('"'))) return line.split(blanks);
+    const int end = line.indexOf(QLatin1Char('"'), 1);
+    if (end < 0) return {};
+    QStringList fields{line.mid(1, end - 1)};
+    fields += line.mid(end + 1).trimmed().split(blanks);
+    return fields;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -498,7 +513,7 @@ int main(int argc, char** argv) {
             ++lineNo;
             if (line.isEmpty() || line.startsWith('#')) continue;
             QString error;
-            if (!drawOne(args[1], line.split(QRegularExpression(QStringLiteral("\\s+"))), error)) {
+            if (!drawOne(args[1], splitFields(line), error)) {
                 std::fprintf(stderr, "%s:%d: %s\n", qPrintable(args[i]), lineNo, qPrintable(error));
                 return 1;
             }

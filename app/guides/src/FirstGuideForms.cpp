@@ -1,0 +1,33 @@
+#include "guides/FirstGuideForms.h"
+
+#include <QPainter>
+
+#include "guides/RingAndDisc.h"
+#include "ui_FirstGuideAdult.h"
+#include "ui_FirstGuideStudent.h"
+
+FirstGuideAdult::FirstGuideAdult(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FirstGuideAdult>()) {
+    ui->setupUi(this);
+    setWindowOpacity(1.0);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
+}
+
+FirstGuideAdult::~FirstGuideAdult() = default;
+
+FirstGuideStudent::FirstGuideStudent(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::FirstGuideStudent>()) {
+    ui->setupUi(this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(242, 248, 255));
+    setPalette(colours);
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+FirstGuideStudent::~FirstGuideStudent() = default;
+
+void FirstGuideStudent::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    guides::paintRingAndDisc(painter, width(), kDiscPenWidth);
+}
