@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kSimplifiedChinese = 1;
 
+QString& pageFolder() {
+    static QString folder = QStringLiteral(":/TorvexSenzo/Resources/html");
+    return folder;
+}
+
 }  // namespace
 
 SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
@@ -30,18 +35,22 @@ SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
 
 SoftwareLicenseWgt::~SoftwareLicenseWgt() = default;
 
+void SoftwareLicenseWgt::setPageFolderForTesting(const QString& folder) {
+    pageFolder() = folder.isEmpty() ? QStringLiteral(":/TorvexSenzo/Resources/html") : folder;
+}
+
 QString SoftwareLicenseWgt::pagePath(int type, int languageIndex) {
+    QString name;
     switch (type) {
     case kSoftwareLicence:
-        return languageIndex == kSimplifiedChinese ? QStringLiteral(":/TorvexSenzo/Resources/html/SoftwareAgreement_zh_cn.html")
-                                                   : QStringLiteral(":/TorvexSenzo/Resources/html/SoftwareAgreement_en.html");
-    case kOtherAgreements:
-        return QStringLiteral(":/TorvexSenzo/Resources/html/ElseAgreement.html");
-    case kPrivacyPolicy:
-        return QStringLiteral(":/TorvexSenzo/Resources/html/PrivacyAgreement.html");
-    default:
-        return {};
+        name = languageIndex == kSimplifiedChinese ? QStringLiteral("SoftwareAgreement_zh_cn.html")
+                                                   : QStringLiteral("SoftwareAgreement_en.html");
+        break;
+    case kOtherAgreements: name = QStringLiteral("ElseAgreement.html"); break;
+    case kPrivacyPolicy: name = QStringLiteral("PrivacyAgreement.html"); break;
+    default: return {};
     }
+    return pageFolder() + QLatin1Char('/') + name;
 }
 
 void SoftwareLicenseWgt::loadPage(int type) {

@@ -28,6 +28,8 @@ public:
 
     // The page shown for the type in the UI language; empty for an unknown type.
     static QString pagePath(int type, int languageIndex);
+    // Tests read the pages from another folder (an empty text goes back to the resources).
+    static void setPageFolderForTesting(const QString& folder);
 
 signals:
     void sigHide();
