@@ -195,6 +195,10 @@ TEST_F(StartPage, ClosingReportsTheOpenTimeAndEndsTheFirstRun) {
         page.setFirstRunMode(r.firstRun);
         page.showPage();
         clock.advanceSeconds(42);
+        processcontrol::setExitForTesting([this](int code) {
+            EXPECT_EQ(recordedEvents().size(), 1u) << "the open time is reported first";
+            ended.push_back("exit " + std::to_string(code));
+        });
         r.close(page);
         EXPECT_EQ(recordedEvents(), std::vector<std::string>({"ComboBox/Changed StartPageTime=42"}));
         EXPECT_EQ(ended, r.ended);

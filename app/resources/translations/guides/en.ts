@@ -115,7 +115,7 @@ Update now?</translation>
     </message>
     <message>
         <source>开启实时坐姿引导</source>
-        <translation>Start the live posture guide</translation>
+        <translation>Open the posture guide</translation>
     </message>
     <message>
         <source>点击卡片查看分析详情</source>
@@ -207,7 +207,7 @@ Update now?</translation>
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Sit well to drop coins in the bowl</translation>
+        <translation>Sit well to catch the coins</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>

@@ -36,19 +36,19 @@
     <name>SwivoxModeWgt</name>
     <message>
         <source>笔记本模式：支持</source>
-        <translation>Modo portátil: compatible</translation>
+        <translation>Portátil: compatible</translation>
     </message>
     <message>
         <source>帐篷模式：不支持</source>
-        <translation>Modo tienda: no compatible</translation>
+        <translation>Tienda: no compatible</translation>
     </message>
     <message>
         <source>站立模式：支持</source>
-        <translation>Modo soporte: compatible</translation>
+        <translation>Soporte: compatible</translation>
     </message>
     <message>
         <source>平板模式：不支持</source>
-        <translation>Modo tableta: no compatible</translation>
+        <translation>Tableta: no compatible</translation>
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>清醒</source>
-        <translation>Despierto</translation>
+        <translation>Alerta</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>优秀</source>
-        <translation>Excelente</translation>
+        <translation>Óptima</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>开启实时坐姿引导</source>
-        <translation>Abrir la guía de postura</translation>
+        <translation>Abrir la guía</translation>
     </message>
     <message>
         <source>点击卡片查看分析详情</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Siéntate bien y llena el cuenco</translation>
+        <translation>Siéntate bien y atrapa monedas</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
-        <translation>現在のモードでは姿勢を見守れません。&lt;font color="#0091ad"&gt;ノートPCモード&lt;/font&gt;か&lt;font color="#0091ad"&gt;スタンドモード&lt;/font&gt;に切り替えてください。</translation>
+        <translation>姿勢を確認できません。&lt;font color="#0091ad"&gt;ノートPCモード&lt;/font&gt;か&lt;font color="#0091ad"&gt;スタンドモード&lt;/font&gt;にしてください。</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>开启实时坐姿引导</source>
-        <translation>リアルタイム姿勢ガイドを開く</translation>
+        <translation>姿勢ガイドを開く</translation>
     </message>
     <message>
         <source>点击卡片查看分析详情</source>

@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>推荐合适距离</source>
-        <translation>Suggests a healthy distance</translation>
+        <translation>Suggests a good distance</translation>
     </message>
     <message>
         <source>记录使用时长</source>
@@ -493,11 +493,11 @@ external display</translation>
     </message>
     <message>
         <source>软件许可协议</source>
-        <translation>Software License Agreement</translation>
+        <translation>License Agreement</translation>
     </message>
     <message>
         <source>其他软件协议</source>
-        <translation>Other Software Agreements</translation>
+        <translation>Other Agreements</translation>
     </message>
     <message>
         <source>隐私保护政策</source>

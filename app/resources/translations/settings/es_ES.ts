@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>推荐合适距离</source>
-        <translation>Le sugiere una distancia sana</translation>
+        <translation>Recomienda una distancia</translation>
     </message>
     <message>
         <source>记录使用时长</source>
@@ -493,11 +493,11 @@ pantalla externa</translation>
     </message>
     <message>
         <source>软件许可协议</source>
-        <translation>Acuerdo de licencia de software</translation>
+        <translation>Acuerdo de licencia</translation>
     </message>
     <message>
         <source>其他软件协议</source>
-        <translation>Otros acuerdos de software</translation>
+        <translation>Otros acuerdos</translation>
     </message>
     <message>
         <source>隐私保护政策</source>

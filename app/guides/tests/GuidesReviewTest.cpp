@@ -1,0 +1,71 @@
+// Pictures of this guide windows in the six languages, for a reviewer to open
+// (build/review/guides/).
+#include <QApplication>
+#include <functional>
+#include <memory>
+
+#include "GuidesTestSupport.h"
+#include "core/AppFonts.h"
+#include "core/StartupValues.h"
+#include "guides/CountdownRing.h"
+#include "guides/FirstGuideForms.h"
+#include "guides/NewGuideWgt.h"
+#include "guides/SwivoxModeWgt.h"
+#include "testing/ReviewShots.h"
+
+namespace {
+
+struct Shot {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+QWidget* ring(int count) {
+    auto* w = new CountdownRing;
+    w->resize(120, 120);
+    w->setValue(count);
+    return w;
+}
+
+class GuidesReviewShots : public GuidesTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+
+TEST_P(GuidesReviewShots, EveryWindow) {
+    installFontSubstitutions();
+    const Shot shots[] = {
+        {"SwivoxModeWgt", [] {
+             auto* notice = new SwivoxModeWgt;
+             notice->showRemind();
+             return notice;
+         }},
+        {"NewGuideWgt_page1", [] { return new NewGuideWgt; }},
+        {"NewGuideWgt_page2", [] {
+             auto* tour = new NewGuideWgt;
+             tour->onBtnNext();
+             return tour;
+         }},
+        {"FirstGuideAdult", [] { return new FirstGuideAdult; }},
+        {"FirstGuideStudent", [] { return new FirstGuideStudent; }},
+        {"CountdownRing_0", [] { return ring(0); }},
+        {"CountdownRing_15", [] { return ring(15); }},
+        {"CountdownRing_60", [] { return ring(60); }},
+    };
+    const senzo::testing::UiLanguage language = GetParam();
+    gLanguageIndex = language.index;
+    senzo::testing::ScopedTranslation translation(language.file);
+    ASSERT_TRUE(translation.loaded());
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        std::unique_ptr<QWidget> w(s.make());
+        w->show();
+        if (language.index == 0) {
+            const QStringList untranslated = senzo::testing::cjkTexts(*w);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "guides", s.name, language.file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuidesReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         [](const auto& info) { return std::string(info.param.file); });
+
+}  // namespace
