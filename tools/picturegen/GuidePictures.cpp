@@ -7,26 +7,11 @@
 #include <cmath>
 
 #include "Illustrations.h"
+#include "Palette.h"
 
 namespace {
 
-// The pages' palette and line weight (ViewPictures.cpp).
-const QColor kAccent(67, 215, 243);
-const QColor kAccentDeep(0, 180, 214);
-const QColor kAccentPale(226, 247, 252);
-const QColor kInk(94, 94, 94);
-const QColor kGood(0, 200, 150);
-const QColor kWarn(255, 130, 50);
-const QColor kGold(255, 196, 46);
-const QColor kGoldDeep(240, 160, 20);
-constexpr qreal kLine = 2.0;
-
-void designSpace(QPainter& p, const QRectF& r, qreal width, qreal height) {
-    p.translate(r.topLeft());
-    p.scale(r.width() / width, r.height() / height);
-}
-
-QPen line(const QColor& c, qreal width = kLine) { return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+using namespace picturegen;
 
 void markBadge(QPainter& p, QPointF c, qreal r, bool good) {
     p.setPen(line(Qt::white, 1.5));
@@ -47,24 +32,10 @@ void markBadge(QPainter& p, QPointF c, qreal r, bool good) {
     }
 }
 
-// A white card with a soft shadow, a pale band at the top and two faint circles.
+// The window card with a taller pale band and two faint circles.
 void drawWelcome(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     designSpace(p, r, 884, 582);
-    const QRectF card(6, 6, 872, 570);
-    p.setPen(Qt::NoPen);
-    for (int i = 5; i >= 1; --i) {
-        p.setBrush(QColor(0, 0, 0, 7));
-        p.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), 12, 12);
-    }
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card, 10, 10);
-    QPainterPath clip;
-    clip.addRoundedRect(card, 10, 10);
-    p.setClipPath(clip);
-    QLinearGradient band(0, card.top(), 0, card.top() + 170);
-    band.setColorAt(0, kAccentPale);
-    band.setColorAt(1, Qt::white);
-    p.fillRect(QRectF(card.left(), card.top(), card.width(), 170), band);
+    drawWindowCard(p, 170);
     QColor soft = c;
     soft.setAlpha(18);
     p.setBrush(soft);

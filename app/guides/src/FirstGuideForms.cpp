@@ -3,14 +3,13 @@
 #include <QPainter>
 
 #include "guides/RingAndDisc.h"
+#include "popups/PopupCommon.h"
 #include "ui_FirstGuideAdult.h"
 #include "ui_FirstGuideStudent.h"
 
 FirstGuideAdult::FirstGuideAdult(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FirstGuideAdult>()) {
     ui->setupUi(this);
-    setWindowOpacity(1.0);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
+    popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Dialog);
 }
 
 FirstGuideAdult::~FirstGuideAdult() = default;

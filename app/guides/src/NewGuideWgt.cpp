@@ -3,6 +3,7 @@
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "core/TimeBoard.h"
+#include "popups/PopupCommon.h"
 #include "ui_NewGuideWgt.h"
 
 namespace {
@@ -19,10 +20,7 @@ const QString kUnitTemplate =
 
 NewGuideWgt::NewGuideWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::NewGuideWgt>()) {
     ui->setupUi(this);
-    setWindowOpacity(1.0);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
+    popups::applyWindowKind(this, popups::kFramelessPageFlags);
     raise();
     activateWindow();
     move(gWindowPos);

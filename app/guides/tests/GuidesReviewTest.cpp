@@ -1,8 +1,6 @@
 // Pictures of this guide windows in the six languages, for a reviewer to open
 // (build/review/guides/).
 #include <QApplication>
-#include <functional>
-#include <memory>
 
 #include "GuidesTestSupport.h"
 #include "core/AppFonts.h"
@@ -15,11 +13,6 @@
 
 namespace {
 
-struct Shot {
-    const char* name;
-    std::function<QWidget*()> make;
-};
-
 QWidget* ring(int count) {
     auto* w = new CountdownRing;
     w->resize(120, 120);
@@ -31,7 +24,7 @@ class GuidesReviewShots : public GuidesTest, public ::testing::WithParamInterfac
 
 TEST_P(GuidesReviewShots, EveryWindow) {
     installFontSubstitutions();
-    const Shot shots[] = {
+    const std::vector<senzo::testing::WindowShot> shots = {
         {"SwivoxModeWgt", [] {
              auto* notice = new SwivoxModeWgt;
              notice->showRemind();
@@ -53,16 +46,7 @@ TEST_P(GuidesReviewShots, EveryWindow) {
     gLanguageIndex = language.index;
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
-    for (const Shot& s : shots) {
-        SCOPED_TRACE(s.name);
-        std::unique_ptr<QWidget> w(s.make());
-        w->show();
-        if (language.index == 0) {
-            const QStringList untranslated = senzo::testing::cjkTexts(*w);
-            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
-        }
-        EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "guides", s.name, language.file));
-    }
+    senzo::testing::saveReviewShots(shots, "guides", language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GuidesReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

@@ -4,16 +4,14 @@
 #include <QEvent>
 
 #include "core/SettingsStore.h"
+#include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "ui_LicenseSettingsWgt.h"
 
 LicenseSettingsWgt::LicenseSettingsWgt(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LicenseSettingsWgt>()) {
     ui->setupUi(this);
-    setWindowOpacity(1.0);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setWindowFlag(Qt::Window, true);
+    popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Tool | Qt::Window);
     installEventFilter(this);
     ui->checkBox_ExperienceImprove->setChecked(experienceImproveEnabled);
     connect(ui->checkBox_ExperienceImprove, &QCheckBox::toggled, this, &LicenseSettingsWgt::onCheckBoxExperienceImprove);

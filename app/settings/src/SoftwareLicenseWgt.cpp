@@ -4,6 +4,7 @@
 
 #include "core/StartupValues.h"
 #include "core/WidgetMoveEventProcessor.h"
+#include "popups/PopupCommon.h"
 #include "ui_SoftwareLicenseWgt.h"
 
 namespace {
@@ -20,10 +21,7 @@ QString& pageFolder() {
 SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::SoftwareLicenseWgt>()) {
     ui->setupUi(this);
-    setWindowOpacity(1.0);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
+    popups::applyWindowKind(this, popups::kFramelessPageFlags);
     raise();
     activateWindow();
     move(gWindowPos);

@@ -13,6 +13,7 @@
 #include "core/Telemetry.h"
 #include "core/WidgetMoveEventProcessor.h"
 #include "platform/Displays.h"
+#include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "ui_StartPageWgt.h"
 
@@ -29,10 +30,7 @@ QSettings programSettings() { return QSettings(SettingKeys::kOrganisation, Setti
 StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const LocalTimeSource& localTime)
     : QWidget(parent), ui(std::make_unique<Ui::StartPageWgt>()), localTime(localTime), openTime(clock) {
     ui->setupUi(this);
-    setWindowOpacity(1.0);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
+    popups::applyWindowKind(this, popups::kFramelessPageFlags);
 
     ui->widgetStudentTip->hide();
     ui->widgetAdultTip->hide();

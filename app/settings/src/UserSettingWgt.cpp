@@ -8,6 +8,7 @@
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
+#include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "settings/SystemSwitches.h"
 #include "ui_UserSettingWgt.h"
@@ -26,9 +27,7 @@ UserSettingWgt::Pause& pauseFunction() {
 
 UserSettingWgt::UserSettingWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::UserSettingWgt>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowOpacity(1.0);
+    popups::applyWindowKind(this, Qt::Tool | Qt::FramelessWindowHint);
     ui->btnUpdate->setEnabled(false);
     ui->btnUpdate->setToolTip(tr("Currently the latest version"));
     if (gLanguageIndex == kSpanish) ui->btnSoftwareLicense->setStyleSheet(QStringLiteral("height:65px;"));
