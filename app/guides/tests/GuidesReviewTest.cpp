@@ -1,5 +1,5 @@
-// Pictures of this guide windows in the six languages, for a reviewer to open
-// (build/review/guides/).
+// Pictures of the notice, the tour, the first-run guide forms and the countdown ring in the six
+// languages, for a reviewer to open (build/review/guides/).
 #include <QApplication>
 
 #include "GuidesTestSupport.h"

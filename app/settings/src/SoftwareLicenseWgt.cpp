@@ -10,9 +10,10 @@
 namespace {
 
 constexpr int kSimplifiedChinese = 1;
+constexpr char kResourcePages[] = ":/TorvexSenzo/Resources/html";
 
 QString& pageFolder() {
-    static QString folder = QStringLiteral(":/TorvexSenzo/Resources/html");
+    static QString folder = QLatin1String(kResourcePages);
     return folder;
 }
 
@@ -34,7 +35,7 @@ SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
 SoftwareLicenseWgt::~SoftwareLicenseWgt() = default;
 
 void SoftwareLicenseWgt::setPageFolderForTesting(const QString& folder) {
-    pageFolder() = folder.isEmpty() ? QStringLiteral(":/TorvexSenzo/Resources/html") : folder;
+    pageFolder() = folder.isEmpty() ? QLatin1String(kResourcePages) : folder;
 }
 
 QString SoftwareLicenseWgt::pagePath(int type, int languageIndex) {
