@@ -25,29 +25,55 @@ struct SceneSnapshot {
     demoscene::SceneDescription description;
     std::chrono::system_clock::time_point written;  // when the file was last written
 };
+using ScenePtr = std::shared_ptr<const SceneSnapshot>;
 
 // Reads the scene file named by the environment; without one the demo camera is off (no groups).
-std::optional<SceneSnapshot> readScene() {
-    const char* path = std::getenv(demoscene::kSceneEnvironmentName);
-    if (!path || !*path)
-        return std::nullopt;
-    SceneSnapshot snap;
+// The file is read again only when it changed (writers replace it, which changes its identity or
+// times), so the streams and the device watcher may look at it every frame.
+ScenePtr readScene() {
+    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
+    if (!env || !*env)
+        return nullptr;
+    const std::string path(env);
     struct stat st {};
-    if (::stat(path, &st) == 0) {
-        snap.written = std::chrono::system_clock::time_point(
-            std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    } else {
-        snap.written = std::chrono::system_clock::now();
+    const bool present = ::stat(path.c_str(), &st) == 0;
+
+    struct Cache {
+        std::mutex mutex;
+        std::string path;
+        struct stat st {};
+        ScenePtr scene;
+    };
+    static Cache* cache = new Cache;  // never destroyed: streams may read it at exit
+    auto same = [&](const struct stat& a) {
+        return a.st_dev == st.st_dev && a.st_ino == st.st_ino && a.st_size == st.st_size &&
+               a.st_mtim.tv_sec == st.st_mtim.tv_sec && a.st_mtim.tv_nsec == st.st_mtim.tv_nsec &&
+               a.st_ctim.tv_sec == st.st_ctim.tv_sec && a.st_ctim.tv_nsec == st.st_ctim.tv_nsec;
+    };
+    if (present) {
+        std::lock_guard<std::mutex> lock(cache->mutex);
+        if (cache->scene && cache->path == path && same(cache->st))
+            return cache->scene;
     }
+
+    auto snap = std::make_shared<SceneSnapshot>();
+    snap->written = present ? std::chrono::system_clock::time_point(
+                                  std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)))
+                            : std::chrono::system_clock::now();
     auto parsed = demoscene::readSceneFile(path);
-    snap.description = parsed ? std::move(*parsed) : demoscene::parseScene("");
+    snap->description = parsed ? std::move(*parsed) : demoscene::parseScene("");
     // A relative video path is taken from the scene file's folder, never the working directory.
-    std::string& video = snap.description.camera.video;
+    std::string& video = snap->description.camera.video;
     if (!video.empty() && video.front() != '/') {
-        const std::string p(path);
-        const auto slash = p.rfind('/');
-        video = (slash == std::string::npos ? std::string(".") : p.substr(0, slash)) + "/" + video;
+        const auto slash = path.rfind('/');
+        video = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" + video;
+    }
+    if (present) {
+        std::lock_guard<std::mutex> lock(cache->mutex);
+        cache->path = path;
+        cache->st = st;
+        cache->scene = snap;
     }
     return snap;
 }
@@ -100,51 +126,39 @@ GroupDescription describe(const demoscene::GroupSpec& g, const demoscene::Camera
     return d;
 }
 
-std::shared_ptr<SoftwareBitmap> colourBitmap(const std::string& deliver, const std::vector<std::uint8_t>& bgra,
-                                             int w, int h, int padding) {
-    const int tight = w * 4;
-    if (equalsIgnoreCase(deliver, "Rgba8")) {
-        auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Rgba8, w, h, BitmapAlphaMode::Premultiplied,
-                                                    tight + padding);
-        libyuv::ARGBToABGR(bgra.data(), tight, bmp->bytes(), bmp->stride(), w, h);
-        return bmp;
-    }
-    if (equalsIgnoreCase(deliver, "NV12") && w % 2 == 0 && h % 2 == 0) {
-        auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Nv12, w, h, BitmapAlphaMode::Ignore, w + padding);
-        libyuv::ARGBToNV12(bgra.data(), tight, bmp->bytes(), bmp->stride(),
-                           bmp->bytes() + static_cast<std::size_t>(bmp->stride()) * h, bmp->stride(), w, h);
-        return bmp;
-    }
-    if (equalsIgnoreCase(deliver, "Gray8")) {
-        auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + padding);
-        libyuv::ARGBToJ400(bgra.data(), tight, bmp->bytes(), bmp->stride(), w, h);
-        return bmp;
-    }
-    auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
-                                                tight + padding);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(bgra.data() + static_cast<std::size_t>(y) * tight, tight,
-                    bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
-    return bmp;
-}
+// A Motion-JPEG AVI file: its bytes and where each picture lies in them.
+struct VideoClip {
+    std::vector<std::uint8_t> data;
+    std::vector<std::pair<std::size_t, std::size_t>> frames;  // offset, size of each JPEG
+};
 
-// Plays a Motion-JPEG AVI file in a loop, scaled to the frame size; empty when it cannot be
-// read. Decoding goes through libyuv (libjpeg), so the demo camera needs no media framework.
+// One picture of a clip, chosen when its frame arrived.
+struct ClipFrame {
+    std::shared_ptr<const VideoClip> clip;
+    std::size_t index = 0;
+};
+
+// Plays a Motion-JPEG AVI file in a loop, one picture per frame. Decoding goes through libyuv
+// (libjpeg), so the demo camera needs no media framework.
 class VideoPlayer {
 public:
-    std::vector<std::uint8_t> next(const std::string& path, int w, int h) {
+    // The next picture of the file; none when it holds none.
+    std::optional<ClipFrame> next(const std::string& path) {
         if (path != path_) {
             path_ = path;
-            load();
+            clip_ = load(path);
+            next_ = 0;
         }
-        for (std::size_t tries = 0; tries < frames_.size(); ++tries) {
-            const auto [offset, size] = frames_[next_];
-            next_ = (next_ + 1) % frames_.size();
-            auto out = decode(data_.data() + offset, size, w, h);
-            if (!out.empty())
-                return out;
+        // Pictures whose header cannot be read are passed over.
+        for (std::size_t tries = 0; tries < clip_->frames.size(); ++tries) {
+            const std::size_t index = next_;
+            next_ = (next_ + 1) % clip_->frames.size();
+            const auto [offset, size] = clip_->frames[index];
+            int w = 0, h = 0;
+            if (libyuv::MJPGSize(clip_->data.data() + offset, size, &w, &h) == 0 && w > 0 && h > 0)
+                return ClipFrame{clip_, index};
         }
-        return {};
+        return std::nullopt;
     }
 
 private:
@@ -152,100 +166,178 @@ private:
         return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     }
 
-    void load() {
-        data_.clear();
-        frames_.clear();
-        next_ = 0;
-        std::FILE* f = std::fopen(path_.c_str(), "rb");
+    static std::shared_ptr<const VideoClip> load(const std::string& path) {
+        auto clip = std::make_shared<VideoClip>();
+        std::FILE* f = std::fopen(path.c_str(), "rb");
         if (!f)
-            return;
+            return clip;
         std::uint8_t chunk[65536];
         for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-            data_.insert(data_.end(), chunk, chunk + n);
+            clip->data.insert(clip->data.end(), chunk, chunk + n);
         std::fclose(f);
-        if (data_.size() < 12 || std::memcmp(data_.data(), "RIFF", 4) != 0 || std::memcmp(data_.data() + 8, "AVI ", 4) != 0)
-            return;
-        walk(12, data_.size());
+        const auto& d = clip->data;
+        if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "AVI ", 4) != 0)
+            return clip;
+        walk(*clip, 12, d.size());
+        return clip;
     }
 
     // Collects the video chunks ("##dc" / "##db") of every list, in file order.
-    void walk(std::size_t pos, std::size_t end) {
+    static void walk(VideoClip& clip, std::size_t pos, std::size_t end) {
         while (pos + 8 <= end) {
-            const std::uint8_t* id = data_.data() + pos;
+            const std::uint8_t* id = clip.data.data() + pos;
             const std::size_t size = le32(id + 4);
             const std::size_t body = pos + 8;
             if (size > end - body)
                 return;  // truncated file: keep what was found
             if (std::memcmp(id, "LIST", 4) == 0 && size >= 4)
-                walk(body + 4, body + size);
+                walk(clip, body + 4, body + size);
             else if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && size > 0)
-                frames_.emplace_back(body, size);
+                clip.frames.emplace_back(body, size);
             pos = body + size + (size & 1);
         }
     }
 
-    static std::vector<std::uint8_t> decode(const std::uint8_t* jpeg, std::size_t size, int w, int h) {
-        int jw = 0, jh = 0;
-        if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192)
-            return {};
-        std::vector<std::uint8_t> decoded(static_cast<std::size_t>(jw) * jh * 4);
-        if (libyuv::MJPGToARGB(jpeg, size, decoded.data(), jw * 4, jw, jh, jw, jh) != 0)
-            return {};
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
-        libyuv::ARGBScale(decoded.data(), jw * 4, jw, jh, out.data(), w * 4, w, h, libyuv::kFilterBox);
-        return out;
-    }
-
     std::string path_;
-    std::vector<std::uint8_t> data_;
-    std::vector<std::pair<std::size_t, std::size_t>> frames_;  // offset, size of each JPEG
+    std::shared_ptr<const VideoClip> clip_ = std::make_shared<VideoClip>();
     std::size_t next_ = 0;
 };
 
+// Decodes a clip's picture scaled to w x h into BGRA rows of the given stride; false when it
+// cannot be decoded.
+bool decodePicture(const ClipFrame& picture, int w, int h, std::uint8_t* bgra, int stride) {
+    const auto [offset, size] = picture.clip->frames[picture.index];
+    const std::uint8_t* jpeg = picture.clip->data.data() + offset;
+    int jw = 0, jh = 0;
+    if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192)
+        return false;
+    const auto decoded = PixelBlock::take(static_cast<std::size_t>(jw) * jh * 4);
+    if (libyuv::MJPGToARGB(jpeg, size, decoded->data(), jw * 4, jw, jh, jw, jh) != 0)
+        return false;
+    libyuv::ARGBScale(decoded->data(), jw * 4, jw, jh, bgra, stride, w, h, libyuv::kFilterBox);
+    return true;
+}
+
+// Everything a frame's picture depends on, as it was when the frame arrived.
+struct FramePlan {
+    MediaFrameSourceKind kind = MediaFrameSourceKind::Color;
+    std::string subtype;
+    int width = 0;
+    int height = 0;
+    demoscene::Scene scene;
+    std::string deliver;
+    int padding = 0;
+    std::uint32_t depthMin = 0;
+    std::uint32_t depthMax = 0;
+    std::optional<ClipFrame> picture;
+};
+
+// The picture (the clip's, or the figure when there is none) as BGRA rows of the given stride.
+void drawPicture(const FramePlan& plan, std::uint8_t* bgra, int stride) {
+    if (!plan.picture || !decodePicture(*plan.picture, plan.width, plan.height, bgra, stride))
+        demoscene::render(plan.scene, plan.width, plan.height, bgra, static_cast<std::size_t>(stride));
+}
+
+// Row padding reads as zero bytes, as in a bitmap allocated cleared.
+void clearPadding(SoftwareBitmap& bmp, int rowBytes, int rows) {
+    const int pad = bmp.stride() - rowBytes;
+    if (pad <= 0)
+        return;
+    for (int y = 0; y < rows; ++y)
+        std::memset(bmp.bytes() + static_cast<std::size_t>(y) * bmp.stride() + rowBytes, 0, static_cast<std::size_t>(pad));
+}
+
+std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
+    const int w = plan.width, h = plan.height, tight = w * 4;
+    if (!equalsIgnoreCase(plan.deliver, "Rgba8") && !(equalsIgnoreCase(plan.deliver, "NV12") && w % 2 == 0 && h % 2 == 0) &&
+        !equalsIgnoreCase(plan.deliver, "Gray8")) {
+        auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
+                                                    tight + plan.padding);
+        drawPicture(plan, bmp->bytes(), bmp->stride());
+        clearPadding(*bmp, tight, h);
+        return bmp;
+    }
+    const auto bgra = PixelBlock::take(static_cast<std::size_t>(tight) * h);
+    drawPicture(plan, bgra->data(), tight);
+    std::shared_ptr<SoftwareBitmap> bmp;
+    if (equalsIgnoreCase(plan.deliver, "Rgba8")) {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Rgba8, w, h, BitmapAlphaMode::Premultiplied,
+                                               tight + plan.padding);
+        libyuv::ARGBToABGR(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
+        clearPadding(*bmp, tight, h);
+    } else if (equalsIgnoreCase(plan.deliver, "NV12")) {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Nv12, w, h, BitmapAlphaMode::Ignore, w + plan.padding);
+        libyuv::ARGBToNV12(bgra->data(), tight, bmp->bytes(), bmp->stride(),
+                           bmp->bytes() + static_cast<std::size_t>(bmp->stride()) * h, bmp->stride(), w, h);
+        clearPadding(*bmp, w, h + h / 2);
+    } else {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + plan.padding);
+        libyuv::ARGBToJ400(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
+        clearPadding(*bmp, w, h);
+    }
+    return bmp;
+}
+
+// Infrared and depth pictures are made from the picture's brightness.
+std::shared_ptr<SoftwareBitmap> grayBitmap(const FramePlan& plan) {
+    const int w = plan.width, h = plan.height;
+    const auto bgra = PixelBlock::take(static_cast<std::size_t>(w) * h * 4);
+    drawPicture(plan, bgra->data(), w * 4);
+    const auto luma = PixelBlock::take(static_cast<std::size_t>(w) * h);
+    libyuv::ARGBToJ400(bgra->data(), w * 4, luma->data(), w, w, h);
+    if (plan.kind == MediaFrameSourceKind::Infrared && equalsIgnoreCase(plan.subtype, MediaEncodingSubtypes::L8)) {
+        auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + plan.padding);
+        libyuv::CopyPlane(luma->data(), w, bmp->bytes(), bmp->stride(), w, h);
+        clearPadding(*bmp, w, h);
+        return bmp;
+    }
+    auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray16, w, h, BitmapAlphaMode::Ignore,
+                                                w * 2 + plan.padding);
+    const std::uint32_t lo = plan.depthMin, hi = std::max(plan.depthMax, plan.depthMin);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint16_t*>(bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = luma->data()[static_cast<std::size_t>(y) * w + x];
+            // Depth: brighter is nearer.
+            row[x] = plan.kind == MediaFrameSourceKind::Depth
+                         ? static_cast<std::uint16_t>(std::min<std::uint32_t>(65535, lo + (255 - v) * (hi - lo) / 255))
+                         : static_cast<std::uint16_t>(v * 257);
+        }
+    }
+    clearPadding(*bmp, w * 2, h);
+    return bmp;
+}
+
+// A frame as it arrives: what its picture will show is settled now, the drawing waits until a
+// reader takes the frame.
 FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const FormatPtr& format,
                    VideoPlayer& player) {
     const auto& cam = snap.description.camera;
     if (cam.noVideo)
         return std::make_shared<MediaFrameReference>(kind, format, nullptr);
     if (cam.noBitmap)
-        return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, nullptr));
-    const int w = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
-    const int h = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
-    std::vector<std::uint8_t> bgra;
+        return std::make_shared<MediaFrameReference>(
+            kind, format, std::make_shared<VideoMediaFrame>(kind, std::shared_ptr<SoftwareBitmap>()));
+    auto plan = std::make_shared<FramePlan>();
+    plan->kind = kind;
+    plan->subtype = format ? format->subtype : std::string();
+    plan->width = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
+    plan->height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
+    plan->scene = snap.description.scene;
+    plan->deliver = cam.deliver;
+    plan->padding = cam.padding;
+    plan->depthMin = cam.depthMin;
+    plan->depthMax = cam.depthMax;
     if (!cam.video.empty())
-        bgra = player.next(cam.video, w, h);
-    if (bgra.empty())
-        bgra = demoscene::render(snap.description.scene, w, h);
-    std::shared_ptr<SoftwareBitmap> bmp;
+        plan->picture = player.next(cam.video);
     std::optional<DepthMediaFrame> depth;
-    std::vector<std::uint8_t> luma(static_cast<std::size_t>(w) * h);
-    if (kind != MediaFrameSourceKind::Color)
-        libyuv::ARGBToJ400(bgra.data(), w * 4, luma.data(), w, w, h);
-    const std::string subtype = format ? format->subtype : std::string();
-    if (kind == MediaFrameSourceKind::Infrared && equalsIgnoreCase(subtype, MediaEncodingSubtypes::L8)) {
-        bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
-        for (int y = 0; y < h; ++y)
-            std::copy_n(luma.data() + static_cast<std::size_t>(y) * w, w, bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
-    } else if (kind == MediaFrameSourceKind::Infrared || kind == MediaFrameSourceKind::Depth) {
-        bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray16, w, h, BitmapAlphaMode::Ignore,
-                                               w * 2 + cam.padding);
-        const std::uint32_t lo = cam.depthMin, hi = std::max(cam.depthMax, cam.depthMin);
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<std::uint16_t*>(bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t v = luma[static_cast<std::size_t>(y) * w + x];
-                // Depth: brighter is nearer.
-                row[x] = kind == MediaFrameSourceKind::Depth
-                             ? static_cast<std::uint16_t>(std::min<std::uint32_t>(65535, lo + (255 - v) * (hi - lo) / 255))
-                             : static_cast<std::uint16_t>(v * 257);
-            }
-        }
-        if (kind == MediaFrameSourceKind::Depth)
-            depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
-    } else {
-        bmp = colourBitmap(cam.deliver, bgra, w, h, cam.padding);
-    }
-    return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, bmp, depth));
+    if (kind == MediaFrameSourceKind::Depth)
+        depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
+    BitmapMaker maker = [plan]() {
+        const bool gray = plan->kind == MediaFrameSourceKind::Infrared || plan->kind == MediaFrameSourceKind::Depth;
+        return gray ? grayBitmap(*plan) : colourBitmap(*plan);
+    };
+    return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, std::move(maker), depth));
 }
 
 // A source's current format, shared by the device (which changes it) and its streams (which
@@ -311,7 +403,7 @@ private:
                 next = Clock::now();  // never try to catch up after a pause
             auto snap = readScene();
             if (!snap)
-                snap = SceneSnapshot{demoscene::parseScene(""), {}};
+                snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
             if (snap->description.camera.stall != stallAtStart_)
                 stalled = true;
             if (stalled)
