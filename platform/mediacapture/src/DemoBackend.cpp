@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mc {
 namespace {
@@ -27,54 +31,122 @@ struct SceneSnapshot {
 };
 using ScenePtr = std::shared_ptr<const SceneSnapshot>;
 
+// The scene file's text and time; text empty when it cannot be read.
+struct SceneFile {
+    bool present = false;  // a regular file that could be read
+    std::string text;
+    std::chrono::system_clock::time_point written = std::chrono::system_clock::now();
+};
+
+SceneFile readSceneFile(const std::string& path) {
+    SceneFile f;
+    // Non-blocking and regular files only: a pipe put in its place must not stall a stream.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return f;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        f.written = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        char chunk[4096];
+        ssize_t n = 0;
+        while (S_ISREG(st.st_mode) && (n = ::read(fd, chunk, sizeof chunk)) > 0)
+            f.text.append(chunk, static_cast<std::size_t>(n));
+        f.present = S_ISREG(st.st_mode) && n == 0;
+        if (!f.present)
+            f.text.clear();
+    }
+    ::close(fd);
+    return f;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+constexpr std::uint32_t kFolderChanges =
+    IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MODIFY;
+
+// The scene as last read, and a watch on its folder that tells when it may have changed.
+struct SceneCache {
+    std::mutex mutex;
+    std::string path;
+    int watch = -1;  // inotify descriptor; without one the file is read every time
+    std::string text;
+    std::chrono::system_clock::time_point written;
+    ScenePtr scene;
+
+    void watchFolder() {
+        if (watch >= 0)
+            ::close(watch);
+        watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (watch >= 0 && inotify_add_watch(watch, folderOf(path).c_str(), kFolderChanges | IN_ONLYDIR) < 0) {
+            ::close(watch);
+            watch = -1;
+        }
+    }
+
+    // True when something happened in the folder since the last call (or nobody watches it).
+    bool folderChanged() {
+        if (watch < 0)
+            return true;
+        alignas(inotify_event) char events[4096];
+        bool changed = false, watchEnded = false;
+        for (;;) {
+            const ssize_t n = ::read(watch, events, sizeof events);
+            if (n <= 0) {
+                if (n < 0 && errno != EAGAIN && errno != EINTR)
+                    watchEnded = true;
+                if (n < 0 && errno == EINTR)
+                    continue;
+                break;
+            }
+            changed = true;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_Q_OVERFLOW))
+                    watchEnded = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        if (watchEnded)
+            watchFolder();
+        return changed || watchEnded;
+    }
+};
+
 // Reads the scene file named by the environment; without one the demo camera is off (no groups).
-// The file is read again only when it changed (writers replace it, which changes its identity or
-// times), so the streams and the device watcher may look at it every frame.
+// Streams and the device watcher ask for it with every frame and every wake, so the file is read
+// again only after something in its folder changed, and parsed again only when its text or time
+// did (otherwise the same snapshot comes back).
 ScenePtr readScene() {
     const char* env = std::getenv(demoscene::kSceneEnvironmentName);
     if (!env || !*env)
         return nullptr;
-    const std::string path(env);
-    struct stat st {};
-    const bool present = ::stat(path.c_str(), &st) == 0;
-
-    struct Cache {
-        std::mutex mutex;
-        std::string path;
-        struct stat st {};
-        ScenePtr scene;
-    };
-    static Cache* cache = new Cache;  // never destroyed: streams may read it at exit
-    auto same = [&](const struct stat& a) {
-        return a.st_dev == st.st_dev && a.st_ino == st.st_ino && a.st_size == st.st_size &&
-               a.st_mtim.tv_sec == st.st_mtim.tv_sec && a.st_mtim.tv_nsec == st.st_mtim.tv_nsec &&
-               a.st_ctim.tv_sec == st.st_ctim.tv_sec && a.st_ctim.tv_nsec == st.st_ctim.tv_nsec;
-    };
-    if (present) {
-        std::lock_guard<std::mutex> lock(cache->mutex);
-        if (cache->scene && cache->path == path && same(cache->st))
-            return cache->scene;
+    static SceneCache* cache = new SceneCache;  // never destroyed: streams may read it at exit
+    std::lock_guard<std::mutex> lock(cache->mutex);
+    if (cache->path != env) {
+        cache->path = env;
+        cache->scene.reset();
+        cache->watchFolder();  // before the read, so that a later change is seen
     }
-
+    if (!cache->folderChanged() && cache->scene)
+        return cache->scene;
+    SceneFile file = readSceneFile(cache->path);
+    if (cache->scene && file.present && file.text == cache->text && file.written == cache->written)
+        return cache->scene;
     auto snap = std::make_shared<SceneSnapshot>();
-    snap->written = present ? std::chrono::system_clock::time_point(
-                                  std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)))
-                            : std::chrono::system_clock::now();
-    auto parsed = demoscene::readSceneFile(path);
-    snap->description = parsed ? std::move(*parsed) : demoscene::parseScene("");
+    snap->written = file.written;
+    snap->description = demoscene::parseScene(file.text);
     // A relative video path is taken from the scene file's folder, never the working directory.
     std::string& video = snap->description.camera.video;
-    if (!video.empty() && video.front() != '/') {
-        const auto slash = path.rfind('/');
-        video = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" + video;
-    }
-    if (present) {
-        std::lock_guard<std::mutex> lock(cache->mutex);
-        cache->path = path;
-        cache->st = st;
-        cache->scene = snap;
-    }
+    if (!video.empty() && video.front() != '/')
+        video = folderOf(cache->path) + "/" + video;
+    // A file that cannot be read is looked at again next time.
+    cache->scene = file.present ? snap : nullptr;
+    cache->text = std::move(file.text);
+    cache->written = file.written;
     return snap;
 }
 
@@ -203,20 +275,30 @@ private:
     std::size_t next_ = 0;
 };
 
-// Decodes a clip's picture scaled to w x h into BGRA rows of the given stride; false when it
-// cannot be decoded.
-bool decodePicture(const ClipFrame& picture, int w, int h, std::uint8_t* bgra, int stride) {
+// Decodes a clip's picture scaled to w x h into tight BGRA rows; null when it cannot be decoded.
+std::shared_ptr<PixelBlock> decodePicture(const ClipFrame& picture, int w, int h) {
     const auto [offset, size] = picture.clip->frames[picture.index];
     const std::uint8_t* jpeg = picture.clip->data.data() + offset;
     int jw = 0, jh = 0;
     if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192)
-        return false;
+        return nullptr;
     const auto decoded = PixelBlock::take(static_cast<std::size_t>(jw) * jh * 4);
     if (libyuv::MJPGToARGB(jpeg, size, decoded->data(), jw * 4, jw, jh, jw, jh) != 0)
-        return false;
-    libyuv::ARGBScale(decoded->data(), jw * 4, jw, jh, bgra, stride, w, h, libyuv::kFilterBox);
-    return true;
+        return nullptr;
+    auto out = PixelBlock::take(static_cast<std::size_t>(w) * h * 4);
+    libyuv::ARGBScale(decoded->data(), jw * 4, jw, jh, out->data(), w * 4, w, h, libyuv::kFilterBox);
+    return out;
 }
+
+// The figure a stream drew last. Frames of an unchanged scene show the same figure, so it is
+// drawn once and copied after that.
+struct FigureCache {
+    std::mutex mutex;
+    ScenePtr scene;  // the scene it was drawn from
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<PixelBlock> bgra;  // tight rows
+};
 
 // Everything a frame's picture depends on, as it was when the frame arrived.
 struct FramePlan {
@@ -224,18 +306,28 @@ struct FramePlan {
     std::string subtype;
     int width = 0;
     int height = 0;
-    demoscene::Scene scene;
-    std::string deliver;
-    int padding = 0;
-    std::uint32_t depthMin = 0;
-    std::uint32_t depthMax = 0;
+    ScenePtr scene;
     std::optional<ClipFrame> picture;
+    std::shared_ptr<FigureCache> figures;
 };
 
-// The picture (the clip's, or the figure when there is none) as BGRA rows of the given stride.
-void drawPicture(const FramePlan& plan, std::uint8_t* bgra, int stride) {
-    if (!plan.picture || !decodePicture(*plan.picture, plan.width, plan.height, bgra, stride))
-        demoscene::render(plan.scene, plan.width, plan.height, bgra, static_cast<std::size_t>(stride));
+// The frame's picture (the clip's, or the figure when there is none) as tight BGRA rows.
+std::shared_ptr<const PixelBlock> drawPicture(const FramePlan& plan) {
+    if (plan.picture)
+        if (auto decoded = decodePicture(*plan.picture, plan.width, plan.height))
+            return decoded;
+    FigureCache& cache = *plan.figures;
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.scene != plan.scene || cache.width != plan.width || cache.height != plan.height) {
+        auto bgra = PixelBlock::take(static_cast<std::size_t>(plan.width) * plan.height * 4);
+        demoscene::render(plan.scene->description.scene, plan.width, plan.height, bgra->data(),
+                          static_cast<std::size_t>(plan.width) * 4);
+        cache.scene = plan.scene;
+        cache.width = plan.width;
+        cache.height = plan.height;
+        cache.bgra = std::move(bgra);
+    }
+    return cache.bgra;
 }
 
 // Row padding reads as zero bytes, as in a bitmap allocated cleared.
@@ -249,31 +341,31 @@ void clearPadding(SoftwareBitmap& bmp, int rowBytes, int rows) {
 
 std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
     const int w = plan.width, h = plan.height, tight = w * 4;
-    if (!equalsIgnoreCase(plan.deliver, "Rgba8") && !(equalsIgnoreCase(plan.deliver, "NV12") && w % 2 == 0 && h % 2 == 0) &&
-        !equalsIgnoreCase(plan.deliver, "Gray8")) {
-        auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
-                                                    tight + plan.padding);
-        drawPicture(plan, bmp->bytes(), bmp->stride());
-        clearPadding(*bmp, tight, h);
-        return bmp;
-    }
-    const auto bgra = PixelBlock::take(static_cast<std::size_t>(tight) * h);
-    drawPicture(plan, bgra->data(), tight);
+    const auto& cam = plan.scene->description.camera;
+    const auto bgra = drawPicture(plan);
     std::shared_ptr<SoftwareBitmap> bmp;
-    if (equalsIgnoreCase(plan.deliver, "Rgba8")) {
+    if (equalsIgnoreCase(cam.deliver, "Rgba8")) {
         bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Rgba8, w, h, BitmapAlphaMode::Premultiplied,
-                                               tight + plan.padding);
+                                               tight + cam.padding);
         libyuv::ARGBToABGR(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
         clearPadding(*bmp, tight, h);
-    } else if (equalsIgnoreCase(plan.deliver, "NV12")) {
-        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Nv12, w, h, BitmapAlphaMode::Ignore, w + plan.padding);
+    } else if (equalsIgnoreCase(cam.deliver, "NV12") && w % 2 == 0 && h % 2 == 0) {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Nv12, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
         libyuv::ARGBToNV12(bgra->data(), tight, bmp->bytes(), bmp->stride(),
                            bmp->bytes() + static_cast<std::size_t>(bmp->stride()) * h, bmp->stride(), w, h);
         clearPadding(*bmp, w, h + h / 2);
-    } else {
-        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + plan.padding);
+    } else if (equalsIgnoreCase(cam.deliver, "Gray8")) {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
         libyuv::ARGBToJ400(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
         clearPadding(*bmp, w, h);
+    } else {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
+                                               tight + cam.padding);
+        if (bmp->stride() == tight)
+            std::memcpy(bmp->bytes(), bgra->data(), bgra->size());
+        else
+            libyuv::CopyPlane(bgra->data(), tight, bmp->bytes(), bmp->stride(), tight, h);
+        clearPadding(*bmp, tight, h);
     }
     return bmp;
 }
@@ -281,19 +373,19 @@ std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
 // Infrared and depth pictures are made from the picture's brightness.
 std::shared_ptr<SoftwareBitmap> grayBitmap(const FramePlan& plan) {
     const int w = plan.width, h = plan.height;
-    const auto bgra = PixelBlock::take(static_cast<std::size_t>(w) * h * 4);
-    drawPicture(plan, bgra->data(), w * 4);
+    const auto& cam = plan.scene->description.camera;
+    const auto bgra = drawPicture(plan);
     const auto luma = PixelBlock::take(static_cast<std::size_t>(w) * h);
     libyuv::ARGBToJ400(bgra->data(), w * 4, luma->data(), w, w, h);
     if (plan.kind == MediaFrameSourceKind::Infrared && equalsIgnoreCase(plan.subtype, MediaEncodingSubtypes::L8)) {
-        auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + plan.padding);
+        auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
         libyuv::CopyPlane(luma->data(), w, bmp->bytes(), bmp->stride(), w, h);
         clearPadding(*bmp, w, h);
         return bmp;
     }
     auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray16, w, h, BitmapAlphaMode::Ignore,
-                                                w * 2 + plan.padding);
-    const std::uint32_t lo = plan.depthMin, hi = std::max(plan.depthMax, plan.depthMin);
+                                                w * 2 + cam.padding);
+    const std::uint32_t lo = cam.depthMin, hi = std::max(cam.depthMax, cam.depthMin);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint16_t*>(bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
         for (int x = 0; x < w; ++x) {
@@ -308,11 +400,11 @@ std::shared_ptr<SoftwareBitmap> grayBitmap(const FramePlan& plan) {
     return bmp;
 }
 
-// A frame as it arrives: what its picture will show is settled now, the drawing waits until a
+// A frame as it arrives: what its picture shows is settled now, the drawing waits until a
 // reader takes the frame.
-FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const FormatPtr& format,
-                   VideoPlayer& player) {
-    const auto& cam = snap.description.camera;
+FrameRef makeFrame(const ScenePtr& scene, MediaFrameSourceKind kind, const FormatPtr& format, VideoPlayer& player,
+                   const std::shared_ptr<FigureCache>& figures) {
+    const auto& cam = scene->description.camera;
     if (cam.noVideo)
         return std::make_shared<MediaFrameReference>(kind, format, nullptr);
     if (cam.noBitmap)
@@ -323,11 +415,8 @@ FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const F
     plan->subtype = format ? format->subtype : std::string();
     plan->width = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
     plan->height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
-    plan->scene = snap.description.scene;
-    plan->deliver = cam.deliver;
-    plan->padding = cam.padding;
-    plan->depthMin = cam.depthMin;
-    plan->depthMax = cam.depthMax;
+    plan->scene = scene;
+    plan->figures = figures;
     if (!cam.video.empty())
         plan->picture = player.next(cam.video);
     std::optional<DepthMediaFrame> depth;
@@ -401,20 +490,21 @@ private:
             next += std::chrono::microseconds(1000000 / std::max(1, framesPerSecond(format)));
             if (next < Clock::now())
                 next = Clock::now();  // never try to catch up after a pause
-            auto snap = readScene();
+            ScenePtr snap = readScene();
             if (!snap)
                 snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
             if (snap->description.camera.stall != stallAtStart_)
                 stalled = true;
             if (stalled)
                 continue;
-            deliver(makeFrame(*snap, kind_, format, player_));
+            deliver(makeFrame(snap, kind_, format, player_, figures_));
         }
     }
 
     MediaFrameSourceKind kind_;
     std::shared_ptr<SourceState> state_;
     VideoPlayer player_;
+    std::shared_ptr<FigureCache> figures_ = std::make_shared<FigureCache>();
     int stallAtStart_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -503,10 +593,32 @@ public:
         return std::make_shared<DemoDevice>(std::move(sources));
     }
 
+    // Wakes when something in the scene file's folder changes (writers in any process), when a
+    // group is scripted to appear or go, and at the timeout, which also catches a change made
+    // just before the folder was watched.
     void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
-        // The scene file is polled: cheap, and it works for writers in any process.
-        pollfd p{wakeFd, POLLIN, 0};
-        ::poll(&p, wakeFd >= 0 ? 1 : 0, static_cast<int>(std::min<long long>(timeout.count(), 25)));
+        auto wait = timeout;
+        if (const auto snap = readScene()) {
+            const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now() - snap->written);
+            for (const auto& g : snap->description.camera.groups)
+                for (const int at : {g.addMs, g.removeMs})
+                    if (at >= 0 && age.count() < at)
+                        wait = std::min(wait, std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age));
+        }
+        std::vector<pollfd> fds;
+        if (wakeFd >= 0)
+            fds.push_back({wakeFd, POLLIN, 0});
+        int folder = -1;
+        const char* path = std::getenv(demoscene::kSceneEnvironmentName);
+        if (path && *path) {
+            folder = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            if (folder >= 0 && inotify_add_watch(folder, folderOf(path).c_str(), kFolderChanges) >= 0)
+                fds.push_back({folder, POLLIN, 0});
+        }
+        ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()));
+        if (folder >= 0)
+            ::close(folder);
     }
 };
 
