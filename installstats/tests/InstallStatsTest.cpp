@@ -39,6 +39,10 @@ TEST_P(InstallStats, SendsExactlyOneEvent) {
     EXPECT_EQ(events[0].pairs[0].first, c.event);
     EXPECT_EQ(events[0].pairs[0].second, "True");
     EXPECT_EQ(events[0].version, c.version);
+    const auto calls = trak::readRecordedInitializations(record.string());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].keyMatches);
+    EXPECT_EQ(calls[0].arguments, "0,1,0,PRELOAD,,0,2,0");
 }
 
 TEST_P(InstallStats, ExitsZeroWhenTheLibraryIsNotReady) {

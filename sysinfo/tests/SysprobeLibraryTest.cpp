@@ -13,16 +13,16 @@ void useDmi(const std::filesystem::path& dir) { setenv("SENZO_DMI_DIR", dir.c_st
 TEST(SysprobeLibrary, AnswersFromTheStandInAndItsDmiFolder) {
     auto dmi = senzo::testing::makeTempDir();
     senzo::testing::writeFile(dmi / "product_sku", "FM_SKU42\n");
-    senzo::testing::writeFile(dmi / "product_family", "Yoga Slim\n");
+    senzo::testing::writeFile(dmi / "product_family", "Orla Slim\n");
     senzo::testing::writeFile(dmi / "bios_vendor", "Acme Corp.\n");
-    senzo::testing::writeFile(dmi / "bios_version", "N1ET 1.2 \n");
+    senzo::testing::writeFile(dmi / "bios_version", "QX7T 1.2 \n");
     useDmi(dmi);
 
     std::string value = "untouched";
     EXPECT_EQ(txAuthGetParam("WMICCS_SystemSKUNumber", value), 0);
     EXPECT_EQ(value, "FM_SKU42");
     EXPECT_EQ(txAuthGetParam("WMICCS_SystemFamily", value), 0);
-    EXPECT_EQ(value, "Yoga Slim");
+    EXPECT_EQ(value, "Orla Slim");
     EXPECT_EQ(txAuthGetParam("WMICBIOS_Manufacturer", value), 0);
     EXPECT_EQ(value, "Acme Corp.");
     EXPECT_EQ(txAuthGetParam("WMICBIOS_SerialNumber", value), 0);  // unreadable: empty value

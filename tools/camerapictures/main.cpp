@@ -1,7 +1,9 @@
 // Draws the two camera pictures that lie beside the program:
-//   shelterOff.png  64x64 grayscale: what a covered lens shows (dim sensor noise). Its histogram
-//                   spreads over 160 grey levels, so a uniform or all-black frame never looks
-//                   like it (they share at most half of the empty bins).
+//   shelterOff.png  64x64 grayscale: what a camera behind a closed shutter gives. A 640x480
+//                   frame at grey level 2 with sensor noise of 5 levels (clipped at black), scaled
+//                   down as the covered-lens test scales every frame; its histogram is a narrow
+//                   band over levels 0..12. The level and the noise were chosen by measuring the
+//                   covered-lens test on natural photos and on dark noisy frames (README).
 //   background.jpg  the debug overlay's canvas, larger than the frame region at (40, 150).
 //
 //   senzo_camerapictures <out-dir>
@@ -18,17 +20,15 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
 
+    // Fixed seed: the picture is the same on every build.
     constexpr int kSide = 64;
-    constexpr int kLevels = 160;
-    cv::Mat shutter(kSide, kSide, CV_8UC1);
-    // Every level appears, in a fixed scrambled order: the picture is the same on every build.
-    unsigned state = 12345u;
-    for (int i = 0; i < kSide * kSide; ++i) {
-        state = state * 1103515245u + 12345u;
-        const int level = (i < kLevels) ? i : static_cast<int>((state >> 16) % kLevels);
-        shutter.at<unsigned char>(i / kSide, i % kSide) = static_cast<unsigned char>(level);
-    }
-    cv::randShuffle(shutter, 1.0, nullptr);
+    constexpr double kShutterLevel = 2.0;
+    constexpr double kSensorNoise = 5.0;
+    cv::Mat covered(480, 640, CV_32F);
+    cv::RNG(20240307).fill(covered, cv::RNG::NORMAL, kShutterLevel, kSensorNoise);
+    covered.convertTo(covered, CV_8U);  // rounds and clips at 0
+    cv::Mat shutter;
+    cv::resize(covered, shutter, cv::Size(kSide, kSide), 0, 0, cv::INTER_LINEAR);
 
     cv::Mat background(680, 720, CV_8UC3);
     for (int y = 0; y < background.rows; ++y)

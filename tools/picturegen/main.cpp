@@ -3,8 +3,11 @@
 //   senzo_picturegen <out-dir> <list-file>...
 //
 // Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
-// Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card, clock,
-// camera, cameraoff, qr, wordmark, logo, plain, reportcard, reportband, reporttips.
+// Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card (a
+// card with a colour band), distance, posture, attention, fatigue, rest (the card with that
+// subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
+// qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
+// pages (ViewPictures.cpp) and those of the settings windows' controls (ControlPictures.cpp).
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -20,6 +23,10 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+
+#include "Illustrations.h"
+#include "ControlPictures.h"
+#include "ViewPictures.h"
 
 namespace {
 
@@ -135,72 +142,66 @@ void drawCross(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
 }
 
 
-// A white card whose upper half is an illustration band in the colour.
-void drawCard(QPainter& p, const QRectF& r, const QColor& c, const QString& name) {
-    drawPanel(p, r, Qt::white, name);
-    const qreal shadow = std::min(r.width(), r.height()) / 12;
-    const QRectF inner = r.adjusted(shadow, shadow, -shadow, -shadow);
-    const qreal radius = std::min(r.width(), r.height()) / 5;
+// A white card (small shadow margin, so that the forms' texts stay on it) whose upper part is a
+// band in the colour; the band holds the subject's scene, if any.
+constexpr qreal kCardMargin = 4;
+
+void drawCardWith(QPainter& p, const QRectF& r, const QColor& c, const std::function<void(const QRectF&)>& scene) {
+    const QRectF inner = r.adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin);
+    const bool window = r.height() >= 250;  // a reminder window, else a picture card
+    const qreal radius = window ? 16 : 12;
+    p.setPen(Qt::NoPen);
+    for (int i = 3; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 14));
+        p.drawRoundedRect(inner.adjusted(-i, -i + 1, i, i + 1), radius + i, radius + i);
+    }
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(inner, radius, radius);
     QPainterPath clip;
     clip.addRoundedRect(inner, radius, radius);
     p.save();
     p.setClipPath(clip);
-    const QRectF band(inner.left(), inner.top(), inner.width(), inner.height() * 0.5);
+    const QRectF band(inner.left(), inner.top(), inner.width(), inner.height() * (window ? 0.5 : 0.68));
     QLinearGradient g(band.topLeft(), band.bottomRight());
-    g.setColorAt(0.0, c.lighter(150));
+    g.setColorAt(0.0, c.lighter(145));
     g.setColorAt(1.0, c);
-    p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRect(band);
-    p.setBrush(QColor(255, 255, 255, 60));
-    p.drawEllipse(QPointF(band.right() - band.width() * 0.2, band.top() + band.height() * 0.3), band.height() * 0.5, band.height() * 0.5);
-    p.drawEllipse(QPointF(band.left() + band.width() * 0.18, band.bottom()), band.height() * 0.35, band.height() * 0.35);
-    // A simple figure: head and shoulders in front of a screen.
-    const QPointF centre(band.center().x(), band.top() + band.height() * 0.55);
-    const qreal unit = band.height() * 0.16;
-    p.setBrush(QColor(255, 255, 255, 220));
-    p.drawRoundedRect(QRectF(centre.x() + unit * 1.6, centre.y() - unit * 1.8, unit * 2.6, unit * 1.9), unit * 0.2, unit * 0.2);
-    p.drawEllipse(QPointF(centre.x() - unit * 1.2, centre.y() - unit * 1.1), unit * 0.75, unit * 0.75);
-    p.drawRoundedRect(QRectF(centre.x() - unit * 2.4, centre.y() - unit * 0.1, unit * 2.4, unit * 2.2), unit * 0.9, unit * 0.9);
+    p.setBrush(QColor(255, 255, 255, 50));
+    p.drawEllipse(QPointF(band.right() - band.width() * 0.12, band.top() + band.height() * 0.15), band.height() * 0.55,
+                  band.height() * 0.55);
     p.restore();
+    if (scene) scene(band.adjusted(band.height() * 0.1, band.height() * 0.1, -band.height() * 0.1, -band.height() * 0.08));
 }
 
-void drawClock(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
-    const qreal d = std::min(r.width(), r.height()) * 0.9;
-    const QRectF face(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-    p.setPen(QPen(c, d / 18));
-    p.setBrush(Qt::white);
-    p.drawEllipse(face);
-    p.setPen(QPen(kInk, d / 22, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(face.center(), face.center() + QPointF(0, -d * 0.32));
-    p.drawLine(face.center(), face.center() + QPointF(d * 0.22, d * 0.08));
-    p.setPen(QPen(c.darker(120), d / 40, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 12; ++i) {
-        p.save();
-        p.translate(face.center());
-        p.rotate(i * 30);
-        p.drawLine(QPointF(0, -d * 0.42), QPointF(0, -d * 0.37));
-        p.restore();
-    }
+void drawCard(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCardWith(p, r, c, {}); }
+
+Painter sceneCard(picturegen::Scene scene) {
+    return [scene](QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+        drawCardWith(p, r, c, [&](const QRectF& area) {
+            // The rest card carries the lock countdown on its right.
+            const QRectF room = scene == picturegen::Scene::Rest
+                                    ? QRectF(area.left(), area.top(), area.width() * 0.6, area.height())
+                                    : area;
+            picturegen::drawScene(p, room, scene, c);
+        });
+    };
 }
 
-void drawCameraGlyph(QPainter& p, const QRectF& r, const QColor& c, bool off) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.lighter(175));
-    p.drawEllipse(r.adjusted(1, 1, -1, -1));
-    const qreal u = r.width() / 10;
-    p.setBrush(c);
-    p.drawRoundedRect(QRectF(r.left() + u * 2, r.top() + u * 3.4, u * 6, u * 3.8), u * 0.6, u * 0.6);
-    p.drawRect(QRectF(r.left() + u * 3.8, r.top() + u * 2.7, u * 2.4, u));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(r.center().x(), r.top() + u * 5.3), u * 1.3, u * 1.3);
-    if (off) {
-        p.setPen(QPen(QColor(220, 60, 60), u * 0.7, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(r.left() + u * 2, r.top() + u * 2), QPointF(r.right() - u * 2, r.bottom() - u * 2));
-    }
+// The rest scene alone on a transparent picture (the rest reminder lays it over its card band).
+void drawRestScene(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawScene(p, r.adjusted(2, 4, -2, -4), picturegen::Scene::Rest, c);
 }
-void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCameraGlyph(p, r, c, false); }
-void drawCameraOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCameraGlyph(p, r, c, true); }
+
+void drawDarkRoom(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawDarkRoomIcon(p, r, c); }
+void drawCoveredLens(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawCoveredLensIcon(p, r, c);
+}
+
+void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawCameraIcon(p, r, c, false); }
+void drawCameraOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawCameraIcon(p, r, c, true);
+}
 
 // A code-like pattern: three finder squares and cells from a fixed pseudo-random sequence.
 void drawQr(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
@@ -416,7 +417,14 @@ const std::map<QString, std::pair<Painter, QColor>>& styles() {
         {QStringLiteral("arrow"), {drawArrow, kInk}},
         {QStringLiteral("cross"), {drawCross, kInk}},
         {QStringLiteral("card"), {drawCard, kAccent}},
-        {QStringLiteral("clock"), {drawClock, kAccent}},
+        {QStringLiteral("distance"), {sceneCard(picturegen::Scene::Distance), kAccent}},
+        {QStringLiteral("posture"), {sceneCard(picturegen::Scene::Posture), kAccent}},
+        {QStringLiteral("attention"), {sceneCard(picturegen::Scene::Attention), kAccent}},
+        {QStringLiteral("fatigue"), {sceneCard(picturegen::Scene::Fatigue), kAccent}},
+        {QStringLiteral("rest"), {sceneCard(picturegen::Scene::Rest), kAccent}},
+        {QStringLiteral("restscene"), {drawRestScene, kAccent}},
+        {QStringLiteral("darkroom"), {drawDarkRoom, kAccent}},
+        {QStringLiteral("coveredlens"), {drawCoveredLens, kAccent}},
         {QStringLiteral("camera"), {drawCamera, kAccent}},
         {QStringLiteral("cameraoff"), {drawCameraOff, QColor(150, 150, 150)}},
         {QStringLiteral("qr"), {drawQr, QColor(30, 30, 30)}},
@@ -437,8 +445,11 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     }
     bool okW = false, okH = false;
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
-    const auto style = styles().find(fields[3]);
-    if (!okW || !okH || width <= 0 || height <= 0 || style == styles().end()) {
+    const auto& table = styles().count(fields[3])          ? styles()
+                        : controlStyles().count(fields[3]) ? controlStyles()
+                                                           : viewStyles();
+    const auto style = table.find(fields[3]);
+    if (!okW || !okH || width <= 0 || height <= 0 || style == table.end()) {
         error = QStringLiteral("bad size or unknown style");
         return false;
     }

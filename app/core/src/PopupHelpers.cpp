@@ -18,8 +18,10 @@ int kidsModeTaskbarHeight() {
 
 void calcPopupPosition(int& x, int& y, int width, int height) {
     const platform::Displays& d = platform::displays();
-    const QSize screen = d.primaryScreenSize();
-    const QRect work = d.primaryWorkArea();
+    // Placed within the primary screen, whose origin is often not the desktop's (a monitor to
+    // its left): the panel side is where its work area leaves the screen's edge.
+    const QRect screen = d.primaryScreenGeometry();
+    const QRect work = d.primaryWorkArea().translated(-screen.topLeft());
 
     const int w = static_cast<int>(width * gScaleFactor);
     const int h = static_cast<int>(height * gScaleFactor);
@@ -43,8 +45,8 @@ void calcPopupPosition(int& x, int& y, int width, int height) {
         y = screen.height() - h - kidsModeTaskbarHeight();
     }
 
-    x = static_cast<int>(x / gScaleFactor);
-    y = static_cast<int>(y / gScaleFactor);
+    x = static_cast<int>((screen.left() + x) / gScaleFactor);
+    y = static_cast<int>((screen.top() + y) / gScaleFactor);
 }
 
 std::u16string onOffText(bool value) { return value ? u"On" : u"Off"; }

@@ -10,6 +10,7 @@ bool gStartModeChosen = false;
 bool gStartedByCompanion = false;
 int gCompanionCommand = 0;
 int gCompanionSettingsPage = 0;
+int gCameraCapturePeriod = 1000;
 
 const QString gAppVersion = QStringLiteral("2.0.74");
 const QString gTileNormalStyle = QStringLiteral("font-size:26px;color:rgba(0,0,0,1);");

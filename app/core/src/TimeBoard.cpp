@@ -13,6 +13,11 @@ constexpr int kArcStart = 226 * 16;
 constexpr int kArcSpan = -272 * 16;
 }  // namespace
 
+int workTimeGaugeValue(int minutes) {
+    constexpr int kFirstHoursMinutes = 480;
+    return minutes <= kFirstHoursMinutes ? 2 * minutes : (minutes - kFirstHoursMinutes) / 2 + 2 * kFirstHoursMinutes;
+}
+
 TimeBoard::TimeBoard(QWidget* parent) : QLabel(parent) {}
 
 TimeBoard::~TimeBoard() = default;

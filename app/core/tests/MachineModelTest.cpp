@@ -17,10 +17,10 @@ TEST(MachineModel, Cases) {
         bool convertible;
     };
     const Row rows[] = {
-        {"NoBrindleGroup", nullptr, "LENOVO_MT_FM_Vorn5", false},
+        {"NoBrindleGroup", nullptr, "KESTRA_MT_FM_Vorn5", false},
         {"GroupWithoutFmMarker", "Brindle.ini", "VORN-12", false},
-        {"ModelWordInCapitals", "Brindle.ini", "MT_82XX_FM_YOGA VORN 7", true},
-        {"ModelWordOnlyBeforeMarker", "Brindle.ini", "vorn_FM_Yoga", false},
+        {"ModelWordInCapitals", "Brindle.ini", "MT_82XX_FM_ORLA VORN 7", true},
+        {"ModelWordOnlyBeforeMarker", "Brindle.ini", "vorn_FM_Orla", false},
         {"GroupNameInOtherCase", "BRINDLE.ini", "FM_vorn", true},
         {"GroupAsFolder", "brindle/", "FM_Xvorn", true},
         {"EmptySku", "Brindle.ini", "", false},

@@ -70,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"TaskbarAtTopUsesScreenCorner", 1.0, QRect(0, 0, 1920, 1080), 1.0, QRect(0, 40, 1920, 1040),
                       nullptr, nullptr, 400, 300, {1520, 780}},
         PlacementCase{"ScaleThreeTruncates", 3.0, QRect(0, 0, 1301, 1000), 1.0, {}, nullptr, nullptr, 100, 100,
-                      {333, 233}}),
+                      {333, 233}},
+        // A primary screen right of another monitor: placed on the primary, not at the desktop's
+        // origin, whatever side its panel is on.
+        PlacementCase{"OffsetPrimaryBottomPanel", 1.0, QRect(1920, 0, 1920, 1080), 1.0, QRect(1920, 0, 1920, 1040),
+                      nullptr, nullptr, 400, 300, {3440, 740}},
+        PlacementCase{"OffsetPrimaryLeftPanel", 1.0, QRect(1920, 0, 1920, 1080), 1.0, QRect(1960, 0, 1880, 1080),
+                      nullptr, nullptr, 400, 300, {3440, 780}},
+        PlacementCase{"OffsetPrimaryBelowAndScaled", 2.0, QRect(0, 1080, 1920, 1080), 2.0, QRect(0, 1080, 1920, 1050),
+                      nullptr, nullptr, 384, 282, {1536, 1848}},
+        PlacementCase{"OffsetPrimaryKidsShell", 1.0, QRect(1920, 0, 1920, 1080), 1.0, QRect(1920, 0, 1920, 1040),
+                      "[General]\nTaskBarHeight=80\nKidsModeUI=1\n", nullptr, 400, 300, {3440, 700}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KidsModeTaskbarHeight, SeventyTwoPerFullHdWidth) {

@@ -73,6 +73,14 @@ TEST_F(TelemetryTest, SwitchValueAndSurveyPayloads) {
     EXPECT_EQ(record.find(senzo::build::kTelemetryAppKey), std::string::npos);
 }
 
+TEST_F(TelemetryTest, InitializesWithTheBuildsKeyAndTheFixedArguments) {
+    const auto calls = trak::readRecordedInitializations();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].keyMatches);
+    EXPECT_EQ(calls[0].arguments, "0,1,0,PRELOAD,,0,2,0");
+    EXPECT_EQ(calls[0].version, "2.0.74");
+}
+
 TEST_F(TelemetryTest, EmptySurveyReturnsOneAndSendsNothing) {
     EXPECT_EQ(Telemetry::instance()->trackSurvey({}), 1);
     EXPECT_TRUE(events().empty());

@@ -28,6 +28,12 @@ TEST(TimeBoard, ValueMapping) {
     EXPECT_DOUBLE_EQ(TimeBoard::indicatorAngle(100), 316.0);
 }
 
+TEST(TimeBoard, WorkTimeGaugeValue) {
+    // Two thirds of the dial for the first 8 hours, the last third for hours 8 to 24.
+    const std::pair<int, int> rows[] = {{0, 0}, {1, 2}, {480, 960}, {481, 960}, {482, 961}, {600, 1020}, {1440, 1440}};
+    for (const auto& [minutes, value] : rows) EXPECT_EQ(workTimeGaugeValue(minutes), value) << minutes;
+}
+
 TEST(TimeBoard, GeometryOfA200PixelDial) {
     const TimeBoard::Geometry g = TimeBoard::geometryFor(200);
     EXPECT_EQ(g.ringWidth, 7);

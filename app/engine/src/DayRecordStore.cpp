@@ -160,12 +160,13 @@ bool DayRecordStore::save(const QString& path, const DayRecord& today)
         }
     }
 
+    // The 30 days before the record's date, and the days after it up to 30 days on: a clock set
+    // back writes an earlier date than the file already holds, and those days must stay.
     QJsonObject top;
-    for (int back = 1; back <= kDaysKept; ++back) {
-        const QDate day = today.date.addDays(-back);
-        const auto it = m_days.constFind(day);
-        if (it != m_days.constEnd())
-            writeDay(top, day, it.value());
+    for (auto it = m_days.constBegin(); it != m_days.constEnd(); ++it) {
+        const qint64 back = it.key().daysTo(today.date);
+        if (it.key().isValid() && back != 0 && back <= kDaysKept && back >= -kDaysKept)
+            writeDay(top, it.key(), it.value());
     }
     writeDay(top, today.date, today);
     top.insert(kWriteDone, QStringLiteral("true"));

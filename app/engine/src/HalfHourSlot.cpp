@@ -26,9 +26,14 @@ bool HalfHourFold::setSeries(const HalfHourSeries& series)
     return true;
 }
 
-void HalfHourFold::fold(SlotCount count)
+void HalfHourFold::fold(SlotCount slotCount)
 {
-    ++m_minuteCounts[static_cast<size_t>(count)];
+    count(slotCount);
+    foldMinute();
+}
+
+void HalfHourFold::foldMinute()
+{
     const QTime time = m_local.now().time();
     if (time.minute() == m_lastMinute)
         return;

@@ -18,6 +18,8 @@
 namespace recordfile {
 namespace {
 
+constexpr int kStaleTempSeconds = 60;
+
 std::function<bool()>& beforeRenameHook()
 {
     static std::function<bool()> hook;
@@ -33,6 +35,31 @@ void syncFolder(const QString& folder)
     }
 }
 
+// mkstemp's six replaced characters.
+bool isTempSuffix(const QString& suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    for (const QChar c : suffix)
+        if (!(c.isDigit() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
+
+// A run that ended during a write leaves its temporary file; one older than a minute belongs to
+// no write in progress.
+void removeStaleTempFiles(const QString& folder, const QString& prefix)
+{
+    const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-kStaleTempSeconds);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (isTempSuffix(entry.fileName().mid(prefix.size())) && !entry.isSymLink()
+            && entry.lastModified().toUTC() < cutoff)
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
 }  // namespace
 
 void setBeforeRenameHookForTesting(std::function<bool()> hook)
@@ -44,7 +71,9 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
-    QByteArray tempName = QFile::encodeName(folder + "/." + target.fileName() + ".XXXXXX");
+    const QString tempPrefix = "." + target.fileName() + ".";
+    removeStaleTempFiles(folder, tempPrefix);
+    QByteArray tempName = QFile::encodeName(folder + "/" + tempPrefix + "XXXXXX");
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
         return false;

@@ -78,8 +78,9 @@ void WorkTimeManager::onWorkTimerOut()
         ++m_postureSeconds;
     if (activeSettings.distanceCalculateEnabled && m_presence)
         ++m_distanceSeconds;
-    // Repeats every tick until the handler has called newDay().
-    if (m_date != m_local.today())
+    // Repeats every tick until the handler has called newDay(). A clock set back to an earlier
+    // date starts no new day: the statistics keep their own date until the clock passes it.
+    if (m_local.today() > m_date)
         emit SigDateChanged();
     if (m_totalSeconds % 60 == 0)
         emit SigOneMinute();

@@ -9,6 +9,7 @@
 #include "EngineFakes.h"
 #include "engine/DayRecordStore.h"
 #include "engine/RecordFileWriter.h"
+#include "engine/WorkTimeManager.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -156,15 +157,18 @@ TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChange
     }
 }
 
-TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysBeforeTodayAndTodayAsGiven)
+TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysEitherSideOfTodayAndTodayAsGiven)
 {
+    // 2024-4-1 lies after the day being written (a clock set back): it stays; 2024-5-1 is more
+    // than 30 days ahead and goes, like 2024-2-29 more than 30 days back.
     write(path, "{\"2024-2-29\": {\"workTime\": 1}, \"2024-3-1\": {\"workTime\": 2},"
                 " \"2024-3-31\": {\"workTime\": 3}, \"2024-4-1\": {\"workTime\": 4},"
+                " \"2024-4-30\": {\"workTime\": 5}, \"2024-5-1\": {\"workTime\": 6},"
                 " \"writeDone\": \"true\"}");
     ASSERT_TRUE(store.load(path));
     ASSERT_TRUE(store.save(path, todayRecord(77)));
     QJsonObject top = QJsonDocument::fromJson(read(path)).object();
-    EXPECT_EQ(top.keys(), (QStringList{"2024-3-1", "2024-3-31", "writeDone"}));
+    EXPECT_EQ(top.keys(), (QStringList{"2024-3-1", "2024-3-31", "2024-4-1", "2024-4-30", "writeDone"}));
     EXPECT_EQ(top.value("writeDone").toString(), "true");
     EXPECT_EQ(top.value("2024-3-31").toObject().value("workTime").toInt(), 77);
     EXPECT_EQ(top.value("2024-3-31").toObject().value("fatigueInfo").toObject().value("time").toInt(),
@@ -177,6 +181,67 @@ TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysBeforeTodayAndTodayAsGiven)
     DayRecord r;
     ASSERT_TRUE(reread.dayRecord(r, QDate(2024, 3, 31)));
     EXPECT_TRUE(sameStoredValues(r, todayRecord(77)));
+}
+
+// The clock steps back 61 s over midnight: the counted day stays 31 March, and neither a save
+// under it nor one under the earlier date (a restart meanwhile) drops 31 March.
+TEST_F(DayRecordStoreTest, ABackwardClockStepDropsNoStoredDay)
+{
+    clock.local = QDateTime(QDate(2024, 3, 31), QTime(0, 0, 31));
+    WorkTimeManager manager(clock, clock);
+    int newDays = 0;
+    QObject::connect(&manager, &WorkTimeManager::SigDateChanged, [&] { ++newDays; });
+    DayRecord record = todayRecord(1);
+    ASSERT_TRUE(store.save(path, record));
+    ASSERT_TRUE(store.load(path));
+
+    clock.local = clock.local.addSecs(-61);
+    ASSERT_EQ(clock.today(), QDate(2024, 3, 30));
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t);
+        clock.advanceSeconds(1);
+        manager.onWorkTimerOut();
+    }
+    EXPECT_EQ(newDays, 0);
+    EXPECT_EQ(manager.date(), QDate(2024, 3, 31));
+    record.date = manager.date();
+    record.workTime = 2;
+    ASSERT_TRUE(store.save(path, record));
+
+    DayRecord earlier = todayRecord(3);
+    ASSERT_EQ(earlier.date, QDate(2024, 3, 30));
+    ASSERT_TRUE(store.load(path));
+    ASSERT_TRUE(store.save(path, earlier));
+    const QJsonObject top = QJsonDocument::fromJson(read(path)).object();
+    EXPECT_EQ(top.value("2024-3-31").toObject().value("workTime").toInt(), 2);
+    EXPECT_EQ(top.value("2024-3-30").toObject().value("workTime").toInt(), 3);
+
+    clock.local = QDateTime(QDate(2024, 4, 1), QTime(0, 0, 1));
+    manager.onWorkTimerOut();
+    EXPECT_EQ(newDays, 1);
+}
+
+// A run killed during a save leaves its temporary file; the next write of the same file
+// removes those older than a minute, and nothing else.
+TEST_F(DayRecordStoreTest, StaleTemporaryFilesOfTheRecordAreRemoved)
+{
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    const QStringList stale = {".record.json.a1B2c3", ".record.json.ZZZZZZ"};
+    const QStringList kept = {".record.json.Fresh1", ".record.json.toolong7", ".record.json.ab-cd_",
+                              ".Todayrecord.json.a1B2c3", "record.json.a1B2c3"};
+    for (const QString& name : stale + kept) {
+        write(folder + "/" + name, "partial");
+        if (name != ".record.json.Fresh1") {
+            QFile file(folder + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    }
+    ASSERT_TRUE(store.save(path, todayRecord(5)));
+    QStringList expected = kept;
+    expected << "record.json";
+    expected.sort();
+    EXPECT_EQ(filesHere(), expected);
 }
 
 TEST_F(DayRecordStoreTest, FirstSaveCreatesTheFile)

@@ -42,10 +42,13 @@ void ConfirmUpdateWgt::showUpdateInfo() {
         version = info.value(QStringLiteral("Updata/Version"), QString()).toString();
         notes = info.value(QStringLiteral("Updata/infoStr"), QString()).toString();
     }
+    // Without a version the header shows none (not the form's placeholder) and no caption.
+    ui->labelVersion->setText(version);
+    ui->labelVersion->setVisible(!version.isEmpty());
+    ui->label->setVisible(!version.isEmpty());
     if (version.isEmpty()) {
         ui->labelInfo->setText(tr("New version available, do you want to upgrade now? During the upgrade process, the program will exit."));
     } else {
-        ui->labelVersion->setText(version);
         ui->labelInfo->setText(notes);
     }
     show();

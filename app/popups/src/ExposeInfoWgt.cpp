@@ -1,5 +1,6 @@
 #include "popups/ExposeInfoWgt.h"
 
+#include <QPixmap>
 #include <QTimer>
 
 #include "popups/PopupCommon.h"
@@ -25,6 +26,8 @@ void ExposeInfoWgt::showInfo(bool lensCovered) {
     m_shownLens = lensCovered;
     ui->label->setText(lensCovered ? tr("Please check if the camera lens is covered or disabled.")
                                    : tr("Captured picture too dark. Please check for proper light."));
+    ui->labelPicture->setPixmap(QPixmap(lensCovered ? QStringLiteral(":/TorvexSenzo/Resources/Img/exposeCovered.png")
+                                                    : QStringLiteral(":/TorvexSenzo/Resources/Img/exposeDark.png")));
     m_hideTimer->start();
     show();
 }

@@ -43,13 +43,21 @@ TEST_F(ConfirmUpdate, VersionAndNotesFromTheUpdaterFolder) {
     EXPECT_EQ(text("labelInfo"), "<p>Faster start, fewer false alarms</p>");
 }
 
-TEST_F(ConfirmUpdate, MissingVersionShowsTheQuestionAndKeepsTheVersionLabel) {
+TEST_F(ConfirmUpdate, MissingVersionShowsTheQuestionAndNoVersion) {
     writeInfo(kGuid, "[Updata]\ninfoStr=notes without a version\n");
     setDelPath(kGuid);
     window.showUpdateInfo();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(text("labelInfo"), kDefault);
-    EXPECT_EQ(text("labelVersion"), "V1.0.2");
+    EXPECT_EQ(text("labelVersion"), "");  // never the form's placeholder
+    EXPECT_FALSE(window.findChild<QLabel*>("labelVersion")->isVisible());
+    EXPECT_FALSE(window.findChild<QLabel*>("label")->isVisible());
+
+    writeInfo(kGuid, "[Updata]\nVersion=V2.1.0\n");
+    window.showUpdateInfo();
+    EXPECT_EQ(text("labelVersion"), "V2.1.0");
+    EXPECT_TRUE(window.findChild<QLabel*>("labelVersion")->isVisible());
+    EXPECT_TRUE(window.findChild<QLabel*>("label")->isVisible());
 }
 
 TEST_F(ConfirmUpdate, EmptyDelPathShowsNothing) {

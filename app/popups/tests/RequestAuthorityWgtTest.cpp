@@ -3,6 +3,7 @@
 
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
+#include "testing/ModalDialogAnswerer.h"
 #include "testing/TestPaths.h"
 
 #include <QApplication>
@@ -10,24 +11,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
 
-int runWith(const std::function<void(RequestAuthorityWgt&)>& action) {
+int runWith(const std::function<void(QDialog&)>& action) {
+    senzo::testing::ModalDialogAnswerer answerer;
+    answerer.answerNext("RequestAuthorityWgt", action);
     RequestAuthorityWgt dialog(nullptr);
-    QTimer::singleShot(0, &dialog, [&] { action(dialog); });
     return dialog.exec();
 }
 
 TEST(RequestAuthorityWgt, AnswersAndStoresNothing) {
     auto click = [](const char* name) {
-        return [name](RequestAuthorityWgt& d) { d.findChild<QPushButton*>(name)->click(); };
+        return [name](QDialog& d) { d.findChild<QPushButton*>(name)->click(); };
     };
-    auto escape = [](RequestAuthorityWgt& d) {
+    auto escape = [](QDialog& d) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&d, &press);
     };
@@ -74,12 +75,9 @@ TEST(RequestAuthorityWgt, EveryLanguageTranslatesTheTexts) {
 
 TEST(RequestAuthorityPrompt, EachRequestShowsAFreshDialog) {
     RequestAuthorityPrompt prompt;
+    senzo::testing::ModalDialogAnswerer answerer;
     for (int round = 0; round < 2; ++round) {
-        QTimer::singleShot(0, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<RequestAuthorityWgt*>(w); d && d->isVisible())
-                    d->findChild<QPushButton*>("btnOK")->click();
-        });
+        answerer.answerNext("RequestAuthorityWgt", [](QDialog& d) { d.findChild<QPushButton*>("btnOK")->click(); });
         EXPECT_TRUE(prompt.askCameraConsent());
         int left = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) left += qobject_cast<RequestAuthorityWgt*>(w) != nullptr;

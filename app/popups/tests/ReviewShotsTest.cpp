@@ -1,4 +1,5 @@
-// Pictures of every window in English and Chinese for a reviewer (build/review/popups/).
+// Pictures of every window in the six languages for a reviewer (build/review/popups/), each
+// with its own language index (fonts, widths and wording depend on it).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -49,11 +50,16 @@ struct Shot {
     std::function<QWidget*()> make;
 };
 
-class ReviewShots : public PopupTest, public ::testing::WithParamInterface<const char*> {};
+struct Language {
+    const char* name;  // of the translation file
+    int index;         // gLanguageIndex
+};
+
+class ReviewShots : public PopupTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(ReviewShots, EveryWindow) {
-    const std::string language = GetParam();
-    gLanguageIndex = language == "en" ? 0 : 1;
+    const std::string language = GetParam().name;
+    gLanguageIndex = GetParam().index;
     QTranslator translator;
     const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
     ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
@@ -75,7 +81,8 @@ TEST_P(ReviewShots, EveryWindow) {
         {"RunningMessageBox", [] { gCameraRunning = true; auto* w = new RunningMessageBox; w->showMessage(false); return w; }},
         {"CameraOpenFailedWgt", [] { return new CameraOpenFailedWgt; }},
         {"CameraOpenFailedWgt_details", [] { auto* w = new CameraOpenFailedWgt; w->showCollapsed(); w->onBtnSeeMore(true); return w; }},
-        {"ExposeInfoWgt", [] { auto* w = new ExposeInfoWgt; w->showInfo(true); return w; }},
+        {"ExposeInfoWgt_lens", [] { auto* w = new ExposeInfoWgt; w->showInfo(true); return w; }},
+        {"ExposeInfoWgt_dark", [] { auto* w = new ExposeInfoWgt; w->showInfo(false); return w; }},
         {"ExScreenRemindWgt", [] { return new ExScreenRemindWgt; }},
         {"ExScreenRemoveRemindWgt", [] { return new ExScreenRemoveRemindWgt; }},
         {"ConfirmUpdateWgt", [] { return new ConfirmUpdateWgt; }},
@@ -106,7 +113,9 @@ TEST_P(ReviewShots, EveryWindow) {
     QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::Values("en", "zh_CN", "es_ES", "japanese", "korean", "zh_HK"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots,
+                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
+                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

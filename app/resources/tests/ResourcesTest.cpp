@@ -18,6 +18,15 @@ TEST(Resources, PicturesAtTheirSizes) {
     const std::pair<const char*, QSize> pictures[] = {
         {"Img/circle.png", {240, 240}}, {"Img/timeIndicator.png", {64, 64}}, {"Img/triangle.png", {40, 32}},
         {"Img/tip.png", {261, 58}},     {"Img/check.png", {40, 40}},
+        // reminder windows, picture cards and the picture-quality notice
+        {"Img/attentionRemindFrame.png", {412, 288}}, {"Img/distanceRemindFrame.png", {442, 318}},
+        {"Img/postureRemindFrame.png", {442, 318}},   {"Img/fatigueRemind.png", {412, 288}},
+        {"Img/restRemindFrame.png", {442, 318}},      {"Img/timeClock.png", {233, 121}},
+        {"Img/attentionPic.png", {320, 177}},         {"Img/distancePic.png", {347, 192}},
+        {"Img/posturePic.png", {335, 176}},           {"Img/fatiguePic.png", {356, 206}},
+        {"Img/restPic.png", {320, 177}},              {"Img/exposeDark.png", {64, 64}},
+        {"Img/exposeCovered.png", {64, 64}},
+        // report pages
         {"Img/HistogramBg.png", {738, 422}}, {"Img/DayReport.png", {716, 235}}, {"Img/ReportTips.png", {319, 213}}};
     for (const auto& [name, size] : pictures) {
         const QImage image(QStringLiteral(":/TorvexSenzo/Resources/") + name);

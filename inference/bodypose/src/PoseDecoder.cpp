@@ -1,5 +1,7 @@
 #include "bodypose/detail/PoseDecoder.h"
 
+#include "inference/CheckedCast.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -39,6 +41,14 @@ struct Candidate {
     int x, y;
     float score;
 };
+
+// An edge of the selection as a map index limited to lo..hi; a non-finite edge gives lo.
+int limitedCell(double edge, int lo, int hi)
+{
+    if (!(edge >= lo))
+        return lo;
+    return edge > hi ? hi : static_cast<int>(edge);
+}
 
 Detection detectionOf(const Candidate& c, cv::Vec2f size, cv::Vec2f offset)
 {
@@ -126,10 +136,9 @@ Decoded decode(PoseMaps& maps)
         thinPeaks(m);
         int colBegin = 0, colEnd = m.cols, rowBegin = 0;
         if (candidates.size() > 1) {
-            colBegin = std::max(0, static_cast<int>(std::floor(d.left - d.width)));
-            colEnd = std::min(W, static_cast<int>(std::ceil(d.left + 2.f * d.width)));
-            colEnd = std::min(colEnd, m.cols);
-            rowBegin = std::max(0, static_cast<int>(std::floor(d.top)));
+            colBegin = limitedCell(std::floor(d.left - d.width), 0, W);
+            colEnd = std::min(limitedCell(std::ceil(d.left + 2.f * d.width), 0, W), m.cols);
+            rowBegin = limitedCell(std::floor(d.top), 0, m.rows);
         }
         int bestR = 0, bestC = 0;
         float best = 0.f;
@@ -142,8 +151,9 @@ Decoded decode(PoseMaps& maps)
                 }
         const cv::Vec2f off = pairAt(maps.keypointOffset, bestR, bestC);
         MapPoint p;
-        if (best > kKeypointScore)
-            p = {bestC + off[0], bestR + off[1], best};
+        const float x = bestC + off[0], y = bestR + off[1];
+        if (best > kKeypointScore && std::isfinite(x) && std::isfinite(y))
+            p = {x, y, best};
         out.keypoints.push_back(p);
     }
     return out;
@@ -197,15 +207,18 @@ FaceRect MapToImage::face(const Detection& d) const
 
 std::optional<PoseBox> squareFace(const FaceRect& r, int cols, int rows)
 {
-    if (r.score <= 0.f)
+    if (!(r.score > 0.f))
         return std::nullopt;
-    const int L = static_cast<int>(r.x), T = static_cast<int>(r.y);
-    const int R = static_cast<int>(r.x + r.width), B = static_cast<int>(r.y + r.height);
-    int left = std::max(0, L), top = std::max(0, T);
-    const int right = std::min(cols - 1, R), bottom = std::min(rows - 1, B);
-    const int w = right - left, h = bottom - top;
-    const int d = (h - w) / 2;
-    int side;
+    // A rectangle that is not finite or lies beyond any int is no face.
+    const auto L = inference::truncatedInt(r.x), T = inference::truncatedInt(r.y);
+    const auto R = inference::truncatedInt(r.x + r.width), B = inference::truncatedInt(r.y + r.height);
+    if (!L || !T || !R || !B)
+        return std::nullopt;
+    std::int64_t left = std::max(0, *L), top = std::max(0, *T);
+    const std::int64_t right = std::min(cols - 1, *R), bottom = std::min(rows - 1, *B);
+    const std::int64_t w = right - left, h = bottom - top;
+    const std::int64_t d = (h - w) / 2;
+    std::int64_t side;
     if (h > w) {
         left -= d;
         if (left < 0)
@@ -217,13 +230,14 @@ std::optional<PoseBox> squareFace(const FaceRect& r, int cols, int rows)
             return std::nullopt;
         side = w;
     }
-    if (left + side > cols)
+    // Sticks out at the right, has no size at all, or starts below the image.
+    if (left + side > cols || side < 0 || top > rows - 1)
         return std::nullopt;
     PoseBox box;
     box.x = static_cast<float>(left);
     box.y = static_cast<float>(top);
-    box.width = static_cast<float>(std::min(left + side, cols - 1) - left + 1);
-    box.height = static_cast<float>(std::min(top + side, rows - 1) - top + 1);
+    box.width = static_cast<float>(std::min<std::int64_t>(left + side, cols - 1) - left + 1);
+    box.height = static_cast<float>(std::min<std::int64_t>(top + side, rows - 1) - top + 1);
     box.faceWidth = r.width;
     box.score = r.score;
     return box;

@@ -1,11 +1,11 @@
 #include "bodypose/detail/UpperBodyPose.h"
 
-#include "bodypose/detail/PoseDecoder.h"
 #include "bodypose/detail/Posture.h"
 #include "inference/Engine.h"
 
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -47,32 +47,14 @@ bool load(UpperBodyPoseRecord& h, const std::string& description)
     return true;
 }
 
-void prepareInput(UpperBodyPoseRecord& h, const cv::Mat& image)
-{
-    const float s = static_cast<float>(std::max(image.rows, image.cols));
-    const cv::Point2f c(image.cols * 0.5f, image.rows * 0.5f);
-    const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
-    const cv::Point2f to[3] = {{64.f, 64.f}, {64.f, 0.f}, {0.f, 0.f}};
-    cv::Mat warped, scaled;
-    cv::warpAffine(image, warped, cv::getAffineTransform(from, to), cv::Size(kSide, kSide), cv::INTER_LINEAR,
-                   cv::BORDER_CONSTANT, cv::Scalar::all(0));
-    warped.convertTo(scaled, CV_32FC3, 1.0 / 255);
-    cv::subtract(scaled, cv::Scalar(0.408, 0.447, 0.470), scaled);
-    cv::divide(scaled, cv::Scalar(0.289, 0.274, 0.278), scaled);
-    cv::Mat in(kSide, kSide, CV_32FC3, h.model.request->input());
-    scaled.copyTo(in);
-}
-
 struct Result {
-    std::optional<PoseBox> box;
-    std::vector<PoseKeypoint> keypoints;
-    float eyeRiseCells = 0.f;
+    PoseReading reading;
     std::int32_t bentOver = 0;
 };
 
 Result infer(UpperBodyPoseRecord& h, const cv::Mat& image)
 {
-    prepareInput(h, image);
+    writeInput(image, h.model.request->input());
     h.model.request->infer();
     PoseMaps maps;
     std::vector<cv::Mat>* slots[6] = {&maps.keypointHeat, &maps.faceHeat, &maps.faceSize, nullptr, &maps.faceOffset,
@@ -86,17 +68,55 @@ Result infer(UpperBodyPoseRecord& h, const cv::Mat& image)
         std::cout << "error" << std::endl;
     if (classifier.total() >= 2 && classifier.type() == CV_32F)
         r.bentOver = classifier.ptr<float>()[1] > 0.5f ? 1 : 0;
+    r.reading = readMaps(maps, image.size());
+    return r;
+}
 
+}  // namespace
+
+void writeInput(const cv::Mat& image, float* input)
+{
+    const float s = static_cast<float>(std::max(image.rows, image.cols));
+    const cv::Point2f c(image.cols * 0.5f, image.rows * 0.5f);
+    const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
+    const cv::Point2f to[3] = {{64.f, 64.f}, {64.f, 0.f}, {0.f, 0.f}};
+    cv::Mat warped, scaled;
+    cv::warpAffine(image, warped, cv::getAffineTransform(from, to), cv::Size(kSide, kSide), cv::INTER_LINEAR,
+                   cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    warped.convertTo(scaled, CV_32FC3, 1.0 / 255);
+    cv::subtract(scaled, cv::Scalar(0.408, 0.447, 0.470), scaled);
+    cv::divide(scaled, cv::Scalar(0.289, 0.274, 0.278), scaled);
+    cv::Mat in(kSide, kSide, CV_32FC3, input);
+    scaled.copyTo(in);
+}
+
+PoseReading readMaps(PoseMaps& maps, cv::Size image)
+{
     const Decoded decoded = decode(maps);
-    const MapToImage toImage(image.size());
+    const MapToImage toImage(image);
+    PoseReading r;
     r.keypoints = toImage.keypoints(decoded.keypoints);
-    r.box = squareFace(toImage.face(decoded.detection), image.cols, image.rows);
+    r.box = squareFace(toImage.face(decoded.detection), image.width, image.height);
     if (decoded.keypoints.size() > 2)
         r.eyeRiseCells = std::fabs(decoded.keypoints[1].y - decoded.keypoints[2].y);
     return r;
 }
 
-}  // namespace
+void report(const PoseReading& reading, PoseBox& box, PostureCodes& codes, PostureAngles& angles,
+            std::vector<PoseKeypoint>& keypoints)
+{
+    if (reading.box) {
+        box = *reading.box;
+    } else {
+        box.x = -1.f;
+        box.y = -1.f;
+    }
+    keypoints.insert(keypoints.end(), reading.keypoints.begin(), reading.keypoints.end());
+    PoseKeypoint first[7] = {};
+    for (std::size_t i = 0; i < 7 && i < keypoints.size(); ++i)
+        first[i] = keypoints[i];
+    classifyPosture(first, box, reading.eyeRiseCells, codes, angles);
+}
 
 UpperBodyPoseHandle createHandle(const std::string& description, std::int32_t* status, const char* weightsPath,
                                  const char* text, const char* device)
@@ -147,18 +167,11 @@ int run(UpperBodyPoseHandle h, const cv::Mat& image, PoseBox* box, PostureCodes*
     } catch (const std::exception& e) {
         std::cout << "txface-UpperBodyPoseEstimation: " << e.what() << std::endl;
         return kBadImage;
+    } catch (...) {
+        std::cout << "txface-UpperBodyPoseEstimation: unknown error" << std::endl;
+        return kBadImage;
     }
-    if (r.box) {
-        *box = *r.box;
-    } else {
-        box->x = -1.f;
-        box->y = -1.f;
-    }
-    keypoints.insert(keypoints.end(), r.keypoints.begin(), r.keypoints.end());
-    PoseKeypoint first[7] = {};
-    for (std::size_t i = 0; i < 7 && i < keypoints.size(); ++i)
-        first[i] = keypoints[i];
-    classifyPosture(first, *box, r.eyeRiseCells, *codes, *angles);
+    report(r.reading, *box, *codes, *angles, keypoints);
     *bentOver = r.bentOver;
     return 0;
 }

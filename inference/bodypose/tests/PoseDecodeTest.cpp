@@ -1,6 +1,8 @@
 // Decoding on hand-made maps: selection rules, keypoint search, mapping back and squaring.
 
 #include "bodypose/detail/PoseDecoder.h"
+#include "bodypose/detail/Posture.h"
+#include "bodypose/detail/UpperBodyPose.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,120 @@ TEST(PoseDecode, KeypointSearchAndThreshold)
     EXPECT_EQ(d.keypoints[3].x, 0.f);
     EXPECT_EQ(d.keypoints[3].score, 0.f);
     EXPECT_FLOAT_EQ(d.keypoints[4].x, 12.f);
+}
+
+// Maps through everything a run does after the inference: decoding, mapping back, squaring and
+// the posture rules. A map cell is 20 px of a 640 x 480 image; map (16, 16) is pixel (320, 240).
+TEST(PoseDecode, BakedCasesThroughTheDecoderAndThePostureRules)
+{
+    struct Point {
+        int col, row;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Centre> centres;
+        Point nose, eye1, eye2, ear3;  // keypoints 0 to 3 at p 0.9 ({0, 0}: none)
+        bool found;
+        PoseBox box;  // x, y, width, height, faceWidth
+        int headClass;
+        float headAngle;
+    };
+    const Point none{0, 0};
+    const Case cases[] = {
+        {"non-square face size: the wider side squares, faceWidth is the width",
+         {{16, 20, 0.9, 6.f, 4.f}}, {16, 21}, {17, 20}, {14, 20}, none, true, {260, 260, 121, 121, 120}, 0, 90.f},
+        {"centre offsets move the box (dx right, dy up)",
+         {{16, 20, 0.9, 5.f, 5.f, 0.5f, -0.25f}}, {16, 21}, {17, 20}, {14, 20}, none, true,
+         {280, 265, 101, 101, 100}, 0, 90.f},
+        {"a corrected row beyond the map height is not lower half: the fallback finds the upper face",
+         {{10, 30, 0.2, 4.f, 4.f, 0.f, 2.5f}, {20, 8, 0.9, 4.f, 4.f}}, none, none, none, none, true,
+         {360, 40, 81, 81, 80}, -1, -1000.f},
+        {"small box, eyes two cells apart: the forced level head",
+         {{16, 20, 0.9, 0.05f, 0.05f}}, {16, 20}, {17, 19}, {14, 21}, none, true, {319, 319, 2, 2, 1}, 0, 90.f},
+        {"both eyes left of the nose: unknown",
+         {{16, 20, 0.9, 5.f, 5.f}}, {16, 20}, {12, 20}, {13, 20}, none, true, {270, 270, 101, 101, 100}, -1,
+         -1000.f},
+        {"eye line past the vertical: 360 minus the angle",
+         {{16, 20, 0.9, 5.f, 5.f}}, {16, 21}, {13, 19}, {17, 20}, none, true, {270, 270, 101, 101, 100}, 2,
+         104.036f},
+        {"left ear far from the left eye: profile, level whatever the tilt",
+         {{16, 20, 0.9, 5.f, 5.f}}, {16, 20}, {17, 19}, {14, 20}, {22, 19}, true, {270, 270, 101, 101, 100}, 0,
+         108.435f},
+        {"left ear near the left eye: no profile, the tilt counts",
+         {{16, 20, 0.9, 5.f, 5.f}}, {16, 20}, {17, 19}, {14, 20}, {18, 19}, true, {270, 270, 101, 101, 100}, 2,
+         108.435f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PoseMaps maps = makeMaps(c.centres);
+        const Point points[4] = {c.nose, c.eye1, c.eye2, c.ear3};
+        for (int k = 0; k < 4; ++k)
+            if (points[k].col || points[k].row)
+                setKeypoint(maps, k, points[k].col, points[k].row, logitOf(0.9));
+        PoseBox box{7, 7, 7, 7, 7, 7};
+        PostureCodes codes{7, 7};
+        PostureAngles angles{7, 7};
+        std::vector<PoseKeypoint> keypoints;
+        report(readMaps(maps, {640, 480}), box, codes, angles, keypoints);
+        ASSERT_EQ(keypoints.size(), 7u);
+        if (c.found) {
+            EXPECT_EQ(box.x, c.box.x);
+            EXPECT_EQ(box.y, c.box.y);
+            EXPECT_EQ(box.width, c.box.width);
+            EXPECT_EQ(box.height, c.box.height);
+            EXPECT_NEAR(box.faceWidth, c.box.faceWidth, 1e-3);
+        } else {
+            EXPECT_EQ(box.x, -1.f);
+        }
+        EXPECT_EQ(codes.headTilt, c.headClass);
+        EXPECT_NEAR(angles.headTilt, c.headAngle, 1e-3);
+    }
+}
+
+// Network values no cast can take: nobody, and no keypoint from a non-finite offset.
+TEST(PoseDecode, ValuesBeyondAnyIntAreNotFound)
+{
+    const Centre garbage[] = {{16, 20, 0.9, 1e9f, 1e9f}, {16, 20, 0.9, 5.f, 5.f, 1e9f, 0.f},
+                              {16, 20, 0.9, INFINITY, 5.f}, {16, 20, 0.9, 5.f, 5.f, 0.f, -1e9f}};
+    for (const Centre& c : garbage) {
+        PoseMaps maps = makeMaps({c});
+        setKeypoint(maps, 0, 16, 21, logitOf(0.9), std::nanf(""), 0.f);
+        const PoseReading r = readMaps(maps, {640, 480});
+        EXPECT_FALSE(r.box.has_value()) << c.w << " " << c.dx << " " << c.dy;
+        EXPECT_EQ(r.keypoints[0].score, 0.f);
+    }
+    EXPECT_FALSE(squareFace({200, 600, 100, 100, 0.9f}, 640, 480).has_value());  // wholly below
+    EXPECT_FALSE(squareFace({200, 200, -50, -50, 0.9f}, 640, 480).has_value());   // negative size
+}
+
+TEST(PoseDecode, KeypointsAreAppendedToTheCallersList)
+{
+    PoseMaps maps = makeMaps({{16, 20, 0.9, 5.f, 5.f}});
+    setKeypoint(maps, 0, 16, 21, logitOf(0.9));
+    PoseBox box{};
+    PostureCodes codes{};
+    PostureAngles angles{};
+    std::vector<PoseKeypoint> keypoints{{1.f, 2.f, 3.f}};
+    report(readMaps(maps, {640, 480}), box, codes, angles, keypoints);
+    ASSERT_EQ(keypoints.size(), 8u);
+    EXPECT_EQ(keypoints[0].x, 1.f);
+    EXPECT_FLOAT_EQ(keypoints[1].x, 320.f);
+    EXPECT_FLOAT_EQ(keypoints[1].y, 340.f);
+}
+
+// The input: the image's own channel order, each scaled to 0..1 and normalised with its mean and
+// deviation; outside the image (the square's top and bottom bands) the border value 0.
+TEST(PoseDecode, InputIsNormalisedPerChannelInTheImagesOrder)
+{
+    std::vector<float> input(128 * 128 * 3);
+    writeInput(cv::Mat(480, 640, CV_8UC3, cv::Scalar(255, 0, 102)), input.data());
+    const float* centre = &input[(64 * 128 + 64) * 3];
+    EXPECT_NEAR(centre[0], (1.0 - 0.408) / 0.289, 1e-5);
+    EXPECT_NEAR(centre[1], (0.0 - 0.447) / 0.274, 1e-5);
+    EXPECT_NEAR(centre[2], (0.4 - 0.470) / 0.278, 1e-5);
+    const float* top = &input[(2 * 128 + 64) * 3];
+    EXPECT_NEAR(top[0], -0.408 / 0.289, 1e-5);
+    EXPECT_NEAR(top[2], -0.470 / 0.278, 1e-5);
 }
 
 TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima)

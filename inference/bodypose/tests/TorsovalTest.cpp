@@ -63,6 +63,21 @@ TEST(Torsoval, MissingWeightsPrintTwoLinesAndFail)
     EXPECT_EQ(printed, "txface-UpperBodyPoseEstimation: create successCan not open fin file.\nweights file error!\n");
 }
 
+// A folder or a device opens like a file but holds no weights: the same two lines and 20000.
+TEST(Torsoval, WeightsThatAreNoRegularFileFailLikeAMissingFile)
+{
+    const auto folder = senzo::testing::makeTempDir();
+    for (const std::string& path : {folder.string(), std::string("/dev/null")}) {
+        std::int32_t status = 7;
+        testing::internal::CaptureStdout();
+        UpperBodyPoseHandle h = txCreateUpperBodyPoseEstimationHandle("", "", &status, path.c_str(), "", "CPU");
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(h, nullptr) << path;
+        EXPECT_EQ(status, 20000) << path;
+        EXPECT_EQ(printed, "txface-UpperBodyPoseEstimation: create successCan not open fin file.\nweights file error!\n");
+    }
+}
+
 TEST(Torsoval, CreatesOnTheCpuWhateverTheDeviceAndChecksItsInput)
 {
     std::int32_t status = 7;
@@ -141,24 +156,29 @@ TEST(Torsoval, WorkedCaseThroughTheRunPath)
     txReleaseUpperBodyPoseEstimationHandle(h);
 }
 
+// Nobody in the maps, and maps of 1e9 everywhere (the face far outside any int once mapped back):
+// nobody, never a made-up box.
 TEST(Torsoval, NobodyLeavesTheBoxSizeAsTheCallerHadIt)
 {
-    UpperBodyPoseHandle h = createBakedQuietly("torsoval_nobody");
-    ASSERT_NE(h, nullptr);
-    Outputs o;
-    ASSERT_EQ(runBaked(h, cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(50)), o), 0);
-    EXPECT_EQ(o.box.x, -1.f);
-    EXPECT_EQ(o.box.y, -1.f);
-    EXPECT_EQ(o.box.width, 7.f);
-    EXPECT_EQ(o.box.score, 7.f);
-    ASSERT_EQ(o.keypoints.size(), 7u);
-    for (const auto& k : o.keypoints)
-        EXPECT_EQ(k.score, 0.f);
-    EXPECT_EQ(o.codes.headTilt, -1);
-    EXPECT_EQ(o.angles.headTilt, -1000.f);
-    EXPECT_EQ(o.codes.shoulderTilt, -1);
-    EXPECT_EQ(o.bent, 0);
-    senzo::bodypose::release(h);
+    for (const char* network : {"torsoval_nobody", "torsoval_huge"}) {
+        SCOPED_TRACE(network);
+        UpperBodyPoseHandle h = createBakedQuietly(network);
+        ASSERT_NE(h, nullptr);
+        Outputs o;
+        ASSERT_EQ(runBaked(h, cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(50)), o), 0);
+        EXPECT_EQ(o.box.x, -1.f);
+        EXPECT_EQ(o.box.y, -1.f);
+        EXPECT_EQ(o.box.width, 7.f);
+        EXPECT_EQ(o.box.score, 7.f);
+        ASSERT_EQ(o.keypoints.size(), 7u);
+        for (const auto& k : o.keypoints)
+            EXPECT_EQ(k.score, 0.f);
+        EXPECT_EQ(o.codes.headTilt, -1);
+        EXPECT_EQ(o.angles.headTilt, -1000.f);
+        EXPECT_EQ(o.codes.shoulderTilt, -1);
+        EXPECT_EQ(o.bent, 0);
+        senzo::bodypose::release(h);
+    }
 }
 
 TEST(Torsoval, AWrongOutputCountIsALogicError)

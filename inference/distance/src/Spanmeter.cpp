@@ -1,5 +1,7 @@
 #include "distance/Spanmeter.h"
 
+#include "inference/CheckedCast.h"
+
 #include <cmath>
 #include <iostream>
 
@@ -24,16 +26,19 @@ int distance(const cv::Mat* image, const PoseBox* box, float* result, const floa
     // Missing pointers count as unusable input rather than a crash.
     if (!image || !box || !result || !fov || !adult)
         return kBadInput;
+    // A value that is not finite or beyond any int is unusable input like a negative one.
+    using senzo::inference::truncatedInt;
     const bool highRes = variant == Variant::HighResolution;
-    if (image->rows <= 0 || static_cast<int>(box->height) <= 0)
+    const auto height = truncatedInt(box->height), x = truncatedInt(box->x), y = truncatedInt(box->y);
+    const auto wholeFaceWidth = truncatedInt(box->faceWidth);
+    if (image->rows <= 0 || !height || *height <= 0)
         return kBadInput;
-    if (highRes ? static_cast<int>(box->faceWidth) <= 0 : box->faceWidth <= 0.f)
+    if (!wholeFaceWidth || (highRes ? *wholeFaceWidth <= 0 : !(box->faceWidth > 0.f)))
         return kBadInput;
-    const int x = static_cast<int>(box->x);
-    if (x < 0 || static_cast<int>(box->y) < 0)
+    if (!x || *x < 0 || !y || *y < 0)
         return kBadInput;
 
-    const float faceWidth = highRes ? static_cast<float>(static_cast<int>(box->faceWidth)) : box->faceWidth;
+    const float faceWidth = highRes ? static_cast<float>(*wholeFaceWidth) : box->faceWidth;
     const double offset = (!highRes && *fov > kWideFovDeg) ? kWideOffsetDeg : kNarrowOffsetDeg;
     const float halfAngle = static_cast<float>(static_cast<double>(*fov) * 0.5 + offset);
     const float angle = halfAngle / kDegreesPerRadian;
@@ -42,7 +47,7 @@ int distance(const cv::Mat* image, const PoseBox* box, float* result, const floa
     const float disCenter = (reference * kReferenceWidth) / (t * faceWidth);
     const float ww = t * disCenter;
     const float faceCenterToCenter = static_cast<float>(
-        std::fabs(static_cast<double>(faceWidth) * 0.5 + x - kReferenceCentre) / 640.0 * 0.5 * ww);
+        std::fabs(static_cast<double>(faceWidth) * 0.5 + *x - kReferenceCentre) / 640.0 * 0.5 * ww);
     const float dist = std::sqrt(faceCenterToCenter * faceCenterToCenter + disCenter * disCenter);
 
     if (!highRes) {

@@ -95,6 +95,13 @@ TEST(Spanmeter, RejectsUnusableInputWithoutWriting)
         {"x -0.5 truncates to 0", [](Call& c) { c.box.x = -0.5f; }, 0, 0},
         {"x -1", [](Call& c) { c.box.x = -1.f; }, 60000, 60000},
         {"y -2", [](Call& c) { c.box.y = -2.f; }, 60000, 60000},
+        // Values no cast can take: unusable, never a not-a-number distance.
+        {"faceWidth NaN", [](Call& c) { c.box.faceWidth = std::nanf(""); }, 60000, 60000},
+        {"faceWidth infinite", [](Call& c) { c.box.faceWidth = INFINITY; }, 60000, 60000},
+        {"height NaN", [](Call& c) { c.box.height = std::nanf(""); }, 60000, 60000},
+        {"height 1e30", [](Call& c) { c.box.height = 1e30f; }, 60000, 60000},
+        {"x NaN", [](Call& c) { c.box.x = std::nanf(""); }, 60000, 60000},
+        {"y 3e9", [](Call& c) { c.box.y = 3e9f; }, 60000, 60000},
     };
     for (const auto& k : cases) {
         for (bool aio : {false, true}) {

@@ -1,5 +1,6 @@
 #include "eyemouth/detail/EyeMouth.h"
 
+#include "inference/CheckedCast.h"
 #include "inference/Engine.h"
 
 #include <opencv2/imgproc.hpp>
@@ -82,15 +83,18 @@ void decodeOutput(const cv::Mat& out, int cw, int ch, std::vector<EyeMouthBox>& 
                 const float x = at(0, t, i, j), y = at(1, t, i, j), w = at(2, t, i, j), hh = at(3, t, i, j);
                 if (!(score > kScoreThreshold) || !(w > 0.f) || !(hh > 0.f))
                     continue;
-                auto limit = [](float value, int hi) {
-                    const int n = static_cast<int>(value);
-                    return std::min(std::max(n, 0), hi);
-                };
+                const auto left = inference::truncatedInt((x - w * 0.5f) / G);
+                const auto top = inference::truncatedInt((y - hh * 0.5f) / G);
+                const auto right = inference::truncatedInt((x + w * 0.5f) / G);
+                const auto bottom = inference::truncatedInt((y + hh * 0.5f) / G);
+                if (!left || !top || !right || !bottom)
+                    continue;  // not finite or far outside: no box
+                auto limit = [](int n, int hi) { return std::min(std::max(n, 0), hi); };
                 EyeMouthBox b;
-                b.left = limit((x - w * 0.5f) / G, cw);
-                b.top = limit((y - hh * 0.5f) / G, ch);
-                b.right = limit((x + w * 0.5f) / G, cw);
-                b.bottom = limit((y + hh * 0.5f) / G, ch);
+                b.left = limit(*left, cw);
+                b.top = limit(*top, ch);
+                b.right = limit(*right, cw);
+                b.bottom = limit(*bottom, ch);
                 b.score = score;
                 b.classId = cls;
                 kept.push_back(b);
@@ -197,20 +201,31 @@ int run(EyeMouthDetectHandle h, const cv::Mat& image, const std::vector<FaceBoxP
     try {
         if (!faces.empty()) {
             const FaceBoxPose& f = faces.front();
-            const cv::Rect crop = cv::Rect(static_cast<int>(f.left), static_cast<int>(f.top),
-                                           static_cast<int>(f.right - f.left), static_cast<int>(f.bottom - f.top)) &
-                                  cv::Rect(0, 0, image.cols, image.rows);
+            const auto left = inference::truncatedInt(f.left), top = inference::truncatedInt(f.top);
+            const auto width = inference::truncatedInt(static_cast<double>(f.right - f.left));
+            const auto height = inference::truncatedInt(static_cast<double>(f.bottom - f.top));
+            const cv::Rect crop = left && top && width && height
+                                      ? inference::insideImage(*left, *top, *width, *height, image.size())
+                                      : cv::Rect();
             if (!crop.empty())
                 found = detect(*h, image(crop));
         }
     } catch (const std::exception& e) {
         std::cout << "txface-eyemouth: " << e.what() << std::endl;
         return kBadImage;
+    } catch (...) {
+        std::cout << "txface-eyemouth: unknown error" << std::endl;
+        return kBadImage;
     }
     const EyeMouthScores s = h->window.update(faces.empty() ? nullptr : &faces.front(), found);
     boxes = std::move(found);
     scores.assign(1, s);
     return 0;
+}
+
+const ScoreWindow& scoreWindowOf(EyeMouthDetectHandle h)
+{
+    return h->window;
 }
 
 void release(EyeMouthDetectHandle h)

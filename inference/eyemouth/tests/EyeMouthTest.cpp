@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace senzo::eyemouth;
 
 namespace {
@@ -57,6 +59,14 @@ TEST(EyeMouthDecode, ScalesToTheCropAndKeepsOnlySureCells)
     EXPECT_EQ(kept[1].right, 7);    // 10 / 1.28
     EXPECT_EQ(kept[1].bottom, 80);  // limited to the crop height
     EXPECT_THROW(decodeOutput(cv::Mat(1, 9, CV_32F), 100, 100, kept), std::exception);
+
+    // Edges no cast can take are no box (not one limited to the crop).
+    kept.clear();
+    decodeOutput(output({{1e12f, 64, 32, 32, 1.f, 0.1f, 0.9f, 0.f, 0.f},
+                         {64, INFINITY, 32, 32, 1.f, 0.1f, 0.9f, 0.f, 0.f},
+                         {64, 64, 32, std::nanf(""), 1.f, 0.1f, 0.9f, 0.f, 0.f}}),
+                 100, 80, kept);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST(EyeMouthSelect, TwoEyesByScoreWithSuppressionThenOneMouth)

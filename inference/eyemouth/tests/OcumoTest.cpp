@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace nets = senzo::inference::testing;
 
 namespace {
@@ -97,14 +99,38 @@ TEST(Ocumo, EngineErrorsDuringARunLeaveEverythingAsItWas)
 {
     EyeMouthDetectHandle h =
         senzo::eyemouth::createHandle(nets::description("ocumo_flat"), nets::weightsPath("ocumo_flat"));
-    std::vector<EyeMouthBox> boxes{{1, 2, 3, 4, 0.5f, 1}};
-    std::vector<EyeMouthScores> scores{{5, 6, 7}};
+    std::vector<EyeMouthBox> boxes;
+    std::vector<EyeMouthScores> scores;
+    EXPECT_EQ(senzo::eyemouth::run(h, kImage, {}, boxes, scores), 0);  // no face: no engine call
+    boxes = {{1, 2, 3, 4, 0.5f, 1}};
+    scores = {{5, 6, 7}};
     testing::internal::CaptureStdout();
+    EXPECT_EQ(senzo::eyemouth::run(h, kImage, {straightFace(200, 150, 100)}, boxes, scores), 50002);
     EXPECT_EQ(senzo::eyemouth::run(h, kImage, {straightFace(200, 150, 100)}, boxes, scores), 50002);
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].left, 1);
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0].headTurned, 5.f);
+    // Only the run without a face moved the window.
+    EXPECT_EQ(senzo::eyemouth::scoreWindowOf(h).size(), 1u);
+    EXPECT_EQ(senzo::eyemouth::scoreWindowOf(h).unusableCount(), 1);
+    senzo::eyemouth::release(h);
+}
+
+// A face record that no cast can take crops nothing: no boxes, and the frame still counts.
+TEST(Ocumo, FaceValuesBeyondAnyIntFindNothing)
+{
+    EyeMouthDetectHandle h =
+        senzo::eyemouth::createHandle(nets::description("ocumo_baked"), nets::weightsPath("ocumo_baked"));
+    for (const FaceBoxPose& face : {straightFace(std::nanf(""), 150, 100), straightFace(3e9f, 150, 100),
+                                    FaceBoxPose{100, 100, 1e30f, 200, 0.9f, 2500.f, 0.f, 0.f, 0.f}}) {
+        std::vector<EyeMouthBox> boxes{{1, 2, 3, 4, 0.5f, 1}};
+        std::vector<EyeMouthScores> scores;
+        EXPECT_EQ(senzo::eyemouth::run(h, kImage, {face}, boxes, scores), 0);
+        EXPECT_TRUE(boxes.empty());
+        ASSERT_EQ(scores.size(), 1u);
+        EXPECT_EQ(scores[0].eyeClosed, 0.f);
+    }
     senzo::eyemouth::release(h);
 }

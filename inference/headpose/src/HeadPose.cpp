@@ -1,9 +1,11 @@
 #include "headpose/detail/HeadPose.h"
 
+#include "inference/CheckedCast.h"
 #include "inference/Engine.h"
 
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -39,11 +41,12 @@ bool load(HeadPoseRecord& h, const std::string& description, const std::uint8_t*
 
 cv::Rect cropRect(const PoseBox& box, const cv::Size& image)
 {
-    const int X = static_cast<int>(box.x), Y = static_cast<int>(box.y);
-    const int W = static_cast<int>(box.width), H = static_cast<int>(box.height);
-    const int left = std::max(0, X), top = std::max(0, Y);
-    const cv::Rect crop(left, top, X + W - 1 - left, Y + H - 1 - top);
-    return crop & cv::Rect(0, 0, image.width, image.height);
+    const auto X = inference::truncatedInt(box.x), Y = inference::truncatedInt(box.y);
+    const auto W = inference::truncatedInt(box.width), H = inference::truncatedInt(box.height);
+    if (!X || !Y || !W || !H)
+        return {};
+    const std::int64_t left = std::max(0, *X), top = std::max(0, *Y);
+    return inference::insideImage(left, top, std::int64_t{*X} + *W - 1 - left, std::int64_t{*Y} + *H - 1 - top, image);
 }
 
 float clampAngle(float degrees)
@@ -53,6 +56,15 @@ float clampAngle(float degrees)
     if (degrees < -90.f)
         return -90.f;
     return degrees;
+}
+
+void writeFace(const cv::Mat& image, const cv::Rect& crop, float* input)
+{
+    cv::Mat face;
+    cv::resize(image(crop), face, cv::Size(kSide, kSide), 0, 0, cv::INTER_LINEAR);
+    cv::normalize(face, face, 0, 255, cv::NORM_MINMAX);
+    cv::Mat in(kSide, kSide, CV_32FC3, input);
+    face.convertTo(in, CV_32FC3, 1.0, 0.0);
 }
 
 HeadPoseHandle createHandle(const std::string& description, const std::uint8_t* weights, std::size_t weightsSize,
@@ -92,20 +104,21 @@ int run(HeadPoseHandle h, const cv::Mat& image, const PoseBox& box, cv::Vec3f* a
     // Engine and OpenCV errors must not leave the run function: the caller's capture thread
     // would end the program.
     try {
-        cv::Mat face;
-        cv::resize(image(crop), face, cv::Size(kSide, kSide), 0, 0, cv::INTER_LINEAR);
-        cv::normalize(face, face, 0, 255, cv::NORM_MINMAX);
-        cv::Mat in(kSide, kSide, CV_32FC3, h->model.request->input());
-        face.convertTo(in, CV_32FC3, 1.0, 0.0);
+        writeFace(image, crop, h->model.request->input());
         h->model.request->infer();
         const cv::Mat& out = h->model.request->output(h->model.outputs.front().name);
         if (out.total() < 3 || out.type() != CV_32F)
             return kBadImage;
         const float* v = out.ptr<float>();
+        if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
+            return kBadImage;
         *angles = cv::Vec3f(clampAngle(v[0]), clampAngle(v[1]), clampAngle(v[2]));
         return 0;
     } catch (const std::exception& e) {
         std::cout << "txface-headpose: " << e.what() << std::endl;
+        return kBadImage;
+    } catch (...) {
+        std::cout << "txface-headpose: unknown error" << std::endl;
         return kBadImage;
     }
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <stdexcept>
 
 using namespace senzo::headpose;
@@ -40,6 +43,11 @@ TEST(HeadPose, CropIsTheBoxLessItsLastColumnAndRowCutToTheImage)
         {{-10, 80, 120, 120, 120, 1}, {0, 80, 109, 119}},
         {{600, 400, 120, 120, 120, 1}, {600, 400, 40, 80}},
         {{100, 80, 1, 120, 1, 1}, {100, 80, 0, 0}},  // one pixel wide: empty
+        // Far outside any int, or not a number: no crop (no signed overflow on the way).
+        {{2e9f, 2e9f, 2e9f, 2e9f, 1, 1}, {0, 0, 0, 0}},
+        {{100, 80, 2e9f, 2e9f, 1, 1}, {100, 80, 540, 400}},
+        {{std::nanf(""), 80, 120, 120, 1, 1}, {0, 0, 0, 0}},
+        {{100, 80, 120, 3e10f, 1, 1}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const cv::Rect r = cropRect(c.box, {640, 480});
@@ -87,14 +95,33 @@ TEST(HeadPose, NetworkAnglesAreClamped)
     release(h);
 }
 
-TEST(HeadPose, TooFewNetworkValuesAreABadInputResult)
+TEST(HeadPose, TheCropIsStretchedOverAllThreeChannels)
 {
-    HeadPoseHandle h = createBaked("headrix_short");
-    ASSERT_NE(h, nullptr);
-    cv::Vec3f angles(7, 7, 7);
-    EXPECT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 50002);
-    EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
-    release(h);
+    std::vector<float> input(64 * 64 * 3, -1.f);
+    writeFace(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(90)), {100, 80, 119, 119}, input.data());
+    EXPECT_EQ(*std::min_element(input.begin(), input.end()), 0.f);  // a uniform grey crop becomes 0
+    EXPECT_EQ(*std::max_element(input.begin(), input.end()), 0.f);
+
+    cv::Mat ramp(480, 640, CV_8UC3, cv::Scalar(40, 60, 80));
+    ramp(cv::Rect(150, 80, 70, 120)).setTo(cv::Scalar(100, 120, 140));
+    writeFace(ramp, {100, 80, 119, 119}, input.data());
+    EXPECT_EQ(input[0], 0.f);  // blue of the darkest part: the minimum over all channels
+    EXPECT_EQ(input[2], 255.f * 40 / 100);
+    EXPECT_EQ(*std::max_element(input.begin(), input.end()), 255.f);
+}
+
+// Too few values, or an angle that is not a number: a bad input result, the angles untouched.
+TEST(HeadPose, UnusableNetworkValuesAreABadInputResult)
+{
+    for (const char* network : {"headrix_short", "headrix_nan"}) {
+        SCOPED_TRACE(network);
+        HeadPoseHandle h = createBaked(network);
+        ASSERT_NE(h, nullptr);
+        cv::Vec3f angles(7, 7, 7);
+        EXPECT_EQ(run(h, kImage, {100, 80, 120, 120, 120, 1}, &angles), 50002);
+        EXPECT_EQ(angles, cv::Vec3f(7, 7, 7));
+        release(h);
+    }
 }
 
 TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)

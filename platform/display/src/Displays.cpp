@@ -25,9 +25,9 @@ QScreen* screenOf(const QWidget* widget) {
 class QtDisplays : public Displays {
 public:
     int screenCount() const override { return QGuiApplication::screens().size(); }
-    QSize primaryScreenSize() const override {
+    QRect primaryScreenGeometry() const override {
         const QScreen* s = QGuiApplication::primaryScreen();
-        return s ? toPhysical(s->geometry(), s->devicePixelRatio()).size() : QSize();
+        return s ? toPhysical(s->geometry(), s->devicePixelRatio()) : QRect();
     }
     QRect primaryWorkArea() const override {
         const QScreen* s = QGuiApplication::primaryScreen();
@@ -55,10 +55,10 @@ void setDisplaysForTesting(Displays* fake) { gFake = fake; }
 
 int FakeDisplays::screenCount() const { return screens.size(); }
 
-QSize FakeDisplays::primaryScreenSize() const {
+QRect FakeDisplays::primaryScreenGeometry() const {
     if (screens.isEmpty()) return {};
     const Screen& s = screens.first();
-    return toPhysical(s.logicalGeometry, s.devicePixelRatio).size();
+    return toPhysical(s.logicalGeometry, s.devicePixelRatio);
 }
 
 QRect FakeDisplays::primaryWorkArea() const {

@@ -101,7 +101,7 @@ TEST(VideoInput, FakeFileOrOverride) {
 
 TEST(VideoInput, V4l2CamerasOnePerDevice) {
     platform::v4l2::testing::FakeSysfs sysfs;
-    sysfs.usbDevice("devices/usb1/1-2", "046d", "0825");
+    sysfs.usbDevice("devices/usb1/1-2", "5e21", "0c25");
     sysfs.node("video0", "devices/usb1/1-2/1-2:1.0", "Desk Webcam",
                platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}));
     sysfs.node("video1", "devices/usb1/1-2/1-2:1.0", "Desk Webcam", platform::v4l2::testing::capture({V4L2_PIX_FMT_GREY}));
@@ -112,7 +112,7 @@ TEST(VideoInput, V4l2CamerasOnePerDevice) {
     const auto list = devices->enumerate();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(*list[0].friendlyName, u"Desk Webcam");
-    EXPECT_NE(list[0].devicePath->find(u"VID_046D&PID_0825"), std::u16string::npos);
+    EXPECT_NE(list[0].devicePath->find(u"VID_5E21&PID_0C25"), std::u16string::npos);
     auto source = devices->bind(1);
     ASSERT_TRUE(source);
     const auto caps = source->capabilities();

@@ -1,5 +1,7 @@
 #include "platform/ServiceControl.h"
 
+#include "platform/UserFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,28 +23,11 @@ constexpr char kSystemdPath[] = "/org/freedesktop/systemd1";
 constexpr char kSystemdManager[] = "org.freedesktop.systemd1.Manager";
 
 std::string unitFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && *config == '/') {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || *home != '/') return {};
-        base = std::string(home) + "/.config";
-    }
-    return base + "/systemd/user";
+    const std::string base = platform::files::configHome();
+    return base.empty() ? std::string() : base + "/systemd/user";
 }
 
 std::string unitPath(const std::string& name) { return unitFolder() + "/" + name + ".service"; }
-
-bool makeFolders(const std::string& path) {
-    for (std::size_t at = 1; at != std::string::npos;) {
-        at = path.find('/', at + 1);
-        const std::string part = path.substr(0, at);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
 
 // The user's service manager, when there is one (none on a CI machine).
 struct UserBus {
@@ -103,7 +88,7 @@ public:
     bool openManager() override {
         const std::string folder = unitFolder();
         if (folder.empty()) return fail(ENOENT);
-        return makeFolders(folder) || fail(errno);
+        return platform::files::makeFolders(folder) || fail(errno);
     }
 
     bool createService(const std::string& name, const std::string& displayName,

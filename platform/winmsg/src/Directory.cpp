@@ -1,6 +1,7 @@
 #include "Directory.h"
 
 #include "platform/RuntimeDir.h"
+#include "platform/UserFiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,17 +72,6 @@ std::optional<std::string> readSmallFile(int fd, std::size_t limit) {
     }
     text.resize(got);
     return text;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 enum class Read { Ok, Missing, Malformed };
@@ -205,7 +195,7 @@ Handle addEntry(const std::string& folder, Entry& entry) {
         const std::string text = std::string(kEntryMagic) + "\n" + std::to_string(entry.pid) + "\n" +
                                  std::to_string(entry.thread) + "\n" + entry.token + "\n" +
                                  entry.className + "\n" + entry.title + "\n";
-        if (!fd.valid() || !writeAll(fd.get(), text)) {
+        if (!fd.valid() || !platform::files::writeAll(fd.get(), text)) {
             ::unlink(temporary.c_str());
             return 0;
         }
@@ -313,7 +303,7 @@ std::uint32_t registerName(const std::string& folder, const std::string& name, s
     const std::uint32_t id = highest + 1;
     // A line cut short by an earlier failure would glue onto this one: start on a new line.
     const std::string line = (text->empty() || text->back() == '\n' ? "" : "\n") + hex(id, 4) + " " + name + "\n";
-    if (!writeAll(fd.get(), line)) {
+    if (!platform::files::writeAll(fd.get(), line)) {
         error = "cannot write the registered message table in " + folder;
         return 0;
     }

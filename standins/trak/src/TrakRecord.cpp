@@ -49,11 +49,15 @@ struct Reader {
     }
 };
 
-bool parseLine(const std::string& line, RecordedEvent& ev) {
+// One record line: its string members, and the pairs of an event.
+struct Line {
+    std::map<std::string, std::string> fields;
+    std::vector<std::pair<std::string, std::string>> pairs;
+};
+
+bool parseLine(const std::string& line, Line& ev) {
     Reader r{line};
     if (!r.eat('{')) return false;
-    std::map<std::string, std::string*> fields{{"category", &ev.category}, {"action", &ev.action},
-                                                {"version", &ev.version}, {"time", &ev.time}};
     do {
         std::string key;
         if (!r.str(key) || !r.eat(':')) return false;
@@ -72,8 +76,7 @@ bool parseLine(const std::string& line, RecordedEvent& ev) {
         } else {
             std::string value;
             if (!r.str(value)) return false;
-            auto it = fields.find(key);
-            if (it != fields.end()) *it->second = value;
+            ev.fields[key] = value;
         }
     } while (r.eat(','));
     return r.eat('}');
@@ -93,14 +96,35 @@ std::string recordFilePath() {
     return data + "/Torvex/trak/events.jsonl";
 }
 
+namespace {
+std::vector<Line> readLines(const std::string& path) {
+    std::vector<Line> lines;
+    std::ifstream in(path);
+    for (std::string text; std::getline(in, text);) {
+        Line line;
+        if (parseLine(text, line)) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+}  // namespace
+
 std::vector<RecordedEvent> readRecordedEvents(const std::string& path) {
     std::vector<RecordedEvent> events;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        RecordedEvent ev;
-        if (parseLine(line, ev)) events.push_back(std::move(ev));
+    for (Line& line : readLines(path)) {
+        if (line.fields.count("call")) continue;
+        events.push_back({line.fields["category"], line.fields["action"], std::move(line.pairs),
+                          line.fields["version"], line.fields["time"]});
     }
     return events;
+}
+
+std::vector<RecordedInitialize> readRecordedInitializations(const std::string& path) {
+    std::vector<RecordedInitialize> calls;
+    for (Line& line : readLines(path)) {
+        if (line.fields["call"] != "initialize") continue;
+        calls.push_back({line.fields["keyMatches"] == "true", line.fields["arguments"], line.fields["version"]});
+    }
+    return calls;
 }
 
 }  // namespace trak

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 
+#include "senzo/BuildSecrets.h"
 #include "trak/TrakRecord.h"
 
 namespace {
@@ -77,12 +78,26 @@ std::string nowText() {
     return buf;
 }
 
+// Appends one line to the record; false when it cannot be written.
+bool appendRecord(const std::string& line) {
+    std::filesystem::path file = trak::recordFilePath();
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << line;
+    return static_cast<bool>(out);
+}
+
+std::string number(int64_t value) { return std::to_string(value); }
+
 }  // namespace
 
 extern "C" {
 
-int32_t initialize(int32_t, const char16_t* /*appKey: never recorded*/, const char16_t* version,
-                   int32_t, intptr_t, const char16_t*, const char16_t*, int32_t, int32_t, int32_t) {
+// Records whether the key is the build's own (never the key itself) and the fixed arguments.
+int32_t initialize(int32_t reserved0, const char16_t* appKey, const char16_t* version, int32_t reserved1,
+                   intptr_t reserved2, const char16_t* loadMode, const char16_t* extra, int32_t reserved3,
+                   int32_t reserved4, int32_t reserved5) {
     std::lock_guard<std::mutex> lock(gMutex);
     const char* fail = std::getenv("TRAK_FAIL_INITIALIZE");
     if (fail && std::string(fail) == "1") {
@@ -91,6 +106,12 @@ int32_t initialize(int32_t, const char16_t* /*appKey: never recorded*/, const ch
     }
     gReady = true;
     gVersion = utf8(version);
+    const bool keyMatches = !utf8(appKey).empty() && utf8(appKey) == senzo::build::kTelemetryAppKey;
+    const std::string arguments = number(reserved0) + "," + number(reserved1) + "," + number(reserved2) + "," +
+                                  utf8(loadMode) + "," + utf8(extra) + "," + number(reserved3) + "," +
+                                  number(reserved4) + "," + number(reserved5);
+    appendRecord("{\"call\":\"initialize\",\"keyMatches\":" + jsonString(keyMatches ? "true" : "false") +
+                 ",\"arguments\":" + jsonString(arguments) + ",\"version\":" + jsonString(gVersion) + "}\n");
     return 0;
 }
 
@@ -110,12 +131,7 @@ void trackEventWithCallback(const char16_t* category, const char16_t* action, in
                         ",\"value\":" + jsonString(utf8(pairs[i].value)) + "}";
             }
             line += "],\"version\":" + jsonString(gVersion) + ",\"time\":" + jsonString(nowText()) + "}\n";
-            std::filesystem::path file = trak::recordFilePath();
-            std::error_code ec;
-            std::filesystem::create_directories(file.parent_path(), ec);
-            std::ofstream out(file, std::ios::app | std::ios::binary);
-            out << line;
-            if (!out) code = 2;
+            if (!appendRecord(line)) code = 2;
         }
     }
     if (callback) callback(code);

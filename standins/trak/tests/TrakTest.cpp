@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "senzo/BuildSecrets.h"
 #include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"
 #include "trak/trak.h"
@@ -32,6 +33,24 @@ TEST(TrakStandIn, RecordsEventsWithVersionButNeverTheKey) {
     EXPECT_EQ(events[0].pairs[1].first, "Quote\"d");
     EXPECT_EQ(events[0].pairs[1].second, "\xe4\xb8\xad\xe6\x96\x87");
     EXPECT_EQ(senzo::testing::readFile(trak::recordFilePath()).find("SECRETKEY123"), std::string::npos);
+}
+
+TEST(TrakStandIn, RecordsWhetherTheKeyIsTheBuildsAndTheFixedArguments) {
+    std::u16string buildKey;
+    for (const char* c = senzo::build::kTelemetryAppKey; *c; ++c) buildKey.push_back(static_cast<char16_t>(*c));
+    ASSERT_EQ(initialize(0, buildKey.c_str(), u"2.0.74", 1, 0, u"PRELOAD", u"", 0, 2, 0), 0);
+    ASSERT_EQ(init(u"1.0"), 0);
+    ASSERT_EQ(initialize(0, u"", u"1.0", 3, 4, u"LAZY", u"x", 5, 6, 7), 0);
+    const auto calls = trak::readRecordedInitializations();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(calls[0].keyMatches);
+    EXPECT_EQ(calls[0].arguments, "0,1,0,PRELOAD,,0,2,0");
+    EXPECT_EQ(calls[0].version, "2.0.74");
+    EXPECT_FALSE(calls[1].keyMatches);  // another key
+    EXPECT_FALSE(calls[2].keyMatches);  // an empty key
+    EXPECT_EQ(calls[2].arguments, "0,3,4,LAZY,x,5,6,7");
+    EXPECT_TRUE(trak::readRecordedEvents().empty());
+    EXPECT_EQ(senzo::testing::readFile(trak::recordFilePath()).find(senzo::build::kTelemetryAppKey), std::string::npos);
 }
 
 TEST(TrakStandIn, FailSwitchAndTrackingBeforeInitializeRecordNothing) {

@@ -43,3 +43,8 @@ private:
     int m_ringWidth = 0;
     int m_innerRadius = 0;
 };
+
+// The work-time gauge's value out of 1440 for a day's minutes of work: the first 8 hours fill two
+// thirds of the dial, hours 8 to 24 the last third.
+constexpr int kWorkTimeGaugeMaximum = 1440;
+int workTimeGaugeValue(int minutes);

@@ -20,7 +20,8 @@ public:
     // Reads "record.json", or "record_backup.json" beside it when the main file is missing,
     // damaged or incomplete. Changes no file.
     bool load(const QString& path);
-    // Writes the 30 days before today's date that the store holds, and today's record as given.
+    // Writes the days the store holds from 30 days before today's date to 30 days after it
+    // (after: the clock was set back), and today's record as given.
     bool save(const QString& path, const DayRecord& today);
 
     bool dayRecord(DayRecord& out, const QDate& day) const;

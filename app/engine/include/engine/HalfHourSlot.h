@@ -57,10 +57,17 @@ public:
     void reset();
     // Only the series; counters and the last minute stay.
     void clearSeries() { m_series = emptyHalfHourSeries(); }
+    // One sample: count() then foldMinute().
     void fold(SlotCount count);
+    // Adds one sample to its minute counter.
+    void count(SlotCount count) { ++m_minuteCounts[static_cast<size_t>(count)]; }
+    // In a minute other than the last fold's: credits the counters to that minute's half hour.
+    void foldMinute();
 
     const HalfHourSeries& series() const { return m_series; }
     bool setSeries(const HalfHourSeries& series);
+    // Samples counted since the last fold, by SlotCount.
+    int32_t minuteCount(SlotCount count) const { return m_minuteCounts[static_cast<size_t>(count)]; }
 
 private:
     const LocalTimeSource& m_local;

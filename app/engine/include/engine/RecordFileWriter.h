@@ -10,7 +10,8 @@
 namespace recordfile {
 
 // Writes the bytes to a temporary file in the target's folder, syncs it and renames it over
-// the target. On any failure the target is untouched and false is returned.
+// the target. On any failure the target is untouched and false is returned. Temporary files of
+// the same target older than a minute (left by a run that ended mid-write) are removed first.
 bool writeAtomically(const QString& path, const QByteArray& bytes);
 
 // Renames the file to "<name>.damaged-<yyyyMMdd-HHmmss>[-n]" beside it; returns false when it

@@ -4,14 +4,12 @@
 #include "platform/Process.h"
 
 #include <chrono>
-#include <ctime>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 class SystemCaptureClock : public CaptureClock {
 public:
-    qint64 calendarSeconds() override { return static_cast<qint64>(std::time(nullptr)); }
     qint64 programMs() override {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
             .count();

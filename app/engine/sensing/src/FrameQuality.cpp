@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,12 +63,17 @@ cv::Mat grayHistogram(const cv::Mat& gray) {
 }
 
 float histogramSimilarity(const cv::Mat& a, const cv::Mat& b) {
+    // Bins empty in both pictures say nothing about likeness: counting them as matches made any
+    // narrow histogram look like any other.
     float sum = 0.0f;
+    int compared = 0;
     for (int i = 0; i < 256; ++i) {
         const float x = a.at<float>(i), y = b.at<float>(i);
+        if (x == 0.0f && y == 0.0f) continue;
         sum += (x == y) ? 1.0f : 1.0f - std::fabs(x - y) / std::max(x, y);
+        ++compared;
     }
-    return sum / 256.0f;
+    return compared == 0 ? 0.0f : sum / static_cast<float>(compared);
 }
 
 bool isTooDark(const cv::Mat& frame) {

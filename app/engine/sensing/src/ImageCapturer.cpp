@@ -36,6 +36,8 @@ void ImageCapturer::stopAndKillService() {
     service_->stop();
 }
 
+qint64 ImageCapturer::nowSeconds() { return clock_.programMs() / 1000; }
+
 void ImageCapturer::sleepInterruptible(qint64 ms) {
     for (qint64 step = 0; step < ms / 100 && !gCaptureStopRequested; ++step) clock_.sleepMs(100);
 }
@@ -72,10 +74,10 @@ ImageCapturer::CycleEnd ImageCapturer::runCycle() {
     if (!readinessFailed) {
         channel_->startCamera();
         cameraOpened_ = false;
-        lastFrameTime_ = clock_.calendarSeconds();
+        lastFrameTime_ = nowSeconds();
         const qint64 cycleStart = lastFrameTime_;
         while (!gCaptureStopRequested) {
-            if (clock_.calendarSeconds() - lastFrameTime_ > kStallSeconds) break;
+            if (nowSeconds() - lastFrameTime_ > kStallSeconds) break;
             if (sessionEnding()) break;
             if (backendAsksRestart(cycleStart)) break;
             std::uint64_t size = frameBuffer_.size();
@@ -112,11 +114,15 @@ ImageCapturer::CycleEnd ImageCapturer::runCycle() {
 
 // Polls readiness every 500 ms. False when the stop request ended the wait. A service that is
 // not ready within the limit, or that has ended, sets `failed` (counted like a failing back end).
+// Once the failure has been reported, a service that ended is restarted only at the stall pace,
+// not every two seconds.
 bool ImageCapturer::waitForReadiness(bool& failed) {
     const qint64 launchedAt = clock_.programMs();
     while (!gCaptureStopRequested) {
         if (channel_->procReady() != 0) return true;
-        if (clock_.programMs() - launchedAt >= kReadinessLimitMs || !service_->alive()) {
+        const qint64 waitedMs = clock_.programMs() - launchedAt;
+        const bool ended = !service_->alive() && (!cameraFailureReported_ || waitedMs / 1000 > kStallSeconds);
+        if (waitedMs >= kReadinessLimitMs || ended) {
             logLine("capture: the camera service did not become ready");
             failed = true;
             if (!cameraFailureReported_) countBackendFailure();
@@ -129,7 +135,7 @@ bool ImageCapturer::waitForReadiness(bool& failed) {
 
 bool ImageCapturer::backendAsksRestart(qint64 cycleStart) {
     if (cameraFailureReported_) return false;
-    if (clock_.calendarSeconds() - cycleStart <= kBackendGraceSeconds) return false;
+    if (nowSeconds() - cycleStart <= kBackendGraceSeconds) return false;
     if (!isBackendFailure(channel_->backendStatus())) return false;
     countBackendFailure();
     return true;
@@ -158,7 +164,7 @@ void ImageCapturer::handleFrame(std::uint64_t size, int width, int height) {
 
     const int status = qualityGate_.checkImageQuality(normalized);
     if (status == framequality::kTooDark || status == framequality::kLensCovered) {
-        lastFrameTime_ = clock_.calendarSeconds();
+        lastFrameTime_ = nowSeconds();
         FrameResult record;
         record.imageStatus = status;
         gFrameResultQueue.push(record);
@@ -169,7 +175,7 @@ void ImageCapturer::handleFrame(std::uint64_t size, int width, int height) {
         logLine("there is a bug for mediacapture which give nv12/mjpg inside bgra frame");
         return;
     }
-    lastFrameTime_ = clock_.calendarSeconds();
+    lastFrameTime_ = nowSeconds();
     detectAndQueue(normalized, framequality::kAccepted);
     emit sigImageCaptured();
 }

@@ -18,7 +18,6 @@ struct SteppedClock : CaptureClock {
     std::vector<qint64> sleeps;
     std::function<void()> onSleep;
 
-    qint64 calendarSeconds() override { return 1700000000 + ms / 1000; }
     qint64 programMs() override { return ms; }
     void sleepMs(qint64 step) override {
         sleeps.push_back(step);

@@ -134,11 +134,13 @@ TEST_F(Capture, ReadinessIsBoundedAndCountsLikeABackEndFailure) {
     EXPECT_TRUE(channel.cameraStarts.empty());
 }
 
-TEST_F(Capture, ServiceThatEndedIsNotWaitedFor) {
+// Until the failure is reported a service that ended is restarted at once (two 1 s stop
+// waits); after the report only at the stall pace: more than 8 s after its start.
+TEST_F(Capture, ServiceThatEndsAtOnceIsRestartedAtTheStallPaceAfterTheReport) {
     channel.readyDelayMs = -1;
     service->startWorks = false;
-    runUntil(5000);
-    EXPECT_EQ(service->launches, (std::vector<qint64>{0, 2000, 4000}));
+    runUntil(30000);
+    EXPECT_EQ(service->launches, (std::vector<qint64>{0, 2000, 4000, 15000, 26000}));
     EXPECT_EQ(log.times("failed"), std::vector<qint64>{2000});
 }
 

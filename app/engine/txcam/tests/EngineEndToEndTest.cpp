@@ -69,6 +69,8 @@ TEST(EngineEndToEnd, ResultsOncePerSecondWithTheDemoFigureThenNobody) {
     EXPECT_GT(period, 700);
     EXPECT_LT(period, 1400);
 
+    // The empty room is an ordinary picture: detection runs on it (status 0), it is neither dark
+    // nor a covered lens.
     writeScene(scene, "width = 640\nheight = 480\nface = off\n");
     bool nobody = false;
     for (int i = 0; i < 8 && !nobody; ++i) {
@@ -76,6 +78,9 @@ TEST(EngineEndToEnd, ResultsOncePerSecondWithTheDemoFigureThenNobody) {
         ASSERT_NE(line, "<no answer>");
         const auto r = parse(line);
         nobody = r.at("faces") == 0 && r.at("dist") == -1.0;
+        if (nobody) {
+            EXPECT_EQ(r.at("status"), 0) << line;
+        }
     }
     EXPECT_TRUE(nobody) << line;
     EXPECT_EQ(host->ask("quit", std::chrono::seconds(20)), "bye");

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>電腦將自動鎖定螢幕</translation>
+        <translation>電腦將自動鎖屏</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>電腦將自動鎖定螢幕</translation>
+        <translation>電腦將自動鎖屏</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,8 @@
     </message>
     <message>
         <source>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</source>
-        <translation>有新版本可用，是否立即升級？升級過程中程式將結束。</translation>
+        <translation>有新版本可用，是否立即升級？
+升級過程中程式將結束。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="zh_CN">
 <context>
+    <name>AttentionRealTimeMonitor</name>
+    <message>
+        <source>AttentionRealTimeMonitor</source>
+        <translation>AttentionRealTimeMonitor</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;최소화&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>注意力分析</source>
+        <translation>주의력 분석</translation>
+    </message>
+    <message>
+        <source>注视屏幕</source>
+        <translation>화면 주시</translation>
+    </message>
+    <message>
+        <source>状态记录：</source>
+        <translation>상태 기록:</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Very focused on your task! Keep it up.</source>
+        <translation>아주 잘 집중하고 있어요! 계속 유지하세요.</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Keep your focus on your task. Keep it up.</source>
+        <translation>하던 일에 계속 집중하세요. 잘하고 있어요.</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>나쁨</translation>
+    </message>
+    <message>
+        <source>Please concentrate on your task and stay focused.</source>
+        <translation>하던 일에 집중하고 주의를 유지하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceDetailWgt</name>
+    <message>
+        <source>DistanceDetailWgt</source>
+        <translation>DistanceDetailWgt</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;최소화&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>距离分析</source>
+        <translation>거리 분석</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>非常棒，保持良好的用眼距离！</source>
+        <translation>아주 좋아요! 알맞은 시청 거리를 유지하세요!</translation>
+    </message>
+    <message>
+        <source>距屏幕一臂远</source>
+        <translation>화면에서 팔 길이만큼</translation>
+    </message>
+    <message>
+        <source>脖子垂直于地面</source>
+        <translation>목을 곧게</translation>
+    </message>
+    <message>
+        <source>腰部贴紧椅背</source>
+        <translation>허리를 등받이에 붙이기</translation>
+    </message>
+    <message>
+        <source>状态记录</source>
+        <translation>상태 기록</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>나쁨</translation>
+    </message>
+    <message>
+        <source>Great viewing distance! Keep it up.</source>
+        <translation>시청 거리가 아주 좋아요! 계속 유지하세요.</translation>
+    </message>
+    <message>
+        <source>Adequate viewing distance. Keep it up.</source>
+        <translation>시청 거리가 적당해요. 계속 유지하세요.</translation>
+    </message>
+    <message>
+        <source>You are too close. Please move farther from the screen.</source>
+        <translation>화면에 너무 가까워요. 조금 더 떨어져 앉으세요.</translation>
+    </message>
+</context>
+<context>
+    <name>FatigueRealTimeMonitor</name>
+    <message>
+        <source>FatigueRealTimeMonitor</source>
+        <translation>FatigueRealTimeMonitor</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;최소화&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>疲劳度分析</source>
+        <translation>피로도 분석</translation>
+    </message>
+    <message>
+        <source>张嘴打哈欠</source>
+        <translation>하품</translation>
+    </message>
+    <message>
+        <source>闭眼打瞌睡</source>
+        <translation>눈 감고 졸기</translation>
+    </message>
+    <message>
+        <source>状态记录：</source>
+        <translation>상태 기록:</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Energetic and alert! Keep it up.</source>
+        <translation>활기차고 또렷해요! 계속 유지하세요.</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>약간 피곤</translation>
+    </message>
+    <message>
+        <source>You look a little tired. Please get up and move around.</source>
+        <translation>조금 피곤해 보여요. 일어나서 몸을 움직여 보세요.</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>피곤</translation>
+    </message>
+    <message>
+        <source>You look weary. Please take a break.</source>
+        <translation>지쳐 보여요. 잠시 쉬세요.</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>매우 피곤</translation>
+    </message>
+    <message>
+        <source>You look exhausted. Please take a break and rest.</source>
+        <translation>매우 지쳐 보여요. 하던 일을 멈추고 푹 쉬세요.</translation>
+    </message>
+</context>
+<context>
     <name>PastDayAttentionWgt</name>
     <message>
         <source>注意力报告</source>
@@ -310,6 +491,233 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>머리와 목을 일직선으로 유지하세요. 바른 자세는 건강한 등과 척추에 꼭 필요합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PostureDetailWgt</name>
+    <message>
+        <source>PostureDetailWgt</source>
+        <translation>PostureDetailWgt</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;최소화&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>坐姿分析</source>
+        <translation>자세 분석</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>非常棒，保持良好的坐姿！</source>
+        <translation>아주 좋아요! 바른 자세를 유지하세요!</translation>
+    </message>
+    <message>
+        <source>脊柱垂直于地面</source>
+        <translation>척추를 곧게</translation>
+    </message>
+    <message>
+        <source>双肩平行于地面</source>
+        <translation>양 어깨를 수평으로</translation>
+    </message>
+    <message>
+        <source>脖子垂直于地面</source>
+        <translation>목을 곧게</translation>
+    </message>
+    <message>
+        <source>腰背挺直</source>
+        <translation>허리를 펴기</translation>
+    </message>
+    <message>
+        <source>状态记录</source>
+        <translation>상태 기록</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>나쁨</translation>
+    </message>
+    <message>
+        <source>Great sitting posture! Keep it up.</source>
+        <translation>앉은 자세가 아주 좋아요! 계속 유지하세요.</translation>
+    </message>
+    <message>
+        <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
+        <translation>자세가 좋지만 가끔 구부정하거나 기울어져요.</translation>
+    </message>
+    <message>
+        <source>Please adjust your posture and stand up straight.</source>
+        <translation>자세를 바로잡고 허리를 곧게 펴세요.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋아요.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Keep &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Distance&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; for healthy eyes&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;눈 건강을 위해 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;거리&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;를 유지하세요&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Proper posture keeps you &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;positive&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;바른 자세로 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;활기차게&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Close&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; your PC and look outside&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;PC를 끄고&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 밖을 바라보세요&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stay focused,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Look at me now&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;집중하세요,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 화면을 바라보세요&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stand up and move,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Clear your head&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;일어나 움직이며&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 머리를 맑게 하세요&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Take care of yourself&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; during work and study&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;일과 공부 중에도 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;몸을 챙기세요&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeStatusWgt</name>
+    <message>
+        <source>RealTimeStatusWgt</source>
+        <translation>RealTimeStatusWgt</translation>
+    </message>
+    <message>
+        <source>您的状态   良好   请继续保持哦～</source>
+        <translation>상태가 좋아요. 계속 유지하세요!</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>화면 거리</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>컴퓨터 사용 시간</translation>
+    </message>
+    <message>
+        <source>timeProgress</source>
+        <translation>timeProgress</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>4:20</source>
+        <translation>4:20</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>앉은 자세</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>피로도</translation>
+    </message>
+    <message>
+        <source>轻度</source>
+        <translation>경미</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>주의력</translation>
+    </message>
+    <message>
+        <source>较差</source>
+        <translation>나쁨</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>나쁨</translation>
+    </message>
+    <message>
+        <source>Sober</source>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>Mild</source>
+        <translation>경미</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Severe</source>
+        <translation>심함</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>집중</translation>
+    </message>
+    <message>
+        <source>Well</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Slack</source>
+        <translation>산만</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;건강을&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 지키고 있어요.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Curava &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;사용 중지됨&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>분</translation>
     </message>
 </context>
 </TS>

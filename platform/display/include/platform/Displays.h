@@ -1,6 +1,7 @@
 #pragma once
-// Display metrics: screen sizes and work areas in physical pixels (logical geometry × device
-// pixel ratio), the screen count, and which screen a widget is on with its logical DPI.
+// Display metrics: screen geometries and work areas in physical pixels (logical geometry × device
+// pixel ratio) in virtual-desktop coordinates (a primary screen right of another one does not
+// start at 0), the screen count, and which screen a widget is on with its logical DPI.
 // QScreen answers by default; tests install a FakeDisplays (the offscreen platform has one
 // screen).
 
@@ -16,8 +17,9 @@ class Displays {
 public:
     virtual ~Displays() = default;
     virtual int screenCount() const = 0;
-    virtual QSize primaryScreenSize() const = 0;   // physical pixels
-    virtual QRect primaryWorkArea() const = 0;     // physical pixels
+    virtual QRect primaryScreenGeometry() const = 0;  // physical pixels
+    virtual QRect primaryWorkArea() const = 0;        // physical pixels, inside the geometry
+    QSize primaryScreenSize() const { return primaryScreenGeometry().size(); }
     // Index of the screen that holds the widget, -1 when none.
     virtual int screenIndexOf(const QWidget* widget) const = 0;
     // Logical DPI of the widget's screen; 0 when unknown.
@@ -43,7 +45,7 @@ public:
     QVector<Screen> screens;
 
     int screenCount() const override;
-    QSize primaryScreenSize() const override;
+    QRect primaryScreenGeometry() const override;
     QRect primaryWorkArea() const override;
     int screenIndexOf(const QWidget* widget) const override;
     double logicalDpiOf(const QWidget* widget) const override;

@@ -10,7 +10,7 @@
 class ImageCapturer;
 
 // Shows the modal camera consent dialog and answers whether the user agreed. The program
-// installs one over RequestAuthorityWgt (popups/RequestAuthorityPrompt.h); tests record.
+// installs RequestAuthorityPrompt (popups/RequestAuthorityWgt.h); tests record.
 class ConsentPrompt {
 public:
     virtual ~ConsentPrompt() = default;

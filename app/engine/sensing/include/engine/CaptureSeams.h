@@ -41,12 +41,12 @@ public:
     virtual bool alive() = 0;
 };
 
-// Time of the capture thread: the calendar clock of the stall timer (whole seconds), the
-// program clock of the frame pacing (ms) and plain sleeps.
+// Time of the capture thread: the monotonic program clock (ms) of the stall and back-end timers
+// and of the frame pacing, and plain sleeps. A calendar clock set back or forward must not change
+// when the service is restarted.
 class CaptureClock {
 public:
     virtual ~CaptureClock() = default;
-    virtual qint64 calendarSeconds() = 0;
     virtual qint64 programMs() = 0;
     virtual void sleepMs(qint64 ms) = 0;
     static CaptureClock& system();

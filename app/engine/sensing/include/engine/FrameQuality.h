@@ -16,7 +16,8 @@ int normalizeFrame(const cv::Mat& source, cv::Mat& destination, int minWidth = 3
 
 // 256 float bins over 0..256 of a one-channel image, not normalised.
 cv::Mat grayHistogram(const cv::Mat& gray);
-// Per-bin likeness of raw counts, averaged over the 256 bins (0..1).
+// Per-bin likeness of raw counts, averaged over the bins that are not empty in both (0..1;
+// 0 when both histograms are empty).
 float histogramSimilarity(const cv::Mat& a, const cv::Mat& b);
 
 bool isTooDark(const cv::Mat& frame);

@@ -48,6 +48,7 @@ private:
     void countBackendFailure();
     void handleFrame(std::uint64_t size, int width, int height);
     void sleepInterruptible(qint64 ms);
+    qint64 nowSeconds();  // whole seconds of the program clock
     bool sessionEnding();
 
     FrameChannel* channel_;
@@ -58,5 +59,5 @@ private:
     int backendFailureCount_ = 0;
     bool cameraOpened_ = false;
     bool cameraFailureReported_ = false;
-    qint64 lastFrameTime_ = 0;
+    qint64 lastFrameTime_ = 0;  // program clock, whole seconds
 };

@@ -51,7 +51,8 @@ private:
     cv::Matx23d m_;
 };
 
-// The squared face box, or nothing when it would leave the image at the left, top or right.
+// The squared face box, or nothing when it would leave the image at the left, top or right,
+// starts below it, has a negative size, or its corners are not finite or beyond any int.
 std::optional<PoseBox> squareFace(const FaceRect& rect, int cols, int rows);
 
 }  // namespace senzo::bodypose

@@ -41,4 +41,7 @@ private:
     int unusable_ = 0;
 };
 
+// The window a handle keeps (what the next usable frame's scores are computed from).
+const ScoreWindow& scoreWindowOf(EyeMouthDetectHandle handle);
+
 }  // namespace senzo::eyemouth

@@ -21,4 +21,8 @@ void release(HeadPoseHandle handle);
 cv::Rect cropRect(const PoseBox& box, const cv::Size& image);
 float clampAngle(float degrees);
 
+// The network input for a crop of the image: scaled to 64 x 64 and stretched so that the
+// smallest value of all three channels is 0 and the largest 255 (a uniform crop is all 0).
+void writeFace(const cv::Mat& image, const cv::Rect& crop, float* input);
+
 }  // namespace senzo::headpose

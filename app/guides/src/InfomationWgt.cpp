@@ -1,0 +1,28 @@
+#include "guides/InfomationWgt.h"
+
+#include "popups/PopupCommon.h"
+#include "ui_InfomationConfirmWgt.h"
+#include "ui_InfomationWgt.h"
+
+InfomationWgt::InfomationWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::InfomationWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Dialog);
+    ui->btnOK->setText(tr("OK"));
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+InfomationWgt::~InfomationWgt() = default;
+
+void InfomationWgt::setText(const QString& text) { ui->labelInfo->setText(text); }
+
+InfomationConfirmWgt::InfomationConfirmWgt(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::InfomationConfirmWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopDialogFlags);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+InfomationConfirmWgt::~InfomationConfirmWgt() = default;
+
+void InfomationConfirmWgt::setText(const QString& text) { ui->labelInfo->setText(text); }

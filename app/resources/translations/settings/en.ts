@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>BackSuggestPage</name>
+    <message>
+        <source>BackSuggestPage</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback and suggestions</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Up to 999 characters</source>
+        <translation>Up to 999 characters</translation>
+    </message>
+</context>
+<context>
+    <name>CommentTextEdit</name>
+    <message>
+        <source>Please give your comments or suggestions.</source>
+        <translation>Please give your comments or suggestions.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedBackWgt</name>
+    <message>
+        <source>FeedBackWgt</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>Survey</translation>
+    </message>
+</context>
+<context>
+    <name>SatisfySurveyPage</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>User survey</translation>
+    </message>
+    <message>
+        <source>调查只需一分钟，您的反馈将帮助我们改进产品</source>
+        <translation>It takes a minute and helps us improve Torvex Senzo.</translation>
+    </message>
+    <message>
+        <source>您的年龄段是？</source>
+        <translation>How old are you?</translation>
+    </message>
+    <message>
+        <source>18岁以下</source>
+        <translation>Under 18</translation>
+    </message>
+    <message>
+        <source>18-31岁</source>
+        <translation>18-31</translation>
+    </message>
+    <message>
+        <source>32-40岁</source>
+        <translation>32-40</translation>
+    </message>
+    <message>
+        <source>41-50岁</source>
+        <translation>41-50</translation>
+    </message>
+    <message>
+        <source>50岁以上</source>
+        <translation>Over 50</translation>
+    </message>
+    <message>
+        <source>您对以下功能的满意度如何？</source>
+        <translation>How satisfied are you with these features?</translation>
+    </message>
+    <message>
+        <source>休息提醒</source>
+        <translation>Breaks</translation>
+    </message>
+    <message>
+        <source>很满意</source>
+        <translation>Very satisfied</translation>
+    </message>
+    <message>
+        <source>满意</source>
+        <translation>Satisfied</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>不满意</source>
+        <translation>Dissatisfied</translation>
+    </message>
+    <message>
+        <source>很不满意</source>
+        <translation>Very dissatisfied</translation>
+    </message>
+    <message>
+        <source>距离提醒</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>坐姿提醒</source>
+        <translation>Posture</translation>
+    </message>
+    <message>
+        <source>注意力提醒</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>疲劳提醒</source>
+        <translation>Fatigue</translation>
+    </message>
+    <message>
+        <source>您是否会向朋友推荐 Torvex Senzo？</source>
+        <translation>Would you recommend Torvex Senzo to your friends?</translation>
+    </message>
+    <message>
+        <source>会</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>不会</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
+        <translation>What else would you like from Torvex Senzo?</translation>
+    </message>
+    <message>
+        <source>请写下您的建议（选填）</source>
+        <translation>Your suggestions (optional)</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>这道题未完成</source>
+        <translation>Please answer this question</translation>
+    </message>
+    <message>
+        <source>已完成，感谢您的参与！</source>
+        <translation>Done. Thank you for taking part!</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>SettingPage</source>
+        <translation>Reminder settings</translation>
+    </message>
+    <message>
+        <source>提醒设置</source>
+        <translation>Reminder settings</translation>
+    </message>
+    <message>
+        <source>弹窗提醒</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <source>语音提醒</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>休息提醒</source>
+        <translation>Break reminder</translation>
+    </message>
+    <message>
+        <source>此功能需要开启摄像头</source>
+        <translation>This feature needs the camera</translation>
+    </message>
+    <message>
+        <source>距离提醒</source>
+        <translation>Distance reminder</translation>
+    </message>
+    <message>
+        <source>坐姿提醒</source>
+        <translation>Posture reminder</translation>
+    </message>
+    <message>
+        <source>注意力提醒</source>
+        <translation>Attention reminder</translation>
+    </message>
+    <message>
+        <source>疲劳提醒</source>
+        <translation>Fatigue reminder</translation>
+    </message>
+    <message>
+        <source>休息间隔</source>
+        <translation>Break every</translation>
+    </message>
+    <message>
+        <source>20分钟</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>40分钟</source>
+        <translation>40 min</translation>
+    </message>
+    <message>
+        <source>1小时</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>2小时</source>
+        <translation>2 hours</translation>
+    </message>
+    <message>
+        <source>3小时</source>
+        <translation>3 hours</translation>
+    </message>
+    <message>
+        <source>到时自动锁屏</source>
+        <translation>Lock screen</translation>
+    </message>
+    <message>
+        <source>距离限制</source>
+        <translation>Distance limit</translation>
+    </message>
+    <message>
+        <source>30厘米</source>
+        <translation>30 cm</translation>
+    </message>
+    <message>
+        <source>35厘米</source>
+        <translation>35 cm</translation>
+    </message>
+    <message>
+        <source>40厘米</source>
+        <translation>40 cm</translation>
+    </message>
+    <message>
+        <source>45厘米</source>
+        <translation>45 cm</translation>
+    </message>
+    <message>
+        <source>50厘米</source>
+        <translation>50 cm</translation>
+    </message>
+    <message>
+        <source>严格程度</source>
+        <translation>Strictness</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>Standard mode</translation>
+    </message>
+    <message>
+        <source>青少年模式</source>
+        <translation>Teen mode</translation>
+    </message>
+    <message>
+        <source>拍照间隔</source>
+        <translation>Capture every</translation>
+    </message>
+    <message>
+        <source>10秒</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>30秒</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1分钟</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>  摄像头已开启</source>
+        <translation>  Camera is on</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>40min</source>
+        <translation>40 min</translation>
+    </message>
+    <message>
+        <source>1hr</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>2hr</source>
+        <translation>2 hours</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>3hr</source>
+        <translation>3 hours</translation>
+    </message>
+    <message>
+        <source>You cannot use this feature without turning on the camera.</source>
+        <translation>You cannot use this feature without turning on the camera.</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Camera failed to turn on, this feature is not available</source>
+        <translation>Camera failed to turn on, this feature is not available</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingsWgt</name>
+    <message>
+        <source>SystemSettingsWgt</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>开机自动启动</source>
+        <translation>Start when I log in</translation>
+    </message>
+    <message>
+        <source>未接通电源时暂停检测</source>
+        <translation>Pause on battery power</translation>
+    </message>
+    <message>
+        <source>连接外接显示器时暂停检测</source>
+        <translation>Pause with an external display</translation>
+    </message>
+</context>
+</TS>

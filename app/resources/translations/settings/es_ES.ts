@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>BackSuggestPage</name>
+    <message>
+        <source>BackSuggestPage</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Comentarios y sugerencias</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Up to 999 characters</source>
+        <translation>Máximo 999 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>CommentTextEdit</name>
+    <message>
+        <source>Please give your comments or suggestions.</source>
+        <translation>Escriba sus comentarios o sugerencias.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedBackWgt</name>
+    <message>
+        <source>FeedBackWgt</source>
+        <translation>Opiniones</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>Encuesta</translation>
+    </message>
+</context>
+<context>
+    <name>SatisfySurveyPage</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>Encuesta</translation>
+    </message>
+    <message>
+        <source>调查只需一分钟，您的反馈将帮助我们改进产品</source>
+        <translation>Solo lleva un minuto y nos ayuda a mejorar el producto.</translation>
+    </message>
+    <message>
+        <source>您的年龄段是？</source>
+        <translation>¿Cuál es su edad?</translation>
+    </message>
+    <message>
+        <source>18岁以下</source>
+        <translation>Menos de 18</translation>
+    </message>
+    <message>
+        <source>18-31岁</source>
+        <translation>18-31 años</translation>
+    </message>
+    <message>
+        <source>32-40岁</source>
+        <translation>32-40 años</translation>
+    </message>
+    <message>
+        <source>41-50岁</source>
+        <translation>41-50 años</translation>
+    </message>
+    <message>
+        <source>50岁以上</source>
+        <translation>Más de 50</translation>
+    </message>
+    <message>
+        <source>您对以下功能的满意度如何？</source>
+        <translation>¿Cuál es su grado de satisfacción con estas funciones?</translation>
+    </message>
+    <message>
+        <source>休息提醒</source>
+        <translation>Descansos</translation>
+    </message>
+    <message>
+        <source>很满意</source>
+        <translation>Muy satisfecho</translation>
+    </message>
+    <message>
+        <source>满意</source>
+        <translation>Satisfecho</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>不满意</source>
+        <translation>Insatisfecho</translation>
+    </message>
+    <message>
+        <source>很不满意</source>
+        <translation>Muy insatisfecho</translation>
+    </message>
+    <message>
+        <source>距离提醒</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>坐姿提醒</source>
+        <translation>Postura</translation>
+    </message>
+    <message>
+        <source>注意力提醒</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>疲劳提醒</source>
+        <translation>Fatiga</translation>
+    </message>
+    <message>
+        <source>您是否会向朋友推荐 Torvex Senzo？</source>
+        <translation>¿Recomendaría Torvex Senzo a sus amigos?</translation>
+    </message>
+    <message>
+        <source>会</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>不会</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
+        <translation>¿Qué más le gustaría que ofreciera Torvex Senzo?</translation>
+    </message>
+    <message>
+        <source>请写下您的建议（选填）</source>
+        <translation>Sus sugerencias (opcional)</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>这道题未完成</source>
+        <translation>Responda a esta pregunta</translation>
+    </message>
+    <message>
+        <source>已完成，感谢您的参与！</source>
+        <translation>¡Listo! Gracias por participar.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>SettingPage</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>提醒设置</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>弹窗提醒</source>
+        <translation>Ventana emergente</translation>
+    </message>
+    <message>
+        <source>语音提醒</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>休息提醒</source>
+        <translation>Descansos</translation>
+    </message>
+    <message>
+        <source>此功能需要开启摄像头</source>
+        <translation>Esta función necesita la cámara</translation>
+    </message>
+    <message>
+        <source>距离提醒</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>坐姿提醒</source>
+        <translation>Postura</translation>
+    </message>
+    <message>
+        <source>注意力提醒</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>疲劳提醒</source>
+        <translation>Fatiga</translation>
+    </message>
+    <message>
+        <source>休息间隔</source>
+        <translation>Descanso cada</translation>
+    </message>
+    <message>
+        <source>20分钟</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>40分钟</source>
+        <translation>40 min</translation>
+    </message>
+    <message>
+        <source>1小时</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>2小时</source>
+        <translation>2 horas</translation>
+    </message>
+    <message>
+        <source>3小时</source>
+        <translation>3 horas</translation>
+    </message>
+    <message>
+        <source>到时自动锁屏</source>
+        <translation>Autobloqueo</translation>
+    </message>
+    <message>
+        <source>距离限制</source>
+        <translation>Distancia mínima</translation>
+    </message>
+    <message>
+        <source>30厘米</source>
+        <translation>30 cm</translation>
+    </message>
+    <message>
+        <source>35厘米</source>
+        <translation>35 cm</translation>
+    </message>
+    <message>
+        <source>40厘米</source>
+        <translation>40 cm</translation>
+    </message>
+    <message>
+        <source>45厘米</source>
+        <translation>45 cm</translation>
+    </message>
+    <message>
+        <source>50厘米</source>
+        <translation>50 cm</translation>
+    </message>
+    <message>
+        <source>严格程度</source>
+        <translation>Exigencia</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>Modo estándar</translation>
+    </message>
+    <message>
+        <source>青少年模式</source>
+        <translation>Modo juvenil</translation>
+    </message>
+    <message>
+        <source>拍照间隔</source>
+        <translation>Captura cada</translation>
+    </message>
+    <message>
+        <source>10秒</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>30秒</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1分钟</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>  摄像头已开启</source>
+        <translation>  Cámara encendida</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>40min</source>
+        <translation>40 min</translation>
+    </message>
+    <message>
+        <source>1hr</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>2hr</source>
+        <translation>2 horas</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>3hr</source>
+        <translation>3 horas</translation>
+    </message>
+    <message>
+        <source>You cannot use this feature without turning on the camera.</source>
+        <translation>No puede usar esta función sin activar la cámara.</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Camera failed to turn on, this feature is not available</source>
+        <translation>No se pudo encender la cámara: esta función no está disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingsWgt</name>
+    <message>
+        <source>SystemSettingsWgt</source>
+        <translation>Ajustes del sistema</translation>
+    </message>
+    <message>
+        <source>开机自动启动</source>
+        <translation>Iniciar al entrar</translation>
+    </message>
+    <message>
+        <source>未接通电源时暂停检测</source>
+        <translation>Pausar con batería</translation>
+    </message>
+    <message>
+        <source>连接外接显示器时暂停检测</source>
+        <translation>Pausar con pantalla externa</translation>
+    </message>
+</context>
+</TS>

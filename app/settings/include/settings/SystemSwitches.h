@@ -1,0 +1,37 @@
+#pragma once
+// What the system settings pop-ups share (SystemSettingsWgt and the settings pop-up beside the
+// main window): the start-at-log-on entry and the slots of the three program-wide boxes, each of
+// which sets the in-memory value, stores it under its key, reports it and, for auto start, brings
+// the entry in line.
+//
+// The entry is the user's XDG autostart entry "TorvexSenzo" (platform/AutoStart.h); its command
+// is the launcher script TorvexSenzo.sh beside the program, which starts the program hidden. The
+// script is part of the program folder: nothing here creates or changes it.
+
+#include <QString>
+#include <functional>
+
+namespace systemsettings {
+
+inline constexpr char kAutoStartEntryName[] = "TorvexSenzo";
+inline constexpr char kLauncherScriptName[] = "TorvexSenzo.sh";
+
+// The entry's command: the launcher in programFolder, quoted as one argument, so that no folder
+// name can make it start anything else.
+QString autoStartCommand(const QString& programFolder);
+
+// Makes the entry agree with `on`: with on, (re)writes it unless its command is exactly (case
+// included) the launcher beside this program; without, removes an entry whose command is not
+// empty. Otherwise nothing is written.
+void setAutoStart(bool on);
+
+// Stores one bool under the settings key, in a QSettings of its own.
+void writeSetting(const QString& key, bool value);
+
+// The three boxes' slots. announce() emits the pop-up's own change signal; it runs after the value
+// is stored and before the telemetry event.
+void onAutoStartToggled(bool on);
+void onSnoozeUnpluggedToggled(bool on, const std::function<void()>& announce);
+void onSnoozeExMonitorToggled(bool on, const std::function<void()>& announce);
+
+}  // namespace systemsettings

@@ -1,0 +1,709 @@
+#include "settings/SettingPage.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QListView>
+#include <QSettings>
+#include <QTimer>
+
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "engine/CameraFlags.h"
+#include "engine/DistanceOptions.h"
+#include "guides/InfomationWgt.h"
+#include "popups/RequestAuthorityWgt.h"
+#include "settings/SystemSettingsWgt.h"
+#include "ui_SettingPage.h"
+
+// The fields, keys, telemetry and signal of one feature switch.
+struct SettingPage::FeatureFields {
+    std::atomic<bool> FeatureSettings::*atomicCalculate;  // the four camera features
+    bool FeatureSettings::*plainCalculate;                // rest
+    bool FeatureSettings::*pop;
+    bool FeatureSettings::*voice;
+    const char* calculateKey;
+    const char* popKey;
+    const char* voiceKey;
+    const char16_t* adultTelemetry;
+    const char16_t* childTelemetry;
+    void (SettingPage::*changed)(bool);
+};
+
+// A strictness row: its field, key, telemetry and the value of each button id (Low, Middle, High).
+struct SettingPage::LevelControl {
+    int FeatureSettings::*level;
+    const char* key;
+    std::array<int, 3> valueById;
+    const char16_t* adultTelemetry;
+    const char16_t* childTelemetry;
+};
+
+namespace {
+
+constexpr int kLowId = 0;
+constexpr int kMiddleId = 1;
+constexpr int kHighId = 2;
+constexpr int kNonEnglishLockMinWidth = 110;
+constexpr int kComboIconSide = 14;
+constexpr int kCameraPeriodsMs[] = {10000, 30000, 60000};
+
+SettingPage::DistanceOptionsSource& distanceOptionsSource() {
+    static SettingPage::DistanceOptionsSource source;
+    return source;
+}
+
+bool load(const std::atomic<bool>& flag) { return flag.load(); }
+
+}  // namespace
+
+const SettingPage::FeatureFields& SettingPage::fieldsOf(Feature feature) {
+    using TK = const char16_t*;
+    static const FeatureFields table[FeatureCount] = {
+        {nullptr, &FeatureSettings::restCalculateEnabled, &FeatureSettings::restPopEnabled,
+         &FeatureSettings::restVoiceEnabled, "restCalculateEnabled", "restPopEnabled", "restVoiceEnabled",
+         TK(TelemetryKeys::RestRemind_Adult), TK(TelemetryKeys::RestRemind_Child),
+         &SettingPage::sigTimeCalculateEnableChanged},
+        {&FeatureSettings::distanceCalculateEnabled, nullptr, &FeatureSettings::distancePopEnabled,
+         &FeatureSettings::distanceVoiceEnabled, "distanceCalculateEnabled", "distancePopEnabled",
+         "distanceVoiceEnabled", TK(TelemetryKeys::DistanceRemind_Adult), TK(TelemetryKeys::DistanceRemind_Child),
+         &SettingPage::sigDistanceCalculateEnableChanged},
+        {&FeatureSettings::postureCalculateEnabled, nullptr, &FeatureSettings::posturePopEnabled,
+         &FeatureSettings::postureVoiceEnabled, "postureCalculateEnabled", "posturePopEnabled", "postureVoiceEnabled",
+         TK(TelemetryKeys::PostureRemind_Adult), TK(TelemetryKeys::PostureRemind_Child),
+         &SettingPage::sigPostureCalculateEnableChanged},
+        {&FeatureSettings::attentionCalculateEnabled, nullptr, &FeatureSettings::attentionPopEnabled,
+         &FeatureSettings::attentionVoiceEnabled, "attentionCalculateEnabled", "attentionPopEnabled",
+         "attentionVoiceEnabled", TK(TelemetryKeys::AttentionRemind_Adult), TK(TelemetryKeys::AttentionRemind_Child),
+         &SettingPage::sigAttentionCalculateEnableChanged},
+        {&FeatureSettings::fatigueCalculateEnabled, nullptr, &FeatureSettings::fatiguePopEnabled,
+         &FeatureSettings::fatigueVoiceEnabled, "fatigueCalculateEnabled", "fatiguePopEnabled", "fatigueVoiceEnabled",
+         TK(TelemetryKeys::FatigueRemind_Adult), TK(TelemetryKeys::FatigueRemind_Child),
+         &SettingPage::sigFatigueCalculateEnableChanged},
+    };
+    return table[feature];
+}
+
+const SettingPage::LevelControl& SettingPage::levelControl(Feature feature) {
+    static const LevelControl posture{&FeatureSettings::postureLevel, "postureLevel", {30, 20, 10},
+                                      TelemetryKeys::PostureLevel_Adult, TelemetryKeys::PostureLevel_Child};
+    static const LevelControl attention{&FeatureSettings::attentionLevel, "attentionLevel", {15, 10, 8},
+                                        TelemetryKeys::AttentionLevel_Adult, TelemetryKeys::AttentionLevel_Child};
+    static const LevelControl fatigue{&FeatureSettings::fatigueLevel, "fatigueLevel", {8, 6, 4},
+                                      TelemetryKeys::FatigueLevel_Adult, TelemetryKeys::FatigueLevel_Child};
+    return feature == Posture ? posture : feature == Attention ? attention : fatigue;
+}
+
+bool SettingPage::calculateEnabled(const FeatureSettings& settings, Feature feature) {
+    const FeatureFields& f = fieldsOf(feature);
+    return f.plainCalculate ? settings.*f.plainCalculate : load(settings.*f.atomicCalculate);
+}
+
+void SettingPage::setDistanceOptionsSourceForTesting(DistanceOptionsSource source) {
+    distanceOptionsSource() = std::move(source);
+}
+
+SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::SettingPage>()) {
+    ui->setupUi(this);
+    ui->comboBox_CameraPeriod->hide();
+    ui->label_4->hide();
+
+    ui->widgetTipOpen->hide();
+    ui->widgetTipOpen->adjustSize();
+    ui->widgetTipOpen->move((width() - ui->widgetTipOpen->width()) / 2, ui->widgetTipOpen->y());
+
+    for (QComboBox* combo : {ui->comboBox_mode, ui->comboBox_workTime, ui->comboBox_distance}) {
+        combo->setView(new QListView(combo));
+        combo->setFocusPolicy(Qt::NoFocus);
+    }
+    ui->comboBox_workTime->setIconSize(QSize(kComboIconSide, kComboIconSide));
+    ui->comboBox_distance->setIconSize(QSize(kComboIconSide, kComboIconSide));
+    if (gLanguageIndex != 0) ui->checkBox_restLock->setMinimumWidth(kNonEnglishLockMinWidth);
+
+    childWorkTimeValues = {20, 40, 60, 120};
+    buildComboMaps(childWorkTimeIndexOf, childWorkTimeValueAt, childWorkTimeValues);
+    childWorkTimeLabels = QStringList{tr("20min"), tr("40min"), tr("1hr"), tr("2hr")};
+    adultWorkTimeValues = {30, 60, 120, 180};
+    buildComboMaps(adultWorkTimeIndexOf, adultWorkTimeValueAt, adultWorkTimeValues);
+    adultWorkTimeLabels = QStringList{tr("30min"), tr("1hr"), tr("2hr"), tr("3hr")};
+
+    initDistanceOptions();
+
+    postureLevelGroup = new QButtonGroup();
+    attentionLevelGroup = new QButtonGroup();
+    fatigueLevelGroup = new QButtonGroup();
+    postureLevelGroup->addButton(ui->btnPostureLevelLow, kLowId);
+    postureLevelGroup->addButton(ui->btnPostureLevelMiddle, kMiddleId);
+    postureLevelGroup->addButton(ui->btnPostureLevelHigh, kHighId);
+    attentionLevelGroup->addButton(ui->btnAttentionLevelLow, kLowId);
+    attentionLevelGroup->addButton(ui->btnAttentionLevelMiddle, kMiddleId);
+    attentionLevelGroup->addButton(ui->btnAttentionLevelHigh, kHighId);
+    fatigueLevelGroup->addButton(ui->btnFatigueLevelLow, kLowId);
+    fatigueLevelGroup->addButton(ui->btnFatigueLevelMiddle, kMiddleId);
+    fatigueLevelGroup->addButton(ui->btnFatigueLevelHigh, kHighId);
+
+    connect(ui->comboBox_CameraPeriod, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &SettingPage::onComboxCameraPeriodIndexChanged);
+    connectControls(true);
+}
+
+SettingPage::~SettingPage() {
+    delete postureLevelGroup;
+    delete attentionLevelGroup;
+    delete fatigueLevelGroup;
+}
+
+// ---- settings, telemetry -------------------------------------------------------------------
+
+void SettingPage::writeBoolSetting(const QString& key, bool value) {
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
+}
+
+void SettingPage::writeIntSetting(const QString& key, int value) {
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
+}
+
+template <typename Field>
+void SettingPage::setProfileFlag(Field& active, Field& adultSide, Field& childSide, bool value) {
+    active = value;
+    if (adultMode)
+        adultSide = value;
+    else
+        childSide = value;
+}
+
+FeatureSettings& SettingPage::targetSettings() {
+    if (adultMode) return snoozeInForce ? adultSnoozedSettings : adultSettings;
+    return snoozeInForce ? childSnoozedSettings : childSettings;
+}
+
+FeatureSettings& SettingPage::profileSettings() { return adultMode ? adultSettings : childSettings; }
+
+QString SettingPage::modeKey(const char* name) {
+    return QString::fromLatin1(name) + QLatin1String(adultMode ? SettingKeys::adultSuffix : SettingKeys::childSuffix);
+}
+
+void SettingPage::setBoth(bool FeatureSettings::*field, bool value) {
+    FeatureSettings& adultSide = snoozeInForce ? adultSnoozedSettings : adultSettings;
+    FeatureSettings& childSide = snoozeInForce ? childSnoozedSettings : childSettings;
+    setProfileFlag(activeSettings.*field, adultSide.*field, childSide.*field, value);
+}
+
+void SettingPage::setBoth(std::atomic<bool> FeatureSettings::*field, bool value) {
+    FeatureSettings& adultSide = snoozeInForce ? adultSnoozedSettings : adultSettings;
+    FeatureSettings& childSide = snoozeInForce ? childSnoozedSettings : childSettings;
+    setProfileFlag(activeSettings.*field, adultSide.*field, childSide.*field, value);
+}
+
+void SettingPage::setBoth(int FeatureSettings::*field, int value) {
+    activeSettings.*field = value;
+    targetSettings().*field = value;
+}
+
+void SettingPage::trackSwitch(const char16_t* adultKey, const char16_t* childKey, bool value) {
+    Telemetry::instance()->trackSwitch(adultMode ? adultKey : childKey, value, u"Switch", u"Clicked");
+}
+
+void SettingPage::trackValue(const char16_t* adultKey, const char16_t* childKey, int value) {
+    Telemetry::instance()->trackValue(adultMode ? adultKey : childKey, value, u"ComboBox", u"Changed");
+}
+
+// ---- camera consent, close and reopen ----------------------------------------------------
+
+bool SettingPage::ensureCameraForFeature(bool enable) {
+    if (!enable) return true;
+    if (!requestCameraPermission()) return false;
+    if (!gCameraRunning) emit sigReOpenCamera();
+    return true;
+}
+
+bool SettingPage::requestCameraPermission() {
+    if (cameraEnabled) return true;
+    auto* consent = new RequestAuthorityWgt(nullptr);
+    if (consent->exec() == QDialog::Accepted) {
+        cameraEnabled = true;
+        emit sigOpenCamera();
+    } else {
+        cameraEnabled = false;
+        auto* info = new InfomationWgt(nullptr);
+        info->setText(tr("You cannot use this feature without turning on the camera."));
+        info->exec();
+        delete info;
+    }
+    delete consent;
+    writeBoolSetting(SettingKeys::cameraEnabled, cameraEnabled);
+    return cameraEnabled;
+}
+
+bool SettingPage::isAnyDetectionEnabled() const {
+    return activeSettings.distanceCalculateEnabled || activeSettings.attentionCalculateEnabled ||
+           activeSettings.postureCalculateEnabled || activeSettings.fatigueCalculateEnabled;
+}
+
+void SettingPage::closeCameraIfUnused() {
+    if (isAnyDetectionEnabled()) return;
+    emit sigCloseCamera();
+    emit sigAttentionCalculateEnableChanged(false);
+    emit sigFatigueCalculateEnableChanged(false);
+}
+
+void SettingPage::reopenCameraIfNeeded() {
+    if (isAnyDetectionEnabled() && !gCameraRunning) emit sigReOpenCamera();
+}
+
+// ---- sub-controls ------------------------------------------------------------------------
+
+QPushButton* SettingPage::switchOf(Feature feature) const {
+    switch (feature) {
+    case Rest: return ui->switchRest;
+    case Distance: return ui->switchDistance;
+    case Posture: return ui->switchPosture;
+    case Attention: return ui->switchAttention;
+    default: return ui->switchFatigue;
+    }
+}
+
+QList<QWidget*> SettingPage::subControls(Feature feature) const {
+    switch (feature) {
+    case Rest: return {ui->labelRestTime, ui->comboBox_workTime, ui->checkBox_restLock};
+    case Distance: return {ui->labelDistance, ui->comboBox_distance};
+    case Posture:
+        return {ui->labelPostureLevel, ui->btnPostureLevelHigh, ui->btnPostureLevelMiddle, ui->btnPostureLevelLow};
+    case Attention:
+        return {ui->labelAttentionLevel, ui->btnAttentionLevelHigh, ui->btnAttentionLevelMiddle,
+                ui->btnAttentionLevelLow};
+    default:
+        return {ui->labelFatigueLevel, ui->btnFatigueLevelHigh, ui->btnFatigueLevelMiddle, ui->btnFatigueLevelLow};
+    }
+}
+
+void SettingPage::enableRestControls(bool enabled) {
+    for (QWidget* w : subControls(Rest)) w->setEnabled(enabled);
+}
+
+void SettingPage::enableCameraControls(Feature feature) {
+    const bool enabled = !gCameraFailed && load(activeSettings.*fieldsOf(feature).atomicCalculate);
+    for (QWidget* w : subControls(feature)) w->setEnabled(enabled);
+}
+
+void SettingPage::enableDistanceControls() { enableCameraControls(Distance); }
+void SettingPage::enablePostureControls() { enableCameraControls(Posture); }
+void SettingPage::enableAttentionControls() { enableCameraControls(Attention); }
+void SettingPage::enableFatigueControls() { enableCameraControls(Fatigue); }
+
+// ---- feature switches --------------------------------------------------------------------
+
+void SettingPage::applyCameraSwitch(Feature feature, bool on) {
+    const FeatureFields& f = fieldsOf(feature);
+    if (!ensureCameraForFeature(on)) {
+        // Unchecking runs the switch's slot again with false, which completes the switch-off.
+        switchOf(feature)->setChecked(false);
+        return;
+    }
+    setBoth(f.atomicCalculate, on);
+    if (feature != Fatigue) enableCameraControls(feature);
+    setBoth(f.pop, on);
+    ui->checkBox_Pop->setChecked(true);
+    setBoth(f.voice, on);
+    ui->checkBox_Voice->setChecked(true);
+    if (!snoozeInForce) {
+        writeBoolSetting(modeKey(f.popKey), profileSettings().*f.pop);
+        writeBoolSetting(modeKey(f.voiceKey), profileSettings().*f.voice);
+    }
+    if (feature == Fatigue) enableCameraControls(feature);
+    emit(this->*f.changed)(load(activeSettings.*f.atomicCalculate));
+    if (!on) closeCameraIfUnused();
+}
+
+void SettingPage::applyDistanceSwitch(bool on) { applyCameraSwitch(Distance, on); }
+void SettingPage::applyPostureSwitch(bool on) { applyCameraSwitch(Posture, on); }
+void SettingPage::applyAttentionSwitch(bool on) { applyCameraSwitch(Attention, on); }
+void SettingPage::applyFatigueSwitch(bool on) { applyCameraSwitch(Fatigue, on); }
+
+void SettingPage::onCameraSwitchToggled(Feature feature, bool on) {
+    const FeatureFields& f = fieldsOf(feature);
+    switch (feature) {
+    case Distance: applyDistanceSwitch(on); break;
+    case Posture: applyPostureSwitch(on); break;
+    case Attention: applyAttentionSwitch(on); break;
+    default: applyFatigueSwitch(on); break;
+    }
+    if (!snoozeInForce) writeBoolSetting(modeKey(f.calculateKey), load(profileSettings().*f.atomicCalculate));
+    trackSwitch(f.adultTelemetry, f.childTelemetry, on);
+    if (feature == Posture || feature == Attention) emit sigChangeTrayText();
+}
+
+void SettingPage::onSwitchDistanceToggled(bool on) { onCameraSwitchToggled(Distance, on); }
+void SettingPage::onSwitchPostureToggled(bool on) { onCameraSwitchToggled(Posture, on); }
+void SettingPage::onSwitchAttentionToggled(bool on) { onCameraSwitchToggled(Attention, on); }
+void SettingPage::onSwitchFatigueToggled(bool on) { onCameraSwitchToggled(Fatigue, on); }
+
+void SettingPage::applyRestSwitch(bool on) {
+    const FeatureFields& f = fieldsOf(Rest);
+    enableRestControls(on);
+    setBoth(f.plainCalculate, on);
+    setBoth(f.pop, on);
+    ui->checkBox_Pop->setChecked(true);
+    setBoth(f.voice, on);
+    ui->checkBox_Voice->setChecked(true);
+
+    bool& savedLock = adultMode ? savedAdultRestLock : savedChildRestLock;
+    bool lock = savedLock;
+    if (!on) {
+        savedLock = activeSettings.restLockEnabled;
+        lock = false;
+    }
+    setBoth(&FeatureSettings::restLockEnabled, lock);
+    ui->checkBox_restLock->setChecked(activeSettings.restLockEnabled);
+
+    if (!snoozeInForce) {
+        writeBoolSetting(modeKey(f.popKey), profileSettings().*f.pop);
+        writeBoolSetting(modeKey(f.voiceKey), profileSettings().*f.voice);
+        writeBoolSetting(modeKey("restLockEnabled"), profileSettings().restLockEnabled);
+    }
+    emit sigTimeCalculateEnableChanged(activeSettings.restCalculateEnabled);
+    if (!on) closeCameraIfUnused();
+}
+
+void SettingPage::onSwitchRestToggled(bool on) {
+    const FeatureFields& f = fieldsOf(Rest);
+    applyRestSwitch(on);
+    // Written also while snoozed: the profile's unchanged value.
+    writeBoolSetting(modeKey(f.calculateKey), profileSettings().*f.plainCalculate);
+    trackSwitch(f.adultTelemetry, f.childTelemetry, on);
+}
+
+void SettingPage::onCheckBoxRestLockToggled(bool on) {
+    activeSettings.restLockEnabled = on;
+    profileSettings().restLockEnabled = on;
+    if (!snoozeInForce) writeBoolSetting(modeKey("restLockEnabled"), on);
+    trackSwitch(TelemetryKeys::AutoLockScreen_Adult, TelemetryKeys::AutoLockScreen_Child, on);
+}
+
+void SettingPage::onRemindFormToggled(RemindForm form, bool on) {
+    if (form == RemindForm::Pop)
+        trackSwitch(TelemetryKeys::Popup_Adult, TelemetryKeys::Popup_Child, on);
+    else
+        trackSwitch(TelemetryKeys::VoiceRemind_Adult, TelemetryKeys::VoiceRemind_Child, on);
+    for (int i = Rest; i < FeatureCount; ++i) {
+        const auto feature = static_cast<Feature>(i);
+        if (switchOf(feature)->isChecked()) setBoth(form == RemindForm::Pop ? fieldsOf(feature).pop : fieldsOf(feature).voice, on);
+    }
+    if (snoozeInForce) return;
+    for (int i = Rest; i < FeatureCount; ++i) {
+        const FeatureFields& f = fieldsOf(static_cast<Feature>(i));
+        if (form == RemindForm::Pop)
+            writeBoolSetting(modeKey(f.popKey), profileSettings().*f.pop);
+        else
+            writeBoolSetting(modeKey(f.voiceKey), profileSettings().*f.voice);
+    }
+}
+
+void SettingPage::onCheckBoxPopToggled(bool on) { onRemindFormToggled(RemindForm::Pop, on); }
+void SettingPage::onCheckBoxVoiceToggled(bool on) { onRemindFormToggled(RemindForm::Voice, on); }
+
+// ---- value controls ----------------------------------------------------------------------
+
+void SettingPage::onComboxWorkTimeIndexChanged(int index) {
+    const int minutes = adultMode ? adultWorkTimeValueAt.value(index) : childWorkTimeValueAt.value(index);
+    setBoth(&FeatureSettings::workTimeDuration, minutes);
+    if (!snoozeInForce) writeIntSetting(modeKey("workTimeDuration"), minutes);
+    trackValue(TelemetryKeys::WorkTimeDuration_Adult, TelemetryKeys::WorkTimeDuration_Child,
+               activeSettings.workTimeDuration);
+}
+
+void SettingPage::onComboBoxDistanceIndexChanged(int index) {
+    const int cm = distanceValueAt.value(index);
+    setBoth(&FeatureSettings::distanceThreshold, cm);
+    if (!snoozeInForce) writeIntSetting(modeKey("distanceThreshold"), cm);
+    trackValue(TelemetryKeys::DistanceThreshold_Adult, TelemetryKeys::DistanceThreshold_Child,
+               activeSettings.distanceThreshold);
+}
+
+void SettingPage::onLevelToggled(Feature feature, int id, bool checked) {
+    // The group also reports the button that lost its check.
+    if (!checked || id < kLowId || id > kHighId) return;
+    const LevelControl& level = levelControl(feature);
+    const int value = level.valueById[static_cast<std::size_t>(id)];
+    setBoth(level.level, value);
+    if (!snoozeInForce) writeIntSetting(modeKey(level.key), value);
+    trackValue(level.adultTelemetry, level.childTelemetry, activeSettings.*level.level);
+}
+
+void SettingPage::onPostureLevelBtnsToggled(int id, bool checked) { onLevelToggled(Posture, id, checked); }
+void SettingPage::onAttentionLevelBtnsToggled(int id, bool checked) { onLevelToggled(Attention, id, checked); }
+void SettingPage::onFatigueLevelBtnsToggled(int id, bool checked) { onLevelToggled(Fatigue, id, checked); }
+
+void SettingPage::onComboxCameraPeriodIndexChanged(int index) {
+    if (index >= 0 && index < static_cast<int>(std::size(kCameraPeriodsMs))) gCameraCapturePeriod = kCameraPeriodsMs[index];
+    writeIntSetting(SettingKeys::cameraCapturePeriod, gCameraCapturePeriod);
+    Telemetry::instance()->trackValue(TelemetryKeys::cameraCapturePeriod_Adult, gCameraCapturePeriod, u"ComboBox",
+                                      u"Changed");
+}
+
+// ---- mode, refresh, requests of other parts ----------------------------------------------
+
+void SettingPage::onComboxModeIndexChanged(int index) {
+    if (index != 0 && index != 1) return;
+    setAdultMode(index == 0);
+    emit sigChangMode();
+}
+
+void SettingPage::setAdultMode(bool adult) {
+    adultMode = adult;
+    SettingsStore().selectActiveSettings();
+    refreshFromSettings();
+    closeCameraIfUnused();
+    reopenCameraIfNeeded();
+    writeBoolSetting(SettingKeys::adultMode, adult);
+    Telemetry::instance()->trackSwitch(TelemetryKeys::AdultMode, adult, u"Switch", u"Clicked");
+}
+
+void SettingPage::refreshFromSettings() {
+    connectControls(false);
+    syncReminderBoxes();
+    ui->switchRest->setChecked(activeSettings.restCalculateEnabled);
+    enableRestControls(activeSettings.restCalculateEnabled);
+    ui->switchDistance->setChecked(activeSettings.distanceCalculateEnabled);
+    enableDistanceControls();
+    ui->switchPosture->setChecked(activeSettings.postureCalculateEnabled);
+    enablePostureControls();
+    ui->switchAttention->setChecked(activeSettings.attentionCalculateEnabled);
+    enableAttentionControls();
+    ui->switchFatigue->setChecked(activeSettings.fatigueCalculateEnabled);
+    enableFatigueControls();
+    fillDistanceCombo();
+    selectDistanceEntry();
+
+    emit sigTimeCalculateEnableChanged(activeSettings.restCalculateEnabled);
+    emit sigDistanceCalculateEnableChanged(activeSettings.distanceCalculateEnabled);
+    emit sigPostureCalculateEnableChanged(activeSettings.postureCalculateEnabled);
+    emit sigFatigueCalculateEnableChanged(activeSettings.fatigueCalculateEnabled);
+    emit sigAttentionCalculateEnableChanged(activeSettings.attentionCalculateEnabled);
+
+    if (adultMode) {
+        ui->comboBox_mode->setCurrentIndex(0);
+        fillWorkTimeCombo(adultWorkTimeLabels);
+        selectWorkTimeEntry(adultWorkTimeIndexOf);
+    } else {
+        ui->comboBox_mode->setCurrentIndex(1);
+        fillWorkTimeCombo(childWorkTimeLabels);
+        selectWorkTimeEntry(childWorkTimeIndexOf);
+    }
+    ui->checkBox_restLock->setChecked(activeSettings.restLockEnabled);
+
+    for (Feature feature : {Posture, Attention, Fatigue}) {
+        const LevelControl& level = levelControl(feature);
+        QButtonGroup* group = feature == Posture ? postureLevelGroup : feature == Attention ? attentionLevelGroup : fatigueLevelGroup;
+        for (int id = kLowId; id <= kHighId; ++id) {
+            if (level.valueById[static_cast<std::size_t>(id)] == activeSettings.*level.level) group->button(id)->setChecked(true);
+        }
+    }
+    ui->widgetHealthSetting->repaint();
+    connectControls(true);
+
+    for (int i = Rest; i < FeatureCount; ++i) {
+        savedAdultSwitches[static_cast<std::size_t>(i)] = calculateEnabled(adultSettings, static_cast<Feature>(i));
+        savedChildSwitches[static_cast<std::size_t>(i)] = calculateEnabled(childSettings, static_cast<Feature>(i));
+    }
+
+    if (!autoStartApplied) {
+        autoStartApplied = true;
+        SystemSettingsWgt system(nullptr);
+        system.setAutoStart(autoStartEnabled);
+    }
+}
+
+void SettingPage::connectControls(bool connectThem) {
+    if (!connectThem) {
+        for (const QMetaObject::Connection& c : controlConnections) disconnect(c);
+        controlConnections.clear();
+        return;
+    }
+    if (!controlConnections.empty()) return;
+    const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
+    controlConnections = std::vector<QMetaObject::Connection>{
+        connect(ui->comboBox_mode, indexChanged, this, &SettingPage::onComboxModeIndexChanged),
+        connect(ui->switchRest, &QPushButton::toggled, this, &SettingPage::onSwitchRestToggled),
+        connect(ui->switchDistance, &QPushButton::toggled, this, &SettingPage::onSwitchDistanceToggled),
+        connect(ui->switchPosture, &QPushButton::toggled, this, &SettingPage::onSwitchPostureToggled),
+        connect(ui->switchAttention, &QPushButton::toggled, this, &SettingPage::onSwitchAttentionToggled),
+        connect(ui->switchFatigue, &QPushButton::toggled, this, &SettingPage::onSwitchFatigueToggled),
+        connect(ui->checkBox_restLock, &QCheckBox::toggled, this, &SettingPage::onCheckBoxRestLockToggled),
+        connect(ui->checkBox_Pop, &QCheckBox::toggled, this, &SettingPage::onCheckBoxPopToggled),
+        connect(ui->checkBox_Voice, &QCheckBox::toggled, this, &SettingPage::onCheckBoxVoiceToggled),
+        connect(ui->comboBox_workTime, indexChanged, this, &SettingPage::onComboxWorkTimeIndexChanged),
+        connect(ui->comboBox_distance, indexChanged, this, &SettingPage::onComboBoxDistanceIndexChanged),
+        connect(postureLevelGroup, &QButtonGroup::idToggled, this,
+                &SettingPage::onPostureLevelBtnsToggled),
+        connect(attentionLevelGroup, &QButtonGroup::idToggled, this,
+                &SettingPage::onAttentionLevelBtnsToggled),
+        connect(fatigueLevelGroup, &QButtonGroup::idToggled, this,
+                &SettingPage::onFatigueLevelBtnsToggled),
+    };
+}
+
+void SettingPage::syncReminderBoxes() {
+    const FeatureSettings& a = activeSettings;
+    // Fatigue is not consulted.
+    ui->checkBox_Pop->setChecked(a.restPopEnabled || a.distancePopEnabled || a.posturePopEnabled || a.attentionPopEnabled);
+    ui->checkBox_Voice->setChecked(a.restVoiceEnabled || a.distanceVoiceEnabled || a.postureVoiceEnabled ||
+                                   a.attentionVoiceEnabled);
+}
+
+void SettingPage::fillWorkTimeCombo(const QStringList& labels) {
+    ui->comboBox_workTime->clear();
+    ui->comboBox_workTime->addItems(labels);
+}
+
+void SettingPage::selectWorkTimeEntry(const QMap<int, int>& indexOf) {
+    const auto it = indexOf.find(activeSettings.workTimeDuration);
+    if (it != indexOf.end()) ui->comboBox_workTime->setCurrentIndex(it.value());
+}
+
+void SettingPage::fillDistanceCombo() {
+    ui->comboBox_distance->clear();
+    for (int cm : distanceValues) ui->comboBox_distance->addItem(QString::number(cm) + tr("cm"));
+}
+
+void SettingPage::selectDistanceEntry() {
+    const auto it = distanceIndexOf.find(activeSettings.distanceThreshold);
+    if (it != distanceIndexOf.end()) ui->comboBox_distance->setCurrentIndex(it.value());
+}
+
+void SettingPage::buildComboMaps(QMap<int, int>& indexOf, QMap<int, int>& valueAt, const QList<int>& values) {
+    indexOf.clear();
+    valueAt.clear();
+    for (int i = 0; i < values.size(); ++i) {
+        indexOf[values[i]] = i;  // a value listed twice maps to its last entry
+        valueAt[i] = values[i];
+    }
+}
+
+void SettingPage::initDistanceOptions() {
+    const DistanceOptionsSource& source = distanceOptionsSource();
+    distanceValues = source ? source() : recommendedDistanceOptions();
+    buildComboMaps(distanceIndexOf, distanceValueAt, distanceValues);
+}
+
+void SettingPage::enableFromOutside(Feature feature, bool on) {
+    QPushButton* button = switchOf(feature);
+    button->setChecked(on);
+    // The switch's final state: a refused consent leaves it off, and then so is the feature.
+    activeSettings.*fieldsOf(feature).atomicCalculate = button->isChecked();
+}
+
+void SettingPage::onSigEnableDistance(bool on) { enableFromOutside(Distance, on); }
+void SettingPage::onSigEnablePosture(bool on) { enableFromOutside(Posture, on); }
+void SettingPage::onSigEnableAttention(bool on) { enableFromOutside(Attention, on); }
+void SettingPage::onSigEnableFatigue(bool on) { enableFromOutside(Fatigue, on); }
+
+void SettingPage::onSigRestorePowerPluginStatus() {
+    refreshFromSettings();
+    closeCameraIfUnused();
+    reopenCameraIfNeeded();
+}
+
+void SettingPage::onBtnRemindClicked(bool on) {
+    ui->checkBox_Pop->setChecked(on);
+    ui->checkBox_Voice->setChecked(on);
+}
+
+void SettingPage::setRestSwitchChecked(bool on) { ui->switchRest->setChecked(on); }
+
+void SettingPage::ChangeCamera(bool on) {
+    std::array<bool, FeatureCount>& saved = adultMode ? savedAdultSwitches : savedChildSwitches;
+    if (on) {
+        const std::array<bool, FeatureCount> restore = saved;
+        for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue})
+            switchOf(feature)->setChecked(restore[feature]);
+        if (ui->switchDistance->isChecked() || ui->switchAttention->isChecked() || ui->switchPosture->isChecked() ||
+            ui->switchFatigue->isChecked())
+            emit sigOpenCamera();
+        return;
+    }
+    bool anyChecked = false;
+    for (int i = Rest; i < FeatureCount; ++i) anyChecked = anyChecked || switchOf(static_cast<Feature>(i))->isChecked();
+    if (!anyChecked) return;
+    const FeatureSettings& profile = profileSettings();
+    for (int i = Rest; i < FeatureCount; ++i) saved[static_cast<std::size_t>(i)] = calculateEnabled(profile, static_cast<Feature>(i));
+    for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue}) switchOf(feature)->setChecked(false);
+    emit sigCloseCamera();
+}
+
+// ---- camera state, tip, keys -------------------------------------------------------------
+
+void SettingPage::setDetectionSwitchesEnabled(bool enabled) {
+    const QString tip = enabled ? QString() : tr("Camera failed to turn on, this feature is not available");
+    for (Feature feature : {Distance, Posture, Attention, Fatigue}) {
+        switchOf(feature)->setEnabled(enabled);
+        switchOf(feature)->setToolTip(tip);
+    }
+    enableDistanceControls();
+    enablePostureControls();
+    enableAttentionControls();
+    enableFatigueControls();
+}
+
+void SettingPage::showCameraOnTip() {
+    ui->widgetTipOpen->show();
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("cameraTipTimer"));
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &SettingPage::onCameraTipShowTimeout);
+    connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
+    timer->start(kCameraTipMs);
+}
+
+void SettingPage::onCameraTipShowTimeout() { ui->widgetTipOpen->hide(); }
+
+void SettingPage::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+        event->accept();  // Escape would close the page
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// ---- operations nothing calls yet --------------------------------------------------------
+
+void SettingPage::selectCameraPeriodEntry() {
+    for (int i = 0; i < static_cast<int>(std::size(kCameraPeriodsMs)); ++i)
+        if (kCameraPeriodsMs[i] == gCameraCapturePeriod) ui->comboBox_CameraPeriod->setCurrentIndex(i);
+}
+
+bool SettingPage::isCameraSwitchEnabled() const {
+    return ui->switchDistance->isEnabled() || ui->switchPosture->isEnabled() || ui->switchAttention->isEnabled() ||
+           ui->switchFatigue->isEnabled();
+}
+
+void SettingPage::setAttentionItemsVisible(bool visible) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->labelAttention, ui->switchAttention, ui->labelAttentionLevel,
+                                                     ui->btnAttentionLevelHigh})
+        w->setVisible(visible);
+}
+
+void SettingPage::storeControlStates() {
+    ControlStates& states = adultMode ? adultControlStates : childControlStates;
+    states.pop = ui->checkBox_Pop->isChecked();
+    states.voice = ui->checkBox_Voice->isChecked();
+    for (int i = Rest; i < FeatureCount; ++i) states.switches[static_cast<std::size_t>(i)] = switchOf(static_cast<Feature>(i))->isChecked();
+}
+
+void SettingPage::presetControlStates() {
+    adultControlStates.pop = true;
+    adultControlStates.voice = false;
+    childControlStates.pop = true;
+    childControlStates.voice = true;
+    for (int i = Rest; i < FeatureCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        adultControlStates.switches[at] = calculateEnabled(adultSettings, static_cast<Feature>(i));
+        childControlStates.switches[at] = calculateEnabled(childSettings, static_cast<Feature>(i));
+    }
+}

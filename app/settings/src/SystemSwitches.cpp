@@ -1,0 +1,53 @@
+#include "settings/SystemSwitches.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/Telemetry.h"
+#include "platform/AutoStart.h"
+
+namespace systemsettings {
+
+QString autoStartCommand(const QString& programFolder) {
+    const QString launcher = programFolder + QLatin1Char('/') + QLatin1String(kLauncherScriptName);
+    return QString::fromStdString(platform::autostart::quoteExecArgument(launcher.toStdString()));
+}
+
+void setAutoStart(bool on) {
+    const std::string stored = platform::autostart::readExec(kAutoStartEntryName);
+    const std::string target = autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
+    if (on && stored != target) {
+        platform::autostart::writeEntry(kAutoStartEntryName, target);
+    } else if (!on && !stored.empty()) {
+        platform::autostart::removeEntry(kAutoStartEntryName);
+    }
+}
+
+void writeSetting(const QString& key, bool value) {
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
+}
+
+void onAutoStartToggled(bool on) {
+    autoStartEnabled = on;
+    writeSetting(SettingKeys::autoStartEnabled, on);
+    Telemetry::instance()->trackSwitch(TelemetryKeys::AutoStart, on, u"Switch", u"Clicked");
+    setAutoStart(on);
+}
+
+void onSnoozeUnpluggedToggled(bool on, const std::function<void()>& announce) {
+    snoozeUnplugin = on;
+    writeSetting(SettingKeys::snoozeUnplugin, on);
+    announce();
+    Telemetry::instance()->trackSwitch(TelemetryKeys::SnoozeUnplugged, on, u"Switch", u"Clicked");
+}
+
+void onSnoozeExMonitorToggled(bool on, const std::function<void()>& announce) {
+    snoozeExMonitor = on;
+    writeSetting(SettingKeys::snoozeExMonitor, on);
+    announce();
+    Telemetry::instance()->trackSwitch(TelemetryKeys::SnoozeExternalMonitor, on, u"Switch", u"Clicked");
+}
+
+}  // namespace systemsettings

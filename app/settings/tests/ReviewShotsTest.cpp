@@ -1,0 +1,111 @@
+// Pictures of every window of this module in the six languages, for a reviewer to open
+// (build/review/settings/).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <functional>
+#include <memory>
+
+#include "SettingsTestSupport.h"
+#include "core/AppFonts.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "engine/CameraFlags.h"
+#include "settings/FeedBackWgt.h"
+#include "settings/SatisfySurveyPage.h"
+#include "settings/SettingPage.h"
+#include "settings/SystemSettingsWgt.h"
+#include "testing/ReviewShots.h"
+
+namespace {
+
+struct Shot {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+SettingPage* settingPage(bool adult, const std::function<void(SettingPage&)>& then = nullptr) {
+    adultMode = adult;
+    adultSettings = FeatureSettings::adultDefaults();
+    childSettings = FeatureSettings::childDefaults();
+    SettingsStore().selectActiveSettings();
+    auto* page = new SettingPage;
+    page->refreshFromSettings();
+    if (then) then(*page);
+    return page;
+}
+
+SatisfySurveyPage* survey(const QStringList& clicks, bool submit) {
+    auto* page = new SatisfySurveyPage;
+    page->show();
+    for (const QString& name : clicks) page->findChild<QAbstractButton*>(name)->click();
+    if (submit) page->findChild<QAbstractButton*>("btnOK")->click();
+    return page;
+}
+
+const QStringList kAllAnswers = {"radioButton_age1",       "btn_satisfied_rest",  "btn_verySatisfied_distance",
+                                 "btn_soso_posture",       "btn_satisfied_attention", "btn_dissatisfied_fatigue",
+                                 "btn_recommend_yes"};
+
+class SettingsReviewShots : public SettingsTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+
+TEST_P(SettingsReviewShots, EveryWindow) {
+    installFontSubstitutions();
+    const Shot shots[] = {
+        {"SettingPage_adult", [] { return settingPage(true); }},
+        {"SettingPage_child", [] { return settingPage(false); }},
+        {"SettingPage_cameraFailed", [] {
+             return settingPage(true, [](SettingPage& p) {
+                 gCameraFailed = true;
+                 p.setDetectionSwitchesEnabled(false);
+                 gCameraFailed = false;
+             });
+         }},
+        {"SettingPage_cameraOnTip", [] { return settingPage(true, [](SettingPage& p) { p.showCameraOnTip(); }); }},
+        {"SystemSettingsWgt", [] { return new SystemSettingsWgt; }},
+        {"FeedBackWgt", [] { return new FeedBackWgt; }},
+        {"BackSuggestPage", [] { return new BackSuggestPage; }},
+        {"BackSuggestPage_atTheCap", [] {
+             auto* page = new BackSuggestPage;
+             page->show();
+             auto* edit = page->findChild<CommentTextEdit*>("editInput");
+             const QString line = QStringLiteral("The reminders help a lot; a weekly summary would be welcome. ");
+             for (int i = 0; i < 17; ++i) {
+                 for (const QChar c : line) {
+                     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+                     QApplication::sendEvent(edit, &press);
+                 }
+             }
+             return page;
+         }},
+        {"SatisfySurveyPage", [] { return survey({}, false); }},
+        {"SatisfySurveyPage_markAge", [] { return survey({}, true); }},
+        {"SatisfySurveyPage_markSatisfaction", [] { return survey({"radioButton_age0", "btn_soso_rest"}, true); }},
+        {"SatisfySurveyPage_markRecommendation", [] {
+             QStringList answers = kAllAnswers;
+             answers.removeLast();
+             return survey(answers, true);
+         }},
+        {"SatisfySurveyPage_answered", [] { return survey(kAllAnswers, false); }},
+        {"SatisfySurveyPage_thanks", [] { return survey(kAllAnswers, true); }},
+    };
+    const senzo::testing::UiLanguage language = GetParam();
+    gLanguageIndex = language.index;
+    senzo::testing::ScopedTranslation translation(language.file);
+    ASSERT_TRUE(translation.loaded());
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        std::unique_ptr<QWidget> w(s.make());
+        w->show();
+        if (language.index == 0) {
+            const QStringList untranslated = senzo::testing::cjkTexts(*w);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "settings", s.name, language.file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         [](const auto& info) { return std::string(info.param.file); });
+
+}  // namespace

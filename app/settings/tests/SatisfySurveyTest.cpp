@@ -1,0 +1,269 @@
+// The satisfaction survey: required questions, the survey event, the ways back, widths by
+// language, the hover cards and the title drag.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "SettingsTestSupport.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "popups/RemindPics.h"
+#include "settings/SatisfySurveyPage.h"
+
+namespace {
+
+class Survey : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        gMainWindowAllowed = false;
+        gWindowPos = QPoint(40, 30);
+    }
+    template <typename T = QAbstractButton>
+    static T* child(SatisfySurveyPage& page, const QString& name) {
+        return page.findChild<T*>(name);
+    }
+    static void click(SatisfySurveyPage& page, const QString& name) { child(page, name)->click(); }
+    static void answerAll(SatisfySurveyPage& page) {
+        click(page, "radioButton_age1");
+        for (const char* row : {"rest", "distance", "posture", "attention", "fatigue"}) click(page, QString("btn_soso_") + row);
+        click(page, "btn_recommend_yes");
+    }
+    static bool onThanksPage(SatisfySurveyPage& page) {
+        auto* stack = child<QStackedWidget>(page, "stackedWidget");
+        return stack->currentWidget() == child<QWidget>(page, "page_done");
+    }
+};
+
+TEST_F(Survey, OpensUnansweredAtTheSharedPosition) {
+    SatisfySurveyPage page;
+    EXPECT_EQ(page.pos(), QPoint(40, 30));
+    EXPECT_EQ(page.size(), QSize(863, 556));
+    EXPECT_TRUE(page.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(page.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(page.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(onThanksPage(page));
+    EXPECT_TRUE(child<QLabel>(page, "label_unfinishedTip")->isHidden());
+    for (const char* mark : {"label_restMark", "label_distanceMark", "label_postureMark", "label_attentionMark",
+                             "label_fatigueMark"})
+        EXPECT_TRUE(child<QLabel>(page, mark)->isHidden()) << mark;
+    for (QAbstractButton* b : page.findChildren<QAbstractButton*>()) EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_FALSE(page.backTimer()->isActive());
+}
+
+TEST_F(Survey, SubmitMarksTheFirstUnansweredQuestion) {
+    SatisfySurveyPage page;
+    page.show();
+    struct Row {
+        QStringList clicks;  // before this submit
+        const char* group;
+        int scroll;
+    };
+    const Row rows[] = {
+        {{}, "groupBox_age", 0},
+        {{"radioButton_age3"}, "groupBox_satisfy", 90},
+        {{"btn_satisfied_rest", "btn_soso_distance", "btn_dissatisfied_posture", "btn_verySatisfied_attention"},
+         "groupBox_satisfy", 90},
+        {{"btn_veryDissatisfied_fatigue"}, "groupBox_sort", 324},
+    };
+    auto* tip = child<QLabel>(page, "label_unfinishedTip");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.group);
+        for (const QString& name : r.clicks) click(page, name);
+        child<QScrollArea>(page, "scrollArea")->verticalScrollBar()->setValue(200);
+        click(page, "btnOK");
+        EXPECT_TRUE(tip->isVisible());
+        auto* group = child<QGroupBox>(page, r.group);
+        EXPECT_EQ(tip->y(), group->y() + 5);
+        EXPECT_EQ(tip->x(), 210);
+        EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBar()->value(), r.scroll);
+        for (const char* name : {"groupBox_age", "groupBox_satisfy", "groupBox_sort"})
+            EXPECT_EQ(child<QGroupBox>(page, name)->styleSheet().contains("#FF6300"), std::string(name) == r.group) << name;
+        EXPECT_FALSE(onThanksPage(page));
+    }
+    EXPECT_TRUE(recordedEvents().empty());
+    click(page, "btn_recommend_no");
+    click(page, "btnOK");
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_FALSE(child<QGroupBox>(page, "groupBox_sort")->styleSheet().contains("#FF6300"));
+    EXPECT_TRUE(onThanksPage(page));
+}
+
+TEST_F(Survey, SendsEveryAnswerInOneEvent) {
+    SatisfySurveyPage page;
+    page.show();
+    for (const char* name : {"radioButton_age1", "btn_satisfied_rest", "btn_verySatisfied_distance", "btn_soso_posture",
+                             "btn_satisfied_attention", "btn_veryDissatisfied_fatigue", "btn_recommend_yes"})
+        click(page, name);
+    child<QPlainTextEdit>(page, "text_suggestion")->setPlainText("  more charts  ");
+    click(page, "btnOK");
+    EXPECT_EQ(recordedEvents(),
+              std::vector<std::string>({"Survey/SurveyInfo age=2;satisfyScore=rest:2,distance:1,posture:3,attention:2,"
+                                        "fatigue:5;recommend=1;suggestion=  more charts  "}));
+    EXPECT_TRUE(onThanksPage(page));
+    EXPECT_FALSE(child<QLabel>(page, "label_info")->isVisible());
+    EXPECT_TRUE(page.backTimer()->isActive());
+    EXPECT_EQ(page.backTimer()->interval(), SatisfySurveyPage::kBackDelayMs);
+    EXPECT_TRUE(page.backTimer()->isSingleShot());
+}
+
+TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
+    clearRecordedEvents();
+    experienceImproveEnabled = false;
+    SatisfySurveyPage page;
+    answerAll(page);
+    click(page, "btnOK");
+    EXPECT_TRUE(recordedEvents().empty());
+    EXPECT_TRUE(onThanksPage(page));
+    EXPECT_TRUE(page.backTimer()->isActive());
+
+    // An empty suggestion is sent as an empty value.
+    experienceImproveEnabled = true;
+    SatisfySurveyPage second;
+    answerAll(second);
+    click(second, "btnOK");
+    ASSERT_EQ(recordedEvents().size(), 1u);
+    EXPECT_EQ(recordedEvents()[0].substr(recordedEvents()[0].size() - 11), "suggestion=");
+}
+
+TEST_F(Survey, WaysBack) {
+    {
+        SatisfySurveyPage page;
+        QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
+        page.show();
+        click(page, "btn_close");
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_FALSE(page.isVisible());
+        EXPECT_EQ(back.count(), 0);
+    }
+    {
+        gMainWindowAllowed = false;
+        SatisfySurveyPage page;
+        QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
+        page.show();
+        click(page, "btnBack");
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_FALSE(page.isVisible());
+        ASSERT_EQ(back.count(), 1);
+        EXPECT_TRUE(back.first().first().toBool());
+    }
+    {
+        SatisfySurveyPage page;
+        page.show();
+        click(page, "btn_mini");
+        EXPECT_TRUE(page.windowState() & Qt::WindowMinimized);
+    }
+}
+
+TEST_F(Survey, TheDelayedReturnRunsWhateverHappenedMeanwhile) {
+    for (const char* meanwhile : {"", "btnBack", "btn_close"}) {
+        SCOPED_TRACE(meanwhile);
+        gMainWindowAllowed = false;
+        SatisfySurveyPage page;
+        QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
+        page.show();
+        answerAll(page);
+        click(page, "btnOK");
+        if (*meanwhile) click(page, meanwhile);
+        const int before = back.count();
+        gMainWindowAllowed = false;
+        QMetaObject::invokeMethod(page.backTimer(), "timeout");
+        EXPECT_EQ(back.count(), before + 1);
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_FALSE(page.isVisible());
+    }
+    // A page deleted before its return takes its timer with it.
+    auto* page = new SatisfySurveyPage;
+    answerAll(*page);
+    click(*page, "btnOK");
+    QPointer<QTimer> timer = page->backTimer();
+    delete page;
+    EXPECT_FALSE(timer);
+}
+
+TEST_F(Survey, WidthsByLanguage) {
+    struct Row {
+        int language;
+        const char* widget;
+        int minimum, maximum;
+    };
+    const int any = QWIDGETSIZE_MAX;
+    const Row rows[] = {
+        {0, "btn_dissatisfied_attention", 108, any}, {0, "btn_verySatisfied_attention", 100, any},
+        {0, "label_attention", 128, any},            {0, "btn_soso_rest", 0, 80},
+        {0, "btn_soso_attention", 0, 80},             {0, "btn_soso_fatigue", 0, any},
+        {3, "label_distance", 134, any},             {3, "btn_satisfied_posture", 0, 80},
+        {3, "btn_satisfied_fatigue", 0, any},         {4, "label_rest", 114, any},
+        {4, "btn_veryDissatisfied_rest", 114, any},  {4, "btn_verySatisfied_rest", 100, any},
+        {1, "label_attention", 0, any},               {5, "btn_soso_rest", 0, any},
+    };
+    for (const Row& r : rows) {
+        gLanguageIndex = r.language;
+        SatisfySurveyPage page;
+        auto* w = child<QWidget>(page, r.widget);
+        EXPECT_EQ(w->minimumWidth(), r.minimum) << r.language << " " << r.widget;
+        EXPECT_EQ(w->maximumWidth(), r.maximum) << r.language << " " << r.widget;
+    }
+}
+
+TEST_F(Survey, HoverCardsBesideOrAboveTheirMark) {
+    SatisfySurveyPage page;
+    page.show();
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    auto* mark = child<QLabel>(page, "label_restMark");
+    auto findCard = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* card = qobject_cast<RestRemindPic*>(w)) return static_cast<QWidget*>(card);
+        return static_cast<QWidget*>(nullptr);
+    };
+    EXPECT_EQ(findCard(), nullptr) << "made on first use";
+    for (const bool roomOnTheRight : {true, false}) {
+        SCOPED_TRACE(roomOnTheRight ? "beside" : "above");
+        // Move the page so that the mark has (or lacks) room for the card on its right.
+        page.move(0, 300);
+        const QPoint atZero = mark->parentWidget()->mapToGlobal(mark->pos());
+        const int wanted = roomOnTheRight ? 50 : screenWidth - 100;
+        page.move(wanted - atZero.x(), 300);
+        const QPoint p = mark->parentWidget()->mapToGlobal(mark->pos());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(mark, &enter);
+        QWidget* card = findCard();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->isVisible());
+        if (roomOnTheRight)
+            EXPECT_EQ(card->pos(), QPoint(p.x() + mark->width(), p.y() - card->height() / 2));
+        else
+            EXPECT_EQ(card->pos(), QPoint(p.x() - card->width() / 2, p.y() - card->height() - 5));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(mark, &leave);
+        EXPECT_FALSE(card->isVisible());
+    }
+}
+
+TEST_F(Survey, TheTitleStripDragsThePage) {
+    SatisfySurveyPage page;
+    page.show();
+    auto* title = child<QLabel>(page, "label_title");
+    auto send = [title](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, title->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+        QApplication::sendEvent(title, &e);
+    };
+    send(QEvent::MouseButtonPress, {100, 60}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {130, 80}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {130, 80}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(page.pos(), QPoint(70, 50));
+    EXPECT_EQ(gWindowPos, QPoint(70, 50));
+}
+
+}  // namespace

@@ -1,0 +1,521 @@
+// The settings page beyond single edits: refresh, mode change, camera consent and the camera
+// signals, requests of other parts, the master switch, snoozes, failure state, keys and the
+// auto-start step of the first refresh.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "SettingsTestSupport.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "engine/CameraFlags.h"
+#include "engine/DistanceOptions.h"
+#include "platform/AutoStart.h"
+#include "settings/SettingPage.h"
+#include "settings/SystemSwitches.h"
+#include "testing/ModalDialogAnswerer.h"
+#include "testing/Snooze.h"
+
+namespace {
+
+using senzo::testing::ModalDialogAnswerer;
+
+class SettingPageTest : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        adultSettings = FeatureSettings::adultDefaults();
+        adultSettings.restVoiceEnabled = true;  // both boxes checked: a switch leaves them alone
+        childSettings = FeatureSettings::childDefaults();
+        SettingsStore().selectActiveSettings();
+    }
+    template <typename T = QAbstractButton>
+    T* child(const char* name) {
+        return page->findChild<T*>(QString::fromLatin1(name));
+    }
+    bool checked(const char* name) { return child(name)->isChecked(); }
+    // A fresh page with the current settings on its controls; the log and records start empty.
+    void openPage() {
+        page = std::make_unique<SettingPage>();
+        page->refreshFromSettings();
+        log = std::make_unique<SignalLog>(*page);
+        clearStore();
+        clearRecordedEvents();
+    }
+    QString stored(const char* key) { return storedValues().value(key).toString(); }
+
+    std::unique_ptr<SettingPage> page;
+    std::unique_ptr<SignalLog> log;
+};
+
+TEST_F(SettingPageTest, DeclaresThirteenSignalsAndTwentyThreeSlots) {
+    const QMetaObject& meta = SettingPage::staticMetaObject;
+    int signalCount = 0, slotCount = 0;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        signalCount += meta.method(i).methodType() == QMetaMethod::Signal;
+        slotCount += meta.method(i).methodType() == QMetaMethod::Slot;
+    }
+    EXPECT_EQ(signalCount, 13);
+    EXPECT_EQ(slotCount, 23);
+}
+
+TEST_F(SettingPageTest, RefreshShowsTheActiveSetWithoutRunningTheControls) {
+    activeSettings.workTimeDuration = 120;
+    activeSettings.distanceThreshold = 45;
+    activeSettings.restLockEnabled = true;
+    activeSettings.attentionLevel = 8;
+    page = std::make_unique<SettingPage>();
+    log = std::make_unique<SignalLog>(*page);
+    page->refreshFromSettings();
+
+    EXPECT_EQ(log->entries(), QStringList({"time(true)", "distance(true)", "posture(true)", "fatigue(true)", "attention(false)"}));
+    EXPECT_TRUE(recordedEvents().empty());
+    EXPECT_TRUE(storedValues().isEmpty());
+    EXPECT_TRUE(checked("switchRest") && checked("switchDistance") && checked("switchPosture") && checked("switchFatigue"));
+    EXPECT_FALSE(checked("switchAttention"));
+    EXPECT_TRUE(checked("checkBox_Pop"));
+    EXPECT_TRUE(checked("checkBox_Voice"));
+    EXPECT_TRUE(checked("checkBox_restLock"));
+    EXPECT_TRUE(checked("btnPostureLevelMiddle"));
+    EXPECT_TRUE(checked("btnAttentionLevelHigh"));
+    EXPECT_TRUE(checked("btnFatigueLevelMiddle"));
+    EXPECT_EQ(child<QComboBox>("comboBox_mode")->currentIndex(), 0);
+    auto* work = child<QComboBox>("comboBox_workTime");
+    ASSERT_EQ(work->count(), 4);
+    EXPECT_EQ(work->itemText(0), "30min");
+    EXPECT_EQ(work->currentText(), "2hr");
+    auto* distance = child<QComboBox>("comboBox_distance");
+    ASSERT_EQ(distance->count(), 5);
+    EXPECT_EQ(distance->itemText(0), "30cm");
+    EXPECT_EQ(distance->currentText(), "45cm");
+    EXPECT_FALSE(child<QLabel>("labelAttentionLevel")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("labelRestTime")->isEnabled());
+}
+
+TEST_F(SettingPageTest, RefreshEdgeCases) {
+    // A threshold that is not an option leaves the first entry; a level outside the table moves no
+    // button; a pop-up field of fatigue alone does not check the pop-up box.
+    activeSettings.distanceThreshold = 33;
+    activeSettings.postureLevel = 25;
+    activeSettings.restPopEnabled = activeSettings.distancePopEnabled = activeSettings.posturePopEnabled = false;
+    activeSettings.attentionPopEnabled = false;
+    activeSettings.fatiguePopEnabled = true;
+    openPage();
+    EXPECT_EQ(child<QComboBox>("comboBox_distance")->currentIndex(), 0);
+    EXPECT_FALSE(checked("btnPostureLevelLow") || checked("btnPostureLevelMiddle") || checked("btnPostureLevelHigh"));
+    EXPECT_FALSE(checked("checkBox_Pop"));
+
+    // Options with 50 listed twice (one large screen): a stored 50 selects the second entry.
+    SettingPage::setDistanceOptionsSourceForTesting(
+        [] { return recommendedDistanceOptions(ScreenMetrics{1, 3840, 2160, 96.0, 96.0}, std::string()); });
+    activeSettings.distanceThreshold = 50;
+    openPage();
+    auto* distance = child<QComboBox>("comboBox_distance");
+    ASSERT_EQ(distance->count(), 10);
+    EXPECT_EQ(distance->currentIndex(), 5);
+}
+
+TEST_F(SettingPageTest, ModeComboSwitchesProfileAndReportsAfterTheRefresh) {
+    childSettings.workTimeDuration = 40;
+    openPage();
+    child<QComboBox>("comboBox_mode")->setCurrentIndex(1);
+    EXPECT_FALSE(adultMode);
+    EXPECT_EQ(activeSettings, childSettings);
+    EXPECT_EQ(stored("adultMode"), "false");
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked AdultMode=Off"}));
+    auto* work = child<QComboBox>("comboBox_workTime");
+    EXPECT_EQ(work->itemText(0), "20min");
+    EXPECT_EQ(work->currentText(), "40min");
+    EXPECT_EQ(log->entries(), QStringList({"time(true)", "distance(true)", "posture(true)", "fatigue(true)",
+                                           "attention(true)", "sigChangMode"}));
+
+    // Other indexes change nothing; setAdultMode reports even when the mode stays.
+    log->clear();
+    clearRecordedEvents();
+    clearStore();
+    page->onComboxModeIndexChanged(2);
+    page->onComboxModeIndexChanged(-1);
+    EXPECT_TRUE(log->entries().isEmpty());
+    EXPECT_TRUE(recordedEvents().empty());
+    EXPECT_TRUE(storedValues().isEmpty());
+    page->setAdultMode(false);
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked AdultMode=Off"}));
+    EXPECT_FALSE(log->entries().contains("sigChangMode"));
+
+    // While snoozed the mode combo still writes its key; the active set is the snoozed variant.
+    senzo::testing::beginSnooze(*page);
+    clearStore();
+    child<QComboBox>("comboBox_mode")->setCurrentIndex(0);
+    EXPECT_EQ(activeSettings, adultSnoozedSettings);
+    EXPECT_EQ(stored("adultMode"), "true");
+}
+
+TEST_F(SettingPageTest, TrayTextFollowsOnlyPostureAndAttentionAfterTheirTelemetry) {
+    openPage();
+    std::size_t eventsAtTrayText = 0;
+    QObject::connect(page.get(), &SettingPage::sigChangeTrayText, [&] { eventsAtTrayText = recordedEvents().size(); });
+    const std::pair<const char*, bool> switches[] = {{"switchRest", false},    {"switchDistance", false},
+                                                     {"switchPosture", true},  {"switchAttention", true},
+                                                     {"switchFatigue", false}};
+    for (const auto& [name, tray] : switches) {
+        SCOPED_TRACE(name);
+        log->clear();
+        clearRecordedEvents();
+        eventsAtTrayText = 0;
+        child(name)->click();
+        EXPECT_EQ(log->entries().endsWith("sigChangeTrayText"), tray);
+        EXPECT_EQ(log->entries().count("sigChangeTrayText"), tray ? 1 : 0);
+        if (tray) {
+            EXPECT_EQ(eventsAtTrayText, 1u);
+        }
+    }
+}
+
+TEST_F(SettingPageTest, TheLastCameraFeatureOffClosesTheCamera) {
+    adultSettings.postureCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
+    SettingsStore().selectActiveSettings();
+    openPage();
+    child("switchRest")->click();  // a camera feature is still on
+    EXPECT_FALSE(log->entries().contains("sigCloseCamera"));
+    log->clear();
+    child("switchDistance")->click();
+    EXPECT_EQ(log->entries(), QStringList({"distance(false)", "sigCloseCamera", "attention(false)", "fatigue(false)"}));
+}
+
+TEST_F(SettingPageTest, ConsentStoredAndCameraStoppedReopensWithoutADialog) {
+    gCameraRunning = false;
+    adultSettings.postureCalculateEnabled = false;
+    SettingsStore().selectActiveSettings();
+    openPage();
+    ModalDialogAnswerer answerer;
+    child("switchPosture")->click();
+    EXPECT_EQ(log->entries().count("sigReOpenCamera"), 1);
+    EXPECT_TRUE(answerer.answered().isEmpty());
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+}
+
+TEST_F(SettingPageTest, AcceptedConsentOpensTheCamera) {
+    cameraEnabled = false;
+    gCameraRunning = false;
+    adultSettings.distanceCalculateEnabled = false;
+    SettingsStore().selectActiveSettings();
+    openPage();
+    ModalDialogAnswerer answerer;
+    answerer.answerNext("RequestAuthorityWgt", QDialog::Accepted);
+    child("switchDistance")->click();
+    EXPECT_EQ(answerer.answered(), QStringList({"RequestAuthorityWgt"}));
+    EXPECT_EQ(log->entries().mid(0, 3), QStringList({"sigOpenCamera", "sigReOpenCamera", "distance(true)"}));
+    EXPECT_TRUE(cameraEnabled);
+    EXPECT_EQ(stored("cameraEnabled"), "true");
+    EXPECT_EQ(stored("distanceCalculateEnabled_Adult"), "true");
+    EXPECT_TRUE(checked("switchDistance"));
+}
+
+// Answers the consent dialog with "later" and the information dialog with OK, keeping its text.
+void refuseConsent(ModalDialogAnswerer& answerer, QString& info) {
+    answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
+    answerer.answerNext("InfomationWgt", [&info](QDialog& d) {
+        info = d.findChild<QLabel*>("labelInfo")->text();
+        d.findChild<QAbstractButton*>("btnOK")->click();
+    });
+}
+
+TEST_F(SettingPageTest, RefusedConsentLeavesTheFeatureOff) {
+    for (const bool fromOutside : {false, true}) {
+        SCOPED_TRACE(fromOutside ? "onSigEnableDistance(true)" : "a click");
+        cameraEnabled = false;
+        adultSettings.distanceCalculateEnabled = false;
+        SettingsStore().selectActiveSettings();
+        openPage();
+        ModalDialogAnswerer answerer;
+        QString info;
+        refuseConsent(answerer, info);
+        if (fromOutside)
+            page->onSigEnableDistance(true);
+        else
+            child("switchDistance")->click();
+
+        EXPECT_EQ(info, "You cannot use this feature without turning on the camera.");
+        EXPECT_FALSE(checked("switchDistance"));
+        EXPECT_FALSE(activeSettings.distanceCalculateEnabled);
+        EXPECT_EQ(stored("distanceCalculateEnabled_Adult"), "false");
+        EXPECT_EQ(stored("cameraEnabled"), "false");
+        QStringList distanceSignals = log->entries().filter("distance(");
+        EXPECT_EQ(distanceSignals.last(), "distance(false)");
+        EXPECT_FALSE(log->entries().contains("sigOpenCamera"));
+        // The refused slot still reports the request after the nested switch-off.
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked DistanceRemind_Adult=Off",
+                                                              "Switch/Clicked DistanceRemind_Adult=On"}));
+    }
+}
+
+TEST_F(SettingPageTest, SnoozeSwitchesTheCameraFeaturesOffWithoutWriting) {
+    openPage();
+    senzo::testing::beginSnooze(*page);
+    for (const char* name : {"switchDistance", "switchPosture", "switchFatigue"}) EXPECT_FALSE(checked(name)) << name;
+    EXPECT_TRUE(checked("switchRest"));
+    EXPECT_FALSE(activeSettings.distanceCalculateEnabled || activeSettings.postureCalculateEnabled ||
+                 activeSettings.fatigueCalculateEnabled);
+    EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
+    EXPECT_TRUE(storedValues().isEmpty());
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked DistanceRemind_Adult=Off",
+                                                          "Switch/Clicked PostureRemind_Adult=Off",
+                                                          "Switch/Clicked FatigueRemind_Adult=Off"}));
+
+    // Edits during the snooze are dropped when it ends.
+    child("checkBox_Pop")->click();
+    EXPECT_FALSE(activeSettings.restPopEnabled);
+    EXPECT_FALSE(adultSnoozedSettings.restPopEnabled);
+    EXPECT_TRUE(adultSettings.restPopEnabled);
+    EXPECT_TRUE(storedValues().isEmpty());
+    log->clear();
+    senzo::testing::endSnooze(*page);
+    EXPECT_EQ(activeSettings, adultSettings);
+    EXPECT_TRUE(checked("switchDistance") && checked("checkBox_Pop"));
+    EXPECT_FALSE(log->entries().contains("sigCloseCamera"));
+}
+
+TEST_F(SettingPageTest, MasterSwitchSavesAndRestores) {
+    adultSettings.attentionCalculateEnabled = false;
+    adultSettings.fatigueCalculateEnabled = false;
+    SettingsStore().selectActiveSettings();
+    openPage();
+    page->ChangeCamera(false);
+    for (const char* name : {"switchRest", "switchDistance", "switchPosture"}) EXPECT_FALSE(checked(name)) << name;
+    EXPECT_EQ(log->entries().last(), "sigCloseCamera");
+    for (const char* key : {"restCalculateEnabled_Adult", "distanceCalculateEnabled_Adult", "postureCalculateEnabled_Adult"})
+        EXPECT_EQ(stored(key), "false") << key;
+    EXPECT_EQ(recordedEvents().size(), 3u);
+
+    // With every switch off a second switch-off saves and emits nothing.
+    log->clear();
+    clearRecordedEvents();
+    clearStore();
+    page->ChangeCamera(false);
+    EXPECT_TRUE(log->entries().isEmpty());
+    EXPECT_TRUE(recordedEvents().empty());
+    EXPECT_TRUE(storedValues().isEmpty());
+
+    page->ChangeCamera(true);
+    EXPECT_TRUE(checked("switchRest") && checked("switchDistance") && checked("switchPosture"));
+    EXPECT_FALSE(checked("switchAttention") || checked("switchFatigue"));
+    EXPECT_EQ(log->entries().last(), "sigOpenCamera");
+}
+
+TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {
+    openPage();
+    page->ChangeCamera(false);
+    cameraEnabled = false;
+    log->clear();
+    ModalDialogAnswerer answerer;
+    QString info;
+    refuseConsent(answerer, info);  // distance asks first, then posture and fatigue
+    refuseConsent(answerer, info);
+    refuseConsent(answerer, info);
+    page->ChangeCamera(true);
+    EXPECT_EQ(answerer.pending(), 0);
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+    EXPECT_TRUE(checked("switchRest"));
+    EXPECT_FALSE(checked("switchDistance") || checked("switchPosture") || checked("switchFatigue"));
+    EXPECT_FALSE(log->entries().contains("sigOpenCamera"));
+
+    page->ChangeCamera(false);
+    answerer.answerNext("RequestAuthorityWgt", QDialog::Accepted);
+    log->clear();
+    page->ChangeCamera(true);  // restores the saved state: rest alone
+    EXPECT_FALSE(log->entries().contains("sigOpenCamera"));
+    EXPECT_EQ(answerer.pending(), 1);
+}
+
+TEST_F(SettingPageTest, RequestsOfOtherParts) {
+    openPage();
+    // An unchanged switch runs no slot, yet the active field follows the request.
+    activeSettings.attentionCalculateEnabled = true;
+    page->onSigEnableAttention(false);
+    EXPECT_FALSE(activeSettings.attentionCalculateEnabled);
+    EXPECT_TRUE(recordedEvents().empty());
+
+    // The companion's direct call applies, writes and reports but leaves the switch.
+    page->onSwitchAttentionToggled(true);
+    EXPECT_FALSE(checked("switchAttention"));
+    EXPECT_TRUE(activeSettings.attentionCalculateEnabled);
+    EXPECT_EQ(stored("attentionCalculateEnabled_Adult"), "true");
+    EXPECT_EQ(recordedEvents().back(), "Switch/Clicked AttentionRemind_Adult=On");
+
+    clearRecordedEvents();
+    page->setRestSwitchChecked(true);
+    EXPECT_TRUE(recordedEvents().empty());
+    page->setRestSwitchChecked(false);
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked RestRemind_Adult=Off"}));
+
+    // The tray's reminder switch: pop-up box first, then voice.
+    ASSERT_TRUE(checked("checkBox_Pop") && checked("checkBox_Voice"));
+    clearRecordedEvents();
+    page->onBtnRemindClicked(false);
+    EXPECT_FALSE(checked("checkBox_Pop") || checked("checkBox_Voice"));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked Popup_Adult=Off",
+                                                          "Switch/Clicked VoiceRemind_Adult=Off"}));
+}
+
+TEST_F(SettingPageTest, PopUpBoxFollowsTheSwitchesThatAreOn) {
+    adultSettings.postureCalculateEnabled = false;  // its pop-up field stays on
+    SettingsStore().selectActiveSettings();
+    openPage();
+    child("checkBox_Pop")->click();
+    EXPECT_FALSE(activeSettings.distancePopEnabled || activeSettings.fatiguePopEnabled || activeSettings.restPopEnabled);
+    EXPECT_TRUE(activeSettings.posturePopEnabled);
+    EXPECT_EQ(storedValues().size(), 5);
+    EXPECT_EQ(stored("posturePopEnabled_Adult"), "true");
+}
+
+// A feature switch checks both form boxes; an unchecked box then runs its own slot, which turns
+// that form on for every feature whose switch is on.
+TEST_F(SettingPageTest, AFeatureSwitchChecksBothFormBoxes) {
+    adultSettings.restVoiceEnabled = false;
+    SettingsStore().selectActiveSettings();
+    openPage();
+    ASSERT_FALSE(checked("checkBox_Voice"));
+    child("switchDistance")->click();
+    EXPECT_TRUE(checked("checkBox_Voice"));
+    EXPECT_TRUE(activeSettings.restVoiceEnabled && activeSettings.postureVoiceEnabled && activeSettings.fatigueVoiceEnabled);
+    EXPECT_FALSE(activeSettings.distanceVoiceEnabled);
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked VoiceRemind_Adult=On",
+                                                          "Switch/Clicked DistanceRemind_Adult=Off"}));
+}
+
+TEST_F(SettingPageTest, RestSwitchRemembersTheLockBox) {
+    adultSettings.restLockEnabled = true;
+    SettingsStore().selectActiveSettings();
+    openPage();
+    child("switchRest")->click();
+    EXPECT_FALSE(checked("checkBox_restLock"));
+    EXPECT_FALSE(activeSettings.restLockEnabled);
+    EXPECT_EQ(recordedEvents().front(), "Switch/Clicked AutoLockScreen_Adult=Off");
+    child("switchRest")->click();
+    EXPECT_TRUE(checked("checkBox_restLock"));
+    EXPECT_TRUE(adultSettings.restLockEnabled);
+
+    // The first switch-on after start restores false.
+    adultSettings.restCalculateEnabled = false;
+    SettingsStore().selectActiveSettings();
+    openPage();
+    child("switchRest")->click();
+    EXPECT_FALSE(checked("checkBox_restLock"));
+}
+
+TEST_F(SettingPageTest, CameraFailureDisablesTheCameraSwitches) {
+    openPage();
+    gCameraFailed = true;
+    page->setDetectionSwitchesEnabled(false);
+    for (const char* name : {"switchDistance", "switchPosture", "switchAttention", "switchFatigue"}) {
+        EXPECT_FALSE(child(name)->isEnabled()) << name;
+        EXPECT_EQ(child(name)->toolTip(), "Camera failed to turn on, this feature is not available");
+    }
+    EXPECT_FALSE(child<QComboBox>("comboBox_distance")->isEnabled());
+    EXPECT_FALSE(child("btnPostureLevelHigh")->isEnabled());
+    EXPECT_TRUE(child("switchRest")->isEnabled());
+    EXPECT_FALSE(page->isCameraSwitchEnabled());
+
+    gCameraFailed = false;
+    page->setDetectionSwitchesEnabled(true);
+    EXPECT_TRUE(child("switchDistance")->isEnabled());
+    EXPECT_TRUE(child("switchDistance")->toolTip().isEmpty());
+    EXPECT_TRUE(child<QComboBox>("comboBox_distance")->isEnabled());
+    EXPECT_FALSE(child("btnAttentionLevelHigh")->isEnabled()) << "attention is off";
+    EXPECT_TRUE(page->isCameraSwitchEnabled());
+}
+
+TEST_F(SettingPageTest, CameraTipHidesAtTheFirstTimeout) {
+    openPage();
+    page->show();
+    auto* tip = child<QWidget>("widgetTipOpen");
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(tip->x(), (page->width() - tip->width()) / 2);
+    page->showCameraOnTip();
+    page->showCameraOnTip();
+    const QList<QTimer*> timers = page->findChildren<QTimer*>("cameraTipTimer");
+    ASSERT_EQ(timers.size(), 2);
+    EXPECT_TRUE(tip->isVisible());
+    for (QTimer* t : timers) EXPECT_EQ(t->interval(), SettingPage::kCameraTipMs);
+    QMetaObject::invokeMethod(timers.first(), "timeout");
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(SettingPageTest, KeysThatChangeNothing) {
+    openPage();
+    page->show();
+    // A default button shows whether a key reached the dialog's own handling, which presses it.
+    static_cast<QPushButton*>(child("switchRest"))->setDefault(true);
+    for (const int key : {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(page.get(), &press);
+        EXPECT_TRUE(press.isAccepted()) << key;
+        EXPECT_TRUE(page->isVisible()) << key;
+    }
+    EXPECT_TRUE(recordedEvents().empty());
+    EXPECT_TRUE(checked("switchRest"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::sendEvent(page.get(), &enter);
+    EXPECT_FALSE(checked("switchRest"));
+    EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(SettingPageTest, FormByLanguage) {
+    for (const int language : {0, 1, 5}) {
+        gLanguageIndex = language;
+        SettingPage p;
+        p.show();
+        EXPECT_EQ(p.findChild<QCheckBox*>("checkBox_restLock")->minimumWidth(), language == 0 ? 0 : 110) << language;
+        EXPECT_FALSE(p.findChild<QComboBox*>("comboBox_CameraPeriod")->isVisible());
+        EXPECT_FALSE(p.findChild<QLabel*>("label_4")->isVisible());
+        EXPECT_EQ(p.size(), QSize(906, 550));
+    }
+}
+
+TEST_F(SettingPageTest, FirstRefreshAppliesTheStoredAutoStart) {
+    const std::string target =
+        systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
+    autoStartEnabled = true;
+    openPage();
+    EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), target);
+    ASSERT_TRUE(platform::autostart::removeEntry("TorvexSenzo"));
+    page->refreshFromSettings();
+    page->setAdultMode(false);
+    EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), "") << "only the first refresh applies it";
+
+    autoStartEnabled = false;
+    ASSERT_TRUE(platform::autostart::writeEntry("TorvexSenzo", target));
+    openPage();
+    EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), "");
+}
+
+TEST_F(SettingPageTest, OperationsNothingCallsYet) {
+    openPage();
+    gCameraCapturePeriod = 60000;
+    page->selectCameraPeriodEntry();
+    EXPECT_EQ(child<QComboBox>("comboBox_CameraPeriod")->currentIndex(), 2);
+
+    page->show();
+    page->setAttentionItemsVisible(false);
+    for (const char* name : {"labelAttention", "switchAttention", "labelAttentionLevel", "btnAttentionLevelHigh"})
+        EXPECT_FALSE(page->findChild<QWidget*>(name)->isVisible()) << name;
+    EXPECT_TRUE(child("btnAttentionLevelLow")->isVisible());
+
+    page->presetControlStates();
+    EXPECT_TRUE(page->controlStates(true).pop);
+    EXPECT_FALSE(page->controlStates(true).voice);
+    EXPECT_TRUE(page->controlStates(false).voice);
+    EXPECT_FALSE(page->controlStates(true).switches[3]);  // adult attention is off by default
+    child("switchRest")->click();
+    page->storeControlStates();
+    EXPECT_FALSE(page->controlStates(true).switches[0]);
+}
+
+}  // namespace

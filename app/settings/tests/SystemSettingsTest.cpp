@@ -1,0 +1,198 @@
+// Start at log-on (the entry, its command and the launcher script) and the small system settings
+// pop-up.
+#include <QApplication>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <chrono>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "SettingsTestSupport.h"
+#include "core/SettingsStore.h"
+#include "engine/CameraFlags.h"
+#include "platform/AutoStart.h"
+#include "platform/Process.h"
+#include "settings/SystemSettingsWgt.h"
+#include "settings/SystemSwitches.h"
+#include "testing/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace as = platform::autostart;
+using namespace std::chrono_literals;
+
+constexpr char kEntry[] = "TorvexSenzo";
+
+// The arguments of an Exec command line, as a desktop session reads them.
+std::vector<std::string> execArguments(const std::string& exec) {
+    std::vector<std::string> args;
+    std::string current;
+    bool inQuotes = false, any = false;
+    for (std::size_t i = 0; i < exec.size(); ++i) {
+        const char c = exec[i];
+        if (inQuotes && c == '\\' && i + 1 < exec.size()) {
+            current += exec[++i];
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+            any = true;
+        } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+            current += exec[++i];
+        } else if (c == ' ' && !inQuotes) {
+            if (any || !current.empty()) args.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+        }
+    }
+    if (any || !current.empty()) args.push_back(current);
+    return args;
+}
+
+std::string target() { return systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString(); }
+
+class AutoStartEntry : public SettingsTest {};
+
+TEST_F(AutoStartEntry, SetAutoStartMakesTheEntryAgree) {
+    const std::string here = target();
+    std::string upper = here;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string marker = "[Desktop Entry]\nX-Untouched=1\nExec=";
+    struct Row {
+        const char* what;
+        std::string before;  // file text; empty: no entry
+        bool on;
+        std::string after;   // Exec afterwards
+        bool untouched;      // the file was not written
+    };
+    const Row rows[] = {
+        {"none, on", "", true, here, false},
+        {"exact, on", marker + here + "\n", true, here, true},
+        {"moved program, on", marker + "\"/opt/old/TorvexSenzo.sh\"\n", true, here, false},
+        {"other letter case, on", marker + upper + "\n", true, here, false},
+        {"none, off", "", false, "", true},
+        {"exact, off", marker + here + "\n", false, "", false},
+        {"other, off", marker + "/usr/bin/other\n", false, "", false},
+        {"no command, off", "[Desktop Entry]\nX-Untouched=1\n", false, "", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        as::removeEntry(kEntry);
+        if (!r.before.empty()) {
+            ASSERT_TRUE(senzo::testing::writeFile(as::entryPath(kEntry), r.before));
+        }
+        systemsettings::setAutoStart(r.on);
+        EXPECT_EQ(as::readExec(kEntry), r.after);
+        const std::string text = senzo::testing::readFile(as::entryPath(kEntry));
+        EXPECT_EQ(text == r.before, r.untouched) << text;
+    }
+    EXPECT_TRUE(storedValues().isEmpty()) << "the entry is not a setting";
+}
+
+TEST_F(AutoStartEntry, TheCommandIsTheQuotedLauncherPath) {
+    const QString folder = QStringLiteral("/home/u/My \"Apps\" 100%");
+    const QString command = systemsettings::autoStartCommand(folder);
+    EXPECT_EQ(command, QStringLiteral("\"/home/u/My \\\"Apps\\\" 100%%/TorvexSenzo.sh\""));
+    EXPECT_EQ(execArguments(command.toStdString()),
+              std::vector<std::string>({"/home/u/My \"Apps\" 100%/TorvexSenzo.sh"}));
+}
+
+TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
+    const fs::path script = senzo::testing::distDir() / "TorvexSenzo.sh";
+    struct stat info {};
+    ASSERT_EQ(stat(script.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0755u);
+
+    // A program folder whose name would split or cut an unquoted command.
+    const fs::path folder = senzo::testing::makeTempDir("launch") / "My \"Apps\" 100% $HOME";
+    fs::create_directories(folder);
+    fs::copy_file(script, folder / "TorvexSenzo.sh");
+    const fs::path record = folder.parent_path() / "arguments.txt";
+    ASSERT_TRUE(senzo::testing::writeFile(folder / "TorvexSenzo",
+                                          "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + "'\n"));
+    fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
+
+    const std::string command = systemsettings::autoStartCommand(QString::fromStdString(folder.string())).toStdString();
+    const std::vector<std::string> argv = execArguments(command);
+    ASSERT_EQ(argv, std::vector<std::string>({(folder / "TorvexSenzo.sh").string()}));
+    const platform::RunResult result = platform::runAndCollect(argv, 10000ms, 4096);
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
+
+    // Started by a relative path from its own folder, as a shell would.
+    fs::remove(record);
+    const fs::path cwd = fs::current_path();
+    fs::current_path(folder.parent_path());
+    const platform::RunResult relative =
+        platform::runAndCollect({"/bin/sh", folder.filename().string() + "/TorvexSenzo.sh"}, 10000ms, 4096);
+    fs::current_path(cwd);
+    EXPECT_EQ(relative.exitCode, 0) << relative.output;
+    EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
+}
+
+class SystemSettings : public SettingsTest {};
+
+TEST_F(SystemSettings, BuildingItRunsNoSlot) {
+    for (const bool aio : {false, true}) {
+        SCOPED_TRACE(aio ? "all-in-one" : "with battery");
+        autoStartEnabled = snoozeUnplugin = true;
+        snoozeExMonitor = false;
+        gAioSkuFlag = aio;
+        SystemSettingsWgt w(nullptr);
+        EXPECT_TRUE(recordedEvents().empty());
+        EXPECT_TRUE(storedValues().isEmpty());
+        EXPECT_EQ(as::readExec(kEntry), "");
+        EXPECT_TRUE(w.findChild<QCheckBox*>("checkBoxAutoStart")->isChecked());
+        EXPECT_TRUE(w.findChild<QCheckBox*>("checkBoxSnoozeUnplugged")->isChecked());
+        EXPECT_FALSE(w.findChild<QCheckBox*>("checkBoxSnoozeExpandedMoniotors")->isChecked());
+        EXPECT_EQ(w.findChild<QCheckBox*>("checkBoxSnoozeUnplugged")->isHidden(), aio);
+        EXPECT_GE(w.width(), 180);
+        EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(w.windowFlags() & Qt::Tool);
+        EXPECT_TRUE(w.testAttribute(Qt::WA_TranslucentBackground));
+    }
+}
+
+TEST_F(SystemSettings, EachBoxStoresAnnouncesAndReports) {
+    autoStartEnabled = snoozeUnplugin = snoozeExMonitor = false;
+    SystemSettingsWgt w(nullptr);
+    std::vector<std::string> order;
+    QObject::connect(&w, &SystemSettingsWgt::sigSnoozeUnpluggedStatusChanged, [&] {
+        order.push_back("signal, stored " + storedValues().value("snoozeUnplugin").toString().toStdString() + ", " +
+                        std::to_string(recordedEvents().size()) + " events");
+    });
+    QSignalSpy monitor(&w, &SystemSettingsWgt::sigSnoozeExMonitorStatusChanged);
+
+    w.findChild<QCheckBox*>("checkBoxSnoozeUnplugged")->click();
+    EXPECT_TRUE(snoozeUnplugin);
+    EXPECT_EQ(order, std::vector<std::string>({"signal, stored true, 0 events"}));
+    w.findChild<QCheckBox*>("checkBoxSnoozeExpandedMoniotors")->click();
+    EXPECT_EQ(monitor.count(), 1);
+    w.findChild<QCheckBox*>("checkBoxAutoStart")->click();
+    EXPECT_TRUE(autoStartEnabled);
+    EXPECT_EQ(as::readExec(kEntry), target());
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked SnoozeUnplugged=On",
+                                                          "Switch/Clicked SnoozeExternalMonitor=On",
+                                                          "Switch/Clicked AutoStart=On"}));
+    EXPECT_EQ(storedValues().value("autoStartEnabled").toString(), "true");
+    w.findChild<QCheckBox*>("checkBoxAutoStart")->click();
+    EXPECT_EQ(as::readExec(kEntry), "");
+}
+
+TEST_F(SystemSettings, ClosesWhenAnotherWindowBecomesActive) {
+    SystemSettingsWgt w(nullptr);
+    QWidget other;
+    w.show();
+    other.show();
+    QApplication::setActiveWindow(&w);
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&w, &change);
+    EXPECT_TRUE(w.isVisible());
+    QApplication::setActiveWindow(&other);
+    QApplication::sendEvent(&w, &change);
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#pragma once
+// The main window's home page. It receives every frame result while no guide runs, feeds the
+// attention and fatigue statistics and the distance and posture statistics, and shows their grades
+// on four tiles, a banner sentence about the user's state and today's work time with a gauge. It
+// opens the four detail pages in the main window's place and raises the fatigue reminder (voice
+// prompt 5 and the fatigue pop-up), re-armed 30 seconds later.
+//
+// The main window sets the five references (work time, distance and posture statistics, the two
+// monitors) before it hands the page any frame result or refresh.
+
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+#include "engine/Clocks.h"
+#include "engine/HalfHourSlot.h"
+#include "views/RealTimeGrade.h"
+
+class AttentionRealTimeMonitor;
+class DistanceDetailWgt;
+class DistanceGradeStats;
+class FatigueRealTimeMonitor;
+class FatigueRemindWgt;
+class PostureDetailWgt;
+class PostureGradeStats;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class WorkTimeManager;
+struct FrameResult;
+
+namespace Ui {
+class RealTimeStatusWgt;
+}
+
+class RealTimeStatusWgt : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kFatigueRearmMs = 30000;
+
+    explicit RealTimeStatusWgt(QWidget* parent = nullptr, const LocalTimeSource& local = systemLocalTime());
+    ~RealTimeStatusWgt() override;
+
+    // Kept only when not null.
+    void setWorkTimeManager(WorkTimeManager* manager);
+    void setDistanceGradeStats(DistanceGradeStats* statistics);
+    void setPostureGradeStats(PostureGradeStats* statistics);
+    // Also connect the monitors' grade signals (and the fatigue reminder request) to the page.
+    void setAttentionMonitor(AttentionRealTimeMonitor* monitor);
+    void setFatigueMonitor(FatigueRealTimeMonitor* monitor);
+
+    // One frame result and whether a person is present.
+    void updateFrameResult(const FrameResult& result, bool present);
+    // Today's work time and its gauge.
+    void updateWorkTime();
+    // The banner sentence; force is false only for a per-frame call without a person.
+    void updateSlogan(bool force);
+    // Adds the day's level counts of the fatigue and the attention slots to the totals, count by
+    // count (seconds untouched).
+    void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals);
+    // A plain hide of the fatigue pop-up when it is visible.
+    void hideFatigueRemind();
+
+    DistanceDetailWgt* distanceDetailPage() const { return m_distanceDetailPage; }
+    PostureDetailWgt* postureDetailPage() const { return m_postureDetailPage; }
+    FatigueRemindWgt* fatigueRemindWgt() const { return m_fatigueRemindWgt; }
+    QTimer* fatigueRearmTimer() const { return m_fatigueRearmTimer; }
+    bool fatigueRemindArmed() const { return m_fatigueRemindArmed; }
+    int lastFatigueGrade() const { return m_lastFatigueGrade; }
+    int lastAttentionGrade() const { return m_lastAttentionGrade; }
+
+public slots:
+    void UpdateTimeEnableShow(bool enabled);
+    void UpdateDistanceEnableShow(bool enabled);
+    void UpdatePostureEnableShow(bool enabled);
+    void UpdateFatigueEnableShow(bool enabled);
+    void UpdateAttentionEnableShow(bool enabled);
+    // Pictures of the current mode: the adult figure, or the child figure with the stars earned.
+    void slotChangMode();
+    // The monitoring state changed from outside (tray master switch, convertible mode).
+    void CloseCamera();
+    void onBackFromDetailPage();
+
+    void ShowDistanceDetailWgt();
+    void ShowPostureDetailWgt();
+    void ShowFatigueDetailWgt();
+    void ShowAttentionDetailWgt();
+    void onBtnOpenDistance();
+    void onBtnOpenPosture();
+    void onBtnOpenFatigue();
+    void onBtnOpenAttention();
+
+    void slotFatigueScoreNum(RealTimeGrade grade);
+    void slotAttentionScoreNum(RealTimeGrade grade);
+    void FatigueRemindWgtShow();
+    void FatigueRemindWgtTimeout();
+
+signals:
+    void sigShowMainWin(bool show);
+    void sigCloseDetailPage();
+    void sigEnableDistance(bool enable);
+    void sigEnablePosture(bool enable);
+    void sigEnableFatigue(bool enable);
+    void sigEnableAttention(bool enable);
+    void sigHideDlg(bool pictureNoticeOnly);
+    // Never emitted here; the main window connects it to its settings button.
+    void onBtnSettingShow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Tile {
+        QWidget* widget;
+        QPushButton* detailButton;
+        void (RealTimeStatusWgt::*open)();
+    };
+
+    static float fatigueScore(float eyeClosedScore, float yawnScore, float headPoseScore);
+    void updateDistanceTile(const float& distanceCm);
+    void updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward);
+    void resetAllTiles();
+    void resetDistanceTile();
+    void resetPostureTile();
+    void resetFatigueTile();
+    void resetAttentionTile();
+    void showAdultPictures();
+    void showChildPictures(int stars);
+    void showTileHover(const Tile& tile, bool hover);
+    // A detail page takes the main window's place.
+    void leaveForDetailPage();
+    static void setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert);
+    // Distance and posture: 1 Excellent, 2 Good, 3 Poor (alert), anything else "-".
+    static void setThreeGradeLabel(QLabel* score, QLabel* icon, int grade);
+    static void setTileSwitch(QStackedWidget* stack, QLabel* icon, bool enabled);
+
+    std::unique_ptr<Ui::RealTimeStatusWgt> ui;
+    const LocalTimeSource& m_local;
+    WorkTimeManager* m_workTimeManager = nullptr;
+    DistanceGradeStats* m_distanceGradeStats = nullptr;
+    PostureGradeStats* m_postureGradeStats = nullptr;
+    AttentionRealTimeMonitor* m_attentionMonitor = nullptr;
+    FatigueRealTimeMonitor* m_fatigueMonitor = nullptr;
+    DistanceDetailWgt* m_distanceDetailPage = nullptr;
+    PostureDetailWgt* m_postureDetailPage = nullptr;
+    FatigueRemindWgt* m_fatigueRemindWgt = nullptr;
+    QTimer* m_fatigueRearmTimer = nullptr;
+    bool m_fatigueRemindArmed = true;
+    int m_lastFatigueGrade = 0;
+    int m_lastAttentionGrade = 0;
+    QVector<Tile> m_tiles;
+};

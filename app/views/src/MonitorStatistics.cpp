@@ -1,0 +1,121 @@
+#include "views/MonitorStatistics.h"
+
+#include <cmath>
+
+int attentionWindowGrade(int inattentive, int size)
+{
+    if (inattentive < 0.3 * size)
+        return 1;
+    if (inattentive < 0.5 * size)
+        return 2;
+    return 4;
+}
+
+int fatigueLevelOfScore(float score)
+{
+    if (score < 35.0f)
+        return 1;
+    if (score < 55.0f)
+        return 2;
+    if (score < 75.0f)
+        return 3;
+    return 4;
+}
+
+bool fatigueScoreAboveLevel(float score, int fatigueLevel)
+{
+    return static_cast<double>(score) / 10.0 > fatigueLevel;
+}
+
+int AttentionStatistics::addYaw(float yaw)
+{
+    if (m_window.size() >= static_cast<size_t>(kWindowSize))
+        m_window.pop_front();
+    m_window.push_back(std::fabs(yaw) > kAttentiveYawDegrees);
+    int inattentive = 0;
+    for (bool away : m_window)
+        inattentive += away ? 1 : 0;
+    return attentionWindowGrade(inattentive, windowSize());
+}
+
+void AttentionStatistics::addGrade(int grade)
+{
+    m_fold.fold(slotCountOfGrade(grade));
+}
+
+int AttentionStatistics::dayGrade() const
+{
+    int focus = 0, well = 0, slack = 0;
+    for (const HalfHourSlot& slot : m_fold.series()) {
+        focus += slot.excellentCount;
+        well += slot.goodCount;
+        slack += slot.slackCount;
+    }
+    if (focus + well + slack == 0) {
+        focus = m_fold.minuteCount(SlotCount::Excellent);
+        well = m_fold.minuteCount(SlotCount::Good);
+        slack = m_fold.minuteCount(SlotCount::Slack);
+    }
+    const int total = focus + well + slack;
+    if (total == 0)
+        return 0;
+    const double t = total;
+    const int score = static_cast<int>((well / t + (slack / t) * 2) * 100);
+    if (score < 20)
+        return 1;
+    if (score < 40)
+        return 2;
+    return 4;
+}
+
+SlotCount FatigueStatistics::slotCountOfLevel(int level)
+{
+    // Fatigue has a fourth grade between Fair and Exhausted.
+    return level == 3 ? SlotCount::Slight : slotCountOfGrade(level);
+}
+
+int FatigueStatistics::dayGrade(int* worstSlot) const
+{
+    int good = 0, fair = 0, poor = 0, exhausted = 0;
+    int worstWeight = 0;
+    int worstIndex = -1;
+    const HalfHourSeries& series = m_fold.series();
+    for (int i = 0; i < series.size(); ++i) {
+        const HalfHourSlot& slot = series[i];
+        good += slot.excellentCount;
+        fair += slot.goodCount;
+        poor += slot.slightCount;
+        exhausted += slot.slackCount;
+        const int weight = (slot.goodCount + 2 * slot.slightCount + 3 * slot.slackCount) * 100;
+        if (weight > worstWeight) {
+            worstWeight = weight;
+            worstIndex = i;
+        }
+    }
+    if (worstIndex >= 0 && worstSlot)
+        *worstSlot = worstIndex;
+    if (good + fair + poor + exhausted == 0) {
+        good = m_fold.minuteCount(SlotCount::Excellent);
+        fair = m_fold.minuteCount(SlotCount::Good);
+        poor = m_fold.minuteCount(SlotCount::Slight);
+        exhausted = m_fold.minuteCount(SlotCount::Slack);
+    }
+    const int total = good + fair + poor + exhausted;
+    if (total == 0)
+        return 0;
+    const double t = total;
+    const int score = static_cast<int>((fair / t + (poor / t) * 2 + (exhausted / t) * 3) * 100);
+    if (score < 35)
+        return 1;
+    if (score < 55)
+        return 2;
+    if (score < 75)
+        return 3;
+    return 4;
+}
+
+int currentHalfHour(const LocalTimeSource& local)
+{
+    const QTime time = local.now().time();
+    return halfHourIndex(time.hour(), time.minute());
+}

@@ -1,0 +1,571 @@
+#include "views/RealTimeStatusWgt.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "core/CameraState.h"
+#include "core/FeatureSettings.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/TimeBoard.h"
+#include "engine/DistanceGradeStats.h"
+#include "engine/FrameResult.h"
+#include "engine/PostureGradeStats.h"
+#include "engine/WorkTimeManager.h"
+#include "popups/FatigueRemindWgt.h"
+#include "ui_RealTimeStatusWgt.h"
+#include "views/AttentionRealTimeMonitor.h"
+#include "views/DistanceDetailWgt.h"
+#include "views/FatigueRealTimeMonitor.h"
+#include "views/PostureDetailWgt.h"
+#include "voice/VoicePlayer.h"
+
+namespace {
+
+const QString kNoValue = QStringLiteral("-");
+constexpr int kGradePage = 0;
+constexpr int kOpenButtonsPage = 1;
+// Two-digit hours with two-digit minutes take the smaller digits.
+constexpr int kSmallerDigitsFromHours = 10;
+
+QString tileRule(const QWidget* tile, bool hover)
+{
+    return QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/%2);}")
+        .arg(tile->objectName(), hover ? QStringLiteral("subModleBGHover.png") : QStringLiteral("subModleBG.png"));
+}
+
+QString detailButtonRule(const QWidget* button, bool hover)
+{
+    return QStringLiteral("QPushButton#%1{border-image:url(:/TorvexSenzo/Resources/Img/%2);}")
+        .arg(button->objectName(), hover ? QStringLiteral("detailBtnHover.png") : QStringLiteral("detailBtn.png"));
+}
+
+}  // namespace
+
+RealTimeStatusWgt::RealTimeStatusWgt(QWidget* parent, const LocalTimeSource& local)
+    : QWidget(parent), ui(std::make_unique<Ui::RealTimeStatusWgt>()), m_local(local)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RealTimeStatusWgt"));
+    ui->setupUi(this);
+    resetAllTiles();
+
+    connect(ui->btnDistanceDetail, &QPushButton::clicked, this, &RealTimeStatusWgt::ShowDistanceDetailWgt);
+    connect(ui->btnPostureDetail, &QPushButton::clicked, this, &RealTimeStatusWgt::ShowPostureDetailWgt);
+    connect(ui->btnFatigueDetail, &QPushButton::clicked, this, &RealTimeStatusWgt::ShowFatigueDetailWgt);
+    connect(ui->btnAttentionDetail, &QPushButton::clicked, this, &RealTimeStatusWgt::ShowAttentionDetailWgt);
+    for (QPushButton* button : {ui->btnOpenDistance, ui->btnOpenDistance2})
+        connect(button, &QPushButton::clicked, this, &RealTimeStatusWgt::onBtnOpenDistance);
+    for (QPushButton* button : {ui->btnOpenPosture, ui->btnOpenPosture2})
+        connect(button, &QPushButton::clicked, this, &RealTimeStatusWgt::onBtnOpenPosture);
+    for (QPushButton* button : {ui->btnOpenFatigue, ui->btnOpenFatigue2})
+        connect(button, &QPushButton::clicked, this, &RealTimeStatusWgt::onBtnOpenFatigue);
+    for (QPushButton* button : {ui->btnOpenAttention, ui->btnOpenAttention2})
+        connect(button, &QPushButton::clicked, this, &RealTimeStatusWgt::onBtnOpenAttention);
+
+    m_tiles = {{ui->widgetAttention, ui->btnAttentionDetail, &RealTimeStatusWgt::ShowAttentionDetailWgt},
+               {ui->widgetFatigue, ui->btnFatigueDetail, &RealTimeStatusWgt::ShowFatigueDetailWgt},
+               {ui->widgetDistance, ui->btnDistanceDetail, &RealTimeStatusWgt::ShowDistanceDetailWgt},
+               {ui->widgetPosture, ui->btnPostureDetail, &RealTimeStatusWgt::ShowPostureDetailWgt}};
+    for (const Tile& tile : m_tiles)
+        tile.widget->installEventFilter(this);
+
+    m_fatigueRemindWgt = new FatigueRemindWgt;
+    m_fatigueRearmTimer = new QTimer;
+    connect(m_fatigueRearmTimer, &QTimer::timeout, this, &RealTimeStatusWgt::FatigueRemindWgtTimeout);
+
+    slotChangMode();
+    ui->labTime->hide();
+}
+
+RealTimeStatusWgt::~RealTimeStatusWgt()
+{
+    delete m_distanceDetailPage;
+    delete m_postureDetailPage;
+    delete m_fatigueRemindWgt;
+    if (m_fatigueRearmTimer->isActive())
+        m_fatigueRearmTimer->stop();
+    delete m_fatigueRearmTimer;
+}
+
+void RealTimeStatusWgt::setWorkTimeManager(WorkTimeManager* manager)
+{
+    if (manager)
+        m_workTimeManager = manager;
+}
+
+void RealTimeStatusWgt::setDistanceGradeStats(DistanceGradeStats* statistics) { m_distanceGradeStats = statistics; }
+
+void RealTimeStatusWgt::setPostureGradeStats(PostureGradeStats* statistics) { m_postureGradeStats = statistics; }
+
+void RealTimeStatusWgt::setAttentionMonitor(AttentionRealTimeMonitor* monitor)
+{
+    m_attentionMonitor = monitor;
+    connect(monitor, &AttentionRealTimeMonitor::sigScoreNum, this, &RealTimeStatusWgt::slotAttentionScoreNum);
+}
+
+void RealTimeStatusWgt::setFatigueMonitor(FatigueRealTimeMonitor* monitor)
+{
+    m_fatigueMonitor = monitor;
+    connect(monitor, &FatigueRealTimeMonitor::sigScoreNum, this, &RealTimeStatusWgt::slotFatigueScoreNum);
+    connect(monitor, &FatigueRealTimeMonitor::sigFatigueRemindWgtShow, this, &RealTimeStatusWgt::FatigueRemindWgtShow);
+}
+
+void RealTimeStatusWgt::updateFrameResult(const FrameResult& result, bool present)
+{
+    const QTime now = m_local.now().time();
+    ui->labTime->setText(QStringLiteral("%1:%2").arg(now.hour()).arg(now.minute()));
+    if (present && gCameraRunning) {
+        Q_ASSERT(m_attentionMonitor && m_fatigueMonitor);
+        m_attentionMonitor->addHeadYaw(result.headPose[0]);
+        m_fatigueMonitor->addScore(fatigueScore(result.eyeClosedScore, result.yawnScore, result.headPoseScore));
+        updateDistanceTile(result.distanceCm);
+        updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
+        if (m_distanceDetailPage && !m_distanceDetailPage->isHidden())
+            m_distanceDetailPage->showPage();
+        if (m_postureDetailPage && !m_postureDetailPage->isHidden())
+            m_postureDetailPage->showPage();
+        updateSlogan(present);
+        return;
+    }
+    resetDistanceTile();
+    resetPostureTile();
+    resetFatigueTile();
+    resetAttentionTile();
+    updateSlogan(present);
+    updateDistanceTile(result.distanceCm);
+    updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
+}
+
+float RealTimeStatusWgt::fatigueScore(float eyeClosedScore, float yawnScore, float /*headPoseScore*/)
+{
+    return yawnScore > eyeClosedScore ? yawnScore : eyeClosedScore;
+}
+
+void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert)
+{
+    score->setText(text);
+    score->setStyleSheet(alert ? gTileAlertStyle : gTileNormalStyle);
+    icon->hide();
+}
+
+void RealTimeStatusWgt::setThreeGradeLabel(QLabel* score, QLabel* icon, int grade)
+{
+    switch (grade) {
+    case 1:
+        setGradeLabel(score, icon, tr("Excellent"), false);
+        break;
+    case 2:
+        setGradeLabel(score, icon, tr("Good"), false);
+        break;
+    case 3:
+        setGradeLabel(score, icon, tr("Poor"), true);
+        break;
+    default:
+        setGradeLabel(score, icon, kNoValue, false);
+        break;
+    }
+}
+
+void RealTimeStatusWgt::updateDistanceTile(const float& distanceCm)
+{
+    setThreeGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood,
+                       m_distanceGradeStats ? m_distanceGradeStats->addSample(distanceCm) : 0);
+}
+
+void RealTimeStatusWgt::updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward)
+{
+    setThreeGradeLabel(ui->labelPostureScore, ui->labelPostureGood,
+                       m_postureGradeStats
+                           ? m_postureGradeStats->addSample(headTiltClass, shoulderTiltClass, leaningForward)
+                           : 0);
+}
+
+void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade)
+{
+    m_lastFatigueGrade = grade;
+    QString text = kNoValue;
+    bool alert = false;
+    if (activeSettings.fatigueCalculateEnabled) {
+        switch (grade) {
+        case GradeOne:
+            text = tr("Sober");
+            break;
+        case GradeTwo:
+            text = tr("Mild");
+            break;
+        case GradeThree:
+            text = tr("Moderate");
+            alert = true;
+            break;
+        case GradeFour:
+            text = tr("Severe");
+            alert = true;
+            break;
+        default:
+            break;
+        }
+    }
+    setGradeLabel(ui->labelFatigueScore, ui->labelFatigueGood, text, alert);
+}
+
+void RealTimeStatusWgt::slotAttentionScoreNum(RealTimeGrade grade)
+{
+    m_lastAttentionGrade = grade;
+    QString text = kNoValue;
+    bool alert = false;
+    if (activeSettings.attentionCalculateEnabled) {
+        switch (grade) {
+        case GradeOne:
+            text = tr("Focus");
+            break;
+        case GradeTwo:
+            text = tr("Well");
+            break;
+        case GradeFour:
+            text = tr("Slack");
+            alert = true;
+            break;
+        default:
+            break;
+        }
+    }
+    setGradeLabel(ui->labelAttentionScore, ui->labelAttentionGood, text, alert);
+}
+
+void RealTimeStatusWgt::resetDistanceTile()
+{
+    setGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood, kNoValue, false);
+    if (m_distanceDetailPage)
+        m_distanceDetailPage->resetTexts();
+}
+
+void RealTimeStatusWgt::resetPostureTile()
+{
+    setGradeLabel(ui->labelPostureScore, ui->labelPostureGood, kNoValue, false);
+    if (m_postureDetailPage)
+        m_postureDetailPage->resetTexts();
+}
+
+void RealTimeStatusWgt::resetFatigueTile()
+{
+    m_lastFatigueGrade = 0;
+    setGradeLabel(ui->labelFatigueScore, ui->labelFatigueGood, kNoValue, false);
+}
+
+void RealTimeStatusWgt::resetAttentionTile()
+{
+    m_lastAttentionGrade = 0;
+    setGradeLabel(ui->labelAttentionScore, ui->labelAttentionGood, kNoValue, false);
+}
+
+void RealTimeStatusWgt::resetAllTiles()
+{
+    resetDistanceTile();
+    resetPostureTile();
+    resetFatigueTile();
+    resetAttentionTile();
+}
+
+void RealTimeStatusWgt::updateSlogan(bool force)
+{
+    const FeatureSettings& settings = activeSettings;
+    const bool anyDetection = settings.distanceCalculateEnabled || settings.postureCalculateEnabled
+                              || settings.attentionCalculateEnabled || settings.fatigueCalculateEnabled;
+    const QString care = tr(
+        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Torvex Senzo is </font>"
+        "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>taking care</font>"
+        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> of your health.</font>");
+    if (!anyDetection) {
+        ui->labelSlogan->setText(
+            settings.restCalculateEnabled
+                ? care
+                : tr("<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Curava </font>"
+                     "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>disabled</font>"));
+        return;
+    }
+    if (!settings.restCalculateEnabled && gCameraRunning && !force) {
+        ui->labelSlogan->setText(care);
+        return;
+    }
+
+    Q_ASSERT(m_distanceGradeStats && m_postureGradeStats && m_workTimeManager && m_attentionMonitor
+             && m_fatigueMonitor);
+    QString text = QObject::tr(
+        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
+        "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
+        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>");
+    int badItems = 0;
+    if (m_distanceGradeStats->currentGrade() == 3) {
+        ++badItems;
+        text = QObject::tr(
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Keep </font>"
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Distance</font>"
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> for healthy eyes</font>");
+    }
+    if (m_postureGradeStats->currentGrade() == 3) {
+        ++badItems;
+        text = QObject::tr(
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Proper posture keeps you </font>"
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>positive</font>");
+    }
+    if (m_workTimeManager->continuousMinutes() >= settings.workTimeDuration) {
+        ++badItems;
+        text = QObject::tr(
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Close</font>"
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> your PC and look outside</font>");
+    }
+    if (m_attentionMonitor->currentGrade() == GradeFour) {
+        ++badItems;
+        text = QObject::tr(
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stay focused,</font>"
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Look at me now</font>");
+    }
+    if (m_fatigueMonitor->currentLevel() == GradeFour) {
+        ++badItems;
+        text = QObject::tr(
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stand up and move,</font>"
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Clear your head</font>");
+    }
+    if (badItems >= 2) {
+        text = QObject::tr(
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Take care of yourself</font>"
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> during work and study</font>");
+    }
+    ui->labelSlogan->setText(text);
+}
+
+void RealTimeStatusWgt::updateWorkTime()
+{
+    if (!activeSettings.restCalculateEnabled) {
+        ui->labelTotalWorkTime->setText(
+            QStringLiteral("<p style = 'font-family:\"Gotham Medium\";font-size:48px;'>-</p>"));
+        return;
+    }
+    Q_ASSERT(m_workTimeManager);
+    const int minutes = m_workTimeManager->totalMinutes();
+    const int h = minutes / 60;
+    const int n = minutes % 60;
+    const QString size = h >= kSmallerDigitsFromHours && n >= 10 ? QStringLiteral("40px;") : QStringLiteral("46px;");
+    QString text;
+    if (h > 0) {
+        text += (QStringLiteral("<font style = 'font-size:") + size
+                 + QStringLiteral("font-family:\"Gotham Medium\";'>%1</font>"))
+                    .arg(h);
+        text += QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1 </font>")
+                    .arg(tr("hr"));
+    }
+    text += (QStringLiteral("<font style = 'font-size:") + size
+             + QStringLiteral("font-family:\"Gotham Medium\";'>%2</font>"))
+                .arg(n);
+    text += QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1</font>")
+                .arg(h > 0 ? tr("min", "short") : tr("min", "long"));
+    ui->labelTotalWorkTime->setText(text);
+    ui->labelTimeProgress->setValue(workTimeGaugeValue(minutes), kWorkTimeGaugeMaximum);
+}
+
+void RealTimeStatusWgt::UpdateTimeEnableShow(bool enabled)
+{
+    if (enabled) {
+        updateWorkTime();
+        return;
+    }
+    ui->labelTotalWorkTime->setText(
+        QStringLiteral("<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>%1</font>").arg(kNoValue));
+}
+
+void RealTimeStatusWgt::setTileSwitch(QStackedWidget* stack, QLabel* icon, bool enabled)
+{
+    if (enabled) {
+        stack->setCurrentIndex(kGradePage);
+        return;
+    }
+    stack->setCurrentIndex(kOpenButtonsPage);
+    icon->hide();
+}
+
+void RealTimeStatusWgt::UpdateDistanceEnableShow(bool enabled)
+{
+    setTileSwitch(ui->stackedWgtDistance, ui->labelDistanceGood, enabled);
+}
+
+void RealTimeStatusWgt::UpdatePostureEnableShow(bool enabled)
+{
+    setTileSwitch(ui->stackedWgtPosture, ui->labelPostureGood, enabled);
+}
+
+void RealTimeStatusWgt::UpdateFatigueEnableShow(bool enabled)
+{
+    setTileSwitch(ui->stackedWgtFatigue, ui->labelFatigueGood, enabled);
+}
+
+void RealTimeStatusWgt::UpdateAttentionEnableShow(bool enabled)
+{
+    setTileSwitch(ui->stackedWgtAttention, ui->labelAttentionGood, enabled);
+}
+
+void RealTimeStatusWgt::slotChangMode()
+{
+    if (adultMode)
+        showAdultPictures();
+    else
+        showChildPictures(studentModelNum);
+}
+
+void RealTimeStatusWgt::showAdultPictures()
+{
+    ui->label_mode1->hide();
+    ui->label_mode2->hide();
+    ui->label_mode3->hide();
+    ui->labelStudent->hide();
+    ui->labelAdule->show();
+}
+
+void RealTimeStatusWgt::showChildPictures(int stars)
+{
+    ui->label_mode1->hide();
+    ui->label_mode2->hide();
+    ui->label_mode3->hide();
+    if (stars > 0)
+        ui->label_mode1->show();
+    if (stars > 1)
+        ui->label_mode2->show();
+    if (stars > 2)
+        ui->label_mode3->show();
+    ui->labelStudent->show();
+    ui->labelAdule->hide();
+    if (stars <= 0)
+        showAdultPictures();
+}
+
+void RealTimeStatusWgt::CloseCamera() { updateSlogan(true); }
+
+void RealTimeStatusWgt::onBackFromDetailPage() { emit sigShowMainWin(true); }
+
+void RealTimeStatusWgt::leaveForDetailPage()
+{
+    gMainWindowAllowed = false;
+    emit sigShowMainWin(false);
+}
+
+void RealTimeStatusWgt::ShowDistanceDetailWgt()
+{
+    if (!m_distanceDetailPage) {
+        m_distanceDetailPage = new DistanceDetailWgt(m_distanceGradeStats, nullptr, m_local);
+        connect(m_distanceDetailPage, &DistanceDetailWgt::sigDistanceWgtClosed, this, &RealTimeStatusWgt::sigCloseDetailPage);
+        connect(m_distanceDetailPage, &DistanceDetailWgt::sigBackFromDistanceWgt, this, &RealTimeStatusWgt::onBackFromDetailPage);
+    }
+    leaveForDetailPage();
+    m_distanceDetailPage->showPage();
+}
+
+void RealTimeStatusWgt::ShowPostureDetailWgt()
+{
+    if (!m_postureDetailPage) {
+        m_postureDetailPage = new PostureDetailWgt(m_postureGradeStats, nullptr, m_local);
+        connect(m_postureDetailPage, &PostureDetailWgt::sigPostureWgtClosed, this, &RealTimeStatusWgt::sigCloseDetailPage);
+        connect(m_postureDetailPage, &PostureDetailWgt::sigBackFromPostureWgt, this, &RealTimeStatusWgt::onBackFromDetailPage);
+    }
+    leaveForDetailPage();
+    m_postureDetailPage->showPage();
+}
+
+void RealTimeStatusWgt::ShowAttentionDetailWgt()
+{
+    Q_ASSERT(m_attentionMonitor);
+    leaveForDetailPage();
+    m_attentionMonitor->setGradeText(m_lastAttentionGrade);
+    m_attentionMonitor->move(gWindowPos);
+    m_attentionMonitor->showPage();
+}
+
+void RealTimeStatusWgt::ShowFatigueDetailWgt()
+{
+    Q_ASSERT(m_fatigueMonitor);
+    leaveForDetailPage();
+    m_fatigueMonitor->setLevelTexts(m_lastFatigueGrade);
+    m_fatigueMonitor->move(gWindowPos);
+    m_fatigueMonitor->showDetail();
+}
+
+void RealTimeStatusWgt::onBtnOpenDistance() { emit sigEnableDistance(true); }
+
+void RealTimeStatusWgt::onBtnOpenPosture() { emit sigEnablePosture(true); }
+
+void RealTimeStatusWgt::onBtnOpenFatigue() { emit sigEnableFatigue(true); }
+
+void RealTimeStatusWgt::onBtnOpenAttention() { emit sigEnableAttention(true); }
+
+void RealTimeStatusWgt::sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals)
+{
+    const auto addCounts = [](const HalfHourSeries& series, HalfHourSlot& totals) {
+        for (const HalfHourSlot& slot : series) {
+            totals.slackCount += slot.slackCount;
+            totals.slightCount += slot.slightCount;
+            totals.goodCount += slot.goodCount;
+            totals.excellentCount += slot.excellentCount;
+        }
+    };
+    addCounts(m_fatigueMonitor->halfHourSlots(), fatigueTotals);
+    addCounts(m_attentionMonitor->halfHourSlots(), attentionTotals);
+}
+
+void RealTimeStatusWgt::hideFatigueRemind()
+{
+    if (m_fatigueRemindWgt && m_fatigueRemindWgt->isVisible())
+        m_fatigueRemindWgt->hide();
+}
+
+void RealTimeStatusWgt::FatigueRemindWgtShow()
+{
+    if (!fatiguePopAllowedToday || !m_fatigueRemindArmed)
+        return;
+    if (activeSettings.fatigueVoiceEnabled)
+        VoicePlayer::instance()->enqueue(VoicePlayer::Fatigue);
+    if (activeSettings.fatiguePopEnabled) {
+        if (!m_fatigueRemindWgt)
+            m_fatigueRemindWgt = new FatigueRemindWgt;
+        emit sigHideDlg(false);
+        m_fatigueRemindWgt->showRemind();
+    }
+    m_fatigueRemindArmed = false;
+    m_fatigueRearmTimer->start(kFatigueRearmMs);
+}
+
+void RealTimeStatusWgt::FatigueRemindWgtTimeout()
+{
+    m_fatigueRemindArmed = true;
+    if (m_fatigueRearmTimer->isActive())
+        m_fatigueRearmTimer->stop();
+}
+
+void RealTimeStatusWgt::showTileHover(const Tile& tile, bool hover)
+{
+    tile.widget->setStyleSheet(tileRule(tile.widget, hover));
+    tile.detailButton->setStyleSheet(detailButtonRule(tile.detailButton, hover));
+}
+
+bool RealTimeStatusWgt::eventFilter(QObject* watched, QEvent* event)
+{
+    for (const Tile& tile : m_tiles) {
+        if (watched != tile.widget)
+            continue;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton)
+                (this->*tile.open)();
+            break;
+        case QEvent::Enter:
+            showTileHover(tile, true);
+            return true;
+        case QEvent::Leave:
+            showTileHover(tile, false);
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

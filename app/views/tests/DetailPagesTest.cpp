@@ -1,0 +1,335 @@
+// The attention and fatigue statistics as pages, and the distance and posture detail pages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "ViewsTestSupport.h"
+#include "core/StartupValues.h"
+#include "views/DistanceDetailWgt.h"
+#include "views/FatigueBar.h"
+#include "views/PostureDetailWgt.h"
+#include "views/QtQuestionMark.h"
+
+namespace {
+
+QString textOf(const QWidget& page, const char* name) { return page.findChild<QLabel*>(name)->text(); }
+
+class DetailPages : public ViewsTest {
+protected:
+    FakeClock clock;
+};
+
+TEST_F(DetailPages, AttentionGradesEverySampleAndReportsBeforeTheTextsChange)
+{
+    AttentionRealTimeMonitor monitor(clock);
+    EXPECT_EQ(textOf(monitor, "labelScore"), "-");
+    EXPECT_EQ(textOf(monitor, "labelInfo"), "");
+    std::vector<std::pair<int, QString>> reports;  // grade, page word at the signal
+    QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum, [&](RealTimeGrade grade) {
+        reports.emplace_back(grade, textOf(monitor, "labelScore"));
+    });
+    monitor.addHeadYaw(45.0f);
+    monitor.addHeadYaw(0.0f);
+    monitor.addHeadYaw(0.0f);
+    monitor.addHeadYaw(0.0f);
+    const std::vector<std::pair<int, QString>> expected{{4, "-"}, {4, "Poor"}, {2, "Poor"}, {1, "Good"}};
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(monitor.currentGrade(), 1);
+    EXPECT_EQ(textOf(monitor, "labelScore"), "Excellent");
+    EXPECT_EQ(textOf(monitor, "labelInfo"), "Very focused on your task! Keep it up.");
+}
+
+TEST_F(DetailPages, AttentionOffCountsNothingAndTheWindowSurvives)
+{
+    AttentionRealTimeMonitor monitor(clock);
+    int reports = 0;
+    QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum, [&] { ++reports; });
+    for (int i = 0; i < 5; ++i)
+        monitor.addHeadYaw(45.0f);
+    ASSERT_EQ(reports, 5);
+    activeSettings.attentionCalculateEnabled = false;
+    monitor.addHeadYaw(0.0f);
+    EXPECT_EQ(reports, 5);
+    EXPECT_EQ(monitor.statistics().windowSize(), 5);
+    EXPECT_EQ(textOf(monitor, "labelScore"), "Poor");  // as it was until the page is opened again
+    monitor.setGradeText(4);
+    EXPECT_EQ(textOf(monitor, "labelScore"), "-");
+    EXPECT_EQ(textOf(monitor, "labelInfo"), "");
+
+    // Neither a new day nor the switch coming back empties the window: five away of six is Slack.
+    monitor.resetDay();
+    activeSettings.attentionCalculateEnabled = true;
+    monitor.addHeadYaw(0.0f);
+    EXPECT_EQ(monitor.currentGrade(), 4);
+}
+
+TEST_F(DetailPages, GradeTextsOfBothStatisticsPages)
+{
+    AttentionRealTimeMonitor attention(clock);
+    FatigueRealTimeMonitor fatigue(clock);
+    EXPECT_EQ(textOf(fatigue, "labelScore"), "-");
+    EXPECT_EQ(textOf(fatigue, "labelInfo"), " ");
+    const std::vector<std::tuple<int, QString, QString>> attentionRows{
+        {1, "Excellent", "Very focused on your task! Keep it up."},
+        {2, "Good", "Keep your focus on your task. Keep it up."},
+        {3, "-", ""},
+        {4, "Poor", "Please concentrate on your task and stay focused."},
+        {0, "-", ""}};
+    for (const auto& [grade, word, advice] : attentionRows) {
+        attention.setGradeText(grade);
+        EXPECT_EQ(textOf(attention, "labelScore"), word) << grade;
+        EXPECT_EQ(textOf(attention, "labelInfo"), advice) << grade;
+    }
+    const std::vector<std::tuple<int, QString, QString>> fatigueRows{
+        {1, "Good", "Energetic and alert! Keep it up."},
+        {2, "Fair", "You look a little tired. Please get up and move around."},
+        {3, "Poor", "You look weary. Please take a break."},
+        {4, "Exhausted", "You look exhausted. Please take a break and rest."},
+        {0, "-", " "},
+        {5, "-", " "}};
+    for (const auto& [level, word, advice] : fatigueRows) {
+        fatigue.setLevelTexts(level);
+        EXPECT_EQ(textOf(fatigue, "labelScore"), word) << level;
+        EXPECT_EQ(textOf(fatigue, "labelInfo"), advice) << level;
+    }
+    activeSettings.fatigueCalculateEnabled = false;
+    fatigue.setLevelTexts(2);
+    EXPECT_EQ(textOf(fatigue, "labelScore"), "-");
+    EXPECT_EQ(textOf(fatigue, "labelInfo"), " ");
+}
+
+TEST_F(DetailPages, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute)
+{
+    clock.local.setTime(QTime(10, 28, 0));
+    FatigueRealTimeMonitor monitor(clock);  // last fold minute 28
+    int reminders = 0;
+    std::vector<int> levels;
+    QObject::connect(&monitor, &FatigueRealTimeMonitor::sigFatigueRemindWgtShow, [&] { ++reminders; });
+    QObject::connect(&monitor, &FatigueRealTimeMonitor::sigScoreNum, [&](RealTimeGrade level) { levels.push_back(level); });
+    struct Step {
+        QTime at;
+        float score;
+    };
+    const Step steps[] = {{QTime(10, 29, 5), 60.0f}, {QTime(10, 29, 40), 60.5f}, {QTime(10, 29, 50), 80.0f},
+                          {QTime(10, 30, 2), -1.0f}, {QTime(10, 30, 30), 10.0f}};
+    for (const Step& step : steps) {
+        clock.local.setTime(step.at);
+        monitor.addScore(step.score);
+    }
+    EXPECT_EQ(reminders, 2);  // 60.5 and 80; 60.0 is not above 6
+    EXPECT_EQ(levels, (std::vector<int>{3, 3, 4, 1, 1}));
+    // 10:29 folded at its first sample (minute 29 after 28) into slot 20; its other two samples and
+    // the first of 10:30 into the 10:30 slot.
+    EXPECT_EQ(monitor.halfHourSlots()[20], (HalfHourSlot{1800, 0, 1, 0, 0}));
+    EXPECT_EQ(monitor.halfHourSlots()[21], (HalfHourSlot{1800, 1, 1, 0, 1}));
+    EXPECT_EQ(monitor.currentLevel(), 1);
+
+    // Samples at 11:30 have the minute of the last fold: they stay counted, not folded.
+    clock.local.setTime(QTime(11, 30, 10));
+    monitor.addScore(90.0f);
+    EXPECT_EQ(monitor.halfHourSlots()[23], HalfHourSlot{});
+    clock.local.setTime(QTime(11, 31, 0));
+    monitor.addScore(0.0f);
+    EXPECT_EQ(monitor.halfHourSlots()[23], (HalfHourSlot{1800, 1, 0, 0, 2}));
+
+    activeSettings.fatigueCalculateEnabled = false;
+    monitor.addScore(99.0f);
+    EXPECT_EQ(reminders, 3);
+    EXPECT_EQ(levels.size(), 7u);
+}
+
+TEST_F(DetailPages, AttentionFoldsThe1029GradesIntoThe1030Slot)
+{
+    clock.local.setTime(QTime(10, 15, 0));
+    AttentionRealTimeMonitor monitor(clock);
+    const std::pair<QTime, float> samples[] = {{QTime(10, 15, 20), 0.0f}, {QTime(10, 29, 0), 0.0f},
+                                               {QTime(10, 29, 30), 0.0f}, {QTime(10, 30, 0), 0.0f}};
+    for (const auto& [at, yaw] : samples) {
+        clock.local.setTime(at);
+        monitor.addHeadYaw(yaw);
+    }
+    EXPECT_EQ(monitor.halfHourSlots()[20], (HalfHourSlot{1800, 0, 0, 0, 2}));
+    EXPECT_EQ(monitor.halfHourSlots()[21], (HalfHourSlot{1800, 0, 0, 0, 2}));
+
+    clock.local.setTime(QTime(11, 30, 0));  // the minute of the last fold
+    monitor.addHeadYaw(0.0f);
+    EXPECT_EQ(monitor.halfHourSlots()[23], HalfHourSlot{});
+    EXPECT_EQ(monitor.dayGrade(), 1);
+}
+
+TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible)
+{
+    clock.local.setTime(QTime(9, 29, 0));
+    AttentionRealTimeMonitor attention(clock);
+    FatigueRealTimeMonitor fatigue(clock);
+    auto* attentionBar = attention.findChild<FatigueBar*>("widgetAttentionBar");
+    auto* fatigueBar = fatigue.findChild<FatigueBar*>("widgetFatigueBar");
+    attention.showPage();
+    fatigue.showDetail();
+    EXPECT_EQ(attentionBar->first(), 18);  // nothing yet: the current half hour
+    EXPECT_EQ(fatigueBar->first(), 18);
+
+    HalfHourSeries series = emptyHalfHourSeries();
+    series[8] = HalfHourSlot{1800, 0, 4, 0, 0};  // fatigue sees slight counts, attention does not
+    attention.setHalfHourSlots(series);
+    fatigue.setHalfHourSlots(series);
+    EXPECT_EQ(attentionBar->first(), 18);
+    EXPECT_EQ(fatigueBar->first(), 8);
+    fatigue.setHalfHourSlots(HalfHourSeries(47));
+    EXPECT_EQ(fatigue.halfHourSlots(), series);
+
+    attention.hide();
+    clock.local.setTime(QTime(9, 31, 0));
+    attention.addHeadYaw(0.0f);
+    EXPECT_EQ(attentionBar->first(), 18);  // hidden: not redrawn
+    attention.showPage();
+    EXPECT_EQ(attentionBar->first(), 19);
+    EXPECT_EQ(attentionBar->slotData(), attention.halfHourSlots());
+}
+
+TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack)
+{
+    AttentionRealTimeMonitor attention(clock);
+    FatigueRealTimeMonitor fatigue(clock);
+    for (DetailPage* page : std::vector<DetailPage*>{&attention, &fatigue}) {
+        Events events;
+        QObject::connect(&attention, &AttentionRealTimeMonitor::sigBackFromAttentionWgt, [&] {
+            events.push_back(std::string("back, allowed ") + (gMainWindowAllowed ? "yes" : "no"));
+        });
+        QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigBackFromFatigueWgt, [&] {
+            events.push_back(std::string("back, allowed ") + (gMainWindowAllowed ? "yes" : "no"));
+        });
+        QObject::connect(&attention, &AttentionRealTimeMonitor::sigAttentionWgtClosed, [&] {
+            events.push_back(std::string("closed, hidden ") + (attention.isHidden() ? "yes" : "no"));
+        });
+        QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigFatigueWgtClosed, [&] {
+            events.push_back(std::string("closed, hidden ") + (fatigue.isHidden() ? "yes" : "no"));
+        });
+        page->show();
+        gMainWindowAllowed = false;
+        page->findChild<QPushButton*>("btnBack")->click();
+        EXPECT_TRUE(page->isHidden());
+        EXPECT_TRUE(gMainWindowAllowed);
+        page->show();
+        gMainWindowAllowed = false;
+        page->findChild<QPushButton*>("btnClose")->click();
+        EXPECT_TRUE(page->isHidden());
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_EQ(events, (Events{"back, allowed no", "closed, hidden yes"}));
+        QObject::disconnect(&attention, nullptr, nullptr, nullptr);
+        QObject::disconnect(&fatigue, nullptr, nullptr, nullptr);
+    }
+    const Qt::WindowFlags flags = attention.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(attention.testAttribute(Qt::WA_TranslucentBackground));
+}
+
+TEST_F(DetailPages, DraggingTheTitleRemembersThePlace)
+{
+    DistanceGradeStats statistics(clock);
+    DistanceDetailWgt page(&statistics, nullptr, clock);
+    page.showPage();
+    ASSERT_EQ(page.pos(), QPoint(120, 90));
+    QLabel* title = page.findChild<QLabel*>("labelTitle");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(200, 200), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(260, 230), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(260, 230), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(title, &press);
+    QApplication::sendEvent(title, &move);
+    QApplication::sendEvent(title, &release);
+    EXPECT_EQ(page.pos(), QPoint(180, 120));
+    EXPECT_EQ(gWindowPos, QPoint(180, 120));
+}
+
+TEST_F(DetailPages, DistanceAndPosturePagesReadTheirStatistics)
+{
+    DistanceGradeStats distance(clock);
+    PostureGradeStats posture(clock, clock);
+    DistanceDetailWgt distancePage(&distance, nullptr, clock);
+    PostureDetailWgt posturePage(&posture, nullptr, clock);
+
+    struct Row {
+        float cm;
+        QString word, advice;
+    };
+    const Row rows[] = {{30.0f, "Poor", "You are too close. Please move farther from the screen."},
+                        {40.0f, "Good", "Adequate viewing distance. Keep it up."},
+                        {50.0f, "Excellent", "Great viewing distance! Keep it up."}};
+    int minute = 0;
+    for (const Row& row : rows) {
+        clock.local.setTime(QTime(10, ++minute, 0));  // each sample folds what came before
+        distance.addSample(row.cm);
+        distancePage.showPage();
+        EXPECT_EQ(textOf(distancePage, "labelScore"), row.word);
+        EXPECT_EQ(textOf(distancePage, "labelInfo"), row.advice);
+    }
+    EXPECT_TRUE(distancePage.isVisible());
+    distancePage.resetTexts();
+    EXPECT_EQ(textOf(distancePage, "labelScore"), "- ");
+    EXPECT_EQ(textOf(distancePage, "labelInfo"), "  ");
+
+    posture.addSample(0, 0, false);
+    posturePage.showPage();
+    EXPECT_EQ(textOf(posturePage, "labelScore"), "Excellent");
+    EXPECT_EQ(textOf(posturePage, "labelInfo"), "Great sitting posture! Keep it up.");
+    posturePage.resetTexts();
+    EXPECT_EQ(textOf(posturePage, "labelScore"), "- ");
+    EXPECT_EQ(textOf(posturePage, "labelInfo"), " ");
+
+    // Switched off: no grade, but the chart still shows what was collected.
+    activeSettings.distanceCalculateEnabled = false;
+    clock.local.setTime(QTime(16, 29, 0));
+    distancePage.showPage();
+    EXPECT_EQ(textOf(distancePage, "labelScore"), "- ");
+    EXPECT_EQ(textOf(distancePage, "labelInfo"), "");
+    auto* bar = distancePage.findChild<FatigueBar*>("widgetBar");
+    EXPECT_EQ(bar->first(), 20);
+    EXPECT_EQ(bar->slotData(), distance.halfHourSlots());
+
+    DistanceGradeStats empty(clock);
+    DistanceDetailWgt emptyPage(&empty, nullptr, clock);
+    emptyPage.showPage();
+    EXPECT_EQ(emptyPage.findChild<FatigueBar*>("widgetBar")->first(), 32);
+    clock.local.setTime(QTime(16, 30, 0));
+    emptyPage.refreshChart();
+    EXPECT_EQ(emptyPage.findChild<FatigueBar*>("widgetBar")->first(), 33);
+}
+
+TEST_F(DetailPages, TheJapaneseInterfaceMovesTheFirstBubble)
+{
+    DistanceGradeStats distance(clock);
+    PostureGradeStats posture(clock, clock);
+    gLanguageIndex = 0;
+    DistanceDetailWgt distanceOther(&distance, nullptr, clock);
+    PostureDetailWgt postureOther(&posture, nullptr, clock);
+    gLanguageIndex = 3;
+    DistanceDetailWgt distanceJapanese(&distance, nullptr, clock);
+    PostureDetailWgt postureJapanese(&posture, nullptr, clock);
+
+    const QLabel* before = distanceOther.findChild<QLabel*>("labelPicDistance");
+    const QLabel* after = distanceJapanese.findChild<QLabel*>("labelPicDistance");
+    EXPECT_EQ(after->size(), QSize(170, 50));
+    EXPECT_EQ(after->pos(), before->pos() - QPoint(0, 20));
+    const QLabel* postureBefore = postureOther.findChild<QLabel*>("labelPosture");
+    const QLabel* postureAfter = postureJapanese.findChild<QLabel*>("labelPosture");
+    EXPECT_EQ(postureAfter->width(), 90);
+    EXPECT_EQ(postureAfter->pos(), postureBefore->pos() - QPoint(0, 20));
+}
+
+TEST_F(DetailPages, QuestionMarkIsAWindowOfItsOwn)
+{
+    QWidget parent;
+    QtQuestionMark mark(&parent);
+    EXPECT_EQ(mark.parentWidget(), nullptr);
+    EXPECT_TRUE(mark.hasScaledContents());
+    EXPECT_EQ(mark.pixmap(Qt::ReturnByValue).size(), QSize(42, 42));
+}
+
+}  // namespace

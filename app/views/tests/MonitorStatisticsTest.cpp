@@ -1,0 +1,162 @@
+// The counting behind the attention and fatigue pages, without a window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFakes.h"
+#include "views/MonitorStatistics.h"
+
+namespace {
+
+HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent)
+{
+    return HalfHourSlot{seconds, slack, slight, good, excellent};
+}
+
+TEST(AttentionWindowGrade, EveryCountOfEveryWindowSize)
+{
+    // Highest count still Focus, highest count still Well (equal when Well never happens).
+    struct Row {
+        int size, focusUpTo, wellUpTo;
+    };
+    const Row rows[] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 1}, {4, 1, 1}, {5, 1, 2},
+                        {6, 1, 2}, {7, 2, 3}, {8, 2, 3}, {9, 2, 4}, {10, 2, 4}};
+    for (const Row& row : rows) {
+        for (int n = 0; n <= row.size; ++n) {
+            const int expected = n <= row.focusUpTo ? 1 : n <= row.wellUpTo ? 2 : 4;
+            EXPECT_EQ(attentionWindowGrade(n, row.size), expected) << n << " of " << row.size;
+        }
+    }
+}
+
+TEST(AttentionStatistics, YawBeyond28EitherWayLooksAway)
+{
+    struct Row {
+        float yaw;
+        int firstGrade;  // a first sample grades a window of one
+    };
+    const Row rows[] = {{28.0f, 1}, {-28.0f, 1}, {0.0f, 1}, {28.01f, 4}, {-28.01f, 4},
+                        {std::nextafter(28.0f, 29.0f), 4}, {static_cast<float>(28.00000001), 1}};
+    FakeClock clock;
+    for (const Row& row : rows) {
+        AttentionStatistics statistics(clock);
+        EXPECT_EQ(statistics.addYaw(row.yaw), row.firstGrade) << row.yaw;
+    }
+}
+
+TEST(AttentionStatistics, TheWindowSlidesOverTheLastTenSamples)
+{
+    FakeClock clock;
+    AttentionStatistics statistics(clock);
+    // Five looks away, then attentive samples push them out one by one.
+    for (int i = 0; i < 5; ++i)
+        statistics.addYaw(40.0f);
+    const int expected[] = {4, 4, 4, 4, 4, 2, 2, 1, 1, 1, 1, 1};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(statistics.addYaw(0.0f), expected[i]);
+        EXPECT_LE(statistics.windowSize(), 10);
+    }
+}
+
+TEST(FatigueLevels, ScoresAgainst35_55_75InSinglePrecision)
+{
+    const std::pair<float, int> rows[] = {{34.99f, 1}, {35.0f, 2}, {54.99f, 2}, {55.0f, 3}, {74.99f, 3},
+                                          {75.0f, 4}, {-1.0f, 1}, {std::nextafter(35.0f, 0.0f), 1}, {100.0f, 4}};
+    for (const auto& [score, level] : rows)
+        EXPECT_EQ(fatigueLevelOfScore(score), level) << score;
+}
+
+TEST(FatigueLevels, ReminderWhenTheTenthExceedsTheLevel)
+{
+    struct Row {
+        float score;
+        int level;
+        bool reminds;
+    };
+    const Row rows[] = {{60.0f, 6, false}, {60.5f, 6, true}, {std::nextafter(60.0f, 61.0f), 6, true},
+                        {80.0f, 8, false}, {80.5f, 8, true}, {40.0f, 4, false}, {41.0f, 4, true},
+                        {-1.0f, 4, false}};
+    for (const Row& row : rows)
+        EXPECT_EQ(fatigueScoreAboveLevel(row.score, row.level), row.reminds) << row.score << " / " << row.level;
+}
+
+TEST(AttentionStatistics, DayGradeFromTheSlots)
+{
+    struct Row {
+        int focus, well, slack, grade;
+    };
+    const Row rows[] = {{8, 2, 0, 2},  {9, 0, 1, 2}, {4, 1, 0, 2}, {81, 19, 0, 1}, {10, 0, 0, 1},
+                        {7, 3, 0, 2},  {6, 4, 0, 4}, {0, 0, 1, 4}, {0, 0, 0, 0}};
+    FakeClock clock;
+    for (const Row& row : rows) {
+        AttentionStatistics statistics(clock);
+        HalfHourSeries series = emptyHalfHourSeries();
+        series[3] = slot(1800, row.slack, 0, 0, 0);
+        series[30] = slot(1800, 0, 0, row.well, row.focus);
+        statistics.fold().setSeries(series);
+        EXPECT_EQ(statistics.dayGrade(), row.grade) << row.focus << "/" << row.well << "/" << row.slack;
+    }
+}
+
+TEST(FatigueStatistics, DayGradeInDoubleAndTheWorstHalfHour)
+{
+    struct Row {
+        const char* what;
+        std::map<int, HalfHourSlot> filled;
+        int grade;
+        int worst;  // -1: left as the caller's value
+    };
+    const Row rows[] = {
+        // 0.05 x 2 + 0.15 x 3 in double is just below 0.55: score 54, grade 2.
+        {"16 good, 1 poor, 3 exhausted", {{10, slot(1800, 3, 1, 0, 16)}}, 2, 10},
+        {"good only", {{4, slot(1800, 0, 0, 0, 30)}}, 1, -1},
+        {"equal weights: the earlier", {{7, slot(1800, 1, 0, 0, 5)}, {9, slot(1800, 0, 0, 3, 0)}}, 3, 7},
+        {"heavier later", {{7, slot(1800, 0, 0, 1, 5)}, {9, slot(1800, 1, 0, 0, 0)}}, 3, 9},
+        {"fair only", {{0, slot(1800, 0, 0, 2, 0)}}, 4, 0},
+        {"nothing", {}, 0, -1},
+    };
+    FakeClock clock;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FatigueStatistics statistics(clock);
+        HalfHourSeries series = emptyHalfHourSeries();
+        for (const auto& [index, value] : row.filled)
+            series[index] = value;
+        statistics.fold().setSeries(series);
+        int worst = -1;
+        EXPECT_EQ(statistics.dayGrade(&worst), row.grade);
+        EXPECT_EQ(worst, row.worst);
+    }
+}
+
+TEST(MonitorStatistics, DayGradesFallBackOnTheMinuteNotFoldedYet)
+{
+    FakeClock clock;  // 10:00, the last fold minute
+    AttentionStatistics attention(clock);
+    FatigueStatistics fatigue(clock);
+    EXPECT_EQ(attention.dayGrade(), 0);
+    EXPECT_EQ(fatigue.dayGrade(nullptr), 0);
+    attention.addGrade(4);
+    fatigue.countLevel(3);
+    fatigue.foldMinute();
+    ASSERT_EQ(attention.fold().series(), emptyHalfHourSeries());
+    ASSERT_EQ(fatigue.fold().series(), emptyHalfHourSeries());
+    EXPECT_EQ(attention.dayGrade(), 4);
+    int worst = 12;
+    EXPECT_EQ(fatigue.dayGrade(&worst), 4);
+    EXPECT_EQ(worst, 12);
+}
+
+TEST(MonitorStatistics, CurrentHalfHour)
+{
+    FakeClock clock;
+    const std::pair<QTime, int> rows[] = {{QTime(9, 29), 18}, {QTime(9, 30), 19}, {QTime(14, 29), 28},
+                                          {QTime(16, 30), 33}, {QTime(0, 0), 0}, {QTime(23, 59), 47}};
+    for (const auto& [time, index] : rows) {
+        clock.local.setTime(time);
+        EXPECT_EQ(currentHalfHour(clock), index) << time.toString().toStdString();
+    }
+}
+
+}  // namespace

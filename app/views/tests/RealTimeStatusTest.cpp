@@ -1,0 +1,640 @@
+// The real-time status page with the real statistics objects and monitors, the stepped clock,
+// fake voice sounds and the real fatigue pop-up; the test plays the main window's part.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+
+#include "ViewsTestSupport.h"
+#include "core/CameraState.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/TimeBoard.h"
+#include "popups/FatigueRemindWgt.h"
+#include "testing/TestPaths.h"
+#include "views/DistanceDetailWgt.h"
+#include "views/PostureDetailWgt.h"
+#include "voice/VoicePlayer.h"
+
+namespace {
+
+QString plain(const QString& words)
+{
+    return "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>" + words + "</font>";
+}
+QString strong(const QString& words)
+{
+    return "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>" + words + "</font>";
+}
+const QString kCare = plain("Torvex Senzo is ") + strong("taking care") + plain(" of your health.");
+const QString kDisabled = strong("Curava ") + plain("disabled");
+const QString kWell = plain("You perform ") + strong("well.") + plain(" Keep it up.");
+const QString kDistanceHint = plain("Keep ") + strong("Distance") + plain(" for healthy eyes");
+const QString kPostureHint = plain("Proper posture keeps you ") + strong("positive");
+const QString kRestHint = strong("Close") + plain(" your PC and look outside");
+const QString kAttentionHint = strong("Stay focused,") + plain(" Look at me now");
+const QString kFatigueHint = strong("Stand up and move,") + plain(" Clear your head");
+const QString kSeveral = strong("Take care of yourself") + plain(" during work and study");
+const QString kNormal = "font-size:26px;color:rgba(0,0,0,1);";
+const QString kAlert = "font-size:26px;color:rgba(255,99,0,1);";
+
+class StatusPage : public ViewsTest {
+protected:
+    void SetUp() override
+    {
+        ViewsTest::SetUp();
+        main = std::make_unique<MainWindowPart>(clock);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        ViewsTest::TearDown();
+    }
+    template <typename T = QLabel>
+    T* child(const char* name) const
+    {
+        T* found = main->page.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) const { return child(name)->text(); }
+    QString style(const char* name) const { return child(name)->styleSheet(); }
+    QString banner() const { return text("labelSlogan"); }
+    void setDetection(bool on)
+    {
+        activeSettings.distanceCalculateEnabled = on;
+        activeSettings.postureCalculateEnabled = on;
+        activeSettings.attentionCalculateEnabled = on;
+        activeSettings.fatigueCalculateEnabled = on;
+    }
+    void pressOn(QWidget* widget, Qt::MouseButtons buttons)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+    }
+    std::deque<int> voiceQueue() const { return VoicePlayer::instance()->queue(); }
+
+    FakeClock clock;
+    std::unique_ptr<MainWindowPart> main;
+};
+
+TEST_F(StatusPage, AfterConstruction)
+{
+    for (const char* grade : {"labelDistanceScore", "labelPostureScore", "labelFatigueScore", "labelAttentionScore"}) {
+        EXPECT_EQ(text(grade), "-") << grade;
+        EXPECT_EQ(style(grade), kNormal) << grade;
+    }
+    for (const char* icon : {"labelDistanceGood", "labelPostureGood", "labelFatigueGood", "labelAttentionGood"})
+        EXPECT_TRUE(child(icon)->isHidden()) << icon;
+    for (const char* stack : {"stackedWgtDistance", "stackedWgtPosture", "stackedWgtFatigue", "stackedWgtAttention"})
+        EXPECT_EQ(child<QStackedWidget>(stack)->currentIndex(), 1) << stack;
+    EXPECT_TRUE(child("labTime")->isHidden());
+    EXPECT_EQ(banner(), QString::fromUtf8("您的状态   良好   请继续保持哦～"));
+    EXPECT_FALSE(child("labelAdule")->isHidden());
+    EXPECT_TRUE(child("labelStudent")->isHidden());
+    EXPECT_EQ(main->page.objectName(), "RealTimeStatusWgt");
+    EXPECT_TRUE(main->page.fatigueRemindArmed());
+    ASSERT_NE(main->page.fatigueRemindWgt(), nullptr);
+    EXPECT_EQ(main->page.fatigueRemindWgt()->parent(), nullptr);
+
+    clock.local.setTime(QTime(9, 5, 0));
+    main->page.updateFrameResult(nobody(), false);
+    EXPECT_EQ(text("labTime"), "9:5");
+    EXPECT_TRUE(child("labTime")->isHidden());
+}
+
+TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
+{
+    struct Row {
+        const char* what;
+        bool present, cameraRunning;
+        float cm;
+        QString distanceWord;
+        bool alert;
+        bool monitorsFed;
+    };
+    const Row rows[] = {
+        {"present, too close", true, true, 34.9f, "Poor", true, true},
+        {"present, 35 cm", true, true, 35.0f, "Good", false, true},
+        {"present, 45 cm", true, true, 45.0f, "Excellent", false, true},
+        {"present, not measured", true, true, -1.0f, "-", false, true},
+        {"present, camera not running yet", true, false, 40.0f, "Good", false, false},
+        {"nobody", false, true, 45.0f, "Excellent", false, false},
+        {"nobody, no image", false, false, -1.0f, "-", false, false},
+    };
+    int minute = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        clock.local.setTime(QTime(10, ++minute, 0));
+        gCameraRunning = row.cameraRunning;
+        const int distanceSamples = main->distance.sampleCount();
+        const int attentionWindow = main->attention.statistics().windowSize();
+        main->page.updateFrameResult(frameWith(row.cm, 0.0f, 60.0f, 10.0f), row.present);
+
+        EXPECT_EQ(text("labelDistanceScore"), row.distanceWord);
+        EXPECT_EQ(style("labelDistanceScore"), row.alert ? kAlert : kNormal);
+        EXPECT_EQ(main->distance.sampleCount(), distanceSamples + (row.cm >= 0 ? 1 : 0));
+        EXPECT_EQ(text("labelPostureScore"), "Excellent");  // level head and shoulders, fed on every path
+        EXPECT_EQ(main->attention.statistics().windowSize(), attentionWindow + (row.monitorsFed ? 1 : 0));
+        // The fatigue score is the larger of eyes and yawn: 60, Moderate.
+        EXPECT_EQ(text("labelFatigueScore"), row.monitorsFed ? "Moderate" : "-");
+        EXPECT_EQ(style("labelFatigueScore"), row.monitorsFed ? kAlert : kNormal);
+        EXPECT_EQ(text("labelAttentionScore"), row.monitorsFed ? "Focus" : "-");
+        EXPECT_EQ(main->page.lastFatigueGrade(), row.monitorsFed ? 3 : 0);
+        EXPECT_TRUE(child("labelDistanceGood")->isHidden());
+    }
+    gCameraRunning = true;
+    main->page.updateFrameResult(frameWith(40.0f, 0.0f, 10.0f, 20.0f), true);
+    EXPECT_EQ(main->fatigue.currentLevel(), 1);  // yawn 20 over eyes 10
+    EXPECT_EQ(text("labelFatigueScore"), "Sober");
+}
+
+TEST_F(StatusPage, MonitorGradesOnTheTiles)
+{
+    struct Row {
+        int grade;
+        bool on;
+        QString fatigueWord, attentionWord;
+        bool fatigueAlert, attentionAlert;
+    };
+    const Row rows[] = {{1, true, "Sober", "Focus", false, false},   {2, true, "Mild", "Well", false, false},
+                        {3, true, "Moderate", "-", true, false},     {4, true, "Severe", "Slack", true, true},
+                        {0, true, "-", "-", false, false},           {4, false, "-", "-", false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.grade);
+        activeSettings.fatigueCalculateEnabled = row.on;
+        activeSettings.attentionCalculateEnabled = row.on;
+        main->page.slotFatigueScoreNum(static_cast<RealTimeGrade>(row.grade));
+        main->page.slotAttentionScoreNum(static_cast<RealTimeGrade>(row.grade));
+        EXPECT_EQ(text("labelFatigueScore"), row.fatigueWord);
+        EXPECT_EQ(text("labelAttentionScore"), row.attentionWord);
+        EXPECT_EQ(style("labelFatigueScore"), row.fatigueAlert ? kAlert : kNormal);
+        EXPECT_EQ(style("labelAttentionScore"), row.attentionAlert ? kAlert : kNormal);
+        EXPECT_EQ(main->page.lastFatigueGrade(), row.grade);
+        EXPECT_EQ(main->page.lastAttentionGrade(), row.grade);
+    }
+}
+
+TEST_F(StatusPage, WithoutStatisticsAndEveryDetectionOffTheTilesStayEmpty)
+{
+    setDetection(false);
+    RealTimeStatusWgt page(nullptr, clock);
+    page.setAttentionMonitor(&main->attention);
+    page.setFatigueMonitor(&main->fatigue);
+    for (bool present : {true, false}) {
+        page.updateFrameResult(frameWith(30.0f, 50.0f, 90.0f), present);
+        EXPECT_EQ(page.findChild<QLabel*>("labelDistanceScore")->text(), "-");
+        EXPECT_EQ(page.findChild<QLabel*>("labelPostureScore")->text(), "-");
+    }
+    EXPECT_EQ(main->attention.statistics().windowSize(), 0);
+}
+
+TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame)
+{
+    main->page.ShowDistanceDetailWgt();
+    main->page.ShowPostureDetailWgt();
+    DistanceDetailWgt* distance = main->page.distanceDetailPage();
+    PostureDetailWgt* posture = main->page.postureDetailPage();
+    ASSERT_TRUE(distance && posture);
+    const auto word = [](QWidget* page) { return page->findChild<QLabel*>("labelScore")->text(); };
+    const auto advice = [](QWidget* page) { return page->findChild<QLabel*>("labelInfo")->text(); };
+
+    main->page.updateFrameResult(frameWith(30.0f), true);
+    EXPECT_EQ(word(distance), "Poor");
+    EXPECT_EQ(word(posture), "Excellent");
+    main->page.updateFrameResult(nobody(), false);
+    EXPECT_EQ(word(distance), "- ");
+    EXPECT_EQ(advice(distance), "  ");
+    EXPECT_EQ(word(posture), "- ");
+    EXPECT_EQ(advice(posture), " ");
+    EXPECT_TRUE(distance->isVisible());
+    main->page.updateFrameResult(frameWith(50.0f), true);
+    EXPECT_EQ(word(distance), "Excellent");
+
+    // A hidden page is not brought back by frames.
+    distance->findChild<QPushButton*>("btnBack")->click();
+    main->page.updateFrameResult(frameWith(50.0f), true);
+    EXPECT_TRUE(distance->isHidden());
+}
+
+TEST_F(StatusPage, BannerDecision)
+{
+    struct Row {
+        const char* what;
+        bool detection, rest, present, cameraRunning;
+        QString banner;
+    };
+    const Row rows[] = {
+        {"all detection off, rest on", false, true, true, true, kCare},
+        {"all detection off, rest on, nobody", false, true, false, true, kCare},
+        {"all detection off, rest off", false, false, true, true, kDisabled},
+        {"all detection off, rest off, nobody", false, false, false, false, kDisabled},
+        {"rest off, someone there", true, false, true, true, kWell},
+        {"rest off, nobody, camera running", true, false, false, true, kCare},
+        {"rest off, nobody, camera not running", true, false, false, false, kWell},
+        {"rest on, nobody", true, true, false, true, kWell},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        setDetection(row.detection);
+        activeSettings.restCalculateEnabled = row.rest;
+        gCameraRunning = row.cameraRunning;
+        main->page.updateFrameResult(frameWith(50.0f), row.present);
+        EXPECT_EQ(banner(), row.banner);
+    }
+    // The refresh and CloseCamera() force the hint selection.
+    setDetection(true);
+    activeSettings.restCalculateEnabled = false;
+    gCameraRunning = true;
+    main->page.updateFrameResult(nobody(), false);
+    EXPECT_EQ(banner(), kCare);
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kWell);
+    main->page.updateSlogan(true);
+    EXPECT_EQ(banner(), kWell);
+}
+
+TEST_F(StatusPage, HintsOneByOneAndSeveral)
+{
+    const auto poorPosture = [this] {
+        for (int i = 0; i < 5; ++i) {
+            clock.advanceMs(200);
+            main->posture.addSample(1, 1, true);
+        }
+    };
+    const auto workMinutes = [this](int minutes) {
+        for (int s = 0; s < minutes * 60; ++s)
+            main->workTime.onWorkTimerOut();
+    };
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kWell);
+
+    main->distance.addSample(30.0f);
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kDistanceHint);
+    main->distance.addSample(50.0f);
+
+    poorPosture();
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kPostureHint);
+    main->fatigue.addScore(80.0f);
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kSeveral);
+    main->posture.addSample(0, 0, false);
+    for (int i = 0; i < 60; ++i) {
+        clock.advanceMs(200);
+        main->posture.addSample(0, 0, false);
+    }
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kFatigueHint);
+    main->fatigue.addScore(0.0f);
+
+    main->attention.addHeadYaw(60.0f);
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kAttentionHint);
+    for (int i = 0; i < 10; ++i)
+        main->attention.addHeadYaw(0.0f);
+
+    activeSettings.workTimeDuration = 60;
+    workMinutes(59);
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kWell);
+    workMinutes(1);
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kRestHint);
+}
+
+TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QString::fromStdString((senzo::testing::distDir() / "languages" / "en.qm").string())));
+    QApplication::installTranslator(&english);
+    setDetection(false);
+    activeSettings.restCalculateEnabled = false;
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), strong("Torvex Senzo ") + plain("disabled"));
+    activeSettings.restCalculateEnabled = true;
+    main->page.CloseCamera();
+    EXPECT_EQ(banner(), kCare);
+    QApplication::removeTranslator(&english);
+}
+
+TEST_F(StatusPage, WorkTimeAndItsGauge)
+{
+    QTranslator chinese;  // tells the long "min" from the short one
+    ASSERT_TRUE(chinese.load(QString::fromStdString((senzo::testing::distDir() / "languages" / "zh_CN.qm").string())));
+    QApplication::installTranslator(&chinese);
+    const auto number = [](const char* size, int value) {
+        return QStringLiteral("<font style = 'font-size:%1font-family:\"Gotham Medium\";'>%2</font>").arg(size).arg(value);
+    };
+    const auto unit = [](const QString& word) {
+        return "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>" + word + "</font>";
+    };
+    const QString hr = QString::fromUtf8("小时 "), shortMin = QString::fromUtf8("分"), longMin = QString::fromUtf8("分钟");
+    struct Row {
+        int minutes;
+        QString text;
+        int percent;
+    };
+    const Row rows[] = {
+        {0, number("46px;", 0) + unit(longMin), 0},
+        {59, number("46px;", 59) + unit(longMin), 8},
+        {60, number("46px;", 1) + unit(hr) + number("46px;", 0) + unit(shortMin), 8},
+        {599, number("46px;", 9) + unit(hr) + number("46px;", 59) + unit(shortMin), 70},
+        {609, number("46px;", 10) + unit(hr) + number("46px;", 9) + unit(shortMin), 71},
+        {610, number("40px;", 10) + unit(hr) + number("40px;", 10) + unit(shortMin), 71},
+        {1440, number("46px;", 24) + unit(hr) + number("46px;", 0) + unit(shortMin), 100},
+    };
+    auto* gauge = child<TimeBoard>("labelTimeProgress");
+    int worked = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.minutes);
+        main->workTime.addRestoredTime(row.minutes - worked, 0, 0);
+        worked = row.minutes;
+        main->page.updateWorkTime();
+        EXPECT_EQ(text("labelTotalWorkTime"), row.text);
+        EXPECT_EQ(gauge->percent(), row.percent);
+    }
+    QApplication::removeTranslator(&chinese);
+
+    activeSettings.restCalculateEnabled = false;
+    main->page.updateWorkTime();
+    EXPECT_EQ(text("labelTotalWorkTime"), "<p style = 'font-family:\"Gotham Medium\";font-size:48px;'>-</p>");
+    EXPECT_EQ(gauge->percent(), 100);
+    main->page.UpdateTimeEnableShow(false);
+    EXPECT_EQ(text("labelTotalWorkTime"), "<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>-</font>");
+    activeSettings.restCalculateEnabled = true;
+    main->page.UpdateTimeEnableShow(true);
+    EXPECT_EQ(text("labelTotalWorkTime"), number("46px;", 24) + unit("hr ") + number("46px;", 0) + unit("min"));
+
+    // A null manager keeps the earlier one.
+    main->page.setWorkTimeManager(nullptr);
+    main->page.updateWorkTime();
+    EXPECT_EQ(text("labelTotalWorkTime"), number("46px;", 24) + unit("hr ") + number("46px;", 0) + unit("min"));
+}
+
+TEST_F(StatusPage, FatigueReminderSequence)
+{
+    FatigueRemindWgt* popup = main->page.fatigueRemindWgt();
+    QTimer* rearm = main->page.fatigueRearmTimer();
+    QObject::connect(&main->page, &RealTimeStatusWgt::sigHideDlg, [&] {
+        main->events.push_back(popup->isVisible() ? "(pop-up already shown)" : "(pop-up not shown yet)");
+    });
+
+    main->fatigue.addScore(70.0f);
+    EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(voiceQueue(), (std::deque<int>{5}));
+    EXPECT_FALSE(main->page.fatigueRemindArmed());
+    EXPECT_TRUE(rearm->isActive());
+    EXPECT_EQ(rearm->interval(), 30000);
+
+    // Disarmed: a second request neither acts nor touches the timer.
+    popup->hide();
+    rearm->stop();
+    main->fatigue.addScore(70.0f);
+    EXPECT_TRUE(main->take().empty());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(voiceQueue().size(), 1u);
+    EXPECT_FALSE(rearm->isActive());
+
+    rearm->start();
+    QMetaObject::invokeMethod(rearm, "timeout");
+    EXPECT_TRUE(main->page.fatigueRemindArmed());
+    EXPECT_FALSE(rearm->isActive());
+    main->fatigue.addScore(70.0f);
+    EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
+    EXPECT_EQ(voiceQueue().size(), 2u);
+
+    struct Row {
+        const char* what;
+        bool voice, popUp, allowedToday;
+        size_t voices;
+        bool shown, disarmed;
+    };
+    const Row rows[] = {
+        {"voice only", true, false, true, 1, false, true},
+        {"pop-up only", false, true, true, 0, true, true},
+        {"neither: still disarms", false, false, true, 0, false, true},
+        {"silenced today", true, true, false, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QMetaObject::invokeMethod(rearm, "timeout");
+        popup->hide();
+        VoicePlayer::instance()->clearQueue();
+        main->take();
+        activeSettings.fatigueVoiceEnabled = row.voice;
+        activeSettings.fatiguePopEnabled = row.popUp;
+        fatiguePopAllowedToday = row.allowedToday;
+        main->page.FatigueRemindWgtShow();
+        EXPECT_EQ(voiceQueue().size(), row.voices);
+        EXPECT_EQ(popup->isVisible(), row.shown);
+        EXPECT_EQ(main->take().empty(), !row.shown);
+        EXPECT_EQ(main->page.fatigueRemindArmed(), !row.disarmed);
+        EXPECT_EQ(rearm->isActive(), row.disarmed);
+    }
+}
+
+TEST_F(StatusPage, HideFatigueRemindIsAPlainHide)
+{
+    FatigueRemindWgt* popup = main->page.fatigueRemindWgt();
+    main->page.hideFatigueRemind();  // never shown
+    EXPECT_FALSE(popup->isVisible());
+    popup->showRemind();
+    main->page.hideFatigueRemind();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(popup->hideTimer()->isActive());
+    main->page.hideFatigueRemind();
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(StatusPage, TileSwitchPagesAndOpenButtons)
+{
+    main->page.updateFrameResult(frameWith(40.0f), true);
+    ASSERT_EQ(text("labelDistanceScore"), "Good");
+    const std::vector<std::tuple<void (RealTimeStatusWgt::*)(bool), const char*, const char*>> tiles{
+        {&RealTimeStatusWgt::UpdateDistanceEnableShow, "stackedWgtDistance", "labelDistanceGood"},
+        {&RealTimeStatusWgt::UpdatePostureEnableShow, "stackedWgtPosture", "labelPostureGood"},
+        {&RealTimeStatusWgt::UpdateFatigueEnableShow, "stackedWgtFatigue", "labelFatigueGood"},
+        {&RealTimeStatusWgt::UpdateAttentionEnableShow, "stackedWgtAttention", "labelAttentionGood"}};
+    for (const auto& [slot, stack, icon] : tiles) {
+        SCOPED_TRACE(stack);
+        (main->page.*slot)(true);
+        EXPECT_EQ(child<QStackedWidget>(stack)->currentIndex(), 0);
+        child(icon)->show();
+        (main->page.*slot)(false);
+        EXPECT_EQ(child<QStackedWidget>(stack)->currentIndex(), 1);
+        EXPECT_TRUE(child(icon)->isHidden());
+        (main->page.*slot)(true);
+    }
+    EXPECT_EQ(text("labelDistanceScore"), "Good");  // not refreshed by the switch
+
+    for (const char* button : {"btnOpenDistance", "btnOpenDistance2", "btnOpenPosture", "btnOpenPosture2",
+                               "btnOpenFatigue", "btnOpenFatigue2", "btnOpenAttention", "btnOpenAttention2"})
+        child<QPushButton>(button)->click();
+    EXPECT_EQ(main->take(), (Events{"enableDistance true", "enableDistance true", "enablePosture true",
+                                    "enablePosture true", "enableFatigue true", "enableFatigue true",
+                                    "enableAttention true", "enableAttention true"}));
+}
+
+TEST_F(StatusPage, ModePictures)
+{
+    struct Row {
+        bool adult;
+        int stars;
+        bool adultFigure, childFigure, mode1, mode2, mode3;
+    };
+    const Row rows[] = {{true, 3, true, false, false, false, false}, {false, 0, true, false, false, false, false},
+                        {false, 2, false, true, true, true, false}, {false, 3, false, true, true, true, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stars);
+        adultMode = row.adult;
+        studentModelNum = row.stars;
+        main->page.slotChangMode();
+        EXPECT_EQ(!child("labelAdule")->isHidden(), row.adultFigure);
+        EXPECT_EQ(!child("labelStudent")->isHidden(), row.childFigure);
+        EXPECT_EQ(!child("label_mode1")->isHidden(), row.mode1);
+        EXPECT_EQ(!child("label_mode2")->isHidden(), row.mode2);
+        EXPECT_EQ(!child("label_mode3")->isHidden(), row.mode3);
+    }
+}
+
+TEST_F(StatusPage, DayLevelTotalsFieldByField)
+{
+    HalfHourSeries fatigue = emptyHalfHourSeries();
+    fatigue[3] = HalfHourSlot{1800, 1, 2, 3, 4};
+    fatigue[40] = HalfHourSlot{1800, 10, 20, 30, 40};
+    HalfHourSeries attention = emptyHalfHourSeries();
+    attention[7] = HalfHourSlot{1800, 5, 0, 6, 7};
+    main->fatigue.setHalfHourSlots(fatigue);
+    main->attention.setHalfHourSlots(attention);
+    HalfHourSlot fatigueTotals{77, 0, 0, 0, 0};
+    HalfHourSlot attentionTotals{};
+    main->page.sumDayLevelCounts(fatigueTotals, attentionTotals);
+    EXPECT_EQ(fatigueTotals, (HalfHourSlot{77, 11, 22, 33, 44}));
+    EXPECT_EQ(attentionTotals, (HalfHourSlot{0, 5, 0, 6, 7}));
+}
+
+TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
+{
+    auto* page = new RealTimeStatusWgt(nullptr, clock);
+    page->setDistanceGradeStats(&main->distance);
+    page->setPostureGradeStats(&main->posture);
+    page->setAttentionMonitor(&main->attention);
+    page->setFatigueMonitor(&main->fatigue);
+    page->ShowDistanceDetailWgt();
+    page->ShowPostureDetailWgt();
+    QPointer<QWidget> distance = page->distanceDetailPage();
+    QPointer<QWidget> posture = page->postureDetailPage();
+    QPointer<QWidget> popup = page->fatigueRemindWgt();
+    QPointer<QTimer> timer = page->fatigueRearmTimer();
+    QPointer<QWidget> attention = &main->attention;
+    delete page;
+    EXPECT_TRUE(distance.isNull());
+    EXPECT_TRUE(posture.isNull());
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_TRUE(timer.isNull());
+    EXPECT_FALSE(attention.isNull());
+    main->attention.addHeadYaw(0.0f);  // still connected to nothing that is gone
+}
+
+TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace)
+{
+    struct Opening {
+        const char* what;
+        std::function<void()> open;
+        std::function<QWidget*()> page;
+    };
+    const Opening openings[] = {
+        {"distance button", [&] { child<QPushButton>("btnDistanceDetail")->click(); },
+         [&] { return main->page.distanceDetailPage(); }},
+        {"posture tile", [&] { pressOn(child<QWidget>("widgetPosture"), Qt::LeftButton); },
+         [&] { return main->page.postureDetailPage(); }},
+        {"fatigue button", [&] { child<QPushButton>("btnFatigueDetail")->click(); }, [&] { return &main->fatigue; }},
+        {"attention tile", [&] { pressOn(child<QWidget>("widgetAttention"), Qt::LeftButton); },
+         [&] { return &main->attention; }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.what);
+        gWindowPos = QPoint(300, 200);
+        opening.open();
+        QWidget* page = opening.page();
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(gMainWindowAllowed);
+        EXPECT_EQ(main->take(), Events{"showMainWin false"});
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(page->pos(), QPoint(300, 200));
+
+        page->findChild<QPushButton*>("btnBack")->click();
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(page->isHidden());
+        EXPECT_EQ(main->take(), Events{"showMainWin true"});
+
+        opening.open();
+        EXPECT_EQ(opening.page(), page);  // the same window again
+        main->take();
+        page->findChild<QPushButton*>("btnClose")->click();
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(page->isHidden());
+        EXPECT_EQ(main->take(), Events{"closeToTray"});
+    }
+    // Left and right held together open nothing.
+    pressOn(child<QWidget>("widgetDistance"), Qt::LeftButton | Qt::RightButton);
+    EXPECT_TRUE(main->take().empty());
+}
+
+TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged)
+{
+    main->page.updateFrameResult(frameWith(40.0f, 50.0f, 80.0f), true);
+    activeSettings.attentionCalculateEnabled = true;
+    main->attention.setGradeText(1);  // stale text; opening shows the page's own last grade
+    main->page.ShowAttentionDetailWgt();
+    EXPECT_EQ(main->attention.findChild<QLabel*>("labelScore")->text(), "Poor");
+    main->page.ShowFatigueDetailWgt();
+    EXPECT_EQ(main->fatigue.findChild<QLabel*>("labelScore")->text(), "Exhausted");
+
+    QLabel* title = main->fatigue.findChild<QLabel*>("labelTitle");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(500, 500), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(540, 520), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &press);
+    QApplication::sendEvent(title, &move);
+    const QPoint dragged = gWindowPos;
+    EXPECT_EQ(dragged, main->fatigue.pos());
+    main->fatigue.findChild<QPushButton*>("btnBack")->click();
+    main->page.ShowDistanceDetailWgt();
+    EXPECT_EQ(main->page.distanceDetailPage()->pos(), dragged);
+}
+
+TEST_F(StatusPage, TilesLightUpUnderTheMouse)
+{
+    const std::pair<const char*, const char*> tiles[] = {{"widgetDistance", "btnDistanceDetail"},
+                                                         {"widgetPosture", "btnPostureDetail"},
+                                                         {"widgetFatigue", "btnFatigueDetail"},
+                                                         {"widgetAttention", "btnAttentionDetail"}};
+    for (const auto& [tileName, buttonName] : tiles) {
+        QWidget* tile = child<QWidget>(tileName);
+        QWidget* button = child<QWidget>(buttonName);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(tile, &enter);
+        EXPECT_EQ(tile->styleSheet(), QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/"
+                                                     "subModleBGHover.png);}").arg(tileName));
+        EXPECT_EQ(button->styleSheet(), QStringLiteral("QPushButton#%1{border-image:url(:/TorvexSenzo/Resources/Img/"
+                                                       "detailBtnHover.png);}").arg(buttonName));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tile, &leave);
+        EXPECT_EQ(tile->styleSheet(),
+                  QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/subModleBG.png);}").arg(tileName));
+        EXPECT_EQ(button->styleSheet(), QStringLiteral("QPushButton#%1{border-image:url(:/TorvexSenzo/Resources/Img/"
+                                                       "detailBtn.png);}").arg(buttonName));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// Pictures of every window of the status views for a reviewer (build/review/views/), in the six
+// languages; the status page also at scale 2 (a run with QT_SCALE_FACTOR=2 names its pictures
+// "_x2").
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTranslator>
+#include <filesystem>
+
+#include "ViewsTestSupport.h"
+#include "core/AppFonts.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "testing/TestPaths.h"
+#include "views/DistanceDetailWgt.h"
+#include "views/FatigueBar.h"
+#include "views/PostureDetailWgt.h"
+
+namespace {
+
+const char* const kLanguages[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
+
+// Han ideographs: the untranslated form texts, in a language that does not write them.
+bool hasHan(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
+            return true;
+    }
+    return false;
+}
+
+QStringList shownTexts(const QWidget* w)
+{
+    QStringList texts;
+    for (const QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->isVisibleTo(w))
+            texts << l->text();
+    }
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->isVisibleTo(w))
+            texts << b->text();
+    }
+    return texts;
+}
+
+// A working day from 9:00 to 17:30, a little worse after lunch and towards the evening.
+HalfHourSeries workingDay(bool fourGrades)
+{
+    HalfHourSeries series = emptyHalfHourSeries();
+    for (int i = 18; i <= 35; ++i) {
+        const int tired = i < 24 ? 0 : i < 28 ? 2 : 4;
+        HalfHourSlot& s = series[i];
+        s.seconds = 1800;
+        s.excellentCount = 1200 - tired * 150;
+        s.goodCount = 400 + tired * 60;
+        s.slightCount = fourGrades ? 100 + tired * 40 : 0;
+        s.slackCount = 100 + tired * 50;
+    }
+    series[24] = HalfHourSlot{};  // lunch
+    series[25] = HalfHourSlot{};
+    return series;
+}
+
+void hoverColumn(QWidget* page, const char* chart, int column)
+{
+    auto* bar = page->findChild<FatigueBar*>(chart);
+    bar->grab();  // one paint: the hover areas
+    ASSERT_GT(bar->areas().size(), column);
+    const FatigueBarArea& area = bar->areas()[column];
+    QMouseEvent move(QEvent::MouseMove, QPointF((area.topLeft.x() + area.bottomRight.x()) / 2, area.bottomRight.y() - 4),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+}
+
+class ViewsReview : public ViewsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ViewsTest::SetUp();
+        language = GetParam();
+        gLanguageIndex = languageIndexOf(language);
+        const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
+        ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
+        QApplication::installTranslator(&translator);
+        installFontSubstitutions();
+        dir = senzo::testing::reviewDir() / "views";
+        std::filesystem::create_directories(dir);
+        clock.local = QDateTime(QDate(2024, 3, 7), QTime(17, 40, 0));
+    }
+    void TearDown() override
+    {
+        QApplication::removeTranslator(&translator);
+        ViewsTest::TearDown();
+    }
+
+    // Saves the window over a plain desktop colour, after checking its texts are translated.
+    void save(QWidget* w, const std::string& name)
+    {
+        w->show();
+        QApplication::processEvents();
+        if (language == "en" || language == "es_ES" || language == "korean") {
+            for (const QString& text : shownTexts(w))
+                EXPECT_FALSE(hasHan(text)) << name << ": " << text.toStdString();
+        }
+        const QPixmap shot = w->grab();
+        QImage image(shot.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(shot.devicePixelRatio());
+        image.fill(QColor(214, 218, 222));
+        QPainter(&image).drawPixmap(0, 0, shot);
+        const std::string scale = qApp->devicePixelRatio() > 1.5 ? "_x2" : "";
+        const auto file = dir / (name + scale + "_" + language + ".png");
+        EXPECT_TRUE(image.save(QString::fromStdString(file.string()))) << file;
+    }
+
+    // The status page as the main window sets it up, with today's statistics.
+    void showStatusPages()
+    {
+        MainWindowPart main(clock);
+        main.workTime.addRestoredTime(205, 0, 0);
+        const auto switches = [&](bool on) {
+            main.page.UpdateTimeEnableShow(on);
+            main.page.UpdateDistanceEnableShow(on);
+            main.page.UpdatePostureEnableShow(on);
+            main.page.UpdateFatigueEnableShow(on);
+            main.page.UpdateAttentionEnableShow(on);
+        };
+        switches(true);
+        main.page.updateFrameResult(frameWith(32.0f, 5.0f, 82.0f), true);  // too close and exhausted
+        main.page.updateWorkTime();
+        main.page.updateSlogan(true);
+        main.fatigue.hide();
+        main.page.hideFatigueRemind();
+        save(&main.page, "RealTimeStatusWgt_adult");
+
+        adultMode = false;
+        studentModelNum = 3;
+        main.page.slotChangMode();
+        main.page.updateFrameResult(frameWith(50.0f, 0.0f, 10.0f), true);
+        save(&main.page, "RealTimeStatusWgt_child");
+
+        adultMode = true;
+        main.page.slotChangMode();
+        setAllFeatures(false);
+        switches(false);
+        main.page.updateFrameResult(nobody(), false);
+        main.page.updateWorkTime();
+        save(&main.page, "RealTimeStatusWgt_off");
+        setAllFeatures(true);
+    }
+
+    static void setAllFeatures(bool on)
+    {
+        activeSettings.restCalculateEnabled = on;
+        activeSettings.distanceCalculateEnabled = on;
+        activeSettings.postureCalculateEnabled = on;
+        activeSettings.attentionCalculateEnabled = on;
+        activeSettings.fatigueCalculateEnabled = on;
+    }
+
+    FakeClock clock;
+    QTranslator translator;
+    std::string language;
+    std::filesystem::path dir;
+};
+
+TEST_P(ViewsReview, StatusPage) { showStatusPages(); }
+
+TEST_P(ViewsReview, DetailPages)
+{
+    AttentionRealTimeMonitor attention(clock);
+    attention.setHalfHourSlots(workingDay(false));
+    attention.setGradeText(2);
+    attention.showPage();
+    hoverColumn(&attention, "widgetAttentionBar", 5);
+    save(&attention, "AttentionRealTimeMonitor");
+
+    FatigueRealTimeMonitor fatigue(clock);
+    fatigue.setHalfHourSlots(workingDay(true));
+    fatigue.setLevelTexts(3);
+    fatigue.showDetail();
+    hoverColumn(&fatigue, "widgetFatigueBar", 6);
+    save(&fatigue, "FatigueRealTimeMonitor");
+
+    DistanceGradeStats distance(clock);
+    distance.setHalfHourSlots(workingDay(false));
+    distance.addSample(30.0f);
+    DistanceDetailWgt distancePage(&distance, nullptr, clock);
+    distancePage.showPage();
+    hoverColumn(&distancePage, "widgetBar", 3);
+    save(&distancePage, "DistanceDetailWgt");
+
+    PostureGradeStats posture(clock, clock);
+    posture.setHalfHourSlots(workingDay(false));
+    posture.addSample(0, 0, false);
+    clock.advanceSeconds(1);
+    posture.addSample(1, 0, false);
+    PostureDetailWgt posturePage(&posture, nullptr, clock);
+    posturePage.showPage();
+    hoverColumn(&posturePage, "widgetBar", 7);
+    save(&posturePage, "PostureDetailWgt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ViewsReview, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "ViewsTestSupport.h"
+
+#include "core/CameraState.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "voice/VoicePlayer.h"
+
+namespace {
+
+class SilentSound : public PromptSound {
+public:
+    void play() override {}
+    bool isPlaying() const override { return false; }
+};
+
+}  // namespace
+
+void ViewsTest::SetUp()
+{
+    resetWatcherSettings();
+    activeSettings.fatigueVoiceEnabled = true;
+    activeSettings.fatiguePopEnabled = true;
+    adultMode = true;
+    studentModelNum = 0;
+    gCameraRunning = true;
+    gMainWindowAllowed = true;
+    gWindowPos = QPoint(120, 90);
+    gLanguageIndex = 0;
+    gScaleFactor = 1.0;
+    displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
+    platform::setDisplaysForTesting(&displays);
+    VoicePlayer::setSoundFactoryForTesting([](const QUrl&) { return std::make_unique<SilentSound>(); });
+    VoicePlayer::instance()->clearQueue();
+}
+
+void ViewsTest::TearDown()
+{
+    VoicePlayer::instance()->clearQueue();
+    VoicePlayer::setSoundFactoryForTesting(nullptr);
+    platform::setDisplaysForTesting(nullptr);
+}
+
+MainWindowPart::MainWindowPart(FakeClock& clock)
+    : clock(clock), workTime(clock, clock), distance(clock), posture(clock, clock), attention(clock),
+      fatigue(clock), page(nullptr, clock)
+{
+    page.setDistanceGradeStats(&distance);
+    page.setPostureGradeStats(&posture);
+    page.setWorkTimeManager(&workTime);
+    page.setAttentionMonitor(&attention);
+    page.setFatigueMonitor(&fatigue);
+    QObject::connect(&attention, &AttentionRealTimeMonitor::sigBackFromAttentionWgt, &page,
+                     &RealTimeStatusWgt::onBackFromDetailPage);
+    QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigBackFromFatigueWgt, &page,
+                     &RealTimeStatusWgt::onBackFromDetailPage);
+
+    const auto record = [this](const std::string& what) { return [this, what] { events.push_back(what); }; };
+    const auto recordBool = [this](const std::string& what) {
+        return [this, what](bool value) { events.push_back(what + (value ? " true" : " false")); };
+    };
+    QObject::connect(&page, &RealTimeStatusWgt::sigShowMainWin, recordBool("showMainWin"));
+    QObject::connect(&page, &RealTimeStatusWgt::sigHideDlg, recordBool("hideDlg"));
+    QObject::connect(&page, &RealTimeStatusWgt::sigEnableDistance, recordBool("enableDistance"));
+    QObject::connect(&page, &RealTimeStatusWgt::sigEnablePosture, recordBool("enablePosture"));
+    QObject::connect(&page, &RealTimeStatusWgt::sigEnableFatigue, recordBool("enableFatigue"));
+    QObject::connect(&page, &RealTimeStatusWgt::sigEnableAttention, recordBool("enableAttention"));
+    // The close handler: the status page's relay and, mended, the two statistics pages' close.
+    QObject::connect(&page, &RealTimeStatusWgt::sigCloseDetailPage, record("closeToTray"));
+    QObject::connect(&attention, &AttentionRealTimeMonitor::sigAttentionWgtClosed, record("closeToTray"));
+    QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigFatigueWgtClosed, record("closeToTray"));
+}
+
+FrameResult frameWith(float distanceCm, float yaw, float eyeClosed, float yawn, int headClass, int shoulderClass)
+{
+    FrameResult result;
+    result.processed = true;
+    result.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
+    result.distanceCm = distanceCm;
+    result.headPose[0] = yaw;
+    result.eyeClosedScore = eyeClosed;
+    result.yawnScore = yawn;
+    result.headTiltClass = headClass;
+    result.shoulderTiltClass = shoulderClass;
+    return result;
+}
+
+FrameResult nobody() { return FrameResult(); }
+
+int languageIndexOf(const std::string& language)
+{
+    const char* order[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
+    for (int i = 0; i < 6; ++i) {
+        if (language == order[i])
+            return i;
+    }
+    return 0;
+}

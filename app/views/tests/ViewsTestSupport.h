@@ -1,0 +1,55 @@
+#pragma once
+// A clean world for one views test, and the main window's part until the main window exists: the
+// statistics objects and monitors on a stepped clock, the five references set before the first
+// frame, the back signals connected to the status page and every outgoing signal recorded.
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineFakes.h"
+#include "engine/DistanceGradeStats.h"
+#include "engine/FrameResult.h"
+#include "engine/PostureGradeStats.h"
+#include "engine/WorkTimeManager.h"
+#include "platform/Displays.h"
+#include "views/AttentionRealTimeMonitor.h"
+#include "views/FatigueRealTimeMonitor.h"
+#include "views/RealTimeStatusWgt.h"
+
+// Settings of an adult with every feature, pop-up and voice on; camera running; English; a
+// 1920 x 1080 screen; fake voice sounds; nothing queued.
+class ViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    platform::FakeDisplays displays;
+};
+
+struct MainWindowPart {
+    explicit MainWindowPart(FakeClock& clock);
+
+    // What the main window was asked, in order.
+    Events take() { return std::exchange(events, {}); }
+
+    FakeClock& clock;
+    WorkTimeManager workTime;
+    DistanceGradeStats distance;
+    PostureGradeStats posture;
+    AttentionRealTimeMonitor attention;
+    FatigueRealTimeMonitor fatigue;
+    RealTimeStatusWgt page;
+    Events events;
+};
+
+// A frame with a person (face box) unless told otherwise.
+FrameResult frameWith(float distanceCm, float yaw = 0.0f, float eyeClosed = 0.0f, float yawn = 0.0f,
+                      int headClass = 0, int shoulderClass = 0);
+FrameResult nobody();
+
+// Index of the UI language of a translation file name ("en", "zh_CN", ...).
+int languageIndexOf(const std::string& language);

@@ -1,0 +1,34 @@
+#pragma once
+// Start at log-on: the user's XDG autostart entry "$XDG_CONFIG_HOME/autostart/<name>.desktop"
+// (XDG_CONFIG_HOME defaults to ~/.config; a relative value is ignored), which desktop sessions
+// start when the user logs on. One entry per name, holding one command line (its Exec value).
+//
+// Values are read and written as the Desktop Entry Specification's string values: reading undoes
+// the string escapes (\s \n \t \r \\), writing applies them. Quoting a path as one argument of
+// that command line is a step of its own (quoteExecArgument), applied before writing.
+
+#include <string>
+
+namespace platform::autostart {
+
+// Where the entry lives; empty when neither XDG_CONFIG_HOME nor HOME is an absolute path.
+// Resolved from the environment at every call.
+std::string entryPath(const std::string& name);
+
+// The Exec value of the entry's "Desktop Entry" group; empty when the file or the key is missing.
+std::string readExec(const std::string& name);
+
+// Writes the entry with this Exec value: a temporary file in the same folder, synced and renamed
+// over the entry, so a reader sees the old entry or the new one, never a part. Creates the
+// autostart folder (mode 0700) when missing. False on any failure; the old entry then stays.
+bool writeEntry(const std::string& name, const std::string& exec);
+
+// True when no entry is left.
+bool removeEntry(const std::string& name);
+
+// One argument of an Exec command line: in double quotes, with ", `, $ and \ preceded by a
+// backslash and every % doubled, so that no character of the argument can end it or be read as
+// a field code.
+std::string quoteExecArgument(const std::string& argument);
+
+}  // namespace platform::autostart

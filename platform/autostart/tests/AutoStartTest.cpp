@@ -1,0 +1,109 @@
+#include "platform/AutoStart.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "testing/TestPaths.h"
+
+namespace {
+
+namespace as = platform::autostart;
+namespace fs = std::filesystem;
+using senzo::testing::readFile;
+using senzo::testing::writeFile;
+
+// The isolating launcher gives every test its own XDG_CONFIG_HOME.
+class AutoStartTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "autostart"; }
+    fs::path folder;
+};
+
+TEST_F(AutoStartTest, EntryLivesInTheConfigFolder) {
+    EXPECT_EQ(as::entryPath("Demo"), (folder / "Demo.desktop").string());
+    const std::string config = std::getenv("XDG_CONFIG_HOME");
+    const std::string home = std::getenv("HOME");
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    EXPECT_EQ(as::entryPath("Demo"), home + "/.config/autostart/Demo.desktop");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(as::entryPath("Demo"), home + "/.config/autostart/Demo.desktop");
+    unsetenv("HOME");
+    EXPECT_EQ(as::entryPath("Demo"), "");
+    EXPECT_EQ(as::readExec("Demo"), "");
+    EXPECT_FALSE(as::writeEntry("Demo", "x"));
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+}
+
+TEST_F(AutoStartTest, ReadsTheExecValueOfTheEntryGroupOnly) {
+    struct Row {
+        const char* file;
+        const char* exec;
+    };
+    const Row rows[] = {
+        {nullptr, ""},
+        {"[Desktop Entry]\nType=Application\n", ""},
+        {"[Desktop Entry]\nExec=/opt/a b\n", "/opt/a b"},
+        {"# c\n[Desktop Entry]\nName=x\nExec = \"/opt/x\"  -s\nExec=/second\n", "\"/opt/x\"  -s"},
+        {"[Other]\nExec=/wrong\n[Desktop Entry]\nExec[de]=/localised\n", ""},
+        {"[Desktop Entry]\r\nExec=/crlf\r\n", "/crlf"},
+        {"[Desktop Entry]\nExec=\\s\"a\\\\\\\"b\"\\tc\\n\\q\n", " \"a\\\\\"b\"\tc\n\\q"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file ? r.file : "(no file)");
+        fs::remove_all(folder);
+        if (r.file) ASSERT_TRUE(writeFile(folder / "Demo.desktop", r.file));
+        EXPECT_EQ(as::readExec("Demo"), r.exec);
+    }
+}
+
+TEST_F(AutoStartTest, WritesReplacesAndRemoves) {
+    ASSERT_FALSE(fs::exists(folder));
+    const std::string odd = " \"/home/u/My \\\"Apps\\\" 100%%/run.sh\"\t-s\n";
+    ASSERT_TRUE(as::writeEntry("Demo", odd));
+    EXPECT_EQ(as::readExec("Demo"), odd);
+    const std::string text = readFile(folder / "Demo.desktop");
+    EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\nType=Application\n"), std::string::npos);
+    EXPECT_NE(text.find("\nExec=\\s\"/home/u/My \\\\\"Apps\\\\\" 100%%/run.sh\"\\t-s\\n\n"), std::string::npos) << text;
+
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat((folder / "Demo.desktop").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+    ASSERT_TRUE(as::writeEntry("Demo", "/other"));
+    EXPECT_EQ(as::readExec("Demo"), "/other");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file left";
+
+    EXPECT_TRUE(as::removeEntry("Demo"));
+    EXPECT_FALSE(fs::exists(folder / "Demo.desktop"));
+    EXPECT_TRUE(as::removeEntry("Demo"));
+    EXPECT_EQ(as::readExec("Demo"), "");
+}
+
+TEST_F(AutoStartTest, AFailedWriteKeepsTheOldEntry) {
+    ASSERT_TRUE(as::writeEntry("Demo", "/old"));
+    ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
+    if (geteuid() != 0) {  // root writes anyway
+        EXPECT_FALSE(as::writeEntry("Demo", "/new"));
+        EXPECT_EQ(as::readExec("Demo"), "/old");
+    }
+    chmod(folder.c_str(), 0700);
+}
+
+TEST_F(AutoStartTest, QuotesOneArgument) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"/opt/TorvexSenzo/TorvexSenzo.sh", "\"/opt/TorvexSenzo/TorvexSenzo.sh\""},
+        {"/home/u/My Apps/run.sh", "\"/home/u/My Apps/run.sh\""},
+        {"/a\"b`c$d\\e", "\"/a\\\"b\\`c\\$d\\\\e\""},
+        {"/100%/%f", "\"/100%%/%%f\""},
+        {"", "\"\""},
+    };
+    for (const auto& [argument, quoted] : rows) EXPECT_EQ(as::quoteExecArgument(argument), quoted) << argument;
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Review pictures of windows (build/review/<module>/<name>_<language>.png) in the six UI
+// languages, for a reviewer to open and look at.
+//
+//   for (const auto& language : senzo::testing::kUiLanguages) {
+//       gLanguageIndex = language.index;
+//       senzo::testing::ScopedTranslation translation(language.file);
+//       ... build the window, show it ...
+//       EXPECT_TRUE(senzo::testing::saveReviewShot(window, "settings", "SettingPage", language.file));
+//   }
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <string>
+
+class QWidget;
+
+namespace senzo::testing {
+
+struct UiLanguage {
+    const char* file;  // languages/<file>.qm beside the program
+    int index;         // the program's language index
+};
+inline constexpr UiLanguage kUiLanguages[] = {{"en", 0},       {"zh_CN", 1},  {"zh_HK", 2},
+                                              {"japanese", 3}, {"korean", 4}, {"es_ES", 5}};
+
+// Installs the program folder's translation for one language while it lives.
+class ScopedTranslation {
+public:
+    explicit ScopedTranslation(const std::string& file);
+    ~ScopedTranslation();
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+// Grabs the widget and saves the picture; false when nothing could be saved.
+bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language);
+
+// The texts of the widget's visible labels, buttons and list entries, and of its placeholders,
+// that hold CJK characters: an English window should show none.
+QStringList cjkTexts(const QWidget& widget);
+
+}  // namespace senzo::testing

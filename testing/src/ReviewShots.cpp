@@ -1,0 +1,66 @@
+#include "testing/ReviewShots.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+#include <filesystem>
+
+#include "testing/TestPaths.h"
+
+namespace senzo::testing {
+namespace {
+
+bool hasCjk(const QString& text) {
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ScopedTranslation::ScopedTranslation(const std::string& file) {
+    const auto qm = distDir() / "languages" / (file + ".qm");
+    loaded_ = translator_.load(QString::fromStdString(qm.string()));
+    if (loaded_) QApplication::installTranslator(&translator_);
+}
+
+ScopedTranslation::~ScopedTranslation() {
+    if (loaded_) QApplication::removeTranslator(&translator_);
+}
+
+bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language) {
+    const auto dir = reviewDir() / module;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    const auto file = dir / (name + "_" + language + ".png");
+    return !image.isNull() && image.save(QString::fromStdString(file.string()));
+}
+
+QStringList cjkTexts(const QWidget& widget) {
+    QStringList found;
+    auto check = [&found](const QString& text) {
+        if (hasCjk(text)) found << text;
+    };
+    for (const QLabel* label : widget.findChildren<QLabel*>())
+        if (label->isVisibleTo(&widget)) check(label->text());
+    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&widget)) check(button->text());
+    for (const QComboBox* combo : widget.findChildren<QComboBox*>())
+        if (combo->isVisibleTo(&widget))
+            for (int i = 0; i < combo->count(); ++i) check(combo->itemText(i));
+    for (const QTextEdit* edit : widget.findChildren<QTextEdit*>()) check(edit->placeholderText());
+    for (const QPlainTextEdit* edit : widget.findChildren<QPlainTextEdit*>()) check(edit->placeholderText());
+    return found;
+}
+
+}  // namespace senzo::testing
