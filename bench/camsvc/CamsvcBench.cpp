@@ -1,23 +1,29 @@
 // What the camera road costs while it runs: the real Camsvc -debug on the demo camera with a
-// consumer named TorvexSenzo taking frames at 1 or 5 per second, measured from /proc (the
-// service's processor time over the wall time, as % of one core, and its memory), and the
-// channel hand-off (add + get) beside one memcpy of the same frame, both timed in this run.
+// consumer named TorvexSenzo taking frames at 1 or 5 per second (or keeping the service alive
+// with the camera off), measured from /proc: the service's processor time over the wall time
+// (% of one core) and its memory. In the same run: the channel hand-off (add + get) beside one
+// memcpy of the same frame, and what a thread that only wakes 30 times a second costs on this
+// machine (the floor under any 30 frames-per-second camera stream).
 //
-//   camsvc_bench [--seconds N] [--warmup N] [--only WIDTHxHEIGHT@RATE] [--no-service]
+//   camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]
 //
-// Everything runs in a private runtime folder, so a running program is never met.
+// NAME is one of 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off. Everything runs in a
+// private runtime folder, so a running program is never met.
 #include "framechannel/FrameChannel.h"
 #include "platform/Process.h"
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,6 +39,7 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     int seconds = 30;
     int warmup = 5;
+    int repeat = 1;
     std::string only;
     bool service = true;
 };
@@ -40,11 +47,23 @@ struct Options {
 struct Case {
     int width;
     int height;
-    int rate;  // frames per second the consumer takes
+    int rate;  // frames per second the consumer takes; 0: the camera stays off
     std::string name() const {
-        return std::to_string(width) + "x" + std::to_string(height) + "@" + std::to_string(rate);
+        return rate == 0 ? "off" : std::to_string(width) + "x" + std::to_string(height) + "@" + std::to_string(rate);
     }
 };
+
+double loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    double one = 0.0;
+    in >> one;
+    return one;
+}
+
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
 
 // Processor time of a whole process (all its threads) in clock ticks; none once it is gone.
 std::optional<long long> processorTicks(pid_t pid) {
@@ -58,14 +77,12 @@ std::optional<long long> processorTicks(pid_t pid) {
         return std::nullopt;
     std::istringstream fields(text.substr(close + 2));
     std::string field;
-    long long utime = 0, stime = 0;
+    long long utime = 0;
     for (int i = 3; fields >> field; ++i) {
         if (i == 14)
             utime = std::stoll(field);
-        if (i == 15) {
-            stime = std::stoll(field);
-            return utime + stime;
-        }
+        if (i == 15)
+            return utime + std::stoll(field);
     }
     return std::nullopt;
 }
@@ -102,11 +119,26 @@ std::optional<Usage> measure(pid_t pid, std::chrono::seconds window) {
     return u;
 }
 
-double loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    double one = 0.0;
-    in >> one;
-    return one;
+// % of one core that a thread doing nothing but waking 30 times a second uses here.
+double wakeFloor(std::chrono::seconds window) {
+    double percent = 0.0;
+    std::thread([&] {
+        std::mutex m;
+        std::condition_variable never;
+        timespec c0{}, c1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+        const auto start = Clock::now();
+        auto next = start;
+        std::unique_lock<std::mutex> lock(m);
+        while (next < start + window) {
+            next += std::chrono::microseconds(33'333);
+            never.wait_until(lock, next);
+        }
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+        const double used = static_cast<double>(c1.tv_sec - c0.tv_sec) + (c1.tv_nsec - c0.tv_nsec) / 1e9;
+        percent = 100.0 * used / std::chrono::duration<double>(Clock::now() - start).count();
+    }).join();
+    return percent;
 }
 
 bool writeScene(const std::string& dir, const Case& c) {
@@ -118,10 +150,10 @@ bool writeScene(const std::string& dir, const Case& c) {
 }
 
 // One service run with one consumer; the consumer runs warm-up + window + a margin.
-void runCase(const Options& o, const std::string& dir, const Case& c) {
+std::optional<Usage> runCase(const Options& o, const std::string& dir, const Case& c, std::string& consumerSaid) {
     if (!writeScene(dir, c)) {
-        std::printf("%-14s cannot write the scene\n", c.name().c_str());
-        return;
+        consumerSaid = "cannot write the scene";
+        return std::nullopt;
     }
     const int consumerSeconds = o.warmup + o.seconds + 3;
     platform::StartOptions capture;
@@ -130,34 +162,26 @@ void runCase(const Options& o, const std::string& dir, const Case& c) {
         {SENZO_BENCH_CONSUMER, std::to_string(c.rate), std::to_string(consumerSeconds)}, capture);
     auto service = platform::startProcess({std::string(SENZO_DIST_DIR) + "/Camsvc", "-debug"}, capture);
     if (!consumer || !service) {
-        std::printf("%-14s cannot start %s\n", c.name().c_str(), consumer ? "Camsvc" : "the consumer");
-        return;
+        consumerSaid = consumer ? "Camsvc did not start" : "the consumer did not start";
+        return std::nullopt;
     }
     service->readFirstLine(std::chrono::seconds(5));  // its greeting; the rest is drained
     std::this_thread::sleep_for(std::chrono::seconds(o.warmup));
-    const auto serviceUsage = measure(service->pid(), std::chrono::seconds(o.seconds));
-    const auto frames = consumer->readFirstLine(std::chrono::seconds(consumerSeconds + 10));
+    const auto usage = measure(service->pid(), std::chrono::seconds(o.seconds));
+    const auto said = consumer->readFirstLine(std::chrono::seconds(consumerSeconds + 10));
+    consumerSaid = said ? *said : "no answer";
     ::kill(service->pid(), SIGTERM);
     if (!service->waitFor(std::chrono::seconds(20)))
         service->terminate();
     consumer->terminate();
-    if (!serviceUsage) {
-        std::printf("%-14s Camsvc ended early\n", c.name().c_str());
-        return;
-    }
-    std::printf("%-14s Camsvc %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   consumer: %s\n",
-                c.name().c_str(), serviceUsage->cpuPercent, serviceUsage->rssMiB, serviceUsage->peakRssMiB,
-                frames ? frames->c_str() : "no answer");
-    std::fflush(stdout);
+    if (!usage)
+        consumerSaid += " (Camsvc ended early)";
+    return usage;
 }
 
-double medianOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
-// add + get through a channel of our own names, and memcpy of the same frame into the same
-// destination, timed in turns so both see the same machine.
+// add + get through a channel of our own names, one memcpy of the same frame into the same
+// destination, and two memcpy through a buffer of a slot's size (the hand-off's two copies
+// without the channel), timed in turns so all three see the same machine.
 void handOff(int width, int height) {
     const auto names = framechannel::ChannelNames::withTag("bench-" + std::to_string(getpid()));
     auto channel = framechannel::FrameChannel::open(names);
@@ -169,9 +193,10 @@ void handOff(int width, int height) {
     std::vector<std::uint8_t> frame(size);
     for (std::size_t i = 0; i < frame.size(); ++i)
         frame[i] = static_cast<std::uint8_t>(i * 7);
-    std::vector<std::uint8_t> out(2592u * 1944u * 3u);
-    std::vector<double> handOffs, copies;
-    for (int round = 0; round < 420; ++round) {
+    std::vector<std::uint8_t> out(2592u * 1944u * 3u), between(size);
+    std::vector<double> handOffs, copies, pairs;
+    auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+    for (int round = 0; round < 1020; ++round) {
         const auto t0 = Clock::now();
         channel->addImage(frame.data(), size, width, height, 1);
         std::uint64_t got = out.size(), ts = 0;
@@ -179,19 +204,25 @@ void handOff(int width, int height) {
         channel->getImage(out.data(), &got, &w, &h, &ts);
         const auto t1 = Clock::now();
         std::memcpy(out.data(), frame.data(), size);
-        const auto t2 = Clock::now();
         asm volatile("" : : "r"(out.data()) : "memory");
+        const auto t2 = Clock::now();
+        std::memcpy(between.data(), frame.data(), size);
+        asm volatile("" : : "r"(between.data()) : "memory");
+        std::memcpy(out.data(), between.data(), size);
+        asm volatile("" : : "r"(out.data()) : "memory");
+        const auto t3 = Clock::now();
         if (round >= 20) {  // first touches and cache warm-up
-            handOffs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            copies.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            handOffs.push_back(us(t0, t1));
+            copies.push_back(us(t1, t2));
+            pairs.push_back(us(t2, t3));
         }
     }
     channel.reset();
     platform::SharedSegment::unlink(names.section);
     platform::SharedSegment::unlink(names.mutex);
-    const double h = medianOf(handOffs), c = medianOf(copies);
-    std::printf("hand-off %4dx%-4d add+get %7.1f us   memcpy %7.1f us   ratio %.2f\n", width, height, h, c,
-                c > 0 ? h / c : 0.0);
+    const double h = medianOf(handOffs), c = medianOf(copies), p = medianOf(pairs);
+    std::printf("hand-off %4dx%-4d add+get %7.1f us   memcpy %7.1f us   ratio %.2f   (two memcpy: %.2f)\n", width, height,
+                h, c, c > 0 ? h / c : 0.0, c > 0 ? p / c : 0.0);
     std::fflush(stdout);
 }
 
@@ -199,14 +230,16 @@ std::optional<Options> parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--seconds" || a == "--warmup" || a == "--only") && i + 1 < argc) {
+        if ((a == "--seconds" || a == "--warmup" || a == "--repeat" || a == "--only") && i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--only")
                 o.only = v;
             else if (a == "--seconds")
                 o.seconds = std::max(1, std::atoi(v.c_str()));
-            else
+            else if (a == "--warmup")
                 o.warmup = std::max(0, std::atoi(v.c_str()));
+            else
+                o.repeat = std::max(1, std::atoi(v.c_str()));
         } else if (a == "--no-service") {
             o.service = false;
         } else {
@@ -221,8 +254,8 @@ std::optional<Options> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: camsvc_bench [--seconds N] [--warmup N] [--only WIDTHxHEIGHT@RATE] [--no-service]\n");
+        std::fprintf(stderr, "usage: camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]\n"
+                             "NAME: 1280x720@1, 1280x720@5, 640x480@1, 640x480@5 or off\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -238,18 +271,41 @@ int main(int argc, char** argv) {
     setenv("SENZO_DEMO_SCENE", (dir + "/scene.txt").c_str(), 1);
 
     std::printf("load average %.1f on %ld processors\n", loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));
     if (options->service) {
-        std::printf("Camsvc -debug, demo camera at 30 frames a second, %d s measured after %d s\n",
+        std::printf("Camsvc -debug, demo camera at 30 frames a second, consumer taking 1 or 5 a second (off: camera "
+                    "off), %d s measured after %d s\n",
                     options->seconds, options->warmup);
-        for (const Case c : {Case{1280, 720, 1}, Case{1280, 720, 5}, Case{640, 480, 1}, Case{640, 480, 5}})
-            if (options->only.empty() || options->only == c.name())
-                runCase(*options, dir, c);
+        const Case cases[] = {{1280, 720, 1}, {1280, 720, 5}, {640, 480, 1}, {640, 480, 5}, {640, 480, 0}};
+        for (const Case& c : cases) {
+            if (!options->only.empty() && options->only != c.name())
+                continue;
+            std::vector<double> percents;
+            for (int run = 0; run < options->repeat; ++run) {
+                std::string said;
+                const auto usage = runCase(*options, dir, c, said);
+                if (usage) {
+                    percents.push_back(usage->cpuPercent);
+                    std::printf("%-11s Camsvc %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   consumer: %s   "
+                                "load %.1f\n",
+                                c.name().c_str(), usage->cpuPercent, usage->rssMiB, usage->peakRssMiB, said.c_str(),
+                                loadAverage());
+                } else {
+                    std::printf("%-11s %s\n", c.name().c_str(), said.c_str());
+                }
+                std::fflush(stdout);
+            }
+            if (percents.size() > 1)
+                std::printf("%-11s median %.2f %% of one core over %zu runs\n", c.name().c_str(), medianOf(percents),
+                            percents.size());
+        }
     }
     handOff(640, 480);
     handOff(1280, 720);
-    // The desktop program (TorvexSenzo from the demo program folder under Xvfb) is measured
-    // here once it is built.
+    // The desktop program (TorvexSenzo from the demo program folder under Xvfb, one frame a
+    // second) is measured here once it is built.
     std::printf("TorvexSenzo: not built yet, not measured\n");
+    std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));
     std::printf("load average %.1f\n", loadAverage());
     std::filesystem::remove_all(dir);
     return 0;
