@@ -38,7 +38,7 @@ struct SceneFile {
     std::chrono::system_clock::time_point written = std::chrono::system_clock::now();
 };
 
-SceneFile readSceneFile(const std::string& path) {
+SceneFile loadSceneFile(const std::string& path) {
     SceneFile f;
     // Non-blocking and regular files only: a pipe put in its place must not stall a stream.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -133,7 +133,7 @@ ScenePtr readScene() {
     }
     if (!cache->folderChanged() && cache->scene)
         return cache->scene;
-    SceneFile file = readSceneFile(cache->path);
+    SceneFile file = loadSceneFile(cache->path);
     if (cache->scene && file.present && file.text == cache->text && file.written == cache->written)
         return cache->scene;
     auto snap = std::make_shared<SceneSnapshot>();

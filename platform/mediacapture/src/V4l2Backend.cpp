@@ -257,7 +257,8 @@ private:
             }
             FrameRef frame;
             if (buf.index < buffers_.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR))
-                frame = receive(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused);
+                frame = receive(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused,
+                                buffers_[buf.index].second);
             io_->ioctl(fd_, VIDIOC_QBUF, &buf);
             if (frame)
                 deliver(std::move(frame));
@@ -271,13 +272,16 @@ private:
     // What the camera gave, as it came (the driver's buffer goes back to it at once).
     struct RawFrame {
         std::shared_ptr<PixelBlock> bytes;
+        std::size_t used;
         std::uint32_t fourcc;
         int width, height, stride;
     };
 
     // Keeps the camera's bytes and leaves the conversion (an MJPG decode costs milliseconds) to
     // the reader that takes the frame; frames it drops for newer ones are never converted.
-    FrameRef receive(const std::uint8_t* data, std::size_t size) {
+    // `capacity` is the driver buffer's size: compressed frames of any length then share one
+    // size of pooled memory.
+    FrameRef receive(const std::uint8_t* data, std::size_t size, std::size_t capacity) {
         const std::size_t plane = static_cast<std::size_t>(stride_) * height_;
         std::size_t keep = 0;
         std::optional<DepthMediaFrame> depth;
@@ -302,7 +306,10 @@ private:
         }
         if (keep == 0 || size < keep || width_ <= 0 || height_ <= 0)
             return nullptr;
-        auto raw = std::make_shared<RawFrame>(RawFrame{PixelBlock::take(keep), fourcc_, width_, height_, stride_});
+        const std::size_t block = fourcc_ == V4L2_PIX_FMT_MJPEG ? capacity : keep;
+        if (keep > block)
+            return nullptr;
+        auto raw = std::make_shared<RawFrame>(RawFrame{PixelBlock::take(block), keep, fourcc_, width_, height_, stride_});
         std::memcpy(raw->bytes->data(), data, keep);
         BitmapMaker maker = [raw] { return convert(*raw); };
         return std::make_shared<MediaFrameReference>(kind_, nullptr,
@@ -326,7 +333,7 @@ private:
                 break;
             case V4L2_PIX_FMT_MJPEG:
                 bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
-                if (libyuv::MJPGToARGB(data, raw.bytes->size(), bmp->bytes(), bmp->stride(), w, h, w, h) != 0)
+                if (libyuv::MJPGToARGB(data, raw.used, bmp->bytes(), bmp->stride(), w, h, w, h) != 0)
                     return nullptr;
                 break;
             default: {  // GREY, Y16, Z16
