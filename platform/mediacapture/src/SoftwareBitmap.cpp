@@ -75,11 +75,6 @@ PixelBlock::~PixelBlock() {
     }
 }
 
-std::size_t PixelBlock::pooledCount() {
-    std::lock_guard<std::mutex> lock(pool().mutex);
-    return pool().free.size();
-}
-
 SoftwareBitmap::SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha,
                                int stride)
     : format_(format), width_(width), height_(height), alpha_(alpha) {

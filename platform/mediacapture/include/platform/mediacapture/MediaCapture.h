@@ -234,9 +234,6 @@ public:
     std::uint8_t* data() const { return data_.get(); }
     std::size_t size() const { return size_; }
 
-    // Blocks waiting in the pool for reuse.
-    static std::size_t pooledCount();
-
 private:
     PixelBlock(std::unique_ptr<std::uint8_t[]> data, std::size_t size);
     std::unique_ptr<std::uint8_t[]> data_;
