@@ -1,0 +1,115 @@
+#include "mainwindow/ScreenManager.h"
+
+#include <QTimer>
+
+#include "core/FeatureSettings.h"
+#include "core/SettingsStore.h"
+#include "core/Telemetry.h"
+#include "platform/Displays.h"
+#include "popups/ExScreenNotices.h"
+
+ScreenManager::ScreenManager(SwitchStatusReport reportSwitchStatus, MonitorCount countMonitors, QObject* parent)
+    : QObject(parent),
+      savedAttention_(activeSettings.attentionCalculateEnabled),
+      savedPosture_(activeSettings.postureCalculateEnabled),
+      savedDistance_(activeSettings.distanceCalculateEnabled),
+      savedFatigue_(activeSettings.fatigueCalculateEnabled),
+      pollTimer_(new QTimer(this)),
+      reportSwitchStatus_(std::move(reportSwitchStatus)),
+      countMonitors_(countMonitors ? std::move(countMonitors) : MonitorCount(&platform::countMonitors)) {
+    pollTimer_->setInterval(kPollIntervalMs);
+    connect(pollTimer_, &QTimer::timeout, this, &ScreenManager::onCheckScreen);
+    pollTimer_->start();
+}
+
+ScreenManager::~ScreenManager() { pollTimer_->stop(); }
+
+void ScreenManager::onCheckScreen() {
+    const int count = countMonitors_();
+    if (count == lastMonitorCount_) return;
+    Telemetry::instance()->trackValue(TelemetryKeys::ScreenCount, count, u"Switch", u"Status");
+    if (lastMonitorCount_ <= 1 && count > 1)
+        onScreenAdded();
+    else if (lastMonitorCount_ > 1 && count == 1)
+        onScreenRemoved();
+    lastMonitorCount_ = count;
+}
+
+void ScreenManager::onScreenAdded() {
+    externalMonitorConnected = true;
+    if (!snoozeExMonitor) {
+        monitorSnoozeActive = false;
+        if (!batterySnoozeActive) snoozeInForce = false;
+        return;
+    }
+    const CameraSwitches on = activeCameraSwitches();
+    if (!on.any()) return;
+    monitorSnoozeActive = true;
+    snoozeInForce = true;
+    buildSnoozedSettings();
+    if (on.distance) emit sigEnableDistance(false);
+    if (on.posture) emit sigEnablePosture(false);
+    if (on.attention) emit sigEnableAttention(false);
+    if (on.fatigue) emit sigEnableFatigue(false);
+    emit sigSwitchStatusChanged();
+    if (!canExMonitorConnectHintShow) return;
+    exScreenNotice_.reset();
+    exScreenNotice_ = std::make_unique<ExScreenRemindWgt>();
+    connect(exScreenNotice_.get(), &ExScreenRemindWgt::sigStillOpenCurava, this, &ScreenManager::onSigStillOpenCurava);
+    exScreenNotice_->show();
+}
+
+void ScreenManager::onScreenRemoved() {
+    externalMonitorConnected = false;
+    RestoreStatusAndRemind(true);
+    if (reportSwitchStatus_) reportSwitchStatus_();
+}
+
+void ScreenManager::RestoreStatusAndRemind(bool needPopWin) {
+    // A snooze that the battery still justifies stays; the power processor ends it on mains.
+    if (!snoozeInForce || !onACPower) return;
+    restoreSettings();
+    if (needPopWin && activeCameraSwitches().any() && canExMonitorConnectHintShow) {
+        exScreenRemovedNotice_.reset();
+        exScreenRemovedNotice_ = std::make_unique<ExScreenRemoveRemindWgt>();
+        exScreenRemovedNotice_->show();
+    }
+}
+
+void ScreenManager::restoreSettings() {
+    monitorSnoozeActive = false;
+    snoozeInForce = false;
+    SettingsStore().selectActiveSettings();
+    emit sigRestoreNoExMonitorStatus();
+    emit sigSwitchStatusChanged();
+}
+
+void ScreenManager::onSigStillOpenCurava() { restoreSettings(); }
+
+void ScreenManager::onSigSnoozeExMonitorChanged() {
+    if (!snoozeExMonitor) externalMonitorConnected = false;
+    const int count = countMonitors_();
+    lastMonitorCount_ = count;
+    if (count <= 1) return;
+    if (snoozeExMonitor)
+        onScreenAdded();
+    else
+        RestoreStatusAndRemind(false);
+}
+
+void ScreenManager::restoreSwitchesAtExit() {
+    if (platform::displays().screenCount() <= 1 || MoreScreenStatus) return;
+    MoreScreenStatus = true;
+    activeSettings.distanceCalculateEnabled = savedDistance_;
+    activeSettings.postureCalculateEnabled = savedPosture_;
+    activeSettings.attentionCalculateEnabled = savedAttention_;
+    activeSettings.fatigueCalculateEnabled = savedFatigue_;
+}
+
+void ScreenManager::clearSwitchesAtExit() {
+    MoreScreenStatus = true;
+    activeSettings.distanceCalculateEnabled = false;
+    activeSettings.postureCalculateEnabled = false;
+    activeSettings.attentionCalculateEnabled = false;
+    activeSettings.fatigueCalculateEnabled = false;
+}
