@@ -354,7 +354,7 @@ void drawBatteryIcon(QPainter& p, const QRectF& r, const QColor& accent, bool ch
     p.setBrush(accent.lighter(175));
     p.drawEllipse(r.adjusted(1, 1, -1, -1));
     // The body with its terminal, outlined in the accent; the level inside.
-    const QRectF body(r.left() + u * 2.2, r.top() + u * 3.5, u * 5.2, u * 3.0);
+    const QRectF body(r.left() + u * 1.6, r.top() + u * 3.3, u * 6.0, u * 3.4);
     p.setBrush(accent);
     p.drawRoundedRect(QRectF(body.right() + u * 0.15, body.center().y() - u * 0.7, u * 0.7, u * 1.4), u * 0.25, u * 0.25);
     p.drawRoundedRect(body, u * 0.6, u * 0.6);

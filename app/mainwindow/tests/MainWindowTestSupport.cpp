@@ -33,6 +33,9 @@ QString activeSwitches() {
     return s;
 }
 
+MainWindowTest::MainWindowTest() = default;
+MainWindowTest::~MainWindowTest() = default;
+
 void MainWindowTest::SetUp() {
     unsetenv("TRAK_FAIL_INITIALIZE");
     std::filesystem::remove(trak::recordFilePath());

@@ -30,6 +30,8 @@ QString activeSwitches();
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
     void SetUp() override;
     void TearDown() override;
 

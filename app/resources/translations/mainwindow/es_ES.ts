@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>Sin conexión a la corriente. Para ahorrar energía, los avisos de distancia, postura, atención y cansancio se han desactivado por ahora.</translation>
+        <translation>Sin corriente externa. Para ahorrar energía, los avisos de distancia, postura, atención y cansancio están desactivados por ahora.</translation>
     </message>
 </context>
 <context>

@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>Connected to external power supply</source>
-        <translation>外部電源に接続されました</translation>
+        <translation>外部電源に接続されました。&lt;br/&gt;</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>。距離</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>posture</source>
-        <translation>。姿勢</translation>
+        <translation>姿勢</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source> and posture</source>
-        <translation>と姿勢</translation>
+        <translation>・姿勢</translation>
     </message>
     <message>
         <source>attention</source>
-        <translation>。集中</translation>
+        <translation>集中</translation>
     </message>
     <message>
         <source>, attention</source>
@@ -56,15 +56,15 @@
     </message>
     <message>
         <source> and attention</source>
-        <translation>と集中</translation>
+        <translation>・集中</translation>
     </message>
     <message>
         <source> and fatigue</source>
-        <translation>と疲労</translation>
+        <translation>・疲労</translation>
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>。疲労</translation>
+        <translation>疲労</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation>の通知を再開しました。</translation>
+        <translation>&lt;br/&gt;以上の通知を再開しました。</translation>
     </message>
 </context>
 </TS>

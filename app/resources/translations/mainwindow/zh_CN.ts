@@ -17,7 +17,8 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>未连接外部电源。为节省电量，距离、坐姿、注意力和疲劳度提醒已暂时关闭。</translation>
+        <translation>未连接外部电源。
+为节省电量，距离、坐姿、注意力和疲劳度提醒已暂时关闭。</translation>
     </message>
 </context>
 <context>
@@ -28,15 +29,15 @@
     </message>
     <message>
         <source>Connected to external power supply</source>
-        <translation>已连接外部电源</translation>
+        <translation>已连接外部电源。&lt;br/&gt;</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>，距离</translation>
+        <translation>距离</translation>
     </message>
     <message>
         <source>posture</source>
-        <translation>，坐姿</translation>
+        <translation>坐姿</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -48,7 +49,7 @@
     </message>
     <message>
         <source>attention</source>
-        <translation>，注意力</translation>
+        <translation>注意力</translation>
     </message>
     <message>
         <source>, attention</source>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>，疲劳度</translation>
+        <translation>疲劳度</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
@@ -72,7 +73,7 @@
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation>提醒已重新开启。</translation>
+        <translation>&lt;br/&gt;提醒已重新开启。</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,8 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>未連接外部電源。為節省電量，距離、坐姿、注意力和疲勞度提醒已暫時關閉。</translation>
+        <translation>未連接外部電源。
+為節省電量，距離、坐姿、注意力和疲勞度提醒已暫時關閉。</translation>
     </message>
 </context>
 <context>
@@ -28,15 +29,15 @@
     </message>
     <message>
         <source>Connected to external power supply</source>
-        <translation>已連接外部電源</translation>
+        <translation>已連接外部電源。&lt;br/&gt;</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>，距離</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>posture</source>
-        <translation>，坐姿</translation>
+        <translation>坐姿</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -48,7 +49,7 @@
     </message>
     <message>
         <source>attention</source>
-        <translation>，注意力</translation>
+        <translation>注意力</translation>
     </message>
     <message>
         <source>, attention</source>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>，疲勞度</translation>
+        <translation>疲勞度</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
@@ -72,7 +73,7 @@
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation>提醒已重新開啟。</translation>
+        <translation>&lt;br/&gt;提醒已重新開啟。</translation>
     </message>
 </context>
 </TS>
