@@ -8,6 +8,7 @@ PACKAGES=(
   libopencv-dev libcurl4-openssl-dev libtinyxml2-dev libyuv-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libonnx-dev libprotobuf-dev protobuf-compiler python3-onnx python3-numpy python3-opencv
+  libxnnpack-dev libcpuinfo-dev libpthreadpool-dev
   xvfb xauth x11-utils imagemagick espeak-ng fonts-noto-cjk fonts-dejavu-core
   pulseaudio libpulse-dev libudev-dev libsystemd-dev ca-certificates openssl dbus
 )

@@ -10,6 +10,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,16 +20,30 @@ using senzo::inference::testing::ProgramModels;
 
 namespace {
 
-class RealNetworks : public ::testing::Test {
+// Every case runs on both back ends: as the program chooses (XNNPACK for the shipped networks)
+// and on OpenCV alone.
+class RealNetworks : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite()
+    // The libraries read SENZO_INFERENCE_ENGINE when they load their networks.
+    static const ProgramModels& models()
     {
-        testing::internal::CaptureStdout();
-        models_ = std::make_unique<ProgramModels>((senzo::testing::distDir() / "model").string());
-        testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(models_->ready());
+        auto& set = sets_[GetParam()];
+        if (!set) {
+            const char* old = std::getenv("SENZO_INFERENCE_ENGINE");
+            const std::string kept = old ? old : "";
+            ::setenv("SENZO_INFERENCE_ENGINE", GetParam(), 1);
+            testing::internal::CaptureStdout();
+            testing::internal::CaptureStderr();
+            set = std::make_unique<ProgramModels>((senzo::testing::distDir() / "model").string());
+            testing::internal::GetCapturedStdout();
+            chosen_ = testing::internal::GetCapturedStderr();
+            old ? ::setenv("SENZO_INFERENCE_ENGINE", kept.c_str(), 1) : ::unsetenv("SENZO_INFERENCE_ENGINE");
+        }
+        return *set;
     }
-    static void TearDownTestSuite() { models_.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(models().ready()); }
+    static void TearDownTestSuite() { sets_.clear(); }
 
     static cv::Mat portrait(const char* name)
     {
@@ -38,7 +54,7 @@ protected:
 
     static Detection look(const cv::Mat& rgb)
     {
-        const Detection d = senzo::inference::testing::detect(*models_, rgb);
+        const Detection d = senzo::inference::testing::detect(models(), rgb);
         if (d.box.x >= 0) {
             EXPECT_EQ(d.distanceStatus, 0);
             EXPECT_EQ(d.headStatus, 0);
@@ -55,12 +71,22 @@ protected:
         return n;
     }
 
-    static std::unique_ptr<ProgramModels> models_;
+    static std::map<std::string, std::unique_ptr<ProgramModels>> sets_;
+    static std::string chosen_;  // what the libraries said about their back ends
 };
 
-std::unique_ptr<ProgramModels> RealNetworks::models_;
+std::map<std::string, std::unique_ptr<ProgramModels>> RealNetworks::sets_;
+std::string RealNetworks::chosen_;
 
-TEST_F(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes)
+TEST_P(RealNetworks, EachNetworkSaysWhatRunsIt)
+{
+    const std::string expected = std::string(GetParam()) == "opencv" || !SENZO_WITH_XNNPACK ? "OpenCV" : "XNNPACK";
+    for (const char* name : {"torsoval_real", "headrix_real", "ocumo_real"})
+        EXPECT_NE(chosen_.find(std::string("\"") + name + "\" runs on " + expected), std::string::npos)
+            << name << " in:\n" << chosen_;
+}
+
+TEST_P(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes)
 {
     const Detection f = look(portrait("portrait.jpg"));
     ASSERT_EQ(f.status, 0);
@@ -84,7 +110,7 @@ TEST_F(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes)
     EXPECT_EQ(f.scores[0].eyeClosed, 0.f);
 }
 
-TEST_F(RealNetworks, PaintedShutEyesCountAsClosed)
+TEST_P(RealNetworks, PaintedShutEyesCountAsClosed)
 {
     const Detection f = look(portrait("portrait-eyes-closed.jpg"));
     ASSERT_GE(f.box.x, 0.f);
@@ -93,11 +119,14 @@ TEST_F(RealNetworks, PaintedShutEyesCountAsClosed)
     EXPECT_GT(f.scores[0].eyeClosed, 0.f);
 }
 
-TEST_F(RealNetworks, NobodyInAnEmptyRoom)
+TEST_P(RealNetworks, NobodyInAnEmptyRoom)
 {
     const Detection f = look(cv::Mat(480, 640, CV_8UC3, cv::Scalar(120, 110, 100)));
     EXPECT_EQ(f.status, 0);
     EXPECT_EQ(f.box.x, -1.f);
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RealNetworks, ::testing::Values("auto", "opencv"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

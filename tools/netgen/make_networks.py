@@ -421,6 +421,30 @@ def engine_echo():
     return g.model([("x", [1, 3, 2, 4])], [("y", [1, 3, 2, 4]), ("a_relu", [1, 3, 2, 4])])
 
 
+def engine_operators():
+    """Operator forms the shipped networks do not use, for comparing the engine's back ends: same
+    padding, dilation, absolute values, padded pooling, padding with a value, resizing by scales
+    with aligned corners, concatenation along the width, and an old-style soft-max over C x H x W
+    (which XNNPACK cannot take: it stays in an OpenCV tail)."""
+    g = Net("engine_operators", 16)
+    rng = np.random.default_rng(7)
+    x = g.sub("x", g.const([0.5]))
+    x = g.op("Conv", [x, g.const(rng.normal(0, 0.4, (8, 3, 3, 3))), g.const(rng.normal(0, 0.1, 8))],
+             kernel_shape=[3, 3], strides=[2, 2], auto_pad="SAME_UPPER")
+    x = g.op("Conv", [x, g.const(rng.normal(0, 0.2, (8, 8, 3, 3)))], kernel_shape=[3, 3], dilations=[2, 2],
+             pads=[2, 2, 2, 2])
+    x = g.op("Abs", [g.op("Clip", [x], min=-0.5, max=0.6)])
+    x = g.op("MaxPool", [x], kernel_shape=[3, 3], strides=[2, 2], pads=[1, 1, 1, 1])
+    x = g.op("Pad", [x, g.const_i64([0, 0, 1, 2, 0, 0, 2, 1]), g.const(0.25)], mode="constant")
+    up = g.op("Resize", [x, g.const([]), g.const([1.0, 1.0, 2.0, 2.0])], mode="linear",
+              coordinate_transformation_mode="align_corners")
+    wide = g.concat([up, g.sigmoid(up)], "operators", axis=3)
+    g.op("Softmax", [g.op("GlobalAveragePool", [wide])], "soft_channels", axis=1)
+    g.op("Softmax", [up], "soft_flat", axis=1)
+    return g.model([("x", [1, 3, 16, 16])],
+                   [("operators", [1, 8, 14, 28]), ("soft_channels", [1, 8, 1, 1]), ("soft_flat", [1, 8, 14, 14])])
+
+
 # --- main -----------------------------------------------------------------------------------
 
 
@@ -458,6 +482,7 @@ def main():
         "ocumo_flat": ocumo_flat(),
         "headrix_short": headrix_short(),
         "engine_echo": engine_echo(),
+        "engine_operators": engine_operators(),
         "torsoval_shaped": torsoval_shaped(),
         "ocumo_shaped": ocumo_shaped(),
         "headrix_shaped": headrix_shaped(),

@@ -1,15 +1,39 @@
 #include "inference/Engine.h"
 
+#include "Executors.h"
+
 #include <google/protobuf/text_format.h>
 #include <onnx/onnx_pb.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <utility>
 
 namespace senzo::inference {
+
+namespace detail {
+struct ParsedModel {
+    onnx::ModelProto model;
+};
+}  // namespace detail
+
 namespace {
+
+// Each distinct line once per process: a network loaded again, or by another handle, says
+// nothing new.
+void reportOnce(const std::string& line)
+{
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (said.insert(line).second)
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 std::size_t elementSize(int dataType)
 {
@@ -86,10 +110,26 @@ std::vector<int> dimsOf(const onnx::ValueInfoProto& info)
 
 }  // namespace
 
+Backend requestedBackend()
+{
+    const char* value = std::getenv("SENZO_INFERENCE_ENGINE");
+    std::string text = value ? value : "";
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (text == "xnnpack")
+        return Backend::Xnnpack;
+    if (text == "opencv")
+        return Backend::OpenCv;
+    if (!text.empty() && text != "auto")
+        reportOnce("inference: SENZO_INFERENCE_ENGINE=" + std::string(value) +
+                   " is not auto, xnnpack or opencv; choosing automatically");
+    return Backend::Auto;
+}
+
 std::shared_ptr<Network> Network::read(const std::string& description, const std::uint8_t* weights,
                                        std::size_t weightsSize)
 {
-    onnx::ModelProto model;
+    auto parsed = std::make_shared<detail::ParsedModel>();
+    onnx::ModelProto& model = parsed->model;
     if (!google::protobuf::TextFormat::ParseFromString(description, &model))
         throw EngineError("cannot parse the network description");
     auto* graph = model.mutable_graph();
@@ -124,18 +164,7 @@ std::shared_ptr<Network> Network::read(const std::string& description, const std
     if (network->inputs_.empty() || network->outputs_.empty())
         throw EngineError("network without inputs or outputs");
 
-    std::string bytes;
-    if (!model.SerializeToString(&bytes))
-        throw EngineError("cannot serialise the network");
-    try {
-        network->net_ = cv::dnn::readNetFromONNX(bytes.data(), bytes.size());
-        network->net_.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
-        network->net_.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
-    } catch (const cv::Exception& e) {
-        throw EngineError(std::string("cannot load the network: ") + e.what());
-    }
-    if (network->net_.empty())
-        throw EngineError("the network is empty");
+    network->model_ = std::move(parsed);
     return network;
 }
 
@@ -146,11 +175,12 @@ void Network::setBatchSize(int n)
             in.dims[0] = n;
 }
 
-InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& inputName,
-                           InputLayout layout)
-    : network_(std::move(network)), inputName_(inputName), layout_(layout)
+InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& inputName, InputLayout layout,
+                           Backend backend)
+    : layout_(layout)
 {
-    const auto& inputs = network_->inputs();
+    // The request keeps only what it loaded: the parsed description goes with the network.
+    const auto& inputs = network->inputs();
     auto it = std::find_if(inputs.begin(), inputs.end(),
                            [&](const PortInfo& p) { return p.name == inputName; });
     if (it == inputs.end())
@@ -161,40 +191,44 @@ InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& 
     channels_ = it->dims[1];
     height_ = it->dims[2];
     width_ = it->dims[3];
-    const int planarDims[4] = {1, channels_, height_, width_};
-    planar_.create(4, planarDims, CV_32F);
-    planar_.setTo(0);
-    if (layout_ == InputLayout::Planar) {
-        input_ = planar_;
-    } else {
-        const int nhwcDims[4] = {1, height_, width_, channels_};
-        input_.create(4, nhwcDims, CV_32F);
-        input_.setTo(0);
-    }
-    for (const auto& out : network_->outputs())
+    for (const auto& out : network->outputs())
         outputNames_.push_back(out.name);
+
+    detail::LoadedNetwork loaded = detail::loadNetwork(network->model_->model, *it, outputNames_, backend);
+    reportOnce(loaded.report);
+    executor_ = std::move(loaded.executor);
+    runsOn_ = loaded.runsOn;
+    const std::size_t size = static_cast<std::size_t>(channels_) * height_ * width_;
+    if (executor_->layout() == layout_) {
+        input_ = executor_->input();
+        std::fill(input_, input_ + size, 0.f);
+    } else {
+        callerInput_.assign(size, 0.f);
+        input_ = callerInput_.data();
+    }
 }
+
+InferRequest::~InferRequest() = default;
 
 void InferRequest::infer()
 {
-    if (layout_ == InputLayout::NHWC) {
-        // Interleaved H x W x C into C planes of H x W.
-        cv::Mat interleaved(height_, width_, CV_MAKETYPE(CV_32F, channels_), input_.ptr<float>());
+    if (input_ != executor_->input()) {
+        // Between interleaved H x W x C and C planes of H x W.
+        float* target = executor_->input();
         std::vector<cv::Mat> planes;
         for (int c = 0; c < channels_; ++c)
             planes.emplace_back(height_, width_, CV_32F,
-                                planar_.ptr<float>() + static_cast<std::size_t>(c) * height_ * width_);
-        cv::split(interleaved, planes);
+                                (layout_ == InputLayout::Planar ? input_ : target) +
+                                    static_cast<std::size_t>(c) * height_ * width_);
+        const int interleaved = CV_MAKETYPE(CV_32F, channels_);
+        if (layout_ == InputLayout::NHWC) {
+            cv::split(cv::Mat(height_, width_, interleaved, input_), planes);
+        } else {
+            cv::Mat out(height_, width_, interleaved, target);
+            cv::merge(planes, out);
+        }
     }
-    try {
-        // One inference thread, as every model library asks.
-        cv::setNumThreads(1);
-        network_->net_.setInput(planar_, inputName_);
-        results_.clear();
-        network_->net_.forward(results_, outputNames_);
-    } catch (const cv::Exception& e) {
-        throw EngineError(std::string("inference failed: ") + e.what());
-    }
+    executor_->run(results_);
     if (results_.size() != outputNames_.size())
         throw EngineError("inference gave the wrong number of outputs");
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Engine adapter shared by the model libraries: reads a network from an ONNX description in
-// protobuf text form whose initializers point into a separate weights blob, and runs it on the
-// OpenCV dnn module with one inference thread.
+// protobuf text form whose initializers point into a separate weights blob, and runs it with one
+// inference thread on the back end chosen for it when a request is made: XNNPACK where it takes
+// the network (the convolutional core at least, with a small decoding tail left to OpenCV),
+// OpenCV dnn otherwise. SENZO_INFERENCE_ENGINE=auto|xnnpack|opencv overrides the choice.
 
 #include <opencv2/core.hpp>
-#include <opencv2/dnn.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +16,29 @@
 
 namespace senzo::inference {
 
-// Everything the engine reports goes out as this type (parse errors, bad blobs, OpenCV errors).
+// Everything the engine reports goes out as this type (parse errors, bad blobs, back end errors).
 class EngineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// How the caller lays out the input buffer it writes; the adapter converts to what the network
-// takes (planar NCHW).
+// How the caller lays out the input buffer it writes; the adapter converts to what the back end
+// takes.
 enum class InputLayout { NHWC, Planar };
+
+// Which back end runs a network. Auto: XNNPACK when it starts and takes the network (a split
+// with an OpenCV tail only while the tail is a small share of the work), otherwise OpenCV.
+// Xnnpack: XNNPACK for whatever it takes, however small. OpenCv: OpenCV only.
+enum class Backend { Auto, Xnnpack, OpenCv };
+
+// The back end SENZO_INFERENCE_ENGINE asks for ("auto", "xnnpack" or "opencv"); Auto when unset
+// or unknown (an unknown value is reported once on standard error).
+Backend requestedBackend();
+
+namespace detail {
+struct ParsedModel;
+class Executor;
+}  // namespace detail
 
 struct PortInfo {
     std::string name;
@@ -32,8 +47,9 @@ struct PortInfo {
 
 class Network {
 public:
-    // Parses the description, fills every external initializer from `weights` (offset and length
-    // checked against its size) and loads the result. The weights buffer may be freed afterwards.
+    // Parses the description and fills every external initializer from `weights` (offset and
+    // length checked against its size). The weights buffer may be freed afterwards; the network
+    // is loaded onto its back end when a request is made.
     static std::shared_ptr<Network> read(const std::string& description,
                                          const std::uint8_t* weights, std::size_t weightsSize);
 
@@ -48,24 +64,30 @@ public:
 private:
     friend class InferRequest;
     Network() = default;
-    cv::dnn::Net net_;
+    std::shared_ptr<const detail::ParsedModel> model_;
     std::vector<PortInfo> inputs_;
     std::vector<PortInfo> outputs_;
 };
 
 // One inference request on a network: an input buffer written in place, then infer(), then the
-// outputs by name. Not for concurrent use.
+// outputs by name. Making it loads the network onto its back end, which is reported once per
+// process on standard error. Not for concurrent use.
 class InferRequest {
 public:
-    InferRequest(std::shared_ptr<Network> network, const std::string& inputName, InputLayout layout);
+    InferRequest(std::shared_ptr<Network> network, const std::string& inputName, InputLayout layout,
+                 Backend backend = requestedBackend());
+    ~InferRequest();
 
     // The input buffer, N*C*H*W floats, in the layout given at construction.
-    float* input() { return input_.ptr<float>(); }
+    float* input() { return input_; }
     int inputChannels() const { return channels_; }
     int inputHeight() const { return height_; }
     int inputWidth() const { return width_; }
 
     void infer();
+
+    // What runs the network: "OpenCV", "XNNPACK" or "XNNPACK + OpenCV".
+    const std::string& runsOn() const { return runsOn_; }
 
     // An output as the network produced it (planar, dims as reported).
     const cv::Mat& output(const std::string& name) const;
@@ -73,12 +95,12 @@ public:
     std::vector<cv::Mat> channels(const std::string& name) const;
 
 private:
-    std::shared_ptr<Network> network_;
-    std::string inputName_;
     InputLayout layout_;
     int channels_ = 0, height_ = 0, width_ = 0;
-    cv::Mat input_;   // caller layout
-    cv::Mat planar_;  // 1 x C x H x W handed to the network
+    std::unique_ptr<detail::Executor> executor_;
+    std::string runsOn_;
+    std::vector<float> callerInput_;  // when the back end reads another layout than the caller writes
+    float* input_ = nullptr;
     std::vector<std::string> outputNames_;
     std::vector<cv::Mat> results_;
 };
