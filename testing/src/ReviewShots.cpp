@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
 
 #include "testing/TestPaths.h"
 
@@ -61,6 +63,19 @@ QStringList cjkTexts(const QWidget& widget) {
     for (const QTextEdit* edit : widget.findChildren<QTextEdit*>()) check(edit->placeholderText());
     for (const QPlainTextEdit* edit : widget.findChildren<QPlainTextEdit*>()) check(edit->placeholderText());
     return found;
+}
+
+void saveReviewShots(const std::string& module, const std::vector<ReviewShot>& shots, const UiLanguage& language) {
+    for (const ReviewShot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        std::unique_ptr<QWidget> window(shot.make());
+        window->show();
+        if (language.index == 0) {
+            const QStringList untranslated = cjkTexts(*window);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(saveReviewShot(*window, module, shot.name, language.file));
+    }
 }
 
 }  // namespace senzo::testing

@@ -1,7 +1,8 @@
 #include "mainwindow/PowerProcessor.h"
 
+#include "SnoozeSteps.h"
+
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
 #include "core/Telemetry.h"
 #include "mainwindow/PowerNotices.h"
 #include "platform/SessionPower.h"
@@ -41,12 +42,7 @@ void PowerProcessor::startBatterySnooze() {
     if (!on.any()) return;
     batterySnoozeActive = true;
     snoozeInForce = true;
-    buildSnoozedSettings();
-    if (on.distance) emit sigEnableDistance(false);
-    if (on.posture) emit sigEnablePosture(false);
-    if (on.attention) emit sigEnableAttention(false);
-    if (on.fatigue) emit sigEnableFatigue(false);
-    emit sigSwitchStatusChanged();
+    snoozesteps::switchOffCameraFeatures(*this, on);
     if (!canPowerUnPluginHintShow) return;
     unpluggedNotice_.reset();
     unpluggedNotice_ = std::make_unique<PowerRemindWgt>(on.distance, on.posture, on.attention);
@@ -69,10 +65,7 @@ void PowerProcessor::endBatterySnooze(bool showNotice) {
 
 void PowerProcessor::restoreSettings() {
     batterySnoozeActive = false;
-    snoozeInForce = false;
-    SettingsStore().selectActiveSettings();
-    emit sigRestorePowerPluginStatus();
-    emit sigSwitchStatusChanged();
+    snoozesteps::restoreProfile(*this, &PowerProcessor::sigRestorePowerPluginStatus);
 }
 
 void PowerProcessor::onSigStillOpenCurava() { restoreSettings(); }

@@ -1,9 +1,10 @@
 #include "mainwindow/ScreenManager.h"
 
+#include "SnoozeSteps.h"
+
 #include <QTimer>
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
 #include "popups/ExScreenNotices.h"
@@ -46,12 +47,7 @@ void ScreenManager::onScreenAdded() {
     if (!on.any()) return;
     monitorSnoozeActive = true;
     snoozeInForce = true;
-    buildSnoozedSettings();
-    if (on.distance) emit sigEnableDistance(false);
-    if (on.posture) emit sigEnablePosture(false);
-    if (on.attention) emit sigEnableAttention(false);
-    if (on.fatigue) emit sigEnableFatigue(false);
-    emit sigSwitchStatusChanged();
+    snoozesteps::switchOffCameraFeatures(*this, on);
     if (!canExMonitorConnectHintShow) return;
     exScreenNotice_.reset();
     exScreenNotice_ = std::make_unique<ExScreenRemindWgt>();
@@ -78,10 +74,7 @@ void ScreenManager::RestoreStatusAndRemind(bool needPopWin) {
 
 void ScreenManager::restoreSettings() {
     monitorSnoozeActive = false;
-    snoozeInForce = false;
-    SettingsStore().selectActiveSettings();
-    emit sigRestoreNoExMonitorStatus();
-    emit sigSwitchStatusChanged();
+    snoozesteps::restoreProfile(*this, &ScreenManager::sigRestoreNoExMonitorStatus);
 }
 
 void ScreenManager::onSigStillOpenCurava() { restoreSettings(); }

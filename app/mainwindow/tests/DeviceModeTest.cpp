@@ -13,22 +13,14 @@
 #include "mainwindow/RegMonitorClass.h"
 #include "settings/SettingPage.h"
 #include "testing/TestPaths.h"
+#include "testing/PumpUntil.h"
 
 namespace {
 
+using senzo::testing::pumpUntil;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-template <typename Predicate>
-bool pumpUntil(Predicate done, std::chrono::milliseconds timeout = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 class DeviceMode : public MainWindowTest {
 protected:

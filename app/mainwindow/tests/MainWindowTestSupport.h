@@ -5,6 +5,7 @@
 // one fake 1920 x 1080 screen (work area 1920 x 1040), the AC line from a fake (on mains), empty
 // registry roots.
 
+#include <QObject>
 #include <QStringList>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -27,6 +28,21 @@ QStringList recordedTelemetry(const std::string& key);
 
 // The four camera switches of activeSettings as "dpaf" letters, '-' for off; rest as 'r'.
 QString activeSwitches();
+
+// Records the signals of a snooze side (the power processor or the screen manager) in `log`:
+// "d-", "p+", ... for the feature switches, "restore" and "status".
+template <typename Side>
+void recordSnoozeSignals(Side& side, QStringList& log, void (Side::*restored)()) {
+    auto feature = [&log](const char* letter) {
+        return [&log, letter](bool on) { log << QString::fromLatin1(letter) + (on ? "+" : "-"); };
+    };
+    QObject::connect(&side, &Side::sigEnableDistance, feature("d"));
+    QObject::connect(&side, &Side::sigEnablePosture, feature("p"));
+    QObject::connect(&side, &Side::sigEnableAttention, feature("a"));
+    QObject::connect(&side, &Side::sigEnableFatigue, feature("f"));
+    QObject::connect(&side, restored, [&log] { log << "restore"; });
+    QObject::connect(&side, &Side::sigSwitchStatusChanged, [&log] { log << "status"; });
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

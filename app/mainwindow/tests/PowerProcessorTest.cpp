@@ -31,16 +31,7 @@ protected:
         processor = std::make_unique<PowerProcessor>([this] { log << "report"; });
         companion = std::make_unique<TindrellCommunicator>(&page());
         connectPowerProcessor(*processor, page(), *companion);
-        auto record = [this](const char* name) { return [this, name] { log << name; }; };
-        auto recordOff = [this](const char* name) {
-            return [this, name](bool on) { log << QString::fromLatin1(name) + (on ? "+" : "-"); };
-        };
-        QObject::connect(processor.get(), &PowerProcessor::sigEnableDistance, recordOff("d"));
-        QObject::connect(processor.get(), &PowerProcessor::sigEnablePosture, recordOff("p"));
-        QObject::connect(processor.get(), &PowerProcessor::sigEnableAttention, recordOff("a"));
-        QObject::connect(processor.get(), &PowerProcessor::sigEnableFatigue, recordOff("f"));
-        QObject::connect(processor.get(), &PowerProcessor::sigRestorePowerPluginStatus, record("restore"));
-        QObject::connect(processor.get(), &PowerProcessor::sigSwitchStatusChanged, record("status"));
+        recordSnoozeSignals(*processor, log, &PowerProcessor::sigRestorePowerPluginStatus);
         QObject::connect(processor.get(), &PowerProcessor::sigHideAllDlg, [this](bool onlyQuality) {
             log << (onlyQuality ? "hide(true)" : "hide");
             processor->hideNotices();

@@ -1,7 +1,5 @@
 // Pictures of the power notices in the six languages for a reviewer (build/review/mainwindow/),
 // each with its own language index.
-#include <functional>
-#include <memory>
 
 #include "MainWindowTestSupport.h"
 #include "core/AppFonts.h"
@@ -11,11 +9,6 @@
 #include "testing/ReviewShots.h"
 
 namespace {
-
-struct Shot {
-    const char* name;
-    std::function<QWidget*()> make;
-};
 
 // The plugged-in notice for the camera features that are on.
 QWidget* pluggedWith(bool distance, bool posture, bool attention, bool fatigue) {
@@ -30,7 +23,7 @@ class MainWindowReviewShots : public MainWindowTest, public ::testing::WithParam
 
 TEST_P(MainWindowReviewShots, PowerNotices) {
     installFontSubstitutions();
-    const Shot shots[] = {
+    const std::vector<senzo::testing::ReviewShot> shots = {
         {"PowerRemindWgt", [] { return new PowerRemindWgt(true, true, true); }},
         {"PowerPluginRemindWgt_all", [] { return pluggedWith(true, true, true, true); }},
         {"PowerPluginRemindWgt_posture", [] { return pluggedWith(false, true, false, false); }},
@@ -40,19 +33,10 @@ TEST_P(MainWindowReviewShots, PowerNotices) {
     gLanguageIndex = language.index;
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
-    for (const Shot& s : shots) {
-        SCOPED_TRACE(s.name);
-        std::unique_ptr<QWidget> w(s.make());
-        w->show();
-        if (language.index == 0) {
-            const QStringList untranslated = senzo::testing::cjkTexts(*w);
-            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
-        }
-        EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "mainwindow", s.name, language.file));
-    }
+    senzo::testing::saveReviewShots("mainwindow", shots, language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),
-                         [](const auto& info) { return std::string(info.param.file); });
+                         senzo::testing::UiLanguageName());
 
 }  // namespace

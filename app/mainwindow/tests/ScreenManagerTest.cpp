@@ -37,12 +37,7 @@ protected:
     void create() {
         screens = std::make_unique<ScreenManager>([this] { log << "report"; }, [this] { return monitors; });
         connectScreenManager(*screens, page(), *companion);
-        QObject::connect(screens.get(), &ScreenManager::sigEnableDistance, [this](bool on) { log << (on ? "d+" : "d-"); });
-        QObject::connect(screens.get(), &ScreenManager::sigEnablePosture, [this](bool on) { log << (on ? "p+" : "p-"); });
-        QObject::connect(screens.get(), &ScreenManager::sigEnableAttention, [this](bool on) { log << (on ? "a+" : "a-"); });
-        QObject::connect(screens.get(), &ScreenManager::sigEnableFatigue, [this](bool on) { log << (on ? "f+" : "f-"); });
-        QObject::connect(screens.get(), &ScreenManager::sigRestoreNoExMonitorStatus, [this] { log << "restore"; });
-        QObject::connect(screens.get(), &ScreenManager::sigSwitchStatusChanged, [this] { log << "status"; });
+        recordSnoozeSignals(*screens, log, &ScreenManager::sigRestoreNoExMonitorStatus);
         screens->onCheckScreen();
     }
     void createPower() {

@@ -19,11 +19,6 @@
 
 namespace {
 
-struct Shot {
-    const char* name;
-    std::function<QWidget*()> make;
-};
-
 SettingPage* settingPage(bool adult, const std::function<void(SettingPage&)>& then = nullptr) {
     adultMode = adult;
     adultSettings = FeatureSettings::adultDefaults();
@@ -51,7 +46,7 @@ class SettingsReviewShots : public SettingsTest, public ::testing::WithParamInte
 
 TEST_P(SettingsReviewShots, EveryWindow) {
     installFontSubstitutions();
-    const Shot shots[] = {
+    const std::vector<senzo::testing::ReviewShot> shots = {
         {"SettingPage_adult", [] { return settingPage(true); }},
         {"SettingPage_child", [] { return settingPage(false); }},
         {"SettingPage_cameraFailed", [] {
@@ -93,16 +88,7 @@ TEST_P(SettingsReviewShots, EveryWindow) {
     gLanguageIndex = language.index;
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
-    for (const Shot& s : shots) {
-        SCOPED_TRACE(s.name);
-        std::unique_ptr<QWidget> w(s.make());
-        w->show();
-        if (language.index == 0) {
-            const QStringList untranslated = senzo::testing::cjkTexts(*w);
-            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
-        }
-        EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "settings", s.name, language.file));
-    }
+    senzo::testing::saveReviewShots("settings", shots, language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

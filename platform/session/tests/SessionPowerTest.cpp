@@ -4,6 +4,7 @@
 
 #include "testing/HostPeer.h"
 #include "testing/PrivateDBus.h"
+#include "testing/PumpUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,16 +24,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-template <typename Predicate>
-bool pumpUntil(Predicate done, std::chrono::milliseconds timeout = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using senzo::testing::pumpUntil;
 
 QStringList gLog;
 void recordLog(QtMsgType, const QMessageLogContext&, const QString& text) { gLog << text; }

@@ -12,8 +12,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -54,5 +56,15 @@ bool saveReviewShot(QWidget& widget, const std::string& module, const std::strin
 // The texts of the widget's visible labels, buttons and list entries, and of its placeholders,
 // that hold CJK characters: an English window should show none.
 QStringList cjkTexts(const QWidget& widget);
+
+// A window to picture: the name in its file, and how to build it.
+struct ReviewShot {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+// Builds, shows and saves each window in the language (whose translation the caller installed),
+// deleting it afterwards; in English also expects that none shows a CJK text.
+void saveReviewShots(const std::string& module, const std::vector<ReviewShot>& shots, const UiLanguage& language);
 
 }  // namespace senzo::testing
