@@ -9,22 +9,26 @@
 //                                "<n>" and " <message> <w> <l>" for each, separated by ";", and
 //                                forgets them
 //   quit
-#include "testing/RecordingWindow.h"
+#include "platform/WindowMessages.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <future>
 #include <iostream>
-#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace platform::winmsg;
-using winmsgtest::RecordingWindow;
 
 namespace {
 
 constexpr char kCompanionClass[] = "_TORVEXTINDRELL_WINDOW_CLASS_NAME_";
 constexpr char kCompanionTitle[] = "Tindrell";
 constexpr char kProgramTitle[] = "Torvex Senzo";
+constexpr std::uint32_t kCloseWindow = WM_USER + 1;  // a thread message of this program
 
 std::string hex(std::uint64_t value) {
     char buf[24];
@@ -38,23 +42,66 @@ std::uint64_t number(std::istream& in) {
     return std::stoull(word.empty() ? "0" : word, nullptr, 0);
 }
 
-// The companion's window and how much of what it recorded was already reported.
-struct CompanionWindow {
-    std::unique_ptr<RecordingWindow> window;
-    std::size_t reported = 0;
+class CompanionWindow {
+public:
+    ~CompanionWindow() { close(); }
+
+    Handle open() {
+        if (thread_.joinable()) return handle_;
+        std::promise<std::pair<Handle, ThreadId>> made;
+        auto result = made.get_future();
+        thread_ = std::thread([this, &made] {
+            const Handle h = createWindow(kCompanionClass, kCompanionTitle, [this](const Message& m) {
+                record(m);
+                return Result{0};
+            });
+            made.set_value({h, currentThreadId()});
+            Message m;
+            while (h != 0 && getMessage(m) == GetResult::Message) {
+                if (m.window == 0 && m.message == kCloseWindow) {
+                    destroyWindow(h);
+                    postQuitMessage(0);
+                } else {
+                    dispatchMessage(m);
+                }
+            }
+        });
+        const auto [h, thread] = result.get();
+        handle_ = h;
+        threadId_ = thread;
+        if (h == 0) thread_.join();
+        return h;
+    }
+
+    void close() {
+        if (!thread_.joinable()) return;
+        postThreadMessage(threadId_, kCloseWindow, 0, 0);
+        thread_.join();
+        handle_ = 0;
+    }
 
     std::string takeReceived(std::size_t count, std::chrono::milliseconds timeout) {
-        if (!window) return "0";
-        const auto records = window->waitFor(reported + count, timeout);
-        std::string out = std::to_string(records.size() - reported);
-        for (std::size_t i = reported; i < records.size(); ++i) {
-            const Message& m = records[i].message;
-            out += (i == reported ? " " : ";") + hex(m.message) + " " + hex(m.wParam) + " " +
-                   hex(static_cast<std::uint64_t>(m.lParam));
-        }
-        reported = records.size();
+        std::unique_lock<std::mutex> lock(mutex_);
+        arrived_.wait_for(lock, timeout, [&] { return received_.size() >= count; });
+        std::string out = std::to_string(received_.size());
+        for (std::size_t i = 0; i < received_.size(); ++i) out += (i ? ";" : " ") + received_[i];
+        received_.clear();
         return out;
     }
+
+private:
+    void record(const Message& m) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        received_.push_back(hex(m.message) + " " + hex(m.wParam) + " " + hex(static_cast<std::uint64_t>(m.lParam)));
+        arrived_.notify_all();
+    }
+
+    std::thread thread_;
+    Handle handle_ = 0;
+    ThreadId threadId_ = 0;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::string> received_;
 };
 
 }  // namespace
@@ -71,13 +118,9 @@ int main() {
         try {
             if (command == "quit") break;
             if (command == "window") {
-                if (!window.window) {
-                    window.window = std::make_unique<RecordingWindow>(kCompanionClass, kCompanionTitle);
-                    window.reported = 0;
-                }
-                reply = std::to_string(window.window->handle());
+                reply = std::to_string(window.open());
             } else if (command == "close") {
-                window.window.reset();
+                window.close();
                 reply = "ok";
             } else if (command == "post") {
                 const auto message = static_cast<std::uint32_t>(number(in));
