@@ -48,6 +48,20 @@ bool saveReviewShot(QWidget& widget, const std::string& module, const std::strin
     return !image.isNull() && image.save(QString::fromStdString(file.string()));
 }
 
+void saveReviewShots(const std::vector<WindowShot>& shots, const std::string& module, const UiLanguage& language) {
+    constexpr int kEnglish = 0;
+    for (const WindowShot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        std::unique_ptr<QWidget> window(shot.make());
+        window->show();
+        if (language.index == kEnglish) {
+            const QStringList untranslated = cjkTexts(*window);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(saveReviewShot(*window, module, shot.name, language.file));
+    }
+}
+
 QStringList cjkTexts(const QWidget& widget) {
     QStringList found;
     auto check = [&found](const QString& text) {
@@ -63,19 +77,6 @@ QStringList cjkTexts(const QWidget& widget) {
     for (const QTextEdit* edit : widget.findChildren<QTextEdit*>()) check(edit->placeholderText());
     for (const QPlainTextEdit* edit : widget.findChildren<QPlainTextEdit*>()) check(edit->placeholderText());
     return found;
-}
-
-void saveReviewShots(const std::string& module, const std::vector<ReviewShot>& shots, const UiLanguage& language) {
-    for (const ReviewShot& shot : shots) {
-        SCOPED_TRACE(shot.name);
-        std::unique_ptr<QWidget> window(shot.make());
-        window->show();
-        if (language.index == 0) {
-            const QStringList untranslated = cjkTexts(*window);
-            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
-        }
-        EXPECT_TRUE(saveReviewShot(*window, module, shot.name, language.file));
-    }
 }
 
 }  // namespace senzo::testing

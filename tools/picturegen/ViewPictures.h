@@ -15,3 +15,8 @@ using PictureStyle = std::function<void(QPainter&, const QRectF&, const QColor&,
 
 // Style name -> painter and default colour.
 const std::map<QString, std::pair<PictureStyle, QColor>>& viewStyles();
+
+// A full-size window's white card in the 884 x 582 design space: a soft shadow, rounded corners
+// and a pale band of the given height fading down from the top. The painter is left clipped to
+// the card.
+void drawWindowCard(QPainter& p, qreal bandHeight);

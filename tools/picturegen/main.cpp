@@ -2,13 +2,16 @@
 //
 //   senzo_picturegen <out-dir> <list-file>...
 //
-// Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
+// Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line;
+// a path with blanks is written in double quotes.
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card (a
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
 // unplugged, plugged (the power notices' battery),
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
-// pages (ViewPictures.cpp) and those of the settings windows' controls (ControlPictures.cpp).
+// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
+// of the report area's page row (ReportPictures.cpp) and those of the first-run windows and
+// guides (GuidePictures.cpp).
 // A path ending in ".gif" names an animated picture (styles: spinner): its frames are written as
 // "<path>.frames/frame-NN.png" on white, and the build joins them into the GIF (Qt writes none),
 // the white made transparent.
@@ -31,6 +34,8 @@
 
 #include "Illustrations.h"
 #include "ControlPictures.h"
+#include "ReportPictures.h"
+#include "GuidePictures.h"
 #include "ViewPictures.h"
 
 namespace {
@@ -501,9 +506,11 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     bool okW = false, okH = false;
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
     const bool animated = fields[0].endsWith(QLatin1String(".gif"));
-    const auto& table = styles().count(fields[3])          ? styles()
-                        : controlStyles().count(fields[3]) ? controlStyles()
-                                                           : viewStyles();
+    const auto& table = styles().count(fields[3])             ? styles()
+                        : controlStyles().count(fields[3])    ? controlStyles()
+                        : reportAreaStyles().count(fields[3]) ? reportAreaStyles()
+                        : guideStyles().count(fields[3])      ? guideStyles()
+                                                              : viewStyles();
     const auto still = table.find(fields[3]);
     const auto moving = animatedStyles().find(fields[3]);
     if (!okW || !okH || width <= 0 || height <= 0 || (animated ? moving == animatedStyles().end() : still == table.end())) {
@@ -542,6 +549,17 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     return true;
 }
 
+// The fields of a list line; a path with blanks is written in double quotes.
+QStringList splitFields(const QString& line) {
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    if (!line.startsWith(QLatin1Char('"'))) return line.split(blanks);
+    const int end = line.indexOf(QLatin1Char('"'), 1);
+    if (end < 0) return {};
+    QStringList fields{line.mid(1, end - 1)};
+    fields += line.mid(end + 1).trimmed().split(blanks);
+    return fields;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -565,7 +583,7 @@ int main(int argc, char** argv) {
             ++lineNo;
             if (line.isEmpty() || line.startsWith('#')) continue;
             QString error;
-            if (!drawOne(args[1], line.split(QRegularExpression(QStringLiteral("\\s+"))), error)) {
+            if (!drawOne(args[1], splitFields(line), error)) {
                 std::fprintf(stderr, "%s:%d: %s\n", qPrintable(args[i]), lineNo, qPrintable(error));
                 return 1;
             }

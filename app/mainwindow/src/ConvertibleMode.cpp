@@ -1,5 +1,6 @@
 #include "mainwindow/ConvertibleMode.h"
 
+#include "guides/SwivoxModeWgt.h"
 #include "platform/ForeignRegistry.h"
 #include "settings/SettingPage.h"
 
@@ -10,8 +11,9 @@ namespace {
 bool cameraFacesAway(int mode) { return mode == 2 || mode == 4; }
 }  // namespace
 
-ConvertibleModeHandler::ConvertibleModeHandler(SettingPage& settingPage, ConvertibleModeParts& parts, QObject* parent)
-    : QObject(parent), settingPage_(settingPage), parts_(parts) {}
+ConvertibleModeHandler::ConvertibleModeHandler(SettingPage& settingPage, SwivoxModeWgt& notice,
+                                               ConvertibleModeParts& parts, QObject* parent)
+    : QObject(parent), settingPage_(settingPage), notice_(notice), parts_(parts) {}
 
 void ConvertibleModeHandler::SwivoChangMode() {
     using platform::RegistryScope;
@@ -23,10 +25,10 @@ void ConvertibleModeHandler::SwivoChangMode() {
     if (cameraFacesAway(mode)) {
         settingPage_.ChangeCamera(false);
         parts_.closeCamera();
-        parts_.showModeNotice();
+        notice_.showRemind();
     } else {
         settingPage_.ChangeCamera(true);
         parts_.closeCamera();
-        parts_.hideModeNotice();
+        notice_.hide();
     }
 }

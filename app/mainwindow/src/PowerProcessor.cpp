@@ -6,9 +6,9 @@
 #include "core/Telemetry.h"
 #include "mainwindow/PowerNotices.h"
 #include "platform/SessionPower.h"
+#include "views/SwitchStatus.h"
 
-PowerProcessor::PowerProcessor(SwitchStatusReport reportSwitchStatus, QObject* parent)
-    : QObject(parent), lastLineStatus_(platform::kAcLineUnknown), reportSwitchStatus_(std::move(reportSwitchStatus)) {}
+PowerProcessor::PowerProcessor(QObject* parent) : QObject(parent), lastLineStatus_(platform::kAcLineUnknown) {}
 
 PowerProcessor::~PowerProcessor() = default;
 
@@ -60,7 +60,7 @@ void PowerProcessor::endBatterySnooze(bool showNotice) {
             pluggedNotice_->show();
         }
     }
-    if (reportSwitchStatus_) reportSwitchStatus_();
+    reportSwitchStatus();
 }
 
 void PowerProcessor::restoreSettings() {

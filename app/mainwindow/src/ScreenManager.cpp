@@ -8,15 +8,15 @@
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
 #include "popups/ExScreenNotices.h"
+#include "views/SwitchStatus.h"
 
-ScreenManager::ScreenManager(SwitchStatusReport reportSwitchStatus, MonitorCount countMonitors, QObject* parent)
+ScreenManager::ScreenManager(MonitorCount countMonitors, QObject* parent)
     : QObject(parent),
       savedAttention_(activeSettings.attentionCalculateEnabled),
       savedPosture_(activeSettings.postureCalculateEnabled),
       savedDistance_(activeSettings.distanceCalculateEnabled),
       savedFatigue_(activeSettings.fatigueCalculateEnabled),
       pollTimer_(new QTimer(this)),
-      reportSwitchStatus_(std::move(reportSwitchStatus)),
       countMonitors_(countMonitors ? std::move(countMonitors) : MonitorCount(&platform::countMonitors)) {
     pollTimer_->setInterval(kPollIntervalMs);
     connect(pollTimer_, &QTimer::timeout, this, &ScreenManager::onCheckScreen);
@@ -58,7 +58,7 @@ void ScreenManager::onScreenAdded() {
 void ScreenManager::onScreenRemoved() {
     externalMonitorConnected = false;
     RestoreStatusAndRemind(true);
-    if (reportSwitchStatus_) reportSwitchStatus_();
+    reportSwitchStatus();
 }
 
 void ScreenManager::RestoreStatusAndRemind(bool needPopWin) {

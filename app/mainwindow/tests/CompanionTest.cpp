@@ -249,7 +249,7 @@ TEST_F(Companion, WithoutTheCompanionsWindowNothingIsSentAndCommandsStillRun) {
 
 TEST_F(Companion, ASnoozeSendsTheNewStatusWord) {
     setSwitches("rdpaf");
-    PowerProcessor power([] {});
+    PowerProcessor power;
     connectPowerProcessor(power, page(), *channel);
     this->power.acStatus = platform::kAcLineOffline;
     power.checkPowerStatus();

@@ -9,6 +9,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
+#include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/RegMonitorClass.h"
 #include "settings/SettingPage.h"
@@ -126,41 +127,42 @@ TEST_F(DeviceMode, TheFolderGoingAwayEndsTheThread) {
 // The parts of the main window the handler reaches, recorded.
 struct RecordedParts : ConvertibleModeParts {
     bool master = true;
-    QStringList calls;
+    int cameraCloses = 0;
     bool isMasterOn() const override { return master; }
-    void closeCamera() override { calls << "close"; }
-    void showModeNotice() override { calls << "show"; }
-    void hideModeNotice() override { calls << "hide"; }
+    void closeCamera() override { ++cameraCloses; }
 };
 
 TEST_F(DeviceMode, TheHandlerSwitchesTheFeaturesByMode) {
     RecordedParts parts;
-    ConvertibleModeHandler handler(page(), parts);
+    SwivoxModeWgt notice;
+    ConvertibleModeHandler handler(page(), notice, parts);
     gLastDeviceMode = 0;
     const struct {
         const char* what;
         int mode;  // 0: no key at all
         bool master;
-        QStringList calls;
+        bool acts;
         QString switches;
+        bool noticeShown;
         int lastMode;
     } rows[] = {
-        {"no Brindle key: nothing", 0, true, {}, "rdpaf", 0},
-        {"mode 2: features off, notice shown", 2, true, {"close", "show"}, "-----", 2},
-        {"mode 2 again: nothing", 2, true, {}, "-----", 2},
-        {"mode 1: features back, notice hidden", 1, true, {"close", "hide"}, "rdpaf", 1},
-        {"mode 4 with the master switch off: ignored, not remembered", 4, false, {}, "rdpaf", 1},
-        {"mode 4 with it on again: acts", 4, true, {"close", "show"}, "-----", 4},
-        {"mode 3: features back", 3, true, {"close", "hide"}, "rdpaf", 3},
+        {"no Brindle key: nothing", 0, true, false, "rdpaf", false, 0},
+        {"mode 2: features off, notice shown", 2, true, true, "-----", true, 2},
+        {"mode 2 again: nothing", 2, true, false, "-----", true, 2},
+        {"mode 1: features back, notice hidden", 1, true, true, "rdpaf", false, 1},
+        {"mode 4 with the master switch off: ignored, not remembered", 4, false, false, "rdpaf", false, 1},
+        {"mode 4 with it on again: acts", 4, true, true, "-----", true, 4},
+        {"mode 3: features back", 3, true, true, "rdpaf", false, 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         if (row.mode != 0) writeMode(row.mode);
         parts.master = row.master;
-        parts.calls.clear();
+        parts.cameraCloses = 0;
         handler.SwivoChangMode();
-        EXPECT_EQ(parts.calls, row.calls);
+        EXPECT_EQ(parts.cameraCloses, row.acts ? 1 : 0);
         EXPECT_EQ(activeSwitches(), row.switches);
+        EXPECT_EQ(notice.isVisible(), row.noticeShown);
         EXPECT_EQ(gLastDeviceMode, row.lastMode);
     }
 }
@@ -168,7 +170,8 @@ TEST_F(DeviceMode, TheHandlerSwitchesTheFeaturesByMode) {
 TEST_F(DeviceMode, AtStartTheHandlerRunsTwiceAndActsOnce) {
     writeMode(2);
     RecordedParts parts;
-    ConvertibleModeHandler handler(page(), parts);
+    SwivoxModeWgt notice;
+    ConvertibleModeHandler handler(page(), notice, parts);
     gLastDeviceMode = 0;
     RegMonitorClass monitor;
     QObject::connect(&monitor, &RegMonitorClass::RegistryChange, &handler, &ConvertibleModeHandler::SwivoChangMode,
@@ -177,7 +180,8 @@ TEST_F(DeviceMode, AtStartTheHandlerRunsTwiceAndActsOnce) {
     monitor.start();
     handler.SwivoChangMode();
     ASSERT_TRUE(pumpUntil([&] { return changes.count == 1; }));
-    EXPECT_EQ(parts.calls, (QStringList{"close", "show"}));
+    EXPECT_EQ(parts.cameraCloses, 1);
+    EXPECT_TRUE(notice.isVisible());
 }
 
 }  // namespace

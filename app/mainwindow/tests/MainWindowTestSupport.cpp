@@ -23,6 +23,14 @@ QStringList recordedTelemetry(const std::string& key) {
     return values;
 }
 
+int switchStatusReports() {
+    int reports = 0;
+    for (const trak::RecordedEvent& e : trak::readRecordedEvents())
+        if (e.category == "Switch" && e.action == "Status" && !e.pairs.empty() && e.pairs[0].first.rfind("RestRemind_", 0) == 0)
+            ++reports;
+    return reports;
+}
+
 QString activeSwitches() {
     QString s;
     s += activeSettings.restCalculateEnabled ? 'r' : '-';

@@ -26,6 +26,10 @@ QT_END_NAMESPACE
 // Telemetry values recorded under a key, in order ("On"/"Off" or the number).
 QStringList recordedTelemetry(const std::string& key);
 
+// How many switch-status reports (five "Switch"/"Status" events, the first for the rest
+// reminder) telemetry recorded.
+int switchStatusReports();
+
 // The four camera switches of activeSettings as "dpaf" letters, '-' for off; rest as 'r'.
 QString activeSwitches();
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         log.clear();
-        processor = std::make_unique<PowerProcessor>([this] { log << "report"; });
+        processor = std::make_unique<PowerProcessor>();
         companion = std::make_unique<TindrellCommunicator>(&page());
         connectPowerProcessor(*processor, page(), *companion);
         recordSnoozeSignals(*processor, log, &PowerProcessor::sigRestorePowerPluginStatus);
@@ -56,7 +56,7 @@ protected:
 };
 
 const QStringList kSnoozeStart{"hide", "d-", "p-", "a-", "f-", "status"};
-const QStringList kRestore{"hide", "restore", "status", "report"};
+const QStringList kRestore{"hide", "restore", "status"};
 
 QStringList operator+(const QStringList& a, const char* b) { return a + QStringList{b}; }
 
@@ -66,39 +66,41 @@ TEST_F(Power, ChangesOfTheLineStatus) {
         std::function<void()> preset;
         std::vector<int> statuses;
         QStringList log;
+        int reports;  // switch-status reports
         bool snoozed;
         QString switches;
         bool unplugged, plugged;
         QStringList telemetry;
     } rows[] = {
-        {"starting on mains: hide and report, nothing snoozed", [] {}, {1}, {"hide", "report"}, false, "rdpaf", false, false, {"1"}},
-        {"starting on battery: snoozed at once, with the notice", [] {}, {0}, kSnoozeStart, true, "r----", true, false, {"0"}},
-        {"battery, then mains: restored, with the notice", [] {}, {0, 1}, kSnoozeStart + kRestore, false, "rdpaf", false, true,
-         {"0", "1"}},
+        {"starting on mains: hide and report, nothing snoozed", [] {}, {1}, {"hide"}, 1, false, "rdpaf", false, false, {"1"}},
+        {"starting on battery: snoozed at once, with the notice", [] {}, {0}, kSnoozeStart, 0, true, "r----", true, false,
+         {"0"}},
+        {"battery, then mains: restored, with the notice", [] {}, {0, 1}, kSnoozeStart + kRestore, 1, false, "rdpaf", false,
+         true, {"0", "1"}},
         {"battery with every camera feature off: nothing but the hiding",
          [] {
              adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
              adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
              SettingsStore().selectActiveSettings();
          },
-         {0}, {"hide"}, false, "r----", false, false, {"0"}},
-        {"unknown after mains: telemetry only; mains again counts", [] {}, {1, 255, 1},
-         {"hide", "report", "hide", "report"}, false, "rdpaf", false, false, {"1", "255", "1"}},
-        {"mains while an external monitor is connected: stays snoozed",
-         [] { externalMonitorConnected = true; }, {0, 1}, kSnoozeStart + QStringList{"hide", "report"}, true, "r----", false,
-         false, {"0", "1"}},
-        {"battery again while snoozed (0, 255, 0): only the hiding", [] {}, {0, 255, 0}, kSnoozeStart + "hide", true, "r----",
-         false, false, {"0", "255", "0"}},
-        {"snoozeUnplugin off: no snooze", [] { snoozeUnplugin = false; }, {0}, {"hide"}, false, "rdpaf", false, false, {"0"}},
+         {0}, {"hide"}, 0, false, "r----", false, false, {"0"}},
+        {"unknown after mains: telemetry only; mains again counts", [] {}, {1, 255, 1}, {"hide", "hide"}, 2, false, "rdpaf",
+         false, false, {"1", "255", "1"}},
+        {"mains while an external monitor is connected: stays snoozed", [] { externalMonitorConnected = true; }, {0, 1},
+         kSnoozeStart + "hide", 1, true, "r----", false, false, {"0", "1"}},
+        {"battery again while snoozed (0, 255, 0): only the hiding", [] {}, {0, 255, 0}, kSnoozeStart + "hide", 0, true,
+         "r----", false, false, {"0", "255", "0"}},
+        {"snoozeUnplugin off: no snooze", [] { snoozeUnplugin = false; }, {0}, {"hide"}, 0, false, "rdpaf", false, false,
+         {"0"}},
         {"snoozeUnplugin off keeps a monitor snooze in force",
          [] {
              snoozeUnplugin = false;
              monitorSnoozeActive = snoozeInForce = true;
          },
-         {0}, {"hide"}, true, "rdpaf", false, false, {"0"}},
+         {0}, {"hide"}, 0, true, "rdpaf", false, false, {"0"}},
         {"notices switched off: snooze and restore without them", [] { canPowerUnPluginHintShow = false; }, {0, 1},
-         kSnoozeStart + kRestore, false, "rdpaf", false, false, {"0", "1"}},
-        {"the same status twice: the second is no change", [] {}, {1, 1}, {"hide", "report"}, false, "rdpaf", false, false, {"1"}},
+         kSnoozeStart + kRestore, 1, false, "rdpaf", false, false, {"0", "1"}},
+        {"the same status twice: the second is no change", [] {}, {1, 1}, {"hide"}, 1, false, "rdpaf", false, false, {"1"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -108,6 +110,7 @@ TEST_F(Power, ChangesOfTheLineStatus) {
         page().refreshFromSettings();
         for (int status : row.statuses) check(status);
         EXPECT_EQ(log, row.log);
+        EXPECT_EQ(switchStatusReports(), row.reports);
         EXPECT_EQ(snoozeInForce, row.snoozed);
         EXPECT_EQ(batterySnoozeActive, row.snoozed && !monitorSnoozeActive);
         EXPECT_EQ(activeSwitches(), row.switches);
@@ -150,7 +153,8 @@ TEST_F(Power, KeepOnRestoresUntilTheLineStatusChangesAgain) {
     EXPECT_TRUE(log.isEmpty()) << "the line status did not change";
     EXPECT_EQ(activeSwitches(), "rdpaf");
     check(1);
-    EXPECT_EQ(log, (QStringList{"hide", "report"})) << "nothing to restore, no notice";
+    EXPECT_EQ(log, QStringList{"hide"}) << "nothing to restore, no notice";
+    EXPECT_EQ(switchStatusReports(), 1);
     EXPECT_FALSE(pluggedShown());
     check(0);
     EXPECT_EQ(activeSwitches(), "r----") << "the next change to battery snoozes again";
@@ -206,6 +210,7 @@ TEST_F(Power, ChangingSnoozeUnpluginActsOnlyOnBattery) {
     snoozeUnplugin = false;
     emit page().sigSnoozePluginChanged();
     EXPECT_EQ(log, kRestore);
+    EXPECT_EQ(switchStatusReports(), 2) << "the first check's, and this restore's";
     EXPECT_TRUE(onACPower);
     EXPECT_FALSE(snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");

@@ -23,7 +23,7 @@ class MainWindowReviewShots : public MainWindowTest, public ::testing::WithParam
 
 TEST_P(MainWindowReviewShots, PowerNotices) {
     installFontSubstitutions();
-    const std::vector<senzo::testing::ReviewShot> shots = {
+    const std::vector<senzo::testing::WindowShot> shots = {
         {"PowerRemindWgt", [] { return new PowerRemindWgt(true, true, true); }},
         {"PowerPluginRemindWgt_all", [] { return pluggedWith(true, true, true, true); }},
         {"PowerPluginRemindWgt_posture", [] { return pluggedWith(false, true, false, false); }},
@@ -33,7 +33,7 @@ TEST_P(MainWindowReviewShots, PowerNotices) {
     gLanguageIndex = language.index;
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
-    senzo::testing::saveReviewShots("mainwindow", shots, language);
+    senzo::testing::saveReviewShots(shots, "mainwindow", language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

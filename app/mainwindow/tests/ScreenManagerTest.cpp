@@ -35,13 +35,13 @@ protected:
 
     // Made as the main window makes it: created, connected, then checked once.
     void create() {
-        screens = std::make_unique<ScreenManager>([this] { log << "report"; }, [this] { return monitors; });
+        screens = std::make_unique<ScreenManager>([this] { return monitors; });
         connectScreenManager(*screens, page(), *companion);
         recordSnoozeSignals(*screens, log, &ScreenManager::sigRestoreNoExMonitorStatus);
         screens->onCheckScreen();
     }
     void createPower() {
-        processor = std::make_unique<PowerProcessor>([this] { log << "power report"; });
+        processor = std::make_unique<PowerProcessor>();
         connectPowerProcessor(*processor, page(), *companion);
         QObject::connect(processor.get(), &PowerProcessor::sigHideAllDlg, [this] { processor->hideNotices(); });
     }
@@ -81,13 +81,13 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
     } rows[] = {
         {"one monitor at start: nothing", [] {}, {1}, {}, false, false, "rdpaf", false, false, {}},
         {"two at start: snoozed at once, with the notice", [] {}, {2}, kSnoozeStart, true, true, "r----", true, false, {"2"}},
-        {"two, then one: restored, with the removal notice", [] {}, {1, 2, 1}, kSnoozeStart + kRestore + "report", false,
+        {"two, then one: restored, with the removal notice", [] {}, {1, 2, 1}, kSnoozeStart + kRestore, false,
          false, "rdpaf", true, true, {"2", "1"}},
         {"three falling to two: telemetry only", [] {}, {3, 2}, kSnoozeStart, true, true, "r----", true, false, {"3", "2"}},
         {"two, none, one: no restore", [] {}, {2, 0, 1}, kSnoozeStart, true, true, "r----", true, false, {"2", "0", "1"}},
-        {"snoozeExMonitor off: no snooze", [] { snoozeExMonitor = false; }, {2, 1}, {"report"}, false, false, "rdpaf", false, false,
+        {"snoozeExMonitor off: no snooze", [] { snoozeExMonitor = false; }, {2, 1}, {}, false, false, "rdpaf", false, false,
          {"2", "1"}},
-        {"notices switched off", [] { canExMonitorConnectHintShow = false; }, {2, 1}, kSnoozeStart + kRestore + "report",
+        {"notices switched off", [] { canExMonitorConnectHintShow = false; }, {2, 1}, kSnoozeStart + kRestore,
          false, false, "rdpaf", false, false, {"2", "1"}},
         {"every camera feature off: nothing snoozed",
          [] {
@@ -95,16 +95,16 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
              adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
              SettingsStore().selectActiveSettings();
          },
-         {2, 1}, {"report"}, false, false, "r----", false, false, {"2", "1"}},
+         {2, 1}, {}, false, false, "r----", false, false, {"2", "1"}},
         {"only fatigue on: its removal notice",
          [] {
              adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
              adultSettings.attentionCalculateEnabled = false;
              SettingsStore().selectActiveSettings();
          },
-         {2, 1}, QStringList{"f-", "status"} + kRestore + "report", false, false, "r---f", true, true, {"2", "1"}},
+         {2, 1}, QStringList{"f-", "status"} + kRestore, false, false, "r---f", true, true, {"2", "1"}},
         {"removed while on battery: no restore, no notice, still reported", [] { onACPower = false; }, {2, 1},
-         kSnoozeStart + "report", true, false, "r----", true, false, {"2", "1"}},
+         kSnoozeStart, true, false, "r----", true, false, {"2", "1"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -116,6 +116,8 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
         create();
         for (std::size_t i = 1; i < row.counts.size(); ++i) setMonitors(row.counts[i]);
         EXPECT_EQ(log, row.log);
+        EXPECT_EQ(switchStatusReports(), row.counts.size() > 1 && row.counts.back() == 1 && row.counts[row.counts.size() - 2] > 1)
+            << "reported after a fall to one";
         EXPECT_EQ(snoozeInForce, row.snoozed);
         EXPECT_EQ(monitorSnoozeActive, row.snoozed);
         EXPECT_EQ(externalMonitorConnected, row.external);
@@ -199,6 +201,7 @@ TEST_F(Screens, AMonitorRemovedOnBatteryIsRestoredByThePowerProcessorOnMains) {
     EXPECT_FALSE(batterySnoozeActive);
     setMonitors(1);
     EXPECT_TRUE(snoozeInForce) << "the battery still justifies it";
+    EXPECT_EQ(switchStatusReports(), 2) << "the check on mains and the removal";
     EXPECT_FALSE(removedShown());
     setLine(1);
     EXPECT_FALSE(snoozeInForce);

@@ -53,18 +53,18 @@ private:
 // Grabs the widget and saves the picture; false when nothing could be saved.
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language);
 
-// The texts of the widget's visible labels, buttons and list entries, and of its placeholders,
-// that hold CJK characters: an English window should show none.
-QStringList cjkTexts(const QWidget& widget);
-
-// A window to picture: the name in its file, and how to build it.
-struct ReviewShot {
+// One window of a module's review: its name and how to build it (the window is deleted after).
+struct WindowShot {
     const char* name;
     std::function<QWidget*()> make;
 };
 
-// Builds, shows and saves each window in the language (whose translation the caller installed),
-// deleting it afterwards; in English also expects that none shows a CJK text.
-void saveReviewShots(const std::string& module, const std::vector<ReviewShot>& shots, const UiLanguage& language);
+// Builds, shows and saves each window in turn in the language (whose translation the caller has
+// installed); in English it also expects no CJK text on them. Failures are test failures.
+void saveReviewShots(const std::vector<WindowShot>& shots, const std::string& module, const UiLanguage& language);
+
+// The texts of the widget's visible labels, buttons and list entries, and of its placeholders,
+// that hold CJK characters: an English window should show none.
+QStringList cjkTexts(const QWidget& widget);
 
 }  // namespace senzo::testing

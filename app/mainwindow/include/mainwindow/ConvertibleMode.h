@@ -9,6 +9,7 @@
 #include <QObject>
 
 class SettingPage;
+class SwivoxModeWgt;
 
 // The last device mode acted on; 0 at start.
 extern int gLastDeviceMode;
@@ -19,20 +20,21 @@ public:
     virtual ~ConvertibleModeParts() = default;
     virtual bool isMasterOn() const = 0;  // the tray panel's master switch
     virtual void closeCamera() = 0;       // the status page's camera close
-    virtual void showModeNotice() = 0;    // the convertible-mode notice
-    virtual void hideModeNotice() = 0;
 };
 
 class ConvertibleModeHandler : public QObject {
     Q_OBJECT
 
 public:
-    ConvertibleModeHandler(SettingPage& settingPage, ConvertibleModeParts& parts, QObject* parent = nullptr);
+    // notice: the convertible-mode notice, which the main window makes on convertible models.
+    ConvertibleModeHandler(SettingPage& settingPage, SwivoxModeWgt& notice, ConvertibleModeParts& parts,
+                           QObject* parent = nullptr);
 
 public slots:
     void SwivoChangMode();
 
 private:
     SettingPage& settingPage_;
+    SwivoxModeWgt& notice_;
     ConvertibleModeParts& parts_;
 };

@@ -20,8 +20,7 @@ class PowerProcessor : public QObject {
     Q_OBJECT
 
 public:
-    // reportSwitchStatus runs after every end of a battery snooze, restored or not.
-    explicit PowerProcessor(SwitchStatusReport reportSwitchStatus, QObject* parent = nullptr);
+    explicit PowerProcessor(QObject* parent = nullptr);
     ~PowerProcessor() override;
 
     // Acts on a change of the AC line status since the last check (the first check always
@@ -57,5 +56,4 @@ private:
     int lastLineStatus_;
     std::unique_ptr<PowerRemindWgt> unpluggedNotice_;
     std::unique_ptr<PowerPluginRemindWgt> pluggedNotice_;
-    SwitchStatusReport reportSwitchStatus_;
 };

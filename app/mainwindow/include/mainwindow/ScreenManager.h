@@ -22,10 +22,9 @@ public:
     using MonitorCount = std::function<int()>;
     static constexpr int kPollIntervalMs = 1000;
 
-    // Saves the four camera switches of activeSettings and starts polling. reportSwitchStatus
-    // runs after every fall of the count to one; countMonitors defaults to platform::countMonitors.
-    explicit ScreenManager(SwitchStatusReport reportSwitchStatus, MonitorCount countMonitors = {},
-                           QObject* parent = nullptr);
+    // Saves the four camera switches of activeSettings and starts polling; countMonitors
+    // defaults to platform::countMonitors.
+    explicit ScreenManager(MonitorCount countMonitors = {}, QObject* parent = nullptr);
     ~ScreenManager() override;
 
     // Once, in the shutdown before the settings are written: with more than one screen and
@@ -66,6 +65,5 @@ private:
     std::unique_ptr<ExScreenRemoveRemindWgt> exScreenRemovedNotice_;
     QTimer* pollTimer_;
     int lastMonitorCount_ = 1;
-    SwitchStatusReport reportSwitchStatus_;
     MonitorCount countMonitors_;
 };

@@ -3,8 +3,6 @@
 // flags say which of them holds and what each side must check before it restores. GUI thread
 // only.
 
-#include <functional>
-
 extern bool onACPower;                 // the machine runs on mains (true at start)
 extern bool batterySnoozeActive;       // the power processor started a snooze
 extern bool monitorSnoozeActive;       // the screen manager started a snooze
@@ -23,7 +21,3 @@ struct CameraSwitches {
     bool any() const { return distance || posture || attention || fatigue; }
 };
 CameraSwitches activeCameraSwitches();
-
-// Reports the five feature switches of the stored profile to telemetry (the status views'
-// reportSwitchStatus); the power processor and the screen manager call it after a change.
-using SwitchStatusReport = std::function<void()>;
