@@ -66,8 +66,6 @@ protected:
 const QStringList kSnoozeStart{"d-", "p-", "a-", "f-", "status"};
 const QStringList kRestore{"restore", "status"};
 
-QStringList operator+(const QStringList& a, const char* b) { return a + QStringList{b}; }
-
 TEST_F(Screens, ChangesOfTheMonitorCount) {
     const struct {
         const char* what;

@@ -32,8 +32,8 @@ constexpr std::uint32_t kMsgAnswer = 0x1445;        // 1 done, 2 refused
 constexpr int kDone = 1;
 constexpr int kRefused = 2;
 
-// Commands carried by kMsgCommand (any other value does nothing and is answered kDone). Those that
-// switch a camera feature on need camera consent.
+// Commands carried by kMsgCommand (any other value does nothing and is answered kDone). 0x10,
+// 0x100, 0x111 and 0x1000 need camera consent first.
 namespace command {
 constexpr int kRestOn = 0x1, kRestOff = 0x2;
 constexpr int kDistanceOn = 0x10, kDistanceOff = 0x20;
