@@ -7,7 +7,8 @@
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
-// pages (ViewPictures.cpp) and those of the settings windows' controls (ControlPictures.cpp).
+// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
+// of the tray panel and the health report notice (MainWindowPictures.cpp).
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 
 #include "Illustrations.h"
 #include "ControlPictures.h"
+#include "MainWindowPictures.h"
 #include "ViewPictures.h"
 
 namespace {
@@ -447,6 +449,7 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
     const auto& table = styles().count(fields[3])          ? styles()
                         : controlStyles().count(fields[3]) ? controlStyles()
+                        : mainWindowStyles().count(fields[3]) ? mainWindowStyles()
                                                            : viewStyles();
     const auto style = table.find(fields[3]);
     if (!okW || !okH || width <= 0 || height <= 0 || style == table.end()) {

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>HealthReport</name>
+    <message>
+        <source>HealthReport</source>
+        <translation>Informe de salud</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>早上好，您有新的健康报告</source>
+        <translation>Buenos días, tiene un nuevo informe de salud.</translation>
+    </message>
+    <message>
+        <source>Good morning you have a new health report.</source>
+        <translation>Buenos días,
+el informe de salud de ayer está listo.</translation>
+    </message>
+    <message>
+        <source>Honey, today's health report.</source>
+        <translation>Su informe de salud de hoy está listo.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayWgt</name>
+    <message>
+        <source>摄像头未开启…</source>
+        <translation>La cámara está apagada…</translation>
+    </message>
+    <message>
+        <source>开启呵护</source>
+        <translation>Iniciar Torvex Senzo</translation>
+    </message>
+    <message>
+        <source>暂免打扰</source>
+        <translation>No molestar</translation>
+    </message>
+    <message>
+        <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
+        <translation>Se pausan las ventanas y los avisos de voz; sus datos de salud se siguen registrando.</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Suspend Curava</source>
+        <translation>Pausar Torvex Senzo</translation>
+    </message>
+    <message>
+        <source>Start Curava</source>
+        <translation>Iniciar Torvex Senzo</translation>
+    </message>
+    <message>
+        <source>Camera already turned on...</source>
+        <translation>La cámara está encendida…</translation>
+    </message>
+    <message>
+        <source>Camera not turned on...</source>
+        <translation>La cámara está apagada…</translation>
+    </message>
+</context>
+</TS>

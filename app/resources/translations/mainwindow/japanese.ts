@@ -1,0 +1,72 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>HealthReport</name>
+    <message>
+        <source>HealthReport</source>
+        <translation>健康レポート</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>早上好，您有新的健康报告</source>
+        <translation>おはようございます。新しい健康レポートがあります。</translation>
+    </message>
+    <message>
+        <source>Good morning you have a new health report.</source>
+        <translation>おはようございます。
+昨日の健康レポートができました。</translation>
+    </message>
+    <message>
+        <source>Honey, today's health report.</source>
+        <translation>今日の健康レポートができました。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayWgt</name>
+    <message>
+        <source>摄像头未开启…</source>
+        <translation>カメラはオフです…</translation>
+    </message>
+    <message>
+        <source>开启呵护</source>
+        <translation>ケアを開始</translation>
+    </message>
+    <message>
+        <source>暂免打扰</source>
+        <translation>おやすみモード</translation>
+    </message>
+    <message>
+        <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
+        <translation>ポップアップと音声案内を一時的に止めます。
+健康データの記録は続きます。</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>通知設定</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Suspend Curava</source>
+        <translation>ケアを一時停止</translation>
+    </message>
+    <message>
+        <source>Start Curava</source>
+        <translation>ケアを開始</translation>
+    </message>
+    <message>
+        <source>Camera already turned on...</source>
+        <translation>カメラはオンです…</translation>
+    </message>
+    <message>
+        <source>Camera not turned on...</source>
+        <translation>カメラはオフです…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,144 @@
+#include "MainWindowPictures.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace {
+
+const QColor kAccent(0, 180, 214);
+
+// A white panel inside a transparent margin (part of the picture, which the windows allow for),
+// with a soft shadow and a hairline.
+QRectF drawFloatingPanel(QPainter& p, const QRectF& r, qreal marginX, qreal marginY, qreal radius) {
+    const QRectF panel = r.adjusted(marginX, marginY, -marginX, -marginY);
+    p.setPen(Qt::NoPen);
+    for (int i = 6; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 7));
+        p.drawRoundedRect(panel.adjusted(-i, -i + 2, i, i + 2), radius + i, radius + i);
+    }
+    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(panel.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    return panel;
+}
+
+// The tray panel: its margin is 7.4 % of each side, as the panel's placement expects.
+void drawTrayFrame(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const QRectF panel = drawFloatingPanel(p, r, r.width() * 0.074, r.height() * 0.074, 10);
+    // A thin band in the colour along the top edge.
+    QPainterPath clip;
+    clip.addRoundedRect(panel.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    p.save();
+    p.setClipPath(clip);
+    QLinearGradient g(panel.topLeft(), panel.topRight());
+    g.setColorAt(0.0, c.lighter(150));
+    g.setColorAt(1.0, c);
+    p.fillRect(QRectF(panel.left(), panel.top(), panel.width(), 4), g);
+    p.restore();
+}
+
+void drawPause(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal barWidth = r.width() * 0.26;
+    const qreal top = r.top() + r.height() * 0.12, height = r.height() * 0.76;
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.16, top, barWidth, height), barWidth / 3, barWidth / 3);
+    p.drawRoundedRect(QRectF(r.right() - r.width() * 0.16 - barWidth, top, barWidth, height), barWidth / 3,
+                      barWidth / 3);
+}
+
+void drawPlay(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    QPainterPath triangle;
+    triangle.moveTo(r.left() + r.width() * 0.22, r.top() + r.height() * 0.1);
+    triangle.lineTo(r.right() - r.width() * 0.1, r.center().y());
+    triangle.lineTo(r.left() + r.width() * 0.22, r.bottom() - r.height() * 0.1);
+    triangle.closeSubpath();
+    p.setPen(QPen(c, std::max(1.0, r.width() / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(c);
+    p.drawPath(triangle);
+}
+
+// The health report notice: a white card whose upper left shows a report sheet with a pulse line
+// and a heart; the text and the view button sit in the lower right.
+void drawHealthReport(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal s = std::min(r.width() / 468.0, r.height() / 334.0);
+    const QRectF card = drawFloatingPanel(p, r, 18 * s, 14 * s, 14 * s);
+    QPainterPath clip;
+    clip.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 14 * s, 14 * s);
+    p.save();
+    p.setClipPath(clip);
+    QLinearGradient band(card.topLeft(), QPointF(card.right(), card.top() + card.height() * 0.55));
+    QColor tint = c;
+    tint.setAlpha(60);
+    band.setColorAt(0.0, tint);
+    band.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillRect(card, band);
+    QColor soft = c;
+    soft.setAlpha(26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(soft);
+    p.drawEllipse(QPointF(card.right() - 70 * s, card.top() + 30 * s), 90 * s, 90 * s);
+    p.restore();
+
+    p.save();
+    p.translate(card.topLeft());
+    p.scale(s, s);
+    const qreal stroke = 2.0;
+    // The sheet, with its clip.
+    const QRectF sheet(34, 34, 104, 128);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 18));
+    p.drawRoundedRect(sheet.translated(2, 3), 9, 9);
+    p.setPen(QPen(c.darker(115), stroke));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(sheet, 9, 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(sheet.center().x() - 20, sheet.top() - 7, 40, 14), 5, 5);
+    // Text lines and a pulse.
+    p.setPen(QPen(QColor(0, 0, 0, 40), stroke * 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(sheet.left() + 16, sheet.top() + 26), QPointF(sheet.left() + 64, sheet.top() + 26));
+    p.drawLine(QPointF(sheet.left() + 16, sheet.top() + 40), QPointF(sheet.left() + 84, sheet.top() + 40));
+    QPainterPath pulse;
+    pulse.moveTo(sheet.left() + 14, sheet.top() + 80);
+    pulse.lineTo(sheet.left() + 36, sheet.top() + 80);
+    pulse.lineTo(sheet.left() + 44, sheet.top() + 62);
+    pulse.lineTo(sheet.left() + 54, sheet.top() + 100);
+    pulse.lineTo(sheet.left() + 62, sheet.top() + 72);
+    pulse.lineTo(sheet.left() + 68, sheet.top() + 80);
+    pulse.lineTo(sheet.right() - 14, sheet.top() + 80);
+    p.setPen(QPen(QColor(76, 201, 160), stroke * 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(pulse);
+    // Three bars of the day's grades.
+    const QColor bars[] = {QColor(76, 201, 160), QColor(125, 156, 242), QColor(245, 162, 93)};
+    for (int i = 0; i < 3; ++i) {
+        const qreal height = 12.0 + 6 * (2 - i);
+        p.setPen(Qt::NoPen);
+        p.setBrush(bars[i]);
+        p.drawRoundedRect(QRectF(sheet.left() + 18 + i * 16, sheet.bottom() - 12 - height, 10, height), 3, 3);
+    }
+    // A heart over the sheet's corner.
+    const QPointF heart(sheet.right() + 6, sheet.bottom() - 14);
+    QPainterPath h;
+    h.moveTo(heart + QPointF(0, 14));
+    h.cubicTo(heart + QPointF(-22, 0), heart + QPointF(-12, -18), heart + QPointF(0, -7));
+    h.cubicTo(heart + QPointF(12, -18), heart + QPointF(22, 0), heart + QPointF(0, 14));
+    p.setPen(QPen(Qt::white, stroke));
+    p.setBrush(QColor(255, 120, 110));
+    p.drawPath(h);
+    p.restore();
+}
+
+}  // namespace
+
+const std::map<QString, std::pair<PictureStyle, QColor>>& mainWindowStyles() {
+    static const std::map<QString, std::pair<PictureStyle, QColor>> table = {
+        {QStringLiteral("trayframe"), {drawTrayFrame, kAccent}},
+        {QStringLiteral("pause"), {drawPause, kAccent}},
+        {QStringLiteral("play"), {drawPlay, kAccent}},
+        {QStringLiteral("healthreport"), {drawHealthReport, kAccent}},
+    };
+    return table;
+}
