@@ -9,6 +9,9 @@
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
 // pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
 // of the tray panel and the health report notice (MainWindowPictures.cpp).
+// A path ending in ".gif" names an animated picture (styles: spinner): its frames are written as
+// "<path>.frames/frame-NN.png" on white, and the build joins them into the GIF (Qt writes none),
+// the white made transparent.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,7 @@
 #include <QRadialGradient>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -406,6 +410,51 @@ void drawPlain(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+// Twelve dots on a ring, the brightest one stepping round with the phase (0..1), and in the middle
+// an arrow into a tray: something is being downloaded.
+void drawSpinner(QPainter& p, const QRectF& r, const QColor& c, double phase) {
+    constexpr int kDots = 12;
+    const QPointF centre = r.center();
+    const qreal ring = std::min(r.width(), r.height()) * 0.38;
+    const qreal dot = std::min(r.width(), r.height()) * 0.055;
+    const int head = static_cast<int>(phase * kDots) % kDots;
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < kDots; ++i) {
+        const int behind = (head - i + kDots) % kDots;  // 0 for the head, growing along the tail
+        QColor colour = c;
+        colour.setAlphaF(std::max(0.18, 1.0 - behind * 0.12));
+        const qreal angle = (i * 360.0 / kDots - 90.0) * 3.14159265358979 / 180.0;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * ring;
+        p.setBrush(colour);
+        p.drawEllipse(at, dot * (behind == 0 ? 1.25 : 1.0), dot * (behind == 0 ? 1.25 : 1.0));
+    }
+    const qreal unit = ring / 2.6;
+    p.setPen(QPen(c, std::max(1.5, unit / 3.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(centre + QPointF(0, -unit * 1.05), centre + QPointF(0, unit * 0.45));
+    QPainterPath arrowHead;
+    arrowHead.moveTo(centre + QPointF(-unit * 0.55, -unit * 0.05));
+    arrowHead.lineTo(centre + QPointF(0, unit * 0.5));
+    arrowHead.lineTo(centre + QPointF(unit * 0.55, -unit * 0.05));
+    p.drawPath(arrowHead);
+    QPainterPath tray;
+    tray.moveTo(centre + QPointF(-unit * 0.95, unit * 0.55));
+    tray.lineTo(centre + QPointF(-unit * 0.95, unit * 1.0));
+    tray.lineTo(centre + QPointF(unit * 0.95, unit * 1.0));
+    tray.lineTo(centre + QPointF(unit * 0.95, unit * 0.55));
+    p.drawPath(tray);
+}
+
+using FramePainter = std::function<void(QPainter&, const QRectF&, const QColor&, double)>;
+constexpr int kAnimationFrames = 12;
+
+const std::map<QString, std::pair<FramePainter, QColor>>& animatedStyles() {
+    static const std::map<QString, std::pair<FramePainter, QColor>> table = {
+        {QStringLiteral("spinner"), {drawSpinner, kAccent}},
+    };
+    return table;
+}
+
 const std::map<QString, std::pair<Painter, QColor>>& styles() {
     static const std::map<QString, std::pair<Painter, QColor>> table = {
         {QStringLiteral("disc"), {drawDisc, kAccent}},
@@ -447,33 +496,45 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     }
     bool okW = false, okH = false;
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
+    const bool animated = fields[0].endsWith(QLatin1String(".gif"));
     const auto& table = styles().count(fields[3])          ? styles()
                         : controlStyles().count(fields[3]) ? controlStyles()
                         : mainWindowStyles().count(fields[3]) ? mainWindowStyles()
                                                            : viewStyles();
-    const auto style = table.find(fields[3]);
-    if (!okW || !okH || width <= 0 || height <= 0 || style == table.end()) {
+    const auto still = table.find(fields[3]);
+    const auto moving = animatedStyles().find(fields[3]);
+    if (!okW || !okH || width <= 0 || height <= 0 || (animated ? moving == animatedStyles().end() : still == table.end())) {
         error = QStringLiteral("bad size or unknown style");
         return false;
     }
-    const QColor colour = fields.size() > 4 ? QColor(fields[4]) : style->second.second;
+    const QColor colour = fields.size() > 4 ? QColor(fields[4]) : (animated ? moving->second.second : still->second.second);
     if (!colour.isValid()) {
         error = QStringLiteral("bad colour");
         return false;
     }
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        style->second.first(p, QRectF(0, 0, width, height), colour, QFileInfo(fields[0]).baseName());
-    }
     const QString path = QDir(outDir).filePath(fields[0]);
-    QDir().mkpath(QFileInfo(path).path());
-    if (!image.save(path, "PNG")) {
-        error = QStringLiteral("cannot write ") + path;
-        return false;
+    const int frames = animated ? kAnimationFrames : 1;
+    for (int frame = 0; frame < frames; ++frame) {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(animated ? QColor(Qt::white) : QColor(Qt::transparent));  // a GIF has no soft edges
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            const QRectF area(0, 0, width, height);
+            if (animated) {
+                moving->second.first(p, area, colour, static_cast<double>(frame) / frames);
+            } else {
+                still->second.first(p, area, colour, QFileInfo(fields[0]).baseName());
+            }
+        }
+        const QString target =
+            animated ? QStringLiteral("%1.frames/frame-%2.png").arg(path).arg(frame, 2, 10, QLatin1Char('0')) : path;
+        QDir().mkpath(QFileInfo(target).path());
+        if (!image.save(target, "PNG")) {
+            error = QStringLiteral("cannot write ") + target;
+            return false;
+        }
     }
     return true;
 }

@@ -42,7 +42,9 @@ bool attachUpdateLog(const std::string& path) {
     const auto slash = path.rfind('/');
     if (path.empty() || slash == std::string::npos) return false;
     if (slash > 0 && !makePrivateFolders(path.substr(0, slash))) return false;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Appending: an updater still ending while a newer one has started (and emptied the file)
+    // adds its last lines at the end instead of writing over the newer one's.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     std::FILE* file = fdopen(fd, "w");
     if (!file) {

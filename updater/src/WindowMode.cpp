@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace updater {
 
 void writeHandleLine(WindowHandle handle) {
     std::fputs((handleText(handle) + "\n").c_str(), stdout);
     std::fflush(stdout);  // the desktop program reads it while the updater runs on
+}
+
+bool parentGone(const UpdaterState& state) {
+    return state.parentPid != 0 && getppid() != state.parentPid;
 }
 
 int runWindowMode(UpdaterState& state, HelperWindow& window) {
@@ -23,7 +28,9 @@ int runWindowMode(UpdaterState& state, HelperWindow& window) {
         UPDATE_LOG("CreateThreadError");
         return kExitStartFailed;
     }
-    while (state.windowLoopRunning) std::this_thread::sleep_for(kWindowLoopPoll);
+    // Without its parent nobody is left to tell the updater to quit: it quits by itself. Messages
+    // the parent posted before it ended are still taken before the quit message.
+    while (state.windowLoopRunning && !parentGone(state)) std::this_thread::sleep_for(kWindowLoopPoll);
     window.postQuitToThread();
     thread.join();
     UPDATE_LOG("Exit");

@@ -5,14 +5,21 @@
 #include "updater/UpdaterMain.h"
 
 #include <csignal>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    // Taken before anything else: the window answers this process only, and the updater ends
+    // once it has gone.
+    const pid_t parent = getppid();
+    // Never destroyed: worker threads still running at the end use it until the process is gone.
+    static updater::UpdaterState& state = *new updater::UpdaterState;
+    state.parentPid = parent;
     // Standard output and error are a pipe that the desktop program closes after one read: a
     // later write must fail, not end the updater.
     std::signal(SIGPIPE, SIG_IGN);
     updater::prepareCurlForThreads();
     updater::attachUpdateLog(updater::defaultUpdateLogPath());
-    static updater::UpdaterState state;
-    const auto window = updater::makeHelperWindow();
-    return updater::updaterMain(argc, argv, updater::updaterHooks(), state, *window);
+    const updater::UpdaterHooks& hooks = updater::updaterHooks();
+    const auto window = updater::makeHelperWindow(hooks);
+    return updater::updaterMain(argc, argv, hooks, state, *window);
 }

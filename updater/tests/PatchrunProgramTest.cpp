@@ -1,23 +1,31 @@
 // Patchrun and its test variant as programs: exit codes, standard output, the log file, the
-// "delPath" record, the test configuration file and self-copy mode.
+// "delPath" record, the test configuration file, self-copy mode and window mode.
 
 #include "core/UpdateFolder.h"
+#include "platform/WindowMessages.h"
+#include "testing/Children.h"
+#include "testing/HostPeer.h"
+#include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
+#include "updater/UpdateMessages.h"
 
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +34,9 @@ extern char** environ;
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+namespace wm = platform::winmsg;
+using senzo::testing::exitCodeOf;
+using senzo::testing::reapChildWithin;
 using senzo::testing::readFile;
 using senzo::testing::writeFile;
 
@@ -33,7 +44,7 @@ namespace {
 
 const std::string kShipped = SENZO_DIST_DIR "/Patchrun";
 const std::string kTestVariant = PATCHRUN_TEST_VARIANT;
-const std::string kNoWindow = "0000000000000000\n";
+const std::regex kHandleLine(R"([0-9A-F]{16}\n)");
 
 struct Outcome {
     int exitCode = -1;   // -1: did not end normally in time
@@ -42,12 +53,29 @@ struct Outcome {
 
 enum class Output { Pipe, ClosedPipe };
 
-// Runs argv[0] in `cwd` with standard output and error on one pipe (or on a pipe whose reader
+// The updater's hidden window once the process `pid` has made it; 0 when it has not within the
+// deadline.
+wm::Handle updaterWindow(pid_t pid, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    do {
+        const wm::Handle h = wm::findWindow(std::string("Patchrun Class"), std::string());
+        if (h != 0 && wm::windowProcessId(h) == pid) return h;
+        std::this_thread::sleep_for(10ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return 0;
+}
+
+struct Spawned {
+    pid_t pid = -1;
+    int out = -1;  // read end of standard output and error; -1 when closed or not started
+};
+
+// Starts argv[0] in `cwd` with standard output and error on one pipe (or on a pipe whose reader
 // has already closed it), standard input /dev/null, SIGPIPE at its default.
-Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output output = Output::Pipe) {
-    Outcome run;
+Spawned spawnIn(const fs::path& cwd, const std::vector<std::string>& argv, Output output = Output::Pipe) {
+    Spawned child;
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return run;
+    if (pipe2(fds, O_CLOEXEC) != 0) return child;
     if (output == Output::ClosedPipe) {
         close(fds[0]);
         fds[0] = -1;
@@ -68,38 +96,57 @@ Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output 
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0].c_str(), &actions, &attr, args.data(), environ);
+    const int rc = posix_spawn(&child.pid, argv[0].c_str(), &actions, &attr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     close(fds[1]);
     if (rc != 0) {
         if (fds[0] >= 0) close(fds[0]);
-        return run;
+        child.pid = -1;
+        return child;
     }
+    child.out = fds[0];
+    return child;
+}
+
+// Runs the program to its end, as spawnIn starts it. An updater that reaches window mode is told
+// to quit, as the desktop program does at its end.
+Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output output = Output::Pipe) {
+    Outcome run;
+    const Spawned child = spawnIn(cwd, argv, output);
+    const pid_t pid = child.pid;
+    if (pid < 0) return run;
+    std::atomic<bool> ended{false};
+    std::thread quitter([&] {
+        while (!ended) {
+            const wm::Handle h = updaterWindow(pid, 50ms);
+            if (h != 0) {
+                EXPECT_EQ(wm::sendMessage(h, updater::WMU_QUIT, 0, 0).delivery, wm::Delivery::Done);
+                return;
+            }
+        }
+    });
     const auto end = std::chrono::steady_clock::now() + 30s;
-    if (fds[0] >= 0) {
+    if (child.out >= 0) {
         char buf[4096];
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            pollfd p{fds[0], POLLIN, 0};
+            pollfd p{child.out, POLLIN, 0};
             if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-            const ssize_t n = read(fds[0], buf, sizeof buf);
+            const ssize_t n = read(child.out, buf, sizeof buf);
             if (n <= 0) break;
             run.output.append(buf, static_cast<std::size_t>(n));
         }
-        close(fds[0]);
+        close(child.out);
     }
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return run;
-        }
-        std::this_thread::sleep_for(5ms);
+    const auto status = reapChildWithin(pid, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+    if (!status) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
     }
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.exitCode = exitCodeOf(status);
+    ended = true;
+    quitter.join();
     return run;
 }
 
@@ -136,12 +183,11 @@ TEST(PatchrunProgram, BothVariantsTakeTheirArgumentsAndLogThem) {
         SCOPED_TRACE(program);
         const Outcome run = runIn(cwd, {program, "0", "0", "1.0.1", "\"SKU-7\"", "/opt/senzo/\""});
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.output, kNoWindow);  // the handle line alone; no window layer in this build
+        EXPECT_TRUE(std::regex_match(run.output, kHandleLine)) << run.output;  // the handle line alone
         EXPECT_EQ(logTexts(), (std::vector<std::string>{
                                   "main", "strExecPath=" + program, "nIsUpdate=0",
                                   "hWndYour=0000000000000000", "strCurrentVersion=1.0.1",
-                                  "strPhyVersion=SKU-7", "chkUpSKU=SKU-7", "strSetup=/opt/senzo/",
-                                  "ThrdFunc CreateMessageOnlyWindow error", "Exit"}));
+                                  "strPhyVersion=SKU-7", "chkUpSKU=SKU-7", "strSetup=/opt/senzo/", "Exit"}));
 
         const Outcome four = runIn(cwd, {program, "0", "0", "1.0.1", "SKU"});
         EXPECT_EQ(four.exitCode, 1);
@@ -193,7 +239,7 @@ TEST(PatchrunProgram, RecordsTheDownloadFolderNameAsDelPath) {
     fs::create_directories(settings);
     const Outcome run = runIn(cwd, {kShipped, "0", "0", "1.0.1", "SKU", "/opt/senzo/"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, kNoWindow);
+    EXPECT_TRUE(std::regex_match(run.output, kHandleLine)) << run.output;
 }
 
 TEST(PatchrunProgram, OnlyTheTestVariantReadsTheTestConfiguration) {
@@ -204,13 +250,12 @@ TEST(PatchrunProgram, OnlyTheTestVariantReadsTheTestConfiguration) {
     ASSERT_TRUE(writeFile(program / "payload.txt", "payload"));
     const struct {
         std::string config;
-        std::string shipped;  // standard output of Patchrun
-        int testExit;         // exit code of the test variant
-        std::string testOutput;
+        int testExit;          // exit code of the test variant
+        bool testWindowMode;   // the test variant printed a handle line
     } cases[] = {
-        {"nIsUpdate:1\n", kNoWindow, 0, ""},   // self-copy only in the test variant
-        {"nIsUpdate:2\n", kNoWindow, 0, kNoWindow},
-        {"# lab settings\n", kNoWindow, 1, ""},
+        {"nIsUpdate:1\n", 0, false},  // self-copy only in the test variant
+        {"nIsUpdate:2\n", 0, true},
+        {"# lab settings\n", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.config);
@@ -218,12 +263,15 @@ TEST(PatchrunProgram, OnlyTheTestVariantReadsTheTestConfiguration) {
         fs::remove_all(setup);
         const Outcome shipped = runIn(dir, {kShipped, "0", "0", "1.0.1", "SKU", setup.string()});
         EXPECT_EQ(shipped.exitCode, 0);
-        EXPECT_EQ(shipped.output, c.shipped);
+        EXPECT_TRUE(std::regex_match(shipped.output, kHandleLine)) << shipped.output;  // window mode
         EXPECT_FALSE(fs::exists(setup));
 
         const Outcome test = runIn(dir, {(program / "Patchrun").string(), "0", "0", "1.0.1", "SKU", setup.string()});
         EXPECT_EQ(test.exitCode, c.testExit);
-        EXPECT_EQ(test.output, c.testOutput);
+        EXPECT_EQ(std::regex_match(test.output, kHandleLine), c.testWindowMode) << test.output;
+        if (!c.testWindowMode) {
+            EXPECT_EQ(test.output, "");
+        }
         EXPECT_EQ(logHas("load_config_file error"), c.testExit == 1);
         EXPECT_EQ(fs::exists(setup / "payload.txt"), c.config == "nIsUpdate:1\n");
     }
@@ -326,6 +374,132 @@ TEST(PatchrunProgram, SurvivesAnOutputPipeWhoseReaderHasGone) {
     const Outcome run = runIn(cwd, {kShipped, "0", "0", "1.0.1", "SKU", "/opt/senzo/"}, Output::ClosedPipe);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(logHas("Exit"));
+}
+
+// --- Window mode -------------------------------------------------------------------------------
+
+// The first line of a child's output (with its line end), within the deadline.
+std::string firstLine(int fd, std::chrono::milliseconds deadline) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    char c = 0;
+    while (line.empty() || line.back() != '\n') {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0 || read(fd, &c, 1) != 1) break;
+        line += c;
+    }
+    return line;
+}
+
+// An updater in window mode, started by this test, which is its parent.
+class WindowModeUpdater : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cwd_ = senzo::testing::makeTempDir("cwd");
+        child_ = spawnIn(cwd_, {kShipped, "0", "0", "1.0.1", "SKU", "/opt/senzo/"});
+        ASSERT_GT(child_.pid, 0);
+        const std::string line = firstLine(child_.out, 10s);
+        ASSERT_TRUE(std::regex_match(line, kHandleLine)) << line;
+        window_ = wm::parseHandle(line);
+    }
+    void TearDown() override {
+        if (child_.out >= 0) close(child_.out);
+        if (!ended_) {
+            kill(child_.pid, SIGKILL);
+            waitpid(child_.pid, nullptr, 0);
+        }
+    }
+    // Ends within the deadline with this code.
+    int exitCode(std::chrono::milliseconds deadline) {
+        const auto status = reapChildWithin(child_.pid, deadline);
+        ended_ = status.has_value();
+        return exitCodeOf(status);
+    }
+
+    fs::path cwd_;
+    Spawned child_;
+    wm::Handle window_ = 0;
+    bool ended_ = false;
+};
+
+TEST_F(WindowModeUpdater, TheHandleLineNamesItsWindowWhichAnswersAndQuits) {
+    EXPECT_EQ(wm::findWindow(std::string("Patchrun Class"), std::string()), window_);
+    EXPECT_EQ(wm::windowProcessId(window_), child_.pid);
+
+    winmsgtest::RecordingWindow replies("Replies", "");
+    ASSERT_TRUE(wm::postMessage(window_, updater::WMU_STATUS, replies.handle(), 0));
+    ASSERT_EQ(replies.waitFor(1, 5s).size(), 1u);  // answered before the send below, which goes first
+    // Nothing known yet: no version, so no package either; wParam 0 keeps the reply window.
+    const wm::SendResult prepare = wm::sendMessage(window_, updater::WMU_UPDATE_PREPARE, 0, 0);
+    EXPECT_EQ(prepare.delivery, wm::Delivery::Done);
+    EXPECT_EQ(prepare.result, updater::kPrepareNoVersion);
+    ASSERT_TRUE(wm::postMessage(window_, updater::WMU_STATUS, 0, 0));
+    ASSERT_TRUE(wm::postMessage(window_, updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam));
+    EXPECT_EQ(wm::sendMessage(window_, updater::WMU_UPDATE_ERROR, 5, 0).result, 0);
+
+    const auto records = replies.waitFor(2, 5s);
+    ASSERT_EQ(records.size(), 2u);
+    const std::uint64_t codes[] = {0, 3};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const wm::Message& m = records[i].message;
+        EXPECT_TRUE(records[i].sent);
+        EXPECT_EQ(m.message, wm::WM_COPYDATA);
+        EXPECT_EQ(m.wParam, updater::WMU_STATUS);
+        ASSERT_TRUE(m.copyData);
+        EXPECT_EQ(m.copyData->dwData, codes[i]);
+        EXPECT_EQ(std::string(m.copyData->bytes.begin(), m.copyData->bytes.end()), "abcd");
+        EXPECT_EQ(m.senderPid, child_.pid);
+    }
+
+    const wm::SendResult quit = wm::sendMessage(window_, updater::WMU_QUIT, 0, 0);
+    EXPECT_EQ(quit.delivery, wm::Delivery::Done);
+    EXPECT_EQ(exitCode(5s), 0);
+    const auto texts = logTexts();
+    for (const char* line : {"wm_recv_WMU_STATUS lastError=0", "wm_recv_WMU_UPDATE_PREPARE lastError=3",
+                             "wm_recv_WMU_STATUS lastError=3", "wm_recv_WMU_UPDATE_READLY downPackOK=0"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    EXPECT_EQ(texts.back(), "Exit");
+}
+
+TEST_F(WindowModeUpdater, AnswersNoOtherProcessThanItsParent) {
+    auto intruder = senzo::testing::HostPeer::start(WINMSG_PEER);
+    ASSERT_TRUE(intruder);
+    const std::string h = std::to_string(window_);
+    EXPECT_EQ(intruder->ask("send " + h + " 1036 0 0 2000"), "refused");
+    EXPECT_EQ(intruder->ask("send " + h + " 1039 0 0 2000"), "refused");
+    EXPECT_EQ(intruder->ask("post " + h + " 1035 0 0"), "0");
+    EXPECT_EQ(intruder->ask("copydata " + h + " 1035 123 5 2.1.0"), "refused");
+
+    // Still running and serving its parent.
+    EXPECT_EQ(wm::sendMessage(window_, updater::WMU_UPDATE_PREPARE, 0, 0).result, updater::kPrepareNoVersion);
+    EXPECT_FALSE(logHas("wm_recv_WMU_CHECK_UPDATE end"));
+    EXPECT_EQ(wm::sendMessage(window_, updater::WMU_QUIT, 0, 0).delivery, wm::Delivery::Done);
+    EXPECT_EQ(exitCode(5s), 0);
+}
+
+TEST(PatchrunWindowMode, EndsWithCodeZeroSoonAfterItsParentIsKilled) {
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the orphaned updater becomes ours
+    const fs::path cwd = senzo::testing::makeTempDir("cwd");
+    const Spawned parent = spawnIn(cwd, {"/bin/sh", "-c", "\"$0\" \"$@\" & wait", kShipped, "0", "0", "1.0.1",
+                                         "SKU", "/opt/senzo/"});
+    ASSERT_GT(parent.pid, 0);
+    wm::Handle window = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 10s; !window && std::chrono::steady_clock::now() < end;) {
+        window = wm::findWindow(std::string("Patchrun Class"), std::string());
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_NE(window, 0u);
+    const pid_t updater = wm::windowProcessId(window);
+
+    kill(parent.pid, SIGKILL);
+    waitpid(parent.pid, nullptr, 0);
+    const auto killed = std::chrono::steady_clock::now();
+    const auto status = reapChildWithin(updater, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, 1500ms);
+    EXPECT_EQ(exitCodeOf(status), 0);
+    EXPECT_EQ(logTexts().back(), "Exit");
+    close(parent.out);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "updater/SelfCopy.h"
 #include "updater/Startup.h"
+#include "updater/UpdaterMain.h"
 #include "updater/WindowMode.h"
 
 #include "core/UpdateFolder.h"
@@ -270,6 +271,54 @@ private:
     bool endLoop_ = false;
     bool quitPosted_ = false;
 };
+
+// A window whose loop ends at once.
+class ClosingWindow : public updater::HelperWindow {
+public:
+    std::uint32_t run(UpdaterState& state) override {
+        state.windowLoopRunning = false;
+        return 0;
+    }
+    void postQuitToThread() override {}
+};
+
+TEST(QueuedFolders, EveryWayOutDeletesThem) {
+    const fs::path dir = senzo::testing::makeTempDir("ways");
+    ASSERT_TRUE(senzo::testing::writeFile(dir / "update-test.cfg", "checkUpdateUrl:https://h/l.xml\n\n"));
+    const std::string temp = std::getenv("TMPDIR");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string tmpdir;
+        bool readConfig;
+        int exitCode;
+    } cases[] = {
+        {"four arguments", {"/p/Patchrun", "0", "0", "1.0.1", "SKU"}, temp, false, 1},
+        {"no temporary folder", {"/p/Patchrun", "0", "0", "1.0.1", "SKU", "/s/"}, "/a", false, 1},
+        {"a blank configuration line", {"/p/Patchrun", "0", "0", "1.0.1", "SKU", "/s/"}, temp, true, 1},
+        {"window mode", {"/p/Patchrun", "0", "0", "1.0.1", "SKU", "/s/"}, temp, false, 0},
+    };
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path queued = dir / "queued";
+        ASSERT_TRUE(senzo::testing::writeFile(queued / "file.bin", "x"));
+        setenv("TMPDIR", c.tmpdir.c_str(), 1);
+        UpdaterState state;
+        state.foldersToDelete = {queued.string() + "/"};
+        updater::UpdaterHooks hooks;
+        hooks.readTestConfig = c.readConfig;
+        ClosingWindow window;
+        std::vector<const char*> argv;
+        for (const auto& a : c.args) argv.push_back(a.c_str());
+        EXPECT_EQ(updater::updaterMain(static_cast<int>(argv.size()), argv.data(), hooks, state, window), c.exitCode);
+        EXPECT_FALSE(fs::exists(queued / "file.bin"));
+        EXPECT_TRUE(state.foldersToDelete.empty());
+    }
+    setenv("TMPDIR", temp.c_str(), 1);
+    fs::current_path(cwd);
+}
 
 TEST(WindowMode, TheMainThreadWaitsForTheLoopThenPostsQuitAndJoins) {
     UpdaterState state;

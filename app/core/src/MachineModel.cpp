@@ -22,10 +22,15 @@ void setSkuNumberSourceForTesting(std::function<std::string()> source) {
     gSkuSource = source ? std::move(source) : readSkuFromSysprobe;
 }
 
-void probeMachineModel() {
-    const std::string sku = gSkuSource();
+std::string skuNumber() { return gSkuSource(); }
+
+std::string skuModelText(const std::string& sku) {
     const std::size_t marker = sku.find("FM_");
-    const std::string model = marker == std::string::npos ? std::string() : sku.substr(marker + 3);
+    return marker == std::string::npos ? std::string() : sku.substr(marker + 3);
+}
+
+void probeMachineModel() {
+    const std::string model = skuModelText(skuNumber());
     if (platform::findRegistryChildGroup(platform::RegistryScope::Machine, QStringLiteral("Brindle")).isEmpty()) return;
     gConvertibleModel = QString::fromStdString(model).toLower().contains(QLatin1String("vorn"));
 }

@@ -1,8 +1,23 @@
 #include "core/UpdateFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/SettingKeys.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+RecordedUpdateFolder recordedUpdateFolder() {
+    return {QStandardPaths::writableLocation(QStandardPaths::TempLocation),
+            QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+                .value(QString::fromLatin1(SettingKeys::delPath), QString())
+                .toString()};
+}
 
 bool isUpdateFolderName(const QString& name) {
     static const QRegularExpression guid(QStringLiteral(
@@ -10,16 +25,26 @@ bool isUpdateFolderName(const QString& name) {
     return guid.match(name).hasMatch();
 }
 
+bool isUpdateFolder(const QString& tempDir, const QString& delPath) {
+    if (tempDir.isEmpty() || !isUpdateFolderName(delPath)) return false;
+    // Checked before anything resolves the path: a link named like the folder may point
+    // anywhere, a sibling in the temporary folder included, which a deletion would then empty.
+    struct stat st{};
+    const QByteArray path = QFile::encodeName(tempDir + QLatin1Char('/') + delPath);
+    return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
+}
+
 QString updateDownloadFolder(const QString& tempDir, const QString& delPath) {
-    if (tempDir.isEmpty() || !isUpdateFolderName(delPath)) return QString();
+    if (!isUpdateFolder(tempDir, delPath)) return QString();
     const QString base = QFileInfo(tempDir).canonicalFilePath();
-    const QFileInfo folder(tempDir + QLatin1Char('/') + delPath);
-    // A link named like the folder may point anywhere, a sibling included, which a later
-    // deletion would then remove: only the real folder of that very name counts.
-    if (folder.isSymLink()) return QString();
-    const QString canonical = folder.canonicalFilePath();
-    if (base.isEmpty() || canonical.isEmpty() || !QFileInfo(canonical).isDir()) return QString();
+    const QString canonical = QFileInfo(tempDir + QLatin1Char('/') + delPath).canonicalFilePath();
+    if (base.isEmpty() || canonical.isEmpty()) return QString();
     const QFileInfo resolved(canonical);
     if (resolved.absolutePath() != base || resolved.fileName() != delPath) return QString();
     return canonical;
+}
+
+bool removeUpdateFolder(const QString& tempDir, const QString& delPath) {
+    if (!isUpdateFolder(tempDir, delPath)) return false;
+    return QDir(tempDir + QLatin1Char('/') + delPath).removeRecursively();
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "testing/TestPaths.h"
 
@@ -37,6 +38,49 @@ TEST(UpdateFolder, AcceptsOnlyAGuidFolderDirectlyInsideTheTemporaryFolder) {
         EXPECT_EQ(updateDownloadFolder(temp, delPath), QString());
     }
     EXPECT_EQ(updateDownloadFolder(QString(), kGuid), QString());
+}
+
+TEST(UpdateFolder, RemovesOnlyTheRealFolderAndNeverFollowsALink) {
+    const QString temp = QString::fromStdString(senzo::testing::makeTempDir("upd").string());
+    const std::filesystem::path outside = senzo::testing::makeTempDir("elsewhere");
+    ASSERT_TRUE(senzo::testing::writeFile(outside / "keep.txt", "keep"));
+    const std::filesystem::path tempPath = temp.toStdString();
+    const std::filesystem::path real = tempPath / kGuid.toStdString();
+    ASSERT_TRUE(senzo::testing::writeFile(real / "sub" / "TorvexSenzo_v2.1.0_update.exe", "package"));
+    std::filesystem::create_directory_symlink(outside, real / "sub" / "to-outside");
+    ASSERT_TRUE(senzo::testing::writeFile(tempPath / "sibling" / "keep.txt", "keep"));
+
+    const QString toOutside = QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}");
+    const QString toSibling = QStringLiteral("{BBBBBBBB-CCCC-DDDD-EEEE-FFFFFFFFFFFF}");
+    const QString toReal = QStringLiteral("{CCCCCCCC-DDDD-EEEE-FFFF-000000000000}");
+    const QString aFile = QStringLiteral("{DDDDDDDD-EEEE-FFFF-0000-111111111111}");
+    std::filesystem::create_directory_symlink(outside, tempPath / toOutside.toStdString());
+    std::filesystem::create_directory_symlink(tempPath / "sibling", tempPath / toSibling.toStdString());
+    std::filesystem::create_directory_symlink(real, tempPath / toReal.toStdString());
+    ASSERT_TRUE(senzo::testing::writeFile(tempPath / aFile.toStdString(), "file"));
+    for (const QString& delPath : {QString(), QStringLiteral(".."), QStringLiteral("../x"), QStringLiteral("sibling"),
+                                   QStringLiteral("{not-a-guid}"), toOutside, toSibling, toReal, aFile}) {
+        SCOPED_TRACE(delPath.toStdString());
+        EXPECT_FALSE(removeUpdateFolder(temp, delPath));
+    }
+    EXPECT_FALSE(removeUpdateFolder(QString(), kGuid));
+    EXPECT_EQ(senzo::testing::readFile(outside / "keep.txt"), "keep");
+    EXPECT_EQ(senzo::testing::readFile(tempPath / "sibling" / "keep.txt"), "keep");
+    EXPECT_TRUE(std::filesystem::exists(real / "sub" / "TorvexSenzo_v2.1.0_update.exe"));
+
+    EXPECT_TRUE(removeUpdateFolder(temp, kGuid));
+    EXPECT_FALSE(std::filesystem::exists(real));
+    EXPECT_EQ(senzo::testing::readFile(outside / "keep.txt"), "keep") << "a link inside is removed, not followed";
+    EXPECT_FALSE(removeUpdateFolder(temp, kGuid)) << "already gone";
+
+    if (geteuid() == 0) {  // only root can give a folder away
+        const std::filesystem::path theirs = tempPath / toReal.toStdString();
+        std::filesystem::remove(theirs);
+        std::filesystem::create_directories(theirs);
+        ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(removeUpdateFolder(temp, toReal));
+        EXPECT_TRUE(std::filesystem::exists(theirs));
+    }
 }
 
 TEST(UpdateFolder, NameForm) {

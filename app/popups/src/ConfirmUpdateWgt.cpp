@@ -1,9 +1,7 @@
 #include "popups/ConfirmUpdateWgt.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
-#include "core/SettingKeys.h"
 #include "core/UpdateFolder.h"
 #include "core/WidgetMoveEventProcessor.h"
 #include "popups/PopupCommon.h"
@@ -25,18 +23,14 @@ ConfirmUpdateWgt::~ConfirmUpdateWgt() = default;
 void ConfirmUpdateWgt::setMode(bool automatic) { m_automatic = automatic; }
 
 void ConfirmUpdateWgt::showUpdateInfo() {
-    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (temp.isEmpty()) return;
-    const QString delPath = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-                                .value(QString::fromLatin1(SettingKeys::delPath), QString())
-                                .toString();
-    if (delPath.isEmpty()) return;
+    const RecordedUpdateFolder recorded = recordedUpdateFolder();
+    if (recorded.tempDir.isEmpty() || recorded.delPath.isEmpty()) return;
 
     // Any program of the user can write "delPath": read only from the updater's own folder, and
     // fall back to the plain question for anything else.
     QString version;
     QString notes;
-    const QString folder = updateDownloadFolder(temp, delPath);
+    const QString folder = updateDownloadFolder(recorded.tempDir, recorded.delPath);
     if (!folder.isEmpty()) {
         QSettings info(folder + QStringLiteral("/UpdataInfo.ini"), QSettings::IniFormat);
         version = info.value(QStringLiteral("Updata/Version"), QString()).toString();

@@ -13,7 +13,7 @@
 //   copydata <h> <w> <dw> <n> <text>  sends the first n bytes of text -> as send
 //   setuid <uid>                    drops to that user and group -> ok / error
 //   rawpost <socket> <h> <msg>      a post frame straight to a socket -> as send
-#include "RecordingWindow.h"
+#include "testing/RecordingWindow.h"
 #include "Wire.h"
 
 #include <grp.h>

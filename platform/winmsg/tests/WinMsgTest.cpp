@@ -1,6 +1,6 @@
 // The bus between real processes: the test process and peers (tests/WinMsgPeer.cpp) that it
 // drives line by line.
-#include "RecordingWindow.h"
+#include "testing/RecordingWindow.h"
 #include "Wire.h"
 #include "platform/WindowMessages.h"
 #include "testing/HostPeer.h"

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <ostream>
 #include <string>
 
 class QWidget;
@@ -24,6 +25,16 @@ struct UiLanguage {
 };
 inline constexpr UiLanguage kUiLanguages[] = {{"en", 0},       {"zh_CN", 1},  {"zh_HK", 2},
                                               {"japanese", 3}, {"korean", 4}, {"es_ES", 5}};
+
+// For tests parameterised by language: its name in messages, and in the test's name
+// (INSTANTIATE_TEST_SUITE_P(Languages, Suite, ::testing::ValuesIn(kUiLanguages), UiLanguageName())).
+inline void PrintTo(const UiLanguage& language, std::ostream* out) { *out << language.file; }
+struct UiLanguageName {
+    template <class ParamInfo>
+    std::string operator()(const ParamInfo& info) const {
+        return info.param.file;
+    }
+};
 
 // Installs the program folder's translation for one language while it lives.
 class ScopedTranslation {

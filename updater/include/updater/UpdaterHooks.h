@@ -23,6 +23,8 @@ struct UpdaterHooks {
     bool forceNoGuid = false;   // act as if no GUID could be made
     bool readTestConfig = false;  // read "update-test.cfg" from the working directory
     SelfCopySource selfCopySource = SelfCopySource::ProgramFolder;
+    // A pause between the package's last signature check and its start.
+    std::chrono::milliseconds packageStartPause{0};
 };
 
 const UpdaterHooks& updaterHooks();

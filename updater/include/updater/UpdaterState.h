@@ -2,12 +2,13 @@
 // The updater's process-wide record. The fields in `Shared` are written by worker threads and read
 // by the window thread, or the other way round: they are reached only through shared() and
 // updateShared(), which hold one process-wide lock while a value is copied. Every other field is
-// written during start-up, before any second thread exists; windowLoopRunning is an atomic flag.
+// written during start-up, before any second thread exists; the flags and helperWnd are atomic.
 
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace updater {
@@ -35,7 +36,12 @@ public:
     std::string checkUpdateUrl;     // URL of the update list
     std::string downloadUrl;        // URL pattern of the package, "%s" for the version
     std::vector<std::string> foldersToDelete;  // folders whose files are deleted at exit
+    pid_t parentPid = 0;            // the process that started the updater; 0 = not watched
     std::atomic<bool> windowLoopRunning{false};
+    std::atomic<WindowHandle> helperWnd{0};  // the updater's own hidden window
+    // One list check and one package download at a time.
+    std::atomic<bool> listCheckRunning{false};
+    std::atomic<bool> packageDownloadRunning{false};
 
     UpdaterState();
 

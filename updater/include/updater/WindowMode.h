@@ -2,6 +2,7 @@
 // Window mode: a thread of its own owns the updater's hidden window and serves the desktop
 // program's messages, while the main thread waits for its loop to end.
 
+#include "updater/UpdaterHooks.h"
 #include "updater/UpdaterState.h"
 
 #include <chrono>
@@ -11,6 +12,7 @@
 namespace updater {
 
 inline constexpr std::chrono::milliseconds kWindowLoopPoll{100};
+inline constexpr const char* kHelperWindowClass = "Patchrun Class";
 inline constexpr std::uint32_t kWindowThreadFailed = 0xFFFFFFFFu;  // -1 as unsigned 32-bit
 
 // The hidden window and its thread.
@@ -25,15 +27,19 @@ public:
     virtual void postQuitToThread() = 0;
 };
 
-// The hidden window of this build.
-std::unique_ptr<HelperWindow> makeHelperWindow();
+// The hidden window on the window-message layer: class "Patchrun Class", an empty title,
+// reachable from the updater's parent process (and from the updater itself) only.
+std::unique_ptr<HelperWindow> makeHelperWindow(const UpdaterHooks& hooks);
+
+// The process that started the updater has ended (its children now belong to another process).
+bool parentGone(const UpdaterState& state);
 
 // Standard output's one line: the window's handle as 16 upper-case hexadecimal digits (16 zeros
 // when no window could be made), flushed at once.
 void writeHandleLine(WindowHandle handle);
 
-// Starts the window thread, waits until its loop has ended, posts the quit message to it, joins
-// it and writes "Exit". 0, or 1 when the thread cannot be started.
+// Starts the window thread, waits until its loop has ended or the parent has gone, posts the quit
+// message to it, joins it and writes "Exit". 0, or 1 when the thread cannot be started.
 int runWindowMode(UpdaterState& state, HelperWindow& window);
 
 }  // namespace updater

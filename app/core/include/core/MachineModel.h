@@ -8,5 +8,11 @@
 // Sets gConvertibleModel.
 void probeMachineModel();
 
+// The machine's SKU number (Sysprobe's "WMICCS_SystemSKUNumber"; empty when unknown).
+std::string skuNumber();
+
+// The model part of a SKU number: everything after its first "FM_"; empty without one.
+std::string skuModelText(const std::string& sku);
+
 // The SKU number source; Sysprobe's "WMICCS_SystemSKUNumber" by default. Tests inject their own.
 void setSkuNumberSourceForTesting(std::function<std::string()> source);

@@ -149,15 +149,23 @@ bool SignatureCheck::ensureLoaded() {
 }
 void SignatureCheck::unload() { instance().unload(); }
 
+int openIfSigned(SignatureBinding& binding, const std::string& path, std::int32_t* status) {
+    const int fd = openTrustedFile(path);
+    if (fd < 0) return -1;
+    const std::int32_t answer = binding.validateAssembly(descriptorPath(fd).c_str());
+    if (status) *status = answer;
+    if (answer == 0) return fd;
+    close(fd);
+    return -1;
+}
+
 std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
                                                       const std::string& path,
                                                       const platform::Argv& argv,
                                                       platform::StartOptions options) {
-    const int fd = openTrustedFile(path);
+    const int fd = openIfSigned(binding, path);
     if (fd < 0) return nullptr;
-    std::unique_ptr<platform::ChildProcess> child;
-    if (binding.validateAssembly(descriptorPath(fd).c_str()) == 0)
-        child = platform::startProcessFromFd(fd, argv, options);
+    auto child = platform::startProcessFromFd(fd, argv, options);
     close(fd);
     return child;
 }

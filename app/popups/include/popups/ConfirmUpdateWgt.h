@@ -19,6 +19,7 @@ public:
 
     // false: the user asked for the update; true: the automatic check found it.
     void setMode(bool automatic);
+    bool isAutomatic() const { return m_automatic; }
     // Reads the file, fills the labels and shows the window; stays hidden without a temporary
     // folder or with an empty "delPath".
     void showUpdateInfo();

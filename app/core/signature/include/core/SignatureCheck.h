@@ -95,9 +95,15 @@ __attribute__((visibility("hidden"))) int openTrustedFile(const std::string& pat
 // "/proc/self/fd/<fd>" as UTF-16, the path under which a checked descriptor is used.
 __attribute__((visibility("hidden"))) std::u16string descriptorPath(int fd);
 
-// Opens `path` once (openTrustedFile), has the binding check that descriptor, and starts the
-// program from the same descriptor, so a file swapped after the check is never run. Null when the
-// check does not give 0 or the start fails; nothing is started then.
+// Opens `path` once (openTrustedFile) and has the binding check that descriptor. The descriptor,
+// to be started or read as the very file that was checked, when the check gives 0; otherwise -1,
+// with the check's answer in `status` (left alone when the file is refused or cannot be opened).
+__attribute__((visibility("hidden"))) int openIfSigned(SignatureBinding& binding, const std::string& path,
+                                                       std::int32_t* status = nullptr);
+
+// Opens `path` once (openIfSigned) and starts the program from the same descriptor, so a file
+// swapped after the check is never run. Null when the check does not give 0 or the start fails;
+// nothing is started then.
 __attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> startIfSigned(
     SignatureBinding& binding, const std::string& path, const platform::Argv& argv,
     platform::StartOptions options = {});

@@ -1,6 +1,6 @@
 #pragma once
-// A window on a thread of its own running the blocking loop, for the tests and their peer
-// process. It records every message it gets and answers sends by a few fixed rules.
+// A window on a thread of its own running the blocking loop, for tests and their peer processes.
+// It records every message it gets and answers sends by a few fixed rules.
 
 #include "platform/WindowMessages.h"
 

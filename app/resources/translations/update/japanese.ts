@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>PackageDownloadingWgt</name>
+    <message>
+        <source>Torvex Senzo</source>
+        <translation>Torvex Senzo</translation>
+    </message>
+    <message>
+        <source>正在下载更新包</source>
+        <translation>更新パッケージをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>VersionManager</name>
+    <message>
+        <source>更新失败,错误码：%1</source>
+        <translation>更新に失敗しました。
+エラーコード：%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,26 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>PackageDownloadingWgt</name>
+    <message>
+        <source>Torvex Senzo</source>
+        <translation>Torvex Senzo</translation>
+    </message>
+    <message>
+        <source>正在下载更新包</source>
+        <translation>正在下载更新包</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VersionManager</name>
+    <message>
+        <source>更新失败,错误码：%1</source>
+        <translation>更新失败,错误码：%1</translation>
+    </message>
+</context>
+</TS>

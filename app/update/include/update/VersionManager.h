@@ -1,0 +1,86 @@
+#pragma once
+// The desktop program's side of the update protocol: has the updater started, asks it for a newer
+// version for this machine, has it fetch and validate the package, asks the user, and on
+// confirmation has it run the setup while the program exits. A hidden widget whose window on the
+// message layer answers only the updater its launch thread started.
+
+#include "platform/QtMessageWindow.h"
+#include "platform/WindowMessages.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+class ConfirmUpdateWgt;
+class PackageDownloadingWgt;
+class StartUpdateExeThread;
+
+// The version text of a copy-data reply: its bytes, up to a zero byte if one comes.
+QString versionFromCopyData(const platform::winmsg::CopyData& data);
+
+class VersionManager : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VersionManager(QWidget* parent = nullptr);
+    // Deletes both windows and the launch thread, which first waits for a running launch.
+    ~VersionManager() override;
+
+    // True when `offered` is newer than the program's own version: the fields at the same
+    // positions compared as numbers (a field that is no number counts 0), as many as the shorter
+    // text has; all equal is not newer.
+    static bool shoudUpdate(const QString& offered);
+
+    // The messages from the updater (its replies, package ready, failure); always 0, "not
+    // handled", so nothing else changes.
+    using QWidget::nativeEvent;
+    platform::winmsg::Result nativeEvent(const platform::winmsg::Message& message);
+
+    // Sends WMU_UPDATE_PREPARE to the updater and waits for its answer; true when accepted.
+    bool requestPackage();
+    // Sends WMU_QUIT to a known updater and forgets it.
+    void quitUpdateHelper();
+    // Removes the updater's last download folder, named by "delPath", when it is the real one.
+    void removeUpdateTempDir();
+    // The confirmation window, made once: variant 1 for the automatic check, 0 after a request.
+    void showConfirmUpdate(int variant);
+    // A message for the user in the modal information dialog (a failure the updater reports).
+    void showInfo(const QString& text);
+
+    // How long the launch waits for the updater's handle line (StartUpdateExeThread::kHandleDeadline).
+    void setLaunchHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
+
+    // For the program's tests and its test host.
+    platform::winmsg::Handle messageWindow() const { return m_window->handle(); }
+    ConfirmUpdateWgt* confirmWindow() const { return m_confirm.get(); }
+    PackageDownloadingWgt* downloadDialog() const { return m_downloading.get(); }
+    StartUpdateExeThread* launchThread() const { return m_launchThread.get(); }
+    bool userRequested() const { return m_userRequested; }
+
+signals:
+    // The user put the update off.
+    void sigNewVersionDownloded();
+    // Install now: the program exits.
+    void sigExit();
+
+public slots:
+    void CheckExistNewVersion();
+    void onUpdateBtnClicked();
+    void UpdateExeLauchedSucceed(bool launched);
+    void onConfirmUpdate();
+    void onCancelUpdate();
+    void onSigCancelDownload();
+
+private:
+    // Only the known updater, or nobody but this process, may reach the window.
+    void bindToUpdater();
+
+    std::unique_ptr<StartUpdateExeThread> m_launchThread;
+    std::unique_ptr<ConfirmUpdateWgt> m_confirm;
+    std::unique_ptr<PackageDownloadingWgt> m_downloading;
+    bool m_userRequested = false;
+    std::chrono::milliseconds m_handleDeadline;
+    std::unique_ptr<platform::winmsg::QtMessageWindow> m_window;
+};

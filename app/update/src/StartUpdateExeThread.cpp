@@ -1,0 +1,46 @@
+#include "update/StartUpdateExeThread.h"
+
+#include "core/MachineModel.h"
+#include "core/SignatureCheck.h"
+
+#include <thread>
+
+std::atomic<platform::winmsg::Handle> gUpdaterWindow{0};
+std::atomic<pid_t> gUpdaterPid{0};
+
+platform::Argv updaterArguments(const std::string& programFolder, const std::string& skuNumber) {
+    const std::string folder = programFolder.empty() || programFolder.back() != '/' ? programFolder + "/" : programFolder;
+    return {folder + kUpdaterFileName, "0", "0", "1.0.1", skuModelText(skuNumber), folder};
+}
+
+StartUpdateExeThread::StartUpdateExeThread(QObject* parent) : QThread(parent) {}
+
+StartUpdateExeThread::~StartUpdateExeThread() {
+    quit();
+    wait();
+}
+
+void StartUpdateExeThread::run() {
+    if (gUpdaterWindow != 0) {
+        emit UpdateExeLauchedSucceed(true);
+        return;
+    }
+    const platform::Argv argv = updaterArguments(platform::executableFolder(), skuNumber());
+    platform::StartOptions options;
+    options.captureOutput = true;
+    // Checked and started through one descriptor: the updater that passed is the one that runs.
+    auto updater = core::startIfSigned(argv[0], argv, options);
+    if (!updater) {
+        emit UpdateExeLauchedSucceed(false);
+        return;
+    }
+    std::this_thread::sleep_for(kFirstOutputPause);
+    const std::string output = updater->readOnce(kHandleOutputBytes, m_handleDeadline);
+    const pid_t pid = updater->pid();
+    // The updater must outlive this program to run the setup: never killed, reaped when it ends.
+    platform::letGo(std::move(updater));
+    const platform::winmsg::Handle window = platform::winmsg::parseHandle(output);
+    gUpdaterPid = window != 0 ? pid : 0;
+    gUpdaterWindow = window;
+    emit UpdateExeLauchedSucceed(window != 0);
+}

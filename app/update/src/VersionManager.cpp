@@ -1,0 +1,150 @@
+#include "update/VersionManager.h"
+
+#include "core/StartupValues.h"
+#include "core/UpdateFolder.h"
+#include "guides/InfomationWgt.h"
+#include "popups/ConfirmUpdateWgt.h"
+#include "update/PackageDownloadingWgt.h"
+#include "update/StartUpdateExeThread.h"
+#include "updater/UpdateMessages.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace wm = platform::winmsg;
+
+QString versionFromCopyData(const wm::CopyData& data) {
+    const auto end = std::find(data.bytes.begin(), data.bytes.end(), std::uint8_t{0});
+    return QString::fromLatin1(reinterpret_cast<const char*>(data.bytes.data()),
+                               static_cast<int>(end - data.bytes.begin()));
+}
+
+VersionManager::VersionManager(QWidget* parent)
+    : QWidget(parent), m_handleDeadline(StartUpdateExeThread::kHandleDeadline) {
+    m_window = std::make_unique<wm::QtMessageWindow>(QStringLiteral("VersionManager"), QString(),
+                                                     [this](const wm::Message& m) { return nativeEvent(m); });
+    bindToUpdater();
+}
+
+VersionManager::~VersionManager() = default;
+
+bool VersionManager::shoudUpdate(const QString& offered) {
+    const QStringList mine = gAppVersion.split(QLatin1Char('.'));
+    const QStringList theirs = offered.split(QLatin1Char('.'));
+    const int fields = std::min(mine.size(), theirs.size());
+    for (int i = 0; i < fields; ++i) {
+        const long long a = theirs[i].toLongLong();  // no number: 0
+        const long long b = mine[i].toLongLong();
+        if (a != b) return a > b;
+    }
+    return false;
+}
+
+void VersionManager::bindToUpdater() {
+    const pid_t updater = gUpdaterPid;
+    wm::bindPeer(m_window->handle(), updater != 0 ? updater : getpid());
+}
+
+wm::Result VersionManager::nativeEvent(const wm::Message& message) {
+    if (message.message == wm::WM_COPYDATA) {
+        // Replies are told apart by their wParam; the status reply (1034) is not used.
+        if (message.wParam == updater::WMU_CHECK_UPDATE && message.copyData) {
+            const QString version = versionFromCopyData(*message.copyData);
+            if (!version.isEmpty() && (m_userRequested || shoudUpdate(version))) requestPackage();
+        }
+    } else if (message.message == updater::WMU_UPDATE_PREPARE) {
+        if (m_userRequested) {
+            m_userRequested = false;
+            showConfirmUpdate(0);
+            if (m_downloading && m_downloading->isVisible()) m_downloading->hide();
+        } else {
+            showConfirmUpdate(1);
+        }
+    } else if (message.message == updater::WMU_UPDATE_ERROR) {
+        const auto code = static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam));
+        showInfo(tr("更新失败,错误码：%1").arg(code));
+    }
+    return 0;
+}
+
+bool VersionManager::requestPackage() {
+    const wm::SendResult answer = wm::sendMessage(gUpdaterWindow, updater::WMU_UPDATE_PREPARE, m_window->handle(),
+                                                  0, updater::kPeerSendTimeout);
+    return answer.handled() && answer.result == updater::kPrepareAccepted;
+}
+
+void VersionManager::quitUpdateHelper() {
+    if (const wm::Handle window = gUpdaterWindow) wm::sendMessage(window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
+    gUpdaterWindow = 0;
+    gUpdaterPid = 0;
+    bindToUpdater();  // a late reply of the old updater is refused
+}
+
+void VersionManager::removeUpdateTempDir() {
+    const RecordedUpdateFolder recorded = recordedUpdateFolder();
+    if (recorded.tempDir.isEmpty() || recorded.delPath.isEmpty()) return;
+    removeUpdateFolder(recorded.tempDir, recorded.delPath);  // anything but the updater's own folder stays
+}
+
+void VersionManager::showConfirmUpdate(int variant) {
+    if (!m_confirm) {
+        m_confirm = std::make_unique<ConfirmUpdateWgt>();
+        connect(m_confirm.get(), &ConfirmUpdateWgt::sigOK, this, &VersionManager::onConfirmUpdate);
+        connect(m_confirm.get(), &ConfirmUpdateWgt::sigCancel, this, &VersionManager::onCancelUpdate);
+    }
+    m_confirm->setMode(variant != 0);
+    m_confirm->showUpdateInfo();
+}
+
+void VersionManager::showInfo(const QString& text) {
+    InfomationWgt dialog;
+    dialog.setText(text);
+    dialog.exec();
+}
+
+void VersionManager::CheckExistNewVersion() {
+    removeUpdateTempDir();
+    if (!m_launchThread) {
+        m_launchThread = std::make_unique<StartUpdateExeThread>();
+        m_launchThread->setHandleDeadline(m_handleDeadline);
+        connect(m_launchThread.get(), &StartUpdateExeThread::UpdateExeLauchedSucceed, this,
+                &VersionManager::UpdateExeLauchedSucceed);
+    }
+    if (gUpdaterWindow == 0) {
+        m_launchThread->start();  // a launch still running is not started twice
+    } else if (!m_launchThread->isRunning()) {
+        UpdateExeLauchedSucceed(true);  // the updater already runs
+    }
+}
+
+void VersionManager::UpdateExeLauchedSucceed(bool launched) {
+    if (!launched) return;
+    bindToUpdater();
+    wm::postMessage(gUpdaterWindow, updater::WMU_CHECK_UPDATE, m_window->handle(), 0);
+}
+
+void VersionManager::onConfirmUpdate() {
+    wm::postMessage(gUpdaterWindow, updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam);
+    emit sigExit();
+}
+
+void VersionManager::onCancelUpdate() {
+    removeUpdateTempDir();
+    emit sigNewVersionDownloded();
+}
+
+void VersionManager::onUpdateBtnClicked() {
+    m_userRequested = true;
+    if (!m_downloading) {
+        m_downloading = std::make_unique<PackageDownloadingWgt>();
+        connect(m_downloading.get(), &PackageDownloadingWgt::sigCancelDownload, this,
+                &VersionManager::onSigCancelDownload);
+    }
+    m_downloading->show();
+    quitUpdateHelper();  // an updater still running from the start-up check ends first
+    CheckExistNewVersion();
+}
+
+void VersionManager::onSigCancelDownload() { quitUpdateHelper(); }

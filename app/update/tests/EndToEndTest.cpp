@@ -1,0 +1,529 @@
+// The update road end to end, with real processes: an offscreen host playing the main window
+// starts the signed test variant of Patchrun beside it, which checks a signed update list and
+// fetches a signed test package from a local HTTPS server, and runs it once the user agrees.
+// This test process is a child subreaper: whatever outlives the host becomes its child, so it can
+// see how the updater and the package end.
+
+#include "platform/Trust.h"
+#include "platform/WindowMessages.h"
+#include "testing/Children.h"
+#include "testing/HostPeer.h"
+#include "testing/HttpsRig.h"
+#include "testing/TestPaths.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+namespace wm = platform::winmsg;
+using senzo::testing::exitCodeOf;
+using senzo::testing::reapChildWithin;
+using senzo::testing::readFile;
+using senzo::testing::writeFile;
+
+namespace {
+
+const fs::path kDir = UPDATE_E2E_DIR;
+const fs::path kProgram = kDir / "program";
+const fs::path kFixtures = kDir / "fixtures";
+const std::string kListPath = "/files/updatelist.xml";
+const std::string kPackageName = "TorvexSenzo_v2.1.0_update.exe";
+// Long enough for any step of the road on a loaded machine; waits end as soon as the outcome shows.
+constexpr auto kDeadline = 30s;
+
+using State = std::map<std::string, std::string>;
+
+bool processGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+bool eventually(const std::function<bool()>& outcome, std::chrono::milliseconds deadline = kDeadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!outcome()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+class UpdateEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        dir_ = senzo::testing::makeTempDir("e2e");
+        files_ = dir_ / "files";
+        fs::create_directories(files_);
+        auto certs = senzo::testing::TestCertificates::make(dir_ / "certs");
+        ASSERT_TRUE(certs);
+        certs_ = *certs;
+        server_ = senzo::testing::HttpsTestServer::start(certs_.localhost, files_);
+        ASSERT_TRUE(server_);
+        setMachineSku("TVX_MT_FM_20ABD");
+        setenv("SENZO_DMI_DIR", (dir_ / "dmi").c_str(), 1);
+        setenv("SENZO_UPDATER_TEST_CA", certs_.caFile.c_str(), 1);
+        setenv("SENZO_TEST_PACKAGE_MARKER", marker().c_str(), 1);
+        // The updater reads its test configuration from the working directory it inherits.
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        pointUpdaterAt(*server_);
+        serveList("updatelist_210.xml");
+        fs::copy_file(kFixtures / "package_original", files_ / kPackageName);
+    }
+
+    void TearDown() override {
+        host_.reset();
+        for (const pid_t pid : updaters_) {
+            kill(pid, SIGKILL);
+            reapChildWithin(pid, 5s);
+        }
+        if (const auto pid = markerValue("pid")) reapChildWithin(std::stoi(*pid), 5s);
+    }
+
+    // --- The world around the program ---------------------------------------------------------
+
+    void setMachineSku(const std::string& sku) { ASSERT_TRUE(writeFile(dir_ / "dmi" / "product_sku", sku + "\n")); }
+    void pointUpdaterAt(const senzo::testing::HttpsTestServer& server) {
+        ASSERT_TRUE(writeFile(dir_ / "update-test.cfg", "checkUpdateUrl:" + server.url(kListPath) + "\ndownloadUrl:" +
+                                                            server.url("/files/TorvexSenzo_v%s_update.exe") + "\n"));
+    }
+    void serveList(const std::string& fixture) {
+        fs::copy_file(kFixtures / fixture, files_ / "updatelist.xml", fs::copy_options::overwrite_existing);
+    }
+    std::size_t requestsFor(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& r : server_->requests()) n += r.path == path ? 1 : 0;
+        return n;
+    }
+    std::size_t packageRequests() const { return requestsFor("/files/" + kPackageName); }
+
+    // The package the updater downloaded, in its download folder.
+    fs::path packageFile() const {
+        const QString name = QSettings("Torvex", "TorvexSenzo").value("delPath").toString();
+        return fs::path(std::getenv("TMPDIR")) / name.toStdString() / kPackageName;
+    }
+
+    fs::path marker() const { return dir_ / "package.marker"; }
+    std::vector<std::string> markerLines(const std::string& key) const {
+        std::vector<std::string> values;
+        std::istringstream in(readFile(marker()));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(key + "=", 0) == 0) values.push_back(line.substr(key.size() + 1));
+        return values;
+    }
+    std::optional<std::string> markerValue(const std::string& key) const {
+        const auto values = markerLines(key);
+        return values.empty() ? std::nullopt : std::optional<std::string>(values.front());
+    }
+
+    // --- The host ---------------------------------------------------------------------------------
+
+    void startHost(const std::vector<std::string>& options = {}, const fs::path& program = kProgram) {
+        std::vector<std::string> argv{(program / "update_e2e_host").string()};
+        argv.insert(argv.end(), options.begin(), options.end());
+        host_ = senzo::testing::HostPeer::start(argv);
+        ASSERT_TRUE(host_);
+    }
+    std::string ask(const std::string& command) { return host_->ask(command, 10s); }
+    State state() {
+        State s;
+        std::istringstream in(ask("state"));
+        for (std::string field; in >> field;) {
+            const auto eq = field.find('=');
+            if (eq != std::string::npos) s[field.substr(0, eq)] = field.substr(eq + 1);
+        }
+        return s;
+    }
+    bool stateShows(const std::function<bool(const State&)>& outcome) {
+        return eventually([&] { return outcome(state()); });
+    }
+    // Launches the updater with a check and waits for its handle; its process id.
+    pid_t launchUpdater(const std::string& command = "check") {
+        EXPECT_EQ(ask(command), "ok");
+        pid_t pid = 0;
+        EXPECT_TRUE(stateShows([&](const State& s) {
+            pid = static_cast<pid_t>(std::stol(s.at("pid")));
+            return s.at("launching") == "0" && s.at("updater") != "0";
+        }));
+        if (pid > 0) updaters_.push_back(pid);
+        return pid;
+    }
+    // Its own end, reaped here once the host has gone; the exit code.
+    int updaterExitCode(pid_t pid, std::chrono::milliseconds deadline = kDeadline) {
+        return exitCodeOf(reapChildWithin(pid, deadline));
+    }
+    // The updater has ended the way that gives exit code 0: its code when it outlived the host
+    // (and so became this process's child), else its last log line, "Exit", which only that way
+    // writes (the host reaped it).
+    ::testing::AssertionResult endedWithCodeZero(pid_t pid) {
+        std::optional<int> status;
+        if (!eventually([&] { return (status = reapChildWithin(pid, 0ms)) || processGone(pid); }))
+            return ::testing::AssertionFailure() << "still running";
+        if (status) {
+            if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "status " << *status;
+        }
+        const auto texts = logTexts();
+        if (texts.empty() || texts.back() != "Exit") return ::testing::AssertionFailure() << "no \"Exit\" at the end";
+        return ::testing::AssertionSuccess();
+    }
+
+    // --- The updater's log ------------------------------------------------------------------------
+
+    static std::vector<std::string> logTexts() {
+        std::vector<std::string> texts;
+        std::istringstream in(readFile(fs::path(std::getenv("HOME")) / ".local/state/Torvex/Patchrun.log"));
+        for (std::string line; std::getline(in, line);) texts.push_back(line.substr(line.find('\t') + 1));
+        return texts;
+    }
+    static std::size_t logCount(const std::string& text) {
+        const auto texts = logTexts();
+        return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
+    }
+    static std::size_t logCountStarting(const std::string& prefix) {
+        std::size_t n = 0;
+        for (const auto& t : logTexts()) n += t.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    static bool logShows(const std::string& text, std::size_t times = 1) {
+        return eventually([&] { return logCount(text) >= times; });
+    }
+
+    fs::path dir_, files_;
+    senzo::testing::TestCertificates certs_;
+    std::unique_ptr<senzo::testing::HttpsTestServer> server_;
+    std::unique_ptr<senzo::testing::HostPeer> host_;
+    std::vector<pid_t> updaters_;
+};
+
+// --- An automatic check -----------------------------------------------------------------------------
+
+TEST_F(UpdateEndToEnd, ANewerVersionIsFetchedOnceConfirmedAndSetUpSilently) {
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    EXPECT_EQ(requestsFor(kListPath), 1u);
+    EXPECT_EQ(packageRequests(), 1u);
+
+    // A second request once the version is known: the updater's window thread answers at once,
+    // and the program's package request, sent while that thread waits in its reply, is served
+    // inside it.
+    EXPECT_EQ(ask("checkagain"), "ok");
+    ASSERT_TRUE(logShows("wm_recv_WMU_CHECK_UPDATE end", 2));
+    const auto texts = logTexts();
+    const auto second = std::find(std::find(texts.begin(), texts.end(), "wm_recv_WMU_CHECK_UPDATE end") + 1,
+                                  texts.end(), std::string("wm_recv_WMU_CHECK_UPDATE end"));
+    ASSERT_NE(second, texts.end());
+    ASSERT_GE(second - texts.begin(), 4);
+    EXPECT_EQ(*(second - 1), "wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.1.0");
+    EXPECT_EQ(*(second - 2), "wm_recv_WMU_UPDATE_PREPARE PostMessage");
+    EXPECT_EQ((second - 3)->rfind("wm_recv_WMU_UPDATE_PREPARE hWndYour=", 0), 0u);
+    EXPECT_EQ((second - 4)->rfind("wm_recv_WMU_CHECK_UPDATE hWndYour=", 0), 0u);
+    EXPECT_EQ(requestsFor(kListPath), 1u);
+    EXPECT_EQ(packageRequests(), 1u);
+
+    // OK: the setup is posted, the program exits, and its end tells the updater to quit; the
+    // setup that was queued first still runs.
+    EXPECT_EQ(ask("confirm"), "ok");
+    EXPECT_EQ(state().at("exits"), "1");
+    EXPECT_EQ(host_->quit(), 0);
+    EXPECT_TRUE(endedWithCodeZero(updater));
+    ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
+    EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
+    EXPECT_EQ(markerLines("arg"), (std::vector<std::string>{packageFile().string(), "/VERYSILENT"}));
+    EXPECT_EQ(markerValue("stdout"), "/dev/null");
+    EXPECT_EQ(markerValue("stderr"), "/dev/null");
+    EXPECT_EQ(markerValue("session_leader"), "1");
+}
+
+TEST_F(UpdateEndToEnd, AnOlderVersionIsLeftAloneAndTheUpdaterWaitsForTheProgramsEnd) {
+    serveList("updatelist_208.xml");
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(logShows("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.0.8"));
+    EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE"), 0u);
+    EXPECT_EQ(packageRequests(), 0u);
+    EXPECT_EQ(state().at("confirm"), "none");
+    EXPECT_FALSE(processGone(updater));
+
+    EXPECT_EQ(host_->quit(), 0);  // quitUpdateHelper at the end
+    EXPECT_TRUE(endedWithCodeZero(updater));
+}
+
+// --- A user request ------------------------------------------------------------------------------------
+
+TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndTakesAnyOffer) {
+    serveList("updatelist_208.xml");
+    fs::copy_file(kFixtures / "package_original", files_ / "TorvexSenzo_v2.0.8_update.exe");
+    startHost();
+    const pid_t first = launchUpdater();
+    ASSERT_TRUE(logShows("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.0.8"));
+
+    const pid_t second = launchUpdater("button");
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(eventually([&] { return processGone(first); }, 5s)) << "the first updater quit before";
+    EXPECT_EQ(state().at("dialog"), "1");
+    EXPECT_EQ(wm::findWindow(std::nullopt, std::string("Torvex Senzo")), 0u) << "the dialog is no window of the bus";
+
+    // Asked for by the user, so even the older version is fetched; then the question replaces the dialog.
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "asked"; }));
+    EXPECT_EQ(state().at("dialog"), "0");
+    EXPECT_EQ(logCount("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.0.8"), 1u) << "the second updater's own log";
+    EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE hWndYour="), 1u);
+    EXPECT_EQ(requestsFor("/files/TorvexSenzo_v2.0.8_update.exe"), 1u);
+}
+
+TEST_F(UpdateEndToEnd, CancellingTheDownloadQuitsTheUpdaterButKeepsTheRequest) {
+    serveList("updatelist_208.xml");
+    fs::copy_file(kFixtures / "package_original", files_ / "TorvexSenzo_v2.0.8_update.exe");
+    startHost();
+    const pid_t first = launchUpdater("button");
+    EXPECT_EQ(ask("canceldownload"), "ok");
+    const State after = state();
+    EXPECT_EQ(after.at("dialog"), "0");
+    EXPECT_EQ(after.at("updater"), "0");
+    EXPECT_TRUE(eventually([&] { return processGone(first); }, 5s));
+
+    launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "asked"; }));
+    EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE hWndYour="), 1u);
+}
+
+// --- Lists and packages that are not taken ---------------------------------------------------------------
+
+TEST_F(UpdateEndToEnd, AMachineOffTheListHearsNothingAndNoPackageIsFetched) {
+    setMachineSku("TVX_MT_FM_20abd");
+    startHost();
+    launchUpdater();
+    ASSERT_TRUE(logShows("SKU disMatched", 4));
+    EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+    EXPECT_EQ(ask("prepare"), "3");
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "3"; }));
+    EXPECT_EQ(requestsFor(kListPath), 4u);
+    EXPECT_EQ(packageRequests(), 0u);
+}
+
+TEST_F(UpdateEndToEnd, AVersionThatIsNotDottedDecimalIsNeverOffered) {
+    startHost();
+    for (const auto& [fixture, version] : {std::pair{"updatelist_beta.xml", "3.beta.1"},
+                                           std::pair{"updatelist_dotdot.xml", "2.1.0/../x"}}) {
+        SCOPED_TRACE(version);
+        serveList(fixture);
+        const pid_t updater = launchUpdater();
+        ASSERT_TRUE(logShows(std::string("chkUpNewVersion refused: ") + version, 4));
+        EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+        EXPECT_EQ(ask("quitupdater"), "ok");
+        EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+    }
+    EXPECT_EQ(requestsFor(kListPath), 8u);
+    EXPECT_TRUE(server_->requests().size() == 8u) << "no package asked for";
+}
+
+TEST_F(UpdateEndToEnd, AnAlteredListIsFetchedFourTimesAndNeverRead) {
+    std::string list = readFile(kFixtures / "updatelist_210.xml");
+    list.replace(list.find("2.1.0"), 5, "9.1.0");
+    ASSERT_TRUE(writeFile(files_ / "updatelist.xml", list));
+    startHost();
+    launchUpdater();
+    ASSERT_TRUE(eventually([] { return logCountStarting("Validate xml failed, status=") == 4; }));
+    EXPECT_EQ(logCount("updatelist open success"), 0u);
+    EXPECT_EQ(requestsFor(kListPath), 4u);
+}
+
+TEST_F(UpdateEndToEnd, APackageThatIsNotThereIsAskedForFourTimesAndNeverAnnounced) {
+    fs::remove(files_ / kPackageName);  // the server answers 404 with a short page
+    startHost();
+    launchUpdater();
+    ASSERT_TRUE(eventually([] { return logCountStarting("Validate exe failed, status=") == 4; }));
+    EXPECT_EQ(packageRequests(), 4u);
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "2"; }));
+    EXPECT_EQ(state().at("confirm"), "none");
+}
+
+TEST_F(UpdateEndToEnd, OnlyTheTrustedServerUnderItsOwnNameIsHeard) {
+    startHost();
+    for (const auto* identity : {&certs_.otherHost, &certs_.untrusted}) {
+        auto server = senzo::testing::HttpsTestServer::start(*identity, files_);
+        ASSERT_TRUE(server);
+        pointUpdaterAt(*server);
+        const pid_t updater = launchUpdater();
+        ASSERT_TRUE(logShows("wm_recv_WMU_CHECK_UPDATE lastError=6", 4));
+        EXPECT_EQ(logCount("Validate xml success"), 0u);
+        EXPECT_EQ(ask("status"), "1");
+        EXPECT_TRUE(stateShows([](const State& s) { return s.at("status").find('6') != std::string::npos; }));
+        EXPECT_EQ(ask("quitupdater"), "ok");
+        EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+    }
+    EXPECT_TRUE(server_->requests().empty());
+}
+
+// --- The package between its check and its start -----------------------------------------------------------
+
+TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
+    setenv("SENZO_UPDATER_TEST_START_PAUSE_MS", "1500", 1);
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    const fs::path package = packageFile();
+    ASSERT_TRUE(fs::exists(package));
+    const std::string validated = readFile(package);
+
+    // Each attempt: another request brings the question back; once the updater has answered it
+    // (so it has finished with the attempt before), the package is changed and OK posts the setup.
+    const auto attempt = [&](const std::function<void()>& change) {
+        const std::size_t answered = logCount("wm_recv_WMU_CHECK_UPDATE end");
+        const std::size_t ready = logCount("wm_recv_WMU_UPDATE_READLY nIsUpdate=0");
+        EXPECT_EQ(ask("checkagain"), "ok");
+        EXPECT_TRUE(logShows("wm_recv_WMU_CHECK_UPDATE end", answered + 1));
+        change();
+        EXPECT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+        EXPECT_EQ(ask("confirm"), "ok");
+        EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0", ready + 1));
+    };
+    attempt([&] { fs::remove(package); });
+    attempt([&] {
+        ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - platform::trust::kTrailerSize)));
+    });
+    // Replaced during the pause after its last check: what was checked is what runs.
+    attempt([&] {
+        // Nothing ran before, and the updater carries on.
+        EXPECT_FALSE(fs::exists(marker()));
+        EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY"), 0u);
+        EXPECT_FALSE(processGone(updater));
+        ASSERT_TRUE(writeFile(package, validated));
+        fs::permissions(package, fs::perms::owner_all, fs::perm_options::replace);
+    });
+    ASSERT_TRUE(logShows("package start paused"));
+    fs::copy_file(kFixtures / "package_replacement", dir_ / "replacement");
+    fs::rename(dir_ / "replacement", package);
+    ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
+    EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
+    // The updater ends by its own quit message, its program still running.
+    EXPECT_TRUE(endedWithCodeZero(updater));
+}
+
+// --- Signatures bound to their form ------------------------------------------------------------------------
+
+TEST_F(UpdateEndToEnd, ASignatureMadeForOneFormNeverPassesAsTheOther) {
+    const std::string package = readFile(kFixtures / "package_original");
+    const std::size_t packageBytes = package.size() - platform::trust::kTrailerSize;
+    const std::string packageSignature = package.substr(packageBytes, 64);
+    const std::string keyIdAndMagic = package.substr(packageBytes + 64);
+    const std::string list = readFile(kFixtures / "updatelist_210.xml");
+    const std::size_t comment = list.rfind("<!--Signature:");
+    ASSERT_NE(comment, std::string::npos);
+    const std::size_t end = list.find("-->", comment);
+    const QByteArray listSignature = QByteArray::fromBase64(
+        QByteArray::fromStdString(list.substr(comment + 14, end - comment - 14)));
+    ASSERT_EQ(listSignature.size(), 64);
+
+    // The package's signature as the comment of an XML text, served as the list.
+    ASSERT_TRUE(writeFile(files_ / "updatelist.xml",
+                          package.substr(0, packageBytes) + "<!--Signature:" +
+                              QByteArray::fromStdString(packageSignature).toBase64().toStdString() + "-->\n"));
+    startHost();
+    const pid_t first = launchUpdater();
+    ASSERT_TRUE(eventually([] { return logCountStarting("Validate xml failed, status=") == 4; }));
+    EXPECT_EQ(logCount("Validate xml success"), 0u);
+    EXPECT_EQ(ask("quitupdater"), "ok");
+    EXPECT_TRUE(eventually([&] { return processGone(first); }, 5s));
+
+    // The list's signature as the trailer of a file, served as the package.
+    serveList("updatelist_210.xml");
+    ASSERT_TRUE(writeFile(files_ / kPackageName, list.substr(0, comment) + listSignature.toStdString() + keyIdAndMagic));
+    launchUpdater();
+    ASSERT_TRUE(eventually([] { return logCountStarting("Validate exe failed, status=") == 4; }));
+    EXPECT_EQ(logCount("Validate exe succeed"), 0u);
+    EXPECT_EQ(state().at("confirm"), "none");
+}
+
+TEST_F(UpdateEndToEnd, AFifoInPlaceOfThePackageIsRefusedAtOnce) {
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    const fs::path package = packageFile();
+    fs::remove(package);
+    ASSERT_EQ(mkfifo(package.c_str(), 0600), 0);
+    EXPECT_EQ(ask("confirm"), "ok");
+    ASSERT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0"));
+    // The window thread is free again at once: it answers a status query.
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "1"; }));
+    EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY"), 0u);
+    EXPECT_FALSE(fs::exists(marker()));
+    EXPECT_FALSE(processGone(updater));
+}
+
+// --- The launch ----------------------------------------------------------------------------------------------
+
+TEST_F(UpdateEndToEnd, ALaunchCountsOnlyForASignedUpdaterThatNamesItsWindow) {
+    const fs::path program = dir_ / "Torvex Senzo";
+    fs::copy(kProgram, program);
+    const std::string signedUpdater = readFile(kProgram / "Patchrun");
+    startHost({"--handle-deadline-ms", "1000"}, program);
+    const auto launchFails = [&](const std::string& why) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(ask("check"), "ok");
+        EXPECT_TRUE(stateShows([](const State& s) { return s.at("launching") == "0"; }));
+        EXPECT_EQ(state().at("updater"), "0");
+    };
+    // The updater with its signature cut off: nothing is started at all.
+    ASSERT_TRUE(writeFile(program / "Patchrun", signedUpdater.substr(0, signedUpdater.size() - platform::trust::kTrailerSize)));
+    fs::permissions(program / "Patchrun", fs::perms::owner_all);
+    launchFails("unsigned");
+    EXPECT_FALSE(fs::exists(fs::path(std::getenv("HOME")) / ".local/state/Torvex/Patchrun.log"));
+
+    fs::copy_file(kFixtures / "fake_updater", program / "Patchrun", fs::copy_options::overwrite_existing);
+    for (const std::string mode : {"exit", "silent", "zeros"}) {
+        ASSERT_TRUE(writeFile(dir_ / "fake-updater-mode", mode));
+        launchFails(mode);
+    }
+
+    // The signed updater again: started from the folder whose name holds a blank, with it.
+    fs::remove(program / "Patchrun");  // the last stand-in may still be running from it
+    fs::copy_file(kProgram / "Patchrun", program / "Patchrun");
+    launchUpdater();
+    EXPECT_EQ(logTexts().at(1), "strExecPath=" + (program / "Patchrun").string());
+    EXPECT_EQ(logTexts().at(7), "strSetup=" + program.string() + "/");
+    EXPECT_EQ(logTexts().at(5), "strPhyVersion=20ABD");
+}
+
+// --- The program's end ---------------------------------------------------------------------------------------
+
+TEST_F(UpdateEndToEnd, TheUpdaterEndsSoonAfterTheProgramIsKilled) {
+    serveList("updatelist_208.xml");
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(logShows("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.0.8"));
+    host_->kill();
+    const auto killed = std::chrono::steady_clock::now();
+    EXPECT_EQ(updaterExitCode(updater, 5s), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, 1500ms);
+    EXPECT_EQ(logTexts().back(), "Exit");
+}
+
+TEST_F(UpdateEndToEnd, ThePackageStillRunsWhenTheProgramEndsRightAfterConfirming) {
+    startHost({"--exit-on-sigexit"});
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    host_->ask("confirm", 2s);  // the program is gone before it can answer
+    ASSERT_TRUE(host_->waitExit(5s));
+    EXPECT_EQ(updaterExitCode(updater), 0);
+    ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
+    EXPECT_EQ(markerLines("arg"), (std::vector<std::string>{packageFile().string(), "/VERYSILENT"}));
+    EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
+}
+
+}  // namespace

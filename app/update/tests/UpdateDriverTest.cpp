@@ -1,0 +1,332 @@
+// The update driver in one process: version comparison, the copy-data read, the launch arguments
+// and handle text, the folder removal, failure messages, the peer binding and the download dialog.
+// Its exchanges with a real updater are in the end-to-end tests.
+
+#include "core/SettingKeys.h"
+#include "popups/ConfirmUpdateWgt.h"
+#include "testing/HostPeer.h"
+#include "testing/ModalDialogAnswerer.h"
+#include "testing/RecordingWindow.h"
+#include "testing/TestPaths.h"
+#include "update/PackageDownloadingWgt.h"
+#include "update/StartUpdateExeThread.h"
+#include "update/VersionManager.h"
+#include "updater/UpdateMessages.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <future>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+namespace wm = platform::winmsg;
+
+namespace {
+
+const QString kGuid = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
+
+wm::Message copyData(std::uint64_t tag, const std::string& bytes) {
+    wm::Message m;
+    m.message = wm::WM_COPYDATA;
+    m.wParam = tag;
+    m.copyData = wm::CopyData{tag == updater::WMU_CHECK_UPDATE ? updater::kVersionReplyData : 0,
+                              std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
+    return m;
+}
+
+wm::Message posted(std::uint32_t message, std::uint64_t wParam = 0) {
+    wm::Message m;
+    m.message = message;
+    m.wParam = wParam;
+    return m;
+}
+
+// Asks a peer process while this (GUI) thread keeps taking its own messages, so that a peer
+// sending to the update driver's window is answered.
+std::string askServing(senzo::testing::HostPeer& peer, const std::string& command) {
+    auto answer = std::async(std::launch::async, [&] { return peer.ask(command); });
+    while (answer.wait_for(5ms) != std::future_status::ready) QCoreApplication::processEvents();
+    return answer.get();
+}
+
+class UpdateDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gUpdaterWindow = 0;
+        gUpdaterPid = 0;
+        manager = std::make_unique<VersionManager>();
+        temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        ASSERT_FALSE(temp.isEmpty());
+    }
+    void TearDown() override { manager.reset(); }
+
+    // A failed launch (no updater beside the test program) has been reported.
+    void waitForLaunch() {
+        ASSERT_TRUE(manager->launchThread());
+        for (const auto end = std::chrono::steady_clock::now() + 10s;
+             manager->launchThread()->isRunning() && std::chrono::steady_clock::now() < end;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(manager->launchThread()->isRunning());
+    }
+    void setDelPath(const QString& value) {
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, value);
+    }
+    // Stands in for an updater whose launch succeeded.
+    void adoptUpdater(wm::Handle window, pid_t pid) {
+        gUpdaterWindow = window;
+        gUpdaterPid = pid;
+        manager->UpdateExeLauchedSucceed(true);
+    }
+
+    std::unique_ptr<VersionManager> manager;
+    QString temp;
+};
+
+TEST(UpdateDriverVersions, OnlyANewerOfferCounts) {
+    const struct {
+        const char* offered;
+        bool newer;
+    } cases[] = {{"2.0.8", false},   {"2.1", true},     {"2.0.74", false}, {"3.beta.1", true}, {"2.0.74.1", false},
+                 {"2.0.75", true},   {"1.99.99", false}, {"2", false},     {"2.0.x", false},   {"10.0.0", true},
+                 {"", false},        {"2..74", false}};
+    for (const auto& c : cases) EXPECT_EQ(VersionManager::shoudUpdate(QString::fromLatin1(c.offered)), c.newer) << c.offered;
+}
+
+TEST(UpdateDriverVersions, TheVersionTextIsTheReplysBytesUpToAZero) {
+    const struct {
+        std::string bytes;
+        const char* text;
+    } cases[] = {{"2.1.0", "2.1.0"}, {std::string("2.1\0xyz", 7), "2.1"}, {std::string("\0" "2.1", 4), ""}, {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(versionFromCopyData(*copyData(updater::WMU_CHECK_UPDATE, c.bytes).copyData), QString::fromLatin1(c.text))
+            << c.text;
+    }
+}
+
+TEST(UpdaterLaunch, ArgumentsAndHandleText) {
+    const struct {
+        std::string folder, sku;
+        platform::Argv argv;
+    } cases[] = {
+        {"/opt/Torvex Senzo", "TVX_MT_FM_20ABD",
+         {"/opt/Torvex Senzo/Patchrun", "0", "0", "1.0.1", "20ABD", "/opt/Torvex Senzo/"}},
+        {"/opt/senzo/", "20ABD", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/"}},
+        {"/opt/senzo", "TVX_FM_", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/"}},
+        {"/opt/senzo", "A_FM_B_FM_C", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "B_FM_C", "/opt/senzo/"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(updaterArguments(c.folder, c.sku), c.argv) << c.sku;
+
+    const struct {
+        const char* text;
+        wm::Handle handle;
+    } handles[] = {{"00000000001A2B3C\n", 0x1A2B3C}, {"00000000001a2b3c", 0x1A2B3C}, {"  1F\n", 0x1F},
+                   {"0000000000000000\n", 0},       {"", 0},                     {"ParamError\n", 0},
+                   {"xyz", 0},                       {"100000000", 0}};
+    for (const auto& h : handles) EXPECT_EQ(wm::parseHandle(h.text), h.handle) << h.text;
+}
+
+TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalAndStatusRepliesChangeNothing) {
+    senzo::testing::ModalDialogAnswerer answerer;
+    QStringList shown;
+    for (const std::uint64_t code : {std::uint64_t{0xFFFFFFF6}, std::uint64_t{0xFFFFFFFFFFFFFFF6}, std::uint64_t{7}}) {
+        answerer.answerNext("InfomationWgt", [&](QDialog& d) {
+            shown << d.findChild<QLabel*>("labelInfo")->text();
+            d.accept();
+        });
+        EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, code)), 0);
+    }
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8("更新失败,错误码：-10"), QString::fromUtf8("更新失败,错误码：-10"),
+                                  QString::fromUtf8("更新失败,错误码：7")}));
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+
+    // Offers reach a recording stand-in for the updater's window.
+    winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
+    gUpdaterWindow = updaterWindow.handle();
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_STATUS, "abcd")), 0);
+    EXPECT_EQ(manager->nativeEvent(copyData(1034, std::string("\x01\0\0\0", 4))), 0);
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "")), 0);
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, std::string("\0" "9.0", 4))), 0);
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "2.0.8")), 0);  // older
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "2.1.0")), 0);
+    const auto records = updaterWindow.waitFor(2, 1s);
+    ASSERT_EQ(records.size(), 1u) << "only the newer offer asks for the package";
+    EXPECT_TRUE(records[0].sent);
+    EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_PREPARE);
+    EXPECT_EQ(records[0].message.wParam, manager->messageWindow());
+    EXPECT_FALSE(manager->confirmWindow());
+}
+
+TEST_F(UpdateDriver, PostponingRemovesTheUpdatersFolderAtOnceAndAgainAtTheNextCheck) {
+    const fs::path folder = (temp + "/" + kGuid).toStdString();
+    ASSERT_TRUE(senzo::testing::writeFile(folder / "TorvexSenzo_v2.1.0_update.exe", "package"));
+    setDelPath(kGuid);
+    int postponed = 0;
+    QObject::connect(manager.get(), &VersionManager::sigNewVersionDownloded, [&] { ++postponed; });
+    manager->onCancelUpdate();
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(postponed, 1);
+
+    ASSERT_TRUE(senzo::testing::writeFile(folder / "updatelist.xml", "list"));
+    manager->CheckExistNewVersion();
+    EXPECT_FALSE(fs::exists(folder));
+    waitForLaunch();
+}
+
+TEST_F(UpdateDriver, ADelPathThatIsNotTheUpdatersOwnFolderRemovesNothing) {
+    const fs::path base = temp.toStdString();
+    const fs::path elsewhere = senzo::testing::makeTempDir("elsewhere");
+    ASSERT_TRUE(senzo::testing::writeFile(elsewhere / "keep.txt", "keep"));
+    ASSERT_TRUE(senzo::testing::writeFile(base / "sibling" / "keep.txt", "keep"));
+    ASSERT_TRUE(senzo::testing::writeFile(base / "plain" / "keep.txt", "keep"));
+    const QString toElsewhere = QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}");
+    const QString toSibling = QStringLiteral("{BBBBBBBB-CCCC-DDDD-EEEE-FFFFFFFFFFFF}");
+    fs::create_directory_symlink(elsewhere, base / toElsewhere.toStdString());
+    fs::create_directory_symlink(base / "sibling", base / toSibling.toStdString());
+    for (const QString& value : {QString(), QStringLiteral(".."), QStringLiteral("../x"), QStringLiteral("plain"),
+                                 QStringLiteral("{plain}"), toElsewhere, toSibling}) {
+        SCOPED_TRACE(value.toStdString());
+        setDelPath(value);
+        manager->onCancelUpdate();
+        EXPECT_EQ(senzo::testing::readFile(elsewhere / "keep.txt"), "keep");
+        EXPECT_EQ(senzo::testing::readFile(base / "sibling" / "keep.txt"), "keep");
+        EXPECT_EQ(senzo::testing::readFile(base / "plain" / "keep.txt"), "keep");
+        EXPECT_TRUE(fs::is_symlink(base / toElsewhere.toStdString()));
+        EXPECT_TRUE(fs::is_symlink(base / toSibling.toStdString()));
+        EXPECT_TRUE(fs::exists(base));
+    }
+}
+
+TEST_F(UpdateDriver, WithoutASignedUpdaterNothingStartsAndNothingIsAsked) {
+    manager->CheckExistNewVersion();  // makes the launch thread
+    waitForLaunch();
+    std::vector<bool> reported;
+    QObject::connect(manager->launchThread(), &StartUpdateExeThread::UpdateExeLauchedSucceed, manager.get(),
+                     [&](bool launched) { reported.push_back(launched); });
+    manager->CheckExistNewVersion();
+    waitForLaunch();
+    EXPECT_EQ(reported, std::vector<bool>{false});
+    EXPECT_EQ(gUpdaterWindow, 0u);
+}
+
+TEST_F(UpdateDriver, ACheckWhileTheUpdaterIsKnownAsksItAtOnceWithoutANewLaunch) {
+    winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
+    gUpdaterWindow = updaterWindow.handle();
+    gUpdaterPid = getpid();
+    manager->CheckExistNewVersion();
+    ASSERT_TRUE(manager->launchThread());
+    EXPECT_FALSE(manager->launchThread()->isRunning());
+    const auto records = updaterWindow.waitFor(1, 5s);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].sent);
+    EXPECT_EQ(records[0].message.message, updater::WMU_CHECK_UPDATE);
+    EXPECT_EQ(records[0].message.wParam, manager->messageWindow());
+    EXPECT_EQ(records[0].message.lParam, 0);
+}
+
+TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOldOne) {
+    senzo::testing::ModalDialogAnswerer answerer;  // none may show
+    auto updaterPeer = senzo::testing::HostPeer::start(WINMSG_PEER);
+    auto intruder = senzo::testing::HostPeer::start(WINMSG_PEER);
+    ASSERT_TRUE(updaterPeer && intruder);
+    const std::string updaterWindow = updaterPeer->ask("window Patchrun Class|");
+    adoptUpdater(static_cast<wm::Handle>(std::stoul(updaterWindow)), updaterPeer->pid());
+    const std::string mine = std::to_string(manager->messageWindow());
+    // Its check request arrived.
+    EXPECT_EQ(updaterPeer->ask("messages 1 5000"), "1 posted m=1035 w=" + mine + " l=0 pid=" + std::to_string(getpid()));
+
+    // Another process of the same user is refused whatever it sends.
+    EXPECT_EQ(askServing(*intruder, "post " + mine + " 1036 1036 0"), "0");
+    EXPECT_EQ(askServing(*intruder, "post " + mine + " 1038 5 0"), "0");
+    EXPECT_EQ(askServing(*intruder, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
+    EXPECT_EQ(askServing(*intruder, "copydata " + mine + " 1038 0 4 abcd"), "refused");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answerer.answered().isEmpty());
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+    EXPECT_FALSE(manager->confirmWindow());
+    EXPECT_EQ(updaterPeer->ask("messages 1 100").substr(0, 2), "1 ") << "no package asked for";
+
+    // The updater itself is heard: a newer offer asks it for the package.
+    EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "done 0");
+    EXPECT_EQ(updaterPeer->ask("messages 2 5000"), "2 posted m=1035 w=" + mine + " l=0 pid=" + std::to_string(getpid()) +
+                                                       ";sent m=1036 w=" + mine + " l=0 pid=" + std::to_string(getpid()));
+
+    // The user asks for the update: the old updater is told to quit, and its late reply refused.
+    manager->onUpdateBtnClicked();
+    const std::string records = updaterPeer->ask("messages 3 5000");
+    EXPECT_EQ(records.substr(records.rfind(';') + 1), "sent m=1039 w=0 l=0 pid=" + std::to_string(getpid()));
+    EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
+    waitForLaunch();
+    EXPECT_TRUE(manager->userRequested());
+}
+
+TEST_F(UpdateDriver, CancelInTheDownloadDialogQuitsTheUpdaterAndKeepsTheRequest) {
+    manager->onUpdateBtnClicked();
+    waitForLaunch();
+    PackageDownloadingWgt* dialog = manager->downloadDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Torvex Senzo");
+    // A Qt window is never on the message layer: the main window's title stays its own.
+    EXPECT_EQ(wm::findWindow(std::nullopt, std::string("Torvex Senzo")), 0u);
+
+    winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
+    gUpdaterWindow = updaterWindow.handle();
+    gUpdaterPid = getpid();
+    dialog->findChild<QPushButton*>("btnCancel")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    const auto records = updaterWindow.waitFor(1, 5s);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].message.message, updater::WMU_QUIT);
+    EXPECT_TRUE(records[0].sent);
+    EXPECT_EQ(gUpdaterWindow, 0u);
+    EXPECT_TRUE(manager->userRequested());
+}
+
+TEST_F(UpdateDriver, ThePackageReadyMessageAsksTheUserInTheRightVariant) {
+    // Without "delPath" the question is not shown.
+    manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE));
+    ASSERT_TRUE(manager->confirmWindow());
+    EXPECT_FALSE(manager->confirmWindow()->isVisible());
+
+    ASSERT_TRUE(senzo::testing::writeFile((temp + "/" + kGuid + "/UpdataInfo.ini").toStdString(), "[Updata]\n"));
+    setDelPath(kGuid);
+    manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE));
+    ASSERT_TRUE(manager->confirmWindow());
+    EXPECT_TRUE(manager->confirmWindow()->isVisible());
+    EXPECT_TRUE(manager->confirmWindow()->isAutomatic());
+    manager->confirmWindow()->hide();
+
+    manager->onUpdateBtnClicked();
+    waitForLaunch();
+    manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE));
+    EXPECT_TRUE(manager->confirmWindow()->isVisible());
+    EXPECT_FALSE(manager->confirmWindow()->isAutomatic());
+    EXPECT_FALSE(manager->downloadDialog()->isVisible());
+    EXPECT_FALSE(manager->userRequested());
+
+    // OK posts the setup request to the updater and ends the program.
+    winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
+    gUpdaterWindow = updaterWindow.handle();
+    int exits = 0;
+    QObject::connect(manager.get(), &VersionManager::sigExit, [&] { ++exits; });
+    manager->confirmWindow()->findChild<QPushButton*>("btnOK")->click();
+    EXPECT_EQ(exits, 1);
+    const auto records = updaterWindow.waitFor(1, 5s);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].sent);
+    EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_READLY);
+    EXPECT_EQ(records[0].message.wParam, 0u);
+    EXPECT_EQ(records[0].message.lParam, updater::kReadyLParam);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Plays the main window for the end-to-end tests of the update driver: an offscreen program that
+// owns a VersionManager as the main window does (the three connections of its update check, the
+// check itself, sigExit, quitUpdateHelper at its end) and answers one line per command read from
+// standard input (the first line is "hello"):
+//   check | button                 CheckExistNewVersion() | the settings pop-up's update button
+//   checkagain                      asks the running updater again, as a check does when the
+//                                   updater is known (without removing its folder first)
+//   confirm | postpone              OK | Cancel in the confirmation window -> ok, or none
+//   canceldownload                  Cancel in the download dialog -> ok, or none
+//   quitupdater                     quitUpdateHelper() -> ok
+//   prepare                         sends WMU_UPDATE_PREPARE as the driver does -> its answer
+//   status                          posts WMU_STATUS naming a window of its own -> 1 / 0
+//   state                           launching=<0/1> updater=<handle> pid=<pid> confirm=<none|
+//                                   hidden|auto|asked> dialog=<0/1> exits=<n> postponed=<n>
+//                                   status=<dwData,...>
+//   quit                            the end of the program: quitUpdateHelper(), exit code 0
+// Options: --exit-on-sigexit (sigExit ends the program at once, without its shutdown),
+// --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line).
+#include "popups/ConfirmUpdateWgt.h"
+#include "update/PackageDownloadingWgt.h"
+#include "update/StartUpdateExeThread.h"
+#include "update/VersionManager.h"
+#include "updater/UpdateMessages.h"
+
+#include "platform/QtMessageWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace wm = platform::winmsg;
+
+namespace {
+
+struct Records {
+    int exits = 0;
+    int postponed = 0;
+    std::vector<std::uint64_t> statusReplies;
+};
+
+bool clickIn(QWidget* window, const char* button) {
+    if (!window || !window->isVisible()) return false;
+    window->findChild<QPushButton*>(button)->click();
+    return true;
+}
+
+std::string confirmState(const ConfirmUpdateWgt* confirm) {
+    if (!confirm) return "none";
+    if (!confirm->isVisible()) return "hidden";
+    return confirm->isAutomatic() ? "auto" : "asked";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bool exitOnSigExit = false;
+    long handleDeadlineMs = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--exit-on-sigexit") == 0) exitOnSigExit = true;
+        if (std::strcmp(argv[i], "--handle-deadline-ms") == 0 && i + 1 < argc) handleDeadlineMs = std::atol(argv[++i]);
+    }
+
+    Records records;
+    VersionManager manager;
+    if (handleDeadlineMs > 0) manager.setLaunchHandleDeadline(std::chrono::milliseconds(handleDeadlineMs));
+    QObject::connect(&manager, &VersionManager::sigNewVersionDownloded, [&] { ++records.postponed; });
+    QObject::connect(&manager, &VersionManager::sigExit, [&] {
+        ++records.exits;
+        if (exitOnSigExit) _exit(0);
+    });
+    const wm::QtMessageWindow statusWindow(QStringLiteral("UpdateHostStatus"), QString(), [&](const wm::Message& m) {
+        if (m.message == wm::WM_COPYDATA && m.wParam == updater::WMU_STATUS && m.copyData)
+            records.statusReplies.push_back(m.copyData->dwData);
+        return wm::Result{0};
+    });
+
+    const auto answer = [&](const std::string& command) -> std::string {
+        if (command == "check") {
+            manager.CheckExistNewVersion();
+            return "ok";
+        }
+        if (command == "checkagain") {
+            manager.UpdateExeLauchedSucceed(true);
+            return "ok";
+        }
+        if (command == "button") {
+            manager.onUpdateBtnClicked();
+            return "ok";
+        }
+        if (command == "confirm") return clickIn(manager.confirmWindow(), "btnOK") ? "ok" : "none";
+        if (command == "postpone") return clickIn(manager.confirmWindow(), "btnCancel") ? "ok" : "none";
+        if (command == "canceldownload") return clickIn(manager.downloadDialog(), "btnCancel") ? "ok" : "none";
+        if (command == "quitupdater") {
+            manager.quitUpdateHelper();
+            return "ok";
+        }
+        if (command == "prepare") {
+            const wm::SendResult r = wm::sendMessage(gUpdaterWindow, updater::WMU_UPDATE_PREPARE,
+                                                     manager.messageWindow(), 0, updater::kPeerSendTimeout);
+            return r.handled() ? std::to_string(r.result) : "failed";
+        }
+        if (command == "status")
+            return wm::postMessage(gUpdaterWindow, updater::WMU_STATUS, statusWindow.handle(), 0) ? "1" : "0";
+        if (command == "state") {
+            const bool launching = manager.launchThread() && manager.launchThread()->isRunning();
+            std::string line = std::string("launching=") + (launching ? "1" : "0");
+            line += " updater=" + std::to_string(gUpdaterWindow) + " pid=" + std::to_string(gUpdaterPid) +
+                    " confirm=" + confirmState(manager.confirmWindow()) + " dialog=" +
+                    (manager.downloadDialog() && manager.downloadDialog()->isVisible() ? "1" : "0") +
+                    " exits=" + std::to_string(records.exits) + " postponed=" + std::to_string(records.postponed) +
+                    " status=";
+            for (std::size_t i = 0; i < records.statusReplies.size(); ++i)
+                line += (i ? "," : "") + std::to_string(records.statusReplies[i]);
+            return line;
+        }
+        return "unknown";
+    };
+
+    std::string pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buf[1024];
+        const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            QApplication::quit();
+            return;
+        }
+        pending.append(buf, static_cast<std::size_t>(n));
+        for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            const std::string command = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (command == "quit") {
+                manager.quitUpdateHelper();
+                QApplication::quit();
+                return;
+            }
+            std::printf("%s\n", answer(command).c_str());
+            std::fflush(stdout);
+        }
+    });
+    std::printf("hello\n");
+    std::fflush(stdout);
+    return app.exec();
+}

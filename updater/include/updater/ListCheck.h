@@ -1,0 +1,40 @@
+#pragma once
+// The update list check: the download folder, the signed list "updatelist.xml", the offered
+// version and the SKU texts it lists.
+
+#include "updater/UpdaterHooks.h"
+#include "updater/UpdaterState.h"
+
+#include <chrono>
+#include <string>
+
+namespace updater {
+
+inline constexpr const char* kListFileName = "updatelist.xml";
+// Attempts of one list check and of one package download.
+inline constexpr int kDownloadAttempts = 4;
+// A check or package worker waits this long before its first attempt.
+inline constexpr std::chrono::seconds kWorkerStartWait{1};
+
+// Creates the download folder (parents included) private to the user. An existing folder is
+// taken only when it is a real folder (not a link) of this user with mode 0700; false otherwise.
+bool makeDownloadFolder(const std::string& folder);
+
+// The check worker: the folder, then up to four attempts to download, validate and read the
+// list; the version reply on the first success.
+void checkUpdateList(UpdaterState& state, UpdaterHooks hooks);
+
+// Reads the list at `path`: true when it names a version and the SKU text chkUpSKU is listed; the
+// version then becomes chkUpNewVersion. A version that is not dotted decimal counts as empty.
+bool parseUpdateList(UpdaterState& state, const std::string& path);
+
+// A version as the list may offer it: one to four dot-separated fields of one to five digits.
+bool isDottedVersion(const std::string& text);
+
+// A path for the signature-validation library: UTF-8 to UTF-16.
+std::u16string wideFromLocal(const std::string& text);
+
+// The path under which an open descriptor is checked and read again.
+std::string descriptorFile(int fd);
+
+}  // namespace updater

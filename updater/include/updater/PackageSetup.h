@@ -1,0 +1,39 @@
+#pragma once
+// The update package: download and validation on a worker, and the silent setup run.
+
+#include "updater/UpdaterHooks.h"
+#include "updater/UpdaterState.h"
+
+#include "platform/WindowMessages.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace updater {
+
+// Longest package URL that is requested.
+inline constexpr std::size_t kMaxPackageUrl = 259;
+inline constexpr const char* kSilentSwitch = "/VERYSILENT";
+// After starting the setup the updater waits this long, then quits.
+inline constexpr std::chrono::seconds kQuitAfterSetupWait{1};
+
+// downloadUrl with its first "%s" replaced by the version; nothing else changes.
+std::string packageUrl(const std::string& downloadUrl, const std::string& version);
+// downPackPath + "TorvexSenzo_v" + version + "_update.exe".
+std::string packageFileFor(const std::string& downPackPath, const std::string& version);
+
+// WMU_UPDATE_PREPARE: 1 accepted (or already ready: 1036 posted at once), 3 no version known.
+platform::winmsg::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks,
+                                         std::uint64_t wParam);
+
+// The package worker: up to four attempts to download and validate; 1036 on success.
+void downloadPackage(UpdaterState& state, UpdaterHooks hooks);
+
+// WMU_UPDATE_READLY: 1 started, 2 refused (nIsUpdate not 0), 3 no validated package, 8 package
+// missing or no longer valid. The package runs from the very descriptor that was checked, in a
+// session of its own with its standard streams on /dev/null; the updater then quits.
+platform::winmsg::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks);
+
+}  // namespace updater

@@ -1,0 +1,46 @@
+#pragma once
+// The window messages between the desktop program and the updater (WM_USER + 10 to 15), the
+// results they answer with and the tags of the updater's copy-data replies. Both ends include
+// this one header.
+
+#include "platform/WindowMessages.h"
+
+#include <cstdint>
+
+namespace updater {
+
+// wParam: the desktop program's reply window. Answered by a copy-data reply tagged 1034.
+inline constexpr std::uint32_t WMU_STATUS = 1034;
+// wParam: the reply window. Answered by a copy-data reply tagged 1035 when a version is found.
+inline constexpr std::uint32_t WMU_CHECK_UPDATE = 1035;
+// To the updater, sent: wParam the reply window. From the updater, posted: the package is ready.
+inline constexpr std::uint32_t WMU_UPDATE_PREPARE = 1036;
+// Posted with lParam kReadyLParam: run the package's setup.
+inline constexpr std::uint32_t WMU_UPDATE_READLY = 1037;
+// wParam: a failure code for the desktop program to show.
+inline constexpr std::uint32_t WMU_UPDATE_ERROR = 1038;
+// The updater ends.
+inline constexpr std::uint32_t WMU_QUIT = 1039;
+
+inline constexpr std::int64_t kReadyLParam = 10;
+
+// dwData of the version reply.
+inline constexpr std::uint64_t kVersionReplyData = 123;
+// The filler of the status reply: four bytes that carry nothing.
+inline constexpr char kStatusFiller[] = "abcd";
+inline constexpr std::uint32_t kStatusFillerBytes = 4;
+
+// Results of WMU_UPDATE_PREPARE.
+inline constexpr std::int64_t kPrepareAccepted = 1;
+inline constexpr std::int64_t kPrepareNoVersion = 3;
+// Results of WMU_UPDATE_READLY (posted, so nobody reads them).
+inline constexpr std::int64_t kReadyStarted = 1;
+inline constexpr std::int64_t kReadyRefused = 2;
+inline constexpr std::int64_t kReadyNotValidated = 3;
+inline constexpr std::int64_t kReadyPackageInvalid = 8;
+
+// How long either end waits for the other to answer a send: the layer's time-out. The peer
+// answers at once, so only a stuck peer ever reaches it, and then it no longer freezes the sender.
+inline constexpr std::chrono::milliseconds kPeerSendTimeout = platform::winmsg::kSendTimeout;
+
+}  // namespace updater

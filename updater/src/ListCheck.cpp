@@ -1,0 +1,137 @@
+#include "updater/ListCheck.h"
+
+#include "updater/HttpClient.h"
+#include "updater/UpdateLog.h"
+#include "updater/UpdateProtocol.h"
+
+#include "core/SignatureCheck.h"
+#include "platform/Trust.h"
+
+#include <QString>
+
+#include <tinyxml2.h>
+
+#include <cerrno>
+#include <regex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace updater {
+namespace {
+
+// An element's text: its first child that is not a comment, when that child is text; else empty.
+std::string elementText(const tinyxml2::XMLElement* element) {
+    for (const tinyxml2::XMLNode* child = element->FirstChild(); child; child = child->NextSibling()) {
+        if (child->ToComment()) continue;
+        const tinyxml2::XMLText* text = child->ToText();
+        return text && text->Value() ? text->Value() : std::string();
+    }
+    return {};
+}
+
+}  // namespace
+
+bool makeDownloadFolder(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path.empty()) return false;
+    for (std::size_t pos = 1; pos <= path.size(); ++pos) {
+        if (pos != path.size() && path[pos] != '/') continue;
+        if (mkdir(path.substr(0, pos).c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    // The temporary folder is shared by every user here: a folder someone else made or can
+    // change, or a link put in its place, is not used.
+    struct stat st{};
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+           (st.st_mode & 07777) == 0700;
+}
+
+bool isDottedVersion(const std::string& text) {
+    static const std::regex form(R"([0-9]{1,5}(\.[0-9]{1,5}){0,3})");
+    return std::regex_match(text, form);
+}
+
+std::string descriptorFile(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+std::u16string wideFromLocal(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size())).toStdU16String();
+}
+
+bool parseUpdateList(UpdaterState& state, const std::string& path) {
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+        UPDATE_LOG("updatelist.xml open failed");
+        return false;
+    }
+    UPDATE_LOG("updatelist open success");
+    const tinyxml2::XMLElement* configuration = document.FirstChildElement("configuration");
+    if (!configuration) return false;
+    const tinyxml2::XMLElement* versionElement = configuration->FirstChildElement("version");
+    if (!versionElement) {
+        UPDATE_LOG("get version failed");
+        return false;
+    }
+    std::string version = elementText(versionElement);
+    UPDATE_LOG("chkUpNewVersion: " + version);
+    // The version goes into a file name and a URL: anything but dotted decimal counts as none.
+    if (!version.empty() && !isDottedVersion(version)) {
+        UPDATE_LOG("chkUpNewVersion refused: " + version);
+        version.clear();
+    }
+    const tinyxml2::XMLElement* list = configuration->FirstChildElement("list");
+    if (!list) return false;
+    for (const tinyxml2::XMLElement* sku = list->FirstChildElement("skuNum"); sku; sku = sku->NextSiblingElement()) {
+        if (elementText(sku) == state.chkUpSKU) {
+            UPDATE_LOG("chkUpSKU matched ");
+            state.updateShared([&version](UpdaterState::Shared& s) { s.chkUpNewVersion = version; });
+            return true;
+        }
+    }
+    UPDATE_LOG("SKU disMatched");
+    return false;
+}
+
+void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
+    std::this_thread::sleep_for(kWorkerStartWait);
+    const bool folderReady = makeDownloadFolder(state.downPackPath);
+    UPDATE_LOG("make download dir cmd=" + state.downPackPath);
+    if (!folderReady) {
+        UPDATE_LOG("download dir not usable: " + state.downPackPath);
+        return;
+    }
+    const std::string listFile = state.downPackPath + kListFileName;
+    UPDATE_LOG("check update url=" + state.checkUpdateUrl);
+    UPDATE_LOG("downloaded list file: " + listFile);
+    const auto failed = [&state](const DataTo&) {
+        setLastError(state, 6);
+        UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE lastError=6");
+    };
+    for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
+        downloadOnce(state.checkUpdateUrl, listFile, failed, hooks.transfer);
+        // Validated and read through one descriptor: the list that passed is the list that is read.
+        const int fd = platform::trust::openForCheck(listFile);
+        if (fd < 0) continue;
+        UPDATE_LOG("updatelist file downloaded");
+        const std::string checked = descriptorFile(fd);
+        const std::int32_t status = core::SignatureCheck::validateXmlFile(wideFromLocal(checked).c_str());
+        if (status != 0) {
+            UPDATE_LOG("Validate xml failed, status=" + std::to_string(status));
+            close(fd);
+            continue;
+        }
+        UPDATE_LOG("Validate xml success");
+        const bool found = parseUpdateList(state, checked);
+        close(fd);
+        const std::string version = state.shared().chkUpNewVersion;
+        if (found && !version.empty()) {
+            sendVersionReply(state);
+            UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE chkUpNewVersion=" + version);
+            return;
+        }
+    }
+}
+
+}  // namespace updater

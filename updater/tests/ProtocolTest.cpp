@@ -1,0 +1,315 @@
+// The updater's side of the update protocol in one process: the update list, the package's URL
+// and file, the download folder, and the window procedure's answers and replies.
+
+#include "updater/ListCheck.h"
+#include "updater/PackageSetup.h"
+#include "updater/UpdateLog.h"
+#include "updater/UpdateMessages.h"
+#include "updater/UpdateProtocol.h"
+
+#include "testing/HttpsRig.h"
+#include "testing/RecordingWindow.h"
+#include "testing/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+namespace wm = platform::winmsg;
+using updater::UpdaterState;
+
+namespace {
+
+// The updater's diagnostic lines go to a file of this test; texts without the "Line <n>\t" prefix.
+class LogLines {
+public:
+    LogLines() : path_(senzo::testing::makeTempDir("log") / "Patchrun.log") {
+        EXPECT_TRUE(updater::attachUpdateLog(path_.string()));
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        std::istringstream in(senzo::testing::readFile(path_));
+        for (std::string line; std::getline(in, line);) out.push_back(line.substr(line.find('\t') + 1));
+        return out;
+    }
+    std::size_t count(const std::string& text) const {
+        const auto all = texts();
+        return static_cast<std::size_t>(std::count(all.begin(), all.end(), text));
+    }
+
+private:
+    fs::path path_;
+};
+
+// --- The update list ----------------------------------------------------------------------------
+
+std::string list(const std::string& version, const std::string& skus) {
+    return "<?xml version=\"1.0\"?>\n<configuration>\n  <version>" + version + "</version>\n  <list>" + skus +
+           "</list>\n</configuration>\n";
+}
+
+TEST(UpdateList, FindsTheVersionForAListedSku) {
+    const std::string standard = list("2.1.0", "<skuNum>20ABC</skuNum><skuNum>20ABD</skuNum>");
+    const struct Case {
+        const char* name;
+        std::string xml;
+        std::string sku;
+        bool found;
+        std::string version;   // chkUpNewVersion afterwards
+        std::string lastLine;  // the last log line
+    } cases[] = {
+        {"listed", standard, "20ABD", true, "2.1.0", "chkUpSKU matched "},
+        {"case differs", standard, "20abd", false, "", "SKU disMatched"},
+        {"blanks around the listed text", list("2.1.0", "<skuNum> 20ABD </skuNum>"), "20ABD", false, "", "SKU disMatched"},
+        {"elements before the first skuNum are not compared",
+         list("2.1.0", "<model>20ABD</model><skuNum>X</skuNum>"), "20ABD", false, "", "SKU disMatched"},
+        {"any element after it is", list("2.1.0", "<skuNum>X</skuNum><model>20ABD</model>"), "20ABD", true, "2.1.0",
+         "chkUpSKU matched "},
+        {"no skuNum at all", list("2.1.0", "<model>20ABD</model>"), "20ABD", false, "", "SKU disMatched"},
+        {"empty version", list("", "<skuNum>20ABD</skuNum>"), "20ABD", true, "", "chkUpSKU matched "},
+        {"empty skuNum matches an empty SKU", list("2.1.0", "<skuNum/>"), "", true, "2.1.0", "chkUpSKU matched "},
+        {"entities resolved", list("2.1.0", "<skuNum>A&amp;B</skuNum>"), "A&B", true, "2.1.0", "chkUpSKU matched "},
+        {"a comment before the text is skipped", list("<!-- next -->2.1.0", "<skuNum>S</skuNum>"), "S", true, "2.1.0",
+         "chkUpSKU matched "},
+        {"an element before the text leaves it empty", list("<b/>2.1.0", "<skuNum>S</skuNum>"), "S", true, "",
+         "chkUpSKU matched "},
+        {"configuration after a comment and another element",
+         "<!-- lead -->\n<other/>\n<configuration><version>3.0</version><list><skuNum>S</skuNum></list></configuration>",
+         "S", true, "3.0", "chkUpSKU matched "},
+        {"not dotted decimal", list("3.beta.1", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
+        {"a path in the version", list("2.1.0/../x", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
+        {"no list", "<configuration><version>2.1.0</version></configuration>", "S", false, "", "chkUpNewVersion: 2.1.0"},
+        {"no version", "<configuration><list><skuNum>S</skuNum></list></configuration>", "S", false, "",
+         "get version failed"},
+        {"no configuration", "<settings><version>2.1.0</version></settings>", "S", false, "", "updatelist open success"},
+        {"not XML", "<configuration><version>2.1.0</configuration>", "S", false, "", "updatelist.xml open failed"},
+    };
+    const fs::path dir = senzo::testing::makeTempDir("lists");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogLines log;
+        ASSERT_TRUE(senzo::testing::writeFile(dir / "updatelist.xml", c.xml));
+        UpdaterState state;
+        state.chkUpSKU = c.sku;
+        EXPECT_EQ(updater::parseUpdateList(state, (dir / "updatelist.xml").string()), c.found);
+        EXPECT_EQ(state.shared().chkUpNewVersion, c.version);
+        ASSERT_FALSE(log.texts().empty());
+        EXPECT_EQ(log.texts().back(), c.lastLine);
+    }
+    UpdaterState state;
+    LogLines log;
+    EXPECT_FALSE(updater::parseUpdateList(state, (dir / "missing.xml").string()));
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"updatelist.xml open failed"});
+}
+
+TEST(UpdateList, AVersionThatIsNotDottedDecimalIsNamedInTheLogAndNeverTaken) {
+    const fs::path file = senzo::testing::makeTempDir("lists") / "updatelist.xml";
+    ASSERT_TRUE(senzo::testing::writeFile(file, list("2.1.0/../x", "<skuNum>S</skuNum>")));
+    LogLines log;
+    UpdaterState state;
+    state.chkUpSKU = "S";
+    updater::parseUpdateList(state, file.string());
+    EXPECT_EQ(log.count("chkUpNewVersion refused: 2.1.0/../x"), 1u);
+    EXPECT_EQ(state.shared().chkUpNewVersion, "");
+
+    const struct {
+        const char* text;
+        bool accepted;
+    } versions[] = {{"2.1.0", true},  {"2", true},      {"1.2.3.4", true},  {"99999.0", true},
+                    {"1.2.3.4.5", false}, {"123456", false}, {"2.1.", false},   {".2", false},
+                    {"2..1", false},   {"", false},       {" 2.1", false},    {"2.1\n", false},
+                    {"3.beta.1", false}, {"2.1.0/../x", false}, {"2.1%00", false}, {"-1.0", false}};
+    for (const auto& v : versions) EXPECT_EQ(updater::isDottedVersion(v.text), v.accepted) << v.text;
+}
+
+TEST(UpdateList, PathsReachTheValidationLibraryAsUtf16) {
+    EXPECT_EQ(updater::wideFromLocal("/tmp/更新/updatelist.xml"), u"/tmp/更新/updatelist.xml");
+    EXPECT_EQ(updater::wideFromLocal(""), u"");
+}
+
+// --- The download folder ------------------------------------------------------------------------
+
+TEST(DownloadFolder, IsPrivateAndNeverALinkOrSomeoneElses) {
+    const fs::path temp = senzo::testing::makeTempDir("tmp");
+    const std::string fresh = (temp / "{GUID}" / "deeper").string() + "/";
+    EXPECT_TRUE(updater::makeDownloadFolder(fresh));
+    struct stat st{};
+    ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(updater::makeDownloadFolder(fresh)) << "an existing folder of the right kind";
+
+    fs::create_directories(temp / "elsewhere");
+    fs::permissions(temp / "elsewhere", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directory_symlink(temp / "elsewhere", temp / "link");
+    EXPECT_FALSE(updater::makeDownloadFolder((temp / "link").string() + "/"));
+    fs::create_directories(temp / "open");
+    fs::permissions(temp / "open", fs::perms(0755), fs::perm_options::replace);
+    EXPECT_FALSE(updater::makeDownloadFolder((temp / "open").string() + "/"));
+    ASSERT_TRUE(senzo::testing::writeFile(temp / "file", "x"));
+    EXPECT_FALSE(updater::makeDownloadFolder((temp / "file").string() + "/"));
+    EXPECT_FALSE(updater::makeDownloadFolder(""));
+    if (geteuid() == 0) {  // only root can give a folder away
+        fs::create_directories(temp / "theirs");
+        fs::permissions(temp / "theirs", fs::perms::owner_all, fs::perm_options::replace);
+        ASSERT_EQ(chown((temp / "theirs").c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(updater::makeDownloadFolder((temp / "theirs").string() + "/"));
+    }
+}
+
+// A check worker with an unusable folder requests nothing.
+TEST(DownloadFolder, AnUnusableFolderStopsTheCheckBeforeAnyDownload) {
+    const fs::path dir = senzo::testing::makeTempDir("check");
+    const auto certs = senzo::testing::TestCertificates::make(dir / "certs");
+    ASSERT_TRUE(certs);
+    auto server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
+    ASSERT_TRUE(server);
+    fs::create_directories(dir / "target");
+    fs::permissions(dir / "target", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directory_symlink(dir / "target", dir / "link");
+    LogLines log;
+    UpdaterState state;
+    state.downPackPath = (dir / "link").string() + "/";
+    state.checkUpdateUrl = server->url("/files/updatelist.xml");
+    updater::UpdaterHooks hooks;
+    hooks.transfer.caFile = certs->caFile.string();
+    updater::checkUpdateList(state, hooks);
+    EXPECT_TRUE(server->requests().empty());
+    EXPECT_EQ(log.count("download dir not usable: " + state.downPackPath), 1u);
+    EXPECT_TRUE(fs::is_empty(dir / "target"));
+}
+
+// --- The package ----------------------------------------------------------------------------------
+
+TEST(Package, UrlAndFileNameFromTheVersion) {
+    const struct {
+        std::string pattern, version, url;
+    } cases[] = {
+        {"https://update.torvex.example/torvex/torvex_senzo/TorvexSenzo_v%s_update.exe", "2.1.0",
+         "https://update.torvex.example/torvex/torvex_senzo/TorvexSenzo_v2.1.0_update.exe"},
+        {"https://h/fixed.exe", "2.1.0", "https://h/fixed.exe"},
+        {"https://h/a%20b/%s/%s.exe", "3.0", "https://h/a%20b/3.0/%s.exe"},
+        {"https://h/%d/%s", "3.0", "https://h/%d/3.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(updater::packageUrl(c.pattern, c.version), c.url) << c.pattern;
+    EXPECT_EQ(updater::packageFileFor("/tmp/{G}/", "2.1.0"), "/tmp/{G}/TorvexSenzo_v2.1.0_update.exe");
+}
+
+TEST(Package, AUrlLongerThan259CharactersIsNotRequested) {
+    const fs::path dir = senzo::testing::makeTempDir("long");
+    LogLines log;
+    UpdaterState state;
+    state.downPackPath = dir.string() + "/";
+    state.updateShared([](UpdaterState::Shared& s) { s.chkUpNewVersion = "2.1.0"; });
+    state.downloadUrl = "https://127.0.0.1:9/" + std::string(235, 'p') + "%s";
+    ASSERT_EQ(updater::packageUrl(state.downloadUrl, "2.1.0").size(), 260u);
+    updater::downloadPackage(state, updater::UpdaterHooks{});
+    EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_PREPARE url too long"), 1u);
+    EXPECT_EQ(state.shared().lastError, 6);
+    EXPECT_FALSE(state.shared().downPackOK);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// --- The window procedure ---------------------------------------------------------------------------
+
+class WindowProcedure : public ::testing::Test {
+protected:
+    wm::Result deliver(std::uint32_t message, std::uint64_t wParam = 0, std::int64_t lParam = 0) {
+        wm::Message m;
+        m.window = 1;
+        m.message = message;
+        m.wParam = wParam;
+        m.lParam = lParam;
+        return updater::helperWndProc(state, hooks, m);
+    }
+    void setShared(const std::function<void(UpdaterState::Shared&)>& change) { state.updateShared(change); }
+
+    LogLines log;
+    UpdaterState state;
+    updater::UpdaterHooks hooks;
+    winmsgtest::RecordingWindow replies{"Replies", ""};
+};
+
+TEST_F(WindowProcedure, StatusReplyCarriesTheCodeSignExtendedAndFourFillerBytes) {
+    setShared([](UpdaterState::Shared& s) { s.lastError = -2; });
+    EXPECT_EQ(deliver(updater::WMU_STATUS, replies.handle()), 1);
+    const auto records = replies.waitFor(1, 5s);
+    ASSERT_EQ(records.size(), 1u);
+    const wm::Message& m = records[0].message;
+    EXPECT_EQ(m.message, wm::WM_COPYDATA);
+    EXPECT_EQ(m.wParam, updater::WMU_STATUS);
+    ASSERT_TRUE(m.copyData);
+    EXPECT_EQ(m.copyData->dwData, 0xFFFFFFFFFFFFFFFEull);
+    EXPECT_EQ(std::string(m.copyData->bytes.begin(), m.copyData->bytes.end()), "abcd");
+    EXPECT_EQ(log.texts().back(), "wm_recv_WMU_STATUS lastError=-2");
+}
+
+TEST_F(WindowProcedure, AKnownVersionIsAnsweredAtOnceWithExactlyItsBytes) {
+    setShared([](UpdaterState::Shared& s) { s.chkUpNewVersion = "2.1.0"; });
+    EXPECT_EQ(deliver(updater::WMU_CHECK_UPDATE, replies.handle()), 1);
+    EXPECT_EQ(deliver(updater::WMU_CHECK_UPDATE, 0), 1);  // the same reply window
+    const auto records = replies.waitFor(2, 5s);
+    ASSERT_EQ(records.size(), 2u);
+    for (const auto& r : records) {
+        EXPECT_EQ(r.message.wParam, updater::WMU_CHECK_UPDATE);
+        ASSERT_TRUE(r.message.copyData);
+        EXPECT_EQ(r.message.copyData->dwData, updater::kVersionReplyData);
+        EXPECT_EQ(std::string(r.message.copyData->bytes.begin(), r.message.copyData->bytes.end()), "2.1.0");
+    }
+    EXPECT_FALSE(state.listCheckRunning);
+    EXPECT_EQ(log.count("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.1.0"), 2u);
+    EXPECT_EQ(log.count("wm_recv_WMU_CHECK_UPDATE hWndYour=" + updater::handleText(replies.handle())), 2u);
+}
+
+TEST_F(WindowProcedure, PrepareAnswersByWhatIsKnown) {
+    EXPECT_EQ(deliver(updater::WMU_UPDATE_PREPARE, replies.handle()), updater::kPrepareNoVersion);
+    EXPECT_EQ(state.shared().lastError, 3);
+
+    // A ready package is announced again at once; no download starts. wParam 0 keeps the window.
+    setShared([](UpdaterState::Shared& s) {
+        s.chkUpNewVersion = "2.1.0";
+        s.downPackOK = true;
+    });
+    EXPECT_EQ(deliver(updater::WMU_UPDATE_PREPARE, 0), updater::kPrepareAccepted);
+    const auto records = replies.waitFor(1, 5s);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].sent);
+    EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_PREPARE);
+    EXPECT_EQ(records[0].message.wParam, updater::WMU_UPDATE_PREPARE);
+    EXPECT_FALSE(state.packageDownloadRunning);
+    EXPECT_EQ(log.texts().back(), "wm_recv_WMU_UPDATE_PREPARE PostMessage");
+}
+
+TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
+    const fs::path dir = senzo::testing::makeTempDir("ready");
+    const std::string package = (dir / "TorvexSenzo_v2.1.0_update.exe").string();
+    EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam), updater::kReadyNotValidated);
+    setShared([&](UpdaterState::Shared& s) {
+        s.downPackOK = true;
+        s.packageFile = package;
+    });
+    state.nIsUpdate = 2;
+    EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY), updater::kReadyRefused);
+    state.nIsUpdate = 0;
+    EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY), updater::kReadyPackageInvalid);  // missing
+    ASSERT_TRUE(senzo::testing::writeFile(package, "#!/bin/sh\ntouch ran\n"));
+    fs::permissions(package, fs::perms::owner_all);
+    EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY), updater::kReadyPackageInvalid);  // not signed
+    EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY downPackOK=1"), 3u);
+    EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY nIsUpdate=2"), 1u);
+    EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY"), 0u);
+}
+
+TEST_F(WindowProcedure, QuitClearsTheLoopFlagAndOtherMessagesAreLeftAlone) {
+    state.windowLoopRunning = true;
+    EXPECT_EQ(deliver(updater::WMU_UPDATE_ERROR, 7), 0);
+    EXPECT_TRUE(state.windowLoopRunning);
+    EXPECT_EQ(deliver(updater::WMU_QUIT), 0);
+    EXPECT_FALSE(state.windowLoopRunning);
+}
+
+}  // namespace
