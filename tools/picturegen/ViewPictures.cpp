@@ -21,12 +21,6 @@ const QColor kGold(255, 196, 46);
 const QColor kGoldDeep(240, 160, 20);
 constexpr qreal kLine = 2.0;
 
-// Draw in design pixels: the picture's list size may be a multiple of the design size.
-void designSpace(QPainter& p, const QRectF& r, qreal width, qreal height) {
-    p.translate(r.topLeft());
-    p.scale(r.width() / width, r.height() / height);
-}
-
 QPen line(const QColor& c, qreal width = kLine) { return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 QPen dashed(const QColor& c) {
@@ -621,6 +615,11 @@ void drawQuestion(QPainter& p, const QRectF& r, const QColor& c, const QString&)
 }
 
 }  // namespace
+
+void designSpace(QPainter& p, const QRectF& r, qreal width, qreal height) {
+    p.translate(r.topLeft());
+    p.scale(r.width() / width, r.height() / height);
+}
 
 const std::map<QString, std::pair<PictureStyle, QColor>>& viewStyles() {
     static const std::map<QString, std::pair<PictureStyle, QColor>> table = {

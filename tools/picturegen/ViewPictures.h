@@ -13,5 +13,8 @@
 
 using PictureStyle = std::function<void(QPainter&, const QRectF&, const QColor&, const QString&)>;
 
+// Draw in design pixels: the picture's list size may be a multiple of the design size.
+void designSpace(QPainter& p, const QRectF& r, qreal width, qreal height);
+
 // Style name -> painter and default colour.
 const std::map<QString, std::pair<PictureStyle, QColor>>& viewStyles();

@@ -7,8 +7,9 @@
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
-// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
-// of the tray panel and the health report notice (MainWindowPictures.cpp).
+// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp), those of
+// the report area's page row (ReportPictures.cpp) and those of the tray panel, the health report
+// notice and the main window's buttons (MainWindowPictures.cpp).
 // A path ending in ".gif" names an animated picture (styles: spinner): its frames are written as
 // "<path>.frames/frame-NN.png" on white, and the build joins them into the GIF (Qt writes none),
 // the white made transparent.
@@ -32,6 +33,7 @@
 #include "Illustrations.h"
 #include "ControlPictures.h"
 #include "MainWindowPictures.h"
+#include "ReportPictures.h"
 #include "ViewPictures.h"
 
 namespace {
@@ -497,10 +499,11 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     bool okW = false, okH = false;
     const int width = fields[1].toInt(&okW), height = fields[2].toInt(&okH);
     const bool animated = fields[0].endsWith(QLatin1String(".gif"));
-    const auto& table = styles().count(fields[3])          ? styles()
-                        : controlStyles().count(fields[3]) ? controlStyles()
+    const auto& table = styles().count(fields[3])             ? styles()
+                        : controlStyles().count(fields[3])    ? controlStyles()
                         : mainWindowStyles().count(fields[3]) ? mainWindowStyles()
-                                                           : viewStyles();
+                        : reportAreaStyles().count(fields[3]) ? reportAreaStyles()
+                                                              : viewStyles();
     const auto still = table.find(fields[3]);
     const auto moving = animatedStyles().find(fields[3]);
     if (!okW || !okH || width <= 0 || height <= 0 || (animated ? moving == animatedStyles().end() : still == table.end())) {

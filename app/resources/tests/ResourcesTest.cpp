@@ -27,7 +27,11 @@ TEST(Resources, PicturesAtTheirSizes) {
         {"Img/restPic.png", {320, 177}},              {"Img/exposeDark.png", {64, 64}},
         {"Img/exposeCovered.png", {64, 64}},
         // report pages
-        {"Img/HistogramBg.png", {738, 422}}, {"Img/DayReport.png", {716, 235}}, {"Img/ReportTips.png", {319, 213}}};
+        {"Img/HistogramBg.png", {738, 422}}, {"Img/DayReport.png", {716, 235}}, {"Img/ReportTips.png", {319, 213}},
+        // the report area's page row, at twice the shown size
+        {"Img/home-normal.png", {28, 30}}, {"Img/home.png", {28, 30}}, {"Img/pageChange_l.png", {22, 38}},
+        {"Img/pageChangeClick_l.png", {22, 38}}, {"Img/pageChange_r.png", {22, 38}},
+        {"Img/pageChangeClick_r.png", {22, 38}}};
     for (const auto& [name, size] : pictures) {
         const QImage image(QStringLiteral(":/TorvexSenzo/Resources/") + name);
         EXPECT_EQ(image.size(), size) << name;

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kLeftMargin = 20;
-constexpr int kRightMargin = 20;
-constexpr int kTopMargin = 30;
-constexpr int kBottomMargin = 50;
 constexpr int kMinimumColumns = 4;
 constexpr int kAllLabelsUpToColumns = 12;
 constexpr int kAxisFontPx = 10;
@@ -106,16 +102,17 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    const int baseline = h - kBottomMargin;
-    const int plotHeight = h - kTopMargin - kBottomMargin;
-    const int columnWidth = (w - kLeftMargin - kRightMargin) / m_columns;
+    const ColumnFrame frame(size(), m_columns);
+    const int baseline = frame.baseline;
+    const int plotHeight = frame.plotHeight;
+    const int columnWidth = frame.columnWidth;
     const bool fourGrades = m_colours.size() == 4;
 
     for (int c = 0; c < m_columns; ++c) {
         const int index = m_first + c;
         const HalfHourSlot slot =
             index >= 0 && index < m_slots.size() ? m_slots[index] : HalfHourSlot{};
-        const int left = kLeftMargin + c * columnWidth;
+        const int left = frame.left(c);
         const int total = slot.slackCount + slot.slightCount + slot.goodCount + slot.excellentCount;
         if (slot.seconds > 0) {
             const int whole = std::max(slot.seconds, total);
@@ -159,7 +156,7 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(QColor(0, 0, 0, 153));
     const QFontMetrics axisMetrics(axisFont);
     for (const auto& [position, text] : axisLabels(m_first, m_columns, m_hourly)) {
-        const int x = position * columnWidth + kLeftMargin - axisMetrics.horizontalAdvance(text) / 2;
+        const int x = frame.left(position) - axisMetrics.horizontalAdvance(text) / 2;
         painter.drawText(QPoint(x, baseline + axisMetrics.height()), text);
     }
 

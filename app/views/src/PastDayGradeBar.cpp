@@ -11,6 +11,7 @@
 
 #include "core/PopupHelpers.h"
 #include "views/ChartFont.h"
+#include "views/ChartTip.h"
 
 namespace {
 constexpr int kStartAngle = 90;
@@ -172,13 +173,6 @@ void PastDayGradeBar::showTip(int index, const QPoint& pointer)
     m_tipLabel->setText(text);
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
-    const int tipWidth = m_tipLabel->width();
-    const int tipHeight = m_tipLabel->height();
-    int x = static_cast<int>(pointer.x() - tipWidth / 2.0);
-    int y = pointer.y() - tipHeight - 5;
-    if (x < 0) x = 0;
-    if (y < 0) y = 0;
-    if (x >= width() - tipWidth) x = width() - tipWidth;
-    if (y >= height() - tipHeight) y = height() - tipHeight;
-    m_tipLabel->move(x, y);
+    const QPoint at(static_cast<int>(pointer.x() - m_tipLabel->width() / 2.0), pointer.y() - m_tipLabel->height() - 5);
+    m_tipLabel->move(keepTipInside(at, m_tipLabel->size(), size(), true));
 }

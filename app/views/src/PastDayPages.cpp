@@ -1,15 +1,19 @@
 #include "views/PastDayPages.h"
 
-#include <QCoreApplication>
-
+#include "views/FatigueBar.h"
 #include "views/PastDayCalculate.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PostureIssue.h"
 
+namespace {
+
+// Score bands of the verdict: below 20 Excellent, below 50 Good, else Poor.
+constexpr int kGoodFrom = 20;
+constexpr int kPoorFrom = 50;
+
 // The source texts of each page in its own translation context (the form texts are Chinese, the
 // texts set by the code English). Source texts are translation keys and stay as they are, slips
 // included; the English translation words them properly.
-namespace {
 
 const PastDayLevelPage::SourceTexts kAttentionTexts = {
     QT_TRANSLATE_NOOP("PastDayAttentionWgt", "注意力报告"),
@@ -22,9 +26,9 @@ const PastDayLevelPage::SourceTexts kAttentionTexts = {
     QT_TRANSLATE_NOOP("PastDayAttentionWgt", "month"),
     QT_TRANSLATE_NOOP("PastDayAttentionWgt", "No data"),
     QT_TRANSLATE_NOOP("PastDayAttentionWgt", "-"),
-    {QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Good"),
-     QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Poor")},
 };
+const char* const kAttentionLevels[3] = {QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Good"),
+                                   QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Poor")};
 
 const PastDayLevelPage::SourceTexts kDistanceTexts = {
     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "坐姿距离报告"),
@@ -37,9 +41,9 @@ const PastDayLevelPage::SourceTexts kDistanceTexts = {
     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "month"),
     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "No data"),
     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "-"),
-    {QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Good"),
-     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Poor")},
 };
+const char* const kDistanceLevels[3] = {QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Good"),
+                                   QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Poor")};
 
 const PastDayLevelPage::SourceTexts kPostureTexts = {
     QT_TRANSLATE_NOOP("PastDayPostureWgt", "健康坐姿报告"),
@@ -52,9 +56,9 @@ const PastDayLevelPage::SourceTexts kPostureTexts = {
     QT_TRANSLATE_NOOP("PastDayPostureWgt", "month"),
     QT_TRANSLATE_NOOP("PastDayPostureWgt", "No data"),
     QT_TRANSLATE_NOOP("PastDayPostureWgt", "-"),
-    {QT_TRANSLATE_NOOP("PastDayPostureWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayPostureWgt", "Good"),
-     QT_TRANSLATE_NOOP("PastDayPostureWgt", "Poor")},
 };
+const char* const kPostureLevels[3] = {QT_TRANSLATE_NOOP("PastDayPostureWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayPostureWgt", "Good"),
+                                   QT_TRANSLATE_NOOP("PastDayPostureWgt", "Poor")};
 
 // Bad-posture amounts of the counted days, as stored.
 PostureAmounts sumPostureAmounts(const QList<DayRecord>& days)
@@ -66,10 +70,30 @@ PostureAmounts sumPostureAmounts(const QList<DayRecord>& days)
 
 }  // namespace
 
+PastDayPiePage::PastDayPiePage(const char* context, const SourceTexts& texts, const char* const (&levels)[3],
+                               const FormDetails& form, QWidget* parent)
+    : PastDayLevelPage(context, 3, texts, form, new PastDayGradeBar, parent), m_levels(levels)
+{
+}
+
+PastDayGradeBar* PastDayPiePage::chart() const { return static_cast<PastDayGradeBar*>(chartWidget()); }
+
+void PastDayPiePage::showShares(const QList<DayRecord>&, const QList<float>& shares)
+{
+    QStringList labels;
+    for (const char* level : m_levels) labels.append(translated(level));
+    chart()->setData(shares, threeGradeColours(), labels);
+}
+
+int PastDayPiePage::grade(const PastDayCalculate& calculator) const { return calculator.grade(kGoodFrom, kPoorFrom); }
+
+QString PastDayPiePage::verdictWord(int grade) const { return translated(m_levels[grade - 1]); }
+
 // Attention
 
 PastDayAttentionWgt::PastDayAttentionWgt(QWidget* parent)
-    : PastDayLevelPage("PastDayAttentionWgt", kAttentionTexts, {25, 84, 102, "label_2"}, parent)
+    : PastDayPiePage("PastDayAttentionWgt", kAttentionTexts, kAttentionLevels, {25, 84, {344, 102, 313, 39}, "label_2"},
+                     parent)
 {
 }
 
@@ -107,7 +131,8 @@ QString PastDayAttentionWgt::paragraph(int grade, const QString& period, const Q
 // Distance
 
 PastDayDistanceWgt::PastDayDistanceWgt(QWidget* parent)
-    : PastDayLevelPage("PastDayDistanceWgt", kDistanceTexts, {21, 70, 100, "label_8"}, parent)
+    : PastDayPiePage("PastDayDistanceWgt", kDistanceTexts, kDistanceLevels, {21, 70, {344, 100, 313, 39}, "label_8"},
+                     parent)
 {
 }
 
@@ -153,7 +178,8 @@ QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QL
 // Posture
 
 PastDayPostureWgt::PastDayPostureWgt(QWidget* parent)
-    : PastDayLevelPage("PastDayPostureWgt", kPostureTexts, {25, 70, 100, "label_8"}, parent)
+    : PastDayPiePage("PastDayPostureWgt", kPostureTexts, kPostureLevels, {25, 70, {344, 100, 313, 39}, "label_8"},
+                     parent)
 {
 }
 
@@ -164,17 +190,18 @@ PastDayLevelPage::LevelCounts PastDayPostureWgt::levelCounts(const DayRecord& da
     return {day.postureInfo.excellent, day.postureInfo.good, day.postureInfo.poor};
 }
 
-void PastDayPostureWgt::afterShares(const QList<DayRecord>& countedDays, const QList<float>& shares)
+void PastDayPostureWgt::showShares(const QList<DayRecord>& countedDays, const QList<float>& shares)
 {
     const PostureAmounts amounts = sumPostureAmounts(countedDays);
     const int bad = amounts.total();
     if (shares.isEmpty() || bad <= 0) {
         chart()->clearPostureBreakdown();
-        return;
+    } else {
+        QList<int> breakdown = {amounts.headTilt, amounts.bentOver, amounts.shoulderTilt};
+        PastDayCalculate::scaleToShare(shares.last(), breakdown, bad);
+        chart()->setPostureBreakdown(breakdown);
     }
-    QList<int> breakdown = {amounts.headTilt, amounts.bentOver, amounts.shoulderTilt};
-    PastDayCalculate::scaleToShare(shares.last(), breakdown, bad);
-    chart()->setPostureBreakdown(breakdown);
+    PastDayPiePage::showShares(countedDays, shares);
 }
 
 QString PastDayPostureWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const

@@ -4,7 +4,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "PastDayTestSupport.h"
+#include "ReportTestSupport.h"
 #include "core/StartupValues.h"
 #include "testing/TestPaths.h"
 #include "views/PastDayGradeBar.h"
@@ -24,7 +24,7 @@ QString textOf(const QWidget& page, const char* name) { return page.findChild<QL
 QPushButton* button(const QWidget& page, const char* name) { return page.findChild<QPushButton*>(name); }
 PastDayGradeBar* chartOf(const QWidget& page) { return page.findChild<PastDayGradeBar*>("widgetPieChart"); }
 
-using PastDayPagesTest = PastDayTest;
+using PastDayPagesTest = ReportTest;
 
 TEST_F(PastDayPagesTest, EachPageIsItsOwnClassWithItsForm)
 {

@@ -1,38 +1,18 @@
 // Pictures of the 7/30-day attention, distance and posture pages in every language for a reviewer
-// (build/review/views/), each with a pie tool tip showing, and checks that every text fits.
-#include <QAbstractButton>
+// (build/review/views/), each with a pie tool tip showing, and checks that every text fits (and
+// that English shows no CJK text).
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QTranslator>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
-#include "PastDayTestSupport.h"
-#include "core/AppFonts.h"
-#include "core/StartupValues.h"
-#include "testing/TestPaths.h"
+#include "ReportTestSupport.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDayPages.h"
 
 namespace {
-
-struct Language {
-    const char* name;
-    int index;
-};
-
-bool hasCjk(const QString& text)
-{
-    for (const QChar c : text) {
-        if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
-            return true;
-    }
-    return false;
-}
 
 // Points at the middle of a slice, 60 px out from the hover centre.
 void pointAtSlice(PastDayGradeBar* chart, int slice)
@@ -44,36 +24,10 @@ void pointAtSlice(PastDayGradeBar* chart, int slice)
     QApplication::sendEvent(chart, &move);
 }
 
-// Every text stays inside its widget: the paragraph within its height, single lines within their width.
-void expectTextsFit(const QWidget& page)
-{
-    const QLabel* prompt = page.findChild<QLabel*>("labPrompt");
-    EXPECT_LE(prompt->heightForWidth(prompt->width()), prompt->height()) << prompt->text().toStdString();
-    for (const char* name : {"label", "label_2", "label_8", "labState"}) {
-        if (const QLabel* label = page.findChild<QLabel*>(name)) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                << name << ": " << label->text().toStdString();
-        }
-    }
-    for (const char* name : {"btnPast7Days", "btnPast30Days"}) {
-        const QPushButton* button = page.findChild<QPushButton*>(name);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 8, button->width())
-            << name << ": " << button->text().toStdString();
-    }
-}
-
-class PastDayReview : public PastDayTest, public ::testing::WithParamInterface<Language> {};
+using PastDayReview = ReviewTest;
 
 TEST_P(PastDayReview, EveryPage)
 {
-    const std::string language = GetParam().name;
-    gLanguageIndex = GetParam().index;
-    QTranslator translator;
-    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
-    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
-    QApplication::installTranslator(&translator);
-    installFontSubstitutions();
-
     // A mixed week and a month with more days, some without data.
     std::map<int, QJsonObject> days;
     const int pattern[][3] = {{70, 20, 10}, {40, 40, 20}, {60, 25, 15}, {20, 30, 50}, {55, 35, 10}, {80, 15, 5}};
@@ -87,22 +41,6 @@ TEST_P(PastDayReview, EveryPage)
         days[back] = day;
     }
     writeRecords(days);
-
-    const auto dir = senzo::testing::reviewDir() / "views";
-    std::filesystem::create_directories(dir);
-    // Shown first: the style sheets' fonts apply from then on.
-    const auto save = [&](QWidget& page, const std::string& name) {
-        page.show();
-        QApplication::processEvents();
-        expectTextsFit(page);
-        QImage image(page.size(), QImage::Format_ARGB32);
-        image.fill(QColor(242, 244, 247));  // the report area around the page
-        {
-            QPainter painter(&image);
-            page.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        }
-        EXPECT_TRUE(image.save(QString::fromStdString((dir / (name + "_" + language + ".png")).string())));
-    };
 
     std::unique_ptr<PastDayLevelPage> pages[] = {std::make_unique<PastDayAttentionWgt>(),
                                                  std::make_unique<PastDayDistanceWgt>(),
@@ -124,12 +62,6 @@ TEST_P(PastDayReview, EveryPage)
         page->findChild<QPushButton*>("btnPast30Days")->click();
         chart->grab();
         pointAtSlice(chart, 2);
-        if (language == "en") {
-            QStringList texts = {chart->tipLabel()->text()};
-            for (const QLabel* l : page->findChildren<QLabel*>()) texts << l->text();
-            for (const QAbstractButton* b : page->findChildren<QAbstractButton*>()) texts << b->text();
-            for (const QString& text : texts) EXPECT_FALSE(hasCjk(text)) << text.toStdString();
-        }
         save(*page, name + "_month");
     }
 
@@ -139,13 +71,9 @@ TEST_P(PastDayReview, EveryPage)
     empty.setWeekRecords(lastWeek(), previousWeek());
     empty.selectWeek();
     save(empty, "PastDayAttentionWgt_nodata");
-
-    QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PastDayReview,
-                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
-                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, PastDayReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         senzo::testing::UiLanguageName());
 
 }  // namespace

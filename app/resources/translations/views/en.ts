@@ -53,6 +53,306 @@
     </message>
 </context>
 <context>
+    <name>DataStatisticsWgt</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>DayReport</name>
+    <message>
+        <source>今日健康报告</source>
+        <translation>Today&apos;s health report</translation>
+    </message>
+    <message>
+        <source>今天整体状态良好。</source>
+        <translation>Overall: good.</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>PC use time</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>Viewing distance</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>Posture</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>Fatigue</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>Great</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>For reference only, not medical advice. Always consult a doctor or another qualified professional.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Health Report</source>
+        <translation>Today&apos;s health report</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>the day before yesterday</translation>
+    </message>
+    <message>
+        <source>Yesterday&apos;s health report</source>
+        <translation>Yesterday&apos;s health report</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation> hr</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>distance</comment>
+        <translation>Great</translation>
+    </message>
+    <message>
+        <source>Very good viewing distance from the screen. </source>
+        <translation>Very good viewing distance from the screen. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>distance</comment>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Fairly adequate viewing distance from the screen. </source>
+        <translation>Fairly adequate viewing distance from the screen. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>distance</comment>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Please do not sit too close to the screen. </source>
+        <translation>You sat too close to the screen. </translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>posture</comment>
+        <translation>Great</translation>
+    </message>
+    <message>
+        <source>You have maintained an excellent sitting posture. </source>
+        <translation>You kept an excellent sitting posture. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>posture</comment>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>You have maintained a good sitting posture most of the time. </source>
+        <translation>You kept a good sitting posture most of the time. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>posture</comment>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Your sitting posture is poor. You often sit %1. </source>
+        <translation>Poor posture: you often %1. </translation>
+    </message>
+    <message>
+        <source>lean forward</source>
+        <translation>lean forward</translation>
+    </message>
+    <message>
+        <source>slouch your shoulders</source>
+        <translation>slouch your shoulders</translation>
+    </message>
+    <message>
+        <source>slanted</source>
+        <translation>sit with your head tilted</translation>
+    </message>
+    <message>
+        <source>You are %1 tired during %2:00-%3:00. </source>
+        <translation>%1 tired at %2:00-%3:00. </translation>
+    </message>
+    <message>
+        <source>Moderate fatigue</source>
+        <translation>Moderately</translation>
+    </message>
+    <message>
+        <source>Excessive fatigue</source>
+        <translation>Very</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>fatigue</comment>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Energetic all the time. </source>
+        <translation>Energetic all the time. </translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>fatigue</comment>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>Energetic most of the time. </source>
+        <translation>Energetic most of the time. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>fatigue</comment>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>fatigue</comment>
+        <translation>Drained</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>attention</comment>
+        <translation>Great</translation>
+    </message>
+    <message>
+        <source>Very focused and attentive. </source>
+        <translation>Very focused and attentive. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>attention</comment>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Distracted sometimes. </source>
+        <translation>Distracted sometimes. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>attention</comment>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Distracted frequently. </source>
+        <translation>Distracted frequently. </translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>all state</comment>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>all state</comment>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <comment>all state</comment>
+        <translation>excellent</translation>
+    </message>
+    <message>
+        <source>Acceptable PC usage time</source>
+        <translation>Acceptable PC usage time.</translation>
+    </message>
+    <message>
+        <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
+        <translation>PC use %1 over the recommended 8 hours. </translation>
+    </message>
+    <message>
+        <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%1 more PC use than %2, %3 over the recommended 8 hours. </translation>
+    </message>
+    <message>
+        <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%1 less PC use than %2, yet %3 over the recommended 8 hours. </translation>
+    </message>
+    <message>
+        <source>%2Overall is %1. %3</source>
+        <translation>%2Overall: %1. %3</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Note: </translation>
+    </message>
+</context>
+<context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
@@ -180,6 +480,44 @@
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>You look exhausted. Please take a break and rest.</translation>
+    </message>
+</context>
+<context>
+    <name>GradeBar</name>
+    <message>
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Excellent: %1% Good: %2% Poor: %4%</source>
+        <translation>Excellent: %1%  Good: %2%  Poor: %4%</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWgt</name>
+    <message>
+        <source>Average PC Time</source>
+        <translation>Average PC time</translation>
+    </message>
+    <message>
+        <source>%1hr</source>
+        <translation>%1 hr </translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
+        <translation>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -376,6 +714,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>Fatigue report</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>In the past week, your fatigue level was good. You were energetic most of the time.</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>For reference only, not medical advice. Always consult a doctor or another qualified professional.</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>Exhausted</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>Mild fatigue</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>Moderate fatigue</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>Severe fatigue</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>Exhausted</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>severe</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>You are energetic most of the time. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>Please remember to take breaks, especially during %1. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>Please remember to move around and refresh your mind, especially during %1. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>Please make sure to take breaks, especially during %1. </translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>In the past %1, your fatigue level was %2. %3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes, can help to alleviate fatigue. </translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -491,6 +966,33 @@ Shoulders slouched: %4%</translation>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>Try to keep your head and neck in a straight line. A good sitting position is essential for a healthy back and spine.</translation>
+    </message>
+</context>
+<context>
+    <name>PastDaysWgt</name>
+    <message>
+        <source>PastDaysWgt</source>
+        <translation>PastDaysWgt</translation>
+    </message>
+    <message>
+        <source>平均使用电脑时长</source>
+        <translation>Average PC use</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation> hr</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation> min</translation>
     </message>
 </context>
 <context>

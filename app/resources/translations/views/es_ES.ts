@@ -53,6 +53,306 @@
     </message>
 </context>
 <context>
+    <name>DataStatisticsWgt</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>DayReport</name>
+    <message>
+        <source>今日健康报告</source>
+        <translation>Informe de salud de hoy</translation>
+    </message>
+    <message>
+        <source>今天整体状态良好。</source>
+        <translation>Estado general: bueno.</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>Uso del ordenador</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>Postura</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>Fatiga</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>Óptimo</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Health Report</source>
+        <translation>Informe de salud de hoy</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>anteayer</translation>
+    </message>
+    <message>
+        <source>Yesterday&apos;s health report</source>
+        <translation>Informe de salud de ayer</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>distance</comment>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>Very good viewing distance from the screen. </source>
+        <translation>Distancia a la pantalla muy buena. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>distance</comment>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>Fairly adequate viewing distance from the screen. </source>
+        <translation>Distancia a la pantalla bastante adecuada. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>distance</comment>
+        <translation>Mala</translation>
+    </message>
+    <message>
+        <source>Please do not sit too close to the screen. </source>
+        <translation>Te sentaste muy cerca de la pantalla. </translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>posture</comment>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>You have maintained an excellent sitting posture. </source>
+        <translation>Mantuviste una postura excelente. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>posture</comment>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>You have maintained a good sitting posture most of the time. </source>
+        <translation>Mantuviste una buena postura casi todo el tiempo. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>posture</comment>
+        <translation>Mala</translation>
+    </message>
+    <message>
+        <source>Your sitting posture is poor. You often sit %1. </source>
+        <translation>Postura mala: a menudo te sientas %1. </translation>
+    </message>
+    <message>
+        <source>lean forward</source>
+        <translation>inclinado hacia delante</translation>
+    </message>
+    <message>
+        <source>slouch your shoulders</source>
+        <translation>con los hombros caídos</translation>
+    </message>
+    <message>
+        <source>slanted</source>
+        <translation>con la cabeza ladeada</translation>
+    </message>
+    <message>
+        <source>You are %1 tired during %2:00-%3:00. </source>
+        <translation>%1 de %2:00 a %3:00. </translation>
+    </message>
+    <message>
+        <source>Moderate fatigue</source>
+        <translation>Fatiga moderada</translation>
+    </message>
+    <message>
+        <source>Excessive fatigue</source>
+        <translation>Fatiga excesiva</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>fatigue</comment>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Energetic all the time. </source>
+        <translation>Con energía todo el tiempo. </translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>fatigue</comment>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Energetic most of the time. </source>
+        <translation>Con energía casi todo el tiempo. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>fatigue</comment>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>fatigue</comment>
+        <translation>Agotado</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>attention</comment>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>Very focused and attentive. </source>
+        <translation>Muy concentrado y atento. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>attention</comment>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>Distracted sometimes. </source>
+        <translation>Te distrajiste a veces. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>attention</comment>
+        <translation>Mala</translation>
+    </message>
+    <message>
+        <source>Distracted frequently. </source>
+        <translation>Te distrajiste con frecuencia. </translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>all state</comment>
+        <translation>malo</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>all state</comment>
+        <translation>bueno</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <comment>all state</comment>
+        <translation>óptimo</translation>
+    </message>
+    <message>
+        <source>Acceptable PC usage time</source>
+        <translation>Tiempo de uso del ordenador adecuado.</translation>
+    </message>
+    <message>
+        <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
+        <translation>Uso del ordenador: %1 más de las 8 h recomendadas. </translation>
+    </message>
+    <message>
+        <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%1 más de uso que %2; %3 más de las 8 h recomendadas. </translation>
+    </message>
+    <message>
+        <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%1 menos de uso que %2, pero %3 más de las 8 h recomendadas. </translation>
+    </message>
+    <message>
+        <source>%2Overall is %1. %3</source>
+        <translation>%2Estado general: %1. %3</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+</context>
+<context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
@@ -180,6 +480,44 @@
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>Pareces agotado. Para y descansa un rato.</translation>
+    </message>
+</context>
+<context>
+    <name>GradeBar</name>
+    <message>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Excellent: %1% Good: %2% Poor: %4%</source>
+        <translation>Excelente: %1%  Bueno: %2%  Malo: %4%</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWgt</name>
+    <message>
+        <source>Average PC Time</source>
+        <translation>Uso medio</translation>
+    </message>
+    <message>
+        <source>%1hr</source>
+        <translation>%1 h </translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
+        <translation>%1 &lt;br/&gt;Duración: %2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -376,6 +714,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>Informe de fatiga</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>En la última semana, tu nivel de fatiga fue bueno. Tuviste energía la mayor parte del tiempo.</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>la última semana</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>el último mes</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>Agotado</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>Fatiga leve</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>Fatiga moderada</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>Fatiga intensa</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>Agotado</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>bueno</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>moderado</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>muy alto</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>Tuviste energía la mayor parte del tiempo. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>Recuerda descansar, sobre todo de %1. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>Muévete y despeja la mente, sobre todo de %1. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>Descansa sin falta, sobre todo de %1. </translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>En %1, tu nivel de fatiga fue %2. %3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>La fatiga puede deberse a dormir poco o mal. Cansados rendimos menos; descansar, relajarse y llevar hábitos sanos ayuda a aliviarla. </translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -491,6 +966,33 @@ Hombros caídos: %4%</translation>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>Mantén la cabeza y el cuello en línea recta. Una buena postura es esencial para una espalda y una columna sanas.</translation>
+    </message>
+</context>
+<context>
+    <name>PastDaysWgt</name>
+    <message>
+        <source>PastDaysWgt</source>
+        <translation>PastDaysWgt</translation>
+    </message>
+    <message>
+        <source>平均使用电脑时长</source>
+        <translation>Uso medio del ordenador</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation> min</translation>
     </message>
 </context>
 <context>

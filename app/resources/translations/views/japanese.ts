@@ -53,6 +53,306 @@
     </message>
 </context>
 <context>
+    <name>DataStatisticsWgt</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>DayReport</name>
+    <message>
+        <source>今日健康报告</source>
+        <translation>今日の健康レポート</translation>
+    </message>
+    <message>
+        <source>今天整体状态良好。</source>
+        <translation>今日の総合評価は良好です。</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>PC使用時間</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>視聴距離</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>姿勢</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>疲労度</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>集中力</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Health Report</source>
+        <translation>今日の健康レポート</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>一昨日</translation>
+    </message>
+    <message>
+        <source>Yesterday&apos;s health report</source>
+        <translation>昨日の健康レポート</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>distance</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Very good viewing distance from the screen. </source>
+        <translation>画面との距離はとても適切です。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>distance</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fairly adequate viewing distance from the screen. </source>
+        <translation>画面との距離はおおむね適切です。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>distance</comment>
+        <translation>要改善</translation>
+    </message>
+    <message>
+        <source>Please do not sit too close to the screen. </source>
+        <translation>画面から離れて座りましょう。</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>posture</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>You have maintained an excellent sitting posture. </source>
+        <translation>とても良い姿勢を保てています。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>posture</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>You have maintained a good sitting posture most of the time. </source>
+        <translation>ほとんどの時間、良い姿勢を保てています。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>posture</comment>
+        <translation>要改善</translation>
+    </message>
+    <message>
+        <source>Your sitting posture is poor. You often sit %1. </source>
+        <translation>姿勢が悪く、よく%1座っています。</translation>
+    </message>
+    <message>
+        <source>lean forward</source>
+        <translation>前かがみで</translation>
+    </message>
+    <message>
+        <source>slouch your shoulders</source>
+        <translation>肩を傾けて</translation>
+    </message>
+    <message>
+        <source>slanted</source>
+        <translation>頭を傾けて</translation>
+    </message>
+    <message>
+        <source>You are %1 tired during %2:00-%3:00. </source>
+        <translation>%2:00-%3:00に%1がありました。</translation>
+    </message>
+    <message>
+        <source>Moderate fatigue</source>
+        <translation>中程度の疲れ</translation>
+    </message>
+    <message>
+        <source>Excessive fatigue</source>
+        <translation>強い疲れ</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>fatigue</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Energetic all the time. </source>
+        <translation>終日元気でした。</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>fatigue</comment>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Energetic most of the time. </source>
+        <translation>ほとんどの時間、元気でした。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>fatigue</comment>
+        <translation>要注意</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>fatigue</comment>
+        <translation>疲労困憊</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>attention</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Very focused and attentive. </source>
+        <translation>とても集中できています。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>attention</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Distracted sometimes. </source>
+        <translation>ときどき気が散っています。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>attention</comment>
+        <translation>要改善</translation>
+    </message>
+    <message>
+        <source>Distracted frequently. </source>
+        <translation>よく気が散っています。</translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>データがありません</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>all state</comment>
+        <translation>要改善</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>all state</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <comment>all state</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Acceptable PC usage time</source>
+        <translation>PCの使用時間は適切です。</translation>
+    </message>
+    <message>
+        <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
+        <translation>PCの使用時間が推奨の8時間を%1超えました。</translation>
+    </message>
+    <message>
+        <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%2より%1長く、推奨の8時間を%3超えました。</translation>
+    </message>
+    <message>
+        <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%2より%1短いものの、推奨の8時間を%3超えました。</translation>
+    </message>
+    <message>
+        <source>%2Overall is %1. %3</source>
+        <translation>%2の総合評価は%1です。%3</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>注意：</translation>
+    </message>
+</context>
+<context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
@@ -180,6 +480,44 @@
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>とても疲れているようです。手を止めてしっかり休みましょう。</translation>
+    </message>
+</context>
+<context>
+    <name>GradeBar</name>
+    <message>
+        <source>Excellent</source>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>要改善</translation>
+    </message>
+    <message>
+        <source>Excellent: %1% Good: %2% Poor: %4%</source>
+        <translation>優秀：%1%  良好：%2%  要改善：%4%</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWgt</name>
+    <message>
+        <source>Average PC Time</source>
+        <translation>平均使用時間</translation>
+    </message>
+    <message>
+        <source>%1hr</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
+        <translation>%1 &lt;br/&gt;使用時間：%2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -376,6 +714,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>疲労度レポート</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>過去1週間の疲労度は良好でした。ほとんどの時間、元気に過ごせています。</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>過去30日間</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>7日間</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>30日間</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>データがありません</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>要注意</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>疲労困憊</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>軽い疲労</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>中程度の疲労</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>強い疲労</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>要注意</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>疲労困憊</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>やや高め</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>高め</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>非常に高い</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>ほとんどの時間、元気に過ごせています。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>特に%1は、忘れずに休憩を取りましょう。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>特に%1は、体を動かして気分をリフレッシュしましょう。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>特に%1は、必ず休憩を取りましょう。</translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>過去%1の疲労度は%2でした。%3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>疲労は睡眠不足や睡眠の質の低下によって起こることがあります。疲れていると生産性が下がります。適度な休息とリラックス、生活習慣の改善が疲労の緩和に役立ちます。</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -491,6 +966,33 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>頭と首を一直線に保つようにしましょう。良い姿勢は、健康な背中と背骨に欠かせません。</translation>
+    </message>
+</context>
+<context>
+    <name>PastDaysWgt</name>
+    <message>
+        <source>PastDaysWgt</source>
+        <translation>PastDaysWgt</translation>
+    </message>
+    <message>
+        <source>平均使用电脑时长</source>
+        <translation>PCの平均使用時間</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>過去30日間</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
     </message>
 </context>
 <context>

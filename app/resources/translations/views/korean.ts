@@ -53,6 +53,306 @@
     </message>
 </context>
 <context>
+    <name>DataStatisticsWgt</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>DayReport</name>
+    <message>
+        <source>今日健康报告</source>
+        <translation>오늘의 건강 보고서</translation>
+    </message>
+    <message>
+        <source>今天整体状态良好。</source>
+        <translation>전체 상태: 양호.</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>PC 사용 시간</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>시청 거리</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>자세</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>피로도</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>집중력</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Health Report</source>
+        <translation>오늘의 건강 보고서</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>그저께</translation>
+    </message>
+    <message>
+        <source>Yesterday&apos;s health report</source>
+        <translation>어제의 건강 보고서</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>distance</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Very good viewing distance from the screen. </source>
+        <translation>화면과의 거리가 매우 적절합니다. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>distance</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Fairly adequate viewing distance from the screen. </source>
+        <translation>화면과의 거리가 대체로 적절합니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>distance</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Please do not sit too close to the screen. </source>
+        <translation>화면에 너무 가까이 앉지 마세요. </translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>posture</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>You have maintained an excellent sitting posture. </source>
+        <translation>아주 바른 자세를 유지했습니다. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>posture</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>You have maintained a good sitting posture most of the time. </source>
+        <translation>대부분의 시간 동안 바른 자세를 유지했습니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>posture</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Your sitting posture is poor. You often sit %1. </source>
+        <translation>앉은 자세가 좋지 않습니다. 자주 %1 앉습니다. </translation>
+    </message>
+    <message>
+        <source>lean forward</source>
+        <translation>몸을 앞으로 숙인 채</translation>
+    </message>
+    <message>
+        <source>slouch your shoulders</source>
+        <translation>어깨를 기울인 채</translation>
+    </message>
+    <message>
+        <source>slanted</source>
+        <translation>고개를 기울인 채</translation>
+    </message>
+    <message>
+        <source>You are %1 tired during %2:00-%3:00. </source>
+        <translation>%2:00-%3:00에 %1를 느꼈습니다. </translation>
+    </message>
+    <message>
+        <source>Moderate fatigue</source>
+        <translation>중간 정도의 피로</translation>
+    </message>
+    <message>
+        <source>Excessive fatigue</source>
+        <translation>심한 피로</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>fatigue</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Energetic all the time. </source>
+        <translation>하루 종일 활기찼습니다. </translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>fatigue</comment>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Energetic most of the time. </source>
+        <translation>대부분의 시간 동안 활기찼습니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>fatigue</comment>
+        <translation>피곤</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>fatigue</comment>
+        <translation>탈진</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>attention</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Very focused and attentive. </source>
+        <translation>매우 집중했습니다. </translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>attention</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Distracted sometimes. </source>
+        <translation>가끔 집중이 흐트러졌습니다. </translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>attention</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Distracted frequently. </source>
+        <translation>자주 집중이 흐트러졌습니다. </translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>all state</comment>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>all state</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <comment>all state</comment>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Acceptable PC usage time</source>
+        <translation>PC 사용 시간이 적절합니다.</translation>
+    </message>
+    <message>
+        <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
+        <translation>PC 사용 시간이 권장 8시간을 %1 넘었습니다. </translation>
+    </message>
+    <message>
+        <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%2보다 %1 더 사용했고, 권장 8시간을 %3 넘었습니다. </translation>
+    </message>
+    <message>
+        <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>%2보다 %1 덜 사용했지만, 권장 8시간을 %3 넘었습니다. </translation>
+    </message>
+    <message>
+        <source>%2Overall is %1. %3</source>
+        <translation>%2전체 상태: %1. %3</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>주의: </translation>
+    </message>
+</context>
+<context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
@@ -180,6 +480,44 @@
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>매우 지쳐 보여요. 하던 일을 멈추고 푹 쉬세요.</translation>
+    </message>
+</context>
+<context>
+    <name>GradeBar</name>
+    <message>
+        <source>Excellent</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>미흡</translation>
+    </message>
+    <message>
+        <source>Excellent: %1% Good: %2% Poor: %4%</source>
+        <translation>우수: %1%  양호: %2%  미흡: %4%</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWgt</name>
+    <message>
+        <source>Average PC Time</source>
+        <translation>평균 사용 시간</translation>
+    </message>
+    <message>
+        <source>%1hr</source>
+        <translation>%1시간 </translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
+        <translation>%1 &lt;br/&gt;사용 시간: %2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -376,6 +714,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>피로도 보고서</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>지난 일주일 동안 피로도가 양호했습니다. 대부분의 시간 동안 활기찼습니다.</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>지난 7일</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>지난 30일</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>7일</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>30일</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>피곤</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>탈진</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>가벼운 피로</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>중간 피로</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>심한 피로</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>피곤</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>탈진</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>양호한</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>높은</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>매우 높은</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>대부분의 시간 동안 활기찼습니다. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>특히 %1에는 잊지 말고 휴식을 취하세요. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>특히 %1에는 몸을 움직여 기분을 전환하세요. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>특히 %1에는 반드시 휴식을 취하세요. </translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>지난 %1 동안 피로도는 %2 수준이었습니다. %3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>피로는 수면 부족이나 수면의 질 저하로 생길 수 있습니다. 피곤하면 생산성이 떨어집니다. 적절한 휴식과 긴장 완화, 생활 습관 개선이 피로 해소에 도움이 됩니다. </translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -491,6 +966,33 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>머리와 목을 일직선으로 유지하세요. 바른 자세는 건강한 등과 척추에 꼭 필요합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PastDaysWgt</name>
+    <message>
+        <source>PastDaysWgt</source>
+        <translation>PastDaysWgt</translation>
+    </message>
+    <message>
+        <source>平均使用电脑时长</source>
+        <translation>평균 PC 사용 시간</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>지난 7일</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>지난 30일</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,306 @@
     </message>
 </context>
 <context>
+    <name>DataStatisticsWgt</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>DayReport</name>
+    <message>
+        <source>今日健康报告</source>
+        <translation>今日健康报告</translation>
+    </message>
+    <message>
+        <source>今天整体状态良好。</source>
+        <translation>今天整体状态良好。</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>电脑使用时长</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>健康距离</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>健康坐姿</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>疲劳程度</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>注意力</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格的专业人士</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Health Report</source>
+        <translation>今日健康报告</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>前天</translation>
+    </message>
+    <message>
+        <source>Yesterday&apos;s health report</source>
+        <translation>昨日健康报告</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>distance</comment>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>Very good viewing distance from the screen. </source>
+        <translation>与屏幕的观看距离非常合适。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>distance</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fairly adequate viewing distance from the screen. </source>
+        <translation>与屏幕的观看距离比较合适。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>distance</comment>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>Please do not sit too close to the screen. </source>
+        <translation>请不要离屏幕太近。</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>posture</comment>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>You have maintained an excellent sitting posture. </source>
+        <translation>你一直保持着优秀的坐姿。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>posture</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>You have maintained a good sitting posture most of the time. </source>
+        <translation>你大部分时间都保持着良好的坐姿。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>posture</comment>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>Your sitting posture is poor. You often sit %1. </source>
+        <translation>你的坐姿较差，经常%1。</translation>
+    </message>
+    <message>
+        <source>lean forward</source>
+        <translation>身体前倾</translation>
+    </message>
+    <message>
+        <source>slouch your shoulders</source>
+        <translation>肩膀歪斜</translation>
+    </message>
+    <message>
+        <source>slanted</source>
+        <translation>头部歪斜</translation>
+    </message>
+    <message>
+        <source>You are %1 tired during %2:00-%3:00. </source>
+        <translation>你在%2:00-%3:00期间%1。</translation>
+    </message>
+    <message>
+        <source>Moderate fatigue</source>
+        <translation>中度疲劳</translation>
+    </message>
+    <message>
+        <source>Excessive fatigue</source>
+        <translation>过度疲劳</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>fatigue</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Energetic all the time. </source>
+        <translation>一直精力充沛。</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>fatigue</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Energetic most of the time. </source>
+        <translation>大部分时间精力充沛。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>fatigue</comment>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>fatigue</comment>
+        <translation>疲惫</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>attention</comment>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>Very focused and attentive. </source>
+        <translation>非常专注。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>attention</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Distracted sometimes. </source>
+        <translation>偶尔分心。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>attention</comment>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>Distracted frequently. </source>
+        <translation>经常分心。</translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>all state</comment>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>all state</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <comment>all state</comment>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>Acceptable PC usage time</source>
+        <translation>电脑使用时长合理。</translation>
+    </message>
+    <message>
+        <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
+        <translation>电脑使用时长超出建议的8小时%1。</translation>
+    </message>
+    <message>
+        <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>使用时长比%2多%1，超出建议的8小时%3。</translation>
+    </message>
+    <message>
+        <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>使用时长比%2少%1，但仍超出建议的8小时%3。</translation>
+    </message>
+    <message>
+        <source>%2Overall is %1. %3</source>
+        <translation>%2整体状态%1。%3</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>注意：</translation>
+    </message>
+</context>
+<context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
@@ -180,6 +480,44 @@
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>您看起来精疲力竭，请停下来好好休息。</translation>
+    </message>
+</context>
+<context>
+    <name>GradeBar</name>
+    <message>
+        <source>Excellent</source>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>Excellent: %1% Good: %2% Poor: %4%</source>
+        <translation>优秀：%1%  良好：%2%  较差：%4%</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWgt</name>
+    <message>
+        <source>Average PC Time</source>
+        <translation>平均使用时长</translation>
+    </message>
+    <message>
+        <source>%1hr</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
+        <translation>%1 &lt;br/&gt;时长：%2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -376,6 +714,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>疲劳度报告</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>过去7天</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>过去30天</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格的专业人士</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>7天</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>疲惫</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>轻度疲劳</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>中度疲劳</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>重度疲劳</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>疲惫</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>较差</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>很差</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>你大部分时间都精力充沛。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>请记得适时休息，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>请记得起身活动、放松大脑，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>请务必注意休息，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>过去%1，你的疲劳状态%2。%3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>疲劳可能由睡眠不足或睡眠质量差引起。人在疲劳时工作效率会下降。适当的休息和放松，以及积极的生活方式改变，都有助于缓解疲劳。</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -491,6 +966,33 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>尽量让头部和颈部保持在一条直线上。良好的坐姿对背部和脊柱的健康至关重要。</translation>
+    </message>
+</context>
+<context>
+    <name>PastDaysWgt</name>
+    <message>
+        <source>PastDaysWgt</source>
+        <translation>PastDaysWgt</translation>
+    </message>
+    <message>
+        <source>平均使用电脑时长</source>
+        <translation>平均使用电脑时长</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>过去7天</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>过去30天</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,306 @@
     </message>
 </context>
 <context>
+    <name>DataStatisticsWgt</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>DayReport</name>
+    <message>
+        <source>今日健康报告</source>
+        <translation>今日健康報告</translation>
+    </message>
+    <message>
+        <source>今天整体状态良好。</source>
+        <translation>今天整體狀態良好。</translation>
+    </message>
+    <message>
+        <source>电脑使用时长</source>
+        <translation>電腦使用時長</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>健康距离</source>
+        <translation>健康距離</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>健康坐姿</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>疲勞程度</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>注意力</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
+        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合資格的專業人士</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Health Report</source>
+        <translation>今日健康報告</translation>
+    </message>
+    <message>
+        <source>the day before yesterday</source>
+        <translation>前天</translation>
+    </message>
+    <message>
+        <source>Yesterday&apos;s health report</source>
+        <translation>昨日健康報告</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>distance</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Very good viewing distance from the screen. </source>
+        <translation>與螢幕的觀看距離非常合適。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>distance</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fairly adequate viewing distance from the screen. </source>
+        <translation>與螢幕的觀看距離比較合適。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>distance</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Please do not sit too close to the screen. </source>
+        <translation>請不要離螢幕太近。</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>posture</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>You have maintained an excellent sitting posture. </source>
+        <translation>你一直保持著優秀的坐姿。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>posture</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>You have maintained a good sitting posture most of the time. </source>
+        <translation>你大部分時間都保持著良好的坐姿。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>posture</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Your sitting posture is poor. You often sit %1. </source>
+        <translation>你的坐姿較差，經常%1。</translation>
+    </message>
+    <message>
+        <source>lean forward</source>
+        <translation>身體前傾</translation>
+    </message>
+    <message>
+        <source>slouch your shoulders</source>
+        <translation>肩膀歪斜</translation>
+    </message>
+    <message>
+        <source>slanted</source>
+        <translation>頭部歪斜</translation>
+    </message>
+    <message>
+        <source>You are %1 tired during %2:00-%3:00. </source>
+        <translation>你在%2:00-%3:00期間%1。</translation>
+    </message>
+    <message>
+        <source>Moderate fatigue</source>
+        <translation>中度疲勞</translation>
+    </message>
+    <message>
+        <source>Excessive fatigue</source>
+        <translation>過度疲勞</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>fatigue</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Energetic all the time. </source>
+        <translation>一直精力充沛。</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>fatigue</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Energetic most of the time. </source>
+        <translation>大部分時間精力充沛。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>fatigue</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>fatigue</comment>
+        <translation>疲憊</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <comment>attention</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Very focused and attentive. </source>
+        <translation>非常專注。</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>attention</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Distracted sometimes. </source>
+        <translation>偶爾分心。</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>attention</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Distracted frequently. </source>
+        <translation>經常分心。</translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1小時</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1小時</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>暫無數據</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>all state</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>all state</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <comment>all state</comment>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Acceptable PC usage time</source>
+        <translation>電腦使用時長合理。</translation>
+    </message>
+    <message>
+        <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
+        <translation>電腦使用時長超出建議的8小時%1。</translation>
+    </message>
+    <message>
+        <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>使用時長比%2多%1，超出建議的8小時%3。</translation>
+    </message>
+    <message>
+        <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
+        <translation>使用時長比%2少%1，但仍超出建議的8小時%3。</translation>
+    </message>
+    <message>
+        <source>%2Overall is %1. %3</source>
+        <translation>%2整體狀態%1。%3</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>注意：</translation>
+    </message>
+</context>
+<context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
@@ -180,6 +480,44 @@
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>您看起來精疲力竭，請停下來好好休息。</translation>
+    </message>
+</context>
+<context>
+    <name>GradeBar</name>
+    <message>
+        <source>Excellent</source>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Excellent: %1% Good: %2% Poor: %4%</source>
+        <translation>優秀：%1%  良好：%2%  較差：%4%</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramWgt</name>
+    <message>
+        <source>Average PC Time</source>
+        <translation>平均使用時長</translation>
+    </message>
+    <message>
+        <source>%1hr</source>
+        <translation>%1小時</translation>
+    </message>
+    <message>
+        <source>%1min</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
+        <translation>%1 &lt;br/&gt;時長：%2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -376,6 +714,143 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatigueData</name>
+    <message>
+        <source>疲劳度报告</source>
+        <translation>疲勞度報告</translation>
+    </message>
+    <message>
+        <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
+        <translation>在過去一週裡，你的疲勞程度良好。你大部分時間都精力充沛。</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>過去7天</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>過去30天</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
+        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合資格的專業人士</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>7天</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>暫無數據</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <translation>疲憊</translation>
+    </message>
+    <message>
+        <source>Mild Fatigue</source>
+        <translation>輕度疲勞</translation>
+    </message>
+    <message>
+        <source>Moderate Fatigue</source>
+        <translation>中度疲勞</translation>
+    </message>
+    <message>
+        <source>Severe Fatigue</source>
+        <translation>重度疲勞</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <comment>Upper</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>Upper</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <comment>Upper</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>Exhausted</source>
+        <comment>Upper</comment>
+        <translation>疲憊</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <comment>Lower</comment>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <comment>Lower</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <comment>Lower</comment>
+        <translation>較差</translation>
+    </message>
+    <message>
+        <source>exhausted</source>
+        <comment>Lower</comment>
+        <translation>很差</translation>
+    </message>
+    <message>
+        <source>You are energetic most of the time. </source>
+        <translation>你大部分時間都精力充沛。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>fair</comment>
+        <translation>請記得適時休息，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind, especially during %1. </source>
+        <translation>請記得起身活動、放鬆頭腦，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks, especially during %1. </source>
+        <comment>exhausted</comment>
+        <translation>請務必注意休息，尤其是在%1。</translation>
+    </message>
+    <message>
+        <source>In the past %1, your fatigue level was %2. %3</source>
+        <translation>過去%1，你的疲勞狀態%2。%3</translation>
+    </message>
+    <message>
+        <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
+        <translation>疲勞可能由睡眠不足或睡眠質素欠佳引起。人在疲勞時工作效率會下降。適當的休息和放鬆，以及積極的生活方式改變，都有助於緩解疲勞。</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -491,6 +966,33 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
         <translation>盡量讓頭部和頸部保持在一條直線上。良好的坐姿對背部和脊椎的健康至關重要。</translation>
+    </message>
+</context>
+<context>
+    <name>PastDaysWgt</name>
+    <message>
+        <source>PastDaysWgt</source>
+        <translation>PastDaysWgt</translation>
+    </message>
+    <message>
+        <source>平均使用电脑时长</source>
+        <translation>平均使用電腦時長</translation>
+    </message>
+    <message>
+        <source>过去7天</source>
+        <translation>過去7天</translation>
+    </message>
+    <message>
+        <source> 过去30天</source>
+        <translation>過去30天</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
     </message>
 </context>
 <context>

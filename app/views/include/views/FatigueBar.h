@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QPoint>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -22,6 +23,27 @@ struct FatigueBarArea {
     QPoint bottomRight;  // left edge + column width, baseline
     // Tool-tip percentages, best grade first; [2] is 0 with three grades.
     int share[4] = {0, 0, 0, 0};
+};
+
+// The frame the timeline charts draw their columns in: margins of 20 left and right, 30 on top
+// and 50 under the baseline; the columns side by side without gaps.
+struct ColumnFrame {
+    static constexpr int kLeft = 20;
+    static constexpr int kRight = 20;
+    static constexpr int kTop = 30;
+    static constexpr int kBottom = 50;
+
+    ColumnFrame(QSize size, int columns)
+        : baseline(size.height() - kBottom),
+          plotHeight(size.height() - kTop - kBottom),
+          columnWidth((size.width() - kLeft - kRight) / columns)
+    {
+    }
+    int left(int column) const { return kLeft + column * columnWidth; }
+
+    int baseline;
+    int plotHeight;
+    int columnWidth;
 };
 
 class FatigueBar : public QWidget {

@@ -1,33 +1,31 @@
 #pragma once
-// The shared body of the 7/30-day attention, distance and posture pages: a week/month switch, a pie
-// chart of the period's level shares (Excellent, Good, Poor), a verdict word and a paragraph. A page
-// stores the period lists it is given and recomputes only when one of its period buttons becomes
-// checked. What differs per page (the summed fields, title, form details, paragraph) comes from
-// the page class; every text is translated in that class's context.
+// The shared body of the 7/30-day attention, distance, posture and fatigue pages: a week/month
+// switch, a chart of the period's level shares, a verdict word and a paragraph. The page sums the
+// levels' counts over the days of the period (best level first) and grades them with its own
+// PastDayCalculate. What differs per page (the summed fields, the chart, the grading, the texts
+// and a few form details) comes from the page class; every text is translated in that class's
+// context.
 
 #include <QList>
+#include <QRect>
 #include <QString>
-#include <QWidget>
 #include <memory>
 
-#include "engine/DayRecord.h"
+#include "views/PastPeriodPage.h"
 
-class QButtonGroup;
 class PastDayCalculate;
-class PastDayGradeBar;
 namespace Ui {
 class PastDayLevelPage;
 }
 
-class PastDayLevelPage : public QWidget {
+class PastDayLevelPage : public PastPeriodPage {
     Q_OBJECT
 
 public:
-    enum Period { Week = 0, Month = 1 };
-    // The levels' counts are summed best first: Excellent, Good, Poor.
     using LevelCounts = QList<int>;
 
-    // Source texts of one page, each marked for translation in the page's own context.
+    // Source texts of the form and the common words, each marked for translation in the page's
+    // own context.
     struct SourceTexts {
         const char* title;
         const char* sampleParagraph;
@@ -39,53 +37,47 @@ public:
         const char* month;
         const char* noData;
         const char* none;
-        const char* levels[3];  // verdict words and chart labels, best first
     };
     // The few form details that differ between the pages.
     struct FormDetails {
         int titleHeight;
-        int titleStyleWidth;
-        int stateRowY;
+        int titleStyleWidth;  // 0: none
+        QRect stateRow;
         const char* disclaimerName;
     };
 
     ~PastDayLevelPage() override;
 
-    // Stored only; shown at the next change of the checked period.
-    void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek);
-    void setMonthRecords(const QList<DayRecord>& lastMonth);
-    // Checks the week button: a toggle (and a recomputation) only when the month was shown.
-    void selectWeek();
-
-public slots:
-    void onBtnGroupToggled(int id, bool checked);
-
 protected:
-    PastDayLevelPage(const char* context, const SourceTexts& texts, const FormDetails& form, QWidget* parent);
+    // `levels` counts per day (3 or 4); `chart` (made without a parent) takes its place in the
+    // form as "widgetPieChart".
+    PastDayLevelPage(const char* context, int levels, const SourceTexts& texts, const FormDetails& form,
+                     QWidget* chart, QWidget* parent);
 
     // Whether a day takes part in the sums (every day unless the page says otherwise).
     virtual bool countsDay(const DayRecord& day) const;
     virtual LevelCounts levelCounts(const DayRecord& day) const = 0;
-    // After the shares are known, before the chart gets them (the posture breakdown).
-    virtual void afterShares(const QList<DayRecord>& countedDays, const QList<float>& shares);
-    // The paragraph of grades 1 to 3 before the grey and line-height formatting.
+    // Hands the period's shares (best level first) to the chart.
+    virtual void showShares(const QList<DayRecord>& countedDays, const QList<float>& shares) = 0;
+    // 0 without a sample, else 1 for the best level upwards.
+    virtual int grade(const PastDayCalculate& calculator) const = 0;
+    virtual QString verdictWord(int grade) const = 0;
+    // The paragraph of a grade above 0, before the grey and line-height formatting.
     virtual QString paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const = 0;
 
-    PastDayGradeBar* chart() const;
+    QWidget* chartWidget() const { return m_chart; }
+    QString translated(const char* source, const char* comment = nullptr) const;
     static QString blue(const QString& text);
 
 private:
-    QString translated(const char* source) const;
-    QList<DayRecord> countedDays(const QList<DayRecord>& days) const;
+    void showPeriod(const QList<DayRecord>& days, Period period) override;
     void updateChart(const QList<DayRecord>& counted);
     void updateTexts(const QList<DayRecord>& counted, const QString& period);
 
     const char* const m_context;
+    const int m_levels;
     const SourceTexts& m_texts;
     std::unique_ptr<Ui::PastDayLevelPage> ui;
-    std::unique_ptr<QButtonGroup> m_buttons;
+    QWidget* m_chart;
     std::unique_ptr<PastDayCalculate> m_calculator;
-    QList<DayRecord> m_lastWeek;
-    QList<DayRecord> m_previousWeek;  // kept for the report area; these pages do not use it
-    QList<DayRecord> m_lastMonth;
 };

@@ -1,10 +1,30 @@
 #pragma once
-// The 7/30-day attention, viewing-distance and sitting-posture pages of the report area.
+// The 7/30-day attention, viewing-distance and sitting-posture pages of the report area: three
+// levels (Excellent, Good, Poor) in a pie chart, graded below 20, below 50 or above.
 
 #include "views/PastDayLevelPage.h"
 
+class PastDayGradeBar;
+
+class PastDayPiePage : public PastDayLevelPage {
+    Q_OBJECT
+
+protected:
+    // `levels`: the words of the three levels, best first, marked in the page's context.
+    PastDayPiePage(const char* context, const SourceTexts& texts, const char* const (&levels)[3],
+                   const FormDetails& form, QWidget* parent);
+
+    void showShares(const QList<DayRecord>& countedDays, const QList<float>& shares) override;
+    int grade(const PastDayCalculate& calculator) const override;
+    QString verdictWord(int grade) const override;
+    PastDayGradeBar* chart() const;
+
+private:
+    const char* const (&m_levels)[3];
+};
+
 // Attention: focus, well and slack samples of every day.
-class PastDayAttentionWgt : public PastDayLevelPage {
+class PastDayAttentionWgt : public PastDayPiePage {
     Q_OBJECT
 
 public:
@@ -16,7 +36,7 @@ protected:
 };
 
 // Viewing distance: excellent, good and poor samples of every day, and the period's mean distance.
-class PastDayDistanceWgt : public PastDayLevelPage {
+class PastDayDistanceWgt : public PastDayPiePage {
     Q_OBJECT
 
 public:
@@ -32,7 +52,7 @@ protected:
 
 // Sitting posture: only days with posture data count; the poor slice's tool tip breaks the poor
 // share down by kind of bad posture.
-class PastDayPostureWgt : public PastDayLevelPage {
+class PastDayPostureWgt : public PastDayPiePage {
     Q_OBJECT
 
 public:
@@ -41,6 +61,6 @@ public:
 protected:
     bool countsDay(const DayRecord& day) const override;
     LevelCounts levelCounts(const DayRecord& day) const override;
-    void afterShares(const QList<DayRecord>& countedDays, const QList<float>& shares) override;
+    void showShares(const QList<DayRecord>& countedDays, const QList<float>& shares) override;
     QString paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const override;
 };

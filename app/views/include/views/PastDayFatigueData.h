@@ -1,0 +1,31 @@
+#pragma once
+// The 7/30-day fatigue page of the report area: four levels (Good, Fair, Poor, Exhausted) in a bar
+// chart, graded below 35, 55 and 75, and advice that names the hour at which the days' fatigue
+// peaked most often.
+
+#include "views/PastDayLevelPage.h"
+
+class PastDayFatiguebar;
+
+class PastDayFatigueData : public PastDayLevelPage {
+    Q_OBJECT
+
+public:
+    explicit PastDayFatigueData(QWidget* parent = nullptr);
+
+    // The hour (0 to 23) in which the most days had their peak half hour; the earliest wins a tie,
+    // 0 when no day has one.
+    static int peakHour(const QList<DayRecord>& days);
+    // "h:00-h+1:00", without padding.
+    static QString peakText(int hour);
+
+protected:
+    LevelCounts levelCounts(const DayRecord& day) const override;
+    void showShares(const QList<DayRecord>& countedDays, const QList<float>& shares) override;
+    int grade(const PastDayCalculate& calculator) const override;
+    QString verdictWord(int grade) const override;
+    QString paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const override;
+
+private:
+    PastDayFatiguebar* chart() const;
+};

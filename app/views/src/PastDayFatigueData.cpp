@@ -1,0 +1,112 @@
+#include "views/PastDayFatigueData.h"
+
+#include "views/PastDayCalculate.h"
+#include "views/PastDayFatiguebar.h"
+
+namespace {
+
+// Score bands of the verdict: below 35 Good, below 55 Fair, below 75 Poor, else Exhausted.
+constexpr int kFairFrom = 35;
+constexpr int kPoorFrom = 55;
+constexpr int kExhaustedFrom = 75;
+constexpr int kSlotsPerDay = 48;
+
+const QList<QColor> kLevelColours = {QColor(93, 213, 237), QColor(182, 202, 206), QColor(247, 216, 0),
+                                     QColor(255, 142, 70)};
+
+// Source texts are translation keys and stay as they are; the form texts are Chinese.
+const PastDayLevelPage::SourceTexts kTexts = {
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "疲劳度报告"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "过去7天"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", " 过去30天"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "良好"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "week"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "month"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "No data"),
+    QT_TRANSLATE_NOOP("PastDayFatigueData", "-"),
+};
+
+}  // namespace
+
+PastDayFatigueData::PastDayFatigueData(QWidget* parent)
+    : PastDayLevelPage("PastDayFatigueData", 4, kTexts, {25, 0, {344, 100, 319, 43}, "label_8"},
+                       new PastDayFatiguebar, parent)
+{
+}
+
+PastDayFatiguebar* PastDayFatigueData::chart() const { return static_cast<PastDayFatiguebar*>(chartWidget()); }
+
+PastDayLevelPage::LevelCounts PastDayFatigueData::levelCounts(const DayRecord& day) const
+{
+    const auto& f = day.fatigueInfo;
+    return {f.sober, f.mild, f.moderate, f.severe};
+}
+
+void PastDayFatigueData::showShares(const QList<DayRecord>&, const QList<float>& shares)
+{
+    chart()->setData(shares, kLevelColours, {tr("Good"), tr("Fair"), tr("Poor"), tr("Exhausted")},
+                     {tr("Good"), tr("Mild Fatigue"), tr("Moderate Fatigue"), tr("Severe Fatigue")});
+}
+
+int PastDayFatigueData::grade(const PastDayCalculate& calculator) const
+{
+    return calculator.fourLevelGrade(kFairFrom, kPoorFrom, kExhaustedFrom);
+}
+
+QString PastDayFatigueData::verdictWord(int grade) const
+{
+    switch (grade) {
+    case 1: return tr("Good", "Upper");
+    case 2: return tr("Fair", "Upper");
+    case 3: return tr("Poor", "Upper");
+    default: return tr("Exhausted", "Upper");
+    }
+}
+
+int PastDayFatigueData::peakHour(const QList<DayRecord>& days)
+{
+    int counts[24] = {};
+    for (const DayRecord& day : days) {
+        const int slot = day.fatigueInfo.time;
+        if (slot >= 0 && slot < kSlotsPerDay) ++counts[slot / 2];
+    }
+    int peak = 0;
+    for (int hour = 1; hour < 24; ++hour) {
+        if (counts[hour] > counts[peak]) peak = hour;
+    }
+    return peak;
+}
+
+QString PastDayFatigueData::peakText(int hour) { return QStringLiteral("%1:00-%2:00").arg(hour).arg(hour + 1); }
+
+QString PastDayFatigueData::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const
+{
+    const QString peak = blue(peakText(peakHour(countedDays)));
+    QString level;
+    QString advice;
+    switch (grade) {
+    case 1:
+        level = tr("good", "Lower");
+        advice = tr("You are energetic most of the time. ");
+        break;
+    case 2:
+        level = tr("fair", "Lower");
+        advice = tr("Please remember to take breaks, especially during %1. ", "fair").arg(peak);
+        break;
+    case 3:
+        level = tr("poor", "Lower");
+        advice = tr("Please remember to move around and refresh your mind, especially during %1. ").arg(peak);
+        break;
+    default:
+        level = tr("exhausted", "Lower");
+        advice = tr("Please remember to take breaks, especially during %1. ", "exhausted").arg(peak);
+        break;
+    }
+    const QString sentence = tr("In the past %1, your fatigue level was %2. %3").arg(period, blue(level), advice);
+    const QString note = tr("Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our "
+                            "productivity decreases. Proper rest and relaxation, as well as positive lifestyle "
+                            "changes can help to alleviate fatigue. ");
+    return sentence + QStringLiteral("<br>") + note;
+}

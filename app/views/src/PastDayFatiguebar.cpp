@@ -1,0 +1,126 @@
+#include "views/PastDayFatiguebar.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextOption>
+
+#include "views/ChartFont.h"
+#include "views/ChartTip.h"
+
+namespace {
+constexpr int kFontPx = 12;
+constexpr int kBelowBaseline = 112;
+constexpr int kAboveTop = 38;
+constexpr int kFirstBarX = 30;
+constexpr int kBarStep = 55;
+constexpr int kAxisLeft = 19;
+constexpr int kAxisRight = 239;
+constexpr int kLegendBelowBaseline = 44;
+constexpr int kSwatch = 10;
+constexpr int kSwatchToText = 15;
+constexpr int kLegendGap = 15;
+const QColor kText(116, 116, 116);
+const char* const kTipStyle =
+    "background:rgba(255,255,255,122);border:1px solid rgb(219,219,219);border-radius:5px;font-size:14px;"
+    "\t\tcolor:rgb(116,116,116);padding-left:4px;padding-right:4px;padding-top:3px;padding-bottom:5px;";
+}  // namespace
+
+PastDayFatiguebar::PastDayFatiguebar(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this))
+{
+    m_tipLabel->hide();
+    setMouseTracking(true);
+}
+
+PastDayFatiguebar::~PastDayFatiguebar() = default;
+
+void PastDayFatiguebar::setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels,
+                                const QStringList& tips)
+{
+    m_shares = shares;
+    if (!m_shares.isEmpty()) {
+        float others = 0.0f;
+        for (int i = 1; i < m_shares.size(); ++i) others = others + m_shares[i];
+        m_shares[0] = 1.0f - others;
+    }
+    m_colours = colours;
+    m_labels = labels;
+    m_tips = tips;
+    m_bars.clear();
+    update();
+}
+
+void PastDayFatiguebar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setFont(chartFont(kFontPx));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int fontHeight = metrics.height();
+
+    m_bars.clear();
+    const int baseline = height() - kBelowBaseline;
+    const int plotHeight = baseline - kAboveTop;
+    for (int i = 0; i < m_shares.size(); ++i) {
+        const int x = kFirstBarX + kBarStep * i;
+        const float raised = static_cast<float>(plotHeight) * m_shares[i];
+        const int top = static_cast<int>(static_cast<float>(baseline) - raised);
+        if (baseline - top > 0) {
+            painter.setPen(m_colours[i]);
+            painter.setBrush(QBrush(m_colours[i], Qt::SolidPattern));
+            painter.drawRect(x, top, kBarWidth, baseline - top);
+        }
+        painter.setPen(kText);
+        const QRect word(x + (kBarWidth - metrics.horizontalAdvance(m_labels[i])) / 2, baseline + 2,
+                         metrics.horizontalAdvance(m_labels[i] + QLatin1Char(' ')), fontHeight + 10);
+        painter.drawText(QRectF(word), m_labels[i], QTextOption());
+        const float percent = m_shares[i] * 100.0f;
+        m_bars.append({m_labels[i], m_tips[i], static_cast<int>(percent), QRect(x, top, kBarWidth, baseline - top)});
+    }
+
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.drawLine(kAxisLeft, baseline, kAxisRight, baseline);
+
+    const int y = baseline + kLegendBelowBaseline;
+    QList<int> widths;
+    int total = 0;
+    for (const QString& label : m_labels) {
+        widths.append(metrics.horizontalAdvance(label + QLatin1Char(' ')));
+        total += widths.last() + kSwatch;
+    }
+    if (!m_labels.isEmpty()) total += (m_labels.size() - 1) * kLegendGap;
+    int x = (width() - total) / 2;
+    for (int k = 0; k < m_labels.size(); ++k) {
+        painter.setPen(m_colours[k]);
+        painter.setBrush(QBrush(m_colours[k], Qt::SolidPattern));
+        painter.drawRect(x, y, kSwatch, kSwatch);
+        painter.setPen(kText);
+        painter.drawText(QRectF(x + kSwatchToText, y + (kSwatch - fontHeight) / 2 - 1, widths[k], fontHeight),
+                         m_labels[k], QTextOption());
+        x += widths[k] + kSwatch + kLegendGap;
+    }
+}
+
+void PastDayFatiguebar::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->pos();
+    for (const FatigueLevelBar& bar : m_bars) {
+        if (strictlyInside(bar.rect, p)) {
+            showTip(bar);
+            return;
+        }
+        m_tipLabel->hide();
+    }
+}
+
+void PastDayFatiguebar::showTip(const FatigueLevelBar& bar)
+{
+    m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>")
+                        + QStringLiteral("%1: %2%</p>").arg(bar.tip, QString::number(bar.percent)));
+    m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
+    m_tipLabel->adjustSize();
+    m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), true));
+    m_tipLabel->show();
+}

@@ -1,0 +1,210 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "ReportTestSupport.h"
+#include "core/StartupValues.h"
+#include "views/PastDayFatigueData.h"
+#include "views/PastDayFatiguebar.h"
+
+namespace {
+
+const QList<QColor> kColours = {Qt::cyan, Qt::gray, Qt::yellow, Qt::red};
+const QStringList kLabels = {"Good", "Fair", "Poor", "Exhausted"};
+const QStringList kTips = {"Good", "Mild Fatigue", "Moderate Fatigue", "Severe Fatigue"};
+
+class FatiguebarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gLanguageIndex = 0;
+        chart.resize(275, 289);  // baseline 177, plot height 139
+        chart.show();
+    }
+    void show(const QList<float>& shares)
+    {
+        chart.setData(shares, kColours, kLabels, kTips);
+        chart.grab();
+    }
+    QList<int> percents() const
+    {
+        QList<int> out;
+        for (const FatigueLevelBar& bar : chart.bars()) out << bar.percent;
+        return out;
+    }
+
+    PastDayFatiguebar chart;
+};
+
+TEST_F(FatiguebarTest, BarsRiseFromTheBaselineByTheirShare)
+{
+    show({0.25f, 0.25f, 0.25f, 0.25f});
+    ASSERT_EQ(chart.bars().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chart.bars()[i].rect, QRect(30 + 55 * i, 142, 35, 35));
+        EXPECT_EQ(chart.bars()[i].percent, 25);
+        EXPECT_EQ(chart.bars()[i].tip, kTips[i]);
+    }
+}
+
+TEST_F(FatiguebarTest, FirstShareIsTheRemainderInSinglePrecision)
+{
+    show({0.9f, 0.1f, 0.2f, 0.3f});
+    EXPECT_LT(chart.shares()[0], 0.4f);
+    EXPECT_EQ(percents(), (QList<int>{39, 10, 20, 30}));
+
+    // Nothing but shares of 0: the first level takes the whole plot.
+    show({0.0f, 0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(percents(), (QList<int>{100, 0, 0, 0}));
+    EXPECT_EQ(chart.bars()[0].rect, QRect(30, 38, 35, 139));
+    moveTo(&chart, QPoint(47, 100));
+    ASSERT_TRUE(chart.tipLabel()->isVisible());
+    EXPECT_EQ(chart.tipLabel()->text(), "<p style='line-height:20px;'>Good: 100%</p>");
+    // Bars without height cannot be hovered.
+    moveTo(&chart, QPoint(30 + 55 + 17, 176));
+    EXPECT_FALSE(chart.tipLabel()->isVisible());
+
+    // Later shares above 1 leave a negative first bar: neither drawn nor hovered.
+    show({0.0f, 0.34f, 0.67f, 0.0f});
+    EXPECT_LT(chart.shares()[0], 0.0f);
+    EXPECT_GT(chart.bars()[0].rect.y(), 177);
+    moveTo(&chart, QPoint(47, 177));
+    EXPECT_FALSE(chart.tipLabel()->isVisible());
+}
+
+TEST_F(FatiguebarTest, HoverIsStrictAndTheTipStaysInside)
+{
+    show({0.0f, 0.5f, 0.3f, 0.2f});
+    const QRect fair = chart.bars()[1].rect;
+    moveTo(&chart, QPoint(fair.x(), fair.y() + 5));  // on the left edge
+    EXPECT_FALSE(chart.tipLabel()->isVisible());
+    moveTo(&chart, QPoint(fair.x() + 1, fair.y() + 5));
+    ASSERT_TRUE(chart.tipLabel()->isVisible());
+    EXPECT_EQ(chart.tipLabel()->text(), "<p style='line-height:20px;'>Mild Fatigue: 50%</p>");
+    const QLabel* tip = chart.tipLabel();
+    EXPECT_EQ(tip->x(), static_cast<int>((2 * fair.x() + fair.width() - tip->width()) / 2.0));
+    EXPECT_EQ(tip->y(), std::max(0, fair.y() - tip->height() - 5));
+
+    // A bar reaching the top: the tip is kept inside the chart.
+    show({1.0f, 0.0f, 0.0f, 0.0f});
+    moveTo(&chart, QPoint(47, 60));
+    EXPECT_EQ(tip->y(), std::max(0, 38 - tip->height() - 5));
+    EXPECT_GE(tip->x(), 0);
+
+    // Leaving the chart keeps the tip; the next move that hits no bar hides it.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&chart, &leave);
+    EXPECT_TRUE(tip->isVisible());
+    moveTo(&chart, QPoint(5, 5));
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(FatiguebarTest, NoDataDrawsNoBars)
+{
+    chart.grab();
+    EXPECT_TRUE(chart.bars().isEmpty());
+    moveTo(&chart, QPoint(47, 150));
+    EXPECT_FALSE(chart.tipLabel()->isVisible());
+}
+
+const QString kGreyOpen = "<p style = 'line-height:28px'><font style = 'font-size:14px;color:rgba(0,0,0,153);'>";
+const QString kGreyClose = "</font></p>";
+QString blue(const QString& word) { return "<font style = 'font-size:16px;color:rgba(76,213,240,255);'>" + word + "</font>"; }
+
+class PastDayFatigueTest : public ReportTest {
+protected:
+    QString text(const char* name) const { return page.findChild<QLabel*>(name)->text(); }
+    PastDayFatiguebar* chart() const { return page.findChild<PastDayFatiguebar*>("widgetPieChart"); }
+
+    PastDayFatigueData page;
+};
+
+TEST_F(PastDayFatigueTest, FormOfTheFatiguePage)
+{
+    EXPECT_EQ(page.objectName(), "PastDayFatigueData");
+    EXPECT_EQ(text("label"), "疲劳度报告");
+    EXPECT_EQ(text("labState"), "良好");
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(chart()->geometry(), QRect(30, 104, 275, 289));
+    EXPECT_EQ(page.findChild<QWidget*>("layoutWidget")->geometry(), QRect(344, 100, 319, 43));
+    EXPECT_NE(page.findChild<QLabel*>("label_8"), nullptr);
+    EXPECT_EQ(page.findChild<QPushButton*>("btnPast7Days")->geometry(), QRect(523, 24, 75, 30));
+}
+
+TEST_F(PastDayFatigueTest, SpanishWidensTheSwitch)
+{
+    gLanguageIndex = 5;
+    PastDayFatigueData spanish;
+    EXPECT_EQ(spanish.findChild<QPushButton*>("btnPast7Days")->geometry(), QRect(495, 24, 90, 30));
+    EXPECT_EQ(spanish.findChild<QPushButton*>("btnPast30Days")->geometry(), QRect(584, 24, 90, 30));
+}
+
+TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels)
+{
+    struct Case {
+        int good, fair, poor, exhausted;
+        const char* word;
+    };
+    const Case cases[] = {{10, 0, 0, 0, "Good"},  {65, 35, 0, 0, "Fair"},    {45, 55, 0, 0, "Poor"},
+                          {20, 0, 0, 80, "Exhausted"}, {0, 0, 0, 0, "-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        // Split over two days: the page sums them.
+        showWeek(page, {{1, fatigueDay(c.good / 5, c.fair / 5, c.poor / 5, c.exhausted / 5, -1)},
+                  {3, fatigueDay(c.good - c.good / 5, c.fair - c.fair / 5, c.poor - c.poor / 5,
+                                 c.exhausted - c.exhausted / 5, -1)}});
+        EXPECT_EQ(text("labState"), c.word);
+    }
+    EXPECT_EQ(text("labPrompt"), "No data");
+    chart()->grab();
+    EXPECT_EQ(chart()->bars()[0].percent, 100);
+
+    showWeek(page, {{2, fatigueDay(10, 0, 0, 0, 30)}});
+    EXPECT_EQ(text("labPrompt"), kGreyOpen + "In the past week, your fatigue level was " + blue("good") +
+                                     ". You are energetic most of the time. <br>Fatigue can be caused by lack of sleep "
+                                     "or poor quality sleep. When we are tired, our productivity decreases. Proper "
+                                     "rest and relaxation, as well as positive lifestyle changes can help to alleviate "
+                                     "fatigue. " + kGreyClose);
+}
+
+TEST_F(PastDayFatigueTest, FairParagraphNamesThePeakHour)
+{
+    showWeek(page, {{1, fatigueDay(13, 7, 0, 0, 29)},
+              {2, fatigueDay(13, 7, 0, 0, 28)},
+              {3, fatigueDay(13, 7, 0, 0, 31)},
+              {4, fatigueDay(13, 7, 0, 0, -1)},
+              {5, fatigueDay(13, 7, 0, 0, 10)}});
+    EXPECT_EQ(text("labState"), "Fair");
+    EXPECT_EQ(text("labPrompt"), kGreyOpen + "In the past week, your fatigue level was " + blue("fair") +
+                                     ". Please remember to take breaks, especially during " + blue("14:00-15:00") +
+                                     ". <br>Fatigue can be caused by lack of sleep or poor quality sleep. When we are "
+                                     "tired, our productivity decreases. Proper rest and relaxation, as well as "
+                                     "positive lifestyle changes can help to alleviate fatigue. " + kGreyClose);
+    // Counts 1, 1, 1, 0: each share rounded up on its own; the chart's first level is the rest.
+    showWeek(page, {{1, fatigueDay(1, 1, 1, 0, -1)}});
+    EXPECT_NEAR(chart()->shares()[0], 0.32f, 1e-5f);
+}
+
+TEST_F(PastDayFatigueTest, PeakHour)
+{
+    const auto days = [](std::initializer_list<int> peaks) {
+        QList<DayRecord> list;
+        for (int slot : peaks) {
+            DayRecord day;
+            day.fatigueInfo.time = slot;
+            list << day;
+        }
+        return list;
+    };
+    EXPECT_EQ(PastDayFatigueData::peakHour(days({29, 28, 31, -1, 10})), 14);
+    EXPECT_EQ(PastDayFatigueData::peakHour(days({30, 10, 11, 31})), 5);  // a tie: the earlier hour
+    EXPECT_EQ(PastDayFatigueData::peakHour(days({-1, -1, 48})), 0);     // none in range
+    EXPECT_EQ(PastDayFatigueData::peakHour(days({47})), 23);
+    EXPECT_EQ(PastDayFatigueData::peakText(23), "23:00-24:00");
+    EXPECT_EQ(PastDayFatigueData::peakText(0), "0:00-1:00");
+    EXPECT_EQ(PastDayFatigueData::peakText(9), "9:00-10:00");
+}
+
+}  // namespace
