@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -131,6 +132,55 @@ void drawHealthReport(QPainter& p, const QRectF& r, const QColor& c, const QStri
     p.restore();
 }
 
+// The survey button: a clipboard with a ticked line and two plain ones.
+void drawSurvey(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal u = std::min(r.width(), r.height()) / 20.0;
+    const qreal stroke = std::max(1.2, 1.4 * u);
+    const QRectF board(r.center().x() - 7 * u, r.top() + 2.5 * u, 14 * u, r.height() - 4 * u);
+    p.setPen(QPen(c, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(board, 2 * u, 2 * u);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(board.center().x() - 3.5 * u, board.top() - 1.5 * u, 7 * u, 3 * u), u, u);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(board.left() + 2.5 * u, board.top() + 6.5 * u);
+    tick.lineTo(board.left() + 4 * u, board.top() + 8 * u);
+    tick.lineTo(board.left() + 6.5 * u, board.top() + 5 * u);
+    p.drawPath(tick);
+    p.drawLine(QPointF(board.left() + 8 * u, board.top() + 6.5 * u), QPointF(board.right() - 2.5 * u, board.top() + 6.5 * u));
+    p.drawLine(QPointF(board.left() + 2.5 * u, board.top() + 11 * u), QPointF(board.right() - 2.5 * u, board.top() + 11 * u));
+    p.drawLine(QPointF(board.left() + 2.5 * u, board.top() + 14.5 * u), QPointF(board.right() - 5 * u, board.top() + 14.5 * u));
+}
+
+// Two arrows chasing each other round a circle.
+void drawRotation(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    const qreal size = std::min(r.width(), r.height());
+    const qreal stroke = std::max(1.5, size / 12);
+    const QRectF ring(r.center().x() - size * 0.32, r.center().y() - size * 0.32, size * 0.64, size * 0.64);
+    p.setPen(QPen(c, stroke, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(ring, 20 * 16, 140 * 16);
+    p.drawArc(ring, 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (int half = 0; half < 2; ++half) {
+        // An arrow head at the end of each arc, pointing along it.
+        const qreal angle = (20 + 180 * half) * M_PI / 180.0;
+        const QPointF tip(ring.center().x() + ring.width() / 2 * std::cos(angle),
+                          ring.center().y() - ring.height() / 2 * std::sin(angle));
+        const QPointF along(std::sin(angle), std::cos(angle));  // clockwise tangent
+        const QPointF across(std::cos(angle), -std::sin(angle));
+        const qreal head = size * 0.14;
+        QPainterPath arrow;
+        arrow.moveTo(tip + along * head);
+        arrow.lineTo(tip + across * head * 0.8);
+        arrow.lineTo(tip - across * head * 0.8);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+    }
+}
+
 }  // namespace
 
 const std::map<QString, std::pair<PictureStyle, QColor>>& mainWindowStyles() {
@@ -139,6 +189,8 @@ const std::map<QString, std::pair<PictureStyle, QColor>>& mainWindowStyles() {
         {QStringLiteral("pause"), {drawPause, kAccent}},
         {QStringLiteral("play"), {drawPlay, kAccent}},
         {QStringLiteral("healthreport"), {drawHealthReport, kAccent}},
+        {QStringLiteral("survey"), {drawSurvey, QColor(116, 116, 116)}},
+        {QStringLiteral("rotation"), {drawRotation, QColor(116, 116, 116)}},
     };
     return table;
 }
