@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
 
 #include "testing/TestPaths.h"
 
@@ -44,6 +46,20 @@ bool saveReviewShot(QWidget& widget, const std::string& module, const std::strin
     const QImage image = widget.grab().toImage();
     const auto file = dir / (name + "_" + language + ".png");
     return !image.isNull() && image.save(QString::fromStdString(file.string()));
+}
+
+void saveReviewShots(const std::vector<WindowShot>& shots, const std::string& module, const UiLanguage& language) {
+    constexpr int kEnglish = 0;
+    for (const WindowShot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        std::unique_ptr<QWidget> window(shot.make());
+        window->show();
+        if (language.index == kEnglish) {
+            const QStringList untranslated = cjkTexts(*window);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(saveReviewShot(*window, module, shot.name, language.file));
+    }
 }
 
 QStringList cjkTexts(const QWidget& widget) {

@@ -2,7 +2,11 @@
 
 #include <QPainterPath>
 
+#include "Palette.h"
+
 namespace {
+
+using picturegen::designSpace;
 
 const QColor kIdle(160, 160, 160);
 

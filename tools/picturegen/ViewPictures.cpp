@@ -5,23 +5,11 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "Palette.h"
+
 namespace {
 
-// One palette and one line weight (2 design pixels) for every picture of the pages.
-const QColor kAccent(67, 215, 243);
-const QColor kAccentDeep(0, 180, 214);
-const QColor kAccentPale(226, 247, 252);
-const QColor kInk(94, 94, 94);
-const QColor kSkin(255, 220, 192);
-const QColor kSkinShade(238, 190, 158);
-const QColor kHair(78, 82, 96);
-const QColor kGood(0, 200, 150);
-const QColor kWarn(255, 130, 50);
-const QColor kGold(255, 196, 46);
-const QColor kGoldDeep(240, 160, 20);
-constexpr qreal kLine = 2.0;
-
-QPen line(const QColor& c, qreal width = kLine) { return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+using namespace picturegen;
 
 QPen dashed(const QColor& c) {
     QPen pen = line(c);
@@ -362,21 +350,7 @@ void drawPower(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
 
 void drawPageBackground(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     designSpace(p, r, 884, 582);
-    const QRectF card(6, 6, 872, 570);
-    p.setPen(Qt::NoPen);
-    for (int i = 5; i >= 1; --i) {
-        p.setBrush(QColor(0, 0, 0, 7));
-        p.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), 12, 12);
-    }
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card, 10, 10);
-    QPainterPath clip;
-    clip.addRoundedRect(card, 10, 10);
-    p.setClipPath(clip);
-    QLinearGradient band(0, card.top(), 0, card.top() + 70);
-    band.setColorAt(0, kAccentPale);
-    band.setColorAt(1, Qt::white);
-    p.fillRect(QRectF(card.left(), card.top(), card.width(), 70), band);
+    drawWindowCard(p, 70);
     p.setClipping(false);
     p.setPen(QPen(QColor(0, 0, 0, 14), 1));
     p.setBrush(QColor(248, 250, 251));
@@ -616,9 +590,22 @@ void drawQuestion(QPainter& p, const QRectF& r, const QColor& c, const QString&)
 
 }  // namespace
 
-void designSpace(QPainter& p, const QRectF& r, qreal width, qreal height) {
-    p.translate(r.topLeft());
-    p.scale(r.width() / width, r.height() / height);
+void drawWindowCard(QPainter& p, qreal bandHeight) {
+    const QRectF card(6, 6, 872, 570);
+    p.setPen(Qt::NoPen);
+    for (int i = 5; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 7));
+        p.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), 12, 12);
+    }
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, 10, 10);
+    QPainterPath clip;
+    clip.addRoundedRect(card, 10, 10);
+    p.setClipPath(clip);
+    QLinearGradient band(0, card.top(), 0, card.top() + bandHeight);
+    band.setColorAt(0, kAccentPale);
+    band.setColorAt(1, Qt::white);
+    p.fillRect(QRectF(card.left(), card.top(), card.width(), bandHeight), band);
 }
 
 const std::map<QString, std::pair<PictureStyle, QColor>>& viewStyles() {

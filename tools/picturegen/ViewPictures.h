@@ -13,8 +13,10 @@
 
 using PictureStyle = std::function<void(QPainter&, const QRectF&, const QColor&, const QString&)>;
 
-// Draw in design pixels: the picture's list size may be a multiple of the design size.
-void designSpace(QPainter& p, const QRectF& r, qreal width, qreal height);
-
 // Style name -> painter and default colour.
 const std::map<QString, std::pair<PictureStyle, QColor>>& viewStyles();
+
+// A full-size window's white card in the 884 x 582 design space: a soft shadow, rounded corners
+// and a pale band of the given height fading down from the top. The painter is left clipped to
+// the card.
+void drawWindowCard(QPainter& p, qreal bandHeight);

@@ -2,14 +2,16 @@
 //
 //   senzo_picturegen <out-dir> <list-file>...
 //
-// Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line.
+// Each list line: "<resource path> <width> <height> <style> [#rrggbb]"; '#' starts a comment line;
+// a path with blanks is written in double quotes.
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card (a
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
 // pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp), those of
-// the report area's page row (ReportPictures.cpp) and those of the tray panel, the health report
-// notice and the main window's buttons (MainWindowPictures.cpp).
+// the report area's page row (ReportPictures.cpp), those of the first-run windows and guides
+// (GuidePictures.cpp) and those of the tray panel, the health report notice and the main window's
+// buttons (MainWindowPictures.cpp).
 // A path ending in ".gif" names an animated picture (styles: spinner): its frames are written as
 // "<path>.frames/frame-NN.png" on white, and the build joins them into the GIF (Qt writes none),
 // the white made transparent.
@@ -34,6 +36,7 @@
 #include "ControlPictures.h"
 #include "MainWindowPictures.h"
 #include "ReportPictures.h"
+#include "GuidePictures.h"
 #include "ViewPictures.h"
 
 namespace {
@@ -503,6 +506,7 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
                         : controlStyles().count(fields[3])    ? controlStyles()
                         : mainWindowStyles().count(fields[3]) ? mainWindowStyles()
                         : reportAreaStyles().count(fields[3]) ? reportAreaStyles()
+                        : guideStyles().count(fields[3])      ? guideStyles()
                                                               : viewStyles();
     const auto still = table.find(fields[3]);
     const auto moving = animatedStyles().find(fields[3]);
@@ -542,6 +546,17 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     return true;
 }
 
+// The fields of a list line; a path with blanks is written in double quotes.
+QStringList splitFields(const QString& line) {
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    if (!line.startsWith(QLatin1Char('"'))) return line.split(blanks);
+    const int end = line.indexOf(QLatin1Char('"'), 1);
+    if (end < 0) return {};
+    QStringList fields{line.mid(1, end - 1)};
+    fields += line.mid(end + 1).trimmed().split(blanks);
+    return fields;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -565,7 +580,7 @@ int main(int argc, char** argv) {
             ++lineNo;
             if (line.isEmpty() || line.startsWith('#')) continue;
             QString error;
-            if (!drawOne(args[1], line.split(QRegularExpression(QStringLiteral("\\s+"))), error)) {
+            if (!drawOne(args[1], splitFields(line), error)) {
                 std::fprintf(stderr, "%s:%d: %s\n", qPrintable(args[i]), lineNo, qPrintable(error));
                 return 1;
             }

@@ -1,6 +1,7 @@
 // Pictures of every window of this module in the six languages, for a reviewer to open
 // (build/review/settings/).
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <functional>
@@ -11,18 +12,18 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
+#include "core/SettingKeys.h"
 #include "settings/FeedBackWgt.h"
+#include "settings/LicenseSettingsWgt.h"
+#include "settings/SoftwareLicenseWgt.h"
+#include "settings/StartPageWgt.h"
+#include "settings/UserSettingWgt.h"
 #include "settings/SatisfySurveyPage.h"
 #include "settings/SettingPage.h"
 #include "settings/SystemSettingsWgt.h"
 #include "testing/ReviewShots.h"
 
 namespace {
-
-struct Shot {
-    const char* name;
-    std::function<QWidget*()> make;
-};
 
 SettingPage* settingPage(bool adult, const std::function<void(SettingPage&)>& then = nullptr) {
     adultMode = adult;
@@ -43,6 +44,29 @@ SatisfySurveyPage* survey(const QStringList& clicks, bool submit) {
     return page;
 }
 
+// A start page on a first launch (the mode area), or on a later one (the day counter).
+StartPageWgt* startPage(bool everLaunched, const std::function<void(StartPageWgt&)>& then = nullptr) {
+    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    settings.setValue(SettingKeys::everLaunched, everLaunched);
+    settings.setValue(SettingKeys::firstDay, QDate::currentDate().addDays(-34));
+    settings.sync();
+    auto* page = new StartPageWgt;
+    page->showPage();
+    if (then) then(*page);
+    return page;
+}
+
+UserSettingWgt* settingsPopup(bool allInOne, bool newVersion) {
+    gAioSkuFlag = allInOne;
+    autoStartEnabled = snoozeExMonitor = experienceImproveEnabled = true;
+    snoozeUnplugin = false;
+    auto* popup = new UserSettingWgt;
+    if (newVersion) popup->sigNewVersionDownloded();
+    popup->showWithSettings();
+    gAioSkuFlag = false;
+    return popup;
+}
+
 const QStringList kAllAnswers = {"radioButton_age1",       "btn_satisfied_rest",  "btn_verySatisfied_distance",
                                  "btn_soso_posture",       "btn_satisfied_attention", "btn_dissatisfied_fatigue",
                                  "btn_recommend_yes"};
@@ -51,7 +75,7 @@ class SettingsReviewShots : public SettingsTest, public ::testing::WithParamInte
 
 TEST_P(SettingsReviewShots, EveryWindow) {
     installFontSubstitutions();
-    const Shot shots[] = {
+    const std::vector<senzo::testing::WindowShot> shots = {
         {"SettingPage_adult", [] { return settingPage(true); }},
         {"SettingPage_child", [] { return settingPage(false); }},
         {"SettingPage_cameraFailed", [] {
@@ -63,6 +87,33 @@ TEST_P(SettingsReviewShots, EveryWindow) {
          }},
         {"SettingPage_cameraOnTip", [] { return settingPage(true, [](SettingPage& p) { p.showCameraOnTip(); }); }},
         {"SystemSettingsWgt", [] { return new SystemSettingsWgt; }},
+        {"StartPageWgt_firstRun", [] { return startPage(false); }},
+        {"StartPageWgt_adultTip", [] {
+             return startPage(false, [](StartPageWgt& p) {
+                 p.findChild<QCheckBox*>("checkBox_agree")->setChecked(true);
+                 QEvent enter(QEvent::Enter);
+                 QApplication::sendEvent(p.findChild<QWidget*>("btnAdult"), &enter);
+             });
+         }},
+        {"StartPageWgt_studentTip", [] {
+             return startPage(false, [](StartPageWgt& p) {
+                 QEvent enter(QEvent::Enter);
+                 QApplication::sendEvent(p.findChild<QWidget*>("btnStudent"), &enter);
+             });
+         }},
+        {"StartPageWgt_splash", [] {
+             return startPage(true, [](StartPageWgt& p) {
+                 p.setFirstRunMode(false);
+                 p.setProgress(0);
+             });
+         }},
+        {"SoftwareLicenseWgt_0", [] { return new SoftwareLicenseWgt(SoftwareLicenseWgt::kSoftwareLicence); }},
+        {"SoftwareLicenseWgt_1", [] { return new SoftwareLicenseWgt(SoftwareLicenseWgt::kOtherAgreements); }},
+        {"SoftwareLicenseWgt_2", [] { return new SoftwareLicenseWgt(SoftwareLicenseWgt::kPrivacyPolicy); }},
+        {"LicenseSettingsWgt", [] { return new LicenseSettingsWgt; }},
+        {"UserSettingWgt", [] { return settingsPopup(false, false); }},
+        {"UserSettingWgt_update", [] { return settingsPopup(false, true); }},
+        {"UserSettingWgt_allInOne", [] { return settingsPopup(true, false); }},
         {"FeedBackWgt", [] { return new FeedBackWgt; }},
         {"BackSuggestPage", [] { return new BackSuggestPage; }},
         {"BackSuggestPage_atTheCap", [] {
@@ -93,16 +144,7 @@ TEST_P(SettingsReviewShots, EveryWindow) {
     gLanguageIndex = language.index;
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
-    for (const Shot& s : shots) {
-        SCOPED_TRACE(s.name);
-        std::unique_ptr<QWidget> w(s.make());
-        w->show();
-        if (language.index == 0) {
-            const QStringList untranslated = senzo::testing::cjkTexts(*w);
-            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
-        }
-        EXPECT_TRUE(senzo::testing::saveReviewShot(*w, "settings", s.name, language.file));
-    }
+    senzo::testing::saveReviewShots(shots, "settings", language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

@@ -12,8 +12,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -50,6 +52,16 @@ private:
 
 // Grabs the widget and saves the picture; false when nothing could be saved.
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language);
+
+// One window of a module's review: its name and how to build it (the window is deleted after).
+struct WindowShot {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+// Builds, shows and saves each window in turn in the language (whose translation the caller has
+// installed); in English it also expects no CJK text on them. Failures are test failures.
+void saveReviewShots(const std::vector<WindowShot>& shots, const std::string& module, const UiLanguage& language);
 
 // The texts of the widget's visible labels, buttons and list entries, and of its placeholders,
 // that hold CJK characters: an English window should show none.

@@ -45,7 +45,11 @@ inline constexpr char InstallPath[] = "InstallPath";
 // Owned by other parts of the program.
 inline constexpr char UsingData[] = "UsingData";
 inline constexpr char firstDay[] = "firstDay";
+inline constexpr char termsAgreed[] = "termsAgreed";
 inline constexpr char cameraCapturePeriod[] = "cameraCapturePeriod";
 inline constexpr char delPath[] = "delPath";
+
+// Host of the web privacy page (empty: the local page beside the program for every language).
+inline constexpr char privacyWebHost[] = "privacyWebHost";
 
 }  // namespace SettingKeys

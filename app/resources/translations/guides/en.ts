@@ -32,4 +32,194 @@ Update now?</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>SwivoxModeWgt</name>
+    <message>
+        <source>笔记本模式：支持</source>
+        <translation>Laptop mode: supported</translation>
+    </message>
+    <message>
+        <source>帐篷模式：不支持</source>
+        <translation>Tent mode: not supported</translation>
+    </message>
+    <message>
+        <source>站立模式：支持</source>
+        <translation>Stand mode: supported</translation>
+    </message>
+    <message>
+        <source>平板模式：不支持</source>
+        <translation>Tablet mode: not supported</translation>
+    </message>
+    <message>
+        <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
+        <translation>Posture monitoring needs &lt;font color="#0091ad"&gt;laptop mode&lt;/font&gt; or &lt;font color="#0091ad"&gt;stand mode&lt;/font&gt;. Please switch to one of them.</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+</context>
+<context>
+    <name>NewGuideWgt</name>
+    <message>
+        <source>健康距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>Fatigue</translation>
+    </message>
+    <message>
+        <source>清醒</source>
+        <translation>Awake</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>Posture</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>电脑累计使用时长</source>
+        <translation>Computer time today</translation>
+    </message>
+    <message>
+        <source>实时状态</source>
+        <translation>Live status</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>查看数据报告</source>
+        <translation>See your data report</translation>
+    </message>
+    <message>
+        <source>开启更多个性化设置</source>
+        <translation>Make more settings your own</translation>
+    </message>
+    <message>
+        <source>开启实时坐姿引导</source>
+        <translation>Open the posture guide</translation>
+    </message>
+    <message>
+        <source>点击卡片查看分析详情</source>
+        <translation>Click a card to see the details</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>hr</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideAdult</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Posture guide</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>未检测到人</source>
+        <translation>No one detected</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>Distance to the screen</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>Too close</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>Turn this on to protect your eyes</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>Sitting posture</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>Turn this on to protect your spine</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>Camera is on</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideStudent</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Posture guide</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>Sit well to catch the coins</translation>
+    </message>
+    <message>
+        <source>收集 5 枚金币即可获得奖励</source>
+        <translation>Collect 5 coins to win a reward</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>Start game</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+</context>
 </TS>

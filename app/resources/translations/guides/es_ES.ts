@@ -32,4 +32,194 @@
         <translation>Aceptar</translation>
     </message>
 </context>
+<context>
+    <name>SwivoxModeWgt</name>
+    <message>
+        <source>笔记本模式：支持</source>
+        <translation>Portátil: compatible</translation>
+    </message>
+    <message>
+        <source>帐篷模式：不支持</source>
+        <translation>Tienda: no compatible</translation>
+    </message>
+    <message>
+        <source>站立模式：支持</source>
+        <translation>Soporte: compatible</translation>
+    </message>
+    <message>
+        <source>平板模式：不支持</source>
+        <translation>Tableta: no compatible</translation>
+    </message>
+    <message>
+        <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
+        <translation>La postura solo se vigila en &lt;font color="#0091ad"&gt;modo portátil&lt;/font&gt; o &lt;font color="#0091ad"&gt;modo soporte&lt;/font&gt;. Cambie a uno de ellos.</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>NewGuideWgt</name>
+    <message>
+        <source>健康距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>Fatiga</translation>
+    </message>
+    <message>
+        <source>清醒</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>Postura</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>电脑累计使用时长</source>
+        <translation>Tiempo de uso hoy</translation>
+    </message>
+    <message>
+        <source>实时状态</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>查看数据报告</source>
+        <translation>Ver su informe</translation>
+    </message>
+    <message>
+        <source>开启更多个性化设置</source>
+        <translation>Ajuste más opciones a su gusto</translation>
+    </message>
+    <message>
+        <source>开启实时坐姿引导</source>
+        <translation>Abrir la guía</translation>
+    </message>
+    <message>
+        <source>点击卡片查看分析详情</source>
+        <translation>Pulse una tarjeta para ver detalles</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Lo estás haciendo &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;bien.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Sigue así.&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideAdult</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Guía de postura</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>未检测到人</source>
+        <translation>No se detecta a nadie</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>Distancia a la pantalla</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>Demasiado cerca</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>Actívelo para cuidar su vista</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>Postura</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>Actívelo para cuidar su espalda</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>Cámara activada</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideStudent</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Guía de postura</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>Siéntate bien y atrapa monedas</translation>
+    </message>
+    <message>
+        <source>收集 5 枚金币即可获得奖励</source>
+        <translation>Reúne 5 monedas y gana un premio</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Saltar</translation>
+    </message>
+</context>
 </TS>

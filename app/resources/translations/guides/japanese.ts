@@ -33,4 +33,194 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>SwivoxModeWgt</name>
+    <message>
+        <source>笔记本模式：支持</source>
+        <translation>ノートPCモード：対応</translation>
+    </message>
+    <message>
+        <source>帐篷模式：不支持</source>
+        <translation>テントモード：非対応</translation>
+    </message>
+    <message>
+        <source>站立模式：支持</source>
+        <translation>スタンドモード：対応</translation>
+    </message>
+    <message>
+        <source>平板模式：不支持</source>
+        <translation>タブレットモード：非対応</translation>
+    </message>
+    <message>
+        <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
+        <translation>姿勢を確認できません。&lt;font color="#0091ad"&gt;ノートPCモード&lt;/font&gt;か&lt;font color="#0091ad"&gt;スタンドモード&lt;/font&gt;にしてください。</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>了解</translation>
+    </message>
+</context>
+<context>
+    <name>NewGuideWgt</name>
+    <message>
+        <source>健康距离</source>
+        <translation>画面との距離</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>疲労度</translation>
+    </message>
+    <message>
+        <source>清醒</source>
+        <translation>すっきり</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>座り姿勢</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>集中力</translation>
+    </message>
+    <message>
+        <source>电脑累计使用时长</source>
+        <translation>今日のPC使用時間</translation>
+    </message>
+    <message>
+        <source>实时状态</source>
+        <translation>リアルタイム</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>データ統計</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>通知設定</translation>
+    </message>
+    <message>
+        <source>查看数据报告</source>
+        <translation>データレポートを見る</translation>
+    </message>
+    <message>
+        <source>开启更多个性化设置</source>
+        <translation>自分に合わせて設定する</translation>
+    </message>
+    <message>
+        <source>开启实时坐姿引导</source>
+        <translation>姿勢ガイドを開く</translation>
+    </message>
+    <message>
+        <source>点击卡片查看分析详情</source>
+        <translation>カードをクリックして詳細を見る</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;状態は&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;良好です。&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;この調子で！&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideAdult</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>姿勢ガイド</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>未检测到人</source>
+        <translation>人が見つかりません</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>画面との距離</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>近すぎます</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>オンにして目を守りましょう</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>座り姿勢</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>オンにして背骨を守りましょう</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>カメラがオンです</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideStudent</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>姿勢ガイド</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>姿勢を整えて金貨を器へ</translation>
+    </message>
+    <message>
+        <source>收集 5 枚金币即可获得奖励</source>
+        <translation>金貨を 5 枚集めるとごほうび</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>ゲーム開始</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>スキップ</translation>
+    </message>
+</context>
 </TS>

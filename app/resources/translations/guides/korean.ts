@@ -32,4 +32,194 @@
         <translation>확인</translation>
     </message>
 </context>
+<context>
+    <name>SwivoxModeWgt</name>
+    <message>
+        <source>笔记本模式：支持</source>
+        <translation>노트북 모드: 지원</translation>
+    </message>
+    <message>
+        <source>帐篷模式：不支持</source>
+        <translation>텐트 모드: 미지원</translation>
+    </message>
+    <message>
+        <source>站立模式：支持</source>
+        <translation>스탠드 모드: 지원</translation>
+    </message>
+    <message>
+        <source>平板模式：不支持</source>
+        <translation>태블릿 모드: 미지원</translation>
+    </message>
+    <message>
+        <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
+        <translation>현재 모드에서는 자세를 확인할 수 없습니다. &lt;font color="#0091ad"&gt;노트북 모드&lt;/font&gt;나 &lt;font color="#0091ad"&gt;스탠드 모드&lt;/font&gt;로 바꿔 주세요.</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>NewGuideWgt</name>
+    <message>
+        <source>健康距离</source>
+        <translation>화면 거리</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>양호</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>피로도</translation>
+    </message>
+    <message>
+        <source>清醒</source>
+        <translation>맑음</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>앉은 자세</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>우수</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>주의력</translation>
+    </message>
+    <message>
+        <source>电脑累计使用时长</source>
+        <translation>오늘 컴퓨터 사용 시간</translation>
+    </message>
+    <message>
+        <source>实时状态</source>
+        <translation>실시간 상태</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>데이터 통계</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>알림 설정</translation>
+    </message>
+    <message>
+        <source>查看数据报告</source>
+        <translation>데이터 보고서 보기</translation>
+    </message>
+    <message>
+        <source>开启更多个性化设置</source>
+        <translation>나에게 맞게 설정하기</translation>
+    </message>
+    <message>
+        <source>开启实时坐姿引导</source>
+        <translation>실시간 자세 안내 시작</translation>
+    </message>
+    <message>
+        <source>点击卡片查看分析详情</source>
+        <translation>카드를 눌러 자세히 보기</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋아요.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideAdult</name>
+    <message>
+        <source>最小化</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>자세 안내</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>未检测到人</source>
+        <translation>사람이 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>화면과의 거리</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>너무 가까움</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>켜서 눈을 보호하세요</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>앉은 자세</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>켜서 척추를 보호하세요</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>카메라가 켜짐</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideStudent</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>자세 안내</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>자세를 고쳐 금화를 그릇에</translation>
+    </message>
+    <message>
+        <source>收集 5 枚金币即可获得奖励</source>
+        <translation>금화 5개를 모으면 보상</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>게임 시작</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+</context>
 </TS>

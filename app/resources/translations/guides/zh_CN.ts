@@ -32,4 +32,194 @@
         <translation>确定</translation>
     </message>
 </context>
+<context>
+    <name>SwivoxModeWgt</name>
+    <message>
+        <source>笔记本模式：支持</source>
+        <translation>笔记本模式：支持</translation>
+    </message>
+    <message>
+        <source>帐篷模式：不支持</source>
+        <translation>帐篷模式：不支持</translation>
+    </message>
+    <message>
+        <source>站立模式：支持</source>
+        <translation>站立模式：支持</translation>
+    </message>
+    <message>
+        <source>平板模式：不支持</source>
+        <translation>平板模式：不支持</translation>
+    </message>
+    <message>
+        <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
+        <translation>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>NewGuideWgt</name>
+    <message>
+        <source>健康距离</source>
+        <translation>健康距离</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>疲劳程度</translation>
+    </message>
+    <message>
+        <source>清醒</source>
+        <translation>清醒</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>健康坐姿</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>优秀</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>注意力</translation>
+    </message>
+    <message>
+        <source>电脑累计使用时长</source>
+        <translation>电脑累计使用时长</translation>
+    </message>
+    <message>
+        <source>实时状态</source>
+        <translation>实时状态</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>数据统计</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>提醒偏好</translation>
+    </message>
+    <message>
+        <source>查看数据报告</source>
+        <translation>查看数据报告</translation>
+    </message>
+    <message>
+        <source>开启更多个性化设置</source>
+        <translation>开启更多个性化设置</translation>
+    </message>
+    <message>
+        <source>开启实时坐姿引导</source>
+        <translation>开启实时坐姿引导</translation>
+    </message>
+    <message>
+        <source>点击卡片查看分析详情</source>
+        <translation>点击卡片查看分析详情</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;您的状态&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;良好，&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;请继续保持。&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideAdult</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>坐姿引导</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>未检测到人</source>
+        <translation>未检测到人</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>屏幕距离</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>太近了</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>开启此功能，保护您的视力</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>坐姿</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>开启此功能，保护您的脊椎</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>摄像头已开启</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideStudent</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>坐姿引导</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>调整坐姿，让金币落入碗中</translation>
+    </message>
+    <message>
+        <source>收集 5 枚金币即可获得奖励</source>
+        <translation>收集 5 枚金币即可获得奖励</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>开始游戏</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>跳过</translation>
+    </message>
+</context>
 </TS>

@@ -32,4 +32,194 @@
         <translation>確定</translation>
     </message>
 </context>
+<context>
+    <name>SwivoxModeWgt</name>
+    <message>
+        <source>笔记本模式：支持</source>
+        <translation>筆記本模式：支援</translation>
+    </message>
+    <message>
+        <source>帐篷模式：不支持</source>
+        <translation>帳篷模式：不支援</translation>
+    </message>
+    <message>
+        <source>站立模式：支持</source>
+        <translation>站立模式：支援</translation>
+    </message>
+    <message>
+        <source>平板模式：不支持</source>
+        <translation>平板模式：不支援</translation>
+    </message>
+    <message>
+        <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
+        <translation>目前電腦模式不支援坐姿監測，請切換到&lt;font color="#0091ad"&gt;筆記本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;繼續使用</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>NewGuideWgt</name>
+    <message>
+        <source>健康距离</source>
+        <translation>健康距離</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>疲劳程度</source>
+        <translation>疲勞程度</translation>
+    </message>
+    <message>
+        <source>清醒</source>
+        <translation>清醒</translation>
+    </message>
+    <message>
+        <source>健康坐姿</source>
+        <translation>健康坐姿</translation>
+    </message>
+    <message>
+        <source>优秀</source>
+        <translation>優秀</translation>
+    </message>
+    <message>
+        <source>注意力</source>
+        <translation>注意力</translation>
+    </message>
+    <message>
+        <source>电脑累计使用时长</source>
+        <translation>電腦累計使用時間</translation>
+    </message>
+    <message>
+        <source>实时状态</source>
+        <translation>即時狀態</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>數據統計</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>提醒偏好</translation>
+    </message>
+    <message>
+        <source>查看数据报告</source>
+        <translation>查看數據報告</translation>
+    </message>
+    <message>
+        <source>开启更多个性化设置</source>
+        <translation>開啟更多個人化設定</translation>
+    </message>
+    <message>
+        <source>开启实时坐姿引导</source>
+        <translation>開啟即時坐姿引導</translation>
+    </message>
+    <message>
+        <source>点击卡片查看分析详情</source>
+        <translation>點擊卡片查看分析詳情</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>short</comment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>long</comment>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;您的狀態&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;良好，&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;請繼續保持。&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideAdult</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>坐姿引導</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>未检测到人</source>
+        <translation>未偵測到人</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>屏幕距離</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>太近了</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>開啟此功能，保護您的視力</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>坐姿</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>開啟此功能，保護您的脊椎</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>攝像頭已開啟</translation>
+    </message>
+</context>
+<context>
+    <name>FirstGuideStudent</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>坐姿引導</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>調整坐姿，讓金幣落入碗中</translation>
+    </message>
+    <message>
+        <source>收集 5 枚金币即可获得奖励</source>
+        <translation>收集 5 枚金幣即可獲得獎勵</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>開始遊戲</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>跳過</translation>
+    </message>
+</context>
 </TS>

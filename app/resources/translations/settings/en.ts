@@ -363,4 +363,167 @@
         <translation>Pause with an external display</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareLicenseWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>Software License Agreement</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Software License Agreement</translation>
+    </message>
+    <message>
+        <source>Other Agreements</source>
+        <translation>Other Agreements</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+</context>
+<context>
+    <name>StartPageWgt</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>引导正确坐姿</source>
+        <translation>Guides you to sit well</translation>
+    </message>
+    <message>
+        <source>推荐合适距离</source>
+        <translation>Suggests a good distance</translation>
+    </message>
+    <message>
+        <source>记录使用时长</source>
+        <translation>Records your screen time</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>Standard mode</translation>
+    </message>
+    <message>
+        <source>青少年模式</source>
+        <translation>Student mode</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 Torvex 的</source>
+        <translation>I have read and agree to the</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>License Agreement</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>Other Agreements</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>加入 Torvex 产品用户体验改善计划</source>
+        <translation>Join the experience improvement program</translation>
+    </message>
+    <message>
+        <source>提醒灵活适度，减少打扰</source>
+        <translation>Flexible reminders, fewer interruptions</translation>
+    </message>
+    <message>
+        <source>严格督促，趣味引导</source>
+        <translation>Close supervision, playful guidance</translation>
+    </message>
+    <message>
+        <source>Day %1 taking care of you</source>
+        <translation>Day %1 of taking care of you</translation>
+    </message>
+    <message>
+        <source>Day 1 taking care of you</source>
+        <translation>Day 1 of taking care of you</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSettingsWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>Software License Agreement</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>Other Software Agreements</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Help us improve the app by
+allowing the collection of
+anonymous usage data</source>
+        <translation>Help us improve the app by
+allowing the collection of
+anonymous usage data</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWgt</name>
+    <message>
+        <source>开机自动启动</source>
+        <translation>Start when I log in</translation>
+    </message>
+    <message>
+        <source>未接通电源时暂停检测</source>
+        <translation>Pause on battery</translation>
+    </message>
+    <message>
+        <source>连接外接显示器时暂停检测</source>
+        <translation>Pause with an
+external display</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>License Agreement</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>Other Agreements</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>加入产品用户体验
+改善计划</source>
+        <translation>Join the experience
+improvement program</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>Currently the latest version</translation>
+    </message>
+    <message>
+        <source>New version detected</source>
+        <translation>New version detected</translation>
+    </message>
+</context>
 </TS>

@@ -363,4 +363,167 @@
         <translation>Pausar con pantalla externa</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareLicenseWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>Acuerdo de licencia de software</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Acuerdo de licencia de software</translation>
+    </message>
+    <message>
+        <source>Other Agreements</source>
+        <translation>Otros acuerdos</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>StartPageWgt</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>引导正确坐姿</source>
+        <translation>Le guía a sentarse bien</translation>
+    </message>
+    <message>
+        <source>推荐合适距离</source>
+        <translation>Recomienda una distancia</translation>
+    </message>
+    <message>
+        <source>记录使用时长</source>
+        <translation>Registra su tiempo de uso</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>Modo estándar</translation>
+    </message>
+    <message>
+        <source>青少年模式</source>
+        <translation>Modo estudiante</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 Torvex 的</source>
+        <translation>He leído y acepto el</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>Acuerdo de licencia</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>Otros acuerdos</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>y la</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>加入 Torvex 产品用户体验改善计划</source>
+        <translation>Unirme al programa de mejora</translation>
+    </message>
+    <message>
+        <source>提醒灵活适度，减少打扰</source>
+        <translation>Avisos flexibles, menos interrupciones</translation>
+    </message>
+    <message>
+        <source>严格督促，趣味引导</source>
+        <translation>Supervisión cercana, guía divertida</translation>
+    </message>
+    <message>
+        <source>Day %1 taking care of you</source>
+        <translation>Día %1 cuidando de usted</translation>
+    </message>
+    <message>
+        <source>Day 1 taking care of you</source>
+        <translation>Primer día cuidando de usted</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSettingsWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>Acuerdo de licencia de software</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>Otros acuerdos de software</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Help us improve the app by
+allowing the collection of
+anonymous usage data</source>
+        <translation>Ayúdenos a mejorar la app
+permitiendo recoger datos
+anónimos de uso</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWgt</name>
+    <message>
+        <source>开机自动启动</source>
+        <translation>Iniciar al entrar</translation>
+    </message>
+    <message>
+        <source>未接通电源时暂停检测</source>
+        <translation>Pausar con batería</translation>
+    </message>
+    <message>
+        <source>连接外接显示器时暂停检测</source>
+        <translation>Pausar con
+pantalla externa</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>Acuerdo de licencia</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>Otros acuerdos</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>加入产品用户体验
+改善计划</source>
+        <translation>Unirme al programa
+de mejora</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>Ya tiene la última versión</translation>
+    </message>
+    <message>
+        <source>New version detected</source>
+        <translation>Hay una nueva versión</translation>
+    </message>
+</context>
 </TS>

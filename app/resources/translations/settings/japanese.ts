@@ -364,4 +364,167 @@
         <translation>外部ディスプレイ接続中は停止</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareLicenseWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>ソフトウェア使用許諾契約</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>ソフトウェア使用許諾契約</translation>
+    </message>
+    <message>
+        <source>Other Agreements</source>
+        <translation>その他の契約</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+</context>
+<context>
+    <name>StartPageWgt</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>引导正确坐姿</source>
+        <translation>正しい姿勢へ導く</translation>
+    </message>
+    <message>
+        <source>推荐合适距离</source>
+        <translation>適切な距離を提案</translation>
+    </message>
+    <message>
+        <source>记录使用时长</source>
+        <translation>使用時間を記録</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>通常モード</translation>
+    </message>
+    <message>
+        <source>青少年模式</source>
+        <translation>学生モード</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 Torvex 的</source>
+        <translation>次の内容を読み、同意します：</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>使用許諾契約</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>その他の契約</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>加入 Torvex 产品用户体验改善计划</source>
+        <translation>ユーザー体験向上プログラムに参加</translation>
+    </message>
+    <message>
+        <source>提醒灵活适度，减少打扰</source>
+        <translation>柔軟な通知で、中断を少なく</translation>
+    </message>
+    <message>
+        <source>严格督促，趣味引导</source>
+        <translation>しっかり見守り、楽しく指導</translation>
+    </message>
+    <message>
+        <source>Day %1 taking care of you</source>
+        <translation>Torvex Senzo があなたを見守って %1 日目</translation>
+    </message>
+    <message>
+        <source>Day 1 taking care of you</source>
+        <translation>Torvex Senzo が見守る最初の日</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSettingsWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>ソフトウェア使用許諾契約</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>その他のソフトウェア契約</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Help us improve the app by
+allowing the collection of
+anonymous usage data</source>
+        <translation>匿名の使用データの収集を
+許可して、アプリの改善に
+協力する</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWgt</name>
+    <message>
+        <source>开机自动启动</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>未接通电源时暂停检测</source>
+        <translation>バッテリー駆動中は停止</translation>
+    </message>
+    <message>
+        <source>连接外接显示器时暂停检测</source>
+        <translation>外部ディスプレイ
+接続中は停止</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>ソフトウェア使用許諾契約</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>その他のソフトウェア契約</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>加入产品用户体验
+改善计划</source>
+        <translation>ユーザー体験向上
+プログラムに参加</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>最新バージョンです</translation>
+    </message>
+    <message>
+        <source>New version detected</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+</context>
 </TS>

@@ -364,4 +364,167 @@
         <translation>외부 모니터 연결 시 일시 중지</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareLicenseWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>소프트웨어 라이선스 계약</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>소프트웨어 라이선스 계약</translation>
+    </message>
+    <message>
+        <source>Other Agreements</source>
+        <translation>기타 계약</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+</context>
+<context>
+    <name>StartPageWgt</name>
+    <message>
+        <source>最小化</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>引导正确坐姿</source>
+        <translation>바른 자세로 안내</translation>
+    </message>
+    <message>
+        <source>推荐合适距离</source>
+        <translation>알맞은 거리 추천</translation>
+    </message>
+    <message>
+        <source>记录使用时长</source>
+        <translation>사용 시간 기록</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>일반 모드</translation>
+    </message>
+    <message>
+        <source>青少年模式</source>
+        <translation>학생 모드</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 Torvex 的</source>
+        <translation>다음 내용을 읽고 동의합니다:</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>라이선스 계약</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>기타 계약</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>및</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>加入 Torvex 产品用户体验改善计划</source>
+        <translation>사용자 경험 개선 프로그램 참여</translation>
+    </message>
+    <message>
+        <source>提醒灵活适度，减少打扰</source>
+        <translation>유연한 알림, 방해는 적게</translation>
+    </message>
+    <message>
+        <source>严格督促，趣味引导</source>
+        <translation>꼼꼼한 관리, 재미있는 안내</translation>
+    </message>
+    <message>
+        <source>Day %1 taking care of you</source>
+        <translation>Torvex Senzo가 함께한 지 %1일째</translation>
+    </message>
+    <message>
+        <source>Day 1 taking care of you</source>
+        <translation>Torvex Senzo와 함께하는 첫날</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSettingsWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>소프트웨어 라이선스 계약</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>기타 소프트웨어 계약</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>Help us improve the app by
+allowing the collection of
+anonymous usage data</source>
+        <translation>익명 사용 데이터 수집을
+허용하여 앱 개선에
+참여하기</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWgt</name>
+    <message>
+        <source>开机自动启动</source>
+        <translation>로그인 시 자동 실행</translation>
+    </message>
+    <message>
+        <source>未接通电源时暂停检测</source>
+        <translation>배터리 사용 시 일시 중지</translation>
+    </message>
+    <message>
+        <source>连接外接显示器时暂停检测</source>
+        <translation>외부 모니터 연결 시
+일시 중지</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>소프트웨어 라이선스 계약</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>기타 소프트웨어 계약</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>加入产品用户体验
+改善计划</source>
+        <translation>사용자 경험 개선
+프로그램 참여</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>New version detected</source>
+        <translation>새 버전이 있습니다</translation>
+    </message>
+</context>
 </TS>

@@ -363,4 +363,165 @@
         <translation>連接外置顯示器時暫停偵測</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareLicenseWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>軟件許可協議</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>軟件許可協議</translation>
+    </message>
+    <message>
+        <source>Other Agreements</source>
+        <translation>其他協議</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>私隱政策</translation>
+    </message>
+</context>
+<context>
+    <name>StartPageWgt</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>引导正确坐姿</source>
+        <translation>引導正確坐姿</translation>
+    </message>
+    <message>
+        <source>推荐合适距离</source>
+        <translation>建議合適距離</translation>
+    </message>
+    <message>
+        <source>记录使用时长</source>
+        <translation>記錄使用時間</translation>
+    </message>
+    <message>
+        <source>普通模式</source>
+        <translation>一般模式</translation>
+    </message>
+    <message>
+        <source>青少年模式</source>
+        <translation>青少年模式</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 Torvex 的</source>
+        <translation>我已閱讀並同意 Torvex 的</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>軟件許可協議</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>其他軟件協議</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>私隱保護政策</translation>
+    </message>
+    <message>
+        <source>加入 Torvex 产品用户体验改善计划</source>
+        <translation>加入 Torvex 產品用戶體驗改善計劃</translation>
+    </message>
+    <message>
+        <source>提醒灵活适度，减少打扰</source>
+        <translation>提醒靈活適度，減少打擾</translation>
+    </message>
+    <message>
+        <source>严格督促，趣味引导</source>
+        <translation>嚴格督促，趣味引導</translation>
+    </message>
+    <message>
+        <source>Day %1 taking care of you</source>
+        <translation>Torvex Senzo 已守護您 %1 天</translation>
+    </message>
+    <message>
+        <source>Day 1 taking care of you</source>
+        <translation>Torvex Senzo 守護您的第一天</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSettingsWgt</name>
+    <message>
+        <source>软件许可协议</source>
+        <translation>軟件許可協議</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>其他軟件協議</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>私隱保護政策</translation>
+    </message>
+    <message>
+        <source>Help us improve the app by
+allowing the collection of
+anonymous usage data</source>
+        <translation>允許收集匿名使用數據，
+協助我們改善應用程式</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingWgt</name>
+    <message>
+        <source>开机自动启动</source>
+        <translation>開機時自動啟動</translation>
+    </message>
+    <message>
+        <source>未接通电源时暂停检测</source>
+        <translation>未接駁電源時暫停偵測</translation>
+    </message>
+    <message>
+        <source>连接外接显示器时暂停检测</source>
+        <translation>連接外置顯示器時暫停偵測</translation>
+    </message>
+    <message>
+        <source>软件许可协议</source>
+        <translation>軟件許可協議</translation>
+    </message>
+    <message>
+        <source>其他软件协议</source>
+        <translation>其他軟件協議</translation>
+    </message>
+    <message>
+        <source>隐私保护政策</source>
+        <translation>私隱保護政策</translation>
+    </message>
+    <message>
+        <source>加入产品用户体验
+改善计划</source>
+        <translation>加入產品用戶體驗
+改善計劃</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>目前已是最新版本</translation>
+    </message>
+    <message>
+        <source>New version detected</source>
+        <translation>偵測到新版本</translation>
+    </message>
+</context>
 </TS>

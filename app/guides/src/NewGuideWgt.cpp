@@ -1,0 +1,131 @@
+#include "guides/NewGuideWgt.h"
+
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "core/TimeBoard.h"
+#include "popups/PopupCommon.h"
+#include "ui_NewGuideWgt.h"
+
+namespace {
+
+// From the start of the highlight row to one pixel right of the middle of a tab: the row's left
+// edge and its fixed spacers.
+constexpr int kStatisticLineOffset = 111;
+constexpr int kRemindLineOffset = 139;
+
+const QString kUnitTemplate =
+    QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1</font>");
+
+}  // namespace
+
+NewGuideWgt::NewGuideWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::NewGuideWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kFramelessPageFlags);
+    raise();
+    activateWindow();
+    move(gWindowPos);
+    ui->labelCurTime->hide();
+    layoutCallouts();
+    fillSampleTexts();
+    connect(ui->btnNext, &QPushButton::clicked, this, &NewGuideWgt::onBtnNext);
+    connect(ui->btnDone, &QPushButton::clicked, this, &NewGuideWgt::onBtnDone);
+}
+
+NewGuideWgt::~NewGuideWgt() = default;
+
+void NewGuideWgt::layoutCallouts() {
+    QLabel* const posture = ui->labelPostureGuide;
+    posture->adjustSize();
+    const QRect disc = ui->widget->geometry();
+    posture->setGeometry(disc.x() + disc.width() / 2 - posture->width() / 2, disc.y() + disc.height() + 5,
+                         posture->width(), posture->height());
+
+    ui->labRealTimeStatus->adjustSize();
+    ui->labStatistic->adjustSize();
+    ui->labRemindSetting->adjustSize();
+    const int w0 = ui->labRealTimeStatus->width();
+    const int w1 = ui->labStatistic->width();
+    const int w2 = ui->labRemindSetting->width();
+
+    const int xs = w0 + w1 / 2 + kStatisticLineOffset;
+    ui->labelLineStatic->move(xs, ui->labelLineStatic->y());
+    ui->labelCircleStatic->move(xs - ui->labelCircleStatic->width() / 2, ui->labelCircleStatic->y());
+    QLabel* const statistic = ui->labelStaticInfo;
+    const int statisticHeight = statistic->height();
+    statistic->adjustSize();
+    const int ws = statistic->width();
+    statistic->setGeometry(xs - ws * 47 / 134, statistic->y(), ws, statisticHeight);
+
+    const int xr = w0 + w1 + kRemindLineOffset + w2 / 2;
+    ui->labelLineRemind->move(xr, ui->labelLineStatic->y());
+    ui->labelCircleRemind->move(xr - ui->labelCircleRemind->width() / 2, ui->labelCircleStatic->y());
+    QLabel* const remind = ui->labelRemindInfo;
+    const QSize formSize = remind->size();
+    remind->adjustSize();
+    const int wr = remind->width();
+    remind->setGeometry(xr - wr * 32 / 156, remind->y(), wr, formSize.height() * wr / formSize.width());
+
+    QLabel* const card = ui->labelCardInfo;
+    card->adjustSize();
+    card->setGeometry(ui->labelLineCard->x() - card->width(), ui->labelLineCard->y() - card->height(), card->width(),
+                      card->height());
+}
+
+QString NewGuideWgt::workTimeText(int minutes) {
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    const QString size = hours >= 10 && rest >= 10 ? QStringLiteral("30px;") : QStringLiteral("38px;");
+    const QString unit = hours > 0 ? tr("min", "short") : tr("min", "long");
+    QString text;
+    if (hours > 0) {
+        text += QStringLiteral("<font style = 'font-size:") + size + QStringLiteral(" font-family:\"Gotham Medium\";'>") +
+                QString::number(hours) + QStringLiteral("</font>");
+        text += kUnitTemplate.arg(tr("hr"));
+    }
+    text += QStringLiteral("<font style = 'font-size:") + size + QStringLiteral("font-family:\"Gotham Medium\";'>") +
+            QString::number(rest) + QStringLiteral("</font>");
+    text += kUnitTemplate.arg(unit);
+    return text;
+}
+
+void NewGuideWgt::fillSampleTexts() {
+    setFirstPageVisible(true);
+    ui->labelSlogan->setText(
+        tr("<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
+           "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
+           "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>"));
+    ui->labelTotalWorkTime->setText(workTimeText(kSampleWorkMinutes));
+    ui->labelTimeProgress->setValue(workTimeGaugeValue(kSampleWorkMinutes), kWorkTimeGaugeMaximum);
+}
+
+void NewGuideWgt::setFirstPageVisible(bool first) {
+    const QList<QWidget*> firstPage = {ui->labelStaticInfo,   ui->labelCircleStatic, ui->labelLineStatic,
+                                       ui->labelRemindInfo,   ui->labelCircleRemind, ui->labelLineRemind,
+                                       ui->labelPostureGuide, ui->widget,            ui->labGuide,
+                                       ui->btnNext,           ui->labStatistic,      ui->labRemindSetting};
+    const QList<QWidget*> secondPage = {ui->labelCardInfo, ui->labelCircleCard, ui->labelLineCard,
+                                        ui->btnDone,       ui->btnStatistic,    ui->btnRemindSetting};
+    for (QWidget* w : firstPage) w->setVisible(first);
+    for (QWidget* w : secondPage) w->setVisible(!first);
+}
+
+void NewGuideWgt::onBtnNext() {
+    Telemetry::instance()->trackSwitch(TelemetryKeys::NewGuideWgtNext, true, u"Switch", u"Clicked");
+    setFirstPageVisible(false);
+    const QString unselected =
+        QStringLiteral("border:1px rgba(149,149,149,0);font-size:14px;font-weight:normal;color:rgb(116,116,116);");
+    ui->btnStatistic->setStyleSheet(unselected);
+    ui->btnRemindSetting->setStyleSheet(unselected);
+}
+
+void NewGuideWgt::onBtnDone() {
+    Telemetry::instance()->trackSwitch(TelemetryKeys::NewGuideWgtDone, true, u"Switch", u"Clicked");
+    emit sigNewGuidePageFinished();
+    hide();
+}
+
+void NewGuideWgt::reject() {
+    if (!isVisible()) return;
+    emit sigNewGuidePageFinished();
+    QDialog::reject();
+}

@@ -1,0 +1,45 @@
+#include "guides/SwivoxModeWgt.h"
+
+#include <QTimer>
+
+#include "core/SettingsStore.h"
+#include "popups/PopupCommon.h"
+#include "ui_SwivoxModeWgt.h"
+
+SwivoxModeWgt::SwivoxModeWgt(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SwivoxModeWgt>()), m_hideTimer(std::make_unique<QTimer>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    m_hideTimer->setInterval(kHideAfterMs);
+    connect(m_hideTimer.get(), &QTimer::timeout, this, &SwivoxModeWgt::onHideTimeout);
+    connect(ui->btnClose, &QPushButton::clicked, this, &SwivoxModeWgt::onBtnCloseClicked);
+}
+
+SwivoxModeWgt::~SwivoxModeWgt() {
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+}
+
+void SwivoxModeWgt::showRemind() {
+    // Placed as a reminder is: the last 1/25 of the width and 1/17 of the height reach past the
+    // corner, over the background picture's shadow.
+    popups::placeReminder(this);
+    for (QLabel* mode : {ui->labMode1, ui->labMode2, ui->labMode3, ui->labMode4}) mode->raise();
+    m_hideTimer->start();
+    show();
+}
+
+void SwivoxModeWgt::onHideTimeout() {
+    hide();
+    m_hideTimer->stop();
+}
+
+void SwivoxModeWgt::onBtnCloseClicked() {
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+    hide();
+}
+
+void SwivoxModeWgt::onBtnUserClicked() {
+    fatiguePopAllowedToday = false;
+    hide();
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
+}

@@ -1,0 +1,92 @@
+// The convertible-mode notice: placement, the hide timer and its two ways out.
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+#include "GuidesTestSupport.h"
+#include "core/PopupHelpers.h"
+#include "core/SettingsStore.h"
+#include "guides/SwivoxModeWgt.h"
+
+namespace {
+
+class ConvertibleNotice : public GuidesTest {};
+
+TEST_F(ConvertibleNotice, IsPlacedAsAReminderWithItsFullSize) {
+    struct Row {
+        const char* what;
+        QRect screen, workArea;
+    };
+    const Row rows[] = {
+        {"panel at the bottom", QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+        {"panel on the left", QRect(0, 0, 1366, 768), QRect(48, 0, 1318, 768)},
+        {"primary screen right of another", QRect(1920, 0, 2560, 1440), QRect(1920, 0, 2560, 1400)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        screens.screens = {{r.screen, 1.0, 96.0, r.workArea}};
+        SwivoxModeWgt notice;
+        notice.showRemind();
+        int x = 0, y = 0;
+        calcPopupPosition(x, y, 412 * 24 / 25, 387 * 16 / 17);
+        EXPECT_EQ(notice.geometry(), QRect(x, y, 412, 387));
+    }
+    // With the panel at the bottom: 1920 - 395 and 1040 - 364.
+    screens.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
+    SwivoxModeWgt notice;
+    notice.showRemind();
+    EXPECT_EQ(notice.pos(), QPoint(1525, 676));
+    EXPECT_TRUE(notice.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(notice.windowFlags() & Qt::Tool);
+    EXPECT_TRUE(notice.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(notice.testAttribute(Qt::WA_TranslucentBackground));
+    // The mode captions lie over the picture.
+    const QObjectList layers = notice.findChild<QWidget*>("widget")->children();
+    const int picture = layers.indexOf(notice.findChild<QWidget*>("label_2"));
+    for (const char* mode : {"labMode1", "labMode2", "labMode3", "labMode4"})
+        EXPECT_GT(layers.indexOf(notice.findChild<QWidget*>(mode)), picture) << mode;
+}
+
+TEST_F(ConvertibleNotice, TheHideTimerRestartsWithEachShowingAndHidesTheNotice) {
+    SwivoxModeWgt notice;
+    QTimer* timer = notice.hideTimer();
+    EXPECT_EQ(timer->interval(), 6000);
+    EXPECT_FALSE(timer->isSingleShot());
+    EXPECT_EQ(timer->parent(), nullptr);
+    EXPECT_FALSE(timer->isActive());
+
+    // Read to the millisecond (a coarse timer's end is rounded by up to 5 %).
+    timer->setTimerType(Qt::PreciseTimer);
+    notice.showRemind();
+    EXPECT_TRUE(notice.isVisible());
+    ASSERT_TRUE(timer->isActive());
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the clock moves on a little
+    const int left = timer->remainingTime();
+    EXPECT_LE(left, 5970);
+    notice.showRemind();  // a second unsupported mode: 6 s from now
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_GT(timer->remainingTime(), left);
+
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(ConvertibleNotice, TheButtonHidesItAndStopsTheTimer) {
+    fatiguePopAllowedToday = true;
+    SwivoxModeWgt notice;
+    notice.showRemind();
+    notice.findChild<QPushButton*>("btnClose")->click();
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_FALSE(notice.hideTimer()->isActive());
+    EXPECT_TRUE(fatiguePopAllowedToday) << "the button is not bound to onBtnUserClicked";
+
+    notice.showRemind();
+    notice.onBtnUserClicked();
+    EXPECT_FALSE(fatiguePopAllowedToday);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_FALSE(notice.hideTimer()->isActive());
+}
+
+}  // namespace

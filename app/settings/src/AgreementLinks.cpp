@@ -1,0 +1,60 @@
+#include "settings/AgreementLinks.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+
+namespace agreements {
+namespace {
+
+constexpr int kSimplifiedChinese = 1;
+constexpr int kMaxHostLength = 253;
+
+}  // namespace
+
+bool isPlainHostName(const QString& host) {
+    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    if (host.isEmpty() || host.size() > kMaxHostLength) return false;
+    for (const QString& part : host.split(QLatin1Char('.'))) {
+        if (!label.match(part).hasMatch()) return false;
+    }
+    return true;
+}
+
+QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& programFolder) {
+    if (!isPlainHostName(webHost) || languageIndex == kSimplifiedChinese) {
+        return QUrl::fromLocalFile(programFolder + QStringLiteral("/Resources/html/PrivacyAgreement.html"));
+    }
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(webHost);
+    url.setPath(QStringLiteral("/privacy"));
+    return url;
+}
+
+void openPrivacyPage() {
+    const QString host =
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::privacyWebHost).toString();
+    QDesktopServices::openUrl(privacyPageUrl(gLanguageIndex, host, QCoreApplication::applicationDirPath()));
+}
+
+void changeExperienceImproveConsent(bool on) {
+    experienceImproveEnabled = true;
+    Telemetry::instance()->trackSwitch(TelemetryKeys::ExperienceImprove, on, u"Switch", u"Clicked");
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::experienceImproveEnabled, on);
+    experienceImproveEnabled = on;
+}
+
+void releaseViewer(QPointer<SoftwareLicenseWgt>& viewer) {
+    if (!viewer) return;
+    viewer->deleteLater();
+    viewer = nullptr;
+}
+
+}  // namespace agreements

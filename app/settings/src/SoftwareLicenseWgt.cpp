@@ -1,0 +1,75 @@
+#include "settings/SoftwareLicenseWgt.h"
+
+#include <QFile>
+
+#include "core/StartupValues.h"
+#include "core/WidgetMoveEventProcessor.h"
+#include "popups/PopupCommon.h"
+#include "ui_SoftwareLicenseWgt.h"
+
+namespace {
+
+constexpr int kSimplifiedChinese = 1;
+constexpr char kResourcePages[] = ":/TorvexSenzo/Resources/html";
+
+QString& pageFolder() {
+    static QString folder = QLatin1String(kResourcePages);
+    return folder;
+}
+
+}  // namespace
+
+SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SoftwareLicenseWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kFramelessPageFlags);
+    raise();
+    activateWindow();
+    move(gWindowPos);
+    ui->labelTitleBar->installEventFilter(this);
+    mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
+    connect(ui->btnOK, &QPushButton::clicked, this, &SoftwareLicenseWgt::onBtnOK);
+    loadPage(type);
+}
+
+SoftwareLicenseWgt::~SoftwareLicenseWgt() = default;
+
+void SoftwareLicenseWgt::setPageFolderForTesting(const QString& folder) {
+    pageFolder() = folder.isEmpty() ? QLatin1String(kResourcePages) : folder;
+}
+
+QString SoftwareLicenseWgt::pagePath(int type, int languageIndex) {
+    QString name;
+    switch (type) {
+    case kSoftwareLicence:
+        name = languageIndex == kSimplifiedChinese ? QStringLiteral("SoftwareAgreement_zh_cn.html")
+                                                   : QStringLiteral("SoftwareAgreement_en.html");
+        break;
+    case kOtherAgreements: name = QStringLiteral("ElseAgreement.html"); break;
+    case kPrivacyPolicy: name = QStringLiteral("PrivacyAgreement.html"); break;
+    default: return {};
+    }
+    return pageFolder() + QLatin1Char('/') + name;
+}
+
+void SoftwareLicenseWgt::loadPage(int type) {
+    switch (type) {
+    case kSoftwareLicence: ui->labelTitle->setText(tr("Software License Agreement")); break;
+    case kOtherAgreements: ui->labelTitle->setText(tr("Other Agreements")); break;
+    case kPrivacyPolicy: ui->labelTitle->setText(tr("Privacy Policy")); break;
+    default: ui->labelTitle->clear(); break;
+    }
+    QFile page(pagePath(type, gLanguageIndex));
+    if (page.fileName().isEmpty() || !page.open(QIODevice::ReadOnly)) return;
+    ui->textEdit->setText(QString::fromUtf8(page.readAll()));
+}
+
+bool SoftwareLicenseWgt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->labelTitleBar) return mover->processEvent(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+void SoftwareLicenseWgt::onBtnOK() {
+    hide();
+    emit sigHide();
+}

@@ -1,0 +1,205 @@
+#include "settings/StartPageWgt.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
+
+#include "core/ProcessControl.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "core/WidgetMoveEventProcessor.h"
+#include "platform/Displays.h"
+#include "popups/PopupCommon.h"
+#include "settings/AgreementLinks.h"
+#include "ui_StartPageWgt.h"
+
+namespace {
+
+constexpr int kHongKongRegion = 1;
+constexpr int kTraditionalChinese = 2;
+constexpr int kProgressBarHeight = 10;
+
+QSettings programSettings() { return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication); }
+
+}  // namespace
+
+StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const LocalTimeSource& localTime)
+    : QWidget(parent), ui(std::make_unique<Ui::StartPageWgt>()), localTime(localTime), openTime(clock) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kFramelessPageFlags);
+
+    ui->widgetStudentTip->hide();
+    ui->widgetAdultTip->hide();
+    ui->labelTitle->installEventFilter(this);
+    ui->btnStudent->installEventFilter(this);
+    ui->btnAdult->installEventFilter(this);
+    mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
+
+    // Centred in the primary screen's free area, measured from the area's size alone. The layer
+    // answers in device pixels; the window is placed in logical ones.
+    const QRect available = platform::displays().primaryWorkArea();
+    const double scale = gScaleFactor > 0.0 ? gScaleFactor : 1.0;
+    const int areaWidth = static_cast<int>(available.width() / scale);
+    const int areaHeight = static_cast<int>(available.height() / scale);
+    move((areaWidth - width()) / 2, (areaHeight - height()) / 2);
+
+    connect(ui->checkBox_agree, &QCheckBox::toggled, this, &StartPageWgt::onRadioButtonToggled);
+    connect(ui->btnAdult, &QPushButton::clicked, this, &StartPageWgt::onBtnAdult);
+    connect(ui->btnStudent, &QPushButton::clicked, this, &StartPageWgt::onBtnStudent);
+    connect(ui->btnClose, &QPushButton::clicked, this, &StartPageWgt::onBtnClose);
+    connect(ui->btnSoftwareLicense, &QPushButton::clicked, this, &StartPageWgt::onBtnSoftwareLicense);
+    connect(ui->btnElseLicense, &QPushButton::clicked, this, &StartPageWgt::onBtnElseLicense);
+    connect(ui->btnPrivacy, &QPushButton::clicked, this, &StartPageWgt::onBtnPrivacy);
+    connect(ui->checkBox_ExperienceImprove, &QCheckBox::toggled, this, &StartPageWgt::onExperienceImproveToggled);
+    connect(ui->btnMini, &QPushButton::clicked, this, &QWidget::showMinimized);
+    ui->checkBox_agree->setChecked(false);
+
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!screens.isEmpty()) {
+        connect(screens.first(), &QScreen::logicalDotsPerInchChanged, this, &StartPageWgt::onLogicalDPIChanged);
+    }
+
+    const bool everLaunched = programSettings().value(SettingKeys::everLaunched, false).toBool();
+    ui->widgetFirstShow->setVisible(!everLaunched);
+    ui->labelDays->setVisible(everLaunched);
+    updateDayCounter();
+
+    progressBar = new QProgressBar(this);
+    const QRect refer = ui->labelRefer->geometry();
+    progressBar->setGeometry(refer.x(), refer.y(), refer.width(), kProgressBarHeight);
+    progressBar->setStyleSheet(QStringLiteral(
+        "QProgressBar{background:transparent;border:1px solid rgba(0, 0, 0, 0);}"
+        "QProgressBar::chunk{background-color:rgb(75, 209, 235);}"));
+    progressBar->setTextVisible(false);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+
+    openTime.start();
+}
+
+StartPageWgt::~StartPageWgt() {
+    delete progressBar;
+    progressBar = nullptr;
+}
+
+void StartPageWgt::setFirstRunMode(bool firstRun) { firstRunMode = firstRun; }
+
+void StartPageWgt::setProgress(int value) { progressBar->setValue(value); }
+
+void StartPageWgt::showPage() {
+    show();
+    ui->widgetInner->hide();
+    ui->widgetInner->show();
+}
+
+void StartPageWgt::updateDayCounter() {
+    const QDate today = localTime.today();
+    QSettings settings = programSettings();
+    if (!settings.value(SettingKeys::everLaunched, false).toBool()) settings.setValue(SettingKeys::firstDay, today);
+    const QDate firstDay = settings.value(SettingKeys::firstDay, today).toDate();
+    qint64 day = firstDay.daysTo(today) + 1;
+    if (day <= 0) day = 1;
+    QString text = tr("Day %1 taking care of you").arg(day);
+    if (day == 1 && gRegionFlag == kHongKongRegion && gLanguageIndex == kTraditionalChinese) {
+        text = tr("Day 1 taking care of you");
+    }
+    ui->labelDays->setText(text);
+}
+
+void StartPageWgt::onRadioButtonToggled(bool checked) {
+    ui->btnAdult->setEnabled(checked);
+    ui->btnStudent->setEnabled(checked);
+}
+
+void StartPageWgt::onBtnStartUse() {
+    programSettings().setValue(SettingKeys::termsAgreed, true);
+    emit sigStartUse();
+}
+
+void StartPageWgt::reportOpenTime() {
+    Telemetry::instance()->trackValue(TelemetryKeys::StartPageTime, openTime.seconds(), u"ComboBox", u"Changed");
+}
+
+void StartPageWgt::chooseMode(bool adult) {
+    reportOpenTime();
+    adultMode = adult;
+    gStartModeChosen = true;
+    SettingsStore store;
+    store.writeAll();
+    emit sigChangMode();
+}
+
+void StartPageWgt::onBtnAdult() { chooseMode(true); }
+
+void StartPageWgt::onBtnStudent() { chooseMode(false); }
+
+void StartPageWgt::onBtnClose() {
+    reportOpenTime();
+    if (firstRunMode) {
+        processcontrol::exitProcess(0);
+    } else {
+        hide();
+    }
+}
+
+void StartPageWgt::closeEvent(QCloseEvent* event) {
+    onBtnClose();
+    QWidget::closeEvent(event);
+}
+
+void StartPageWgt::onBtnSoftwareLicense() {
+    softwareLicenceWgt = agreements::openViewer(SoftwareLicenseWgt::kSoftwareLicence, this, this, &StartPageWgt::onSoftwareLicenceWgtHide);
+}
+
+void StartPageWgt::onBtnElseLicense() {
+    elseLicenseWgt = agreements::openViewer(SoftwareLicenseWgt::kOtherAgreements, this, this, &StartPageWgt::onElseLicenseWgtHide);
+}
+
+void StartPageWgt::onBtnPrivacy() { agreements::openPrivacyPage(); }
+
+void StartPageWgt::onSoftwareLicenceWgtHide() { agreements::releaseViewer(softwareLicenceWgt); }
+
+void StartPageWgt::onElseLicenseWgtHide() { agreements::releaseViewer(elseLicenseWgt); }
+
+void StartPageWgt::onPrivacyWgtHide() { agreements::releaseViewer(privacyWgt); }
+
+void StartPageWgt::onExperienceImproveToggled(bool checked) { agreements::changeExperienceImproveConsent(checked); }
+
+void StartPageWgt::onLogicalDPIChanged(double /*dpi*/) {
+    hide();
+    processcontrol::restartProgram();
+}
+
+bool StartPageWgt::eventFilter(QObject* watched, QEvent* event) {
+    const auto tipFor = [this](QObject* object) -> QWidget* {
+        if (object == ui->btnAdult) return ui->widgetAdultTip;
+        if (object == ui->btnStudent) return ui->widgetStudentTip;
+        return nullptr;
+    };
+    if (QWidget* tip = tipFor(watched)) {
+        if (event->type() == QEvent::Enter) {
+            tip->adjustSize();
+            positionTip(static_cast<QWidget*>(watched), tip);
+            tip->show();
+            return true;
+        }
+        if (event->type() == QEvent::Leave) {
+            tip->hide();
+            return true;
+        }
+    }
+    if (watched == ui->labelTitle) return mover->processEvent(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+void StartPageWgt::positionTip(QWidget* button, QWidget* tip) {
+    QWidget* buttonParent = button->parentWidget();
+    if (!buttonParent) return;
+    const QPoint at = buttonParent->mapToGlobal(button->pos());
+    const QPoint topLeft(at.x() - (tip->width() - button->width()) / 2, at.y() - tip->height() + 5);
+    tip->move(tip->parentWidget() ? tip->parentWidget()->mapFromGlobal(topLeft) : topLeft);
+}

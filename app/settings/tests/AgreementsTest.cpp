@@ -1,0 +1,437 @@
+// The agreement viewer and its pages, the privacy link and the consent box of the three windows
+// that carry them, the agreements page and the settings pop-up.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "SettingsTestSupport.h"
+#include "UrlRecorder.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "engine/CameraFlags.h"
+#include "platform/AutoStart.h"
+#include "settings/LicenseSettingsWgt.h"
+#include "settings/SoftwareLicenseWgt.h"
+#include "settings/StartPageWgt.h"
+#include "settings/SystemSwitches.h"
+#include "settings/UserSettingWgt.h"
+#include "testing/TestPaths.h"
+
+namespace {
+
+QString text(const SoftwareLicenseWgt& viewer) { return viewer.findChild<QTextEdit*>("textEdit")->toPlainText(); }
+QString title(const SoftwareLicenseWgt& viewer) { return viewer.findChild<QLabel*>("labelTitle")->text(); }
+
+// Lines of a text file, blanks trimmed, empty ones dropped.
+QStringList linesOf(const std::string& path) {
+    QStringList lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const QString trimmed = QString::fromStdString(line).simplified();
+        if (!trimmed.isEmpty()) lines << trimmed;
+    }
+    return lines;
+}
+
+class AgreementViewer : public SettingsTest {
+protected:
+    void TearDown() override {
+        SoftwareLicenseWgt::setPageFolderForTesting({});
+        SettingsTest::TearDown();
+    }
+};
+
+TEST_F(AgreementViewer, ShowsThePageOfItsTypeAndLanguage) {
+    struct Row {
+        int type;
+        int language;
+        QString title;
+        QString contains;  // empty: the text stays empty
+    };
+    const QString licenceEn = "Torvex Senzo Software License Agreement";
+    const QString licenceZh = QStringLiteral("Torvex Senzo 软件许可协议");
+    std::vector<Row> rows;
+    for (int language = 0; language <= 5; ++language) {
+        rows.push_back({0, language, "Software License Agreement", language == 1 ? licenceZh : licenceEn});
+        rows.push_back({1, language, "Other Agreements", "Third-party"});
+    }
+    rows.push_back({2, 0, "Privacy Policy", QStringLiteral("摄像头画面只留在您的电脑上")});
+    rows.push_back({3, 0, "", ""});
+    rows.push_back({-1, 1, "", ""});
+    for (const Row& r : rows) {
+        SCOPED_TRACE("type " + std::to_string(r.type) + ", language " + std::to_string(r.language));
+        gLanguageIndex = r.language;
+        SoftwareLicenseWgt viewer(r.type, nullptr);
+        EXPECT_EQ(title(viewer), r.title);
+        if (r.contains.isEmpty()) {
+            EXPECT_TRUE(text(viewer).isEmpty());
+        } else if (r.type != 1) {
+            EXPECT_TRUE(text(viewer).contains(r.contains)) << text(viewer).left(200).toStdString();
+        }
+    }
+}
+
+TEST_F(AgreementViewer, OtherAgreementsCarryTheNetworksNoticeAndLicencesWhole) {
+    SoftwareLicenseWgt viewer(SoftwareLicenseWgt::kOtherAgreements, nullptr);
+    const QString page = text(viewer).simplified();
+    for (const char* file : {"NOTICE", "LICENSE-Apache-2.0.txt", "LICENSE-MIT-packaging.txt"}) {
+        SCOPED_TRACE(file);
+        for (const QString& line : linesOf(std::string(SENZO_REALNETS_DIR) + "/" + file))
+            EXPECT_TRUE(page.contains(line)) << line.toStdString();
+    }
+}
+
+TEST_F(AgreementViewer, ThePrivacyPageLiesBesideTheProgramAsInTheResources) {
+    QFile resource(SoftwareLicenseWgt::pagePath(SoftwareLicenseWgt::kPrivacyPolicy, 0));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray page = resource.readAll();
+    EXPECT_TRUE(page.contains("charset=UTF-8"));
+    EXPECT_TRUE(QString::fromUtf8(page).contains(QStringLiteral("隐私政策")));
+    const auto beside = senzo::testing::distDir() / "Resources" / "html" / "PrivacyAgreement.html";
+    EXPECT_EQ(QByteArray::fromStdString(senzo::testing::readFile(beside)), page);
+}
+
+TEST_F(AgreementViewer, AnUnreadablePageKeepsItsTitleOverAnEmptyText) {
+    SoftwareLicenseWgt::setPageFolderForTesting(QString::fromStdString(senzo::testing::makeTempDir("pages").string()));
+    SoftwareLicenseWgt viewer(SoftwareLicenseWgt::kSoftwareLicence, nullptr);
+    EXPECT_EQ(title(viewer), "Software License Agreement");
+    EXPECT_TRUE(text(viewer).isEmpty());
+}
+
+TEST_F(AgreementViewer, OpensAtTheSharedPositionMovesItWhenDraggedAndHidesBeforeItsSignal) {
+    gWindowPos = QPoint(120, 90);
+    SoftwareLicenseWgt viewer(SoftwareLicenseWgt::kSoftwareLicence, nullptr);
+    viewer.show();
+    EXPECT_EQ(viewer.pos(), QPoint(120, 90));
+    EXPECT_TRUE(viewer.windowFlags() & Qt::FramelessWindowHint);
+
+    QLabel* strip = viewer.findChild<QLabel*>("labelTitleBar");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(200, 120), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(260, 150), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(260, 150), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(strip, &press);
+    QApplication::sendEvent(strip, &move);
+    QApplication::sendEvent(strip, &release);
+    EXPECT_EQ(viewer.pos(), QPoint(180, 120));
+    EXPECT_EQ(gWindowPos, QPoint(180, 120));
+
+    bool visibleAtSignal = true;
+    QObject::connect(&viewer, &SoftwareLicenseWgt::sigHide, [&] { visibleAtSignal = viewer.isVisible(); });
+    viewer.findChild<QPushButton*>("btnOK")->click();
+    EXPECT_FALSE(visibleAtSignal);
+}
+
+// The three windows with a privacy link and a consent box, each with a parent for its viewers.
+struct LinkWindow {
+    const char* name;
+    std::function<QWidget*(QWidget* host)> make;
+    std::function<void(QWidget*)> prepare = nullptr;
+};
+
+const LinkWindow kLinkWindows[] = {
+    {"start page", [](QWidget*) { return new StartPageWgt; }},
+    {"agreements page", [](QWidget* host) { return new LicenseSettingsWgt(host); }},
+    {"settings pop-up", [](QWidget* host) { return new UserSettingWgt(host); }},
+};
+
+class LinksAndConsent : public SettingsTest {
+protected:
+    void setPrivacyHost(const QString& host) {
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::privacyWebHost, host);
+    }
+    QWidget host;
+    UrlRecorder urls;
+};
+
+TEST_F(LinksAndConsent, ThePrivacyLinkOpensTheLocalPageOrTheWebPage) {
+    const QUrl local = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Resources/html/PrivacyAgreement.html");
+    ASSERT_TRUE(local.toString().startsWith("file:///"));
+    ASSERT_FALSE(local.toString().startsWith("file:////"));
+    const QUrl web("https://privacy.torvex.example/privacy");
+    struct Row {
+        const char* what;
+        QString host;  // stored; a null text stores nothing
+        bool webForOthers;
+    };
+    const Row rows[] = {
+        {"no host", QString(), false},
+        {"empty host", "", false},
+        {"host", "privacy.torvex.example", true},
+        {"with a path", "privacy.torvex.example/x", false},
+        {"with a port", "privacy.torvex.example:8443", false},
+        {"with a user", "me@privacy.torvex.example", false},
+        {"with a scheme", "https://privacy.torvex.example", false},
+        {"with a blank", " privacy.torvex.example", false},
+        {"label starting with a hyphen", "-privacy.torvex.example", false},
+        {"empty label", "privacy..example", false},
+        {"label of 64 characters", QString(64, 'a') + ".example", false},
+    };
+    for (const LinkWindow& window : kLinkWindows) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(window.name) + ", " + r.what);
+            clearStore();
+            if (!r.host.isNull()) setPrivacyHost(r.host);
+            std::unique_ptr<QWidget> w(window.make(&host));
+            for (int language = 0; language <= 5; ++language) {
+                gLanguageIndex = language;
+                w->findChild<QPushButton*>("btnPrivacy")->click();
+                const QUrl expected = r.webForOthers && language != 1 ? web : local;
+                EXPECT_EQ(urls.take(), QList<QUrl>({expected})) << "language " << language;
+            }
+        }
+    }
+    EXPECT_TRUE(host.findChildren<SoftwareLicenseWgt*>().isEmpty());
+}
+
+TEST_F(LinksAndConsent, TheConsentBoxReportsItsChangeEitherWayThenTakesEffect) {
+    for (const LinkWindow& window : kLinkWindows) {
+        SCOPED_TRACE(window.name);
+        clearStore();
+        clearRecordedEvents();
+        experienceImproveEnabled = true;
+        std::unique_ptr<QWidget> w(window.make(&host));
+        auto* box = w->findChild<QCheckBox*>("checkBox_ExperienceImprove");
+        {
+            const QSignalBlocker quiet(box);
+            box->setChecked(true);
+        }
+        box->click();
+        EXPECT_FALSE(experienceImproveEnabled);
+        EXPECT_EQ(storedValues().value("experienceImproveEnabled").toString(), "false");
+        Telemetry::instance()->trackSwitch(TelemetryKeys::AppOpen, true, u"AppLaunch", u"AppLaunch");
+        box->click();
+        EXPECT_TRUE(experienceImproveEnabled);
+        EXPECT_EQ(storedValues().value("experienceImproveEnabled").toString(), "true");
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked ExperienceImprove=Off",
+                                                              "Switch/Clicked ExperienceImprove=On"}));
+    }
+}
+
+// Another window becomes active, as a window manager would report it.
+void activate(QWidget& active, QWidget& watcher) {
+    QApplication::setActiveWindow(&active);
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&watcher, &change);
+}
+
+class AgreementsPage : public SettingsTest {
+protected:
+    QWidget host;
+};
+
+TEST_F(AgreementsPage, ShowsTheConsentItIsBuiltWithAndSendsNothing) {
+    for (const bool consent : {true, false}) {
+        experienceImproveEnabled = consent;
+        LicenseSettingsWgt page(&host);
+        EXPECT_EQ(page.findChild<QCheckBox*>("checkBox_ExperienceImprove")->isChecked(), consent);
+        EXPECT_TRUE(page.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(page.windowFlags() & Qt::Tool);
+        EXPECT_TRUE(page.isWindow());
+        EXPECT_TRUE(page.isHidden());
+    }
+    EXPECT_TRUE(recordedEvents().empty());
+    EXPECT_TRUE(storedValues().isEmpty());
+}
+
+TEST_F(AgreementsPage, ClosesWhenAnotherWindowBecomesActiveAndItsViewerStays) {
+    host.show();
+    LicenseSettingsWgt page(&host);
+    page.show();
+    activate(page, page);
+    EXPECT_TRUE(page.isVisible());
+    activate(host, page);
+    EXPECT_FALSE(page.isVisible());
+
+    page.show();
+    activate(page, page);
+    page.findChild<QPushButton*>("btnSoftwareLicense")->click();
+    const QList<SoftwareLicenseWgt*> viewers = host.findChildren<SoftwareLicenseWgt*>();
+    ASSERT_EQ(viewers.size(), 1) << "the viewer belongs to the page's parent";
+    QPointer<SoftwareLicenseWgt> viewer = viewers.first();
+    activate(*viewer, page);
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_TRUE(viewer->isVisible());
+
+    viewer->findChild<QPushButton*>("btnOK")->click();
+    EXPECT_FALSE(viewer.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+    page.onSoftwareLicenceWgtHide();
+    page.onPrivacyWgtHide();
+}
+
+class SettingsPopup : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        platform::autostart::removeEntry(systemsettings::kAutoStartEntryName);
+        UserSettingWgt::setPauseForTesting([this](int ms) { log.push_back("pause " + std::to_string(ms)); });
+    }
+    void TearDown() override {
+        UserSettingWgt::setPauseForTesting(nullptr);
+        SettingsTest::TearDown();
+    }
+    template <typename T>
+    static T* child(QWidget& w, const char* name) { return w.findChild<T*>(name); }
+
+    QWidget host;
+    std::vector<std::string> log;
+};
+
+TEST_F(SettingsPopup, AfterConstruction) {
+    for (const bool aio : {false, true}) {
+        SCOPED_TRACE(aio ? "all-in-one" : "with battery");
+        gAioSkuFlag = aio;
+        autoStartEnabled = snoozeUnplugin = snoozeExMonitor = experienceImproveEnabled = true;
+        UserSettingWgt popup(&host);
+        for (const char* box : {"checkBoxAutoStart", "checkBoxSnoozeUnplugged", "checkBoxSnoozeExpandedMoniotors",
+                                "checkBox_ExperienceImprove"})
+            EXPECT_FALSE(child<QCheckBox>(popup, box)->isChecked()) << box;
+        EXPECT_EQ(child<QCheckBox>(popup, "checkBoxSnoozeUnplugged")->isHidden(), aio);
+        auto* update = child<QPushButton>(popup, "btnUpdate");
+        EXPECT_FALSE(update->isEnabled());
+        EXPECT_EQ(update->toolTip(), "Currently the latest version");
+        EXPECT_EQ(child<QLabel>(popup, "label_version")->text(), "V2.0.74");
+        EXPECT_EQ(popup.size(), QSize(225, 356));
+        EXPECT_TRUE(popup.windowFlags() & Qt::Tool);
+        EXPECT_TRUE(popup.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(popup.testAttribute(Qt::WA_TranslucentBackground));
+    }
+    EXPECT_TRUE(recordedEvents().empty());
+    EXPECT_TRUE(storedValues().isEmpty());
+}
+
+TEST_F(SettingsPopup, TheFirstShowingRunsTheSlotOfEveryBoxThatIsOn) {
+    const std::string entry = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
+    struct Row {
+        const char* what;
+        bool autoStart;
+        bool aio;
+        std::vector<std::string> events;
+        std::string exec;
+    };
+    const Row rows[] = {
+        {"all on", true, false,
+         {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",
+          "Switch/Clicked AutoStart=On", "Switch/Clicked ExperienceImprove=On"},
+         entry},
+        {"auto start off", false, false,
+         {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",
+          "Switch/Clicked ExperienceImprove=On"},
+         ""},
+        {"all on, all-in-one (the hidden box still runs)", true, true,
+         {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",
+          "Switch/Clicked AutoStart=On", "Switch/Clicked ExperienceImprove=On"},
+         entry},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearStore();
+        clearRecordedEvents();
+        platform::autostart::removeEntry(systemsettings::kAutoStartEntryName);
+        gAioSkuFlag = r.aio;
+        snoozeUnplugin = snoozeExMonitor = experienceImproveEnabled = true;
+        autoStartEnabled = r.autoStart;
+        UserSettingWgt popup(&host);
+        QSignalSpy unplugged(&popup, &UserSettingWgt::sigSnoozeUnpluggedStatusChanged);
+        QSignalSpy monitor(&popup, &UserSettingWgt::sigSnoozeExMonitorStatusChanged);
+        popup.showWithSettings();
+        EXPECT_TRUE(popup.isVisible());
+        EXPECT_EQ(recordedEvents(), r.events);
+        EXPECT_EQ(unplugged.count(), 1);
+        EXPECT_EQ(monitor.count(), 1);
+        EXPECT_EQ(platform::autostart::readExec(systemsettings::kAutoStartEntryName), r.exec);
+        const QVariantMap stored = storedValues();
+        EXPECT_EQ(stored.value("snoozeUnplugin").toString(), "true");
+        EXPECT_EQ(stored.value("snoozeExMonitor").toString(), "true");
+        EXPECT_EQ(stored.value("experienceImproveEnabled").toString(), "true");
+        EXPECT_EQ(stored.contains("autoStartEnabled"), r.autoStart);
+
+        clearRecordedEvents();
+        popup.hide();
+        popup.showWithSettings();
+        EXPECT_TRUE(recordedEvents().empty()) << "nothing changed in between";
+        EXPECT_EQ(unplugged.count(), 1);
+    }
+}
+
+TEST_F(SettingsPopup, ANewVersionEnablesTheUpdateButton) {
+    for (const int language : {0, 1, 5}) {
+        SCOPED_TRACE(language);
+        gLanguageIndex = language;
+        UserSettingWgt popup(&host);
+        popup.sigNewVersionDownloded();
+        auto* update = child<QPushButton>(popup, "btnUpdate");
+        EXPECT_TRUE(update->isEnabled());
+        EXPECT_EQ(update->toolTip(), "New version detected");
+        EXPECT_TRUE(update->styleSheet().contains(language == 5 ? "font-size:12px" : "font-size:14px"))
+            << update->styleSheet().toStdString();
+        EXPECT_TRUE(update->styleSheet().contains("rgb(0, 145, 173)"));
+        EXPECT_EQ(update->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(child<QPushButton>(popup, "btnSoftwareLicense")->styleSheet(),
+                  language == 5 ? "height:65px;" : "");
+
+        std::vector<std::string> atSignal;
+        QObject::connect(&popup, &UserSettingWgt::sigUpdateBtnClicked, [&] { atSignal = recordedEvents(); });
+        clearRecordedEvents();
+        update->click();
+        EXPECT_EQ(atSignal, std::vector<std::string>({"Button/Clicked Update=On"}));
+    }
+}
+
+TEST_F(SettingsPopup, APressOnTheConsentCaptionTogglesTheBoxThenPauses) {
+    UserSettingWgt popup(&host);
+    auto* box = child<QCheckBox>(popup, "checkBox_ExperienceImprove");
+    QObject::connect(box, &QCheckBox::toggled, [&](bool on) { log.push_back(on ? "on" : "off"); });
+    auto* caption = child<QLabel>(popup, "label");
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), button, button, Qt::NoModifier);
+        QApplication::sendEvent(caption, &press);
+    }
+    EXPECT_EQ(log, std::vector<std::string>({"on", "pause 200", "off", "pause 200"}));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked ExperienceImprove=On",
+                                                          "Switch/Clicked ExperienceImprove=Off"}));
+}
+
+TEST_F(SettingsPopup, ClosesWhenAnotherWindowBecomesActive) {
+    host.show();
+    UserSettingWgt popup(&host);
+    popup.showWithSettings();
+    activate(popup, popup);
+    EXPECT_TRUE(popup.isVisible());
+    activate(host, popup);
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(SettingsPopup, ALinkWhoseViewerIsOpenBringsThatViewerForward) {
+    UserSettingWgt popup(&host);
+    for (const char* link : {"btnSoftwareLicense", "btnElseLicense"}) {
+        SCOPED_TRACE(link);
+        child<QPushButton>(popup, link)->click();
+        child<QPushButton>(popup, link)->click();
+        const QList<SoftwareLicenseWgt*> viewers = host.findChildren<SoftwareLicenseWgt*>();
+        ASSERT_EQ(viewers.size(), 1) << "one viewer per kind, under the pop-up's parent";
+        QPointer<SoftwareLicenseWgt> viewer = viewers.first();
+        viewer->findChild<QPushButton*>("btnOK")->click();
+        EXPECT_FALSE(viewer.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(viewer.isNull());
+    }
+    popup.onPrivacyWgtHide();
+}
+
+}  // namespace

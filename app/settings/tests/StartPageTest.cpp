@@ -1,0 +1,312 @@
+// The first-run start page: mode buttons and agreement box, day counter, mode choice and open time,
+// closing, the restart after a DPI change, tips, progress bar, placement and agreement viewers.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWindow>
+#include <functional>
+
+#include "SettingsTestSupport.h"
+#include "core/ProcessControl.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "engine/Clocks.h"
+#include "platform/Displays.h"
+#include "settings/SoftwareLicenseWgt.h"
+#include "settings/StartPageWgt.h"
+#include "testing/ReviewShots.h"
+
+namespace {
+
+// Program clock and local time stepping together.
+struct SteppedClock : ProgramClock, LocalTimeSource {
+    qint64 ms = 5000;
+    QDateTime local{QDate(2024, 3, 7), QTime(10, 0, 0)};
+    qint64 elapsedMs() const override { return ms; }
+    QDateTime now() const override { return local; }
+    void advanceSeconds(int seconds) {
+        ms += seconds * 1000LL;
+        local = local.addSecs(seconds);
+    }
+};
+
+class StartPage : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        gScaleFactor = 1.0;
+        gRegionFlag = 5;
+        gStartModeChosen = false;
+        gWindowPos = QPoint(100, 80);
+        screen.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 40, 1920, 1040)}};
+        platform::setDisplaysForTesting(&screen);
+        processcontrol::setExitForTesting([this](int code) { ended.push_back("exit " + std::to_string(code)); });
+        processcontrol::setDetachedStartForTesting([this](const QString& program, const QStringList& arguments) {
+            ended.push_back("start " + program.toStdString() + " [" + arguments.join(' ').toStdString() + "]");
+        });
+    }
+    void TearDown() override {
+        processcontrol::setExitForTesting(nullptr);
+        processcontrol::setDetachedStartForTesting(nullptr);
+        platform::setDisplaysForTesting(nullptr);
+        SettingsTest::TearDown();
+    }
+    static void setLaunched(bool everLaunched, const QDate& firstDay = QDate()) {
+        QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        settings.setValue(SettingKeys::everLaunched, everLaunched);
+        if (firstDay.isValid()) settings.setValue(SettingKeys::firstDay, firstDay);
+    }
+    template <typename T>
+    static T* child(QWidget& w, const char* name) { return w.findChild<T*>(name); }
+
+    platform::FakeDisplays screen;
+    SteppedClock clock;
+    std::vector<std::string> ended;  // the process end and restart, in order
+};
+
+TEST_F(StartPage, TheModeButtonsWaitForTheAgreementAndConsentStartsTicked) {
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::experienceImproveEnabled, false);
+    StartPageWgt page(nullptr, clock, clock);
+    auto* agree = child<QCheckBox>(page, "checkBox_agree");
+    auto* adult = child<QPushButton>(page, "btnAdult");
+    auto* student = child<QPushButton>(page, "btnStudent");
+    EXPECT_FALSE(agree->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(page, "checkBox_ExperienceImprove")->isChecked()) << "whatever is stored";
+    for (const bool ticked : {true, false, true, false}) {
+        agree->setChecked(ticked);
+        EXPECT_EQ(adult->isEnabled(), ticked);
+        EXPECT_EQ(student->isEnabled(), ticked);
+    }
+    EXPECT_TRUE(recordedEvents().empty());
+}
+
+TEST_F(StartPage, DayCounter) {
+    const QDate today = clock.local.date();
+    struct Row {
+        const char* what;
+        bool everLaunched;
+        QDate firstDay;  // stored before; invalid: none
+        int region, language;
+        const char* translation;  // installed for the row, or none
+        QString text;
+        QDate firstDayAfter;
+    };
+    const Row rows[] = {
+        {"first launch: today becomes the first day", false, today.addDays(-34), 5, 0, nullptr,
+         "Day 1 taking care of you", today},
+        {"a first day 34 days ago", true, today.addDays(-34), 5, 0, nullptr, "Day 35 taking care of you",
+         today.addDays(-34)},
+        {"a first day after today (clock set back)", true, today.addDays(3), 5, 0, nullptr,
+         "Day 1 taking care of you", today.addDays(3)},
+        {"no first day", true, QDate(), 5, 0, nullptr, "Day 1 taking care of you", QDate()},
+        {"Hong Kong, traditional Chinese, day 1", true, today, 1, 2, "zh_HK",
+         QStringLiteral("Torvex Senzo 守護您的第一天"), today},
+        {"Hong Kong, traditional Chinese, day 2", true, today.addDays(-1), 1, 2, "zh_HK",
+         QStringLiteral("Torvex Senzo 已守護您 2 天"), today.addDays(-1)},
+        {"traditional Chinese elsewhere, day 1", true, today, 5, 2, "zh_HK",
+         QStringLiteral("Torvex Senzo 已守護您 1 天"), today},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearStore();
+        setLaunched(r.everLaunched, r.firstDay);
+        gRegionFlag = r.region;
+        gLanguageIndex = r.language;
+        std::unique_ptr<senzo::testing::ScopedTranslation> translation;
+        if (r.translation) translation = std::make_unique<senzo::testing::ScopedTranslation>(r.translation);
+        StartPageWgt page(nullptr, clock, clock);
+        EXPECT_EQ(child<QLabel>(page, "labelDays")->text(), r.text);
+        EXPECT_EQ(storedValues().value("firstDay").toDate(), r.firstDayAfter);
+        EXPECT_EQ(child<QWidget>(page, "widgetFirstShow")->isHidden(), r.everLaunched);
+        EXPECT_EQ(child<QLabel>(page, "labelDays")->isHidden(), !r.everLaunched);
+    }
+}
+
+// Every key the settings store's writeAll stores.
+QStringList writeAllKeys() {
+    QStringList keys = {"cameraEnabled", "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
+                        "autoStartEnabled", "autoUploadEnabled", "adultMode", "studentModelNum"};
+#define SENZO_PROFILE_KEY(type, name, adult, child) keys << QStringLiteral(#name "_Adult") << QStringLiteral(#name "_Child");
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_PROFILE_KEY)
+#undef SENZO_PROFILE_KEY
+    return keys;
+}
+
+TEST_F(StartPage, TheModeChoiceReportsTheOpenTimeThenStoresEverything) {
+    for (const bool adult : {true, false}) {
+        SCOPED_TRACE(adult ? "adult" : "student");
+        clearStore();
+        clearRecordedEvents();
+        cameraEnabled = false;  // not asked yet on a first launch
+        adultMode = !adult;
+        gStartModeChosen = false;
+        clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 50));
+        StartPageWgt page(nullptr, clock, clock);
+        page.showPage();
+        clock.advanceSeconds(15);  // past midnight: 00:00:05
+        std::vector<std::string> atSignal;
+        QObject::connect(&page, &StartPageWgt::sigChangMode, [&] {
+            atSignal = recordedEvents();
+            atSignal.push_back("adultMode stored " + storedValues().value("adultMode").toString().toStdString());
+        });
+        child<QCheckBox>(page, "checkBox_agree")->setChecked(true);
+        child<QPushButton>(page, adult ? "btnAdult" : "btnStudent")->click();
+
+        EXPECT_EQ(atSignal, std::vector<std::string>({"ComboBox/Changed StartPageTime=15",
+                                                      std::string("adultMode stored ") + (adult ? "true" : "false")}));
+        EXPECT_EQ(adultMode.load(), adult);
+        EXPECT_TRUE(gStartModeChosen);
+        const QVariantMap stored = storedValues();
+        for (const QString& key : writeAllKeys()) EXPECT_TRUE(stored.contains(key)) << key.toStdString();
+        EXPECT_EQ(stored.value("cameraEnabled").toString(), "false");
+        EXPECT_TRUE(page.isVisible());
+        EXPECT_TRUE(ended.empty());
+    }
+}
+
+TEST_F(StartPage, ClosingReportsTheOpenTimeAndEndsTheFirstRun) {
+    struct Row {
+        const char* what;
+        bool firstRun;
+        std::function<void(StartPageWgt&)> close;
+        std::vector<std::string> ended;
+    };
+    auto button = [](StartPageWgt& p) { p.findChild<QPushButton*>("btnClose")->click(); };
+    auto windowSystem = [](StartPageWgt& p) {
+        QCloseEvent close;
+        QApplication::sendEvent(p.windowHandle(), &close);
+    };
+    const Row rows[] = {
+        {"Close, first run", true, button, {"exit 0"}},
+        {"window-system close, first run", true, windowSystem, {"exit 0"}},
+        {"Close, splash", false, button, {}},
+        {"window-system close, splash", false, windowSystem, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearRecordedEvents();
+        ended.clear();
+        StartPageWgt page(nullptr, clock, clock);
+        page.setFirstRunMode(r.firstRun);
+        page.showPage();
+        clock.advanceSeconds(42);
+        processcontrol::setExitForTesting([this](int code) {
+            EXPECT_EQ(recordedEvents().size(), 1u) << "the open time is reported first";
+            ended.push_back("exit " + std::to_string(code));
+        });
+        r.close(page);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>({"ComboBox/Changed StartPageTime=42"}));
+        EXPECT_EQ(ended, r.ended);
+        if (!r.firstRun) {
+            EXPECT_FALSE(page.isVisible());
+        }
+    }
+}
+
+TEST_F(StartPage, ADpiChangeHidesThePageAndRestartsTheProgram) {
+    StartPageWgt page(nullptr, clock, clock);
+    page.showPage();
+    processcontrol::setDetachedStartForTesting([&](const QString& program, const QStringList& arguments) {
+        ended.push_back(std::string(page.isVisible() ? "visible" : "hidden") + ", start " + program.toStdString() +
+                        " [" + arguments.join(' ').toStdString() + "]");
+    });
+    page.onLogicalDPIChanged(144.0);
+    EXPECT_EQ(ended, std::vector<std::string>(
+                         {"hidden, start " + QCoreApplication::applicationFilePath().toStdString() + " []", "exit 0"}));
+}
+
+TEST_F(StartPage, HoverTipsSitCentredOverTheirButtons) {
+    StartPageWgt page(nullptr, clock, clock);
+    page.showPage();
+    for (const char* name : {"btnAdult", "btnStudent"}) {
+        SCOPED_TRACE(name);
+        auto* button = child<QPushButton>(page, name);
+        QWidget* tip = child<QWidget>(page, name == std::string("btnAdult") ? "widgetAdultTip" : "widgetStudentTip");
+        QEvent enter(QEvent::Enter);
+        EXPECT_TRUE(QApplication::sendEvent(button, &enter)) << "consumed";
+        ASSERT_TRUE(tip->isVisible());
+        // A button an odd number of pixels wider than the tip: half the (negative) difference is
+        // cut toward zero, so the tip lies half a pixel right of the middle, never left.
+        int wider = tip->width() + 41;
+        while (wider < button->minimumWidth()) wider += 2;
+        button->resize(wider, button->height());
+        QApplication::sendEvent(button, &enter);
+        const QPoint buttonAt = button->mapTo(tip->parentWidget(), QPoint(0, 0));
+        const int halfOfOddGap = (wider - tip->width() - 1) / 2;
+        EXPECT_EQ(tip->pos(), QPoint(buttonAt.x() + halfOfOddGap, buttonAt.y() - tip->height() + 5));
+        QEvent leave(QEvent::Leave);
+        EXPECT_TRUE(QApplication::sendEvent(button, &leave));
+        EXPECT_FALSE(tip->isVisible());
+    }
+}
+
+TEST_F(StartPage, ProgressBarPlacementStartUseAndShowPage) {
+    StartPageWgt page(nullptr, clock, clock);
+    EXPECT_EQ(page.pos(), QPoint((1920 - 884) / 2, (1040 - 582) / 2)) << "the free area's size, not its origin";
+
+    auto* bar = page.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(28, 549, 826, 10));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 0);
+    page.setProgress(40);
+    EXPECT_EQ(bar->value(), 40);
+
+    QString storedAtSignal;
+    QObject::connect(&page, &StartPageWgt::sigStartUse,
+                     [&] { storedAtSignal = storedValues().value("termsAgreed").toString(); });
+    page.onBtnStartUse();
+    EXPECT_EQ(storedAtSignal, "true");
+
+    EXPECT_FALSE(page.isVisible());
+    page.showPage();
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_TRUE(child<QWidget>(page, "widgetInner")->isVisible());
+}
+
+TEST_F(StartPage, AgreementLinksOpenViewersThatGoAfterTheirSignal) {
+    StartPageWgt page(nullptr, clock, clock);
+    page.move(300, 200);
+    gWindowPos = page.pos();
+    page.showPage();
+    for (const auto& [link, title] : {std::pair{"btnSoftwareLicense", "Software License Agreement"},
+                                      std::pair{"btnElseLicense", "Other Agreements"}}) {
+        SCOPED_TRACE(link);
+        child<QPushButton>(page, link)->click();
+        QList<SoftwareLicenseWgt*> viewers = page.findChildren<SoftwareLicenseWgt*>();
+        ASSERT_EQ(viewers.size(), 1);
+        QPointer<SoftwareLicenseWgt> first = viewers.first();
+        EXPECT_EQ(first->findChild<QLabel*>("labelTitle")->text(), title);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(first->pos(), QPoint(300, 200)) << "over the page";
+
+        // Used again, the link opens another viewer; the first one stays.
+        child<QPushButton>(page, link)->click();
+        EXPECT_EQ(page.findChildren<SoftwareLicenseWgt*>().size(), 2);
+        QPointer<SoftwareLicenseWgt> second = page.findChildren<SoftwareLicenseWgt*>().last();
+
+        second->findChild<QPushButton*>("btnOK")->click();
+        EXPECT_FALSE(second->isVisible());
+        EXPECT_FALSE(second.isNull()) << "released after its own signal has returned";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(second.isNull());
+        // The pointer was cleared: a second hide changes nothing.
+        if (link == std::string("btnSoftwareLicense")) {
+            page.onSoftwareLicenceWgtHide();
+        } else {
+            page.onElseLicenseWgtHide();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(first.isNull());
+        delete first;
+    }
+    page.onPrivacyWgtHide();  // no privacy viewer: nothing happens
+}
+
+}  // namespace
