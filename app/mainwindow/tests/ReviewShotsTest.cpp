@@ -3,11 +3,14 @@
 #include <functional>
 #include <memory>
 
-#include "MainWindowTestSupport.h"
+#include <QPushButton>
+
+#include "MainWindowFixture.h"
 #include "core/AppFonts.h"
 #include "core/CameraState.h"
 #include "core/StartupValues.h"
 #include "mainwindow/HealthReport.h"
+#include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "testing/ReviewShots.h"
 
@@ -26,7 +29,7 @@ TrayWgt* trayPanel(bool cameraOn)
     return panel;
 }
 
-class MainWindowReviewShots : public MainWindowTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+class MainWindowReviewShots : public MainWindowFixture, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
 
 TEST_P(MainWindowReviewShots, EveryWindow)
 {
@@ -41,6 +44,17 @@ TEST_P(MainWindowReviewShots, EveryWindow)
     gLanguageIndex = language.index;
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
+    // The window on each of its pages.
+    auto window = makeWindow();
+    for (const char* tab : {"btnRealTimeStatus", "btnStatistic", "btnRemindSetting"}) {
+        SCOPED_TRACE(tab);
+        window->findChild<QPushButton*>(tab)->click();
+        if (language.index == 0) {
+            const QStringList untranslated = senzo::testing::cjkTexts(*window);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(senzo::testing::saveReviewShot(*window, "mainwindow", std::string("TorvexSenzo_") + tab, language.file));
+    }
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
         std::unique_ptr<QWidget> w(s.make());

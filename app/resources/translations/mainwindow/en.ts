@@ -26,6 +26,48 @@ Yesterday's health report is ready.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>TorvexSenzo</source>
+        <translation>Torvex Senzo</translation>
+    </message>
+</context>
+<context>
+    <name>TorvexSenzo</name>
+    <message>
+        <source>实时状态</source>
+        <translation>Live status</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>Satisfaction survey</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;Sitting posture guide&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>后台运行</source>
+        <translation>Keep running in the background</translation>
+    </message>
+</context>
+<context>
     <name>TrayWgt</name>
     <message>
         <source>摄像头未开启…</source>

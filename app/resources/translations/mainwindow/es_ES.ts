@@ -26,6 +26,48 @@ el informe de salud de ayer está listo.</translation>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>TorvexSenzo</source>
+        <translation>Torvex Senzo</translation>
+    </message>
+</context>
+<context>
+    <name>TorvexSenzo</name>
+    <message>
+        <source>实时状态</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>Encuesta de satisfacción</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;Guía de postura correcta&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>后台运行</source>
+        <translation>Seguir en segundo plano</translation>
+    </message>
+</context>
+<context>
     <name>TrayWgt</name>
     <message>
         <source>摄像头未开启…</source>

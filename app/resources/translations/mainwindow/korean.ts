@@ -25,6 +25,48 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>TorvexSenzo</source>
+        <translation>Torvex Senzo</translation>
+    </message>
+</context>
+<context>
+    <name>TorvexSenzo</name>
+    <message>
+        <source>实时状态</source>
+        <translation>실시간 상태</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>통계</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>알림 설정</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>만족도 조사</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;바른 자세 가이드&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>后台运行</source>
+        <translation>백그라운드에서 실행</translation>
+    </message>
+</context>
+<context>
     <name>TrayWgt</name>
     <message>
         <source>摄像头未开启…</source>

@@ -25,6 +25,48 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>TorvexSenzo</source>
+        <translation>Torvex Senzo</translation>
+    </message>
+</context>
+<context>
+    <name>TorvexSenzo</name>
+    <message>
+        <source>实时状态</source>
+        <translation>即時狀態</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>數據統計</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>提醒偏好</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>滿意度調查</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;正確坐姿引導&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>后台运行</source>
+        <translation>背景執行</translation>
+    </message>
+</context>
+<context>
     <name>TrayWgt</name>
     <message>
         <source>摄像头未开启…</source>
