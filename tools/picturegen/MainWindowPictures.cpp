@@ -1,5 +1,7 @@
 #include "MainWindowPictures.h"
 
+#include "Palette.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
@@ -7,7 +9,8 @@
 
 namespace {
 
-const QColor kAccent(0, 180, 214);
+using picturegen::kAccentDeep;
+const QColor kControlGrey(116, 116, 116);
 
 // A white panel inside a transparent margin (part of the picture, which the windows allow for),
 // with a soft shadow and a hairline.
@@ -85,7 +88,7 @@ void drawHealthReport(QPainter& p, const QRectF& r, const QColor& c, const QStri
     p.save();
     p.translate(card.topLeft());
     p.scale(s, s);
-    const qreal stroke = 2.0;
+    const qreal stroke = picturegen::kLine;
     // The sheet, with its clip.
     const QRectF sheet(34, 34, 104, 128);
     p.setPen(Qt::NoPen);
@@ -109,7 +112,7 @@ void drawHealthReport(QPainter& p, const QRectF& r, const QColor& c, const QStri
     pulse.lineTo(sheet.left() + 62, sheet.top() + 72);
     pulse.lineTo(sheet.left() + 68, sheet.top() + 80);
     pulse.lineTo(sheet.right() - 14, sheet.top() + 80);
-    p.setPen(QPen(QColor(76, 201, 160), stroke * 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(picturegen::kGood, stroke * 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(pulse);
     // Three bars of the day's grades.
@@ -185,12 +188,12 @@ void drawRotation(QPainter& p, const QRectF& r, const QColor& c, const QString&)
 
 const std::map<QString, std::pair<PictureStyle, QColor>>& mainWindowStyles() {
     static const std::map<QString, std::pair<PictureStyle, QColor>> table = {
-        {QStringLiteral("trayframe"), {drawTrayFrame, kAccent}},
-        {QStringLiteral("pause"), {drawPause, kAccent}},
-        {QStringLiteral("play"), {drawPlay, kAccent}},
-        {QStringLiteral("healthreport"), {drawHealthReport, kAccent}},
-        {QStringLiteral("survey"), {drawSurvey, QColor(116, 116, 116)}},
-        {QStringLiteral("rotation"), {drawRotation, QColor(116, 116, 116)}},
+        {QStringLiteral("trayframe"), {drawTrayFrame, kAccentDeep}},
+        {QStringLiteral("pause"), {drawPause, kAccentDeep}},
+        {QStringLiteral("play"), {drawPlay, kAccentDeep}},
+        {QStringLiteral("healthreport"), {drawHealthReport, kAccentDeep}},
+        {QStringLiteral("survey"), {drawSurvey, kControlGrey}},
+        {QStringLiteral("rotation"), {drawRotation, kControlGrey}},
     };
     return table;
 }

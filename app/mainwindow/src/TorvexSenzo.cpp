@@ -23,6 +23,7 @@
 #include "engine/PostureSenzo.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
+#include "guides/NewGuideWgt.h"
 #include "mainwindow/DayRecordKeeper.h"
 #include "mainwindow/DayStats.h"
 #include "mainwindow/FrameRouter.h"
@@ -155,6 +156,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             if (startPage)
                 startPage->hide();
             gMainWindowAllowed = false;
+            runNewGuide();
         }
     } else if (cameraEnabled && ui->pageSettings->isAnyDetectionEnabled()) {
         gCameraManager.onSigOpenCamera();
@@ -659,6 +661,16 @@ void TorvexSenzo::onPostureGuideClosed()
     move(gWindowPos);
     if (!ui->pageSettings->isAnyDetectionEnabled())
         onSigCloseCamera();
+}
+
+void TorvexSenzo::runNewGuide()
+{
+    m_router->setTourRunning(true);  // results are dropped meanwhile
+    auto tour = std::make_unique<NewGuideWgt>(nullptr);
+    connect(tour.get(), &NewGuideWgt::sigNewGuidePageFinished, this, &TorvexSenzo::onNewGuidePageFinished);
+    tour->show();
+    m_tourFinished.wait();
+    m_router->setTourRunning(false);
 }
 
 void TorvexSenzo::onPostureGuidePageFinished()

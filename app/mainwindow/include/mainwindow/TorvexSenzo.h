@@ -147,6 +147,7 @@ private:
     void createObjects();
     void setupPages();
     TrayWgt* makeTrayPanel();
+    void runNewGuide();
     void pause(int ms);
     void rescaleToStartDpi();
 
