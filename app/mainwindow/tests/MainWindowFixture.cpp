@@ -2,28 +2,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <cstdlib>
-#include <filesystem>
 
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "core/Telemetry.h"
+#include "core/CameraState.h"
 #include "engine/CameraFlags.h"
-#include "engine/DistanceOptions.h"
 #include "mainwindow/TorvexSenzo.h"
-#include "settings/SettingPage.h"
-#include "trak/TrakRecord.h"
 
 int MainWindowFixture::criticalBoxes = 0;
 
 void MainWindowFixture::SetUp()
 {
     MainWindowTest::SetUp();
-    unsetenv("TRAK_FAIL_INITIALIZE");
-    std::filesystem::remove(trak::recordFilePath());
-    experienceImproveEnabled = true;
-    ASSERT_EQ(Telemetry::instance()->init(), 0);
+    gCameraRunning = false;
     storeValue(SettingKeys::everLaunched, true);
     storeValue(SettingKeys::cameraEnabled, false);
     gModelsReady = false;
@@ -48,13 +40,10 @@ void MainWindowFixture::SetUp()
     };
     TorvexSenzo::setCriticalMessageBoxForTesting([](QWidget*, const QString&, const QString&) { ++criticalBoxes; });
     TorvexSenzo::setPauseForTesting([this](int ms) { pauses.push_back(ms); });
-    SettingPage::setDistanceOptionsSourceForTesting(
-        [] { return recommendedDistanceOptions(ScreenMetrics{1, 1920, 1080, 96.0, 96.0}, std::string()); });
 }
 
 void MainWindowFixture::TearDown()
 {
-    SettingPage::setDistanceOptionsSourceForTesting(nullptr);
     TorvexSenzo::setPauseForTesting(nullptr);
     TorvexSenzo::setCriticalMessageBoxForTesting(nullptr);
     inferenceApi() = savedApi;

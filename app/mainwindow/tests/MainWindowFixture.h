@@ -1,7 +1,7 @@
 #pragma once
-// The main window in a clean world: a later launch (everLaunched stored) unless a test says,
-// no camera consent, the model start-up answered by fakes, the model-failure boxes counted, the
-// GUI thread's pauses recorded instead of slept, telemetry recording.
+// The main window in a clean world: a later launch (everLaunched stored) unless a test says, no
+// camera consent stored and no camera running, the model start-up answered by fakes, the
+// model-failure boxes counted, the GUI thread's pauses recorded instead of slept.
 
 #include <memory>
 #include <vector>

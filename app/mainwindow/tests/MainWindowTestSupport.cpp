@@ -2,16 +2,46 @@
 
 #include <QSettings>
 #include <cstdlib>
-#include <memory>
 
-#include "core/CameraState.h"
+#include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
+#include "engine/DistanceOptions.h"
 #include "engine/FrameResult.h"
+#include "mainwindow/Snooze.h"
+#include "settings/SettingPage.h"
 #include "testing/TestPaths.h"
+#include "trak/TrakRecord.h"
 #include "voice/VoicePlayer.h"
+
+QStringList recordedTelemetry(const std::string& key) {
+    QStringList values;
+    for (const trak::RecordedEvent& e : trak::readRecordedEvents())
+        for (const auto& [k, v] : e.pairs)
+            if (k == key) values << QString::fromStdString(v);
+    return values;
+}
+
+int switchStatusReports() {
+    int reports = 0;
+    for (const trak::RecordedEvent& e : trak::readRecordedEvents())
+        if (e.category == "Switch" && e.action == "Status" && !e.pairs.empty() && e.pairs[0].first.rfind("RestRemind_", 0) == 0)
+            ++reports;
+    return reports;
+}
+
+QString activeSwitches() {
+    QString s;
+    s += activeSettings.restCalculateEnabled ? 'r' : '-';
+    s += activeSettings.distanceCalculateEnabled ? 'd' : '-';
+    s += activeSettings.postureCalculateEnabled ? 'p' : '-';
+    s += activeSettings.attentionCalculateEnabled ? 'a' : '-';
+    s += activeSettings.fatigueCalculateEnabled ? 'f' : '-';
+    return s;
+}
 
 namespace {
 
@@ -23,48 +53,86 @@ public:
 
 }  // namespace
 
-void MainWindowTest::SetUp()
-{
-    const auto userRoot = senzo::testing::makeTempDir("user-registry");
-    const auto machineRoot = senzo::testing::makeTempDir("machine-registry");
-    setenv("SENZO_USER_REGISTRY_ROOT", userRoot.c_str(), 1);
-    setenv("SENZO_MACHINE_REGISTRY_ROOT", machineRoot.c_str(), 1);
-    dataFolder = senzo::testing::makeTempDir("data");
-    gDataDir = dataFolder.string();
+MainWindowTest::MainWindowTest() = default;
+MainWindowTest::~MainWindowTest() = default;
+
+void MainWindowTest::SetUp() {
+    unsetenv("TRAK_FAIL_INITIALIZE");
+    std::filesystem::remove(trak::recordFilePath());
+    experienceImproveEnabled = true;
+    ASSERT_EQ(Telemetry::instance()->init(), 0);
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
 
-    resetWatcherSettings();
-    adultMode = true;
-    cameraEnabled = false;
-    gCameraRunning = false;
-    gCameraFailed = false;
-    gFastMode = false;
-    gMainWindowAllowed = true;
-    gLanguageIndex = 0;
-    gScaleFactor = 1.0;
-    gWindowPos = QPoint(100, 100);
+    machineRoot = senzo::testing::makeTempDir("machine");
+    setenv("SENZO_MACHINE_REGISTRY_ROOT", machineRoot.c_str(), 1);
+    setenv("SENZO_USER_REGISTRY_ROOT", senzo::testing::makeTempDir("user").c_str(), 1);
+    dataFolder = senzo::testing::makeTempDir("data");
+    gDataDir = dataFolder.string();
     displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
     platform::setDisplaysForTesting(&displays);
+    platform::setSessionPowerForTesting(&power);
+
+    gLanguageIndex = 0;
+    gScaleFactor = 1.0;
+    gCameraCapturePeriod = 1000;
+    cameraEnabled = true;
+    gCameraRunning = true;
+    gCameraFailed = false;
+    gAioSkuFlag = false;
+    autoStartEnabled = false;
+    adultMode = true;
+    snoozeInForce = false;
+    snoozeUnplugin = true;
+    snoozeExMonitor = true;
+    canPowerUnPluginHintShow = true;
+    canExMonitorConnectHintShow = true;
+    MoreScreenStatus = false;
+    onACPower = true;
+    batterySnoozeActive = false;
+    monitorSnoozeActive = false;
+    externalMonitorConnected = false;
+    gStartedByCompanion = false;
+    gCompanionCommand = 0;
+    gCompanionSettingsPage = 0;
+    gFastMode = false;
+    gMainWindowAllowed = true;
+    gWindowPos = QPoint(100, 100);
+
+    adultSettings = FeatureSettings::adultDefaults();
+    adultSettings.attentionCalculateEnabled = true;
+    childSettings = FeatureSettings::childDefaults();
+    buildSnoozedSettings();
+    SettingsStore().selectActiveSettings();
+    SettingPage::setDistanceOptionsSourceForTesting(
+        [] { return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string()); });
     VoicePlayer::setSoundFactoryForTesting([](const QUrl&) { return std::make_unique<SilentSound>(); });
     VoicePlayer::instance()->clearQueue();
-    FrameResult drop;
-    while (tryPopFrameResult(drop)) {
+    FrameResult waiting;
+    while (tryPopFrameResult(waiting)) {
     }
 }
 
-void MainWindowTest::TearDown()
-{
+void MainWindowTest::TearDown() {
+    page_.reset();
     VoicePlayer::instance()->clearQueue();
     VoicePlayer::setSoundFactoryForTesting(nullptr);
+    SettingPage::setDistanceOptionsSourceForTesting(nullptr);
+    platform::setSessionPowerForTesting(nullptr);
     platform::setDisplaysForTesting(nullptr);
 }
 
-QVariant MainWindowTest::storedValue(const char* key)
-{
+SettingPage& MainWindowTest::page() {
+    if (!page_) {
+        page_ = std::make_unique<SettingPage>();
+        page_->refreshFromSettings();
+    }
+    return *page_;
+}
+
+QVariant MainWindowTest::storedValue(const char* key) {
     return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(QString::fromLatin1(key));
 }
 
-void MainWindowTest::storeValue(const char* key, const QVariant& value)
-{
+void MainWindowTest::storeValue(const char* key, const QVariant& value) {
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(QString::fromLatin1(key), value);
 }

@@ -99,6 +99,7 @@ TEST_F(SinkAdapter, PromptsGoToTheVoicePlayerByNumber)
 
 TEST_F(SinkAdapter, ARealDistanceWatcherShowsTheRealPopupAndQueuesItsPrompt)
 {
+    activeSettings.distanceVoiceEnabled = true;
     DistanceSenzo watcher(adapter, adapter, clock);
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
         watcher.check(25);
