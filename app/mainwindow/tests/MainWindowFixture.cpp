@@ -1,0 +1,69 @@
+#include "MainWindowFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/CameraState.h"
+#include "engine/CameraFlags.h"
+#include "mainwindow/TorvexSenzo.h"
+
+int MainWindowFixture::criticalBoxes = 0;
+
+void MainWindowFixture::SetUp()
+{
+    MainWindowTest::SetUp();
+    gCameraRunning = false;
+    storeValue(SettingKeys::everLaunched, true);
+    storeValue(SettingKeys::cameraEnabled, false);
+    gModelsReady = false;
+    criticalBoxes = 0;
+    savedApi = inferenceApi();
+    InferenceApi& api = inferenceApi();
+    static int handle = 0;
+    api.createUpperBodyPose = [this](const std::string&, const std::string&, std::int32_t* status, const char*,
+                                     const char*, const char*) {
+        *status = modelsFail ? 20000 : 0;
+        return reinterpret_cast<UpperBodyPoseHandle>(&handle);
+    };
+    api.createHeadPose = [](const std::string&, const std::string&, std::int32_t* status, const char*, const char*,
+                            const char*) {
+        *status = 0;
+        return reinterpret_cast<HeadPoseHandle>(&handle);
+    };
+    api.createEyeMouth = [](const std::string&, const std::string&, std::int32_t* status, const std::string&,
+                            const std::string&, const char*, const std::string&) {
+        *status = 0;
+        return reinterpret_cast<EyeMouthDetectHandle>(&handle);
+    };
+    TorvexSenzo::setCriticalMessageBoxForTesting([](QWidget*, const QString&, const QString&) { ++criticalBoxes; });
+    TorvexSenzo::setPauseForTesting([this](int ms) { pauses.push_back(ms); });
+}
+
+void MainWindowFixture::TearDown()
+{
+    TorvexSenzo::setPauseForTesting(nullptr);
+    TorvexSenzo::setCriticalMessageBoxForTesting(nullptr);
+    inferenceApi() = savedApi;
+    MainWindowTest::TearDown();
+}
+
+std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow)
+{
+    auto window = std::make_unique<TorvexSenzo>(nullptr, showWindow, nullptr, clock, clock);
+    if (showWindow)
+        window->show();
+    window->move(gWindowPos);
+    return window;
+}
+
+void MainWindowFixture::waitForModels()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!gModelsReady && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(gModelsReady);
+}
