@@ -1,7 +1,9 @@
 #include "ProgramTestSupport.h"
 
+#include <QSettings>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "platform/WindowMessages.h"
@@ -44,6 +46,9 @@ bool PrivateDesktop::start(std::string* why) {
     setenv("DBUS_SESSION_BUS_ADDRESS", session_.address().c_str(), 1);
     setenv("SENZO_DRM_DIR", (root / "drm").c_str(), 1);
     setenv("SENZO_CAMERA_BACKEND", "demo", 1);
+    // Offscreen, whatever display the machine has.
+    unsetenv("DISPLAY");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SENZO_DEMO_SCENE", scene_.c_str(), 1);
     // The program's own telemetry record, apart from anything the test process writes.
     setenv("TRAK_RECORD_FILE", (root / "trak.jsonl").c_str(), 1);
@@ -107,5 +112,30 @@ std::filesystem::path settingsFile() {
 }
 
 std::filesystem::path dataDir() { return std::filesystem::path(environment("XDG_CONFIG_HOME")) / "TorvexSenzo"; }
+
+void seedSettings(const std::vector<std::pair<std::string, std::string>>& values) {
+    QSettings settings("Torvex", "TorvexSenzo");
+    for (const auto& [key, value] : values) settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string id = entry.path().filename();
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // pid (comm) state ppid ...; comm may hold spaces and parentheses.
+        const auto open = text.find('('), close = text.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        const std::string comm = text.substr(open + 1, close - open - 1);
+        char state = 0;
+        pid_t ppid = 0;
+        if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
+        if (ppid == parent && comm == name.substr(0, 15) && state != 'Z') found.push_back(std::stoi(id));
+    }
+    return found;
+}
 
 }  // namespace programtest

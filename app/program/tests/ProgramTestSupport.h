@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Process.h"
@@ -71,5 +72,11 @@ std::filesystem::path settingsFile();
 
 // The data folder the program makes for its record files.
 std::filesystem::path dataDir();
+
+// Stores settings as the program reads them (QSettings("Torvex", "TorvexSenzo")).
+void seedSettings(const std::vector<std::pair<std::string, std::string>>& values);
+
+// The running processes whose parent is `parent` and whose executable is named `name`.
+std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
 
 }  // namespace programtest
