@@ -24,14 +24,23 @@
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
 #include "guides/NewGuideWgt.h"
+#include "guides/SwivoxModeWgt.h"
+#include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/DayRecordKeeper.h"
 #include "mainwindow/DayStats.h"
 #include "mainwindow/FrameRouter.h"
 #include "mainwindow/HealthReportSchedule.h"
+#include "mainwindow/MainWindowMessages.h"
+#include "mainwindow/PowerProcessor.h"
+#include "mainwindow/RegMonitorClass.h"
 #include "mainwindow/ReminderSinkAdapter.h"
+#include "mainwindow/ScreenManager.h"
+#include "mainwindow/SystemWiring.h"
+#include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TrayWgt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Displays.h"
+#include "platform/SessionPower.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
@@ -58,8 +67,11 @@ const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png
 }  // namespace
 
 // The window's side of the pieces it feeds: where frame results go, what the day record reads of
-// the pages, what the health report schedule asks of the window.
-class TorvexSenzo::Links : public FrameTargets, public DayRecordPages, public HealthReportHost {
+// the pages, what the health report schedule and the device-mode handler ask of the window.
+class TorvexSenzo::Links : public FrameTargets,
+                           public DayRecordPages,
+                           public HealthReportHost,
+                           public ConvertibleModeParts {
 public:
     explicit Links(TorvexSenzo& w) : w(w) {}
 
@@ -112,6 +124,10 @@ public:
     bool loadYesterdayReport() override { return w.ui->pageDataStatistics->showYesterdayReport(); }
     void openReportArea() override { w.ui->btnStatistic->click(); }
 
+    // ConvertibleModeParts
+    bool isMasterOn() const override { return w.m_trayPanel->isMasterOn(); }
+    void closeCamera() override { w.ui->pageRealTimeStatus->CloseCamera(); }
+
 private:
     TorvexSenzo& w;
 };
@@ -162,9 +178,16 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
         gCameraManager.onSigOpenCamera();
     }
     ui->pageSettings->refreshFromSettings();
+    checkPower();
+    createScreenManager();
     m_dayRecords->readTodaySlots();
     checkEveningReport();
+    // The update check comes with the exit path.
     m_workTime->start();
+    m_companion->initAtStartup(m_mayRunCommand);
+    // The window on the message bus, where the companion and a second start find it; the session,
+    // power and display rows come with the exit path.
+    m_messages = std::make_unique<MainWindowMessages>(m_companion.get());
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
     gMainWindowAllowed = true;
     if (!showWindow && canAutoRunHintShow) {
@@ -178,10 +201,20 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             m_runningNotice->showMessage(false);
     }
     checkMorningReport();
+    if (gConvertibleModel)
+        watchDeviceMode();
 }
 
 TorvexSenzo::~TorvexSenzo()
 {
+    // The device-mode thread is joined before what its handler acts on goes; the message window
+    // before the channel it hands messages to.
+    m_regMonitor.reset();
+    m_deviceMode.reset();
+    m_swivox.reset();
+    m_messages.reset();
+    m_screens.reset();
+    m_power.reset();
     // What the window owns, in the order the exit path deletes it; the reminder windows go right
     // after the last watcher that uses them.
     m_workTime.reset();
@@ -212,6 +245,7 @@ TorvexSenzo::~TorvexSenzo()
     delete m_userSetting;
     m_feedback.reset();
     m_reports.reset();
+    m_companion.reset();
 }
 
 void TorvexSenzo::initMembers()
@@ -279,6 +313,13 @@ void TorvexSenzo::createObjects()
     connect(&camera, &CameraManager::sigComputerShutDown2, this, &TorvexSenzo::onExitAppAction);
     connect(&camera, &CameraManager::sigCameraOpenFailed2, this, &TorvexSenzo::onCameraOpenFailed);
     connect(&camera, &CameraManager::sigNoCamera2, this, &TorvexSenzo::ClearUiData);
+
+    m_companion = std::make_unique<TindrellCommunicator>(ui->pageSettings);
+    connect(m_companion.get(), &TindrellCommunicator::sigShowPageSettings, this, &TorvexSenzo::onBtnSettingsClicked);
+    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetPosture, this,
+            &TorvexSenzo::onPostureCalculateEnableChanged);
+    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetDistance, this,
+            &TorvexSenzo::onDistanceCalculateEnableChanged);
 
     m_workTime = std::make_unique<WorkTimeManager>(m_clock, m_local);
     connect(m_workTime.get(), &WorkTimeManager::SigOneMinute, this, &TorvexSenzo::onWorkTimerOut);
@@ -369,6 +410,45 @@ bool TorvexSenzo::readSettings()
 void TorvexSenzo::WriteSettings() { SettingsStore().writeAll(); }
 
 void TorvexSenzo::onSigModelInitDone(bool ok) { ::onSigModelInitDone(ok, this, g_criticalBox); }
+
+// Power, screens and the convertible's device mode
+
+void TorvexSenzo::checkPower()
+{
+    if (!m_power) {
+        m_power = std::make_unique<PowerProcessor>();
+        connectPowerProcessor(*m_power, *ui->pageSettings, *m_companion);
+        connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
+        connect(&platform::sessionPower(), &platform::SessionPower::powerStatusChanged, this,
+                &TorvexSenzo::checkPower);
+    }
+    m_power->checkPowerStatus();
+}
+
+void TorvexSenzo::createScreenManager()
+{
+    m_screens = std::make_unique<ScreenManager>();
+    connectScreenManager(*m_screens, *ui->pageSettings, *m_companion);
+    m_screens->onCheckScreen();
+}
+
+void TorvexSenzo::watchDeviceMode()
+{
+    m_swivox = std::make_unique<SwivoxModeWgt>(nullptr);
+    m_deviceMode = std::make_unique<ConvertibleModeHandler>(*ui->pageSettings, *m_swivox, *m_links);
+    m_regMonitor = std::make_unique<RegMonitorClass>();
+    // The monitor's thread wakes the GUI thread, which reads the mode itself.
+    connect(m_regMonitor.get(), &RegMonitorClass::RegistryChange, this, &TorvexSenzo::SwivoChangMode,
+            Qt::QueuedConnection);
+    m_regMonitor->start(QThread::InheritPriority);
+    SwivoChangMode();
+}
+
+void TorvexSenzo::SwivoChangMode()
+{
+    if (m_deviceMode)
+        m_deviceMode->SwivoChangMode();
+}
 
 // Pages and window behaviour
 
@@ -500,6 +580,8 @@ void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
         m_distance->hideRemindWgt();
     if (m_attention)
         m_attention->hideRemindWgt();
+    if (m_power)
+        m_power->hideNotices();
     ui->pageRealTimeStatus->hideFatigueRemind();
 }
 

@@ -20,6 +20,7 @@
 class AttentionRealTimeMonitor;
 class AttentionSenzo;
 class CameraOpenFailedWgt;
+class ConvertibleModeHandler;
 class DayRecordKeeper;
 class DayRecordStore;
 class DayStats;
@@ -30,13 +31,19 @@ class FeedBackWgt;
 class FrameRouter;
 class HealthReportSchedule;
 class LightSenzo;
+class MainWindowMessages;
+class PowerProcessor;
 class PostureGradeStats;
 class PostureSenzo;
 class QButtonGroup;
+class RegMonitorClass;
 class ReminderSinkAdapter;
 class RunningMessageBox;
+class ScreenManager;
 class StartPageWgt;
+class SwivoxModeWgt;
 class TimeSenzo;
+class TindrellCommunicator;
 class TrayWgt;
 class UserSettingWgt;
 class WidgetMoveEventProcessor;
@@ -77,6 +84,12 @@ public:
     AttentionRealTimeMonitor* attentionMonitor() const { return m_attentionMonitor.get(); }
     FatigueRealTimeMonitor* fatigueMonitor() const { return m_fatigueMonitor.get(); }
     DayStats* dayStats() const { return m_dayStats.get(); }
+    TindrellCommunicator* companion() const { return m_companion.get(); }
+    PowerProcessor* powerProcessor() const { return m_power.get(); }
+    ScreenManager* screenManager() const { return m_screens.get(); }
+    MainWindowMessages* messageWindow() const { return m_messages.get(); }
+    SwivoxModeWgt* convertibleNotice() const { return m_swivox.get(); }
+    RegMonitorClass* deviceModeMonitor() const { return m_regMonitor.get(); }
     bool traySplashPending() const { return m_traySplashPending; }
     bool postureGuideFinished() const { return m_postureGuideFinished.isSet(); }
     bool deferredStartNotice() const { return m_deferredStartNotice; }
@@ -87,6 +100,10 @@ public:
     void checkEveningReport();
     void checkMorningReport();
     bool readSettings();
+    // Creates the power processor on first use, then asks for the AC line status; again at every
+    // change of it.
+    void checkPower();
+    void createScreenManager();
 
 signals:
     void SigComputerLocked(bool locked);
@@ -119,6 +136,7 @@ public slots:
     void onComputerShutDown();
 
     void onSigModelInitDone(bool ok);
+    void SwivoChangMode();
     void onPassHealthReport(bool evening);
     void WriteSettings();
 
@@ -150,6 +168,7 @@ private:
     void runNewGuide();
     void pause(int ms);
     void rescaleToStartDpi();
+    void watchDeviceMode();
 
     std::unique_ptr<Ui::TorvexSenzo> ui;
     const ProgramClock& m_clock;
@@ -157,6 +176,13 @@ private:
     std::unique_ptr<Links> m_links;
 
     std::unique_ptr<ReminderSinkAdapter> m_sinks;
+    std::unique_ptr<TindrellCommunicator> m_companion;
+    std::unique_ptr<PowerProcessor> m_power;
+    std::unique_ptr<ScreenManager> m_screens;
+    std::unique_ptr<MainWindowMessages> m_messages;
+    std::unique_ptr<SwivoxModeWgt> m_swivox;
+    std::unique_ptr<ConvertibleModeHandler> m_deviceMode;
+    std::unique_ptr<RegMonitorClass> m_regMonitor;
     std::unique_ptr<TimeSenzo> m_time;
     std::unique_ptr<DistanceSenzo> m_distance;
     std::unique_ptr<PostureSenzo> m_posture;
