@@ -16,6 +16,7 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "guides/RingAndDisc.h"
 #include "guides/StudentGuideStart.h"
 #include "guides/StudentGuideTimer.h"
 #include "guides/StudentPostureGuideSenzo.h"
@@ -185,11 +186,14 @@ TEST_F(ChildGuide, TheStartWindowsDiscHasAHairlineOutline) {
     image.fill(Qt::transparent);
     start.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     const QColor grey(224, 224, 224);
-    const int y = 290;  // the middle row of ring and disc
-    EXPECT_TRUE(nearColour(image.pixelColor(217, y), grey)) << "the ring's 3 px pen";
-    EXPECT_FALSE(nearColour(image.pixelColor(226, y), grey)) << "a 1 px outline covers only half of this pixel";
-    EXPECT_TRUE(nearColour(image.pixelColor(228, y), QColor(100, 222, 210), 8)) << "the disc's gradient";
-    EXPECT_TRUE(nearColour(image.pixelColor(215, y), QColor(242, 248, 255))) << "the page colour outside";
+    const int y = guides::kRingTop + guides::kRingDiameter / 2;  // the middle row of ring and disc
+    const int ringLeft = (start.width() - guides::kRingDiameter) / 2;
+    const int discLeft = (start.width() - guides::kDiscDiameter) / 2;
+    EXPECT_TRUE(nearColour(image.pixelColor(ringLeft, y), grey)) << "the ring's 3 px pen";
+    EXPECT_TRUE(nearColour(image.pixelColor(ringLeft - 1, y), grey)) << "the ring's 3 px pen";
+    EXPECT_FALSE(nearColour(image.pixelColor(discLeft - 1, y), grey)) << "a 1 px outline covers only half of this pixel";
+    EXPECT_TRUE(nearColour(image.pixelColor(discLeft + 3, y), QColor(100, 222, 210), 8)) << "the disc's gradient";
+    EXPECT_TRUE(nearColour(image.pixelColor(ringLeft - 4, y), QColor(242, 248, 255))) << "the page colour outside";
 }
 
 // The three windows drag by their top 100 pixels and leave the position for the next window.
@@ -326,12 +330,12 @@ TEST_F(ChildGuide, ControllerStates) {
          {'-', '-', '-', 1, 0, 0}},
         {"first-run game Close ends the program", {showStart, waitForCamera, cameraRuns, start, countDown, closeGame},
          {'-', '-', 's', 0, 0, 0}},
-        {"restart", {restart}, {'-', '-', 's', 0, 0, 0}},
+        {"restart", {withCamera, restart}, {'-', '-', 's', 0, 0, 0}},
         {"restart without camera", {noCamera, restart, withCamera}, {'-', '-', 's', 0, 1, 0}},
-        {"restart, Close", {restart, closeGame, frames}, {'-', '-', 'h', 0, 0, 1}},
-        {"restart, Close, restart", {restart, closeGame, restart}, {'-', '-', 's', 0, 0, 1}},
-        {"restart, failed, Try again", {restart, fail, finish}, {'-', '-', 's', 0, 0, 0}},
-        {"restart, passed, Finish", {restart, pass, finish}, {'-', '-', '-', 1, 0, 0}},
+        {"restart, Close", {withCamera, restart, closeGame, frames}, {'-', '-', 'h', 0, 0, 1}},
+        {"restart, Close, restart", {withCamera, restart, closeGame, restart}, {'-', '-', 's', 0, 0, 1}},
+        {"restart, failed, Try again", {withCamera, restart, fail, finish}, {'-', '-', 's', 0, 0, 0}},
+        {"restart, passed, Finish", {withCamera, restart, pass, finish}, {'-', '-', '-', 1, 0, 0}},
     };
     for (const ControllerRow& row : rows) {
         SCOPED_TRACE(row.name);
