@@ -267,3 +267,35 @@ TEST_F(PositioningGuide, TheNoticeIsCentredInScaledUnitsAndItsDragIsNotStored) {
 }
 
 }  // namespace
+
+// Pictures of the positioning guide at its three steps and of the notice, in English and
+// simplified Chinese, for a reviewer to open (build/review/views/).
+namespace {
+
+class PositioningReview : public ViewsTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+
+QWidget* guideAt(int step) {
+    auto* g = new RealTimeGuide;
+    for (int i = 0; i < step; ++i) g->onBtnSureClicked();
+    g->setFrameResult(faceAt(400));
+    g->grab();
+    return g;
+}
+
+TEST_P(PositioningReview, EveryWindow) {
+    const senzo::testing::UiLanguage language = GetParam();
+    gLanguageIndex = language.index;
+    senzo::testing::ScopedTranslation translation(language.file);
+    ASSERT_TRUE(translation.loaded());
+    senzo::testing::saveReviewShots({{"RealTimeGuide_step0", [] { return guideAt(0); }},
+                                     {"RealTimeGuide_step1", [] { return guideAt(1); }},
+                                     {"RealTimeGuide_step2", [] { return guideAt(2); }},
+                                     {"NoPeopleWgt", [] { return new NoPeopleWgt; }}},
+                                    "views", language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PositioningReview,
+                         ::testing::Values(senzo::testing::kUiLanguages[0], senzo::testing::kUiLanguages[1]),
+                         senzo::testing::UiLanguageName());
+
+}  // namespace
