@@ -252,6 +252,8 @@ void StudentPostureGuide::endGame() {
         stars = 0;
         ui->labelFinishText1->setFont(QFont(QStringLiteral("Microsoft YaHei"), 10, 75));
         ui->labelFinishText1->setText(tr("Failed"));
+        ui->labelFinishText1->adjustSize();
+        ui->labelFinishText1->move((W - ui->labelFinishText1->width()) / 2, 170);
         QLabel* advice = ui->labelFinishText2;
         advice->setText(tr("Adjust your sitting posture again "));
         advice->adjustSize();

@@ -419,7 +419,7 @@ Update now?</translation>
     </message>
     <message>
         <source>Adjust your sitting posture again </source>
-        <translation>Adjust your sitting posture and play again</translation>
+        <translation>Sit up straight and play again</translation>
     </message>
     <message>
         <source>Try again</source>
