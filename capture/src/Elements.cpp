@@ -9,13 +9,31 @@
 
 namespace camgrab {
 
+bool RateWindow::pass(std::uint64_t now) {
+    const std::uint64_t last = lastPass_.load();
+    if (last != kNone && now - last < intervalMs_)
+        return false;
+    lastPass_.store(now);
+    return true;
+}
+
+bool RateWindow::refuses(std::uint64_t now) const {
+    const std::uint64_t last = lastPass_.load();
+    return last != kNone && now - last < intervalMs_;
+}
+
 bool Senzo444::init(const void* params) {
     params_ = params ? *static_cast<const SelectorParams*>(params) : SelectorParams{};
     counter_ = 0;
-    lastPass_.reset();
+    const bool interval = params_.intervalMs != 0 && params_.intervalMs != ~0ULL;
+    window_ = interval ? std::make_shared<RateWindow>(params_.intervalMs) : nullptr;
     passed_ = false;
     held_ = FrameHandle{};
     return true;
+}
+
+std::shared_ptr<const RateWindow> Senzo444::rateWindow() const {
+    return params_.everyNth <= 0 && !params_.predicate ? window_ : nullptr;
 }
 
 bool Senzo444::push(FrameHandle& frame) {
@@ -25,13 +43,8 @@ bool Senzo444::push(FrameHandle& frame) {
         return false;
     if (params_.everyNth > 0 && counter_ % static_cast<std::uint64_t>(params_.everyNth) == 0)
         passed_ = true;
-    if (!passed_ && params_.intervalMs != 0 && params_.intervalMs != ~0ULL) {
-        const std::uint64_t now = nowMs();
-        if (!lastPass_ || now - *lastPass_ >= params_.intervalMs) {
-            lastPass_ = now;
-            passed_ = true;
-        }
-    }
+    if (!passed_ && window_ && window_->pass(nowMs()))
+        passed_ = true;
     if (!passed_ && params_.predicate && params_.predicate(frame.header))
         passed_ = true;
     if (passed_)

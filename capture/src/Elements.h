@@ -3,9 +3,23 @@
 
 #include "Pipeline.h"
 
-#include <optional>
-
 namespace camgrab {
+
+// The interval rule of a selector: a frame passes when the interval has gone by since the last
+// one that passed (the first always passes).
+class RateWindow {
+public:
+    explicit RateWindow(std::uint64_t intervalMs) : intervalMs_(intervalMs) {}
+    // A frame pushed at `now`: true when it passes, which starts the next interval.
+    bool pass(std::uint64_t now);
+    // Whether a frame at `now` would be refused, without changing anything.
+    bool refuses(std::uint64_t now) const;
+
+private:
+    static constexpr std::uint64_t kNone = ~0ULL;  // nothing has passed yet
+    const std::uint64_t intervalMs_;
+    std::atomic<std::uint64_t> lastPass_{kNone};
+};
 
 class Senzo444 : public Senzo22 {
 public:
@@ -16,11 +30,14 @@ public:
     bool push(FrameHandle& frame) override;
     bool pull(FrameHandle& out) override;
     std::uint64_t intervalMs() const { return params_.intervalMs; }
+    // The interval rule when it is the selector's only rule (what it refuses is then known
+    // before a frame reaches it); null otherwise.
+    std::shared_ptr<const RateWindow> rateWindow() const;
 
 private:
     SelectorParams params_;
     std::uint64_t counter_ = 0;
-    std::optional<std::uint64_t> lastPass_;  // none: no frame has passed by interval yet
+    std::shared_ptr<RateWindow> window_;  // null: no interval rule
     bool passed_ = false;
     FrameHandle held_;
 };

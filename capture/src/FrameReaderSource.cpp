@@ -128,6 +128,11 @@ void FrameReaderSource::signalStop() {
         credits_.post();
 }
 
+void FrameReaderSource::watchRate(std::shared_ptr<const RateWindow> window) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    rate_ = std::move(window);
+}
+
 void FrameReaderSource::stop() {
     if (running_)
         signalStop();
@@ -179,23 +184,29 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
     const auto geometry = fixFrameSize(width, height, size, pool->bufferSize() - sizeof(Senzo33));
     if (!geometry)
         return giveCredit();
+    bool queued = false;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         if (!running_)
             return giveCredit();
-        while (!queue_.empty() && queue_.size() >= static_cast<std::size_t>(std::max(0, params_.maxQueued))) {
-            pool->release(queue_.front());
-            queue_.pop_front();
+        if (!rate_ || !rate_->refuses(nowMs())) {
+            while (!queue_.empty() && queue_.size() >= static_cast<std::size_t>(std::max(0, params_.maxQueued))) {
+                pool->release(queue_.front());
+                queue_.pop_front();
+            }
+            PoolBuffer* b = copyIntoPool(*pool, code, geometry->width, geometry->height, data, size);
+            if (!b)
+                return giveCredit();
+            queue_.push_back(b);
+            queued = true;
         }
-        PoolBuffer* b = copyIntoPool(*pool, code, geometry->width, geometry->height, data, size);
-        if (!b)
-            return giveCredit();
-        queue_.push_back(b);
     }
     width_ = geometry->width;
     height_ = geometry->height;
     code_ = code;
-    if (running_)
+    if (!queued)
+        giveCredit();
+    else if (running_)
         frames_.post();
     if (params_.pacingRate >= 1) {
         const std::uint64_t now = nowMs();

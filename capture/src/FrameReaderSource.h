@@ -3,6 +3,7 @@
 // copied into pooled buffers and queued (at most four, bounded by credits); the reader thread is
 // paced to the configured rate; each pull hands out the oldest queued frame.
 
+#include "Elements.h"
 #include "Pipeline.h"
 #include "framereader/Framepump.h"
 
@@ -73,6 +74,10 @@ public:
     // Wakes a waiting pull and a reader thread waiting for a credit.
     void signalStop();
 
+    // The rate rule of the selector that sees every frame this source gives out: a frame it
+    // would refuse on arrival is not copied (it still counts for the size and the pacing).
+    void watchRate(std::shared_ptr<const RateWindow> window);
+
     std::int32_t lastWidth() const { return width_; }
     std::int32_t lastHeight() const { return height_; }
     std::int32_t lastCode() const { return code_; }
@@ -100,6 +105,7 @@ private:
     CountingSemaphore credits_;
     std::atomic<bool> running_{false};
     std::atomic<std::uint64_t> pacingStamp_{0};
+    std::shared_ptr<const RateWindow> rate_;  // guarded by queueMutex_
     bool scenarioStarted_ = false;
 };
 

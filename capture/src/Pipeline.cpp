@@ -1,5 +1,6 @@
 #include "Pipeline.h"
 
+#include "Elements.h"
 #include "FrameReaderSource.h"
 
 #include <algorithm>
@@ -222,8 +223,13 @@ bool buildElements(Library& lib, Pipeline& p) {
     SelectorParams rate;
     const int fps = std::max<std::int32_t>(1, t[CCC_OUT_FPS]);
     rate.intervalMs = static_cast<std::uint64_t>(1000.0 / fps);
-    if (!initElement(p.create("Senzo444"), &rate))
+    Senzo22* rateSelector = p.create("Senzo444");
+    if (!initElement(rateSelector, &rate))
         return false;
+    // Element 1 lets every frame through, so what the rate refuses is known when a frame arrives.
+    auto* frameSource = dynamic_cast<FrameReaderSource*>(source);
+    if (auto* selector = dynamic_cast<Senzo444*>(rateSelector); selector && frameSource)
+        frameSource->watchRate(selector->rateWindow());
 
     const bool sameSize = t[CCC_SRC_WIDTH] == t[CCC_OUT_WIDTH] && t[CCC_SRC_HEIGHT] == t[CCC_OUT_HEIGHT];
     const bool convert = t[CCC_OUT_FORMAT] == kCodeBgr24 || t[CCC_OUT_FORMAT] != t[CCC_SRC_FORMAT] || !sameSize;

@@ -332,3 +332,48 @@ TEST(CamgrabTable, IndexesAndDefaults) {
     stop_camera_pipeline();  // nothing running: nothing happens
     EXPECT_EQ(get_camera_status(), 0);
 }
+
+TEST(CamgrabSource, AFrameTheRateWouldRefuseIsNotCopied) {
+    FakeTime time;
+    fakeNow = 5'000;
+    FedSource fed;  // credit mode, pacing 5
+    Senzo444 rate;
+    SelectorParams every200;
+    every200.intervalMs = 200;
+    ASSERT_TRUE(rate.init(&every200));
+    fed.source->watchRate(rate.rateWindow());
+    // Pulls the queued frame through the selector as a pass does; true when it passed.
+    auto pass = [&] {
+        FrameHandle frame;
+        if (!fed.source->pull(frame))
+            return false;
+        const bool passed = rate.push(frame);
+        releaseHandle(frame);
+        FrameHandle out;
+        if (rate.pull(out))
+            releaseHandle(out);
+        return passed;
+    };
+
+    fed.feed(4, 4, 87, 64);  // nothing has passed yet: queued
+    EXPECT_TRUE(pass());
+
+    fakeNow = 5'150;
+    fed.feed(8, 2, 87, 64);  // within the interval: dropped before the copy
+    EXPECT_EQ(fed.source->queued(), 0u);
+    EXPECT_EQ(fed.source->credits(), 4);
+    EXPECT_EQ(fed.source->lastWidth(), 8) << "its size still counts";
+
+    fakeNow = 5'200;
+    fed.feed(4, 4, 87, 64);
+    EXPECT_EQ(fed.source->queued(), 1u);
+    EXPECT_EQ(sleeps, (std::vector<std::uint64_t>{200, 50, 150})) << "each one is paced";
+    EXPECT_TRUE(pass());
+    EXPECT_EQ(fed.source->queuedPlusFree(), 14u);
+
+    SelectorParams countToo = every200;
+    countToo.everyNth = 3;
+    Senzo444 mixed;
+    mixed.init(&countToo);
+    EXPECT_EQ(mixed.rateWindow(), nullptr) << "with another rule the interval alone does not decide";
+}

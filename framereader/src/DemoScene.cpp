@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,15 +14,19 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Point rotate(Point p, float angleDeg) {
-    const float a = angleDeg * kPi / 180.f;
-    const float c = std::cos(a), s = std::sin(a);
-    // y grows downwards, so this turns clockwise on screen for a positive angle.
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
+// A turn by a fixed angle; y grows downwards, so a positive angle turns clockwise on screen.
+struct Turn {
+    float c, s;
+    explicit Turn(float angleDeg) {
+        const float a = angleDeg * kPi / 180.f;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
+    Point operator()(Point p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
+};
 
 Point placed(Point centre, Point local, float angleDeg) {
-    const Point r = rotate(local, angleDeg);
+    const Point r = Turn(angleDeg)(local);
     return {centre.x + r.x, centre.y + r.y};
 }
 
@@ -54,10 +59,11 @@ void fill(const Mark& m, Colour colour, Brightness b, int width, int height, std
     const int y0 = std::max(0, static_cast<int>(std::floor(m.centre.y - reach)));
     const int y1 = std::min(height - 1, static_cast<int>(std::ceil(m.centre.y + reach)));
     const std::uint8_t cb = shade(colour.b, b), cg = shade(colour.g, b), cr = shade(colour.r, b);
+    const Turn back(-m.angleDeg);
     for (int y = y0; y <= y1; ++y) {
         std::uint8_t* row = bgra + static_cast<std::size_t>(y) * stride;
         for (int x = x0; x <= x1; ++x) {
-            const Point local = rotate({x + 0.5f - m.centre.x, y + 0.5f - m.centre.y}, -m.angleDeg);
+            const Point local = back({x + 0.5f - m.centre.x, y + 0.5f - m.centre.y});
             const float u = local.x / m.halfWidth, v = local.y / m.halfHeight;
             if (u * u + v * v <= 1.f) {
                 std::uint8_t* px = row + static_cast<std::size_t>(x) * 4;
@@ -188,11 +194,10 @@ void render(const Scene& scene, int width, int height, std::uint8_t* bgra, std::
     const Brightness b = scene.brightness;
     const std::uint8_t bg[4] = {shade(kBackgroundColour.b, b), shade(kBackgroundColour.g, b),
                                 shade(kBackgroundColour.r, b), 255};
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = bgra + static_cast<std::size_t>(y) * stride;
-        for (int x = 0; x < width; ++x)
-            std::copy(bg, bg + 4, row + static_cast<std::size_t>(x) * 4);
-    }
+    for (int x = 0; x < width; ++x)
+        std::copy(bg, bg + 4, bgra + static_cast<std::size_t>(x) * 4);
+    for (int y = 1; y < height; ++y)
+        std::memcpy(bgra + static_cast<std::size_t>(y) * stride, bgra, static_cast<std::size_t>(width) * 4);
     const Geometry g = layout(scene.figure, width, height);
     if (!g.present)
         return;

@@ -190,7 +190,8 @@ std::shared_ptr<mc::SoftwareBitmap> FrameRenderer::MapBitmapRows(const std::shar
                                                                  const RowFunction& row) {
     const int height = input->PixelHeight();
     const int width = input->PixelWidth();
-    auto output = std::make_shared<mc::SoftwareBitmap>(mc::BitmapPixelFormat::Bgra8, width, height,
+    // Every row is written whole below.
+    auto output = mc::SoftwareBitmap::CreateForWriting(mc::BitmapPixelFormat::Bgra8, width, height,
                                                        mc::BitmapAlphaMode::Premultiplied);
     auto in = input->LockBuffer(mc::BitmapBufferAccessMode::Read);
     auto out = output->LockBuffer(mc::BitmapBufferAccessMode::Write);

@@ -348,4 +348,38 @@ void drawCoveredLensIcon(QPainter& p, const QRectF& r, const QColor& accent) {
                               QPointF(r.left() + u * 5.8, y + u * 0.7)}));
 }
 
+void drawBatteryIcon(QPainter& p, const QRectF& r, const QColor& accent, bool charging) {
+    const qreal u = r.width() / 10;
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent.lighter(175));
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    // The body with its terminal, outlined in the accent; the level inside.
+    const QRectF body(r.left() + u * 1.6, r.top() + u * 3.3, u * 6.0, u * 3.4);
+    p.setBrush(accent);
+    p.drawRoundedRect(QRectF(body.right() + u * 0.15, body.center().y() - u * 0.7, u * 0.7, u * 1.4), u * 0.25, u * 0.25);
+    p.drawRoundedRect(body, u * 0.6, u * 0.6);
+    p.setBrush(Qt::white);
+    const QRectF inner = body.adjusted(u * 0.45, u * 0.45, -u * 0.45, -u * 0.45);
+    p.drawRoundedRect(inner, u * 0.3, u * 0.3);
+    if (!charging) {
+        p.setBrush(kBad);
+        p.drawRoundedRect(QRectF(inner.left() + u * 0.3, inner.top() + u * 0.3, u * 1.1, inner.height() - u * 0.6),
+                          u * 0.2, u * 0.2);
+        return;
+    }
+    p.setBrush(kGood);
+    p.drawRoundedRect(inner.adjusted(u * 0.3, u * 0.3, -u * 0.3, -u * 0.3), u * 0.2, u * 0.2);
+    QPainterPath bolt;
+    const QPointF c = inner.center();
+    bolt.moveTo(c + QPointF(u * 0.35, -u * 1.35));
+    bolt.lineTo(c + QPointF(-u * 0.75, u * 0.2));
+    bolt.lineTo(c + QPointF(-u * 0.05, u * 0.2));
+    bolt.lineTo(c + QPointF(-u * 0.35, u * 1.35));
+    bolt.lineTo(c + QPointF(u * 0.75, -u * 0.2));
+    bolt.lineTo(c + QPointF(u * 0.05, -u * 0.2));
+    bolt.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(bolt);
+}
+
 }  // namespace picturegen

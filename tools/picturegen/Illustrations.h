@@ -20,4 +20,7 @@ void drawCameraIcon(QPainter& p, const QRectF& r, const QColor& accent, bool off
 void drawDarkRoomIcon(QPainter& p, const QRectF& r, const QColor& accent);
 void drawCoveredLensIcon(QPainter& p, const QRectF& r, const QColor& accent);
 
+// The power notices' battery on a light disc: running low on battery, or charging (a bolt).
+void drawBatteryIcon(QPainter& p, const QRectF& r, const QColor& accent, bool charging);
+
 }  // namespace picturegen

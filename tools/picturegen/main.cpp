@@ -7,6 +7,7 @@
 // Styles: disc, knob, triangle, panel, check, icon, button, background, arrow, cross, card (a
 // card with a colour band), distance, posture, attention, fatigue, rest (the card with that
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
+// unplugged, plugged (the power notices' battery),
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
 // pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
 // of the report area's page row (ReportPictures.cpp) and those of the first-run windows and
@@ -206,6 +207,9 @@ void drawDarkRoom(QPainter& p, const QRectF& r, const QColor& c, const QString&)
 void drawCoveredLens(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     picturegen::drawCoveredLensIcon(p, r, c);
 }
+
+void drawUnplugged(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawBatteryIcon(p, r, c, false); }
+void drawPlugged(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawBatteryIcon(p, r, c, true); }
 
 void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawCameraIcon(p, r, c, false); }
 void drawCameraOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
@@ -480,6 +484,8 @@ const std::map<QString, std::pair<Painter, QColor>>& styles() {
         {QStringLiteral("darkroom"), {drawDarkRoom, kAccent}},
         {QStringLiteral("coveredlens"), {drawCoveredLens, kAccent}},
         {QStringLiteral("camera"), {drawCamera, kAccent}},
+        {QStringLiteral("unplugged"), {drawUnplugged, kAccent}},
+        {QStringLiteral("plugged"), {drawPlugged, kAccent}},
         {QStringLiteral("cameraoff"), {drawCameraOff, QColor(150, 150, 150)}},
         {QStringLiteral("qr"), {drawQr, QColor(30, 30, 30)}},
         {QStringLiteral("wordmark"), {drawWordmark, kInk}},

@@ -1,32 +1,14 @@
 #include "popups/ExScreenNotices.h"
 
 #include <QSettings>
-#include <QTimer>
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
 #include "ui_ExScreenRemindWgt.h"
 #include "ui_ExScreenRemoveRemindWgt.h"
-
-namespace {
-constexpr int kEnglishAutoCloseMs = 8000;  // English texts are longer to read
-constexpr int kOtherAutoCloseMs = 6000;
-
-QTimer* armAutoClose(QWidget* notice) {
-    auto* timer = new QTimer(notice);
-    timer->setSingleShot(true);
-    timer->setInterval(exScreenAutoCloseMs(gLanguageIndex));
-    QObject::connect(timer, &QTimer::timeout, notice, &QWidget::close);
-    timer->start();
-    return timer;
-}
-}  // namespace
-
-int exScreenAutoCloseMs(int languageIndex) { return languageIndex == 0 ? kEnglishAutoCloseMs : kOtherAutoCloseMs; }
 
 ExScreenRemindWgt::ExScreenRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ExScreenRemindWgt>()) {
     ui->setupUi(this);
@@ -36,7 +18,7 @@ ExScreenRemindWgt::ExScreenRemindWgt(QWidget* parent) : QWidget(parent), ui(std:
     connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnStillOn, &QPushButton::clicked, this, &ExScreenRemindWgt::onBtnStillOn);
     connect(ui->btnNoRemind, &QPushButton::clicked, this, &ExScreenRemindWgt::onBtnNoRemind);
-    m_autoClose = armAutoClose(this);
+    m_autoClose = popups::armNoticeAutoClose(this);
 }
 
 ExScreenRemindWgt::~ExScreenRemindWgt() = default;
@@ -66,7 +48,7 @@ ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(QWidget* parent)
     connect(ui->btnGot, &QPushButton::clicked, this, &QWidget::close);
     ui->labelRemind->setText(composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
                                             activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
-    m_autoClose = armAutoClose(this);
+    m_autoClose = popups::armNoticeAutoClose(this);
 }
 
 ExScreenRemoveRemindWgt::~ExScreenRemoveRemindWgt() = default;

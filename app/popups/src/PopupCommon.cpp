@@ -1,15 +1,19 @@
 #include "popups/PopupCommon.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "core/PopupHelpers.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 
 namespace popups {
 namespace {
 QDate g_fixedToday;
-}
+constexpr int kEnglishNoticeMs = 8000;
+constexpr int kOtherNoticeMs = 6000;
+}  // namespace
 
 void applyWindowKind(QWidget* window, Qt::WindowFlags flags) {
     window->setWindowOpacity(1.0);
@@ -31,6 +35,17 @@ void placeNotice(QWidget* window) {
     int y = 0;
     calcPopupPosition(x, y, window->width(), window->height());
     window->setGeometry(x, y, window->width(), window->height());
+}
+
+int noticeAutoCloseMs(int languageIndex) { return languageIndex == 0 ? kEnglishNoticeMs : kOtherNoticeMs; }
+
+QTimer* armNoticeAutoClose(QWidget* notice) {
+    auto* timer = new QTimer(notice);
+    timer->setSingleShot(true);
+    timer->setInterval(noticeAutoCloseMs(gLanguageIndex));
+    QObject::connect(timer, &QTimer::timeout, notice, &QWidget::close);
+    timer->start();
+    return timer;
 }
 
 QDate popupToday() { return g_fixedToday.isValid() ? g_fixedToday : QDate::currentDate(); }

@@ -1,5 +1,7 @@
 #include "platform/Displays.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -44,6 +46,21 @@ public:
 
 Displays* gFake = nullptr;
 
+enum class MonitorSource { None, Connectors, Screens };
+MonitorSource gLastMonitorSource = MonitorSource::None;
+
+QString drmFolder() {
+    const QString dir = qEnvironmentVariable("SENZO_DRM_DIR");
+    return dir.isEmpty() ? QStringLiteral("/sys/class/drm") : dir;
+}
+
+// A connector's status file holds "connected", "disconnected" or "unknown".
+QByteArray connectorStatus(const QString& connectorDir) {
+    QFile status(connectorDir + QStringLiteral("/status"));
+    if (!status.open(QIODevice::ReadOnly)) return {};
+    return status.read(64).trimmed();
+}
+
 }  // namespace
 
 Displays& displays() {
@@ -52,6 +69,29 @@ Displays& displays() {
 }
 
 void setDisplaysForTesting(Displays* fake) { gFake = fake; }
+
+int countMonitors() {
+    // Connectors are named <card>-<connector>, e.g. "card0-HDMI-A-1"; each has a status file.
+    const QDir drm(drmFolder());
+    int listed = 0;
+    int connected = 0;
+    const QStringList names = drm.entryList({QStringLiteral("card*-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QByteArray status = connectorStatus(drm.filePath(name));
+        if (status.isEmpty()) continue;
+        ++listed;
+        if (status == "connected") ++connected;
+    }
+    const MonitorSource source = listed > 0 ? MonitorSource::Connectors : MonitorSource::Screens;
+    if (source != gLastMonitorSource) {
+        if (source == MonitorSource::Connectors)
+            qInfo("display: monitors counted from the connectors under %s", qPrintable(drm.path()));
+        else
+            qInfo("display: no display connector under %s; monitors counted as screens", qPrintable(drm.path()));
+        gLastMonitorSource = source;
+    }
+    return source == MonitorSource::Connectors ? connected : displays().screenCount();
+}
 
 int FakeDisplays::screenCount() const { return screens.size(); }
 

@@ -5,6 +5,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "testing/TestPaths.h"
+
 namespace {
 
 TEST(Displays, QtSourceReportsTheOffscreenScreenInPhysicalPixels) {
@@ -35,6 +41,64 @@ TEST(Displays, FakePicksTheScreenUnderTheWidgetCentre) {
     EXPECT_EQ(d.screenIndexOf(&w), 1);
     EXPECT_EQ(d.logicalDpiOf(&w), 96.0);
     platform::setDisplaysForTesting(nullptr);
+}
+
+// A fake /sys/class/drm: connector folders (as links to device folders, like sysfs) with their
+// status, and the entries that are not connectors.
+std::filesystem::path drmTree(const std::map<std::string, std::string>& connectors) {
+    namespace fs = std::filesystem;
+    const fs::path root = senzo::testing::makeTempDir("drm");
+    const fs::path devices = root / "devices";
+    fs::create_directories(root / "class");
+    fs::create_directories(devices / "card0");
+    fs::create_directory_symlink(devices / "card0", root / "class" / "card0");  // a card has no status
+    senzo::testing::writeFile(root / "class" / "version", "drm 1.1.0\n");
+    for (const auto& [name, status] : connectors) {
+        senzo::testing::writeFile(devices / name / "status", status + "\n");
+        fs::create_directory_symlink(devices / name, root / "class" / name);
+    }
+    return root / "class";
+}
+
+TEST(CountMonitors, ConnectedConnectorsCountEachOnceElseTheScreens) {
+    platform::FakeDisplays fake;
+    fake.screens = {{QRect(0, 0, 1920, 1080)}, {QRect(1920, 0, 1920, 1080)}, {QRect(3840, 0, 1920, 1080)}};
+    platform::setDisplaysForTesting(&fake);
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> connectors;
+        int expected;
+    } rows[] = {
+        {"two connected", {{"card0-eDP-1", "connected"}, {"card0-HDMI-A-1", "connected"}}, 2},
+        {"one of them disconnected", {{"card0-eDP-1", "connected"}, {"card0-HDMI-A-1", "disconnected"}}, 1},
+        {"two cards, the same connector name", {{"card0-DP-1", "connected"}, {"card1-DP-1", "connected"}}, 2},
+        {"connectors but none connected", {{"card0-DP-1", "disconnected"}, {"card0-DP-2", "unknown"}}, 0},
+        {"no connector: the screens", {}, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        setenv("SENZO_DRM_DIR", drmTree(row.connectors).c_str(), 1);
+        EXPECT_EQ(platform::countMonitors(), row.expected);
+    }
+    setenv("SENZO_DRM_DIR", "/nonexistent/drm", 1);
+    EXPECT_EQ(platform::countMonitors(), 3);
+    platform::setDisplaysForTesting(nullptr);
+}
+
+QStringList gLog;
+
+TEST(CountMonitors, TheSourceIsLoggedWhenItChanges) {
+    gLog.clear();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { gLog << text; });
+    setenv("SENZO_DRM_DIR", drmTree({{"card0-eDP-1", "connected"}}).c_str(), 1);
+    platform::countMonitors();
+    platform::countMonitors();
+    setenv("SENZO_DRM_DIR", drmTree({}).c_str(), 1);
+    platform::countMonitors();
+    qInstallMessageHandler(nullptr);
+    ASSERT_EQ(gLog.size(), 2) << gLog.join('\n').toStdString();
+    EXPECT_TRUE(gLog[0].contains("counted from the connectors")) << gLog[0].toStdString();
+    EXPECT_TRUE(gLog[1].contains("counted as screens")) << gLog[1].toStdString();
 }
 
 }  // namespace

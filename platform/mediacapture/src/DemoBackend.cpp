@@ -9,12 +9,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mc {
 namespace {
@@ -25,30 +29,124 @@ struct SceneSnapshot {
     demoscene::SceneDescription description;
     std::chrono::system_clock::time_point written;  // when the file was last written
 };
+using ScenePtr = std::shared_ptr<const SceneSnapshot>;
+
+// The scene file's text and time; text empty when it cannot be read.
+struct SceneFile {
+    bool present = false;  // a regular file that could be read
+    std::string text;
+    std::chrono::system_clock::time_point written = std::chrono::system_clock::now();
+};
+
+SceneFile loadSceneFile(const std::string& path) {
+    SceneFile f;
+    // Non-blocking and regular files only: a pipe put in its place must not stall a stream.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return f;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        f.written = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        char chunk[4096];
+        ssize_t n = 0;
+        while (S_ISREG(st.st_mode) && (n = ::read(fd, chunk, sizeof chunk)) > 0)
+            f.text.append(chunk, static_cast<std::size_t>(n));
+        f.present = S_ISREG(st.st_mode) && n == 0;
+        if (!f.present)
+            f.text.clear();
+    }
+    ::close(fd);
+    return f;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+constexpr std::uint32_t kFolderChanges =
+    IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MODIFY;
+
+// The scene as last read, and a watch on its folder that tells when it may have changed.
+struct SceneCache {
+    std::mutex mutex;
+    std::string path;
+    int watch = -1;  // inotify descriptor; without one the file is read every time
+    std::string text;
+    std::chrono::system_clock::time_point written;
+    ScenePtr scene;
+
+    void watchFolder() {
+        if (watch >= 0)
+            ::close(watch);
+        watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (watch >= 0 && inotify_add_watch(watch, folderOf(path).c_str(), kFolderChanges | IN_ONLYDIR) < 0) {
+            ::close(watch);
+            watch = -1;
+        }
+    }
+
+    // True when something happened in the folder since the last call (or nobody watches it).
+    bool folderChanged() {
+        if (watch < 0)
+            return true;
+        alignas(inotify_event) char events[4096];
+        bool changed = false, watchEnded = false;
+        for (;;) {
+            const ssize_t n = ::read(watch, events, sizeof events);
+            if (n <= 0) {
+                if (n < 0 && errno != EAGAIN && errno != EINTR)
+                    watchEnded = true;
+                if (n < 0 && errno == EINTR)
+                    continue;
+                break;
+            }
+            changed = true;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_Q_OVERFLOW))
+                    watchEnded = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        if (watchEnded)
+            watchFolder();
+        return changed || watchEnded;
+    }
+};
 
 // Reads the scene file named by the environment; without one the demo camera is off (no groups).
-std::optional<SceneSnapshot> readScene() {
-    const char* path = std::getenv(demoscene::kSceneEnvironmentName);
-    if (!path || !*path)
-        return std::nullopt;
-    SceneSnapshot snap;
-    struct stat st {};
-    if (::stat(path, &st) == 0) {
-        snap.written = std::chrono::system_clock::time_point(
-            std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    } else {
-        snap.written = std::chrono::system_clock::now();
+// Streams and the device watcher ask for it with every frame and every wake, so the file is read
+// again only after something in its folder changed, and parsed again only when its text or time
+// did (otherwise the same snapshot comes back).
+ScenePtr readScene() {
+    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
+    if (!env || !*env)
+        return nullptr;
+    static SceneCache* cache = new SceneCache;  // never destroyed: streams may read it at exit
+    std::lock_guard<std::mutex> lock(cache->mutex);
+    if (cache->path != env) {
+        cache->path = env;
+        cache->scene.reset();
+        cache->watchFolder();  // before the read, so that a later change is seen
     }
-    auto parsed = demoscene::readSceneFile(path);
-    snap.description = parsed ? std::move(*parsed) : demoscene::parseScene("");
+    if (!cache->folderChanged() && cache->scene)
+        return cache->scene;
+    SceneFile file = loadSceneFile(cache->path);
+    if (cache->scene && file.present && file.text == cache->text && file.written == cache->written)
+        return cache->scene;
+    auto snap = std::make_shared<SceneSnapshot>();
+    snap->written = file.written;
+    snap->description = demoscene::parseScene(file.text);
     // A relative video path is taken from the scene file's folder, never the working directory.
-    std::string& video = snap.description.camera.video;
-    if (!video.empty() && video.front() != '/') {
-        const std::string p(path);
-        const auto slash = p.rfind('/');
-        video = (slash == std::string::npos ? std::string(".") : p.substr(0, slash)) + "/" + video;
-    }
+    std::string& video = snap->description.camera.video;
+    if (!video.empty() && video.front() != '/')
+        video = folderOf(cache->path) + "/" + video;
+    // A file that cannot be read is looked at again next time.
+    cache->scene = file.present ? snap : nullptr;
+    cache->text = std::move(file.text);
+    cache->written = file.written;
     return snap;
 }
 
@@ -100,51 +198,39 @@ GroupDescription describe(const demoscene::GroupSpec& g, const demoscene::Camera
     return d;
 }
 
-std::shared_ptr<SoftwareBitmap> colourBitmap(const std::string& deliver, const std::vector<std::uint8_t>& bgra,
-                                             int w, int h, int padding) {
-    const int tight = w * 4;
-    if (equalsIgnoreCase(deliver, "Rgba8")) {
-        auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Rgba8, w, h, BitmapAlphaMode::Premultiplied,
-                                                    tight + padding);
-        libyuv::ARGBToABGR(bgra.data(), tight, bmp->bytes(), bmp->stride(), w, h);
-        return bmp;
-    }
-    if (equalsIgnoreCase(deliver, "NV12") && w % 2 == 0 && h % 2 == 0) {
-        auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Nv12, w, h, BitmapAlphaMode::Ignore, w + padding);
-        libyuv::ARGBToNV12(bgra.data(), tight, bmp->bytes(), bmp->stride(),
-                           bmp->bytes() + static_cast<std::size_t>(bmp->stride()) * h, bmp->stride(), w, h);
-        return bmp;
-    }
-    if (equalsIgnoreCase(deliver, "Gray8")) {
-        auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + padding);
-        libyuv::ARGBToJ400(bgra.data(), tight, bmp->bytes(), bmp->stride(), w, h);
-        return bmp;
-    }
-    auto bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
-                                                tight + padding);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(bgra.data() + static_cast<std::size_t>(y) * tight, tight,
-                    bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
-    return bmp;
-}
+// A Motion-JPEG AVI file: its bytes and where each picture lies in them.
+struct VideoClip {
+    std::vector<std::uint8_t> data;
+    std::vector<std::pair<std::size_t, std::size_t>> frames;  // offset, size of each JPEG
+};
 
-// Plays a Motion-JPEG AVI file in a loop, scaled to the frame size; empty when it cannot be
-// read. Decoding goes through libyuv (libjpeg), so the demo camera needs no media framework.
+// One picture of a clip, chosen when its frame arrived.
+struct ClipFrame {
+    std::shared_ptr<const VideoClip> clip;
+    std::size_t index = 0;
+};
+
+// Plays a Motion-JPEG AVI file in a loop, one picture per frame. Decoding goes through libyuv
+// (libjpeg), so the demo camera needs no media framework.
 class VideoPlayer {
 public:
-    std::vector<std::uint8_t> next(const std::string& path, int w, int h) {
+    // The next picture of the file; none when it holds none.
+    std::optional<ClipFrame> next(const std::string& path) {
         if (path != path_) {
             path_ = path;
-            load();
+            clip_ = load(path);
+            next_ = 0;
         }
-        for (std::size_t tries = 0; tries < frames_.size(); ++tries) {
-            const auto [offset, size] = frames_[next_];
-            next_ = (next_ + 1) % frames_.size();
-            auto out = decode(data_.data() + offset, size, w, h);
-            if (!out.empty())
-                return out;
+        // Pictures whose header cannot be read are passed over.
+        for (std::size_t tries = 0; tries < clip_->frames.size(); ++tries) {
+            const std::size_t index = next_;
+            next_ = (next_ + 1) % clip_->frames.size();
+            const auto [offset, size] = clip_->frames[index];
+            int w = 0, h = 0;
+            if (libyuv::MJPGSize(clip_->data.data() + offset, size, &w, &h) == 0 && w > 0 && h > 0)
+                return ClipFrame{clip_, index};
         }
-        return {};
+        return std::nullopt;
     }
 
 private:
@@ -152,100 +238,195 @@ private:
         return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     }
 
-    void load() {
-        data_.clear();
-        frames_.clear();
-        next_ = 0;
-        std::FILE* f = std::fopen(path_.c_str(), "rb");
+    static std::shared_ptr<const VideoClip> load(const std::string& path) {
+        auto clip = std::make_shared<VideoClip>();
+        std::FILE* f = std::fopen(path.c_str(), "rb");
         if (!f)
-            return;
+            return clip;
         std::uint8_t chunk[65536];
         for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-            data_.insert(data_.end(), chunk, chunk + n);
+            clip->data.insert(clip->data.end(), chunk, chunk + n);
         std::fclose(f);
-        if (data_.size() < 12 || std::memcmp(data_.data(), "RIFF", 4) != 0 || std::memcmp(data_.data() + 8, "AVI ", 4) != 0)
-            return;
-        walk(12, data_.size());
+        const auto& d = clip->data;
+        if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "AVI ", 4) != 0)
+            return clip;
+        walk(*clip, 12, d.size());
+        return clip;
     }
 
     // Collects the video chunks ("##dc" / "##db") of every list, in file order.
-    void walk(std::size_t pos, std::size_t end) {
+    static void walk(VideoClip& clip, std::size_t pos, std::size_t end) {
         while (pos + 8 <= end) {
-            const std::uint8_t* id = data_.data() + pos;
+            const std::uint8_t* id = clip.data.data() + pos;
             const std::size_t size = le32(id + 4);
             const std::size_t body = pos + 8;
             if (size > end - body)
                 return;  // truncated file: keep what was found
             if (std::memcmp(id, "LIST", 4) == 0 && size >= 4)
-                walk(body + 4, body + size);
+                walk(clip, body + 4, body + size);
             else if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && size > 0)
-                frames_.emplace_back(body, size);
+                clip.frames.emplace_back(body, size);
             pos = body + size + (size & 1);
         }
     }
 
-    static std::vector<std::uint8_t> decode(const std::uint8_t* jpeg, std::size_t size, int w, int h) {
-        int jw = 0, jh = 0;
-        if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192)
-            return {};
-        std::vector<std::uint8_t> decoded(static_cast<std::size_t>(jw) * jh * 4);
-        if (libyuv::MJPGToARGB(jpeg, size, decoded.data(), jw * 4, jw, jh, jw, jh) != 0)
-            return {};
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4);
-        libyuv::ARGBScale(decoded.data(), jw * 4, jw, jh, out.data(), w * 4, w, h, libyuv::kFilterBox);
-        return out;
-    }
-
     std::string path_;
-    std::vector<std::uint8_t> data_;
-    std::vector<std::pair<std::size_t, std::size_t>> frames_;  // offset, size of each JPEG
+    std::shared_ptr<const VideoClip> clip_ = std::make_shared<VideoClip>();
     std::size_t next_ = 0;
 };
 
-FrameRef makeFrame(const SceneSnapshot& snap, MediaFrameSourceKind kind, const FormatPtr& format,
-                   VideoPlayer& player) {
-    const auto& cam = snap.description.camera;
+// Decodes a clip's picture scaled to w x h into tight BGRA rows; null when it cannot be decoded.
+std::shared_ptr<PixelBlock> decodePicture(const ClipFrame& picture, int w, int h) {
+    const auto [offset, size] = picture.clip->frames[picture.index];
+    const std::uint8_t* jpeg = picture.clip->data.data() + offset;
+    int jw = 0, jh = 0;
+    if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192)
+        return nullptr;
+    const auto decoded = PixelBlock::take(static_cast<std::size_t>(jw) * jh * 4);
+    if (libyuv::MJPGToARGB(jpeg, size, decoded->data(), jw * 4, jw, jh, jw, jh) != 0)
+        return nullptr;
+    auto out = PixelBlock::take(static_cast<std::size_t>(w) * h * 4);
+    libyuv::ARGBScale(decoded->data(), jw * 4, jw, jh, out->data(), w * 4, w, h, libyuv::kFilterBox);
+    return out;
+}
+
+// The figure a stream drew last. Frames of an unchanged scene show the same figure, so it is
+// drawn once and copied after that.
+struct FigureCache {
+    std::mutex mutex;
+    ScenePtr scene;  // the scene it was drawn from
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<PixelBlock> bgra;  // tight rows
+};
+
+// Everything a frame's picture depends on, as it was when the frame arrived.
+struct FramePlan {
+    MediaFrameSourceKind kind = MediaFrameSourceKind::Color;
+    std::string subtype;
+    int width = 0;
+    int height = 0;
+    ScenePtr scene;
+    std::optional<ClipFrame> picture;
+    std::shared_ptr<FigureCache> figures;
+};
+
+// The frame's picture (the clip's, or the figure when there is none) as tight BGRA rows.
+std::shared_ptr<const PixelBlock> drawPicture(const FramePlan& plan) {
+    if (plan.picture)
+        if (auto decoded = decodePicture(*plan.picture, plan.width, plan.height))
+            return decoded;
+    FigureCache& cache = *plan.figures;
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (cache.scene != plan.scene || cache.width != plan.width || cache.height != plan.height) {
+        auto bgra = PixelBlock::take(static_cast<std::size_t>(plan.width) * plan.height * 4);
+        demoscene::render(plan.scene->description.scene, plan.width, plan.height, bgra->data(),
+                          static_cast<std::size_t>(plan.width) * 4);
+        cache.scene = plan.scene;
+        cache.width = plan.width;
+        cache.height = plan.height;
+        cache.bgra = std::move(bgra);
+    }
+    return cache.bgra;
+}
+
+// Row padding reads as zero bytes, as in a bitmap allocated cleared.
+void clearPadding(SoftwareBitmap& bmp, int rowBytes, int rows) {
+    const int pad = bmp.stride() - rowBytes;
+    if (pad <= 0)
+        return;
+    for (int y = 0; y < rows; ++y)
+        std::memset(bmp.bytes() + static_cast<std::size_t>(y) * bmp.stride() + rowBytes, 0, static_cast<std::size_t>(pad));
+}
+
+std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
+    const int w = plan.width, h = plan.height, tight = w * 4;
+    const auto& cam = plan.scene->description.camera;
+    const auto bgra = drawPicture(plan);
+    std::shared_ptr<SoftwareBitmap> bmp;
+    if (equalsIgnoreCase(cam.deliver, "Rgba8")) {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Rgba8, w, h, BitmapAlphaMode::Premultiplied,
+                                               tight + cam.padding);
+        libyuv::ARGBToABGR(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
+        clearPadding(*bmp, tight, h);
+    } else if (equalsIgnoreCase(cam.deliver, "NV12") && w % 2 == 0 && h % 2 == 0) {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Nv12, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
+        libyuv::ARGBToNV12(bgra->data(), tight, bmp->bytes(), bmp->stride(),
+                           bmp->bytes() + static_cast<std::size_t>(bmp->stride()) * h, bmp->stride(), w, h);
+        clearPadding(*bmp, w, h + h / 2);
+    } else if (equalsIgnoreCase(cam.deliver, "Gray8")) {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
+        libyuv::ARGBToJ400(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
+        clearPadding(*bmp, w, h);
+    } else {
+        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
+                                               tight + cam.padding);
+        if (bmp->stride() == tight)
+            std::memcpy(bmp->bytes(), bgra->data(), bgra->size());
+        else
+            libyuv::CopyPlane(bgra->data(), tight, bmp->bytes(), bmp->stride(), tight, h);
+        clearPadding(*bmp, tight, h);
+    }
+    return bmp;
+}
+
+// Infrared and depth pictures are made from the picture's brightness.
+std::shared_ptr<SoftwareBitmap> grayBitmap(const FramePlan& plan) {
+    const int w = plan.width, h = plan.height;
+    const auto& cam = plan.scene->description.camera;
+    const auto bgra = drawPicture(plan);
+    const auto luma = PixelBlock::take(static_cast<std::size_t>(w) * h);
+    libyuv::ARGBToJ400(bgra->data(), w * 4, luma->data(), w, w, h);
+    if (plan.kind == MediaFrameSourceKind::Infrared && equalsIgnoreCase(plan.subtype, MediaEncodingSubtypes::L8)) {
+        auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
+        libyuv::CopyPlane(luma->data(), w, bmp->bytes(), bmp->stride(), w, h);
+        clearPadding(*bmp, w, h);
+        return bmp;
+    }
+    auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray16, w, h, BitmapAlphaMode::Ignore,
+                                                w * 2 + cam.padding);
+    const std::uint32_t lo = cam.depthMin, hi = std::max(cam.depthMax, cam.depthMin);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint16_t*>(bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = luma->data()[static_cast<std::size_t>(y) * w + x];
+            // Depth: brighter is nearer.
+            row[x] = plan.kind == MediaFrameSourceKind::Depth
+                         ? static_cast<std::uint16_t>(std::min<std::uint32_t>(65535, lo + (255 - v) * (hi - lo) / 255))
+                         : static_cast<std::uint16_t>(v * 257);
+        }
+    }
+    clearPadding(*bmp, w * 2, h);
+    return bmp;
+}
+
+// A frame as it arrives: what its picture shows is settled now, the drawing waits until a
+// reader takes the frame.
+FrameRef makeFrame(const ScenePtr& scene, MediaFrameSourceKind kind, const FormatPtr& format, VideoPlayer& player,
+                   const std::shared_ptr<FigureCache>& figures) {
+    const auto& cam = scene->description.camera;
     if (cam.noVideo)
         return std::make_shared<MediaFrameReference>(kind, format, nullptr);
     if (cam.noBitmap)
-        return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, nullptr));
-    const int w = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
-    const int h = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
-    std::vector<std::uint8_t> bgra;
+        return std::make_shared<MediaFrameReference>(
+            kind, format, std::make_shared<VideoMediaFrame>(kind, std::shared_ptr<SoftwareBitmap>()));
+    auto plan = std::make_shared<FramePlan>();
+    plan->kind = kind;
+    plan->subtype = format ? format->subtype : std::string();
+    plan->width = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
+    plan->height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
+    plan->scene = scene;
+    plan->figures = figures;
     if (!cam.video.empty())
-        bgra = player.next(cam.video, w, h);
-    if (bgra.empty())
-        bgra = demoscene::render(snap.description.scene, w, h);
-    std::shared_ptr<SoftwareBitmap> bmp;
+        plan->picture = player.next(cam.video);
     std::optional<DepthMediaFrame> depth;
-    std::vector<std::uint8_t> luma(static_cast<std::size_t>(w) * h);
-    if (kind != MediaFrameSourceKind::Color)
-        libyuv::ARGBToJ400(bgra.data(), w * 4, luma.data(), w, w, h);
-    const std::string subtype = format ? format->subtype : std::string();
-    if (kind == MediaFrameSourceKind::Infrared && equalsIgnoreCase(subtype, MediaEncodingSubtypes::L8)) {
-        bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
-        for (int y = 0; y < h; ++y)
-            std::copy_n(luma.data() + static_cast<std::size_t>(y) * w, w, bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
-    } else if (kind == MediaFrameSourceKind::Infrared || kind == MediaFrameSourceKind::Depth) {
-        bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray16, w, h, BitmapAlphaMode::Ignore,
-                                               w * 2 + cam.padding);
-        const std::uint32_t lo = cam.depthMin, hi = std::max(cam.depthMax, cam.depthMin);
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<std::uint16_t*>(bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t v = luma[static_cast<std::size_t>(y) * w + x];
-                // Depth: brighter is nearer.
-                row[x] = kind == MediaFrameSourceKind::Depth
-                             ? static_cast<std::uint16_t>(std::min<std::uint32_t>(65535, lo + (255 - v) * (hi - lo) / 255))
-                             : static_cast<std::uint16_t>(v * 257);
-            }
-        }
-        if (kind == MediaFrameSourceKind::Depth)
-            depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
-    } else {
-        bmp = colourBitmap(cam.deliver, bgra, w, h, cam.padding);
-    }
-    return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, bmp, depth));
+    if (kind == MediaFrameSourceKind::Depth)
+        depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
+    BitmapMaker maker = [plan]() {
+        const bool gray = plan->kind == MediaFrameSourceKind::Infrared || plan->kind == MediaFrameSourceKind::Depth;
+        return gray ? grayBitmap(*plan) : colourBitmap(*plan);
+    };
+    return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, std::move(maker), depth));
 }
 
 // A source's current format, shared by the device (which changes it) and its streams (which
@@ -309,20 +490,21 @@ private:
             next += std::chrono::microseconds(1000000 / std::max(1, framesPerSecond(format)));
             if (next < Clock::now())
                 next = Clock::now();  // never try to catch up after a pause
-            auto snap = readScene();
+            ScenePtr snap = readScene();
             if (!snap)
-                snap = SceneSnapshot{demoscene::parseScene(""), {}};
+                snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
             if (snap->description.camera.stall != stallAtStart_)
                 stalled = true;
             if (stalled)
                 continue;
-            deliver(makeFrame(*snap, kind_, format, player_));
+            deliver(makeFrame(snap, kind_, format, player_, figures_));
         }
     }
 
     MediaFrameSourceKind kind_;
     std::shared_ptr<SourceState> state_;
     VideoPlayer player_;
+    std::shared_ptr<FigureCache> figures_ = std::make_shared<FigureCache>();
     int stallAtStart_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -411,10 +593,32 @@ public:
         return std::make_shared<DemoDevice>(std::move(sources));
     }
 
+    // Wakes when something in the scene file's folder changes (writers in any process), when a
+    // group is scripted to appear or go, and at the timeout, which also catches a change made
+    // just before the folder was watched.
     void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
-        // The scene file is polled: cheap, and it works for writers in any process.
-        pollfd p{wakeFd, POLLIN, 0};
-        ::poll(&p, wakeFd >= 0 ? 1 : 0, static_cast<int>(std::min<long long>(timeout.count(), 25)));
+        auto wait = timeout;
+        if (const auto snap = readScene()) {
+            const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now() - snap->written);
+            for (const auto& g : snap->description.camera.groups)
+                for (const int at : {g.addMs, g.removeMs})
+                    if (at >= 0 && age.count() < at)
+                        wait = std::min(wait, std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age));
+        }
+        std::vector<pollfd> fds;
+        if (wakeFd >= 0)
+            fds.push_back({wakeFd, POLLIN, 0});
+        int folder = -1;
+        const char* path = std::getenv(demoscene::kSceneEnvironmentName);
+        if (path && *path) {
+            folder = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            if (folder >= 0 && inotify_add_watch(folder, folderOf(path).c_str(), kFolderChanges) >= 0)
+                fds.push_back({folder, POLLIN, 0});
+        }
+        ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()));
+        if (folder >= 0)
+            ::close(folder);
     }
 };
 

@@ -218,6 +218,23 @@ AsyncAction MediaFrameSource::SetFormatAsync(FormatPtr format) {
     });
 }
 
+// ---- frames ----
+
+bool VideoMediaFrame::make() const {
+    std::lock_guard<std::mutex> lock(makeMutex_);
+    if (maker_) {
+        const BitmapMaker maker = std::exchange(maker_, nullptr);
+        unmade_ = true;
+        try {
+            bitmap_ = maker();
+        } catch (const std::exception&) {
+            bitmap_.reset();
+        }
+        unmade_ = !bitmap_;
+    }
+    return !unmade_;
+}
+
 // ---- frame reader ----
 
 struct MediaFrameReader::Core {
@@ -319,8 +336,15 @@ AsyncAction MediaFrameReader::StopAsync() {
 }
 
 FrameRef MediaFrameReader::TryAcquireLatestFrame() {
-    std::lock_guard<std::mutex> lock(core_->mutex);
-    return std::exchange(core_->latest, nullptr);
+    FrameRef frame;
+    {
+        std::lock_guard<std::mutex> lock(core_->mutex);
+        frame = std::exchange(core_->latest, nullptr);
+    }
+    // Made outside the lock: the stream goes on delivering meanwhile.
+    if (frame && frame->VideoFrame() && !frame->VideoFrame()->make())
+        return nullptr;
+    return frame;
 }
 
 // ---- capture ----

@@ -2,10 +2,29 @@
 
 #include <libyuv.h>
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace mc {
 namespace {
+
+// Released blocks waiting for reuse, newest last. A few frames' worth: enough for a bitmap, a
+// camera's raw frame and a conversion scratch of a stream or two; beyond that the oldest go.
+constexpr std::size_t kPooledBlocks = 8;
+constexpr std::size_t kPooledBytes = 160u << 20;
+
+struct Pool {
+    std::mutex mutex;
+    std::deque<std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t>> free;
+    std::size_t freeBytes = 0;
+};
+
+Pool& pool() {
+    // Never destroyed: blocks may come back from threads still running at exit.
+    static Pool* p = new Pool;
+    return *p;
+}
 
 int bytesPerPixel(BitmapPixelFormat f) {
     switch (f) {
@@ -25,7 +44,39 @@ bool planar(BitmapPixelFormat f) { return f == BitmapPixelFormat::Nv12; }
 
 }  // namespace
 
-SoftwareBitmap::SoftwareBitmap(BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride)
+PixelBlock::PixelBlock(std::unique_ptr<std::uint8_t[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
+
+std::shared_ptr<PixelBlock> PixelBlock::take(std::size_t size) {
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        for (auto it = p.free.rbegin(); it != p.free.rend(); ++it)
+            if (it->second == size) {
+                auto data = std::move(it->first);
+                p.freeBytes -= size;
+                p.free.erase(std::next(it).base());
+                return std::shared_ptr<PixelBlock>(new PixelBlock(std::move(data), size));
+            }
+    }
+    // Not value-initialised: whoever takes a block writes it.
+    return std::shared_ptr<PixelBlock>(new PixelBlock(std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]), size));
+}
+
+PixelBlock::~PixelBlock() {
+    if (!data_)
+        return;
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    p.free.emplace_back(std::move(data_), size_);
+    p.freeBytes += size_;
+    while (p.free.size() > kPooledBlocks || p.freeBytes > kPooledBytes) {
+        p.freeBytes -= p.free.front().second;
+        p.free.pop_front();
+    }
+}
+
+SoftwareBitmap::SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha,
+                               int stride)
     : format_(format), width_(width), height_(height), alpha_(alpha) {
     if (width <= 0 || height <= 0)
         throw PlatformError("A bitmap needs a positive size.");
@@ -34,7 +85,17 @@ SoftwareBitmap::SoftwareBitmap(BitmapPixelFormat format, int width, int height, 
     const int minStride = width * bytesPerPixel(format);
     stride_ = stride > 0 ? std::max(stride, minStride) : minStride;
     const std::size_t rows = static_cast<std::size_t>(height) + (planar(format) ? height / 2 : 0);
-    bytes_.assign(static_cast<std::size_t>(stride_) * rows, 0);
+    memory_ = PixelBlock::take(static_cast<std::size_t>(stride_) * rows);
+}
+
+SoftwareBitmap::SoftwareBitmap(BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride)
+    : SoftwareBitmap(Uncleared{}, format, width, height, alpha, stride) {
+    std::memset(memory_->data(), 0, memory_->size());
+}
+
+std::shared_ptr<SoftwareBitmap> SoftwareBitmap::CreateForWriting(BitmapPixelFormat format, int width, int height,
+                                                                 BitmapAlphaMode alpha, int stride) {
+    return std::make_shared<SoftwareBitmap>(Uncleared{}, format, width, height, alpha, stride);
 }
 
 std::shared_ptr<BitmapBuffer> SoftwareBitmap::LockBuffer(BitmapBufferAccessMode mode) {
@@ -42,9 +103,9 @@ std::shared_ptr<BitmapBuffer> SoftwareBitmap::LockBuffer(BitmapBufferAccessMode 
 }
 
 std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Copy() {
-    auto copy = std::make_shared<SoftwareBitmap>(format_, width_, height_, alpha_, stride_);
+    auto copy = CreateForWriting(format_, width_, height_, alpha_, stride_);
     std::shared_lock<std::shared_mutex> lock(lock_);
-    copy->bytes_ = bytes_;
+    std::memcpy(copy->bytes(), bytes(), byteCount());
     return copy;
 }
 
@@ -55,11 +116,11 @@ std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Convert(const std::shared_ptr<So
     if (format != BitmapPixelFormat::Bgra8)
         throw PlatformError("Conversion only to Bgra8 is supported.");
     const int w = source->width_, h = source->height_;
-    auto out = std::make_shared<SoftwareBitmap>(format, w, h, alpha);
+    auto out = CreateForWriting(format, w, h, alpha);  // every row is written below
     std::shared_lock<std::shared_mutex> lock(source->lock_);
-    const std::uint8_t* src = source->bytes_.data();
+    const std::uint8_t* src = source->bytes();
     const int ss = source->stride_;
-    std::uint8_t* dst = out->bytes_.data();
+    std::uint8_t* dst = out->bytes();
     const int ds = out->stride_;
     bool opaque = false;  // alpha of the result is 255 everywhere
     switch (source->format_) {
@@ -145,10 +206,10 @@ BitmapPlaneDescription BitmapBuffer::GetPlaneDescription(int plane) const {
     return d;
 }
 
-std::uint8_t* BitmapBuffer::data() const { return open_ ? bitmap_->bytes_.data() : nullptr; }
+std::uint8_t* BitmapBuffer::data() const { return open_ ? bitmap_->bytes() : nullptr; }
 
 std::uint32_t BitmapBuffer::capacity() const {
-    return open_ ? static_cast<std::uint32_t>(bitmap_->bytes_.size()) : 0;
+    return open_ ? static_cast<std::uint32_t>(bitmap_->byteCount()) : 0;
 }
 
 }  // namespace mc

@@ -257,7 +257,8 @@ private:
             }
             FrameRef frame;
             if (buf.index < buffers_.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR))
-                frame = convert(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused);
+                frame = receive(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused,
+                                buffers_[buf.index].second);
             io_->ioctl(fd_, VIDIOC_QBUF, &buf);
             if (frame)
                 deliver(std::move(frame));
@@ -268,50 +269,85 @@ private:
         std::fprintf(stderr, "mediacapture v4l2: the camera stopped delivering (%s)\n", why);
     }
 
-    FrameRef convert(const std::uint8_t* data, std::size_t size) {
-        const int w = width_, h = height_;
-        std::shared_ptr<SoftwareBitmap> bmp;
+    // What the camera gave, as it came (the driver's buffer goes back to it at once).
+    struct RawFrame {
+        std::shared_ptr<PixelBlock> bytes;
+        std::size_t used;
+        std::uint32_t fourcc;
+        int width, height, stride;
+    };
+
+    // Keeps the camera's bytes and leaves the conversion (an MJPG decode costs milliseconds) to
+    // the reader that takes the frame; frames it drops for newer ones are never converted.
+    // `capacity` is the driver buffer's size: compressed frames of any length then share one
+    // size of pooled memory.
+    FrameRef receive(const std::uint8_t* data, std::size_t size, std::size_t capacity) {
+        const std::size_t plane = static_cast<std::size_t>(stride_) * height_;
+        std::size_t keep = 0;
         std::optional<DepthMediaFrame> depth;
-        const std::size_t need = static_cast<std::size_t>(stride_) * h;
+        switch (fourcc_) {
+        case V4L2_PIX_FMT_YUYV:
+        case V4L2_PIX_FMT_GREY:
+        case V4L2_PIX_FMT_Y16:
+            keep = plane;
+            break;
+        case V4L2_PIX_FMT_Z16:
+            keep = plane;
+            depth = DepthMediaFrame{0.001, 100, 10000};
+            break;
+        case V4L2_PIX_FMT_NV12:
+            keep = plane * 3 / 2;
+            break;
+        case V4L2_PIX_FMT_MJPEG:
+            keep = size;
+            break;
+        default:
+            return nullptr;
+        }
+        if (keep == 0 || size < keep || width_ <= 0 || height_ <= 0)
+            return nullptr;
+        const std::size_t block = fourcc_ == V4L2_PIX_FMT_MJPEG ? capacity : keep;
+        if (keep > block)
+            return nullptr;
+        auto raw = std::make_shared<RawFrame>(RawFrame{PixelBlock::take(block), keep, fourcc_, width_, height_, stride_});
+        std::memcpy(raw->bytes->data(), data, keep);
+        BitmapMaker maker = [raw] { return convert(*raw); };
+        return std::make_shared<MediaFrameReference>(kind_, nullptr,
+                                                     std::make_shared<VideoMediaFrame>(kind_, std::move(maker), depth));
+    }
+
+    static std::shared_ptr<SoftwareBitmap> convert(const RawFrame& raw) {
+        const int w = raw.width, h = raw.height, stride = raw.stride;
+        const std::uint8_t* data = raw.bytes->data();
+        const std::size_t plane = static_cast<std::size_t>(stride) * h;
+        std::shared_ptr<SoftwareBitmap> bmp;
         try {
-            switch (fourcc_) {
+            switch (raw.fourcc) {
             case V4L2_PIX_FMT_YUYV:
-                if (size < need)
-                    return nullptr;
-                bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
-                libyuv::YUY2ToARGB(data, stride_, bmp->bytes(), bmp->stride(), w, h);
+                bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
+                libyuv::YUY2ToARGB(data, stride, bmp->bytes(), bmp->stride(), w, h);
                 break;
             case V4L2_PIX_FMT_NV12:
-                if (size < need * 3 / 2)
-                    return nullptr;
-                bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
-                libyuv::NV12ToARGB(data, stride_, data + need, stride_, bmp->bytes(), bmp->stride(), w, h);
+                bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
+                libyuv::NV12ToARGB(data, stride, data + plane, stride, bmp->bytes(), bmp->stride(), w, h);
                 break;
             case V4L2_PIX_FMT_MJPEG:
-                bmp = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
-                if (libyuv::MJPGToARGB(data, size, bmp->bytes(), bmp->stride(), w, h, w, h) != 0)
+                bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
+                if (libyuv::MJPGToARGB(data, raw.used, bmp->bytes(), bmp->stride(), w, h, w, h) != 0)
                     return nullptr;
                 break;
-            case V4L2_PIX_FMT_GREY:
-            case V4L2_PIX_FMT_Y16:
-            case V4L2_PIX_FMT_Z16: {
-                if (size < need)
-                    return nullptr;
-                const bool wide = fourcc_ != V4L2_PIX_FMT_GREY;
-                bmp = std::make_shared<SoftwareBitmap>(wide ? BitmapPixelFormat::Gray16 : BitmapPixelFormat::Gray8, w, h,
+            default: {  // GREY, Y16, Z16
+                const bool wide = raw.fourcc != V4L2_PIX_FMT_GREY;
+                bmp = SoftwareBitmap::CreateForWriting(wide ? BitmapPixelFormat::Gray16 : BitmapPixelFormat::Gray8, w, h,
                                                        BitmapAlphaMode::Ignore);
-                libyuv::CopyPlane(data, stride_, bmp->bytes(), bmp->stride(), w * (wide ? 2 : 1), h);
-                if (fourcc_ == V4L2_PIX_FMT_Z16)
-                    depth = DepthMediaFrame{0.001, 100, 10000};
+                libyuv::CopyPlane(data, stride, bmp->bytes(), bmp->stride(), w * (wide ? 2 : 1), h);
                 break;
             }
-            default:
-                return nullptr;
             }
         } catch (const PlatformError&) {
             return nullptr;
         }
-        return std::make_shared<MediaFrameReference>(kind_, nullptr, std::make_shared<VideoMediaFrame>(kind_, bmp, depth));
+        return bmp;
     }
 
     std::shared_ptr<NodeIo> io_;

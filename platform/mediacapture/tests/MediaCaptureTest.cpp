@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <opencv2/videoio.hpp>
@@ -80,6 +81,35 @@ bool eventually(Pred pred, std::chrono::milliseconds timeout = 3s) {
     }
     return true;
 }
+
+// Feeds frames whose bitmap is made on demand, recording each making.
+struct LazyStream : FakeStream {
+    std::mutex madeMutex;
+    std::vector<int> made;
+    // Tag 0 is a frame that cannot be made.
+    void pushLazy(int tag) {
+        BitmapMaker maker = [this, tag]() -> std::shared_ptr<SoftwareBitmap> {
+            {
+                std::lock_guard<std::mutex> lock(madeMutex);
+                made.push_back(tag);
+            }
+            if (tag == 0)
+                return nullptr;
+            auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, 1, 1);
+            bmp->bytes()[0] = static_cast<std::uint8_t>(tag);
+            return bmp;
+        };
+        std::lock_guard<std::mutex> lock(mutex);
+        if (deliver)
+            deliver(std::make_shared<MediaFrameReference>(
+                MediaFrameSourceKind::Color, nullptr,
+                std::make_shared<VideoMediaFrame>(MediaFrameSourceKind::Color, std::move(maker))));
+    }
+    std::vector<int> madeSoFar() {
+        std::lock_guard<std::mutex> lock(madeMutex);
+        return made;
+    }
+};
 
 }  // namespace
 
@@ -410,4 +440,95 @@ TEST(V4l2Backend, GroupsSourcesAndFormatsFromTheDeviceListing) {
     EXPECT_EQ(groups[0].sources[1].formats.at(0)->subtype, "L8");
     // The node cannot really be opened here: the capture's initialisation fails.
     EXPECT_THROW(backend->open(groups[0]), PlatformError);
+}
+
+TEST(PixelBlock, MemoryOfOneSizeComesBackFromThePool) {
+    auto first = PixelBlock::take(12'345);
+    std::uint8_t* const memory = first->data();
+    first.reset();
+    auto again = PixelBlock::take(12'345);
+    EXPECT_EQ(again->data(), memory);
+    EXPECT_EQ(again->size(), 12'345u);
+    auto other = PixelBlock::take(12'346);
+    EXPECT_NE(other->data(), memory);
+}
+
+TEST(SoftwareBitmap, ProducersReuseMemoryAsItIsEveryoneElseGetsItCleared) {
+    auto written = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, 37, 3);
+    std::memset(written->bytes(), 0xAB, written->byteCount());
+    std::uint8_t* const memory = written->bytes();
+    written.reset();
+
+    auto reused = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, 37, 3);
+    ASSERT_EQ(reused->bytes(), memory) << "no new allocation";
+    EXPECT_EQ(reused->bytes()[100], 0xAB) << "and no clearing";
+    reused.reset();
+
+    const auto cleared = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray8, 37, 3);
+    ASSERT_EQ(cleared->bytes(), memory);
+    EXPECT_EQ(std::count(cleared->bytes(), cleared->bytes() + cleared->byteCount(), 0),
+              static_cast<long>(cleared->byteCount()));
+}
+
+TEST(MediaFrameReader, OnlyTheFramesTakenAreMade) {
+    auto streamOwned = std::make_unique<LazyStream>();
+    LazyStream* stream = streamOwned.get();
+    auto reader = std::make_shared<MediaFrameReader>(nullptr, "ARGB32", std::move(streamOwned));
+    std::mutex m;
+    std::vector<int> seen;  // tags of the frames taken; -1 for a take that gave nothing
+    std::promise<void> firstEntered, release;
+    auto releaseFuture = release.get_future().share();
+    std::atomic<bool> first{true};
+    reader->FrameArrived.add([&](MediaFrameReader& r) {
+        const auto frame = r.TryAcquireLatestFrame();
+        {
+            std::lock_guard<std::mutex> lock(m);
+            seen.push_back(frame ? tagOf(frame) : -1);
+        }
+        if (first.exchange(false)) {
+            firstEntered.set_value();
+            releaseFuture.wait();
+        }
+    });
+    ASSERT_EQ(reader->StartAsync().get(), MediaFrameReaderStartStatus::Success);
+    stream->pushLazy(1);
+    firstEntered.get_future().wait();
+    for (int tag = 2; tag <= 5; ++tag)
+        stream->pushLazy(tag);  // arrive while the handler is busy: only the newest is kept
+    release.set_value();
+    ASSERT_TRUE(eventually([&] { return stream->madeSoFar().size() == 2; }));
+    EXPECT_EQ(stream->madeSoFar(), (std::vector<int>{1, 5}));
+    auto lastSeen = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        return seen.back();
+    };
+    ASSERT_TRUE(eventually([&] { return lastSeen() == 5; }));
+
+    stream->pushLazy(0);  // cannot be made: taken as no frame
+    ASSERT_TRUE(eventually([&] { return lastSeen() == -1; }));
+    stream->pushLazy(7);
+    ASSERT_TRUE(eventually([&] { return lastSeen() == 7; }));
+    reader->StopAsync().get();
+    EXPECT_EQ(stream->madeSoFar(), (std::vector<int>{1, 5, 0, 7}));
+    std::lock_guard<std::mutex> lock(m);
+    EXPECT_EQ(seen, (std::vector<int>{1, 5, -1, 7}));
+}
+
+// Frames are drawn when they are taken, yet show the scene they arrived in.
+TEST_F(DemoBackendTest, AFrameMadeLateShowsTheSceneItArrivedIn) {
+    write("width = 64\nheight = 48\nfps = 100\n");
+    const auto before = frames(1);  // not made yet
+    write("width = 64\nheight = 48\nfps = 100\nbrightness = dark\n");
+    const auto after = frames(1);
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    demoscene::Scene dark;
+    dark.brightness = demoscene::Brightness::Dark;
+    const auto darkPicture = demoscene::render(dark, 64, 48);
+    const auto normalPicture = demoscene::render(demoscene::Scene{}, 64, 48);
+    ASSERT_NE(darkPicture, normalPicture);
+    const auto& darkFrame = after[0]->VideoFrame()->Bitmap();
+    EXPECT_EQ(std::memcmp(darkFrame->bytes(), darkPicture.data(), darkPicture.size()), 0);
+    const auto& lateFrame = before[0]->VideoFrame()->Bitmap();
+    EXPECT_EQ(std::memcmp(lateFrame->bytes(), normalPicture.data(), normalPicture.size()), 0);
 }

@@ -58,10 +58,16 @@ TEST(ChildStart, QuietStartGivesTheChildOnlyDevNullFromAPathOrADescriptor) {
     close(programFd);
     for (auto& child : children) {
         ASSERT_TRUE(child);
-        std::vector<std::string> targets;
-        for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(child->pid()) + "/fd"))
-            targets.push_back(fs::read_symlink(e.path()).string());
-        EXPECT_EQ(targets, std::vector<std::string>(3, "/dev/null"));
+        // The program may hold a file of its own open for a moment while it starts (sleep reads
+        // its locale), so only the standard streams and inherited pipes are judged.
+        const std::string fdDir = "/proc/" + std::to_string(child->pid()) + "/fd/";
+        for (int fd = 0; fd <= 2; ++fd)
+            EXPECT_EQ(fs::read_symlink(fdDir + std::to_string(fd)).string(), "/dev/null") << fd;
+        for (const auto& e : fs::directory_iterator(fdDir)) {
+            std::error_code closedMeanwhile;
+            const std::string target = fs::read_symlink(e.path(), closedMeanwhile).string();
+            EXPECT_EQ(target.rfind("pipe:", 0), std::string::npos) << e.path() << " -> " << target;
+        }
     }
     close(inheritable[0]);
     close(inheritable[1]);

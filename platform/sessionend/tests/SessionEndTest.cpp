@@ -1,12 +1,12 @@
 #include "platform/SessionEnd.h"
 
-#include "platform/Process.h"
-#include "testing/TestPaths.h"
+#include "testing/PrivateDBus.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <systemd/sd-bus.h>
+#include <thread>
 
 using platform::SessionEndWatcher;
 using namespace std::chrono_literals;
@@ -21,17 +21,13 @@ TEST(SessionEndWatcher, WithoutABusThereIsNothingToWatch) {
 // A bus of its own, with this test owning logind's name on it.
 class FakeLogind : public ::testing::Test {
 protected:
-    std::unique_ptr<platform::ChildProcess> daemon;
+    senzo::testing::PrivateDBus bus;
     sd_bus* logind = nullptr;
 
     void SetUp() override {
-        const std::string address =
-            "unix:path=" + (senzo::testing::makeTempDir("bus") / "socket").string();
-        daemon = platform::startProcess({"/usr/bin/dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf",
-                                         "--nofork", "--address=" + address, "--print-address"},
-                                        {true});
-        ASSERT_TRUE(daemon);
-        ASSERT_TRUE(daemon->readFirstLine(5s));
+        std::string why;
+        ASSERT_TRUE(bus.start(&why)) << why;
+        const std::string& address = bus.address();
         setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
         ASSERT_GE(sd_bus_new(&logind), 0);
         ASSERT_GE(sd_bus_set_address(logind, address.c_str()), 0);
@@ -73,6 +69,26 @@ TEST_F(FakeLogind, OnlyTheRemovalOfOurSessionOrAShutdownEndsIt) {
     EXPECT_TRUE(endedWithin(*watcher, 2000ms));
     emit("PrepareForShutdown", "b", "yes");
     EXPECT_TRUE(endedWithin(*watcher, 2000ms));
+}
+
+TEST_F(FakeLogind, AGivenBusAddressIsUsedAndAnInterruptEndsEveryWait) {
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+    auto watcher = SessionEndWatcher::connect("c7", bus.address());
+    ASSERT_TRUE(watcher);
+    emit("SessionRemoved", "so", "c7");
+    EXPECT_TRUE(endedWithin(*watcher, 2000ms));
+
+    // A waiter without a time limit is woken by another thread.
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(50ms);
+        watcher->interrupt();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1)));
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    emit("SessionRemoved", "so", "c7");
+    EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1))) << "stays interrupted";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // windows made through the bus are found.
 #include "platform/QtMessageWindow.h"
 #include "testing/HostPeer.h"
+#include "testing/PumpUntil.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,16 +19,7 @@ using senzo::testing::HostPeer;
 
 namespace {
 
-template <typename Predicate>
-bool pumpUntil(Predicate done, std::chrono::milliseconds timeout = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using senzo::testing::pumpUntil;
 
 bool onGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 

@@ -3,7 +3,8 @@
 // output meter on machines without a sound server. Points PULSE_SERVER at itself while it runs.
 
 #include <string>
-#include <sys/types.h>
+
+#include "testing/PrivateDaemon.h"
 
 namespace senzo::testing {
 
@@ -20,8 +21,7 @@ public:
     void stop();
 
 private:
-    pid_t m_pid = -1;
-    std::string m_dir;
+    PrivateDaemon m_daemon;
 };
 
 }  // namespace senzo::testing

@@ -1,7 +1,8 @@
 #pragma once
 // A battery or external-monitor snooze, run on a settings page the way the power processor and
-// the screen manager run it, for tests of what takes part in one (needs Senzo::app_core):
-//   beginSnooze: snoozeInForce set, both snoozed variants filled from the profiles, then every
+// the screen manager run it, for tests of the page's part in one without those two (needs
+// Senzo::app):
+//   beginSnooze: snoozeInForce set, both snoozed variants filled (buildSnoozedSettings), then every
 //                camera feature that is on switched off through onSigEnableDistance(false),
 //                onSigEnablePosture(false), onSigEnableAttention(false), onSigEnableFatigue(false);
 //   endSnooze:   snoozeInForce cleared, the active set selected again from the profile, then
@@ -9,14 +10,14 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
+#include "mainwindow/Snooze.h"
 
 namespace senzo::testing {
 
 template <typename Page>
 void beginSnooze(Page& page) {
     snoozeInForce = true;
-    adultSnoozedSettings = makeSnoozedSettings(adultSettings);
-    childSnoozedSettings = makeSnoozedSettings(childSettings);
+    buildSnoozedSettings();
     if (activeSettings.distanceCalculateEnabled) page.onSigEnableDistance(false);
     if (activeSettings.postureCalculateEnabled) page.onSigEnablePosture(false);
     if (activeSettings.attentionCalculateEnabled) page.onSigEnableAttention(false);

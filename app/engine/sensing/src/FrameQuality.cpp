@@ -38,7 +38,8 @@ int normalizeFrame(const cv::Mat& source, cv::Mat& destination, int minWidth, in
         printLine("input image size is too small");
         return kTooSmall;
     }
-    cv::Mat frame = source.clone();
+    // Cropped and scaled from a view: the caller's frame is already the one copy it keeps.
+    cv::Mat frame = source;
     const float ratio = static_cast<float>(source.rows) / static_cast<float>(source.cols);
     if (ratio < 0.75f) {
         const int newWidth = static_cast<int>(static_cast<double>(frame.rows) / 0.75);

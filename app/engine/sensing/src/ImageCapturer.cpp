@@ -157,8 +157,9 @@ void ImageCapturer::handleFrame(std::uint64_t size, int width, int height) {
     // The channel's numbers are outside input: the frame must be exactly what they describe.
     const std::uint64_t expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3u;
     if (expected != size || size > frameBuffer_.size()) return;
-    const cv::Mat view(height, width, CV_8UC3, frameBuffer_.data());
-    const cv::Mat full = view.clone();
+    // The channel copied the frame into the buffer: that is the capture thread's own copy, and
+    // everything below reads it in place.
+    const cv::Mat full(height, width, CV_8UC3, frameBuffer_.data());
     cv::Mat normalized;
     if (framequality::normalizeFrame(full, normalized, 320, 240) != framequality::kNormalized) return;
 

@@ -11,9 +11,6 @@ class ExScreenRemindWgt;
 class ExScreenRemoveRemindWgt;
 }  // namespace Ui
 
-// Auto-close delay for a UI language index.
-int exScreenAutoCloseMs(int languageIndex);
-
 class ExScreenRemindWgt : public QWidget {
     Q_OBJECT
 

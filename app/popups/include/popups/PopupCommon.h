@@ -6,6 +6,7 @@
 #include <QString>
 #include <Qt>
 
+class QTimer;
 class QWidget;
 
 namespace popups {
@@ -28,6 +29,13 @@ void placeReminder(QWidget* window);
 
 // Notices: the window's own size ends exactly at the corner.
 void placeNotice(QWidget* window);
+
+// How long a notice stays before it closes itself: 8 s in English (longer texts), 6 s otherwise.
+int noticeAutoCloseMs(int languageIndex);
+
+// A started single-shot child timer that closes the notice after noticeAutoCloseMs for the UI
+// language (gLanguageIndex).
+QTimer* armNoticeAutoClose(QWidget* notice);
 
 // Today for the silence writer; tests may fix it.
 QDate popupToday();

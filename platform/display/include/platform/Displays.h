@@ -26,6 +26,13 @@ public:
     virtual double logicalDpiOf(const QWidget* widget) const = 0;
 };
 
+// Monitors attached: the display connectors whose status is "connected" under /sys/class/drm (or
+// the folder SENZO_DRM_DIR names), each connector counted once by its name, so two identical
+// monitors count as two; when no connector is listed at all (a virtual X server, a build
+// machine), the screen count of displays(). Says on the log which source it used, each time
+// that changes. Reads afresh on every call.
+int countMonitors();
+
 // The process-wide source: the installed fake, else the QScreen-based one.
 Displays& displays();
 

@@ -10,8 +10,9 @@ namespace framequality {
 enum Normalization { kNormalized = 0, kEmptyFrame = -1, kTooSmall = -2, kTooTall = -3 };
 enum Status { kAccepted = 0, kTooDark = -1, kLensCovered = -2 };
 
-// Crops a frame wider than 4:3 to its centre and scales it to 640x480. Prints one line on
-// standard output for each rejection.
+// Crops a frame wider than 4:3 to its centre and scales it to 640x480, reading the source in
+// place (the destination must not share its memory). Prints one line on standard output for
+// each rejection.
 int normalizeFrame(const cv::Mat& source, cv::Mat& destination, int minWidth = 320, int minHeight = 240);
 
 // 256 float bins over 0..256 of a one-channel image, not normalised.

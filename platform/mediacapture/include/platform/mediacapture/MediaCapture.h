@@ -220,6 +220,26 @@ struct BitmapPlaneDescription {
 
 class SoftwareBitmap;
 
+// Pixel memory that frames reuse instead of allocating: a block goes back to a small
+// process-wide pool when its last holder lets it go, and a later request of the same size takes
+// it again, so the steady frame path neither allocates nor faults pages in. A block's bytes are
+// whatever its last user left in them.
+class PixelBlock {
+public:
+    static std::shared_ptr<PixelBlock> take(std::size_t size);
+    ~PixelBlock();
+    PixelBlock(const PixelBlock&) = delete;
+    PixelBlock& operator=(const PixelBlock&) = delete;
+
+    std::uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+
+private:
+    PixelBlock(std::unique_ptr<std::uint8_t[]> data, std::size_t size);
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_;
+};
+
 // A locked view of a bitmap's memory; the lock is released by Close or the destructor.
 class BitmapBuffer {
 public:
@@ -242,10 +262,19 @@ private:
 };
 
 class SoftwareBitmap : public std::enable_shared_from_this<SoftwareBitmap> {
+    struct Uncleared {};
+
 public:
     // stride 0: tightly packed rows. Planar formats (NV12) use the same stride for both planes.
+    // The bytes start cleared.
     SoftwareBitmap(BitmapPixelFormat format, int width, int height,
                    BitmapAlphaMode alpha = BitmapAlphaMode::Premultiplied, int stride = 0);
+    // For a producer that writes every byte, row padding included, before anybody else sees
+    // the bitmap: its memory comes from the pool uncleared.
+    static std::shared_ptr<SoftwareBitmap> CreateForWriting(BitmapPixelFormat format, int width, int height,
+                                                            BitmapAlphaMode alpha = BitmapAlphaMode::Premultiplied,
+                                                            int stride = 0);
+    SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride);
 
     BitmapPixelFormat pixelFormat() const { return format_; }
     int PixelWidth() const { return width_; }
@@ -260,8 +289,8 @@ public:
                                                    BitmapPixelFormat format, BitmapAlphaMode alpha);
 
     // Direct access for producers filling a new bitmap before anybody else sees it.
-    std::uint8_t* bytes() { return bytes_.data(); }
-    std::size_t byteCount() const { return bytes_.size(); }
+    std::uint8_t* bytes() { return memory_->data(); }
+    std::size_t byteCount() const { return memory_->size(); }
 
 private:
     friend class BitmapBuffer;
@@ -270,7 +299,7 @@ private:
     int height_;
     BitmapAlphaMode alpha_;
     int stride_;
-    std::vector<std::uint8_t> bytes_;
+    std::shared_ptr<PixelBlock> memory_;
     std::shared_mutex lock_;
 };
 
@@ -280,20 +309,36 @@ struct DepthMediaFrame {
     std::uint32_t maxReliableDepth = 0;
 };
 
+// Makes a frame's bitmap (draws, decodes or converts what the camera gave); null when it cannot.
+using BitmapMaker = std::function<std::shared_ptr<SoftwareBitmap>()>;
+
 class VideoMediaFrame {
 public:
     VideoMediaFrame(MediaFrameSourceKind kind, std::shared_ptr<SoftwareBitmap> bitmap,
                     std::optional<DepthMediaFrame> depth = std::nullopt)
         : kind_(kind), bitmap_(std::move(bitmap)), depth_(depth) {}
+    // A frame whose bitmap is made on first use, on the thread that asks for it: a frame that a
+    // reader drops for a newer one costs no more than its arrival.
+    VideoMediaFrame(MediaFrameSourceKind kind, BitmapMaker maker, std::optional<DepthMediaFrame> depth = std::nullopt)
+        : kind_(kind), maker_(std::move(maker)), depth_(depth) {}
 
-    const std::shared_ptr<SoftwareBitmap>& Bitmap() const { return bitmap_; }
+    const std::shared_ptr<SoftwareBitmap>& Bitmap() const {
+        make();
+        return bitmap_;
+    }
+    // Makes the bitmap now when it is still to be made; false when its maker gave nothing (or
+    // failed: the frame is then one without a bitmap, never an error on the reader's thread).
+    bool make() const;
     // Kind of the frame reference this video frame belongs to.
     MediaFrameSourceKind sourceKind() const { return kind_; }
     const std::optional<DepthMediaFrame>& depthMediaFrame() const { return depth_; }
 
 private:
     MediaFrameSourceKind kind_;
-    std::shared_ptr<SoftwareBitmap> bitmap_;
+    mutable std::mutex makeMutex_;
+    mutable BitmapMaker maker_;
+    mutable std::shared_ptr<SoftwareBitmap> bitmap_;
+    mutable bool unmade_ = false;  // its maker gave nothing
     std::optional<DepthMediaFrame> depth_;
 };
 
@@ -350,6 +395,8 @@ public:
 
     AsyncOp<MediaFrameReaderStartStatus> StartAsync();
     AsyncAction StopAsync();
+    // The newest frame, made (drawn, decoded, converted) now; null when there is none or it
+    // could not be made. Frames replaced by newer ones before this call are never made.
     FrameRef TryAcquireLatestFrame();
 
     const std::string& subtype() const { return subtype_; }

@@ -1,0 +1,40 @@
+#pragma once
+// Follows a convertible's device mode (the value "Mode" of the machine-wide "Brindle" key): in
+// the modes 2 and 4 the camera no longer faces the user, so the features are switched off
+// through the settings page and the convertible-mode notice is shown; any other mode switches
+// them back on and hides the notice. Acts only on a mode other than the last one acted on, and
+// only while the tray panel's master switch is on. The main window runs SwivoChangMode() once at
+// start and on every RegMonitorClass::RegistryChange() (queued). GUI thread only.
+
+#include <QObject>
+
+class SettingPage;
+class SwivoxModeWgt;
+
+// The last device mode acted on; 0 at start.
+extern int gLastDeviceMode;
+
+// What the handler needs of the main window's other parts.
+class ConvertibleModeParts {
+public:
+    virtual ~ConvertibleModeParts() = default;
+    virtual bool isMasterOn() const = 0;  // the tray panel's master switch
+    virtual void closeCamera() = 0;       // the status page's camera close
+};
+
+class ConvertibleModeHandler : public QObject {
+    Q_OBJECT
+
+public:
+    // notice: the convertible-mode notice, which the main window makes on convertible models.
+    ConvertibleModeHandler(SettingPage& settingPage, SwivoxModeWgt& notice, ConvertibleModeParts& parts,
+                           QObject* parent = nullptr);
+
+public slots:
+    void SwivoChangMode();
+
+private:
+    SettingPage& settingPage_;
+    SwivoxModeWgt& notice_;
+    ConvertibleModeParts& parts_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The two power notices: gone to battery (the camera features are snoozed; keep them on, or never
+// show this again) and back on mains (which reminders are on again). Each places itself in the
+// bottom-right corner and arms its auto-close (8 s in English, 6 s otherwise) in its constructor;
+// the caller shows it.
+
+#include <QWidget>
+#include <memory>
+
+class QTimer;
+namespace Ui {
+class PowerRemindWgt;
+class PowerPluginRemindWgt;
+}  // namespace Ui
+
+class PowerRemindWgt : public QWidget {
+    Q_OBJECT
+
+public:
+    // The three switch values are taken but do not change what is shown.
+    PowerRemindWgt(bool distance, bool posture, bool attention, QWidget* parent = nullptr);
+    ~PowerRemindWgt() override;
+
+    QTimer* autoCloseTimer() const { return m_autoClose; }
+
+signals:
+    void sigStillOpenCurava();
+
+public slots:
+    void onBtnStillOn();
+    void onBtnNoRemind();
+
+private:
+    std::unique_ptr<Ui::PowerRemindWgt> ui;
+    QTimer* m_autoClose;
+};
+
+class PowerPluginRemindWgt : public QWidget {
+    Q_OBJECT
+
+public:
+    // Lists the camera features that are on in activeSettings.
+    explicit PowerPluginRemindWgt(QWidget* parent = nullptr);
+    ~PowerPluginRemindWgt() override;
+
+    // The message for the features that are on, in the order distance, posture, attention,
+    // fatigue, each piece translated on its own.
+    static QString composeMessage(bool distance, bool posture, bool attention, bool fatigue);
+
+    QTimer* autoCloseTimer() const { return m_autoClose; }
+
+public slots:
+    void onClose();
+
+private:
+    std::unique_ptr<Ui::PowerPluginRemindWgt> ui;
+    QTimer* m_autoClose;
+};

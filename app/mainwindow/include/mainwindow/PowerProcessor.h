@@ -1,0 +1,59 @@
+#pragma once
+// Follows the AC line: on battery, and when the user allows it (snoozeUnplugin), it snoozes the
+// camera features (distance, posture, attention, fatigue) through the settings page's slots, so
+// that the camera closes; back on mains it restores the profile and says which reminders are on
+// again. The rest reminder is never touched. Shares snoozeInForce with the screen manager: each
+// side checks the other's condition before it restores (mainwindow/Snooze.h).
+//
+// The AC line status comes from the session and power layer (platform/SessionPower.h). GUI
+// thread only.
+
+#include <QObject>
+#include <memory>
+
+#include "mainwindow/Snooze.h"
+
+class PowerRemindWgt;
+class PowerPluginRemindWgt;
+
+class PowerProcessor : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PowerProcessor(QObject* parent = nullptr);
+    ~PowerProcessor() override;
+
+    // Acts on a change of the AC line status since the last check (the first check always
+    // counts as one).
+    void checkPowerStatus();
+    // Hides the notices that are shown.
+    void hideNotices();
+
+    int lastLineStatus() const { return lastLineStatus_; }
+    PowerRemindWgt* unpluggedNotice() const { return unpluggedNotice_.get(); }
+    PowerPluginRemindWgt* pluggedNotice() const { return pluggedNotice_.get(); }
+
+signals:
+    void sigEnableDistance(bool on);
+    void sigEnablePosture(bool on);
+    void sigEnableAttention(bool on);
+    void sigEnableFatigue(bool on);
+    void sigRestorePowerPluginStatus();
+    void sigSwitchStatusChanged();
+    void sigHideAllDlg(bool onlyQuality);
+
+public slots:
+    // The user changed snoozeUnplugin in the settings.
+    void onSigSnoozePluginChanged();
+    // The keep-on button of the unplugged notice.
+    void onSigStillOpenCurava();
+
+private:
+    void startBatterySnooze();
+    void endBatterySnooze(bool showNotice);
+    void restoreSettings();
+
+    int lastLineStatus_;
+    std::unique_ptr<PowerRemindWgt> unpluggedNotice_;
+    std::unique_ptr<PowerPluginRemindWgt> pluggedNotice_;
+};

@@ -1,0 +1,78 @@
+#include "mainwindow/PowerNotices.h"
+
+#include <QSettings>
+#include <QTimer>
+
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/Telemetry.h"
+#include "popups/PopupCommon.h"
+#include "ui_PowerPluginRemindWgt.h"
+#include "ui_PowerRemindWgt.h"
+
+PowerRemindWgt::PowerRemindWgt(bool distance, bool posture, bool attention, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::PowerRemindWgt>()) {
+    Q_UNUSED(distance);
+    Q_UNUSED(posture);
+    Q_UNUSED(attention);
+    ui->setupUi(this);
+    ui->labelInfo->setText(tr("Not connected to external power supply. To save power, distance, posture, attention "
+                              "and fatigue reminders are temporarily disabled."));
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    popups::placeNotice(this);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnStillOn, &QPushButton::clicked, this, &PowerRemindWgt::onBtnStillOn);
+    connect(ui->btnNoRemind, &QPushButton::clicked, this, &PowerRemindWgt::onBtnNoRemind);
+    m_autoClose = popups::armNoticeAutoClose(this);
+}
+
+PowerRemindWgt::~PowerRemindWgt() = default;
+
+void PowerRemindWgt::onBtnStillOn() {
+    emit sigStillOpenCurava();
+    close();
+    Telemetry::instance()->trackSwitch(TelemetryKeys::StillOnUnplugin, true, u"Button", u"Clicked");
+}
+
+void PowerRemindWgt::onBtnNoRemind() {
+    canPowerUnPluginHintShow = false;
+    {
+        QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        settings.setValue(QString::fromLatin1(SettingKeys::canPowerUnPluginHintShow), false);
+    }
+    close();
+    Telemetry::instance()->trackSwitch(TelemetryKeys::NoRemindUnplugin, true, u"Button", u"Clicked");
+}
+
+PowerPluginRemindWgt::PowerPluginRemindWgt(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::PowerPluginRemindWgt>()) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    popups::placeNotice(this);
+    ui->labelRemind->setText(composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
+                                            activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
+    connect(ui->btnClose_2, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
+    connect(ui->btnGot, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
+    m_autoClose = popups::armNoticeAutoClose(this);
+    disconnect(m_autoClose, &QTimer::timeout, this, &QWidget::close);
+    connect(m_autoClose, &QTimer::timeout, this, &PowerPluginRemindWgt::onClose);
+}
+
+PowerPluginRemindWgt::~PowerPluginRemindWgt() = default;
+
+void PowerPluginRemindWgt::onClose() { close(); }
+
+QString PowerPluginRemindWgt::composeMessage(bool distance, bool posture, bool attention, bool fatigue) {
+    // Each piece carries its own joining (or none, where it opens the list); the translations
+    // place the punctuation their language needs.
+    QString text = QStringLiteral("<p style = 'line-height:24px;'>") + tr("Connected to external power supply");
+    if (distance) text += tr(", distance");
+    if (posture) text += !distance ? tr("posture") : (attention || fatigue) ? tr(", posture") : tr(" and posture");
+    if (attention) text += (!distance && !posture) ? tr("attention") : fatigue ? tr(", attention") : tr(" and attention");
+    if (fatigue) text += (distance || posture || attention) ? tr(" and fatigue") : tr(", fatigue");
+    const int on = int(distance) + int(posture) + int(attention) + int(fatigue);
+    text += on < 2 ? tr(" reminder is enabled again.") : tr(" reminders are enabled again.");
+    return text + QStringLiteral("</p>");
+}

@@ -1,0 +1,106 @@
+#include "MainWindowTestSupport.h"
+
+#include <QSettings>
+#include <cstdlib>
+
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "engine/CameraFlags.h"
+#include "engine/DistanceOptions.h"
+#include "mainwindow/Snooze.h"
+#include "settings/SettingPage.h"
+#include "testing/TestPaths.h"
+#include "trak/TrakRecord.h"
+
+QStringList recordedTelemetry(const std::string& key) {
+    QStringList values;
+    for (const trak::RecordedEvent& e : trak::readRecordedEvents())
+        for (const auto& [k, v] : e.pairs)
+            if (k == key) values << QString::fromStdString(v);
+    return values;
+}
+
+int switchStatusReports() {
+    int reports = 0;
+    for (const trak::RecordedEvent& e : trak::readRecordedEvents())
+        if (e.category == "Switch" && e.action == "Status" && !e.pairs.empty() && e.pairs[0].first.rfind("RestRemind_", 0) == 0)
+            ++reports;
+    return reports;
+}
+
+QString activeSwitches() {
+    QString s;
+    s += activeSettings.restCalculateEnabled ? 'r' : '-';
+    s += activeSettings.distanceCalculateEnabled ? 'd' : '-';
+    s += activeSettings.postureCalculateEnabled ? 'p' : '-';
+    s += activeSettings.attentionCalculateEnabled ? 'a' : '-';
+    s += activeSettings.fatigueCalculateEnabled ? 'f' : '-';
+    return s;
+}
+
+MainWindowTest::MainWindowTest() = default;
+MainWindowTest::~MainWindowTest() = default;
+
+void MainWindowTest::SetUp() {
+    unsetenv("TRAK_FAIL_INITIALIZE");
+    std::filesystem::remove(trak::recordFilePath());
+    experienceImproveEnabled = true;
+    ASSERT_EQ(Telemetry::instance()->init(), 0);
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
+
+    machineRoot = senzo::testing::makeTempDir("machine");
+    setenv("SENZO_MACHINE_REGISTRY_ROOT", machineRoot.c_str(), 1);
+    setenv("SENZO_USER_REGISTRY_ROOT", senzo::testing::makeTempDir("user").c_str(), 1);
+    displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
+    platform::setDisplaysForTesting(&displays);
+    platform::setSessionPowerForTesting(&power);
+
+    gLanguageIndex = 0;
+    gScaleFactor = 1.0;
+    gCameraCapturePeriod = 1000;
+    cameraEnabled = true;
+    gCameraRunning = true;
+    gCameraFailed = false;
+    gAioSkuFlag = false;
+    autoStartEnabled = false;
+    adultMode = true;
+    snoozeInForce = false;
+    snoozeUnplugin = true;
+    snoozeExMonitor = true;
+    canPowerUnPluginHintShow = true;
+    canExMonitorConnectHintShow = true;
+    MoreScreenStatus = false;
+    onACPower = true;
+    batterySnoozeActive = false;
+    monitorSnoozeActive = false;
+    externalMonitorConnected = false;
+    gStartedByCompanion = false;
+    gCompanionCommand = 0;
+    gCompanionSettingsPage = 0;
+
+    adultSettings = FeatureSettings::adultDefaults();
+    adultSettings.attentionCalculateEnabled = true;
+    childSettings = FeatureSettings::childDefaults();
+    buildSnoozedSettings();
+    SettingsStore().selectActiveSettings();
+    SettingPage::setDistanceOptionsSourceForTesting(
+        [] { return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string()); });
+}
+
+void MainWindowTest::TearDown() {
+    page_.reset();
+    SettingPage::setDistanceOptionsSourceForTesting(nullptr);
+    platform::setSessionPowerForTesting(nullptr);
+    platform::setDisplaysForTesting(nullptr);
+}
+
+SettingPage& MainWindowTest::page() {
+    if (!page_) {
+        page_ = std::make_unique<SettingPage>();
+        page_->refreshFromSettings();
+    }
+    return *page_;
+}

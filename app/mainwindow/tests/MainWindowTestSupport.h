@@ -1,0 +1,67 @@
+#pragma once
+// A clean world for one test of the main window's library: English, the stand-in telemetry ready
+// and recording, an empty settings store, both profiles at a known start (adult mode, every
+// feature on), no snooze, every notice allowed, camera consent stored and the camera running,
+// one fake 1920 x 1080 screen (work area 1920 x 1040), the AC line from a fake (on mains), empty
+// registry roots.
+
+#include <QObject>
+#include <QStringList>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Displays.h"
+#include "platform/SessionPower.h"
+
+class SettingPage;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(", ").toStdString() << ']'; }
+QT_END_NAMESPACE
+
+// Telemetry values recorded under a key, in order ("On"/"Off" or the number).
+QStringList recordedTelemetry(const std::string& key);
+
+// How many switch-status reports (five "Switch"/"Status" events, the first for the rest
+// reminder) telemetry recorded.
+int switchStatusReports();
+
+// The four camera switches of activeSettings as "dpaf" letters, '-' for off; rest as 'r'.
+QString activeSwitches();
+
+// Records the signals of a snooze side (the power processor or the screen manager) in `log`:
+// "d-", "p+", ... for the feature switches, "restore" and "status".
+template <typename Side>
+void recordSnoozeSignals(Side& side, QStringList& log, void (Side::*restored)()) {
+    auto feature = [&log](const char* letter) {
+        return [&log, letter](bool on) { log << QString::fromLatin1(letter) + (on ? "+" : "-"); };
+    };
+    QObject::connect(&side, &Side::sigEnableDistance, feature("d"));
+    QObject::connect(&side, &Side::sigEnablePosture, feature("p"));
+    QObject::connect(&side, &Side::sigEnableAttention, feature("a"));
+    QObject::connect(&side, &Side::sigEnableFatigue, feature("f"));
+    QObject::connect(&side, restored, [&log] { log << "restore"; });
+    QObject::connect(&side, &Side::sigSwitchStatusChanged, [&log] { log << "status"; });
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // A settings page showing the stored profile (made on first use).
+    SettingPage& page();
+
+    platform::FakeDisplays displays;
+    platform::FakeSessionPower power;
+    std::filesystem::path machineRoot;
+
+private:
+    std::unique_ptr<SettingPage> page_;
+};

@@ -1,0 +1,314 @@
+// The power processor on a fake AC line, wired to a real settings page as the main window wires
+// it, with its notices.
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+
+#include "MainWindowTestSupport.h"
+#include "core/FeatureSettings.h"
+#include "core/PopupHelpers.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "mainwindow/PowerNotices.h"
+#include "mainwindow/PowerProcessor.h"
+#include "mainwindow/SystemWiring.h"
+#include "mainwindow/TindrellCommunicator.h"
+#include "settings/SettingPage.h"
+#include "testing/ReviewShots.h"
+
+namespace {
+
+// The processor with the main window's connections: the settings page, the companion channel, and
+// the window's hide-all slot, which hides the processor's notices.
+class Power : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        log.clear();
+        processor = std::make_unique<PowerProcessor>();
+        companion = std::make_unique<TindrellCommunicator>(&page());
+        connectPowerProcessor(*processor, page(), *companion);
+        recordSnoozeSignals(*processor, log, &PowerProcessor::sigRestorePowerPluginStatus);
+        QObject::connect(processor.get(), &PowerProcessor::sigHideAllDlg, [this](bool onlyQuality) {
+            log << (onlyQuality ? "hide(true)" : "hide");
+            processor->hideNotices();
+        });
+    }
+    void TearDown() override {
+        processor.reset();
+        companion.reset();
+        MainWindowTest::TearDown();
+    }
+
+    void check(int status) {
+        power.acStatus = status;
+        processor->checkPowerStatus();
+    }
+    bool unpluggedShown() const { return processor->unpluggedNotice() && processor->unpluggedNotice()->isVisible(); }
+    bool pluggedShown() const { return processor->pluggedNotice() && processor->pluggedNotice()->isVisible(); }
+
+    std::unique_ptr<PowerProcessor> processor;
+    std::unique_ptr<TindrellCommunicator> companion;
+    QStringList log;
+};
+
+const QStringList kSnoozeStart{"hide", "d-", "p-", "a-", "f-", "status"};
+const QStringList kRestore{"hide", "restore", "status"};
+
+QStringList operator+(const QStringList& a, const char* b) { return a + QStringList{b}; }
+
+TEST_F(Power, ChangesOfTheLineStatus) {
+    const struct {
+        const char* what;
+        std::function<void()> preset;
+        std::vector<int> statuses;
+        QStringList log;
+        int reports;  // switch-status reports
+        bool snoozed;
+        QString switches;
+        bool unplugged, plugged;
+        QStringList telemetry;
+    } rows[] = {
+        {"starting on mains: hide and report, nothing snoozed", [] {}, {1}, {"hide"}, 1, false, "rdpaf", false, false, {"1"}},
+        {"starting on battery: snoozed at once, with the notice", [] {}, {0}, kSnoozeStart, 0, true, "r----", true, false,
+         {"0"}},
+        {"battery, then mains: restored, with the notice", [] {}, {0, 1}, kSnoozeStart + kRestore, 1, false, "rdpaf", false,
+         true, {"0", "1"}},
+        {"battery with every camera feature off: nothing but the hiding",
+         [] {
+             adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
+             adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
+             SettingsStore().selectActiveSettings();
+         },
+         {0}, {"hide"}, 0, false, "r----", false, false, {"0"}},
+        {"unknown after mains: telemetry only; mains again counts", [] {}, {1, 255, 1}, {"hide", "hide"}, 2, false, "rdpaf",
+         false, false, {"1", "255", "1"}},
+        {"mains while an external monitor is connected: stays snoozed", [] { externalMonitorConnected = true; }, {0, 1},
+         kSnoozeStart + "hide", 1, true, "r----", false, false, {"0", "1"}},
+        {"battery again while snoozed (0, 255, 0): only the hiding", [] {}, {0, 255, 0}, kSnoozeStart + "hide", 0, true,
+         "r----", false, false, {"0", "255", "0"}},
+        {"snoozeUnplugin off: no snooze", [] { snoozeUnplugin = false; }, {0}, {"hide"}, 0, false, "rdpaf", false, false,
+         {"0"}},
+        {"snoozeUnplugin off keeps a monitor snooze in force",
+         [] {
+             snoozeUnplugin = false;
+             monitorSnoozeActive = snoozeInForce = true;
+         },
+         {0}, {"hide"}, 0, true, "rdpaf", false, false, {"0"}},
+        {"notices switched off: snooze and restore without them", [] { canPowerUnPluginHintShow = false; }, {0, 1},
+         kSnoozeStart + kRestore, 1, false, "rdpaf", false, false, {"0", "1"}},
+        {"the same status twice: the second is no change", [] {}, {1, 1}, {"hide"}, 1, false, "rdpaf", false, false, {"1"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        row.preset();
+        page().refreshFromSettings();
+        for (int status : row.statuses) check(status);
+        EXPECT_EQ(log, row.log);
+        EXPECT_EQ(switchStatusReports(), row.reports);
+        EXPECT_EQ(snoozeInForce, row.snoozed);
+        EXPECT_EQ(batterySnoozeActive, row.snoozed && !monitorSnoozeActive);
+        EXPECT_EQ(activeSwitches(), row.switches);
+        bool mains = true;  // 255 leaves it as it was
+        for (int status : row.statuses)
+            if (status != 255) mains = status != 0;
+        EXPECT_EQ(onACPower, mains);
+        EXPECT_EQ(unpluggedShown(), row.unplugged);
+        EXPECT_EQ(pluggedShown(), row.plugged);
+        EXPECT_EQ(recordedTelemetry("PowerByAC"), row.telemetry);
+        EXPECT_EQ(processor->lastLineStatus(), row.statuses.back());
+    }
+}
+
+TEST_F(Power, TheStoredProfileIsUntouchedByASnoozeAndComesBack) {
+    page();
+    check(0);
+    EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.attentionCalculateEnabled);
+    EXPECT_FALSE(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains("distanceCalculateEnabled_Adult"));
+    EXPECT_FALSE(adultSnoozedSettings.distanceCalculateEnabled);
+    EXPECT_TRUE(adultSnoozedSettings.restCalculateEnabled);
+    check(1);
+    EXPECT_EQ(activeSwitches(), "rdpaf");
+    EXPECT_EQ(activeSettings, adultSettings);
+}
+
+TEST_F(Power, KeepOnRestoresUntilTheLineStatusChangesAgain) {
+    page();
+    check(0);
+    ASSERT_TRUE(unpluggedShown());
+    processor->unpluggedNotice()->findChild<QPushButton*>("btnStillOn")->click();
+    EXPECT_FALSE(unpluggedShown());
+    EXPECT_EQ(log, (kSnoozeStart + QStringList{"restore", "status"}));
+    EXPECT_FALSE(snoozeInForce);
+    EXPECT_EQ(activeSwitches(), "rdpaf");
+    EXPECT_EQ(recordedTelemetry("StillOnUnplugin"), QStringList{"On"});
+
+    log.clear();
+    check(0);
+    EXPECT_TRUE(log.isEmpty()) << "the line status did not change";
+    EXPECT_EQ(activeSwitches(), "rdpaf");
+    check(1);
+    EXPECT_EQ(log, QStringList{"hide"}) << "nothing to restore, no notice";
+    EXPECT_EQ(switchStatusReports(), 1);
+    EXPECT_FALSE(pluggedShown());
+    check(0);
+    EXPECT_EQ(activeSwitches(), "r----") << "the next change to battery snoozes again";
+}
+
+TEST_F(Power, NoRemindStoresItAndOnlyTheNoticesStop) {
+    page();
+    check(0);
+    PowerRemindWgt* first = processor->unpluggedNotice();
+    first->findChild<QPushButton*>("btnNoRemind")->click();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(canPowerUnPluginHintShow);
+    EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::canPowerUnPluginHintShow),
+              QVariant(false));
+    EXPECT_EQ(recordedTelemetry("NoRemindUnplugin"), QStringList{"On"});
+    EXPECT_TRUE(snoozeInForce) << "the snooze goes on";
+
+    check(1);
+    EXPECT_EQ(activeSwitches(), "rdpaf");
+    EXPECT_EQ(processor->pluggedNotice(), nullptr);
+    check(0);
+    EXPECT_EQ(activeSwitches(), "r----");
+    EXPECT_EQ(processor->unpluggedNotice(), first) << "no new notice";
+    EXPECT_FALSE(first->isVisible());
+}
+
+TEST_F(Power, ChangingSnoozeUnpluginActsOnlyOnBattery) {
+    page();
+    // On mains: switching it off says "on mains" and nothing more.
+    check(1);
+    log.clear();
+    snoozeUnplugin = false;
+    onACPower = false;
+    emit page().sigSnoozePluginChanged();
+    EXPECT_TRUE(onACPower);
+    EXPECT_TRUE(log.isEmpty());
+    snoozeUnplugin = true;
+    emit page().sigSnoozePluginChanged();
+    EXPECT_TRUE(log.isEmpty());
+
+    // On battery without the snooze allowed, then allowed: the snooze starts.
+    snoozeUnplugin = false;
+    check(0);
+    EXPECT_EQ(activeSwitches(), "rdpaf");
+    log.clear();
+    snoozeUnplugin = true;
+    emit page().sigSnoozePluginChanged();
+    EXPECT_EQ(log, kSnoozeStart);
+    EXPECT_TRUE(unpluggedShown());
+
+    // On battery, switched off again: restored without a notice, and counted as on mains.
+    log.clear();
+    snoozeUnplugin = false;
+    emit page().sigSnoozePluginChanged();
+    EXPECT_EQ(log, kRestore);
+    EXPECT_EQ(switchStatusReports(), 2) << "the first check's, and this restore's";
+    EXPECT_TRUE(onACPower);
+    EXPECT_FALSE(snoozeInForce);
+    EXPECT_EQ(activeSwitches(), "rdpaf");
+    EXPECT_EQ(processor->pluggedNotice(), nullptr);
+}
+
+TEST(PowerPluginNotice, PiecesAreJoinedAsTheyStand) {
+    const QString head = "<p style = 'line-height:24px;'>Connected to external power supply";
+    const struct {
+        bool d, p, a, f;
+        const char* rest;
+    } rows[] = {
+        {false, true, false, false, "posture reminder is enabled again.</p>"},
+        {true, true, true, true, ", distance, posture, attention and fatigue reminders are enabled again.</p>"},
+        {true, false, false, true, ", distance and fatigue reminders are enabled again.</p>"},
+        {false, false, true, false, "attention reminder is enabled again.</p>"},
+        {false, false, false, true, ", fatigue reminder is enabled again.</p>"},
+        {true, true, false, false, ", distance and posture reminders are enabled again.</p>"},
+        {false, true, true, false, "posture and attention reminders are enabled again.</p>"},
+        {true, false, true, false, ", distance and attention reminders are enabled again.</p>"},
+        {false, true, false, true, "posture and fatigue reminders are enabled again.</p>"},
+        {true, true, false, true, ", distance, posture and fatigue reminders are enabled again.</p>"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.rest);
+        EXPECT_EQ(PowerPluginRemindWgt::composeMessage(r.d, r.p, r.a, r.f), head + r.rest);
+    }
+    // The English translation puts the comma before a list that starts with posture or attention.
+    senzo::testing::ScopedTranslation english("en");
+    ASSERT_TRUE(english.loaded());
+    EXPECT_EQ(PowerPluginRemindWgt::composeMessage(false, true, false, false),
+              "<p style = 'line-height:24px;'>Connected to external power supply, posture reminder is enabled again.</p>");
+}
+
+TEST_F(Power, NoticesCloseThemselvesAfterTheirLanguagesTime) {
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        gLanguageIndex = language;
+        PowerRemindWgt unplugged(true, true, true);
+        PowerPluginRemindWgt plugged;
+        const int expected = language == 0 ? 8000 : 6000;
+        for (QWidget* notice : {static_cast<QWidget*>(&unplugged), static_cast<QWidget*>(&plugged)}) {
+            QTimer* timer = notice == &unplugged ? unplugged.autoCloseTimer() : plugged.autoCloseTimer();
+            EXPECT_EQ(timer->interval(), expected);
+            EXPECT_TRUE(timer->isActive() && timer->isSingleShot());
+            notice->show();
+            timer->stop();
+            QMetaObject::invokeMethod(timer, "timeout");
+            EXPECT_FALSE(notice->isVisible());
+        }
+    }
+}
+
+TEST_F(Power, NoticeButtonsClose) {
+    for (const char* button : {"btnClose", "btnClose2"}) {
+        PowerRemindWgt notice(true, false, false);
+        notice.show();
+        notice.findChild<QPushButton*>(button)->click();
+        EXPECT_FALSE(notice.isVisible()) << button;
+    }
+    for (const char* button : {"btnClose_2", "btnGot"}) {
+        PowerPluginRemindWgt notice;
+        notice.show();
+        notice.findChild<QPushButton*>(button)->click();
+        EXPECT_FALSE(notice.isVisible()) << button;
+    }
+    EXPECT_TRUE(log.isEmpty()) << "closing a notice changes nothing";
+}
+
+TEST_F(Power, NoticesSitWhereThePopupPlacementPutsTheirSize) {
+    const std::vector<platform::FakeDisplays::Screen> layouts[] = {
+        {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}},
+        // The primary screen right of another one, its panel on the left.
+        {{QRect(1366, 0, 2560, 1440), 1.0, 96.0, QRect(1426, 0, 2500, 1440)}, {QRect(0, 0, 1366, 768)}},
+    };
+    for (const auto& layout : layouts) {
+        displays.screens = QVector<platform::FakeDisplays::Screen>(layout.begin(), layout.end());
+        int x = 0, y = 0;
+        calcPopupPosition(x, y, 354, 200);
+        PowerRemindWgt unplugged(true, true, true);
+        PowerPluginRemindWgt plugged;
+        EXPECT_EQ(unplugged.geometry(), QRect(x, y, 354, 200));
+        EXPECT_EQ(plugged.geometry(), QRect(x, y, 354, 200));
+        EXPECT_TRUE(unplugged.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(plugged.windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+}
+
+TEST_F(Power, ThePluggedNoticeListsTheRestoredFeatures) {
+    adultSettings.distanceCalculateEnabled = false;
+    adultSettings.attentionCalculateEnabled = false;
+    SettingsStore().selectActiveSettings();
+    page().refreshFromSettings();
+    check(0);
+    check(1);
+    ASSERT_TRUE(pluggedShown());
+    EXPECT_EQ(processor->pluggedNotice()->findChild<QLabel*>("labelRemind")->text(),
+              PowerPluginRemindWgt::composeMessage(false, true, false, true));
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// What the camera road costs while it runs: the real Camsvc -debug on the demo camera with a
+// consumer named TorvexSenzo taking frames at 1 or 5 per second (or keeping the service alive
+// with the camera off), measured from /proc: the service's processor time over the wall time
+// (% of one core) and its memory. In the same run: the channel hand-off (add + get) beside one
+// memcpy of the same frame, and what a thread that only wakes 30 times a second costs on this
+// machine (the floor under any 30 frames-per-second camera stream).
+//
+//   camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]
+//
+// NAME is one of 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off. Everything runs in a
+// private runtime folder, so a running program is never met.
+#include "framechannel/FrameChannel.h"
+#include "platform/Process.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    int seconds = 30;
+    int warmup = 5;
+    int repeat = 1;
+    std::string only;
+    bool service = true;
+};
+
+struct Case {
+    int width;
+    int height;
+    int rate;  // frames per second the consumer takes; 0: the camera stays off
+    std::string name() const {
+        return rate == 0 ? "off" : std::to_string(width) + "x" + std::to_string(height) + "@" + std::to_string(rate);
+    }
+};
+
+double loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    double one = 0.0;
+    in >> one;
+    return one;
+}
+
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Processor time of a whole process (all its threads) in clock ticks; none once it is gone.
+std::optional<long long> processorTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(in, text))
+        return std::nullopt;
+    // The name in parentheses may hold blanks: count fields after the last ')'.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    long long utime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stoll(field);
+        if (i == 15)
+            return utime + std::stoll(field);
+    }
+    return std::nullopt;
+}
+
+// A "Vm...:" line of /proc/<pid>/status in MiB.
+double statusMiB(pid_t pid, const std::string& key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + ":", 0) == 0)
+            return std::atof(line.c_str() + key.size() + 1) / 1024.0;
+    return 0.0;
+}
+
+struct Usage {
+    double cpuPercent = 0.0;  // of one core
+    double rssMiB = 0.0;
+    double peakRssMiB = 0.0;
+};
+
+// Processor time over `window` of wall time, and memory at its end.
+std::optional<Usage> measure(pid_t pid, std::chrono::seconds window) {
+    const auto ticks0 = processorTicks(pid);
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(window);
+    const auto ticks1 = processorTicks(pid);
+    const auto t1 = Clock::now();
+    if (!ticks0 || !ticks1)
+        return std::nullopt;
+    Usage u;
+    const double cpuSeconds = static_cast<double>(*ticks1 - *ticks0) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    u.cpuPercent = 100.0 * cpuSeconds / std::chrono::duration<double>(t1 - t0).count();
+    u.rssMiB = statusMiB(pid, "VmRSS");
+    u.peakRssMiB = statusMiB(pid, "VmHWM");
+    return u;
+}
+
+// % of one core that a thread doing nothing but waking 30 times a second uses here.
+double wakeFloor(std::chrono::seconds window) {
+    double percent = 0.0;
+    std::thread([&] {
+        std::mutex m;
+        std::condition_variable never;
+        timespec c0{}, c1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+        const auto start = Clock::now();
+        auto next = start;
+        std::unique_lock<std::mutex> lock(m);
+        while (next < start + window) {
+            next += std::chrono::microseconds(33'333);
+            never.wait_until(lock, next);
+        }
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+        const double used = static_cast<double>(c1.tv_sec - c0.tv_sec) + (c1.tv_nsec - c0.tv_nsec) / 1e9;
+        percent = 100.0 * used / std::chrono::duration<double>(Clock::now() - start).count();
+    }).join();
+    return percent;
+}
+
+bool writeScene(const std::string& dir, const Case& c) {
+    const std::string path = dir + "/scene.txt", next = dir + "/scene.new";
+    std::ofstream out(next);
+    out << "width = " << c.width << "\nheight = " << c.height << "\nfps = 30\n";
+    out.close();
+    return out && std::rename(next.c_str(), path.c_str()) == 0;
+}
+
+// One service run with one consumer; the consumer runs warm-up + window + a margin.
+std::optional<Usage> runCase(const Options& o, const std::string& dir, const Case& c, std::string& consumerSaid) {
+    if (!writeScene(dir, c)) {
+        consumerSaid = "cannot write the scene";
+        return std::nullopt;
+    }
+    const int consumerSeconds = o.warmup + o.seconds + 3;
+    platform::StartOptions capture;
+    capture.captureOutput = true;
+    auto consumer = platform::startProcess(
+        {SENZO_BENCH_CONSUMER, std::to_string(c.rate), std::to_string(consumerSeconds)}, capture);
+    auto service = platform::startProcess({std::string(SENZO_DIST_DIR) + "/Camsvc", "-debug"}, capture);
+    if (!consumer || !service) {
+        consumerSaid = consumer ? "Camsvc did not start" : "the consumer did not start";
+        return std::nullopt;
+    }
+    service->readFirstLine(std::chrono::seconds(5));  // its greeting; the rest is drained
+    std::this_thread::sleep_for(std::chrono::seconds(o.warmup));
+    const auto usage = measure(service->pid(), std::chrono::seconds(o.seconds));
+    const auto said = consumer->readFirstLine(std::chrono::seconds(consumerSeconds + 10));
+    consumerSaid = said ? *said : "no answer";
+    ::kill(service->pid(), SIGTERM);
+    if (!service->waitFor(std::chrono::seconds(20)))
+        service->terminate();
+    consumer->terminate();
+    if (!usage)
+        consumerSaid += " (Camsvc ended early)";
+    return usage;
+}
+
+// add + get through a channel of our own names, one memcpy of the same frame into the same
+// destination, and two memcpy through a buffer of a slot's size (the hand-off's two copies
+// without the channel), timed in turns so all three see the same machine.
+void handOff(int width, int height) {
+    const auto names = framechannel::ChannelNames::withTag("bench-" + std::to_string(getpid()));
+    auto channel = framechannel::FrameChannel::open(names);
+    if (!channel) {
+        std::printf("hand-off %dx%d: cannot map the frame section\n", width, height);
+        return;
+    }
+    const std::uint64_t size = static_cast<std::uint64_t>(width) * height * 3;
+    std::vector<std::uint8_t> frame(size);
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        frame[i] = static_cast<std::uint8_t>(i * 7);
+    std::vector<std::uint8_t> out(2592u * 1944u * 3u), between(size);
+    std::vector<double> handOffs, copies, pairs;
+    auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+    for (int round = 0; round < 1020; ++round) {
+        const auto t0 = Clock::now();
+        channel->addImage(frame.data(), size, width, height, 1);
+        std::uint64_t got = out.size(), ts = 0;
+        int w = 0, h = 0;
+        channel->getImage(out.data(), &got, &w, &h, &ts);
+        const auto t1 = Clock::now();
+        std::memcpy(out.data(), frame.data(), size);
+        asm volatile("" : : "r"(out.data()) : "memory");
+        const auto t2 = Clock::now();
+        std::memcpy(between.data(), frame.data(), size);
+        asm volatile("" : : "r"(between.data()) : "memory");
+        std::memcpy(out.data(), between.data(), size);
+        asm volatile("" : : "r"(out.data()) : "memory");
+        const auto t3 = Clock::now();
+        if (round >= 20) {  // first touches and cache warm-up
+            handOffs.push_back(us(t0, t1));
+            copies.push_back(us(t1, t2));
+            pairs.push_back(us(t2, t3));
+        }
+    }
+    channel.reset();
+    platform::SharedSegment::unlink(names.section);
+    platform::SharedSegment::unlink(names.mutex);
+    const double h = medianOf(handOffs), c = medianOf(copies), p = medianOf(pairs);
+    std::printf("hand-off %4dx%-4d add+get %7.1f us   memcpy %7.1f us   ratio %.2f   (two memcpy: %.2f)\n", width, height,
+                h, c, c > 0 ? h / c : 0.0, c > 0 ? p / c : 0.0);
+    std::fflush(stdout);
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--seconds" || a == "--warmup" || a == "--repeat" || a == "--only") && i + 1 < argc) {
+            const std::string v = argv[++i];
+            if (a == "--only")
+                o.only = v;
+            else if (a == "--seconds")
+                o.seconds = std::max(1, std::atoi(v.c_str()));
+            else if (a == "--warmup")
+                o.warmup = std::max(0, std::atoi(v.c_str()));
+            else
+                o.repeat = std::max(1, std::atoi(v.c_str()));
+        } else if (a == "--no-service") {
+            o.service = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]\n"
+                             "NAME: 1280x720@1, 1280x720@5, 640x480@1, 640x480@5 or off\n");
+        return 2;
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/camsvc-bench-XXXXXX";
+    if (!mkdtemp(dir.data())) {
+        std::perror("camsvc_bench: temporary folder");
+        return 1;
+    }
+    const std::string runtime = dir + "/run";
+    ::mkdir(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("SENZO_CAMERA_BACKEND", "demo", 1);
+    setenv("SENZO_DEMO_SCENE", (dir + "/scene.txt").c_str(), 1);
+
+    std::printf("load average %.1f on %ld processors\n", loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));
+    if (options->service) {
+        std::printf("Camsvc -debug, demo camera at 30 frames a second, consumer taking 1 or 5 a second (off: camera "
+                    "off), %d s measured after %d s\n",
+                    options->seconds, options->warmup);
+        const Case cases[] = {{1280, 720, 1}, {1280, 720, 5}, {640, 480, 1}, {640, 480, 5}, {640, 480, 0}};
+        for (const Case& c : cases) {
+            if (!options->only.empty() && options->only != c.name())
+                continue;
+            std::vector<double> percents;
+            for (int run = 0; run < options->repeat; ++run) {
+                std::string said;
+                const auto usage = runCase(*options, dir, c, said);
+                if (usage) {
+                    percents.push_back(usage->cpuPercent);
+                    std::printf("%-11s Camsvc %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   consumer: %s   "
+                                "load %.1f\n",
+                                c.name().c_str(), usage->cpuPercent, usage->rssMiB, usage->peakRssMiB, said.c_str(),
+                                loadAverage());
+                } else {
+                    std::printf("%-11s %s\n", c.name().c_str(), said.c_str());
+                }
+                std::fflush(stdout);
+            }
+            if (percents.size() > 1)
+                std::printf("%-11s median %.2f %% of one core over %zu runs\n", c.name().c_str(), medianOf(percents),
+                            percents.size());
+        }
+    }
+    handOff(640, 480);
+    handOff(1280, 720);
+    // The desktop program (TorvexSenzo from the demo program folder under Xvfb, one frame a
+    // second) is measured here once it is built.
+    std::printf("TorvexSenzo: not built yet, not measured\n");
+    std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));
+    std::printf("load average %.1f\n", loadAverage());
+    std::filesystem::remove_all(dir);
+    return 0;
+}
