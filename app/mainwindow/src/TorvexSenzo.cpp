@@ -8,9 +8,11 @@
 #include <cstdio>
 
 #include "core/CameraFov.h"
+#include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "core/Telemetry.h"
 #include "core/WidgetMoveEventProcessor.h"
 #include "engine/AttentionSenzo.h"
 #include "engine/CameraFlags.h"
@@ -23,7 +25,9 @@
 #include "engine/PostureSenzo.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
+#include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
+#include "guides/StudentPostureGuideSenzo.h"
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/DayRecordKeeper.h"
@@ -76,9 +80,13 @@ public:
     explicit Links(TorvexSenzo& w) : w(w) {}
 
     // FrameTargets
-    bool adultGuideExists() const override { return false; }
-    void updateAdultGuide(const FrameResult&) override {}
-    void updateStudentGuide(const FrameResult&) override {}
+    bool adultGuideExists() const override { return w.m_adultGuide != nullptr; }
+    void updateAdultGuide(const FrameResult& result) override { w.m_adultGuide->updateFromFrame(result); }
+    void updateStudentGuide(const FrameResult& result) override
+    {
+        if (w.m_studentGuide)
+            w.m_studentGuide->setFrameResult(result);
+    }
     void updateStatusPage(const FrameResult& result, bool present) override
     {
         w.ui->pageRealTimeStatus->updateFrameResult(result, present);
@@ -173,6 +181,8 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
                 startPage->hide();
             gMainWindowAllowed = false;
             runNewGuide();
+            runFirstCameraConsent();
+            runFirstPostureGuide();
         }
     } else if (cameraEnabled && ui->pageSettings->isAnyDetectionEnabled()) {
         gCameraManager.onSigOpenCamera();
@@ -245,6 +255,8 @@ TorvexSenzo::~TorvexSenzo()
     delete m_userSetting;
     m_feedback.reset();
     m_reports.reset();
+    m_studentGuide.reset();
+    m_adultGuide.reset();
     m_companion.reset();
 }
 
@@ -364,6 +376,7 @@ void TorvexSenzo::setupPages()
     ui->stackedWidget->setCurrentIndex(0);
 
     connect(m_pageGroup.get(), &QButtonGroup::idClicked, this, &TorvexSenzo::UpdateStackPage);
+    connect(ui->btnPostureGuide, &QPushButton::clicked, this, &TorvexSenzo::onBtnPostureGuideClicked);
     connect(ui->btnSettings, &QPushButton::clicked, this, &TorvexSenzo::onBtnSettingsClicked);
     connect(ui->btnMini, &QPushButton::clicked, this, &TorvexSenzo::onShowMinimized);
     connect(ui->btnClose, &QPushButton::clicked, this, &TorvexSenzo::onBtnCloseClicked);
@@ -725,6 +738,61 @@ void TorvexSenzo::onPassHealthReport(bool evening) { m_reports->onPassHealthRepo
 
 // Guide flows
 
+void TorvexSenzo::connectAdultGuide()
+{
+    AdultPostureGuide* guide = m_adultGuide.get();
+    connect(guide, &AdultPostureGuide::sigNext, this, &TorvexSenzo::onPostureGuidePageFinished);
+    connect(guide, &AdultPostureGuide::sigBack, this, &TorvexSenzo::onBackFromPostureGuide);
+    connect(&gCameraManager, &CameraManager::sigCameraOpened2, guide, &AdultPostureGuide::onCameraOpened);
+    connect(guide, &AdultPostureGuide::sigchangeMode, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
+    // Its own Close (and the Close of the game started from it) ends guide mode too.
+    connect(guide, &AdultPostureGuide::sigClosed, this, &TorvexSenzo::onPostureGuideClosed);
+}
+
+void TorvexSenzo::connectStudentGuide()
+{
+    StudentPostureGuideSenzo* guide = m_studentGuide.get();
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, this, &TorvexSenzo::onPostureGuidePageFinished);
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
+    connect(guide, &StudentPostureGuideSenzo::OpenCamera, this, &TorvexSenzo::onCameraOpened);
+}
+
+AdultPostureGuide& TorvexSenzo::adultGuideMadeOnce(bool firstRun)
+{
+    if (!m_adultGuide) {
+        m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr);
+        connectAdultGuide();
+    }
+    return *m_adultGuide;
+}
+
+StudentPostureGuideSenzo& TorvexSenzo::studentGuideMadeOnce()
+{
+    if (!m_studentGuide) {
+        m_studentGuide = std::make_unique<StudentPostureGuideSenzo>(m_clock);
+        connectStudentGuide();
+    }
+    return *m_studentGuide;
+}
+
+void TorvexSenzo::onBtnPostureGuideClicked()
+{
+    Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
+    if (!cameraEnabled && !gCameraManager.requestCameraPermission())
+        return;
+    if (!gCameraRunning)
+        gCameraManager.onSigOpenCamera();
+    gFastMode = true;
+    AdultPostureGuide& guide = adultGuideMadeOnce(false);
+    guide.resetPage(false);
+    gMainWindowAllowed = false;
+    hide();
+    ui->pageDataStatistics->reportDayReportTime();
+    guide.show();
+    guide.showWithoutCover();
+    m_router->setStudentGuideActive(false);
+}
+
 void TorvexSenzo::onBackFromPostureGuide()
 {
     gMainWindowAllowed = true;
@@ -753,6 +821,43 @@ void TorvexSenzo::runNewGuide()
     tour->show();
     m_tourFinished.wait();
     m_router->setTourRunning(false);
+}
+
+void TorvexSenzo::runFirstCameraConsent()
+{
+    if (adultMode)
+        adultGuideMadeOnce(true).showWithCover();
+    else
+        studentGuideMadeOnce().showStartPage();
+    gCameraManager.requestCameraPermission();
+    if (!cameraEnabled) {
+        if (adultMode)
+            m_adultGuide->hide();
+        else
+            m_studentGuide->hideStartPage();
+    }
+    setCameraFeatureSwitches(cameraEnabled);
+    Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchAllowCameraResult, cameraEnabled, u"CameraAuthority",
+                                       u"CameraAuthority");
+}
+
+void TorvexSenzo::runFirstPostureGuide()
+{
+    if (!cameraEnabled)
+        return;
+    gFastMode = true;
+    if (adultMode) {
+        Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
+        AdultPostureGuide& guide = adultGuideMadeOnce(true);
+        m_router->setStudentGuideActive(false);
+        guide.resetPage(true);
+        guide.showWithoutCover();
+    } else {
+        StudentPostureGuideSenzo& guide = studentGuideMadeOnce();
+        m_router->setStudentGuideActive(true);
+        guide.showStartPageCameraWait();
+    }
+    m_postureGuideFinished.wait();
 }
 
 void TorvexSenzo::onPostureGuidePageFinished()

@@ -17,6 +17,7 @@
 #include "engine/ModelInitializeThread.h"
 #include "mainwindow/GuideFlowParts.h"
 
+class AdultPostureGuide;
 class AttentionRealTimeMonitor;
 class AttentionSenzo;
 class CameraOpenFailedWgt;
@@ -41,6 +42,7 @@ class ReminderSinkAdapter;
 class RunningMessageBox;
 class ScreenManager;
 class StartPageWgt;
+class StudentPostureGuideSenzo;
 class SwivoxModeWgt;
 class TimeSenzo;
 class TindrellCommunicator;
@@ -84,6 +86,8 @@ public:
     AttentionRealTimeMonitor* attentionMonitor() const { return m_attentionMonitor.get(); }
     FatigueRealTimeMonitor* fatigueMonitor() const { return m_fatigueMonitor.get(); }
     DayStats* dayStats() const { return m_dayStats.get(); }
+    AdultPostureGuide* adultGuide() const { return m_adultGuide.get(); }
+    StudentPostureGuideSenzo* studentGuide() const { return m_studentGuide.get(); }
     TindrellCommunicator* companion() const { return m_companion.get(); }
     PowerProcessor* powerProcessor() const { return m_power.get(); }
     ScreenManager* screenManager() const { return m_screens.get(); }
@@ -144,6 +148,7 @@ public slots:
     void onWorkTimerOut();
     void onSigDateChanged();
 
+    void onBtnPostureGuideClicked();
     void onBackFromPostureGuide();
     void onPostureGuidePageFinished();
     void onNewGuidePageFinished();
@@ -166,6 +171,12 @@ private:
     void setupPages();
     TrayWgt* makeTrayPanel();
     void runNewGuide();
+    void runFirstCameraConsent();
+    void runFirstPostureGuide();
+    void connectAdultGuide();
+    void connectStudentGuide();
+    AdultPostureGuide& adultGuideMadeOnce(bool firstRun);
+    StudentPostureGuideSenzo& studentGuideMadeOnce();
     void pause(int ms);
     void rescaleToStartDpi();
     void watchDeviceMode();
@@ -207,6 +218,8 @@ private:
     std::unique_ptr<QButtonGroup> m_pageGroup;
     std::unique_ptr<RunningMessageBox> m_runningNotice;
     std::unique_ptr<CameraOpenFailedWgt> m_cameraFailed;
+    std::unique_ptr<AdultPostureGuide> m_adultGuide;
+    std::unique_ptr<StudentPostureGuideSenzo> m_studentGuide;
 
     FlagWait m_tourFinished;
     FlagWait m_postureGuideFinished;
