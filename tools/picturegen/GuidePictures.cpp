@@ -305,6 +305,332 @@ void drawPill(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawRoundedRect(shape, radius, radius);
 }
 
+
+// ---- The posture figure (drawn at the sizes its layout reads) ----
+
+// The figure's head: a friendly face filling the picture, chin at the bottom edge.
+void drawFigureHead(QPainter& p, const QRectF& r, const QColor&, const QString&) {
+    designSpace(p, r, 244, 262);
+    frontHead(p, QPointF(122, 136), 114, false);
+}
+
+// The neck; a strained one (any colour but skin) is tinted with it and shows two strain marks.
+void drawFigureNeck(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 46, 66);
+    const bool strained = c != kSkin;
+    QColor skin = kSkin;
+    if (strained)
+        skin = QColor((kSkin.red() + c.red()) / 2, (kSkin.green() + c.green()) / 2, (kSkin.blue() + c.blue()) / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin);
+    p.drawRoundedRect(QRectF(4, 0, 38, 66), 8, 8);
+    p.setBrush(skin.darker(112));
+    p.drawRect(QRectF(4, 0, 38, 14));
+    if (strained) {
+        p.setPen(line(c.darker(120), 3));
+        p.drawLine(QPointF(12, 28), QPointF(18, 40));
+        p.drawLine(QPointF(34, 28), QPointF(28, 40));
+    }
+}
+
+// Shoulders and chest in a shirt of the colour (white when upright, orange when tilted), the
+// neckline at the top centre where the neck is drawn over it.
+void drawFigureShoulders(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 376, 252);
+    QPainterPath shirt;
+    shirt.moveTo(146, 12);
+    shirt.cubicTo(96, 20, 44, 34, 22, 84);
+    shirt.cubicTo(10, 112, 6, 170, 4, 252);
+    shirt.lineTo(372, 252);
+    shirt.cubicTo(370, 170, 366, 112, 354, 84);
+    shirt.cubicTo(332, 34, 280, 20, 230, 12);
+    shirt.cubicTo(214, 40, 162, 40, 146, 12);
+    shirt.closeSubpath();
+    QLinearGradient g(0, 0, 0, 252);
+    g.setColorAt(0, c);
+    g.setColorAt(1, c == Qt::white ? kAccentPale : c.darker(112));
+    p.setPen(line(kInk, 5));
+    p.setBrush(g);
+    p.drawPath(shirt);
+    p.setPen(line(c == Qt::white ? kAccent : Qt::white, 6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath collar;
+    collar.moveTo(150, 16);
+    collar.cubicTo(164, 52, 212, 52, 226, 16);
+    p.drawPath(collar);
+    p.setPen(line(QColor(0, 0, 0, 40), 4));
+    p.drawLine(QPointF(96, 150), QPointF(100, 252));
+    p.drawLine(QPointF(280, 150), QPointF(276, 252));
+}
+
+// A tall double chevron pointing the way back to upright; its direction comes from the name.
+void drawTiltArrow(QPainter& p, const QRectF& r, const QColor& c, const QString& name) {
+    designSpace(p, r, 134, 206);
+    if (name.startsWith(QLatin1String("left"))) {
+        p.translate(134, 0);
+        p.scale(-1, 1);
+    }
+    QColor faint = c;
+    faint.setAlpha(110);
+    p.setPen(QPen(faint, 22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(18, 30), QPointF(70, 103), QPointF(18, 176)}));
+    p.setPen(QPen(c, 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(58, 24), QPointF(114, 103), QPointF(58, 182)}));
+}
+
+// ---- The child guide's countdown and coin game ----
+
+// The game's disc with sparkles and coins around a child sitting upright.
+void drawPeople(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 416, 416);
+    QLinearGradient g(60, 0, 356, 416);
+    g.setColorAt(0, QColor(100, 222, 210));
+    g.setColorAt(1, c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(208, 208), 206, 206);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 3, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(208, 208), 186, 186);
+    QPainterPath body;
+    body.moveTo(104, 390);
+    body.cubicTo(110, 300, 150, 282, 208, 282);
+    body.cubicTo(266, 282, 306, 300, 312, 390);
+    body.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 210));
+    p.drawPath(body);
+    p.setBrush(kSkin);
+    p.drawRect(QRectF(196, 252, 24, 34));
+    frontHead(p, QPointF(208, 196), 64, true);
+    const QPointF sparkles[] = {{70, 120}, {346, 110}, {62, 290}, {356, 300}};
+    for (const QPointF& at : sparkles) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawPath(starPath(at, 13, 5));
+    }
+    coin(p, QPointF(118, 66), 18);
+    coin(p, QPointF(300, 62), 14);
+}
+
+// The card behind the countdown's number: white, rounded, a thin gold band along its top.
+void drawNumberPanel(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 242, 116);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 22));
+    p.drawRoundedRect(QRectF(4, 8, 234, 106), 20, 20);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(2, 2, 238, 106), 20, 20);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(60, 2, 122, 8), 4, 4);
+}
+
+// One big digit of the countdown, from the picture's name ("num3"), gold with a white edge.
+void drawNumeral(QPainter& p, const QRectF& r, const QColor& c, const QString& name) {
+    designSpace(p, r, 86, 182);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(176);
+    QPainterPath digit;
+    digit.addText(0, 0, font, name.right(1));
+    const QRectF box = digit.boundingRect();
+    digit.translate(43 - box.center().x(), 91 - box.center().y());
+    QLinearGradient g(0, 10, 0, 172);
+    g.setColorAt(0, QColor(255, 206, 84));
+    g.setColorAt(1, c);
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    p.drawPath(digit);
+}
+
+QPainterPath bowlShape() {
+    QPainterPath bowl;
+    bowl.moveTo(3, 21);
+    bowl.lineTo(67, 21);
+    bowl.cubicTo(66, 42, 54, 49, 35, 49);
+    bowl.cubicTo(16, 49, 4, 42, 3, 21);
+    bowl.closeSubpath();
+    return bowl;
+}
+
+// The bowl on the figure's head; "gold_bowl" holds the caught coins.
+void drawBowl(QPainter& p, const QRectF& r, const QColor& c, const QString& name) {
+    designSpace(p, r, 70, 51);
+    if (name.contains(QLatin1String("gold"))) {
+        coin(p, QPointF(24, 16), 11);
+        coin(p, QPointF(46, 15), 11);
+        coin(p, QPointF(35, 9), 11);
+    }
+    p.setPen(line(kInk, 2.5));
+    p.setBrush(Qt::white);
+    p.drawPath(bowlShape());
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRect(QRectF(9, 27, 52, 6));
+}
+
+void drawCoin(QPainter& p, const QRectF& r, const QColor&, const QString&) {
+    const qreal radius = std::min(r.width(), r.height()) / 2 - 2;
+    coin(p, r.center(), radius);
+}
+
+// A missed coin fading away: a dashed ghost of the coin and a few puffs.
+void drawVanishingCoin(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 50, 50);
+    QColor ghost = c;
+    ghost.setAlpha(120);
+    p.setPen(QPen(ghost, 3, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(QColor(255, 226, 120, 60));
+    p.drawEllipse(QPointF(25, 27), 16, 16);
+    p.setPen(line(ghost, 2.5));
+    p.drawLine(QPointF(6, 8), QPointF(11, 13));
+    p.drawLine(QPointF(44, 8), QPointF(39, 13));
+    p.drawLine(QPointF(25, 2), QPointF(25, 7));
+}
+
+// The coin counter's plate: a coin at the left, room for the count at the right.
+void drawCoinCounter(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 85, 43);
+    p.setPen(QPen(c, 2));
+    p.setBrush(QColor(255, 248, 220));
+    p.drawRoundedRect(QRectF(10, 8, 73, 30), 15, 15);
+    coin(p, QPointF(19, 22), 15);
+}
+
+// "+1" in bold orange with a white edge.
+void drawPlusOne(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 51, 41);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(34);
+    QPainterPath text;
+    text.addText(0, 0, font, QStringLiteral("+1"));
+    const QRectF box = text.boundingRect();
+    text.translate(25.5 - box.center().x(), 20.5 - box.center().y());
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(c);
+    p.drawPath(text);
+}
+
+// The result card: white, rounded, with a soft shadow and a gold edge.
+void drawResultPanel(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 316, 309);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 26));
+    p.drawRoundedRect(QRectF(6, 10, 306, 296), 22, 22);
+    p.setPen(QPen(c, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(4, 4, 306, 296), 22, 22);
+    QColor band = c;
+    band.setAlpha(45);
+    p.setPen(Qt::NoPen);
+    p.setBrush(band);
+    p.drawRoundedRect(QRectF(40, 14, 234, 6), 3, 3);
+}
+
+void trophy(QPainter& p) {
+    p.setPen(line(kGoldDeep, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(4, 14, 22, 26), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(52, 14, 22, 26), -90 * 16, 180 * 16);
+    QLinearGradient g(0, 6, 0, 60);
+    g.setColorAt(0, QColor(255, 226, 120));
+    g.setColorAt(1, kGold);
+    p.setBrush(g);
+    QPainterPath cup;
+    cup.moveTo(14, 8);
+    cup.lineTo(64, 8);
+    cup.cubicTo(64, 44, 52, 56, 39, 56);
+    cup.cubicTo(26, 56, 14, 44, 14, 8);
+    cup.closeSubpath();
+    p.drawPath(cup);
+    p.drawRect(QRectF(34, 56, 10, 14));
+    p.setBrush(kAccentDeep);
+    p.drawRoundedRect(QRectF(20, 70, 38, 18), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(starPath(QPointF(39, 28), 11, 5));
+}
+
+void pottedPlant(QPainter& p) {
+    p.setPen(line(kInk, 2));
+    p.setBrush(kGood);
+    const QPointF stem(46, 44);
+    for (qreal angle : {-60.0, -25.0, 10.0, 45.0}) {
+        p.save();
+        p.translate(stem);
+        p.rotate(angle);
+        p.drawEllipse(QPointF(0, -20), 9, 20);
+        p.restore();
+    }
+    QPainterPath pot;
+    pot.moveTo(24, 44);
+    pot.lineTo(68, 44);
+    pot.lineTo(62, 74);
+    pot.lineTo(30, 74);
+    pot.closeSubpath();
+    p.setBrush(kWarn);
+    p.drawPath(pot);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawRect(QRectF(26, 50, 40, 5));
+}
+
+// The won desk ornaments: a trophy (mode1), a potted plant (mode2) and a star (mode3).
+void drawOrnament(QPainter& p, const QRectF& r, const QColor&, const QString& name) {
+    if (name == QLatin1String("mode1")) {
+        designSpace(p, r, 78, 93);
+        trophy(p);
+    } else if (name == QLatin1String("mode2")) {
+        designSpace(p, r, 92, 77);
+        pottedPlant(p);
+    } else {
+        designSpace(p, r, 78, 71);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccentDeep);
+        p.drawRoundedRect(QRectF(22, 60, 34, 9), 4, 4);
+        star(p, QPointF(39, 33), 30);
+    }
+}
+
+// Advice of a failed game: sit upright (a straight spine of stacked vertebrae beside a chair back)
+// and keep the distance (an eye, a double arrow and a screen).
+void drawSpineAdvice(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 47, 46);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccentPale);
+    p.drawEllipse(QPointF(23.5, 23), 22, 22);
+    p.setPen(line(kInk, 1.5));
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 5; ++i) p.drawRoundedRect(QRectF(17, 6 + i * 7.2, 13, 5.6), 2, 2);
+    p.setPen(line(c, 2.5));
+    p.drawLine(QPointF(37, 8), QPointF(37, 40));
+}
+
+void drawDistanceAdvice(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 45, 45);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccentPale);
+    p.drawEllipse(QPointF(22.5, 22.5), 22, 22);
+    p.setPen(line(kInk, 1.5));
+    p.setBrush(Qt::white);
+    QPainterPath eye;
+    eye.moveTo(5, 22);
+    eye.quadTo(11, 14, 17, 22);
+    eye.quadTo(11, 30, 5, 22);
+    p.drawPath(eye);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(11, 22), 2.2, 2.2);
+    p.setBrush(QColor(190, 236, 248));
+    p.drawRoundedRect(QRectF(33, 12, 7, 20), 2, 2);
+    p.setPen(line(c, 1.8));
+    p.drawLine(QPointF(19, 22), QPointF(30, 22));
+    p.drawLine(QPointF(19, 22), QPointF(22, 19.5));
+    p.drawLine(QPointF(19, 22), QPointF(22, 24.5));
+    p.drawLine(QPointF(30, 22), QPointF(27, 19.5));
+    p.drawLine(QPointF(30, 22), QPointF(27, 24.5));
+}
+
 }  // namespace
 
 const std::map<QString, std::pair<PictureStyle, QColor>>& guideStyles() {
@@ -323,6 +649,22 @@ const std::map<QString, std::pair<PictureStyle, QColor>>& guideStyles() {
         {QStringLiteral("posturebg"), {drawPostureBackground, Qt::white}},
         {QStringLiteral("pill"), {drawPill, kAccent}},
         {QStringLiteral("name"), {drawName, kInk}},
+        {QStringLiteral("fighead"), {drawFigureHead, kSkin}},
+        {QStringLiteral("figneck"), {drawFigureNeck, kSkin}},
+        {QStringLiteral("figshoulders"), {drawFigureShoulders, Qt::white}},
+        {QStringLiteral("tiltarrow"), {drawTiltArrow, kWarn}},
+        {QStringLiteral("people"), {drawPeople, QColor(77, 205, 221)}},
+        {QStringLiteral("numpanel"), {drawNumberPanel, kGold}},
+        {QStringLiteral("numeral"), {drawNumeral, kGoldDeep}},
+        {QStringLiteral("bowl"), {drawBowl, kAccent}},
+        {QStringLiteral("coin"), {drawCoin, kGold}},
+        {QStringLiteral("coinvanish"), {drawVanishingCoin, kGoldDeep}},
+        {QStringLiteral("coincounter"), {drawCoinCounter, kGold}},
+        {QStringLiteral("plusone"), {drawPlusOne, kWarn}},
+        {QStringLiteral("resultpanel"), {drawResultPanel, kGold}},
+        {QStringLiteral("ornament"), {drawOrnament, kGold}},
+        {QStringLiteral("spineadvice"), {drawSpineAdvice, kGood}},
+        {QStringLiteral("distanceadvice"), {drawDistanceAdvice, kAccentDeep}},
     };
     return table;
 }

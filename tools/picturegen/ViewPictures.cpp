@@ -7,32 +7,7 @@
 
 #include "Palette.h"
 
-namespace {
-
-using namespace picturegen;
-
-QPen dashed(const QColor& c) {
-    QPen pen = line(c);
-    pen.setDashPattern({3, 3});
-    return pen;
-}
-
-void softDisc(QPainter& p, QPointF centre, qreal radius) {
-    QRadialGradient g(centre, radius);
-    g.setColorAt(0.0, kAccentPale);
-    g.setColorAt(0.8, QColor(kAccentPale.red(), kAccentPale.green(), kAccentPale.blue(), 200));
-    g.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(centre, radius, radius);
-}
-
-// The two strokes of a horizontal arrow's head at `tip`, `length` back along the shaft (negative
-// for an arrow pointing left).
-void arrowHead(QPainter& p, QPointF tip, qreal length, qreal halfWidth) {
-    p.drawLine(tip, tip + QPointF(-length, -halfWidth));
-    p.drawLine(tip, tip + QPointF(-length, halfWidth));
-}
+namespace picturegen {
 
 QPainterPath starPath(QPointF centre, qreal outer, qreal inner) {
     QPainterPath path;
@@ -84,6 +59,35 @@ void frontHead(QPainter& p, QPointF c, qreal r, bool child) {
     p.setPen(line(kInk, r * 0.07));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(c.x() - r * 0.25, c.y() + r * 0.25, r * 0.5, r * 0.35), 200 * 16, 140 * 16);
+}
+
+}  // namespace picturegen
+
+namespace {
+
+using namespace picturegen;
+
+QPen dashed(const QColor& c) {
+    QPen pen = line(c);
+    pen.setDashPattern({3, 3});
+    return pen;
+}
+
+void softDisc(QPainter& p, QPointF centre, qreal radius) {
+    QRadialGradient g(centre, radius);
+    g.setColorAt(0.0, kAccentPale);
+    g.setColorAt(0.8, QColor(kAccentPale.red(), kAccentPale.green(), kAccentPale.blue(), 200));
+    g.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(centre, radius, radius);
+}
+
+// The two strokes of a horizontal arrow's head at `tip`, `length` back along the shaft (negative
+// for an arrow pointing left).
+void arrowHead(QPainter& p, QPointF tip, qreal length, qreal halfWidth) {
+    p.drawLine(tip, tip + QPointF(-length, -halfWidth));
+    p.drawLine(tip, tip + QPointF(-length, halfWidth));
 }
 
 // A head seen from the side, facing right.
@@ -588,6 +592,85 @@ void drawQuestion(QPainter& p, const QRectF& r, const QColor& c, const QString&)
     p.drawEllipse(QPointF(21, 31.5), 2, 2);
 }
 
+// ---- Camera positioning guide ----
+
+// The circle the face is led into: a pale disc with a dashed head-and-shoulders outline where the
+// face belongs and faint centre marks.
+void drawPersonBackground(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 360, 360);
+    QRadialGradient g(QPointF(180, 180), 180);
+    g.setColorAt(0.0, Qt::white);
+    g.setColorAt(1.0, kAccentPale);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(180, 180), 179, 179);
+    QColor faint = c;
+    faint.setAlpha(60);
+    p.setPen(QPen(faint, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(180, 16), QPointF(180, 344));
+    p.drawLine(QPointF(16, 180), QPointF(344, 180));
+    QPen outline(c, 3, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin);
+    outline.setDashPattern({4, 3});
+    p.setPen(outline);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawEllipse(QPointF(180, 150), 56, 64);
+    QPainterPath shoulders;
+    shoulders.moveTo(74, 340);
+    shoulders.cubicTo(80, 262, 120, 236, 180, 236);
+    shoulders.cubicTo(240, 236, 280, 262, 286, 340);
+    p.drawPath(shoulders);
+}
+
+// A checklist item: a filled circle with a white tick.
+void drawCheckItem(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 24, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(12, 12), 11, 11);
+    p.setPen(line(Qt::white, 2.4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(7, 12.5);
+    tick.lineTo(10.5, 16);
+    tick.lineTo(17, 8.5);
+    p.drawPath(tick);
+}
+
+// Enough light: a small sun.
+void drawSun(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 24, 24);
+    p.setPen(line(c, 2));
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = i * M_PI / 4;
+        p.drawLine(QPointF(12 + 7.5 * std::cos(a), 12 + 7.5 * std::sin(a)), QPointF(12 + 10.5 * std::cos(a), 12 + 10.5 * std::sin(a)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(12, 12), 5, 5);
+}
+
+// Set the screen straight: a laptop seen from the front, its screen facing the user.
+void drawLaptop(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    designSpace(p, r, 40, 40);
+    p.setPen(line(kInk, 2));
+    QLinearGradient g(0, 8, 0, 28);
+    g.setColorAt(0, QColor(204, 241, 251));
+    g.setColorAt(1, QColor(160, 228, 246));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(7, 8, 26, 19), 2, 2);
+    p.setBrush(Qt::white);
+    QPainterPath base;
+    base.moveTo(3, 30);
+    base.lineTo(37, 30);
+    base.lineTo(34, 34);
+    base.lineTo(6, 34);
+    base.closeSubpath();
+    p.drawPath(base);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(20, 11), 1.3, 1.3);
+}
+
 }  // namespace
 
 void drawWindowCard(QPainter& p, qreal bandHeight) {
@@ -635,6 +718,10 @@ const std::map<QString, std::pair<PictureStyle, QColor>>& viewStyles() {
         {QStringLiteral("rightline"), {drawRightLine, kAccentDeep}},
         {QStringLiteral("pointer"), {drawPointer, Qt::white}},
         {QStringLiteral("question"), {drawQuestion, kAccentDeep}},
+        {QStringLiteral("personbg"), {drawPersonBackground, kAccentDeep}},
+        {QStringLiteral("checkitem"), {drawCheckItem, kGood}},
+        {QStringLiteral("sun"), {drawSun, kGold}},
+        {QStringLiteral("laptop"), {drawLaptop, kAccentDeep}},
     };
     return table;
 }

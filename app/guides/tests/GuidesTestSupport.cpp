@@ -1,11 +1,21 @@
 #include "GuidesTestSupport.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/CameraState.h"
+#include "core/ProcessControl.h"
+#include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
+#include "engine/CameraFlags.h"
 #include "trak/TrakRecord.h"
 
 std::vector<std::string> recordedEvents() {
@@ -31,3 +41,54 @@ void GuidesTest::SetUp() {
 }
 
 void GuidesTest::TearDown() { platform::setDisplaysForTesting(nullptr); }
+
+void LiveGuidesTest::SetUp() {
+    GuidesTest::SetUp();
+    gCameraRunning = true;
+    gFastMode = true;
+    gMainWindowAllowed = false;
+    gPostureGuideDistance = 40;
+    studentModelNum = 0;
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::studentModelNum);
+    processcontrol::setExitForTesting([this](int code) {
+        mark("exit " + std::to_string(code));
+        exitCodes.push_back(code);
+    });
+}
+
+void LiveGuidesTest::TearDown() {
+    processcontrol::setExitForTesting(nullptr);
+    runDeferredDeletes();
+    GuidesTest::TearDown();
+}
+
+void LiveGuidesTest::mark(const std::string& what) {
+    timeline();
+    entries.push_back(what);
+}
+
+std::vector<std::string> LiveGuidesTest::timeline() {
+    const std::vector<std::string> events = recordedEvents();
+    for (; eventsSeen < events.size(); ++eventsSeen) entries.push_back(events[eventsSeen]);
+    return entries;
+}
+
+void fire(QTimer* timer) {
+    ASSERT_NE(timer, nullptr);
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void closeFromWindowSystem(QWidget& window) {
+    ASSERT_NE(window.windowHandle(), nullptr) << "show the window first";
+    QCloseEvent close;
+    QApplication::sendEvent(window.windowHandle(), &close);
+}
+
+QImage snapshot(QWidget& widget) { return widget.grab().toImage(); }
+
+bool nearColour(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}

@@ -8,9 +8,11 @@
 #include <cstdio>
 
 #include "core/CameraFov.h"
+#include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "core/Telemetry.h"
 #include "core/WidgetMoveEventProcessor.h"
 #include "engine/AttentionSenzo.h"
 #include "engine/CameraFlags.h"
@@ -23,15 +25,26 @@
 #include "engine/PostureSenzo.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
+#include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
+#include "guides/StudentPostureGuideSenzo.h"
+#include "guides/SwivoxModeWgt.h"
+#include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/DayRecordKeeper.h"
 #include "mainwindow/DayStats.h"
 #include "mainwindow/FrameRouter.h"
 #include "mainwindow/HealthReportSchedule.h"
+#include "mainwindow/MainWindowMessages.h"
+#include "mainwindow/PowerProcessor.h"
+#include "mainwindow/RegMonitorClass.h"
 #include "mainwindow/ReminderSinkAdapter.h"
+#include "mainwindow/ScreenManager.h"
+#include "mainwindow/SystemWiring.h"
+#include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TrayWgt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Displays.h"
+#include "platform/SessionPower.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
@@ -58,15 +71,22 @@ const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png
 }  // namespace
 
 // The window's side of the pieces it feeds: where frame results go, what the day record reads of
-// the pages, what the health report schedule asks of the window.
-class TorvexSenzo::Links : public FrameTargets, public DayRecordPages, public HealthReportHost {
+// the pages, what the health report schedule and the device-mode handler ask of the window.
+class TorvexSenzo::Links : public FrameTargets,
+                           public DayRecordPages,
+                           public HealthReportHost,
+                           public ConvertibleModeParts {
 public:
     explicit Links(TorvexSenzo& w) : w(w) {}
 
     // FrameTargets
-    bool adultGuideExists() const override { return false; }
-    void updateAdultGuide(const FrameResult&) override {}
-    void updateStudentGuide(const FrameResult&) override {}
+    bool adultGuideExists() const override { return w.m_adultGuide != nullptr; }
+    void updateAdultGuide(const FrameResult& result) override { w.m_adultGuide->updateFromFrame(result); }
+    void updateStudentGuide(const FrameResult& result) override
+    {
+        if (w.m_studentGuide)
+            w.m_studentGuide->setFrameResult(result);
+    }
     void updateStatusPage(const FrameResult& result, bool present) override
     {
         w.ui->pageRealTimeStatus->updateFrameResult(result, present);
@@ -111,6 +131,10 @@ public:
     void hideReminderWindows() override { w.onHideAllDlg(false); }
     bool loadYesterdayReport() override { return w.ui->pageDataStatistics->showYesterdayReport(); }
     void openReportArea() override { w.ui->btnStatistic->click(); }
+
+    // ConvertibleModeParts
+    bool isMasterOn() const override { return w.m_trayPanel->isMasterOn(); }
+    void closeCamera() override { w.ui->pageRealTimeStatus->CloseCamera(); }
 
 private:
     TorvexSenzo& w;
@@ -157,14 +181,23 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
                 startPage->hide();
             gMainWindowAllowed = false;
             runNewGuide();
+            runFirstCameraConsent();
+            runFirstPostureGuide();
         }
     } else if (cameraEnabled && ui->pageSettings->isAnyDetectionEnabled()) {
         gCameraManager.onSigOpenCamera();
     }
     ui->pageSettings->refreshFromSettings();
+    checkPower();
+    createScreenManager();
     m_dayRecords->readTodaySlots();
     checkEveningReport();
+    // The update check comes with the exit path.
     m_workTime->start();
+    m_companion->initAtStartup(m_mayRunCommand);
+    // The window on the message bus, where the companion and a second start find it; the session,
+    // power and display rows come with the exit path.
+    m_messages = std::make_unique<MainWindowMessages>(m_companion.get());
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
     gMainWindowAllowed = true;
     if (!showWindow && canAutoRunHintShow) {
@@ -178,10 +211,20 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             m_runningNotice->showMessage(false);
     }
     checkMorningReport();
+    if (gConvertibleModel)
+        watchDeviceMode();
 }
 
 TorvexSenzo::~TorvexSenzo()
 {
+    // The device-mode thread is joined before what its handler acts on goes; the message window
+    // before the channel it hands messages to.
+    m_regMonitor.reset();
+    m_deviceMode.reset();
+    m_swivox.reset();
+    m_messages.reset();
+    m_screens.reset();
+    m_power.reset();
     // What the window owns, in the order the exit path deletes it; the reminder windows go right
     // after the last watcher that uses them.
     m_workTime.reset();
@@ -212,6 +255,9 @@ TorvexSenzo::~TorvexSenzo()
     delete m_userSetting;
     m_feedback.reset();
     m_reports.reset();
+    m_studentGuide.reset();
+    m_adultGuide.reset();
+    m_companion.reset();
 }
 
 void TorvexSenzo::initMembers()
@@ -280,6 +326,13 @@ void TorvexSenzo::createObjects()
     connect(&camera, &CameraManager::sigCameraOpenFailed2, this, &TorvexSenzo::onCameraOpenFailed);
     connect(&camera, &CameraManager::sigNoCamera2, this, &TorvexSenzo::ClearUiData);
 
+    m_companion = std::make_unique<TindrellCommunicator>(ui->pageSettings);
+    connect(m_companion.get(), &TindrellCommunicator::sigShowPageSettings, this, &TorvexSenzo::onBtnSettingsClicked);
+    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetPosture, this,
+            &TorvexSenzo::onPostureCalculateEnableChanged);
+    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetDistance, this,
+            &TorvexSenzo::onDistanceCalculateEnableChanged);
+
     m_workTime = std::make_unique<WorkTimeManager>(m_clock, m_local);
     connect(m_workTime.get(), &WorkTimeManager::SigOneMinute, this, &TorvexSenzo::onWorkTimerOut);
     connect(m_workTime.get(), &WorkTimeManager::SigFiveMinutes, this, &TorvexSenzo::WriteRecordFile);
@@ -323,6 +376,7 @@ void TorvexSenzo::setupPages()
     ui->stackedWidget->setCurrentIndex(0);
 
     connect(m_pageGroup.get(), &QButtonGroup::idClicked, this, &TorvexSenzo::UpdateStackPage);
+    connect(ui->btnPostureGuide, &QPushButton::clicked, this, &TorvexSenzo::onBtnPostureGuideClicked);
     connect(ui->btnSettings, &QPushButton::clicked, this, &TorvexSenzo::onBtnSettingsClicked);
     connect(ui->btnMini, &QPushButton::clicked, this, &TorvexSenzo::onShowMinimized);
     connect(ui->btnClose, &QPushButton::clicked, this, &TorvexSenzo::onBtnCloseClicked);
@@ -369,6 +423,45 @@ bool TorvexSenzo::readSettings()
 void TorvexSenzo::WriteSettings() { SettingsStore().writeAll(); }
 
 void TorvexSenzo::onSigModelInitDone(bool ok) { ::onSigModelInitDone(ok, this, g_criticalBox); }
+
+// Power, screens and the convertible's device mode
+
+void TorvexSenzo::checkPower()
+{
+    if (!m_power) {
+        m_power = std::make_unique<PowerProcessor>();
+        connectPowerProcessor(*m_power, *ui->pageSettings, *m_companion);
+        connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
+        connect(&platform::sessionPower(), &platform::SessionPower::powerStatusChanged, this,
+                &TorvexSenzo::checkPower);
+    }
+    m_power->checkPowerStatus();
+}
+
+void TorvexSenzo::createScreenManager()
+{
+    m_screens = std::make_unique<ScreenManager>();
+    connectScreenManager(*m_screens, *ui->pageSettings, *m_companion);
+    m_screens->onCheckScreen();
+}
+
+void TorvexSenzo::watchDeviceMode()
+{
+    m_swivox = std::make_unique<SwivoxModeWgt>(nullptr);
+    m_deviceMode = std::make_unique<ConvertibleModeHandler>(*ui->pageSettings, *m_swivox, *m_links);
+    m_regMonitor = std::make_unique<RegMonitorClass>();
+    // The monitor's thread wakes the GUI thread, which reads the mode itself.
+    connect(m_regMonitor.get(), &RegMonitorClass::RegistryChange, this, &TorvexSenzo::SwivoChangMode,
+            Qt::QueuedConnection);
+    m_regMonitor->start(QThread::InheritPriority);
+    SwivoChangMode();
+}
+
+void TorvexSenzo::SwivoChangMode()
+{
+    if (m_deviceMode)
+        m_deviceMode->SwivoChangMode();
+}
 
 // Pages and window behaviour
 
@@ -500,6 +593,8 @@ void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
         m_distance->hideRemindWgt();
     if (m_attention)
         m_attention->hideRemindWgt();
+    if (m_power)
+        m_power->hideNotices();
     ui->pageRealTimeStatus->hideFatigueRemind();
 }
 
@@ -643,6 +738,61 @@ void TorvexSenzo::onPassHealthReport(bool evening) { m_reports->onPassHealthRepo
 
 // Guide flows
 
+void TorvexSenzo::connectAdultGuide()
+{
+    AdultPostureGuide* guide = m_adultGuide.get();
+    connect(guide, &AdultPostureGuide::sigNext, this, &TorvexSenzo::onPostureGuidePageFinished);
+    connect(guide, &AdultPostureGuide::sigBack, this, &TorvexSenzo::onBackFromPostureGuide);
+    connect(&gCameraManager, &CameraManager::sigCameraOpened2, guide, &AdultPostureGuide::onCameraOpened);
+    connect(guide, &AdultPostureGuide::sigchangeMode, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
+    // Its own Close (and the Close of the game started from it) ends guide mode too.
+    connect(guide, &AdultPostureGuide::sigClosed, this, &TorvexSenzo::onPostureGuideClosed);
+}
+
+void TorvexSenzo::connectStudentGuide()
+{
+    StudentPostureGuideSenzo* guide = m_studentGuide.get();
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, this, &TorvexSenzo::onPostureGuidePageFinished);
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
+    connect(guide, &StudentPostureGuideSenzo::OpenCamera, this, &TorvexSenzo::onCameraOpened);
+}
+
+AdultPostureGuide& TorvexSenzo::adultGuideMadeOnce(bool firstRun)
+{
+    if (!m_adultGuide) {
+        m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr);
+        connectAdultGuide();
+    }
+    return *m_adultGuide;
+}
+
+StudentPostureGuideSenzo& TorvexSenzo::studentGuideMadeOnce()
+{
+    if (!m_studentGuide) {
+        m_studentGuide = std::make_unique<StudentPostureGuideSenzo>(m_clock);
+        connectStudentGuide();
+    }
+    return *m_studentGuide;
+}
+
+void TorvexSenzo::onBtnPostureGuideClicked()
+{
+    Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
+    if (!cameraEnabled && !gCameraManager.requestCameraPermission())
+        return;
+    if (!gCameraRunning)
+        gCameraManager.onSigOpenCamera();
+    gFastMode = true;
+    AdultPostureGuide& guide = adultGuideMadeOnce(false);
+    guide.resetPage(false);
+    gMainWindowAllowed = false;
+    hide();
+    ui->pageDataStatistics->reportDayReportTime();
+    guide.show();
+    guide.showWithoutCover();
+    m_router->setStudentGuideActive(false);
+}
+
 void TorvexSenzo::onBackFromPostureGuide()
 {
     gMainWindowAllowed = true;
@@ -671,6 +821,43 @@ void TorvexSenzo::runNewGuide()
     tour->show();
     m_tourFinished.wait();
     m_router->setTourRunning(false);
+}
+
+void TorvexSenzo::runFirstCameraConsent()
+{
+    if (adultMode)
+        adultGuideMadeOnce(true).showWithCover();
+    else
+        studentGuideMadeOnce().showStartPage();
+    gCameraManager.requestCameraPermission();
+    if (!cameraEnabled) {
+        if (adultMode)
+            m_adultGuide->hide();
+        else
+            m_studentGuide->hideStartPage();
+    }
+    setCameraFeatureSwitches(cameraEnabled);
+    Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchAllowCameraResult, cameraEnabled, u"CameraAuthority",
+                                       u"CameraAuthority");
+}
+
+void TorvexSenzo::runFirstPostureGuide()
+{
+    if (!cameraEnabled)
+        return;
+    gFastMode = true;
+    if (adultMode) {
+        Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
+        AdultPostureGuide& guide = adultGuideMadeOnce(true);
+        m_router->setStudentGuideActive(false);
+        guide.resetPage(true);
+        guide.showWithoutCover();
+    } else {
+        StudentPostureGuideSenzo& guide = studentGuideMadeOnce();
+        m_router->setStudentGuideActive(true);
+        guide.showStartPageCameraWait();
+    }
+    m_postureGuideFinished.wait();
 }
 
 void TorvexSenzo::onPostureGuidePageFinished()

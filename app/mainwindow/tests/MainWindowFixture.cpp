@@ -19,6 +19,9 @@ void MainWindowFixture::SetUp()
     storeValue(SettingKeys::everLaunched, true);
     storeValue(SettingKeys::cameraEnabled, false);
     gModelsReady = false;
+    gConvertibleModel = false;
+    // Monitors are counted as the fake screens, whatever the machine's display connectors say.
+    setenv("SENZO_DRM_DIR", (machineRoot / "no-drm").c_str(), 1);
     criticalBoxes = 0;
     savedApi = inferenceApi();
     InferenceApi& api = inferenceApi();

@@ -17,9 +17,11 @@
 #include "engine/ModelInitializeThread.h"
 #include "mainwindow/GuideFlowParts.h"
 
+class AdultPostureGuide;
 class AttentionRealTimeMonitor;
 class AttentionSenzo;
 class CameraOpenFailedWgt;
+class ConvertibleModeHandler;
 class DayRecordKeeper;
 class DayRecordStore;
 class DayStats;
@@ -30,13 +32,20 @@ class FeedBackWgt;
 class FrameRouter;
 class HealthReportSchedule;
 class LightSenzo;
+class MainWindowMessages;
+class PowerProcessor;
 class PostureGradeStats;
 class PostureSenzo;
 class QButtonGroup;
+class RegMonitorClass;
 class ReminderSinkAdapter;
 class RunningMessageBox;
+class ScreenManager;
 class StartPageWgt;
+class StudentPostureGuideSenzo;
+class SwivoxModeWgt;
 class TimeSenzo;
+class TindrellCommunicator;
 class TrayWgt;
 class UserSettingWgt;
 class WidgetMoveEventProcessor;
@@ -77,6 +86,14 @@ public:
     AttentionRealTimeMonitor* attentionMonitor() const { return m_attentionMonitor.get(); }
     FatigueRealTimeMonitor* fatigueMonitor() const { return m_fatigueMonitor.get(); }
     DayStats* dayStats() const { return m_dayStats.get(); }
+    AdultPostureGuide* adultGuide() const { return m_adultGuide.get(); }
+    StudentPostureGuideSenzo* studentGuide() const { return m_studentGuide.get(); }
+    TindrellCommunicator* companion() const { return m_companion.get(); }
+    PowerProcessor* powerProcessor() const { return m_power.get(); }
+    ScreenManager* screenManager() const { return m_screens.get(); }
+    MainWindowMessages* messageWindow() const { return m_messages.get(); }
+    SwivoxModeWgt* convertibleNotice() const { return m_swivox.get(); }
+    RegMonitorClass* deviceModeMonitor() const { return m_regMonitor.get(); }
     bool traySplashPending() const { return m_traySplashPending; }
     bool postureGuideFinished() const { return m_postureGuideFinished.isSet(); }
     bool deferredStartNotice() const { return m_deferredStartNotice; }
@@ -87,6 +104,10 @@ public:
     void checkEveningReport();
     void checkMorningReport();
     bool readSettings();
+    // Creates the power processor on first use, then asks for the AC line status; again at every
+    // change of it.
+    void checkPower();
+    void createScreenManager();
 
 signals:
     void SigComputerLocked(bool locked);
@@ -119,6 +140,7 @@ public slots:
     void onComputerShutDown();
 
     void onSigModelInitDone(bool ok);
+    void SwivoChangMode();
     void onPassHealthReport(bool evening);
     void WriteSettings();
 
@@ -126,6 +148,7 @@ public slots:
     void onWorkTimerOut();
     void onSigDateChanged();
 
+    void onBtnPostureGuideClicked();
     void onBackFromPostureGuide();
     void onPostureGuidePageFinished();
     void onNewGuidePageFinished();
@@ -148,8 +171,15 @@ private:
     void setupPages();
     TrayWgt* makeTrayPanel();
     void runNewGuide();
+    void runFirstCameraConsent();
+    void runFirstPostureGuide();
+    void connectAdultGuide();
+    void connectStudentGuide();
+    AdultPostureGuide& adultGuideMadeOnce(bool firstRun);
+    StudentPostureGuideSenzo& studentGuideMadeOnce();
     void pause(int ms);
     void rescaleToStartDpi();
+    void watchDeviceMode();
 
     std::unique_ptr<Ui::TorvexSenzo> ui;
     const ProgramClock& m_clock;
@@ -157,6 +187,13 @@ private:
     std::unique_ptr<Links> m_links;
 
     std::unique_ptr<ReminderSinkAdapter> m_sinks;
+    std::unique_ptr<TindrellCommunicator> m_companion;
+    std::unique_ptr<PowerProcessor> m_power;
+    std::unique_ptr<ScreenManager> m_screens;
+    std::unique_ptr<MainWindowMessages> m_messages;
+    std::unique_ptr<SwivoxModeWgt> m_swivox;
+    std::unique_ptr<ConvertibleModeHandler> m_deviceMode;
+    std::unique_ptr<RegMonitorClass> m_regMonitor;
     std::unique_ptr<TimeSenzo> m_time;
     std::unique_ptr<DistanceSenzo> m_distance;
     std::unique_ptr<PostureSenzo> m_posture;
@@ -181,6 +218,8 @@ private:
     std::unique_ptr<QButtonGroup> m_pageGroup;
     std::unique_ptr<RunningMessageBox> m_runningNotice;
     std::unique_ptr<CameraOpenFailedWgt> m_cameraFailed;
+    std::unique_ptr<AdultPostureGuide> m_adultGuide;
+    std::unique_ptr<StudentPostureGuideSenzo> m_studentGuide;
 
     FlagWait m_tourFinished;
     FlagWait m_postureGuideFinished;

@@ -222,4 +222,208 @@
         <translation>Saltar</translation>
     </message>
 </context>
+<context>
+    <name>AdultPostureGuide</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Guía de postura</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>Distancia a la pantalla</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>Muy cerca</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>Actívelo para cuidar su vista</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>Postura</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>Actívelo para cuidar su espalda</translation>
+    </message>
+    <message>
+        <source>儿童坐姿游戏</source>
+        <translation>Juego infantil</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>Cámara encendida</translation>
+    </message>
+    <message>
+        <source>The camera is turning on, please wait.</source>
+        <translation>La cámara se está encendiendo, espere.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Current &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;posture is good.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Su &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;postura es buena.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; ¡Siga así!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;for healthy eyes~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Manténgase &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;a %1 cm o más &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar sus ojos~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Right Sitting Posture&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Postura correcta&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Body tilted&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Inclinado hacia delante&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;leaning forwardand &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;take care of your health~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evite &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinarse hacia delante y &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;cuide su salud~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted head&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Cabeza inclinada&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your head &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;to keep your neck healthy~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evite &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinar la cabeza &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar su cuello~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted body&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Cuerpo inclinado&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your body to &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;keep your spine healthy~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evite &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinar el cuerpo &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar su espalda~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>No se detecta ningún rostro</translation>
+    </message>
+</context>
+<context>
+    <name>StudentGuideStart</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Guía de postura</translation>
+    </message>
+    <message>
+        <source>收集 3 枚金币即可获得奖励</source>
+        <translation>Atrapa 3 monedas y gana un premio</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>Siéntate bien y las monedas caerán en el cuenco</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>摄像头正在开启…</source>
+        <translation>Encendiendo cámara…</translation>
+    </message>
+</context>
+<context>
+    <name>StudentGuideTimer</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Guía de postura</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPostureGuide</name>
+    <message>
+        <source>坐直身体，不要前倾</source>
+        <translation>Siéntate recto, sin inclinarte</translation>
+    </message>
+    <message>
+        <source>屏幕距离保持 50 厘米以上</source>
+        <translation>A 50 cm o más de la pantalla</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>Guía de postura</translation>
+    </message>
+    <message>
+        <source>恭喜你</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>你赢得了这些桌面摆件</source>
+        <translation>Has ganado estos adornos</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>Cámara encendida</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>太棒了，继续保持！</source>
+        <translation>¡Genial, sigue así!</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:20px;color:#747474;font-family:Gotham-Medium;&apos;&gt;%1 &lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:20px;color:#747474;font-family:Gotham-Medium;&apos;&gt;%1 &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>No se detecta ningún rostro</translation>
+    </message>
+    <message>
+        <source>No coin received! Don&apos;t tilt your head.</source>
+        <translation>¡Sin moneda! No inclines la cabeza.</translation>
+    </message>
+    <message>
+        <source>Awesome! Maintain the good posture.</source>
+        <translation>¡Genial! Mantén la buena postura.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>¡Casi!</translation>
+    </message>
+    <message>
+        <source>Adjust your sitting posture again </source>
+        <translation>Corrige tu postura y vuelve a jugar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
 </TS>

@@ -222,4 +222,208 @@
         <translation>건너뛰기</translation>
     </message>
 </context>
+<context>
+    <name>AdultPostureGuide</name>
+    <message>
+        <source>最小化</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>자세 가이드</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>屏幕距离</source>
+        <translation>화면 거리</translation>
+    </message>
+    <message>
+        <source>太近了</source>
+        <translation>너무 가까움</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的视力</source>
+        <translation>이 기능을 켜서 시력을 보호하세요</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>坐姿</source>
+        <translation>앉은 자세</translation>
+    </message>
+    <message>
+        <source>开启此功能，保护您的脊椎</source>
+        <translation>이 기능을 켜서 척추를 보호하세요</translation>
+    </message>
+    <message>
+        <source>儿童坐姿游戏</source>
+        <translation>어린이 자세 게임</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>카메라가 켜졌습니다</translation>
+    </message>
+    <message>
+        <source>The camera is turning on, please wait.</source>
+        <translation>카메라를 켜는 중입니다. 잠시 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Current &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;posture is good.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; Keep it up.&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;현재 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;자세가 좋습니다.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; 계속 유지하세요.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;for healthy eyes~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;눈 건강을 위해 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;%1cm 이상 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;떨어져 앉으세요~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Right Sitting Posture&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;바른 자세&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Body tilted&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;앞으로 숙임&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;leaning forwardand &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;take care of your health~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;건강을 위해 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;앞으로 숙이지 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;마세요~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted head&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;고개 기울어짐&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your head &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;to keep your neck healthy~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;목 건강을 위해 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;고개를 기울이지 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;마세요~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted body&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;몸 기울어짐&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your body to &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;keep your spine healthy~&lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;척추 건강을 위해 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;몸을 기울이지 &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;마세요~&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>얼굴이 감지되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>StudentGuideStart</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>자세 가이드</translation>
+    </message>
+    <message>
+        <source>收集 3 枚金币即可获得奖励</source>
+        <translation>동전 3개를 모으면 보상을 받아요</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>调整坐姿，让金币落入碗中</source>
+        <translation>바른 자세로 동전을 그릇에 담아 보세요</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>게임 시작</translation>
+    </message>
+    <message>
+        <source>摄像头正在开启…</source>
+        <translation>카메라 켜는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>StudentGuideTimer</name>
+    <message>
+        <source>坐姿引导</source>
+        <translation>자세 가이드</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPostureGuide</name>
+    <message>
+        <source>坐直身体，不要前倾</source>
+        <translation>허리를 펴고 앞으로 숙이지 마세요</translation>
+    </message>
+    <message>
+        <source>屏幕距离保持 50 厘米以上</source>
+        <translation>화면과 50cm 이상 떨어지기</translation>
+    </message>
+    <message>
+        <source>坐姿引导</source>
+        <translation>자세 가이드</translation>
+    </message>
+    <message>
+        <source>恭喜你</source>
+        <translation>축하해요!</translation>
+    </message>
+    <message>
+        <source>你赢得了这些桌面摆件</source>
+        <translation>책상 장식을 받았어요</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>摄像头已开启</source>
+        <translation>카메라가 켜졌습니다</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>太棒了，继续保持！</source>
+        <translation>잘했어요, 계속 유지해요!</translation>
+    </message>
+    <message>
+        <source>&lt;font style = &apos;font-size:20px;color:#747474;font-family:Gotham-Medium;&apos;&gt;%1 &lt;/font&gt;</source>
+        <translation>&lt;font style = &apos;font-size:20px;color:#747474;font-family:Gotham-Medium;&apos;&gt;%1 &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>얼굴이 감지되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>No coin received! Don&apos;t tilt your head.</source>
+        <translation>동전을 못 받았어요! 고개를 기울이지 마세요.</translation>
+    </message>
+    <message>
+        <source>Awesome! Maintain the good posture.</source>
+        <translation>멋져요! 좋은 자세를 유지하세요.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>아쉬워요</translation>
+    </message>
+    <message>
+        <source>Adjust your sitting posture again </source>
+        <translation>자세를 바로 하고 다시 해요</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 하기</translation>
+    </message>
+</context>
 </TS>

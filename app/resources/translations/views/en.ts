@@ -1222,4 +1222,90 @@ Shoulders slouched: %4%</translation>
         <translation>min</translation>
     </message>
 </context>
+<context>
+    <name>NoPeopleWgt</name>
+    <message>
+        <source>NoPeopleWgt</source>
+        <translation>No one detected</translation>
+    </message>
+    <message>
+        <source>屏幕前未识别到人，请检查摄像头状态</source>
+        <translation>No one is recognized in front of the screen. Please check the camera.</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>进入实时引导</source>
+        <translation>Open the guide</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeGuide</name>
+    <message>
+        <source>RealTimeGuide</source>
+        <translation>Positioning guide</translation>
+    </message>
+    <message>
+        <source>实时引导</source>
+        <translation>Positioning guide</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>请确认</source>
+        <translation>Please check</translation>
+    </message>
+    <message>
+        <source>摄像头未被禁用</source>
+        <translation>Camera enabled</translation>
+    </message>
+    <message>
+        <source>摄像头未被遮挡</source>
+        <translation>Lens not covered</translation>
+    </message>
+    <message>
+        <source>环境光线充足</source>
+        <translation>Enough light</translation>
+    </message>
+    <message>
+        <source>我已确认</source>
+        <translation>I&apos;ve checked</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen so that it faces you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Move to the left to bring your face to the center.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>No face detected</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Move to the right to bring your face to the center.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected. Torvex Senzo is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to bring your face to the center.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
 </TS>

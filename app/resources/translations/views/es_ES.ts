@@ -1222,4 +1222,90 @@ Hombros caídos: %4%</translation>
         <translation>min</translation>
     </message>
 </context>
+<context>
+    <name>NoPeopleWgt</name>
+    <message>
+        <source>NoPeopleWgt</source>
+        <translation>No se detecta a nadie</translation>
+    </message>
+    <message>
+        <source>屏幕前未识别到人，请检查摄像头状态</source>
+        <translation>No se reconoce a nadie frente a la pantalla. Compruebe la cámara.</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>进入实时引导</source>
+        <translation>Abrir la guía</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeGuide</name>
+    <message>
+        <source>RealTimeGuide</source>
+        <translation>Guía en tiempo real</translation>
+    </message>
+    <message>
+        <source>实时引导</source>
+        <translation>Guía en tiempo real</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>请确认</source>
+        <translation>Compruebe</translation>
+    </message>
+    <message>
+        <source>摄像头未被禁用</source>
+        <translation>Cámara activa</translation>
+    </message>
+    <message>
+        <source>摄像头未被遮挡</source>
+        <translation>Lente libre</translation>
+    </message>
+    <message>
+        <source>环境光线充足</source>
+        <translation>Buena luz</translation>
+    </message>
+    <message>
+        <source>我已确认</source>
+        <translation>Ya lo he comprobado</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Coloque la pantalla frente a usted.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>Ya está</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Muévase a la izquierda para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>Sin rostro</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Muévase a la derecha para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Rostro detectado. Torvex Senzo está activado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Ajuste su posición para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
 </TS>

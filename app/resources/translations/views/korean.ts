@@ -1222,4 +1222,90 @@ slouch your shoulders:%4%</source>
         <translation>분</translation>
     </message>
 </context>
+<context>
+    <name>NoPeopleWgt</name>
+    <message>
+        <source>NoPeopleWgt</source>
+        <translation>사람이 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>屏幕前未识别到人，请检查摄像头状态</source>
+        <translation>화면 앞에서 사람이 인식되지 않습니다. 카메라 상태를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>进入实时引导</source>
+        <translation>실시간 가이드 열기</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeGuide</name>
+    <message>
+        <source>RealTimeGuide</source>
+        <translation>실시간 가이드</translation>
+    </message>
+    <message>
+        <source>实时引导</source>
+        <translation>실시간 가이드</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>请确认</source>
+        <translation>확인해 주세요</translation>
+    </message>
+    <message>
+        <source>摄像头未被禁用</source>
+        <translation>카메라 사용 가능</translation>
+    </message>
+    <message>
+        <source>摄像头未被遮挡</source>
+        <translation>렌즈 가리지 않음</translation>
+    </message>
+    <message>
+        <source>环境光线充足</source>
+        <translation>충분한 조명</translation>
+    </message>
+    <message>
+        <source>我已确认</source>
+        <translation>확인했습니다</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;화면을 조정해 정면을 향하게 하세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>조정했습니다</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;왼쪽으로 이동해 얼굴을 원 가운데에 맞추세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>얼굴이 감지되지 않음</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;오른쪽으로 이동해 얼굴을 원 가운데에 맞추세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;얼굴이 감지되었습니다. Torvex Senzo가 켜졌습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;위치를 조정해 얼굴을 원 가운데에 맞추세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
 </TS>

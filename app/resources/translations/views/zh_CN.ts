@@ -1222,4 +1222,90 @@ slouch your shoulders:%4%</source>
         <translation>分钟</translation>
     </message>
 </context>
+<context>
+    <name>NoPeopleWgt</name>
+    <message>
+        <source>NoPeopleWgt</source>
+        <translation>未识别到人</translation>
+    </message>
+    <message>
+        <source>屏幕前未识别到人，请检查摄像头状态</source>
+        <translation>屏幕前未识别到人，请检查摄像头状态</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>进入实时引导</source>
+        <translation>进入实时引导</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeGuide</name>
+    <message>
+        <source>RealTimeGuide</source>
+        <translation>实时引导</translation>
+    </message>
+    <message>
+        <source>实时引导</source>
+        <translation>实时引导</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>请确认</source>
+        <translation>请确认</translation>
+    </message>
+    <message>
+        <source>摄像头未被禁用</source>
+        <translation>摄像头未被禁用</translation>
+    </message>
+    <message>
+        <source>摄像头未被遮挡</source>
+        <translation>摄像头未被遮挡</translation>
+    </message>
+    <message>
+        <source>环境光线充足</source>
+        <translation>环境光线充足</translation>
+    </message>
+    <message>
+        <source>我已确认</source>
+        <translation>我已确认</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请调整屏幕，使其正对着您。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>已调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请向左移动，让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>未检测到人脸</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请向右移动，让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已检测到人脸，Torvex Senzo 已开启。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请调整位置，让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -1222,4 +1222,90 @@ slouch your shoulders:%4%</source>
         <translation>分鐘</translation>
     </message>
 </context>
+<context>
+    <name>NoPeopleWgt</name>
+    <message>
+        <source>NoPeopleWgt</source>
+        <translation>未識別到人</translation>
+    </message>
+    <message>
+        <source>屏幕前未识别到人，请检查摄像头状态</source>
+        <translation>螢幕前未識別到人，請檢查攝影機狀態</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>进入实时引导</source>
+        <translation>進入即時引導</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeGuide</name>
+    <message>
+        <source>RealTimeGuide</source>
+        <translation>即時引導</translation>
+    </message>
+    <message>
+        <source>实时引导</source>
+        <translation>即時引導</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>请确认</source>
+        <translation>請確認</translation>
+    </message>
+    <message>
+        <source>摄像头未被禁用</source>
+        <translation>攝影機未被停用</translation>
+    </message>
+    <message>
+        <source>摄像头未被遮挡</source>
+        <translation>攝影機未被遮擋</translation>
+    </message>
+    <message>
+        <source>环境光线充足</source>
+        <translation>環境光線充足</translation>
+    </message>
+    <message>
+        <source>我已确认</source>
+        <translation>我已確認</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請調整螢幕，使其正對著您。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adjusted</source>
+        <translation>已調整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請向左移動，讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>No face detected</source>
+        <translation>未偵測到人臉</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請向右移動，讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已偵測到人臉，Torvex Senzo 已開啟。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請調整位置，讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,124 @@
+// Pictures of the adult posture guide, its figure, the child guide's windows and the coin game in
+// English and simplified Chinese, for a reviewer to open (build/review/guides/).
+#include <QTimer>
+
+#include "FaceFrames.h"
+#include "GuidesTestSupport.h"
+#include "core/AppFonts.h"
+#include "core/CameraState.h"
+#include "core/StartupValues.h"
+#include "guides/AdultPostureGuide.h"
+#include "guides/CircleView.h"
+#include "guides/StudentGuideStart.h"
+#include "guides/StudentGuideTimer.h"
+#include "guides/StudentPostureGuide.h"
+#include "guides/StudentPostureGuideSenzo.h"
+#include "testing/ReviewShots.h"
+
+namespace {
+
+FrameResult withDistance(float cm) {
+    FrameResult r = centredFace();
+    r.distanceCm = cm;
+    return r;
+}
+FrameResult bodyTilted() {
+    FrameResult r = centredFace();
+    r.shoulderTiltClass = 1;
+    r.shoulderTiltAngle = 12;
+    return r;
+}
+
+QWidget* adult(bool firstRun, const FrameResult* frame, bool cameraRunning = true) {
+    gCameraRunning = cameraRunning;
+    auto* guide = new AdultPostureGuide(firstRun);
+    if (frame) guide->updateFromFrame(*frame);
+    return guide;
+}
+
+QWidget* figure(const FrameResult& frame, bool tooClose) {
+    auto* view = new CircleView;
+    view->setData(frame, tooClose);
+    return view;
+}
+
+QWidget* startWindow(int state) {
+    gCameraRunning = state == 2;
+    auto* start = new StudentGuideStart;
+    if (state == 0) {
+        start->showWithCover();
+    } else {
+        start->showWaitingForCamera();
+        fire(start->cameraPollTimer());
+    }
+    return start;
+}
+
+QWidget* countdown(int ticks) {
+    auto* w = new StudentGuideTimer;
+    w->start();
+    for (int i = 0; i < ticks; ++i) fire(w->countdownTimer());
+    w->countdownTimer()->stop();
+    return w;
+}
+
+// The game after `ticks` ticks, catching `coins` coins at most.
+QWidget* game(int ticks, int coins) {
+    gCameraRunning = true;
+    auto* g = new StudentPostureGuide;
+    g->setFrameResult(centredFace());
+    fire(g->cameraPollTimer());
+    int caught = 0;
+    while (g->tickCount() < ticks && g->gameState() == StudentPostureGuide::Playing) {
+        FrameResult r = centredFace();
+        if (caught >= coins) r.headTiltClass = 1;
+        g->setFrameResult(r);
+        g->grab();
+        const int before = g->coinCount();
+        g->onChangeNum();
+        if (g->coinCount() > before) ++caught;
+    }
+    g->setFrameResult(centredFace());
+    g->gameTimer()->stop();
+    return g;
+}
+
+class LiveGuidesReview : public LiveGuidesTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+
+TEST_P(LiveGuidesReview, EveryWindow) {
+    installFontSubstitutions();
+    static const FrameResult good = centredFace(), close = withDistance(30), tilted = bodyTilted(), none{};
+    const std::vector<senzo::testing::WindowShot> shots = {
+        {"AdultPostureGuide_firstRun", [] { return adult(true, &good); }},
+        {"AdultPostureGuide_normal", [] { return adult(false, &good); }},
+        {"AdultPostureGuide_noFace", [] { return adult(false, &none); }},
+        {"AdultPostureGuide_cameraWait", [] { return adult(false, nullptr, false); }},
+        {"AdultPostureGuide_tooClose", [] { return adult(false, &close); }},
+        {"AdultPostureGuide_bodyTilt", [] { return adult(false, &tilted); }},
+        {"CircleView_good", [] { return figure(good, false); }},
+        {"CircleView_tooClose", [] { return figure(close, true); }},
+        {"CircleView_bodyTilt", [] { return figure(tilted, false); }},
+        {"CircleView_noFace", [] { return figure(none, false); }},
+        {"StudentGuideStart_covered", [] { return startWindow(0); }},
+        {"StudentGuideStart_waiting", [] { return startWindow(1); }},
+        {"StudentGuideStart_ready", [] { return startWindow(2); }},
+        {"StudentGuideTimer_3", [] { return countdown(0); }},
+        {"StudentGuideTimer_2", [] { return countdown(1); }},
+        {"StudentGuideTimer_1", [] { return countdown(2); }},
+        {"StudentPostureGuide_playing", [] { return game(10, 9); }},
+        {"StudentPostureGuide_passed2", [] { return game(100, 3); }},
+        {"StudentPostureGuide_passed3", [] { return game(100, 9); }},
+        {"StudentPostureGuide_failed", [] { return game(100, 0); }},
+    };
+    const senzo::testing::UiLanguage language = GetParam();
+    gLanguageIndex = language.index;
+    senzo::testing::ScopedTranslation translation(language.file);
+    ASSERT_TRUE(translation.loaded());
+    senzo::testing::saveReviewShots(shots, "guides", language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LiveGuidesReview,
+                         ::testing::Values(senzo::testing::kUiLanguages[0], senzo::testing::kUiLanguages[1]),
+                         senzo::testing::UiLanguageName());
+
+}  // namespace

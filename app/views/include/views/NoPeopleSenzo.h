@@ -1,0 +1,50 @@
+#pragma once
+// The no-person watcher: when nobody has been recognised in front of the screen for a while
+// although the camera runs, it shows the no-person notice, which offers the positioning guide.
+// The wait starts at 5 s and grows each time the notice is answered. GUI thread.
+
+#include <QObject>
+#include <QPointer>
+
+#include "engine/FrameResult.h"
+
+class NoPeopleWgt;
+class QTimer;
+class RealTimeGuide;
+
+// The wait after an answered notice: +30 s below 2 minutes, +60 s below an hour, then an hour.
+int nextNoPersonWait(int seconds);
+
+class NoPeopleSenzo : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kFirstWaitSeconds = 5;
+
+    NoPeopleSenzo();
+    ~NoPeopleSenzo() override;
+
+    // One frame result and the presence decided for it.
+    void update(bool personPresent, const FrameResult& result);
+
+    NoPeopleWgt* noticeWindow() const { return notice; }
+    RealTimeGuide* guideWindow() const { return guide; }
+    int waitSeconds() const { return wait; }
+    QTimer* waitTimer() const { return timer; }
+    bool isGuideShown() const { return guideShown; }
+
+signals:
+    void sigShowGuide(bool shown);
+    void sigReleaseAllDlg(bool release);
+
+public slots:
+    void slotNoPeopleTimer();
+    void slotShowGuideUi(bool show);
+    void DelRealTimeGuide(bool finished);
+
+private:
+    NoPeopleWgt* notice = nullptr;
+    QPointer<RealTimeGuide> guide;
+    int wait = kFirstWaitSeconds;
+    QTimer* timer = nullptr;
+    bool guideShown = false;
+};

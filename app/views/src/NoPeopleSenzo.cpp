@@ -1,0 +1,68 @@
+#include "views/NoPeopleSenzo.h"
+
+#include <QTimer>
+
+#include "core/CameraState.h"
+#include "engine/CameraFlags.h"
+#include "views/NoPeopleWgt.h"
+#include "views/RealTimeGuide.h"
+
+int nextNoPersonWait(int seconds) {
+    if (seconds < 120) return seconds + 30;
+    if (seconds < 3600) return seconds + 60;
+    return 3600;
+}
+
+NoPeopleSenzo::NoPeopleSenzo() : notice(new NoPeopleWgt), timer(new QTimer) {
+    connect(timer, &QTimer::timeout, this, &NoPeopleSenzo::slotNoPeopleTimer);
+    connect(notice, &NoPeopleWgt::sigShowGuideUi, this, &NoPeopleSenzo::slotShowGuideUi);
+}
+
+NoPeopleSenzo::~NoPeopleSenzo() {
+    timer->stop();
+    delete timer;
+    delete notice;
+    delete guide.data();
+}
+
+void NoPeopleSenzo::update(bool personPresent, const FrameResult& result) {
+    if (personPresent || !gCameraRunning) {
+        if (notice->isVisible()) notice->hide();
+        timer->stop();
+    } else if (!timer->isActive() && notice->isHidden() && !guideShown) {
+        timer->start(wait * 1000);
+    }
+    if (guideShown && guide && guide->isVisible()) guide->setFrameResult(result);
+}
+
+void NoPeopleSenzo::slotNoPeopleTimer() {
+    timer->stop();
+    emit sigReleaseAllDlg(true);
+    notice->show();
+}
+
+void NoPeopleSenzo::slotShowGuideUi(bool show) {
+    notice->hide();
+    if (show) {
+        gFastMode = true;
+        guide = new RealTimeGuide(nullptr);
+        connect(guide, &RealTimeGuide::sigFinish, this, &NoPeopleSenzo::DelRealTimeGuide);
+        guideShown = true;
+        guide->show();
+        emit sigShowGuide(true);
+    }
+    wait = nextNoPersonWait(wait);
+}
+
+// The guide is still inside its own signal.
+void NoPeopleSenzo::DelRealTimeGuide(bool finished) {
+    if (!finished || !guideShown) return;
+    if (guide) {
+        guide->close();
+        guide->deleteLater();
+        guide = nullptr;
+    }
+    gFastMode = false;
+    guideShown = false;
+    emit sigShowGuide(false);
+}

@@ -1,0 +1,56 @@
+#include "views/NoPeopleWgt.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "core/StartupValues.h"
+#include "platform/Displays.h"
+#include "popups/PopupCommon.h"
+#include "ui_NoPeopleWgt.h"
+
+NoPeopleWgt::NoPeopleWgt(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::NoPeopleWgt>()),
+      drag(this, QRect(0, 0, 370, 100), BandDrag::RememberPosition::No) {
+    ui->setupUi(this);
+    popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Dialog);
+    if (gLanguageIndex == 0 || gLanguageIndex == 3 || gLanguageIndex == 4)
+        ui->labelText->setStyleSheet(QStringLiteral("font-size:16px;color:rgb(71, 71, 71);"));
+    drag.setBand(QRect(0, 0, width(), 100));
+
+    // The screen's size in physical pixels, in the program's scaled units.
+    const QSize screen = platform::displays().primaryScreenSize();
+    const double scale = gScaleFactor > 0 ? gScaleFactor : 1.0;
+    move((static_cast<int>(screen.width() / scale) - width()) / 2, (static_cast<int>(screen.height() / scale) - height()) / 2);
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &NoPeopleWgt::onBtnOutClicked);
+    connect(ui->btnIn, &QPushButton::clicked, this, &NoPeopleWgt::onBtnInClicked);
+    connect(ui->btnOut, &QPushButton::clicked, this, &NoPeopleWgt::onBtnOutClicked);
+}
+
+NoPeopleWgt::~NoPeopleWgt() {
+    timer->stop();
+    delete timer;
+}
+
+void NoPeopleWgt::startOutTimer() { timer->start(kOutTimerMs); }
+
+void NoPeopleWgt::onBtnOutClicked() { emit sigShowGuideUi(false); }
+
+void NoPeopleWgt::onBtnInClicked() { emit sigShowGuideUi(true); }
+
+void NoPeopleWgt::mousePressEvent(QMouseEvent* event) { drag.press(event); }
+
+void NoPeopleWgt::mouseReleaseEvent(QMouseEvent* /*event*/) { drag.release(); }
+
+void NoPeopleWgt::mouseMoveEvent(QMouseEvent* event) { drag.move(event); }
+
+// Closed from the window system: taken as "Got it", so the next notice waits longer.
+void NoPeopleWgt::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    onBtnOutClicked();
+}
