@@ -6,6 +6,7 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "core/Telemetry.h"
 #include "core/CameraState.h"
 #include "engine/CameraFlags.h"
 #include "mainwindow/TorvexSenzo.h"
@@ -55,6 +56,8 @@ void MainWindowFixture::TearDown()
 
 std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow)
 {
+    // Each window starts as a program does: the shutdown of an earlier one finished telemetry.
+    Telemetry::instance()->init();
     auto window = std::make_unique<TorvexSenzo>(nullptr, showWindow, nullptr, clock, clock);
     if (showWindow)
         window->show();

@@ -129,7 +129,13 @@ TEST_F(Program, ALaterLaunchStartsTheUpdaterOnceAndTheShutdownEndsIt) {
 
     run->signal(SIGTERM);
     EXPECT_EQ(run->waitExit(kExitDeadline), 0) << run->output();
-    EXPECT_EQ(senzo::testing::exitCodeOf(senzo::testing::reapChildWithin(updaters[0], kExitDeadline)), 0);
+    // Ended after the quit message: reaped here with code 0, or already by the program when it
+    // ended before the program did.
+    const auto status = senzo::testing::reapChildWithin(updaters[0], kExitDeadline);
+    if (status)
+        EXPECT_EQ(senzo::testing::exitCodeOf(status), 0);
+    else
+        EXPECT_NE(::kill(updaters[0], 0), 0) << "the updater still runs";
 }
 
 TEST_F(Program, AChildThatOutlivesTheProgramDoesNotHoldTheInstanceLock) {

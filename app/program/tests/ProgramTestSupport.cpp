@@ -125,15 +125,19 @@ std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
         const std::string id = entry.path().filename();
         if (id.find_first_not_of("0123456789") != std::string::npos) continue;
         std::ifstream stat(entry.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        const std::string text((std::istreambuf_iterator<char>(stat)), {});
         // pid (comm) state ppid ...; comm may hold spaces and parentheses.
-        const auto open = text.find('('), close = text.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
-        const std::string comm = text.substr(open + 1, close - open - 1);
+        const auto close = text.rfind(')');
         char state = 0;
         pid_t ppid = 0;
-        if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
-        if (ppid == parent && comm == name.substr(0, 15) && state != 'Z') found.push_back(std::stoi(id));
+        if (close == std::string::npos || std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
+        if (ppid != parent || state == 'Z') continue;
+        // The program name from argv[0]: a program started from a descriptor has that number as
+        // its comm.
+        std::ifstream cmdline(entry.path() / "cmdline");
+        std::string first;
+        std::getline(cmdline, first, '\0');
+        if (std::filesystem::path(first).filename() == name) found.push_back(std::stoi(id));
     }
     return found;
 }
