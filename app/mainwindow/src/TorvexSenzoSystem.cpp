@@ -127,8 +127,12 @@ void TorvexSenzo::onCheckUpdate()
 
 // Exit path, restart, shutdown
 
+// Both end the process; where a test's seam returns instead, a second request finds the sequence
+// done and does nothing.
 void TorvexSenzo::onExitAppAction()
 {
+    if (m_shutDown)
+        return;
     if (m_trayIcon)
         m_trayIcon->hide();
     hide();
@@ -138,6 +142,8 @@ void TorvexSenzo::onExitAppAction()
 
 void TorvexSenzo::onLogicalDPIChanged(double)
 {
+    if (m_shutDown)
+        return;
     hide();
     if (m_trayIcon)
         m_trayIcon->hide();
