@@ -41,15 +41,6 @@ T* topLevel()
     return nullptr;
 }
 
-FrameResult personAt(float distanceCm)
-{
-    FrameResult r;
-    r.processed = true;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
-    return r;
-}
-
 bool covered(AdultPostureGuide& guide) { return guide.findChild<QLabel*>(QStringLiteral("labOpenCam"))->isVisibleTo(&guide); }
 
 class GuideFlows : public MainWindowFixture {

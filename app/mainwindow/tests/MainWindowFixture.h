@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
+#include "engine/FrameResult.h"
 #include "engine/InferenceApi.h"
 
 class TorvexSenzo;
+
+// A processed result with one person sitting upright at the distance.
+FrameResult personAt(float distanceCm);
 
 class MainWindowFixture : public MainWindowTest {
 protected:

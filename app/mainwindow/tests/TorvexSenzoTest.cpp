@@ -51,17 +51,6 @@ T* part(TorvexSenzo& w, const char* name)
     return found;
 }
 
-FrameResult personAt(float distanceCm)
-{
-    FrameResult r;
-    r.processed = true;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
-    r.headTiltClass = 0;
-    r.shoulderTiltClass = 0;
-    return r;
-}
-
 // Hide events of the windows it watches, in the order they come.
 class HideOrder : public QObject {
 public:
