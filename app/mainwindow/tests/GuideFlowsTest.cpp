@@ -24,14 +24,6 @@
 
 namespace {
 
-// The capture thread ends at once: no frame channel, and a service that starts nothing.
-class IdleService : public FrameServiceControl {
-public:
-    bool launch() override { return true; }
-    void stop() override {}
-    bool alive() override { return false; }
-};
-
 template <typename T>
 T* topLevel()
 {
@@ -48,16 +40,12 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        CaptureEnvironment idle;
-        idle.service = std::make_shared<IdleService>();
-        gCameraManager.setCaptureEnvironment(idle);
         gCameraManager.setConsentPrompt(&prompt);
         qApp->installEventFilter(&tourFinisher);
     }
     void TearDown() override
     {
         qApp->removeEventFilter(&tourFinisher);
-        gCameraManager.closeCamera();
         gCameraManager.setConsentPrompt(nullptr);
         MainWindowFixture::TearDown();
     }
@@ -164,7 +152,8 @@ TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSk
     EXPECT_FALSE(w->adultGuide()->isVisible());
     EXPECT_FALSE(cameraEnabled);
     EXPECT_EQ(activeSwitches().mid(1, 2), "--");
-    EXPECT_FALSE(storedValue("distanceCalculateEnabled").toBool());
+    ASSERT_TRUE(storedValue("distanceCalculateEnabled_Adult").isValid());
+    EXPECT_FALSE(storedValue("distanceCalculateEnabled_Adult").toBool());
     EXPECT_FALSE(w->postureGuideFinished());
     EXPECT_FALSE(gFastMode);
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"Off"});

@@ -1,6 +1,6 @@
 #pragma once
 // The main window in a clean world: a later launch (everLaunched stored) unless a test says, no
-// camera consent stored and no camera running, the model start-up answered by fakes, the
+// camera consent stored and no camera running (an opened one captures nothing), the model start-up answered by fakes, the
 // model-failure boxes counted, the GUI thread's pauses recorded instead of slept.
 
 #include <memory>

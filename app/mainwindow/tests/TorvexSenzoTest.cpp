@@ -379,6 +379,19 @@ TEST_F(Window, TheTabSwitchOfAHiddenWindowPausesThenShowsIt)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
+{
+    storeValue(SettingKeys::cameraEnabled, true);
+    for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+        storeValue((QString::fromLatin1(feature) + "CalculateEnabled_Adult").toLatin1().constData(), false);
+    makeWindow();
+    EXPECT_EQ(gCameraManager.capturer(), nullptr) << "all four off";
+
+    storeValue("fatigueCalculateEnabled_Adult", true);
+    makeWindow();
+    EXPECT_NE(gCameraManager.capturer(), nullptr);
+}
+
 TEST_F(Window, TheStandInExitWritesTheRecordsAndSettingsAndEndsTheLoop)
 {
     auto w = makeWindow();
