@@ -248,6 +248,21 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
     }
 }
 
+TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack)
+{
+    auto w = openGuide();
+    w->onBackFromPostureGuide();
+    w->adultGuide()->show();
+    w->slotShowGuide(true);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->adultGuide()->isVisible());
+    w->move(300, 300);
+    w->slotShowGuide(false);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), gWindowPos);
+    EXPECT_FALSE(w->adultGuide()->isVisible());
+}
+
 TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidden)
 {
     enum class Close { Guide, Game };
