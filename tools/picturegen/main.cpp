@@ -9,9 +9,10 @@
 // subject's scene), restscene (the rest scene alone), darkroom, coveredlens, camera, cameraoff,
 // unplugged, plugged (the power notices' battery),
 // qr, wordmark, logo, plain, reportcard, reportband, reporttips, those of the status and detail
-// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp) and those
-// of the report area's page row (ReportPictures.cpp) and those of the first-run windows and
-// guides (GuidePictures.cpp).
+// pages (ViewPictures.cpp), those of the settings windows' controls (ControlPictures.cpp), those of
+// the report area's page row (ReportPictures.cpp), those of the first-run windows and guides
+// (GuidePictures.cpp) and those of the tray panel, the health report notice and the main window's
+// buttons (MainWindowPictures.cpp).
 // A path ending in ".gif" names an animated picture (styles: spinner): its frames are written as
 // "<path>.frames/frame-NN.png" on white, and the build joins them into the GIF (Qt writes none),
 // the white made transparent.
@@ -34,6 +35,7 @@
 
 #include "Illustrations.h"
 #include "ControlPictures.h"
+#include "MainWindowPictures.h"
 #include "ReportPictures.h"
 #include "GuidePictures.h"
 #include "ViewPictures.h"
@@ -508,6 +510,7 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
     const bool animated = fields[0].endsWith(QLatin1String(".gif"));
     const auto& table = styles().count(fields[3])             ? styles()
                         : controlStyles().count(fields[3])    ? controlStyles()
+                        : mainWindowStyles().count(fields[3]) ? mainWindowStyles()
                         : reportAreaStyles().count(fields[3]) ? reportAreaStyles()
                         : guideStyles().count(fields[3])      ? guideStyles()
                                                               : viewStyles();

@@ -10,10 +10,12 @@
 #include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
 #include "engine/DistanceOptions.h"
+#include "engine/FrameResult.h"
 #include "mainwindow/Snooze.h"
 #include "settings/SettingPage.h"
 #include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"
+#include "voice/VoicePlayer.h"
 
 QStringList recordedTelemetry(const std::string& key) {
     QStringList values;
@@ -41,6 +43,16 @@ QString activeSwitches() {
     return s;
 }
 
+namespace {
+
+class SilentSound : public PromptSound {
+public:
+    void play() override {}
+    bool isPlaying() const override { return false; }
+};
+
+}  // namespace
+
 MainWindowTest::MainWindowTest() = default;
 MainWindowTest::~MainWindowTest() = default;
 
@@ -54,6 +66,8 @@ void MainWindowTest::SetUp() {
     machineRoot = senzo::testing::makeTempDir("machine");
     setenv("SENZO_MACHINE_REGISTRY_ROOT", machineRoot.c_str(), 1);
     setenv("SENZO_USER_REGISTRY_ROOT", senzo::testing::makeTempDir("user").c_str(), 1);
+    dataFolder = senzo::testing::makeTempDir("data");
+    gDataDir = dataFolder.string();
     displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
     platform::setDisplaysForTesting(&displays);
     platform::setSessionPowerForTesting(&power);
@@ -80,6 +94,9 @@ void MainWindowTest::SetUp() {
     gStartedByCompanion = false;
     gCompanionCommand = 0;
     gCompanionSettingsPage = 0;
+    gFastMode = false;
+    gMainWindowAllowed = true;
+    gWindowPos = QPoint(100, 100);
 
     adultSettings = FeatureSettings::adultDefaults();
     adultSettings.attentionCalculateEnabled = true;
@@ -88,10 +105,17 @@ void MainWindowTest::SetUp() {
     SettingsStore().selectActiveSettings();
     SettingPage::setDistanceOptionsSourceForTesting(
         [] { return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string()); });
+    VoicePlayer::setSoundFactoryForTesting([](const QUrl&) { return std::make_unique<SilentSound>(); });
+    VoicePlayer::instance()->clearQueue();
+    FrameResult waiting;
+    while (tryPopFrameResult(waiting)) {
+    }
 }
 
 void MainWindowTest::TearDown() {
     page_.reset();
+    VoicePlayer::instance()->clearQueue();
+    VoicePlayer::setSoundFactoryForTesting(nullptr);
     SettingPage::setDistanceOptionsSourceForTesting(nullptr);
     platform::setSessionPowerForTesting(nullptr);
     platform::setDisplaysForTesting(nullptr);
@@ -103,4 +127,12 @@ SettingPage& MainWindowTest::page() {
         page_->refreshFromSettings();
     }
     return *page_;
+}
+
+QVariant MainWindowTest::storedValue(const char* key) {
+    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(QString::fromLatin1(key));
+}
+
+void MainWindowTest::storeValue(const char* key, const QVariant& value) {
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(QString::fromLatin1(key), value);
 }

@@ -3,16 +3,20 @@
 // and recording, an empty settings store, both profiles at a known start (adult mode, every
 // feature on), no snooze, every notice allowed, camera consent stored and the camera running,
 // one fake 1920 x 1080 screen (work area 1920 x 1040), the AC line from a fake (on mains), empty
-// registry roots.
+// registry roots and data folder, a stepped clock on 2024-03-07 10:00, silent voice prompts, no
+// frame result waiting, no guide running.
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "EngineFakes.h"
 #include "platform/Displays.h"
 #include "platform/SessionPower.h"
 
@@ -58,9 +62,16 @@ protected:
     // A settings page showing the stored profile (made on first use).
     SettingPage& page();
 
+    // A value in the settings store, through a fresh QSettings.
+    static QVariant storedValue(const char* key);
+    static void storeValue(const char* key, const QVariant& value);
+    QString dataPath() const { return QString::fromStdString(dataFolder.string()); }
+
     platform::FakeDisplays displays;
     platform::FakeSessionPower power;
     std::filesystem::path machineRoot;
+    std::filesystem::path dataFolder;
+    FakeClock clock;
 
 private:
     std::unique_ptr<SettingPage> page_;

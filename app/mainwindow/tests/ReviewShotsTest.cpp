@@ -1,11 +1,16 @@
-// Pictures of the power notices in the six languages for a reviewer (build/review/mainwindow/),
-// each with its own language index.
+// Pictures of the main window and its windows in the six languages for a reviewer
+// (build/review/mainwindow/), each with its own language index.
+#include <QPushButton>
 
-#include "MainWindowTestSupport.h"
+#include "MainWindowFixture.h"
 #include "core/AppFonts.h"
+#include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/StartupValues.h"
+#include "mainwindow/HealthReport.h"
 #include "mainwindow/PowerNotices.h"
+#include "mainwindow/TorvexSenzo.h"
+#include "mainwindow/TrayWgt.h"
 #include "testing/ReviewShots.h"
 
 namespace {
@@ -19,21 +24,60 @@ QWidget* pluggedWith(bool distance, bool posture, bool attention, bool fatigue) 
     return new PowerPluginRemindWgt;
 }
 
-class MainWindowReviewShots : public MainWindowTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
+TrayWgt* trayPanel(bool cameraOn) {
+    gCameraRunning = cameraOn;
+    auto* panel = new TrayWgt;
+    panel->showAtTrayIcon(QRect(1700, 1040, 24, 24));
+    return panel;
+}
+
+class MainWindowReviewShots : public MainWindowFixture, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        installFontSubstitutions();
+        gLanguageIndex = GetParam().index;
+        translation = std::make_unique<senzo::testing::ScopedTranslation>(GetParam().file);
+        ASSERT_TRUE(translation->loaded());
+    }
+    void TearDown() override {
+        translation.reset();
+        MainWindowFixture::TearDown();
+    }
+    std::unique_ptr<senzo::testing::ScopedTranslation> translation;
+};
+
+TEST_P(MainWindowReviewShots, TheWindowOnEachPage) {
+    auto window = makeWindow();
+    for (const char* tab : {"btnRealTimeStatus", "btnStatistic", "btnRemindSetting"}) {
+        SCOPED_TRACE(tab);
+        window->findChild<QPushButton*>(tab)->click();
+        if (GetParam().index == 0) {
+            const QStringList untranslated = senzo::testing::cjkTexts(*window);
+            EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
+        }
+        EXPECT_TRUE(senzo::testing::saveReviewShot(*window, "mainwindow", std::string("TorvexSenzo_") + tab, GetParam().file));
+    }
+}
+
+TEST_P(MainWindowReviewShots, TrayPanelAndHealthReport) {
+    const std::vector<senzo::testing::WindowShot> shots = {
+        {"TrayWgt_cameraOn", [] { return trayPanel(true); }},
+        {"TrayWgt_cameraOff", [] { return trayPanel(false); }},
+        {"HealthReport_morning", [] { auto* w = new HealthReport; w->showMorningReport(); return w; }},
+        {"HealthReport_evening", [] { auto* w = new HealthReport; w->showEveningReport(); return w; }},
+    };
+    senzo::testing::saveReviewShots(shots, "mainwindow", GetParam());
+}
 
 TEST_P(MainWindowReviewShots, PowerNotices) {
-    installFontSubstitutions();
     const std::vector<senzo::testing::WindowShot> shots = {
         {"PowerRemindWgt", [] { return new PowerRemindWgt(true, true, true); }},
         {"PowerPluginRemindWgt_all", [] { return pluggedWith(true, true, true, true); }},
         {"PowerPluginRemindWgt_posture", [] { return pluggedWith(false, true, false, false); }},
         {"PowerPluginRemindWgt_distanceFatigue", [] { return pluggedWith(true, false, false, true); }},
     };
-    const senzo::testing::UiLanguage language = GetParam();
-    gLanguageIndex = language.index;
-    senzo::testing::ScopedTranslation translation(language.file);
-    ASSERT_TRUE(translation.loaded());
-    senzo::testing::saveReviewShots(shots, "mainwindow", language);
+    senzo::testing::saveReviewShots(shots, "mainwindow", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

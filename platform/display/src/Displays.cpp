@@ -42,6 +42,10 @@ public:
         const QScreen* s = screenOf(widget);
         return s ? s->logicalDotsPerInch() : 0.0;
     }
+    QRect logicalWorkAreaOf(const QWidget* widget) const override {
+        const QScreen* s = screenOf(widget);
+        return s ? s->availableGeometry() : QRect();
+    }
 };
 
 Displays* gFake = nullptr;
@@ -121,6 +125,13 @@ int FakeDisplays::screenIndexOf(const QWidget* widget) const {
 double FakeDisplays::logicalDpiOf(const QWidget* widget) const {
     const int index = screenIndexOf(widget);
     return index < 0 ? 0.0 : screens[index].logicalDpi;
+}
+
+QRect FakeDisplays::logicalWorkAreaOf(const QWidget* widget) const {
+    const int index = screenIndexOf(widget);
+    if (index < 0) return {};
+    const Screen& s = screens[index];
+    return s.logicalWorkArea.isEmpty() ? s.logicalGeometry : s.logicalWorkArea;
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ TEST(Displays, QtSourceReportsTheOffscreenScreenInPhysicalPixels) {
     QWidget w;
     EXPECT_EQ(d.screenIndexOf(&w), 0);
     EXPECT_GT(d.logicalDpiOf(&w), 0.0);
+    EXPECT_EQ(d.logicalWorkAreaOf(&w), s->availableGeometry());
 }
 
 TEST(Displays, FakePicksTheScreenUnderTheWidgetCentre) {
@@ -37,9 +38,11 @@ TEST(Displays, FakePicksTheScreenUnderTheWidgetCentre) {
     w.setGeometry(100, 100, 200, 100);
     EXPECT_EQ(d.screenIndexOf(&w), 0);
     EXPECT_EQ(d.logicalDpiOf(&w), 144.0);
+    EXPECT_EQ(d.logicalWorkAreaOf(&w), QRect(0, 0, 1920, 1040));
     w.move(2500, 100);
     EXPECT_EQ(d.screenIndexOf(&w), 1);
     EXPECT_EQ(d.logicalDpiOf(&w), 96.0);
+    EXPECT_EQ(d.logicalWorkAreaOf(&w), QRect(1920, 0, 1920, 1080));  // no work area given: the screen
     platform::setDisplaysForTesting(nullptr);
 }
 

@@ -76,4 +76,112 @@
         <translation>&lt;br/&gt;提醒已重新开启。</translation>
     </message>
 </context>
+<context>
+    <name>HealthReport</name>
+    <message>
+        <source>HealthReport</source>
+        <translation>健康报告</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>早上好，您有新的健康报告</source>
+        <translation>早上好，您有新的健康报告</translation>
+    </message>
+    <message>
+        <source>Good morning you have a new health report.</source>
+        <translation>早上好，您有新的健康报告</translation>
+    </message>
+    <message>
+        <source>Honey, today's health report.</source>
+        <translation>亲，今天的健康报告已生成</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>TorvexSenzo</source>
+        <translation>Torvex Senzo</translation>
+    </message>
+</context>
+<context>
+    <name>TorvexSenzo</name>
+    <message>
+        <source>实时状态</source>
+        <translation>实时状态</translation>
+    </message>
+    <message>
+        <source>数据统计</source>
+        <translation>数据统计</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>提醒偏好</translation>
+    </message>
+    <message>
+        <source>满意度调查</source>
+        <translation>满意度调查</translation>
+    </message>
+    <message>
+        <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
+        <translation>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>后台运行</source>
+        <translation>后台运行</translation>
+    </message>
+</context>
+<context>
+    <name>TrayWgt</name>
+    <message>
+        <source>摄像头未开启…</source>
+        <translation>摄像头未开启…</translation>
+    </message>
+    <message>
+        <source>开启呵护</source>
+        <translation>开启呵护</translation>
+    </message>
+    <message>
+        <source>暂免打扰</source>
+        <translation>暂免打扰</translation>
+    </message>
+    <message>
+        <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
+        <translation>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</translation>
+    </message>
+    <message>
+        <source>提醒偏好</source>
+        <translation>提醒偏好</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出应用</translation>
+    </message>
+    <message>
+        <source>Suspend Curava</source>
+        <translation>暂停呵护</translation>
+    </message>
+    <message>
+        <source>Start Curava</source>
+        <translation>开启呵护</translation>
+    </message>
+    <message>
+        <source>Camera already turned on...</source>
+        <translation>摄像头已开启…</translation>
+    </message>
+    <message>
+        <source>Camera not turned on...</source>
+        <translation>摄像头未开启…</translation>
+    </message>
+</context>
 </TS>

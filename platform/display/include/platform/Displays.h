@@ -24,6 +24,9 @@ public:
     virtual int screenIndexOf(const QWidget* widget) const = 0;
     // Logical DPI of the widget's screen; 0 when unknown.
     virtual double logicalDpiOf(const QWidget* widget) const = 0;
+    // Work area of the widget's screen in logical pixels (where windows are placed); empty when
+    // there is no screen.
+    virtual QRect logicalWorkAreaOf(const QWidget* widget) const = 0;
 };
 
 // Monitors attached: the display connectors whose status is "connected" under /sys/class/drm (or
@@ -56,6 +59,7 @@ public:
     QRect primaryWorkArea() const override;
     int screenIndexOf(const QWidget* widget) const override;
     double logicalDpiOf(const QWidget* widget) const override;
+    QRect logicalWorkAreaOf(const QWidget* widget) const override;
 };
 
 }  // namespace platform

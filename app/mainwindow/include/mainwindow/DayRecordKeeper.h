@@ -1,0 +1,78 @@
+#pragma once
+// Today's day record: restored into the watchers and statistics at start-up, refreshed once a
+// minute, written with today's half-hour slots, and closed at midnight (the old day saved under
+// its own date before anything is reset). GUI thread only.
+
+#include <QList>
+#include <QString>
+
+#include "engine/Clocks.h"
+#include "engine/DayRecord.h"
+#include "engine/HalfHourSlot.h"
+
+class DayRecordStore;
+class DayStats;
+class DistanceGradeStats;
+class DistanceSenzo;
+class PostureGradeStats;
+class PostureSenzo;
+class WorkTimeManager;
+
+// What the day record needs of the pages: the attention and fatigue statistics (their half-hour
+// series, day grades and level counts) and the report page, which shows the past days.
+class DayRecordPages {
+public:
+    virtual ~DayRecordPages() = default;
+    virtual HalfHourSeriesOwner& fatigueSeries() = 0;
+    virtual HalfHourSeriesOwner& attentionSeries() = 0;
+    // Level counts of every slot of the fatigue and the attention series, added field by field.
+    virtual void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals) = 0;
+    // The day's fatigue grade; the worst half hour goes into *worstSlot when there is one.
+    virtual int fatigueDayGrade(int* worstSlot) = 0;
+    virtual int attentionDayGrade() = 0;
+    virtual void resetFatigueSlots() = 0;
+    virtual void resetAttentionDay() = 0;
+    virtual void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) = 0;
+    virtual void setMonthRecords(const QList<DayRecord>& lastMonth) = 0;
+};
+
+class DayRecordKeeper {
+public:
+    struct Sources {
+        WorkTimeManager& workTime;
+        DistanceSenzo& distance;
+        PostureSenzo& posture;
+        DistanceGradeStats& distanceStats;
+        PostureGradeStats& postureStats;
+        DayStats& dayStats;
+        DayRecordStore& store;
+        DayRecordPages& pages;
+    };
+
+    DayRecordKeeper(const Sources& sources, QString dataFolder,
+                    const LocalTimeSource& local = systemLocalTime());
+
+    QString recordPath() const { return m_dataFolder + "/record.json"; }
+
+    // "Todayrecord.json" with the statistics' half hours, then today's record in "record.json",
+    // both for the day being counted (the work-time manager's date).
+    void writeRecordFile();
+    // Loads the record file; restores today's totals when it holds today; hands the last 7, the 7
+    // before and the last 30 days to the report page.
+    void loadTodayRecord();
+    // Today's half-hour slots from "Todayrecord.json".
+    void readTodaySlots();
+    // Once a minute: the day totals from the work-time manager and the watchers.
+    void updateDayStats();
+    // The date changed: the old day written, every counter of the day reset, today's record and
+    // the period lists loaded, the silence-for-today flags read for the new date.
+    void startNewDay();
+
+    // The record writeRecordFile() stores.
+    DayRecord buildRecord();
+
+private:
+    Sources m_s;
+    QString m_dataFolder;
+    const LocalTimeSource& m_local;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Where each frame result goes. One relayed frame signal takes the oldest waiting result; while a
+// posture guide runs (gFastMode) it goes to the guide (and, with nobody present, to the light
+// watcher) and nowhere else; otherwise to the status page and the work-time manager, then to the
+// distance, posture and attention watchers and one voice tick when a person is present, or to the
+// light watcher when nobody is. Results taken during the first-run tour are dropped.
+
+#include "engine/FrameResult.h"
+
+// The receivers of frame results; the main window forwards each call to its object.
+class FrameTargets {
+public:
+    virtual ~FrameTargets() = default;
+
+    virtual bool adultGuideExists() const = 0;
+    virtual void updateAdultGuide(const FrameResult& result) = 0;
+    virtual void updateStudentGuide(const FrameResult& result) = 0;
+
+    virtual void updateStatusPage(const FrameResult& result, bool present) = 0;
+    virtual void setWorkPresence(bool present) = 0;
+    // The four watchers forget their running bad-for-some-seconds timing.
+    virtual void resetReminders() = 0;
+    virtual void checkLight(int imageStatus) = 0;
+    virtual void checkDistance(int distanceCm) = 0;
+    virtual void checkPosture(int headTiltClass, int shoulderTiltClass, bool leaningForward) = 0;
+    virtual void checkAttention(const float (&headPose)[3]) = 0;
+    virtual void playNextVoice() = 0;
+};
+
+class FrameRouter {
+public:
+    explicit FrameRouter(FrameTargets& targets) : m_targets(targets) {}
+
+    // A face was found, unless distance detection is on and no distance could be measured.
+    static bool isPresent(const FrameResult& result);
+
+    // One relayed frame signal: the oldest waiting result, if any, is routed.
+    void onFrameSignal();
+    void route(const FrameResult& result);
+    // The capture thread read no image: the status page and the guides see an empty result; the
+    // watchers, the work time and the last presence stay as they are.
+    void clearUiData();
+
+    bool lastPresence() const { return m_lastPresence; }
+    bool tourRunning() const { return m_tourRunning; }
+    void setTourRunning(bool running) { m_tourRunning = running; }
+    bool studentGuideActive() const { return m_studentGuideActive; }
+    void setStudentGuideActive(bool active) { m_studentGuideActive = active; }
+
+private:
+    void routeToGuides(const FrameResult& result);
+
+    FrameTargets& m_targets;
+    bool m_lastPresence = false;
+    bool m_tourRunning = false;
+    bool m_studentGuideActive = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The notice that a health report is waiting: yesterday's in the morning, today's in the evening.
+// It sits in the bottom-right corner, hides after 8 seconds unless the pointer rests on it, and
+// hands the view button's click back with its variant (true: evening). It also keeps "UsingData",
+// the last day the program ran, which decides whether the morning notice is due.
+
+#include <QWidget>
+#include <memory>
+
+#include "engine/Clocks.h"
+
+class QTimer;
+namespace Ui {
+class HealthReport;
+}
+
+class HealthReport : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kHideAfterMs = 8000;
+
+    explicit HealthReport(QWidget* parent = nullptr, const LocalTimeSource& local = systemLocalTime());
+    ~HealthReport() override;
+
+    void placeOnScreen();
+    // Whether "UsingData" held yesterday; then today goes there, whatever it held.
+    bool checkUsedYesterday();
+    void showMorningReport();
+    // The hide timer is started only when it does not run yet.
+    void showEveningReport();
+
+    bool eveningVariant() const { return m_evening; }
+    QTimer* hideTimer() const { return m_hideTimer.get(); }
+    QString text() const;
+
+signals:
+    void sigPassClicked(bool evening);
+    void sigCloseClicked(bool evening);
+
+public slots:
+    void onHideTimeout();
+    void onCloseClicked();
+    void onPassClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::HealthReport> ui;
+    std::unique_ptr<QTimer> m_hideTimer;
+    bool m_evening = true;
+    const LocalTimeSource& m_local;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// When the health report notice shows. In the morning (at start-up and on a new day) it offers
+// yesterday's report when the program ran yesterday and the report area has one; from 18:00 it
+// offers today's once a day, after more than 30 minutes of work. Its view button opens the report
+// area, on yesterday's report for the morning notice.
+
+#include <QObject>
+
+#include "engine/Clocks.h"
+
+class HealthReport;
+
+// What the schedule needs of the main window.
+class HealthReportHost {
+public:
+    virtual ~HealthReportHost() = default;
+    // The status page's work time and banner, when the status page is the one shown.
+    virtual void refreshStatusPage() = 0;
+    virtual int workMinutesToday() const = 0;
+    // The other pop-ups and notices step aside.
+    virtual void hideReminderWindows() = 0;
+    // The report area loads yesterday's report; whether there was one.
+    virtual bool loadYesterdayReport() = 0;
+    // Clicks the statistics tab.
+    virtual void openReportArea() = 0;
+};
+
+class HealthReportSchedule : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kEveningHour = 18;
+    static constexpr int kMinimumWorkMinutes = 30;
+
+    explicit HealthReportSchedule(HealthReportHost& host, const LocalTimeSource& local = systemLocalTime());
+    ~HealthReportSchedule() override;
+
+    // The status page refresh, then the evening notice when it is due.
+    void checkEveningReport();
+    // Makes the notice on first use; the morning notice when it is due ("UsingData" is rewritten
+    // either way).
+    void checkMorningReport();
+
+    // The report area shows yesterday's report (set by the morning notice's view button).
+    bool showYesterday() const { return m_showYesterday; }
+    void clearShowYesterday() { m_showYesterday = false; }
+    HealthReport* notice() const { return m_notice; }
+
+public slots:
+    void onPassHealthReport(bool evening);
+
+private:
+    HealthReportHost& m_host;
+    const LocalTimeSource& m_local;
+    HealthReport* m_notice = nullptr;
+    bool m_showYesterday = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The watchers' way to the real reminder windows and the voice player. Each window is made
+// hidden and without a parent when its watcher first needs it, and is owned here: the main window
+// creates the adapter before the watchers and deletes it right after the last of them, so the
+// windows end with their watchers.
+
+#include <memory>
+
+#include "engine/ReminderSinks.h"
+
+class AttentionRemindWgt;
+class DistanceRemindWgt;
+class ExposeInfoWgt;
+class PostureRemindWgt;
+class QWidget;
+class RemindPopupBase;
+class RestRemindWgt;
+
+class ReminderSinkAdapter : public ReminderSink, public VoiceSink {
+public:
+    ReminderSinkAdapter();
+    ~ReminderSinkAdapter() override;
+
+    void prepare(Reminder reminder) override;
+    // Exposure has its own call (showExposeInfo); showRemind ignores it.
+    void showRemind(Reminder reminder, int workMinutes) override;
+    void closeIfVisible(Reminder reminder) override;
+    void hide(Reminder reminder) override;
+    void showExposeInfo(bool lensCovered) override;
+    void enqueue(VoicePrompt prompt) override;
+
+    // The reminder's window, null until prepared.
+    QWidget* window(Reminder reminder) const;
+    RestRemindWgt* restWindow() const { return m_rest.get(); }
+    ExposeInfoWgt* exposeWindow() const { return m_expose.get(); }
+
+private:
+    RemindPopupBase* popup(Reminder reminder) const;
+
+    std::unique_ptr<RestRemindWgt> m_rest;
+    std::unique_ptr<DistanceRemindWgt> m_distance;
+    std::unique_ptr<PostureRemindWgt> m_posture;
+    std::unique_ptr<AttentionRemindWgt> m_attention;
+    std::unique_ptr<ExposeInfoWgt> m_expose;
+};

@@ -1,0 +1,122 @@
+#include "mainwindow/DayRecordKeeper.h"
+
+#include "core/SettingsStore.h"
+#include "engine/DayRecordStore.h"
+#include "engine/DistanceGradeStats.h"
+#include "engine/DistanceSenzo.h"
+#include "engine/PostureGradeStats.h"
+#include "engine/PostureSenzo.h"
+#include "engine/TodayRecordFile.h"
+#include "engine/WorkTimeManager.h"
+#include "mainwindow/DayStats.h"
+
+DayRecordKeeper::DayRecordKeeper(const Sources& sources, QString dataFolder,
+                                 const LocalTimeSource& local)
+    : m_s(sources), m_dataFolder(std::move(dataFolder)), m_local(local)
+{
+}
+
+DayRecord DayRecordKeeper::buildRecord()
+{
+    DayRecord record;
+    record.date = m_s.workTime.date();
+    record.workTime = m_s.dayStats.workSeconds() / 60;
+
+    const DayStats::DistanceCounts distance = m_s.dayStats.distanceCounts();
+    record.distanceGoodTime = distance.good;
+    record.distanceBadTime = distance.bad;
+
+    const DayStats::PostureCounts posture = m_s.dayStats.postureCounts();
+    record.postureGoodTime = posture.good;
+    record.postureBadTime = posture.bad;
+    record.postureBadHeadLeftTime = posture.headLeft;
+    record.postureBadHeadRightTime = posture.headRight;
+    record.postureBadBodyLeftTime = posture.bodyLeft;
+    record.postureBadBodyRightTime = posture.bodyRight;
+    record.postureBadBentOverTime = posture.bentOver;
+
+    record.distanceInfo.excellent = m_s.distanceStats.excellentCount();
+    record.distanceInfo.good = m_s.distanceStats.goodCount();
+    record.distanceInfo.poor = m_s.distanceStats.poorCount();
+    record.distanceInfo.average = m_s.distanceStats.averageDistance();
+    record.postureInfo.excellent = m_s.postureStats.excellentCount();
+    record.postureInfo.good = m_s.postureStats.goodCount();
+    record.postureInfo.poor = m_s.postureStats.poorCount();
+
+    // Fatigue: Good, Fair, Poor, Exhausted are folded into excellent, good, slight, slack.
+    // Attention: Focus, Well, Slack into excellent, good, slack.
+    HalfHourSlot fatigue, attention;
+    m_s.pages.sumDayLevelCounts(fatigue, attention);
+    record.fatigueInfo.sober = fatigue.excellentCount;
+    record.fatigueInfo.mild = fatigue.goodCount;
+    record.fatigueInfo.moderate = fatigue.slightCount;
+    record.fatigueInfo.severe = fatigue.slackCount;
+    record.attentionInfo.focus = attention.excellentCount;
+    record.attentionInfo.well = attention.goodCount;
+    record.attentionInfo.slack = attention.slackCount;
+
+    record.YesterdayDistanceScore = m_s.distanceStats.dayGrade();
+    record.YesterdayPostureScore = m_s.postureStats.dayGrade();
+    record.YesterdayFatigueScore = m_s.pages.fatigueDayGrade(&record.fatigueInfo.time);
+    record.YesterdayAttentionScore = m_s.pages.attentionDayGrade();
+    return record;
+}
+
+void DayRecordKeeper::writeRecordFile()
+{
+    TodayRecordFile(m_dataFolder)
+        .write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.pages.fatigueSeries(),
+               m_s.pages.attentionSeries());
+    m_s.store.save(recordPath(), buildRecord());
+}
+
+void DayRecordKeeper::loadTodayRecord()
+{
+    m_s.store.load(recordPath());
+    DayRecord today;
+    QList<QTime> segments;
+    if (m_s.store.dayRecordWithSegments(m_local.today(), today, segments)) {
+        m_s.workTime.addRestoredTime(today.workTime, today.distanceGoodTime + today.distanceBadTime,
+                                     today.postureGoodTime + today.postureBadTime);
+        m_s.posture.loadDayRecord(today);
+        m_s.distance.setTooCloseSeconds(today.distanceBadTime);
+        m_s.distanceStats.setCounts(today.distanceInfo.excellent, today.distanceInfo.good,
+                                    today.distanceInfo.poor);
+        m_s.distanceStats.setAverageDistance(today.distanceInfo.average);
+        m_s.postureStats.setCounts(today.postureInfo.excellent, today.postureInfo.good,
+                                   today.postureInfo.poor);
+        m_s.dayStats.setFromRecord(today);
+    }
+    m_s.pages.setWeekRecords(m_s.store.lastWeek(), m_s.store.previousWeek());
+    m_s.pages.setMonthRecords(m_s.store.lastMonth());
+}
+
+void DayRecordKeeper::readTodaySlots()
+{
+    TodayRecordFile(m_dataFolder)
+        .read(m_local.today(), m_s.distanceStats, m_s.postureStats, m_s.pages.fatigueSeries(),
+              m_s.pages.attentionSeries());
+}
+
+void DayRecordKeeper::updateDayStats()
+{
+    m_s.dayStats.update(m_s.workTime.totalMinutes(), m_s.workTime.distanceSeconds(),
+                        m_s.workTime.postureSeconds(), m_s.distance.tooCloseSeconds(),
+                        m_s.posture.badPostureSeconds(), m_s.posture.headTiltSeconds(),
+                        m_s.posture.bodyTiltSeconds(), m_s.posture.bentOverCount());
+}
+
+void DayRecordKeeper::startNewDay()
+{
+    writeRecordFile();
+    m_s.posture.newDay();
+    m_s.distance.resetTooCloseSeconds();
+    m_s.workTime.newDay();
+    m_s.dayStats.reset();
+    m_s.distanceStats.reset();
+    m_s.postureStats.reset();
+    m_s.pages.resetFatigueSlots();
+    m_s.pages.resetAttentionDay();
+    loadTodayRecord();
+    SettingsStore().readTodayFlags(m_local.today());
+}

@@ -1,0 +1,85 @@
+#include "mainwindow/HealthReport.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QTimer>
+
+#include "core/SettingKeys.h"
+#include "popups/PopupCommon.h"
+#include "ui_HealthReport.h"
+
+HealthReport::HealthReport(QWidget* parent, const LocalTimeSource& local)
+    : QWidget(parent), ui(std::make_unique<Ui::HealthReport>()), m_local(local)
+{
+    ui->setupUi(this);
+    connect(ui->btnClose, &QPushButton::clicked, this, &HealthReport::onCloseClicked);
+    connect(ui->btnOK, &QPushButton::clicked, this, &HealthReport::onPassClicked);
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    m_hideTimer = std::make_unique<QTimer>();
+    m_hideTimer->setInterval(kHideAfterMs);
+    connect(m_hideTimer.get(), &QTimer::timeout, this, &HealthReport::onHideTimeout);
+    placeOnScreen();
+    installEventFilter(this);
+}
+
+HealthReport::~HealthReport()
+{
+    if (m_hideTimer->isActive())
+        m_hideTimer->stop();
+}
+
+void HealthReport::placeOnScreen() { popups::placeReminder(this); }
+
+bool HealthReport::checkUsedYesterday()
+{
+    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    const QDate lastUse = QDate::fromString(settings.value(SettingKeys::UsingData, QString()).toString(), Qt::TextDate);
+    const QDate today = m_local.today();
+    settings.setValue(SettingKeys::UsingData, today.toString(Qt::TextDate));
+    return lastUse.isValid() && lastUse == today.addDays(-1);
+}
+
+void HealthReport::showMorningReport()
+{
+    ui->label->setText(tr("Good morning you have a new health report."));
+    m_evening = false;
+    m_hideTimer->start(kHideAfterMs);
+    show();
+}
+
+void HealthReport::showEveningReport()
+{
+    ui->label->setText(tr("Honey, today's health report."));
+    m_evening = true;
+    if (!m_hideTimer->isActive())
+        m_hideTimer->start(kHideAfterMs);
+    show();
+}
+
+QString HealthReport::text() const { return ui->label->text(); }
+
+void HealthReport::onHideTimeout()
+{
+    hide();
+    if (m_hideTimer->isActive())
+        m_hideTimer->stop();
+}
+
+void HealthReport::onCloseClicked()
+{
+    hide();
+    emit sigCloseClicked(m_evening);
+}
+
+void HealthReport::onPassClicked() { emit sigPassClicked(m_evening); }
+
+bool HealthReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this) {
+        if (event->type() == QEvent::Enter && m_hideTimer->isActive())
+            m_hideTimer->stop();
+        else if (event->type() == QEvent::Leave && !isHidden())
+            m_hideTimer->start(kHideAfterMs);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,891 @@
+#include "mainwindow/TorvexSenzo.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QThread>
+#include <cstdio>
+
+#include "core/CameraFov.h"
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "core/WidgetMoveEventProcessor.h"
+#include "engine/AttentionSenzo.h"
+#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
+#include "engine/DayRecordStore.h"
+#include "engine/DistanceGradeStats.h"
+#include "engine/DistanceSenzo.h"
+#include "engine/LightSenzo.h"
+#include "engine/PostureGradeStats.h"
+#include "engine/PostureSenzo.h"
+#include "engine/TimeSenzo.h"
+#include "engine/WorkTimeManager.h"
+#include "guides/AdultPostureGuide.h"
+#include "guides/NewGuideWgt.h"
+#include "guides/StudentPostureGuideSenzo.h"
+#include "guides/SwivoxModeWgt.h"
+#include "mainwindow/ConvertibleMode.h"
+#include "mainwindow/DayRecordKeeper.h"
+#include "mainwindow/DayStats.h"
+#include "mainwindow/FrameRouter.h"
+#include "mainwindow/HealthReportSchedule.h"
+#include "mainwindow/MainWindowMessages.h"
+#include "mainwindow/PowerProcessor.h"
+#include "mainwindow/RegMonitorClass.h"
+#include "mainwindow/ReminderSinkAdapter.h"
+#include "mainwindow/ScreenManager.h"
+#include "mainwindow/SystemWiring.h"
+#include "mainwindow/TindrellCommunicator.h"
+#include "mainwindow/TrayWgt.h"
+#include "mainwindow/WindowPlacement.h"
+#include "platform/Displays.h"
+#include "platform/SessionPower.h"
+#include "popups/CameraOpenFailedWgt.h"
+#include "popups/RunningMessageBox.h"
+#include "settings/FeedBackWgt.h"
+#include "settings/SettingPage.h"
+#include "settings/StartPageWgt.h"
+#include "settings/UserSettingWgt.h"
+#include "ui_TorvexSenzo.h"
+#include "views/AttentionRealTimeMonitor.h"
+#include "views/DataStatisticsWgt.h"
+#include "views/FatigueRealTimeMonitor.h"
+#include "views/RealTimeStatusWgt.h"
+#include "voice/VoicePlayer.h"
+
+namespace {
+
+constexpr int kTraySplashMs = 1000;
+constexpr int kShowPauseMs = 200;
+
+TorvexSenzo::Pause g_pause;
+CriticalMessageBox g_criticalBox = showCriticalMessageBox;
+
+const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png");
+
+}  // namespace
+
+// The window's side of the pieces it feeds: where frame results go, what the day record reads of
+// the pages, what the health report schedule and the device-mode handler ask of the window.
+class TorvexSenzo::Links : public FrameTargets,
+                           public DayRecordPages,
+                           public HealthReportHost,
+                           public ConvertibleModeParts {
+public:
+    explicit Links(TorvexSenzo& w) : w(w) {}
+
+    // FrameTargets
+    bool adultGuideExists() const override { return w.m_adultGuide != nullptr; }
+    void updateAdultGuide(const FrameResult& result) override { w.m_adultGuide->updateFromFrame(result); }
+    void updateStudentGuide(const FrameResult& result) override
+    {
+        if (w.m_studentGuide)
+            w.m_studentGuide->setFrameResult(result);
+    }
+    void updateStatusPage(const FrameResult& result, bool present) override
+    {
+        w.ui->pageRealTimeStatus->updateFrameResult(result, present);
+    }
+    void setWorkPresence(bool present) override { w.m_workTime->setPresence(present); }
+    void resetReminders() override { w.resetReminders(); }
+    void checkLight(int imageStatus) override { w.m_light->check(imageStatus); }
+    void checkDistance(int distanceCm) override { w.m_distance->check(distanceCm); }
+    void checkPosture(int head, int shoulder, bool leaning) override { w.m_posture->check(head, shoulder, leaning); }
+    void checkAttention(const float (&headPose)[3]) override { w.m_attention->check(headPose); }
+    void playNextVoice() override { VoicePlayer::instance()->playNext(); }
+
+    // DayRecordPages
+    HalfHourSeriesOwner& fatigueSeries() override { return *w.m_fatigueMonitor; }
+    HalfHourSeriesOwner& attentionSeries() override { return *w.m_attentionMonitor; }
+    void sumDayLevelCounts(HalfHourSlot& fatigue, HalfHourSlot& attention) override
+    {
+        w.ui->pageRealTimeStatus->sumDayLevelCounts(fatigue, attention);
+    }
+    int fatigueDayGrade(int* worstSlot) override { return w.m_fatigueMonitor->dayGrade(worstSlot); }
+    int attentionDayGrade() override { return w.m_attentionMonitor->dayGrade(); }
+    void resetFatigueSlots() override { w.m_fatigueMonitor->resetHalfHourSlots(); }
+    void resetAttentionDay() override { w.m_attentionMonitor->resetDay(); }
+    void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) override
+    {
+        w.ui->pageDataStatistics->setWeekRecords(lastWeek, previousWeek);
+    }
+    void setMonthRecords(const QList<DayRecord>& lastMonth) override
+    {
+        w.ui->pageDataStatistics->setMonthRecords(lastMonth);
+    }
+
+    // HealthReportHost
+    void refreshStatusPage() override
+    {
+        if (w.ui->btnRealTimeStatus->isChecked()) {
+            w.ui->pageRealTimeStatus->updateWorkTime();
+            w.ui->pageRealTimeStatus->updateSlogan(true);
+        }
+    }
+    int workMinutesToday() const override { return w.m_workTime->totalMinutes(); }
+    void hideReminderWindows() override { w.onHideAllDlg(false); }
+    bool loadYesterdayReport() override { return w.ui->pageDataStatistics->showYesterdayReport(); }
+    void openReportArea() override { w.ui->btnStatistic->click(); }
+
+    // ConvertibleModeParts
+    bool isMasterOn() const override { return w.m_trayPanel->isMasterOn(); }
+    void closeCamera() override { w.ui->pageRealTimeStatus->CloseCamera(); }
+
+private:
+    TorvexSenzo& w;
+};
+
+void TorvexSenzo::setPauseForTesting(Pause pause) { g_pause = std::move(pause); }
+
+void TorvexSenzo::setCriticalMessageBoxForTesting(CriticalMessageBox box)
+{
+    g_criticalBox = box ? box : showCriticalMessageBox;
+}
+
+void TorvexSenzo::pause(int ms)
+{
+    if (g_pause)
+        g_pause(ms);
+    else
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* parent, const ProgramClock& clock,
+                         const LocalTimeSource& local)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TorvexSenzo>()), m_clock(clock), m_local(local),
+      m_links(std::make_unique<Links>(*this))
+{
+    ui->setupUi(this);
+    const int tabMinimumWidth = gLanguageIndex == 5 ? 110 : 100;
+    for (QPushButton* tab : {ui->btnRealTimeStatus, ui->btnStatistic, ui->btnRemindSetting})
+        tab->setMinimumWidth(tabMinimumWidth);
+    initMembers();
+    initWindowStyle();
+    // Screen connections for the restart after a DPI change: added with the exit path.
+    createObjects();
+    m_modelInit->start(QThread::InheritPriority);
+    loadTodayRecord();
+    setupPages();
+    const bool everLaunched = readSettings();
+    ui->pageRealTimeStatus->slotChangMode();
+    m_mayRunCommand = true;
+    if (!everLaunched) {
+        m_mayRunCommand = cameraEnabled;
+        if (showWindow) {
+            if (startPage)
+                startPage->hide();
+            gMainWindowAllowed = false;
+            runNewGuide();
+            runFirstCameraConsent();
+            runFirstPostureGuide();
+        }
+    } else if (cameraEnabled && ui->pageSettings->isAnyDetectionEnabled()) {
+        gCameraManager.onSigOpenCamera();
+    }
+    ui->pageSettings->refreshFromSettings();
+    checkPower();
+    createScreenManager();
+    m_dayRecords->readTodaySlots();
+    checkEveningReport();
+    // The update check comes with the exit path.
+    m_workTime->start();
+    m_companion->initAtStartup(m_mayRunCommand);
+    // The window on the message bus, where the companion and a second start find it; the session,
+    // power and display rows come with the exit path.
+    m_messages = std::make_unique<MainWindowMessages>(m_companion.get());
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
+    gMainWindowAllowed = true;
+    if (!showWindow && canAutoRunHintShow) {
+        if (!m_runningNotice) {
+            m_runningNotice = std::make_unique<RunningMessageBox>(nullptr);
+            connect(m_runningNotice.get(), &RunningMessageBox::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+        }
+        if (ui->pageSettings->isAnyDetectionEnabled())
+            m_deferredStartNotice = true;
+        else
+            m_runningNotice->showMessage(false);
+    }
+    checkMorningReport();
+    if (gConvertibleModel)
+        watchDeviceMode();
+}
+
+TorvexSenzo::~TorvexSenzo()
+{
+    // The device-mode thread is joined before what its handler acts on goes; the message window
+    // before the channel it hands messages to.
+    m_regMonitor.reset();
+    m_deviceMode.reset();
+    m_swivox.reset();
+    m_messages.reset();
+    m_screens.reset();
+    m_power.reset();
+    // What the window owns, in the order the exit path deletes it; the reminder windows go right
+    // after the last watcher that uses them.
+    m_workTime.reset();
+    m_dayRecords.reset();
+    m_dayStats.reset();
+    m_pageGroup.reset();
+    m_recordStore.reset();
+    m_trayIcon.reset();
+    m_time.reset();
+    m_distance.reset();
+    m_posture.reset();
+    m_attention.reset();
+    m_light.reset();
+    m_sinks.reset();
+    m_router.reset();
+    m_mover.reset();
+    if (m_modelInit) {
+        m_modelInit->wait();
+        m_modelInit.reset();
+    }
+    m_trayPanel.reset();
+    m_runningNotice.reset();
+    m_cameraFailed.reset();
+    m_distanceStats.reset();
+    m_postureStats.reset();
+    m_fatigueMonitor.reset();
+    m_attentionMonitor.reset();
+    delete m_userSetting;
+    m_feedback.reset();
+    m_reports.reset();
+    m_studentGuide.reset();
+    m_adultGuide.reset();
+    m_companion.reset();
+}
+
+void TorvexSenzo::initMembers()
+{
+    lookupCameraFov();
+    m_startDpi = platform::displays().logicalDpiOf(this);
+}
+
+void TorvexSenzo::initWindowStyle()
+{
+    setWindowTitle(QStringLiteral("Torvex Senzo"));
+    setWindowOpacity(1.0);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(QStringLiteral("QWidget#widgetInner{border-image:url(:/TorvexSenzo/Resources/Img/backgroud.png);}"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::NoDropShadowWindowHint);
+}
+
+TrayWgt* TorvexSenzo::makeTrayPanel()
+{
+    m_trayPanel = std::make_unique<TrayWgt>(nullptr);
+    TrayWgt* panel = m_trayPanel.get();
+    connect(panel, &TrayWgt::sigExit, this, &TorvexSenzo::onExitAppAction);
+    connect(panel, &TrayWgt::sigOpenSetPage, this, &TorvexSenzo::slotOpenSetPage);
+    connect(panel, &TrayWgt::sigSwitchRemindClicked, ui->pageSettings, &SettingPage::onBtnRemindClicked);
+    connect(panel, &TrayWgt::sigSwitchMasterClicked, ui->pageSettings, &SettingPage::ChangeCamera);
+    connect(panel, &TrayWgt::sigSwitchMasterClicked, ui->pageRealTimeStatus, &RealTimeStatusWgt::CloseCamera);
+    return panel;
+}
+
+void TorvexSenzo::createObjects()
+{
+    // The watchers reach their pop-ups and the voice player through the adapter, which therefore
+    // exists before them and goes after them.
+    m_sinks = std::make_unique<ReminderSinkAdapter>();
+    m_time = std::make_unique<TimeSenzo>(*m_sinks, *m_sinks);
+    connect(m_time.get(), &TimeSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    m_distance = std::make_unique<DistanceSenzo>(*m_sinks, *m_sinks, m_clock);
+    connect(m_distance.get(), &DistanceSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    m_posture = std::make_unique<PostureSenzo>(*m_sinks, *m_sinks, m_clock);
+    connect(m_posture.get(), &PostureSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    m_attention = std::make_unique<AttentionSenzo>(*m_sinks, *m_sinks, m_clock);
+    connect(m_attention.get(), &AttentionSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    m_distanceStats = std::make_unique<DistanceGradeStats>(m_local);
+    m_postureStats = std::make_unique<PostureGradeStats>(m_clock, m_local);
+
+    RealTimeStatusWgt* statusPage = ui->pageRealTimeStatus;
+    m_attentionMonitor = std::make_unique<AttentionRealTimeMonitor>(m_local);
+    connect(m_attentionMonitor.get(), &AttentionRealTimeMonitor::sigBackFromAttentionWgt, statusPage,
+            &RealTimeStatusWgt::onBackFromDetailPage);
+    // Closing the detail page goes to the tray like the other detail pages do.
+    connect(m_attentionMonitor.get(), &AttentionRealTimeMonitor::sigAttentionWgtClosed, this,
+            &TorvexSenzo::onBtnCloseClicked);
+    m_fatigueMonitor = std::make_unique<FatigueRealTimeMonitor>(m_local);
+    connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigBackFromFatigueWgt, statusPage,
+            &RealTimeStatusWgt::onBackFromDetailPage);
+    connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigFatigueWgtClosed, this,
+            &TorvexSenzo::onBtnCloseClicked);
+    m_light = std::make_unique<LightSenzo>(*m_sinks, m_clock);
+    connect(m_light.get(), &LightSenzo::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
+
+    CameraManager& camera = gCameraManager;
+    connect(&camera, &CameraManager::sigCameraOpened2, this, &TorvexSenzo::onCameraOpened);
+    connect(&camera, &CameraManager::sigImageCaptured2, this, &TorvexSenzo::onCameraDetectTimeout);
+    connect(&camera, &CameraManager::sigComputerShutDown2, this, &TorvexSenzo::onExitAppAction);
+    connect(&camera, &CameraManager::sigCameraOpenFailed2, this, &TorvexSenzo::onCameraOpenFailed);
+    connect(&camera, &CameraManager::sigNoCamera2, this, &TorvexSenzo::ClearUiData);
+
+    m_companion = std::make_unique<TindrellCommunicator>(ui->pageSettings);
+    connect(m_companion.get(), &TindrellCommunicator::sigShowPageSettings, this, &TorvexSenzo::onBtnSettingsClicked);
+    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetPosture, this,
+            &TorvexSenzo::onPostureCalculateEnableChanged);
+    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetDistance, this,
+            &TorvexSenzo::onDistanceCalculateEnableChanged);
+
+    m_workTime = std::make_unique<WorkTimeManager>(m_clock, m_local);
+    connect(m_workTime.get(), &WorkTimeManager::SigOneMinute, this, &TorvexSenzo::onWorkTimerOut);
+    connect(m_workTime.get(), &WorkTimeManager::SigFiveMinutes, this, &TorvexSenzo::WriteRecordFile);
+    connect(m_workTime.get(), &WorkTimeManager::SigDateChanged, this, &TorvexSenzo::onSigDateChanged);
+    connect(this, &TorvexSenzo::SigComputerLocked, m_workTime.get(), &WorkTimeManager::onSigComputerLocked);
+    m_modelInit = std::make_unique<ModelInitializeThread>();
+    connect(m_modelInit.get(), &ModelInitializeThread::SigModelInit, this, &TorvexSenzo::onSigModelInitDone);
+    m_recordStore = std::make_unique<DayRecordStore>(m_local);
+    m_dayStats = std::make_unique<DayStats>();
+    m_dayRecords = std::make_unique<DayRecordKeeper>(
+        DayRecordKeeper::Sources{*m_workTime, *m_distance, *m_posture, *m_distanceStats, *m_postureStats,
+                                 *m_dayStats, *m_recordStore, *m_links},
+        QString::fromStdString(gDataDir), m_local);
+    m_router = std::make_unique<FrameRouter>(*m_links);
+    m_reports = std::make_unique<HealthReportSchedule>(*m_links, m_local);
+    m_mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
+
+    m_userSetting = new UserSettingWgt(this);
+    connect(m_userSetting, &UserSettingWgt::sigSnoozeUnpluggedStatusChanged, ui->pageSettings,
+            &SettingPage::sigSnoozePluginChanged);
+    connect(m_userSetting, &UserSettingWgt::sigSnoozeExMonitorStatusChanged, ui->pageSettings,
+            &SettingPage::sigSnoozeExMonitorChanged);
+    m_feedback = std::make_unique<FeedBackWgt>(nullptr);
+    connect(m_feedback.get(), &FeedBackWgt::sigBackFromSurvey, this, &TorvexSenzo::onSigShowMainWin);
+    connect(m_feedback.get(), &FeedBackWgt::sigHideMainWindow, this, &QWidget::hide);
+    makeTrayPanel();
+}
+
+void TorvexSenzo::setupPages()
+{
+    m_trayIcon = std::make_unique<QSystemTrayIcon>(QIcon(kAppIcon));
+    m_trayIcon->setToolTip(QObject::tr("TorvexSenzo"));
+    m_trayIcon->show();
+    ui->stackedWidgetMain->setCurrentIndex(0);
+    ui->labelTitle->installEventFilter(this);
+    m_pageGroup = std::make_unique<QButtonGroup>();
+    m_pageGroup->addButton(ui->btnRealTimeStatus, 0);
+    m_pageGroup->addButton(ui->btnStatistic, 1);
+    m_pageGroup->addButton(ui->btnRemindSetting, 2);
+    ui->btnRealTimeStatus->setChecked(true);
+    ui->stackedWidget->setCurrentIndex(0);
+
+    connect(m_pageGroup.get(), &QButtonGroup::idClicked, this, &TorvexSenzo::UpdateStackPage);
+    connect(ui->btnPostureGuide, &QPushButton::clicked, this, &TorvexSenzo::onBtnPostureGuideClicked);
+    connect(ui->btnSettings, &QPushButton::clicked, this, &TorvexSenzo::onBtnSettingsClicked);
+    connect(ui->btnMini, &QPushButton::clicked, this, &TorvexSenzo::onShowMinimized);
+    connect(ui->btnClose, &QPushButton::clicked, this, &TorvexSenzo::onBtnCloseClicked);
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &TorvexSenzo::onActivatedSysTrayIcon);
+
+    SettingPage* settings = ui->pageSettings;
+    RealTimeStatusWgt* status = ui->pageRealTimeStatus;
+    connect(settings, &SettingPage::sigOpenCamera, &gCameraManager, &CameraManager::onSigOpenCamera);
+    connect(settings, &SettingPage::sigReOpenCamera, &gCameraManager, &CameraManager::onSigOpenCamera);
+    connect(settings, &SettingPage::sigCloseCamera, this, &TorvexSenzo::onSigCloseCamera);
+    connect(settings, &SettingPage::sigPostureCalculateEnableChanged, this, &TorvexSenzo::onPostureCalculateEnableChanged);
+    connect(settings, &SettingPage::sigDistanceCalculateEnableChanged, this,
+            &TorvexSenzo::onDistanceCalculateEnableChanged);
+    connect(settings, &SettingPage::sigAttentionCalculateEnableChanged, this,
+            &TorvexSenzo::onAttentionCalculateEnableChanged);
+    connect(settings, &SettingPage::sigFatigueCalculateEnableChanged, this, &TorvexSenzo::onFatigueCalculateEnableChanged);
+    connect(settings, &SettingPage::sigTimeCalculateEnableChanged, this, &TorvexSenzo::onTimeCalculateEnableChanged);
+    connect(status, &RealTimeStatusWgt::sigCloseDetailPage, this, &TorvexSenzo::onBtnCloseClicked);
+    connect(status, &RealTimeStatusWgt::sigShowMainWin, this, &TorvexSenzo::onSigShowMainWin);
+    connect(status, &RealTimeStatusWgt::sigEnableDistance, settings, &SettingPage::onSigEnableDistance);
+    connect(status, &RealTimeStatusWgt::sigEnablePosture, settings, &SettingPage::onSigEnablePosture);
+    connect(status, &RealTimeStatusWgt::sigEnableFatigue, settings, &SettingPage::onSigEnableFatigue);
+    connect(status, &RealTimeStatusWgt::sigEnableAttention, settings, &SettingPage::onSigEnableAttention);
+    connect(status, &RealTimeStatusWgt::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+
+    status->setDistanceGradeStats(m_distanceStats.get());
+    status->setPostureGradeStats(m_postureStats.get());
+    status->setWorkTimeManager(m_workTime.get());
+    status->setAttentionMonitor(m_attentionMonitor.get());
+    status->setFatigueMonitor(m_fatigueMonitor.get());
+    ui->pageDataStatistics->setStatisticsSources(m_distanceStats.get(), m_postureStats.get(), m_fatigueMonitor.get(),
+                                                 m_attentionMonitor.get(), m_workTime.get());
+    connect(settings, &SettingPage::sigChangMode, status, &RealTimeStatusWgt::slotChangMode);
+    connect(status, &RealTimeStatusWgt::onBtnSettingShow, this, &TorvexSenzo::onBtnSettingsClicked);
+}
+
+bool TorvexSenzo::readSettings()
+{
+    SettingsStore store;
+    store.readAll(m_local.today());
+    return store.everLaunched();
+}
+
+void TorvexSenzo::WriteSettings() { SettingsStore().writeAll(); }
+
+void TorvexSenzo::onSigModelInitDone(bool ok) { ::onSigModelInitDone(ok, this, g_criticalBox); }
+
+// Power, screens and the convertible's device mode
+
+void TorvexSenzo::checkPower()
+{
+    if (!m_power) {
+        m_power = std::make_unique<PowerProcessor>();
+        connectPowerProcessor(*m_power, *ui->pageSettings, *m_companion);
+        connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
+        connect(&platform::sessionPower(), &platform::SessionPower::powerStatusChanged, this,
+                &TorvexSenzo::checkPower);
+    }
+    m_power->checkPowerStatus();
+}
+
+void TorvexSenzo::createScreenManager()
+{
+    m_screens = std::make_unique<ScreenManager>();
+    connectScreenManager(*m_screens, *ui->pageSettings, *m_companion);
+    m_screens->onCheckScreen();
+}
+
+void TorvexSenzo::watchDeviceMode()
+{
+    m_swivox = std::make_unique<SwivoxModeWgt>(nullptr);
+    m_deviceMode = std::make_unique<ConvertibleModeHandler>(*ui->pageSettings, *m_swivox, *m_links);
+    m_regMonitor = std::make_unique<RegMonitorClass>();
+    // The monitor's thread wakes the GUI thread, which reads the mode itself.
+    connect(m_regMonitor.get(), &RegMonitorClass::RegistryChange, this, &TorvexSenzo::SwivoChangMode,
+            Qt::QueuedConnection);
+    m_regMonitor->start(QThread::InheritPriority);
+    SwivoChangMode();
+}
+
+void TorvexSenzo::SwivoChangMode()
+{
+    if (m_deviceMode)
+        m_deviceMode->SwivoChangMode();
+}
+
+// Pages and window behaviour
+
+void TorvexSenzo::UpdateStackPage(int id)
+{
+    ui->stackedWidget->setCurrentIndex(id);
+    checkEveningReport();
+    DataStatisticsWgt* reports = ui->pageDataStatistics;
+    if (ui->btnStatistic->isChecked()) {
+        onHideAllDlg(false);
+        reports->setYesterdayMode(m_reports->showYesterday());
+        reports->startSlideshow();
+    } else {
+        reports->reportDayReportTime();
+        m_reports->clearShowYesterday();
+    }
+    ui->btnSurvey->setVisible(ui->stackedWidget->currentIndex() == 0);
+    if (isHidden()) {
+        pause(kShowPauseMs);
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void TorvexSenzo::onBtnCloseClicked()
+{
+    ui->pageDataStatistics->reportDayReportTime();
+    hide();
+    if (!m_trayIcon->isVisible())
+        m_trayIcon->show();
+    if (canCloseHintShow) {
+        if (!m_runningNotice) {
+            m_runningNotice = std::make_unique<RunningMessageBox>(nullptr);
+            connect(m_runningNotice.get(), &RunningMessageBox::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+        }
+        m_runningNotice->showMessage(true);
+    }
+}
+
+void TorvexSenzo::closeEvent(QCloseEvent* event)
+{
+    onBtnCloseClicked();
+    event->ignore();
+}
+
+void TorvexSenzo::onShowMainAction()
+{
+    if (!gMainWindowAllowed)
+        return;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Context) {
+        TrayWgt* panel = m_trayPanel ? m_trayPanel.get() : makeTrayPanel();
+        panel->showAtTrayIcon(m_trayIcon->geometry());
+    } else if (reason == QSystemTrayIcon::Trigger) {
+        if (m_traySplashPending && m_postureGuideFinished.isSet()) {
+            auto splash = std::make_unique<StartPageWgt>(nullptr);
+            splash->setFirstRunMode(false);
+            splash->setProgress(0);
+            splash->show();
+            splash->raise();
+            splash->activateWindow();
+            QCoreApplication::processEvents();
+            pause(kTraySplashMs);
+            splash->hide();
+            m_traySplashPending = false;
+        }
+        onShowMainAction();
+    }
+}
+
+void TorvexSenzo::onBtnSettingsClicked()
+{
+    UserSettingWgt* page = m_userSetting;
+    page->move(settingsPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this).width()));
+    page->showWithSettings();
+    page->activateWindow();
+    QApplication::setActiveWindow(page);
+}
+
+void TorvexSenzo::on_btnSurvey_clicked()
+{
+    FeedBackWgt* page = m_feedback.get();
+    page->move(feedbackPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this).width()));
+    page->show();
+    page->activateWindow();
+    QApplication::setActiveWindow(page);
+}
+
+void TorvexSenzo::onShowMinimized()
+{
+    ui->pageDataStatistics->reportDayReportTime();
+    showMinimized();
+}
+
+void TorvexSenzo::slotOpenSetPage()
+{
+    ui->btnRemindSetting->click();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TorvexSenzo::onSigShowMainWin(bool show)
+{
+    setVisible(show);
+    if (show)
+        move(gWindowPos);
+}
+
+void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
+{
+    if (qualityNoticeOnly) {
+        if (m_light)
+            m_light->hideExposeInfoWgt();
+        return;
+    }
+    if (m_time)
+        m_time->hideRemindWgt();
+    if (m_posture)
+        m_posture->hideRemindWgt();
+    if (m_distance)
+        m_distance->hideRemindWgt();
+    if (m_attention)
+        m_attention->hideRemindWgt();
+    if (m_power)
+        m_power->hideNotices();
+    ui->pageRealTimeStatus->hideFatigueRemind();
+}
+
+void TorvexSenzo::onPostureCalculateEnableChanged(bool enabled)
+{
+    if (!enabled)
+        m_posture->clearWindow();
+    ui->pageRealTimeStatus->UpdatePostureEnableShow(enabled);
+}
+
+void TorvexSenzo::onDistanceCalculateEnableChanged(bool enabled)
+{
+    ui->pageRealTimeStatus->UpdateDistanceEnableShow(enabled);
+}
+
+void TorvexSenzo::onAttentionCalculateEnableChanged(bool enabled)
+{
+    ui->pageRealTimeStatus->UpdateAttentionEnableShow(enabled);
+}
+
+void TorvexSenzo::onFatigueCalculateEnableChanged(bool enabled)
+{
+    ui->pageRealTimeStatus->UpdateFatigueEnableShow(enabled);
+}
+
+void TorvexSenzo::onTimeCalculateEnableChanged(bool enabled) { ui->pageRealTimeStatus->UpdateTimeEnableShow(enabled); }
+
+bool TorvexSenzo::eventFilter(QObject* watched, QEvent* event)
+{
+    // The mover drags the window and is the one place that rescales it on another screen.
+    if (watched == ui->labelTitle)
+        return m_mover->processEvent(watched, event);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TorvexSenzo::rescaleToStartDpi()
+{
+    const double dpi = platform::displays().logicalDpiOf(this);
+    if (dpi <= 0)
+        return;
+    const double ratio = m_startDpi / dpi;
+    if (ratio > 1)
+        resize(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+}
+
+void TorvexSenzo::onLogicalDotsPerInchChanged(double)
+{
+    std::printf("onLogicalDotsPerInchChanged\n");
+    std::fflush(stdout);
+    rescaleToStartDpi();
+}
+
+void TorvexSenzo::onBackBtnClicked()
+{
+    ui->btnSettings->show();
+    ui->btnPostureGuide->show();
+    ui->stackedWidgetMain->setCurrentIndex(0);
+    checkEveningReport();
+}
+
+void TorvexSenzo::slotShowGuide(bool hideThem)
+{
+    if (hideThem) {
+        hide();
+        if (m_adultGuide && m_adultGuide->isVisible())
+            m_adultGuide->hide();
+    } else if (isHidden()) {
+        move(gWindowPos);
+        show();
+    }
+}
+
+// Frame results and camera signals
+
+void TorvexSenzo::onCameraDetectTimeout() { m_router->onFrameSignal(); }
+
+void TorvexSenzo::ClearUiData() { m_router->clearUiData(); }
+
+void TorvexSenzo::resetReminders()
+{
+    m_distance->resetPending();
+    m_attention->resetPending();
+    m_posture->resetPending();
+    m_light->resetPending();
+}
+
+void TorvexSenzo::onCameraOpened()
+{
+    ui->pageSettings->setDetectionSwitchesEnabled(true);
+    if (m_trayPanel)
+        m_trayPanel->refreshCameraState();
+    if (m_cameraFailed && m_cameraFailed->isVisible())
+        m_cameraFailed->hide();
+    // Every camera-opened signal of the run shows the notice again.
+    if (m_deferredStartNotice)
+        m_runningNotice->showMessage(false);
+}
+
+void TorvexSenzo::onCameraOpenFailed()
+{
+    if (!m_cameraFailed)
+        m_cameraFailed = std::make_unique<CameraOpenFailedWgt>(nullptr);
+    m_cameraFailed->showCollapsed();
+    ui->pageSettings->setDetectionSwitchesEnabled(false);
+    if (m_trayPanel)
+        m_trayPanel->refreshCameraState();
+}
+
+void TorvexSenzo::onSigCloseCamera()
+{
+    if (m_trayPanel)
+        m_trayPanel->refreshCameraState();
+    gCameraManager.closeCamera();
+    m_workTime->setPresence(false);
+}
+
+void TorvexSenzo::onComputerShutDown()
+{
+    gCaptureStopRequested = true;
+    onExitAppAction();
+}
+
+// Day statistics and the health report
+
+void TorvexSenzo::loadTodayRecord() { m_dayRecords->loadTodayRecord(); }
+
+void TorvexSenzo::WriteRecordFile() { m_dayRecords->writeRecordFile(); }
+
+void TorvexSenzo::updateDayStats()
+{
+    m_dayRecords->updateDayStats();
+    checkEveningReport();
+}
+
+void TorvexSenzo::onWorkTimerOut()
+{
+    m_time->check(m_workTime->continuousMinutes());
+    updateDayStats();
+}
+
+void TorvexSenzo::onSigDateChanged()
+{
+    m_dayRecords->startNewDay();
+    checkEveningReport();
+    checkMorningReport();
+}
+
+void TorvexSenzo::checkEveningReport() { m_reports->checkEveningReport(); }
+
+void TorvexSenzo::checkMorningReport() { m_reports->checkMorningReport(); }
+
+void TorvexSenzo::onPassHealthReport(bool evening) { m_reports->onPassHealthReport(evening); }
+
+// Guide flows
+
+void TorvexSenzo::connectAdultGuide()
+{
+    AdultPostureGuide* guide = m_adultGuide.get();
+    connect(guide, &AdultPostureGuide::sigNext, this, &TorvexSenzo::onPostureGuidePageFinished);
+    connect(guide, &AdultPostureGuide::sigBack, this, &TorvexSenzo::onBackFromPostureGuide);
+    connect(&gCameraManager, &CameraManager::sigCameraOpened2, guide, &AdultPostureGuide::onCameraOpened);
+    connect(guide, &AdultPostureGuide::sigchangeMode, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
+    // Its own Close (and the Close of the game started from it) ends guide mode too.
+    connect(guide, &AdultPostureGuide::sigClosed, this, &TorvexSenzo::onPostureGuideClosed);
+}
+
+void TorvexSenzo::connectStudentGuide()
+{
+    StudentPostureGuideSenzo* guide = m_studentGuide.get();
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, this, &TorvexSenzo::onPostureGuidePageFinished);
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
+    connect(guide, &StudentPostureGuideSenzo::OpenCamera, this, &TorvexSenzo::onCameraOpened);
+}
+
+AdultPostureGuide& TorvexSenzo::adultGuideMadeOnce(bool firstRun)
+{
+    if (!m_adultGuide) {
+        m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr);
+        connectAdultGuide();
+    }
+    return *m_adultGuide;
+}
+
+StudentPostureGuideSenzo& TorvexSenzo::studentGuideMadeOnce()
+{
+    if (!m_studentGuide) {
+        m_studentGuide = std::make_unique<StudentPostureGuideSenzo>(m_clock);
+        connectStudentGuide();
+    }
+    return *m_studentGuide;
+}
+
+void TorvexSenzo::onBtnPostureGuideClicked()
+{
+    Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
+    if (!cameraEnabled && !gCameraManager.requestCameraPermission())
+        return;
+    if (!gCameraRunning)
+        gCameraManager.onSigOpenCamera();
+    gFastMode = true;
+    AdultPostureGuide& guide = adultGuideMadeOnce(false);
+    guide.resetPage(false);
+    gMainWindowAllowed = false;
+    hide();
+    ui->pageDataStatistics->reportDayReportTime();
+    guide.show();
+    guide.showWithoutCover();
+    m_router->setStudentGuideActive(false);
+}
+
+void TorvexSenzo::onBackFromPostureGuide()
+{
+    gMainWindowAllowed = true;
+    gFastMode = false;
+    show();
+    ui->pageDataStatistics->startDayReportTime();
+    move(gWindowPos);
+    if (!ui->pageSettings->isAnyDetectionEnabled())
+        onSigCloseCamera();
+}
+
+void TorvexSenzo::onPostureGuideClosed()
+{
+    gMainWindowAllowed = true;
+    gFastMode = false;
+    move(gWindowPos);
+    if (!ui->pageSettings->isAnyDetectionEnabled())
+        onSigCloseCamera();
+}
+
+void TorvexSenzo::runNewGuide()
+{
+    m_router->setTourRunning(true);  // results are dropped meanwhile
+    auto tour = std::make_unique<NewGuideWgt>(nullptr);
+    connect(tour.get(), &NewGuideWgt::sigNewGuidePageFinished, this, &TorvexSenzo::onNewGuidePageFinished);
+    tour->show();
+    m_tourFinished.wait();
+    m_router->setTourRunning(false);
+}
+
+void TorvexSenzo::runFirstCameraConsent()
+{
+    if (adultMode)
+        adultGuideMadeOnce(true).showWithCover();
+    else
+        studentGuideMadeOnce().showStartPage();
+    gCameraManager.requestCameraPermission();
+    if (!cameraEnabled) {
+        if (adultMode)
+            m_adultGuide->hide();
+        else
+            m_studentGuide->hideStartPage();
+    }
+    setCameraFeatureSwitches(cameraEnabled);
+    Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchAllowCameraResult, cameraEnabled, u"CameraAuthority",
+                                       u"CameraAuthority");
+}
+
+void TorvexSenzo::runFirstPostureGuide()
+{
+    if (!cameraEnabled)
+        return;
+    gFastMode = true;
+    if (adultMode) {
+        Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
+        AdultPostureGuide& guide = adultGuideMadeOnce(true);
+        m_router->setStudentGuideActive(false);
+        guide.resetPage(true);
+        guide.showWithoutCover();
+    } else {
+        StudentPostureGuideSenzo& guide = studentGuideMadeOnce();
+        m_router->setStudentGuideActive(true);
+        guide.showStartPageCameraWait();
+    }
+    m_postureGuideFinished.wait();
+}
+
+void TorvexSenzo::onPostureGuidePageFinished()
+{
+    m_postureGuideFinished.set();
+    gFastMode = false;
+}
+
+void TorvexSenzo::onNewGuidePageFinished() { m_tourFinished.set(); }
+
+// Until the full exit path exists: the camera closed, the records and settings written, the event
+// loop ended.
+void TorvexSenzo::onExitAppAction()
+{
+    onSigCloseCamera();
+    WriteRecordFile();
+    WriteSettings();
+    QCoreApplication::quit();
+}

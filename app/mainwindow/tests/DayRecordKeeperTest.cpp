@@ -1,0 +1,289 @@
+#include <QFile>
+#include <algorithm>
+#include <QObject>
+#include <memory>
+
+#include "MainWindowTestSupport.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "engine/DayRecordStore.h"
+#include "engine/DistanceGradeStats.h"
+#include "engine/DistanceSenzo.h"
+#include "engine/PostureGradeStats.h"
+#include "engine/PostureSenzo.h"
+#include "engine/WorkTimeManager.h"
+#include "mainwindow/DayRecordKeeper.h"
+#include "mainwindow/DayStats.h"
+
+namespace {
+
+struct Series : HalfHourSeriesOwner {
+    HalfHourSeries data = emptyHalfHourSeries();
+    const HalfHourSeries& halfHourSlots() const override { return data; }
+    void setHalfHourSlots(const HalfHourSeries& series) override
+    {
+        if (series.size() == kHalfHourSlotsPerDay)
+            data = series;
+    }
+};
+
+// The pages' part: two series, fixed day grades, and what the report page was handed.
+struct RecordingPages : DayRecordPages {
+    Series fatigue, attention;
+    int fatigueGrade = 0, attentionGrade = 0, worstSlot = -1;
+    QList<DayRecord> lastWeek, previousWeek, lastMonth;
+    Events events;
+
+    HalfHourSeriesOwner& fatigueSeries() override { return fatigue; }
+    HalfHourSeriesOwner& attentionSeries() override { return attention; }
+    void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals) override
+    {
+        events.push_back("sum");
+        for (const auto& [series, totals] : {std::pair{&fatigue, &fatigueTotals}, std::pair{&attention, &attentionTotals}}) {
+            for (const HalfHourSlot& slot : series->data) {
+                totals->slackCount += slot.slackCount;
+                totals->slightCount += slot.slightCount;
+                totals->goodCount += slot.goodCount;
+                totals->excellentCount += slot.excellentCount;
+            }
+        }
+    }
+    int fatigueDayGrade(int* worst) override
+    {
+        if (worstSlot >= 0)
+            *worst = worstSlot;
+        return fatigueGrade;
+    }
+    int attentionDayGrade() override { return attentionGrade; }
+    void resetFatigueSlots() override
+    {
+        events.push_back("reset fatigue");
+        fatigue.data = emptyHalfHourSeries();
+    }
+    void resetAttentionDay() override
+    {
+        events.push_back("reset attention");
+        attention.data = emptyHalfHourSeries();
+    }
+    void setWeekRecords(const QList<DayRecord>& last, const QList<DayRecord>& previous) override
+    {
+        events.push_back("week lists");
+        lastWeek = last;
+        previousWeek = previous;
+    }
+    void setMonthRecords(const QList<DayRecord>& month) override
+    {
+        events.push_back("month list");
+        lastMonth = month;
+    }
+};
+
+// One run of the program: the objects a main window would hold, wired as it wires them.
+struct ProgramRun {
+    ProgramRun(FakeClock& clock, RecordingSinks& sinks, RecordingPages& pages, const QString& folder)
+        : workTime(clock, clock), distance(sinks, sinks, clock), posture(sinks, sinks, clock),
+          distanceStats(clock), postureStats(clock, clock), store(clock),
+          keeper({workTime, distance, posture, distanceStats, postureStats, dayStats, store, pages}, folder, clock)
+    {
+        QObject::connect(&workTime, &WorkTimeManager::SigOneMinute, [this] { keeper.updateDayStats(); });
+        QObject::connect(&workTime, &WorkTimeManager::SigFiveMinutes, [this] { keeper.writeRecordFile(); });
+        QObject::connect(&workTime, &WorkTimeManager::SigDateChanged, [this] { keeper.startNewDay(); });
+    }
+
+    WorkTimeManager workTime;
+    DistanceSenzo distance;
+    PostureSenzo posture;
+    DistanceGradeStats distanceStats;
+    PostureGradeStats postureStats;
+    DayStats dayStats;
+    DayRecordStore store;
+    DayRecordKeeper keeper;
+};
+
+class DayRecords : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+    }
+
+    // Seconds of work, one tick each, with the person present or not.
+    void work(int seconds, bool present)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.advanceSeconds(1);
+            run->workTime.setPresence(present);
+            run->workTime.onWorkTimerOut();
+        }
+    }
+    DayRecord stored(const QDate& day)
+    {
+        DayRecordStore store(clock);
+        EXPECT_TRUE(store.load(dataPath() + "/record.json"));
+        DayRecord record;
+        EXPECT_TRUE(store.dayRecord(record, day)) << day.toString().toStdString();
+        return record;
+    }
+
+    RecordingSinks sinks;
+    RecordingPages pages;
+    std::unique_ptr<ProgramRun> run;
+};
+
+TEST_F(DayRecords, TheFirstWriteOfTheDayHoldsWholeMinutesAndARestartContinuesFromIt)
+{
+    run->keeper.loadTodayRecord();  // nothing stored yet: all stays at zero
+    EXPECT_EQ(run->dayStats.workSeconds(), 0);
+    run->distance.setTooCloseSeconds(30);
+    work(150, true);  // refreshed at minutes 1 and 2; the record lags the watchers
+    run->keeper.writeRecordFile();
+
+    const DayRecord first = stored(QDate(2024, 3, 7));
+    EXPECT_EQ(first.workTime, 2);
+    EXPECT_EQ(first.distanceGoodTime, 90);
+    EXPECT_EQ(first.distanceBadTime, 30);
+    EXPECT_EQ(first.postureGoodTime, 120);
+    EXPECT_EQ(first.postureBadTime, 0);
+    EXPECT_EQ(first.postureBadHeadLeftTime, 0);
+
+    // A restart later that day continues from the stored totals.
+    run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+    run->keeper.loadTodayRecord();
+    EXPECT_EQ(run->workTime.totalMinutes(), 2);
+    EXPECT_EQ(run->workTime.distanceSeconds(), 120);
+    EXPECT_EQ(run->workTime.postureSeconds(), 120);
+    EXPECT_EQ(run->distance.tooCloseSeconds(), 30);
+    EXPECT_EQ(run->dayStats.workSeconds(), 120);
+    EXPECT_EQ(run->dayStats.distanceCounts().bad, 30);
+    work(60, true);
+    run->keeper.writeRecordFile();
+    const DayRecord second = stored(QDate(2024, 3, 7));
+    EXPECT_EQ(second.workTime, 3);
+    EXPECT_EQ(second.distanceGoodTime, 150);
+    EXPECT_EQ(second.distanceBadTime, 30);
+}
+
+TEST_F(DayRecords, DistanceDetectionOffAllDayGivesNoDistanceTime)
+{
+    activeSettings.distanceCalculateEnabled = false;
+    work(180, true);
+    run->keeper.writeRecordFile();
+    const DayRecord record = stored(QDate(2024, 3, 7));
+    EXPECT_EQ(record.workTime, 3);
+    EXPECT_EQ(record.distanceGoodTime, 0);
+    EXPECT_EQ(record.distanceBadTime, 0);
+    EXPECT_EQ(record.postureGoodTime, 180);
+}
+
+TEST_F(DayRecords, GradeCountsAndDayGradesGoUnderTheirStoredNames)
+{
+    run->distanceStats.setCounts(5, 3, 2);
+    run->distanceStats.setAverageDistance(52);
+    run->postureStats.setCounts(1, 2, 7);
+    halfHourSlotAt(pages.fatigue.data, 20).slackCount = 6;  // Exhausted only
+    halfHourSlotAt(pages.fatigue.data, 21).slackCount = 2;
+    halfHourSlotAt(pages.attention.data, 20) = HalfHourSlot{1800, 1, 0, 2, 3};
+    pages.fatigueGrade = 4;
+    pages.worstSlot = 20;
+    pages.attentionGrade = 2;
+
+    const DayRecord record = run->keeper.buildRecord();
+    EXPECT_EQ(record.date, QDate(2024, 3, 7));
+    EXPECT_EQ(record.distanceInfo.excellent, 5);
+    EXPECT_EQ(record.distanceInfo.good, 3);
+    EXPECT_EQ(record.distanceInfo.poor, 2);
+    EXPECT_EQ(record.distanceInfo.average, 52);
+    EXPECT_EQ(record.postureInfo.poor, 7);
+    EXPECT_EQ(record.YesterdayDistanceScore, run->distanceStats.dayGrade());
+    EXPECT_EQ(record.YesterdayPostureScore, 3);
+    EXPECT_EQ(record.fatigueInfo.severe, 8);
+    EXPECT_EQ(record.fatigueInfo.moderate, 0);
+    EXPECT_EQ(record.fatigueInfo.mild, 0);
+    EXPECT_EQ(record.fatigueInfo.sober, 0);
+    EXPECT_EQ(record.fatigueInfo.time, 20);
+    EXPECT_EQ(record.YesterdayFatigueScore, 4);
+    EXPECT_EQ(record.attentionInfo.focus, 3);
+    EXPECT_EQ(record.attentionInfo.well, 2);
+    EXPECT_EQ(record.attentionInfo.slack, 1);
+    EXPECT_EQ(record.YesterdayAttentionScore, 2);
+
+    // Without fatigue samples the four counts are 0 and the worst half hour stays unset.
+    pages.fatigue.data = emptyHalfHourSeries();
+    pages.worstSlot = -1;
+    const DayRecord quiet = run->keeper.buildRecord();
+    EXPECT_EQ(quiet.fatigueInfo.sober + quiet.fatigueInfo.mild + quiet.fatigueInfo.moderate + quiet.fatigueInfo.severe, 0);
+    EXPECT_EQ(quiet.fatigueInfo.time, -1);
+}
+
+TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsReset)
+{
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 57, 0));
+    run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+    for (ReminderDay day : {ReminderDay::Rest, ReminderDay::Distance, ReminderDay::Posture, ReminderDay::Attention,
+                            ReminderDay::Fatigue, ReminderDay::Report})
+        silenceReminderToday(day, QDate(2024, 3, 7));
+    run->distance.setTooCloseSeconds(40);
+    run->distanceStats.setCounts(4, 4, 4);
+    halfHourSlotAt(pages.fatigue.data, 47).goodCount = 9;
+    work(170, true);  // 23:59:50, 2 minutes counted
+    pages.events.clear();
+
+    work(10, true);  // the tick at 00:00:00 starts the new day
+    ASSERT_FALSE(pages.events.empty());
+    EXPECT_EQ(pages.events[0], "sum");  // the old day's record was built first
+    const auto resetAt = std::find(pages.events.begin(), pages.events.end(), "reset fatigue");
+    ASSERT_NE(resetAt, pages.events.end());
+    EXPECT_EQ(*(resetAt + 1), "reset attention");
+    EXPECT_EQ(*(resetAt + 2), "week lists");
+    EXPECT_EQ(*(resetAt + 3), "month list");
+
+    const DayRecord old = stored(QDate(2024, 3, 7));
+    EXPECT_EQ(old.workTime, 2);
+    EXPECT_EQ(old.distanceBadTime, 40);
+    EXPECT_EQ(old.distanceInfo.excellent, 4);
+    EXPECT_EQ(old.fatigueInfo.mild, 9);
+    QFile slotFile(dataPath() + "/Todayrecord.json");
+    ASSERT_TRUE(slotFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(slotFile.readAll().contains("/2024-3-8"));  // rewritten with the new day's zeros since
+
+    EXPECT_EQ(run->workTime.date(), QDate(2024, 3, 8));
+    EXPECT_EQ(run->workTime.totalMinutes(), 0);
+    EXPECT_EQ(run->dayStats.workSeconds(), 0);
+    EXPECT_EQ(run->distance.tooCloseSeconds(), 0);
+    EXPECT_EQ(run->distanceStats.sampleCount(), 0);
+    EXPECT_EQ(halfHourSlotAt(pages.fatigue.data, 47).goodCount, 0);
+    for (bool flag : {restPopAllowedToday, distancePopAllowedToday, posturePopAllowedToday, attentionPopAllowedToday,
+                      fatiguePopAllowedToday, reportPopAllowedToday})
+        EXPECT_TRUE(flag);
+}
+
+TEST_F(DayRecords, TheWeekAndMonthListsReachTheReportPage)
+{
+    // Days 1, 8 and 20 days ago in the record file, each with its own work time.
+    const QDateTime now = clock.local;
+    for (int back : {20, 8, 1}) {
+        clock.local = now.addDays(-back);
+        DayRecordStore writer(clock);
+        writer.load(dataPath() + "/record.json");
+        DayRecord day;
+        day.date = clock.local.date();
+        day.workTime = 100 + back;
+        ASSERT_TRUE(writer.save(dataPath() + "/record.json", day));
+    }
+    clock.local = now;
+
+    run->keeper.loadTodayRecord();
+    ASSERT_EQ(pages.lastWeek.size(), 7);
+    ASSERT_EQ(pages.previousWeek.size(), 7);
+    ASSERT_EQ(pages.lastMonth.size(), 30);
+    EXPECT_EQ(pages.lastWeek.last().date, QDate(2024, 3, 6));
+    EXPECT_EQ(pages.lastWeek.last().workTime, 101);
+    EXPECT_EQ(pages.previousWeek.last().date, QDate(2024, 2, 28));
+    EXPECT_EQ(pages.previousWeek.last().workTime, 108);
+    EXPECT_EQ(pages.lastMonth.first().date, QDate(2024, 2, 6));
+    EXPECT_EQ(pages.lastMonth[10].workTime, 120);
+    EXPECT_EQ(pages.lastMonth[10].date, QDate(2024, 2, 16));
+}
+
+}  // namespace

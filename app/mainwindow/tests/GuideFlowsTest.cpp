@@ -1,0 +1,307 @@
+// The guided flows through the real window: the first run (tour, camera consent over the guide,
+// posture guide) and the posture guide of the title bar, with its Back and its Close.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+
+#include "MainWindowFixture.h"
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/StartupValues.h"
+#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
+#include "engine/FrameResult.h"
+#include "guides/AdultPostureGuide.h"
+#include "guides/NewGuideWgt.h"
+#include "guides/StudentPostureGuideSenzo.h"
+#include "mainwindow/FrameRouter.h"
+#include "mainwindow/TorvexSenzo.h"
+#include "popups/RequestAuthorityWgt.h"
+#include "testing/ModalDialogAnswerer.h"
+
+namespace {
+
+template <typename T>
+T* topLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (T* found = qobject_cast<T*>(w))
+            return found;
+    return nullptr;
+}
+
+bool covered(AdultPostureGuide& guide) { return guide.findChild<QLabel*>(QStringLiteral("labOpenCam"))->isVisibleTo(&guide); }
+
+class GuideFlows : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        gCameraManager.setConsentPrompt(&prompt);
+        qApp->installEventFilter(&tourFinisher);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&tourFinisher);
+        gCameraManager.setConsentPrompt(nullptr);
+        MainWindowFixture::TearDown();
+    }
+
+    // A first launch with a visible window: the steps as they come, each with whether start-up
+    // went on meanwhile (everLaunched is stored only after the flows).
+    std::unique_ptr<TorvexSenzo> firstLaunch(bool consent)
+    {
+        storeValue(SettingKeys::everLaunched, false);
+        answerer.answerNext("RequestAuthorityWgt", [this, consent](QDialog& d) {
+            AdultPostureGuide* guide = topLevel<AdultPostureGuide>();
+            StudentPostureGuideSenzo* student = topLevel<StudentPostureGuideSenzo>();
+            if (guide && guide->isVisible())
+                step(covered(*guide) ? "consent over the covered adult guide" : "consent over the adult guide");
+            else if (student && student->startWindow() && student->startWindow()->isVisible())
+                step("consent over the student start page");
+            else
+                step("consent alone");
+            if (consent)
+                d.accept();
+            else
+                d.reject();
+            // Once the posture guide waits: it is finished by its own Next (or the game's end).
+            QMetaObject::invokeMethod(
+                qApp,
+                [this] {
+                    if (AdultPostureGuide* guide = topLevel<AdultPostureGuide>(); guide && guide->isVisible()) {
+                        step(std::string("posture guide") + (guide->isFirstRun() ? ", first run" : "")
+                             + (covered(*guide) ? ", covered" : ""));
+                        guide->onBtnNextClicked();
+                    } else if (StudentPostureGuideSenzo* student = topLevel<StudentPostureGuideSenzo>()) {
+                        step("student posture guide");
+                        student->finishGuide(true);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+        return makeWindow(true);
+    }
+    void step(const std::string& what)
+    {
+        steps.push_back(what + (storedValue(SettingKeys::everLaunched).toBool() ? " (after start-up)" : ""));
+    }
+
+    // Ends the tour as soon as it shows, before (synchronously) or after its wait begins.
+    class TourFinisher : public QObject {
+    public:
+        explicit TourFinisher(GuideFlows& t) : t(t) {}
+        bool synchronous = false;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* tour = qobject_cast<NewGuideWgt*>(watched);
+            if (tour && event->type() == QEvent::Show) {
+                t.step("tour");
+                QMetaObject::invokeMethod(tour, "sigNewGuidePageFinished",
+                                          synchronous ? Qt::DirectConnection : Qt::QueuedConnection);
+            }
+            return false;
+        }
+
+    private:
+        GuideFlows& t;
+    };
+
+    RequestAuthorityPrompt prompt;
+    senzo::testing::ModalDialogAnswerer answerer;
+    TourFinisher tourFinisher{*this};
+    std::vector<std::string> steps;
+};
+
+TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBeforeTheRest)
+{
+    auto w = firstLaunch(true);
+    EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the covered adult guide",
+                                               "posture guide, first run"}));
+    EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
+    EXPECT_TRUE(cameraEnabled);
+    EXPECT_TRUE(activeSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
+    EXPECT_TRUE(w->postureGuideFinished());
+    EXPECT_FALSE(gFastMode);
+    EXPECT_NE(gCameraManager.capturer(), nullptr) << "consent opened the camera";
+    EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"On"});
+    EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
+}
+
+TEST_F(GuideFlows, AFirstVisibleLaunchInChildModeAsksOverTheStudentStartPage)
+{
+    storeValue(SettingKeys::adultMode, false);
+    auto w = firstLaunch(true);
+    EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the student start page",
+                                               "student posture guide"}));
+    EXPECT_EQ(w->adultGuide(), nullptr);
+    EXPECT_TRUE(w->postureGuideFinished());
+    EXPECT_TRUE(childSettings.attentionCalculateEnabled && activeSettings.attentionVoiceEnabled);
+}
+
+TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSkipsThePostureGuide)
+{
+    auto w = firstLaunch(false);
+    EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the covered adult guide"}));
+    ASSERT_NE(w->adultGuide(), nullptr);
+    EXPECT_FALSE(w->adultGuide()->isVisible());
+    EXPECT_FALSE(cameraEnabled);
+    EXPECT_EQ(activeSwitches().mid(1, 2), "--");
+    ASSERT_TRUE(storedValue("distanceCalculateEnabled_Adult").isValid());
+    EXPECT_FALSE(storedValue("distanceCalculateEnabled_Adult").toBool());
+    EXPECT_FALSE(w->postureGuideFinished());
+    EXPECT_FALSE(gFastMode);
+    EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"Off"});
+    EXPECT_TRUE(recordedTelemetry("PostureGuide").isEmpty());
+}
+
+TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera)
+{
+    storeValue(SettingKeys::everLaunched, false);
+    auto w = makeWindow(false);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+    EXPECT_EQ(gCameraManager.capturer(), nullptr);
+    EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
+}
+
+TEST_F(GuideFlows, ATourFinishedBeforeItsWaitDoesNotHangTheStart)
+{
+    tourFinisher.synchronous = true;
+    auto w = firstLaunch(false);
+    EXPECT_EQ(steps.front(), "tour");
+    EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
+}
+
+class GuideButton : public GuideFlows {
+protected:
+    std::unique_ptr<TorvexSenzo> openGuide(bool consentStored = true)
+    {
+        storeValue(SettingKeys::cameraEnabled, consentStored);
+        auto w = makeWindow();
+        gCameraRunning = true;  // as if the capture thread had opened it
+        w->findChild<QPushButton*>(QStringLiteral("btnPostureGuide"))->click();
+        return w;
+    }
+    static void switchDetectionOff()
+    {
+        activeSettings.distanceCalculateEnabled = activeSettings.postureCalculateEnabled = false;
+        activeSettings.attentionCalculateEnabled = activeSettings.fatigueCalculateEnabled = false;
+    }
+    // One result through the window's frame signal.
+    static void feed(const FrameResult& result)
+    {
+        gFrameResultQueue.push(result);
+        emit gCameraManager.sigImageCaptured2();
+    }
+};
+
+TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone)
+{
+    storeValue(SettingKeys::adultMode, false);
+    auto w = openGuide();
+    AdultPostureGuide* guide = w->adultGuide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_FALSE(guide->isFirstRun());
+    EXPECT_FALSE(covered(*guide));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(gMainWindowAllowed);
+    EXPECT_TRUE(gFastMode);
+    EXPECT_FALSE(w->frameRouter()->studentGuideActive());
+    feed(personAt(55));
+    EXPECT_FALSE(w->frameRouter()->lastPresence()) << "the watchers saw nothing";
+    EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("labelDistance"))->text(), "55cm");
+    EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
+}
+
+TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow)
+{
+    answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
+    auto w = openGuide(false);
+    EXPECT_EQ(answerer.answered(), QStringList{"RequestAuthorityWgt"});
+    EXPECT_EQ(w->adultGuide(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(gFastMode);
+    EXPECT_EQ(gCameraManager.capturer(), nullptr);
+}
+
+TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFeatureOff)
+{
+    for (bool anyOn : {true, false}) {
+        SCOPED_TRACE(anyOn);
+        auto w = openGuide();
+        if (!anyOn)
+            switchDetectionOff();
+        w->adultGuide()->onBtnBackClicked();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_FALSE(gFastMode);
+        EXPECT_EQ(w->pos(), gWindowPos);
+        EXPECT_EQ(gCameraRunning, anyOn);
+        EXPECT_EQ(recordedTelemetry("PageDayReport").size(), anyOn ? 1 : 2) << "the day-report clock started";
+    }
+}
+
+TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack)
+{
+    auto w = openGuide();
+    w->onBackFromPostureGuide();
+    w->adultGuide()->show();
+    w->slotShowGuide(true);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->adultGuide()->isVisible());
+    w->move(300, 300);
+    w->slotShowGuide(false);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), gWindowPos);
+    EXPECT_FALSE(w->adultGuide()->isVisible());
+}
+
+TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidden)
+{
+    enum class Close { Guide, Game };
+    for (Close how : {Close::Guide, Close::Game}) {
+        for (bool anyOn : {true, false}) {
+            SCOPED_TRACE(std::string(how == Close::Guide ? "guide" : "game") + (anyOn ? ", a feature on" : ", all off"));
+            const int dayReportClocks = recordedTelemetry("PageDayReport").size();
+            auto w = openGuide();
+            AdultPostureGuide* guide = w->adultGuide();
+            if (!anyOn)
+                switchDetectionOff();
+            QSignalSpy closed(guide, &AdultPostureGuide::sigClosed);
+            if (how == Close::Guide) {
+                guide->onBtnClose();
+            } else {
+                guide->onBtnCuideClicked();
+                StudentPostureGuideSenzo* game = guide->studentGuide();
+                ASSERT_NE(game, nullptr);
+                game->ShowStuGuideWgt(true);
+                ASSERT_NE(game->gameWindow(), nullptr);
+                game->gameWindow()->onBtnClose();
+            }
+            EXPECT_EQ(closed.count(), 1);
+            EXPECT_FALSE(gFastMode);
+            EXPECT_TRUE(gMainWindowAllowed);
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(w->pos(), gWindowPos);
+            EXPECT_EQ(recordedTelemetry("PageDayReport").size(), dayReportClocks) << "no day-report clock";
+            EXPECT_EQ(gCameraRunning, anyOn);
+
+            if (anyOn) {
+                activeSettings.distanceCalculateEnabled = true;
+                feed(personAt(55));
+                EXPECT_TRUE(w->frameRouter()->lastPresence()) << "the watchers see results again";
+            }
+            w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+            EXPECT_TRUE(w->isVisible());
+        }
+    }
+}
+
+}  // namespace

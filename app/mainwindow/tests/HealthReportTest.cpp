@@ -1,0 +1,228 @@
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "MainWindowTestSupport.h"
+#include "core/PopupHelpers.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "mainwindow/HealthReport.h"
+#include "mainwindow/HealthReportSchedule.h"
+
+namespace {
+
+QString usingData(const QDate& day) { return day.toString(Qt::TextDate); }
+
+class Report : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        notice = std::make_unique<HealthReport>(nullptr, clock);  // placed on the test's screen
+    }
+    void sendToNotice(QEvent::Type type)
+    {
+        if (type == QEvent::Enter) {
+            QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QCoreApplication::sendEvent(notice.get(), &event);
+        } else {
+            QEvent event(type);
+            QCoreApplication::sendEvent(notice.get(), &event);
+        }
+    }
+    std::unique_ptr<HealthReport> notice;
+};
+
+TEST_F(Report, UsedYesterdayOnlyWhenUsingDataHoldsYesterdayAndTodayIsStoredEveryTime)
+{
+    const QDate today(2024, 3, 7);
+    const struct {
+        const char* name;
+        QVariant stored;
+        bool usedYesterday;
+    } rows[] = {{"empty", QVariant(), false},
+                {"unparsable", QStringLiteral("last Tuesday"), false},
+                {"yesterday", usingData(today.addDays(-1)), true},
+                {"two days ago", usingData(today.addDays(-2)), false},
+                {"today", usingData(today), false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.stored.isValid())
+            storeValue(SettingKeys::UsingData, row.stored);
+        else
+            QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::UsingData);
+        EXPECT_EQ(notice->checkUsedYesterday(), row.usedYesterday);
+        EXPECT_EQ(storedValue(SettingKeys::UsingData).toString(), usingData(today));
+    }
+    // The second start of the same morning finds today.
+    storeValue(SettingKeys::UsingData, usingData(today.addDays(-1)));
+    EXPECT_TRUE(notice->checkUsedYesterday());
+    EXPECT_FALSE(notice->checkUsedYesterday());
+}
+
+TEST_F(Report, PlacedInTheCornerLikeAReminder)
+{
+    int x = 0, y = 0;
+    calcPopupPosition(x, y, 449, 314);
+    EXPECT_EQ(notice->geometry(), QRect(x, y, 468, 334));
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(Report, MorningAndEveningTextsAndTheirHideTimer)
+{
+    notice->showMorningReport();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->eveningVariant());
+    EXPECT_EQ(notice->text(), "Good morning you have a new health report.");
+    EXPECT_EQ(notice->hideTimer()->interval(), 8000);
+    EXPECT_TRUE(notice->hideTimer()->isActive());
+
+    // The evening notice does not restart a running timer.
+    notice->hideTimer()->start(3000);
+    notice->showEveningReport();
+    EXPECT_TRUE(notice->eveningVariant());
+    EXPECT_EQ(notice->text(), "Honey, today's health report.");
+    EXPECT_EQ(notice->hideTimer()->interval(), 3000);
+    notice->onHideTimeout();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(notice->hideTimer()->isActive());
+    notice->showEveningReport();
+    EXPECT_EQ(notice->hideTimer()->interval(), 8000);
+
+    // A morning notice always starts afresh.
+    notice->hideTimer()->start(3000);
+    notice->showMorningReport();
+    EXPECT_EQ(notice->hideTimer()->interval(), 8000);
+}
+
+TEST_F(Report, ThePointerOnTheNoticeHoldsTheHideTimer)
+{
+    notice->showMorningReport();
+    sendToNotice(QEvent::Enter);
+    EXPECT_FALSE(notice->hideTimer()->isActive());
+    sendToNotice(QEvent::Leave);
+    EXPECT_TRUE(notice->hideTimer()->isActive());
+    EXPECT_EQ(notice->hideTimer()->interval(), 8000);
+    notice->onHideTimeout();
+    sendToNotice(QEvent::Leave);  // hidden: nothing starts
+    EXPECT_FALSE(notice->hideTimer()->isActive());
+}
+
+TEST_F(Report, TheButtonsHandTheVariantBack)
+{
+    QSignalSpy pass(notice.get(), &HealthReport::sigPassClicked);
+    QSignalSpy close(notice.get(), &HealthReport::sigCloseClicked);
+    notice->showEveningReport();
+    notice->findChild<QPushButton*>("btnOK")->click();
+    ASSERT_EQ(pass.count(), 1);
+    EXPECT_TRUE(pass.at(0).at(0).toBool());
+    EXPECT_TRUE(notice->isVisible());  // the receiver hides it
+    notice->showMorningReport();
+    notice->findChild<QPushButton*>("btnClose")->click();
+    ASSERT_EQ(close.count(), 1);
+    EXPECT_FALSE(close.at(0).at(0).toBool());
+    EXPECT_FALSE(notice->isVisible());
+}
+
+// The main window's part of the schedule.
+struct RecordingHost : HealthReportHost {
+    Events events;
+    int workMinutes = 31;
+    bool yesterdayReport = true;
+
+    void refreshStatusPage() override { events.push_back("refresh status page"); }
+    int workMinutesToday() const override { return workMinutes; }
+    void hideReminderWindows() override { events.push_back("hide reminders"); }
+    bool loadYesterdayReport() override
+    {
+        events.push_back("load yesterday");
+        return yesterdayReport;
+    }
+    void openReportArea() override { events.push_back("open report area"); }
+    Events take() { return std::exchange(events, {}); }
+};
+
+class ReportSchedule : public MainWindowTest {
+protected:
+    void at(int hour, int minute) { clock.local = QDateTime(QDate(2024, 3, 7), QTime(hour, minute)); }
+    RecordingHost host;
+    HealthReportSchedule schedule{host, clock};
+};
+
+TEST_F(ReportSchedule, TheMorningNoticeNeedsAUseYesterdayAndYesterdaysReport)
+{
+    storeValue(SettingKeys::UsingData, usingData(QDate(2024, 3, 6)));
+    host.yesterdayReport = false;
+    schedule.checkMorningReport();
+    ASSERT_NE(schedule.notice(), nullptr);
+    EXPECT_FALSE(schedule.notice()->isVisible());
+    EXPECT_EQ(host.take(), (Events{"load yesterday"}));
+    EXPECT_EQ(storedValue(SettingKeys::UsingData).toString(), usingData(QDate(2024, 3, 7)));
+
+    storeValue(SettingKeys::UsingData, usingData(QDate(2024, 3, 6)));
+    host.yesterdayReport = true;
+    schedule.checkMorningReport();
+    EXPECT_TRUE(schedule.notice()->isVisible());
+    EXPECT_FALSE(schedule.notice()->eveningVariant());
+
+    schedule.notice()->hide();
+    schedule.checkMorningReport();  // not used yesterday any more: the report area is not asked
+    EXPECT_FALSE(schedule.notice()->isVisible());
+    host.take();
+}
+
+TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork)
+{
+    at(19, 0);
+    schedule.checkEveningReport();  // no notice made yet
+    EXPECT_EQ(host.take(), (Events{"refresh status page"}));
+    schedule.checkMorningReport();
+    host.take();
+
+    const struct {
+        int hour, minute, workMinutes;
+        bool allowedToday, shown;
+    } rows[] = {{17, 59, 31, true, false}, {18, 0, 30, true, false}, {18, 0, 31, false, false}, {18, 0, 31, true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.hour << ":" << row.minute << " " << row.workMinutes << " "
+                                        << row.allowedToday);
+        at(row.hour, row.minute);
+        host.workMinutes = row.workMinutes;
+        reportPopAllowedToday = row.allowedToday;
+        schedule.checkEveningReport();
+        EXPECT_EQ(schedule.notice()->isVisible(), row.shown);
+        const Events expected = row.shown ? Events{"refresh status page", "hide reminders"}
+                                          : Events{"refresh status page"};
+        EXPECT_EQ(host.take(), expected);
+    }
+    EXPECT_TRUE(schedule.notice()->eveningVariant());
+    EXPECT_FALSE(reportPopAllowedToday);
+    EXPECT_EQ(storedValue(SettingKeys::reportPopTodayDiabled).toString(), "3-7");
+    schedule.notice()->hide();
+    schedule.checkEveningReport();
+    EXPECT_FALSE(schedule.notice()->isVisible());
+}
+
+TEST_F(ReportSchedule, TheViewButtonOpensTheReportAreaOnTheRightDay)
+{
+    schedule.checkMorningReport();
+    schedule.notice()->showMorningReport();
+    host.take();
+    schedule.onPassHealthReport(false);
+    EXPECT_TRUE(schedule.showYesterday());
+    EXPECT_FALSE(schedule.notice()->isVisible());
+    EXPECT_TRUE(reportPopAllowedToday);
+    EXPECT_EQ(host.take(), (Events{"open report area"}));
+
+    schedule.notice()->showEveningReport();
+    schedule.onPassHealthReport(true);
+    EXPECT_FALSE(schedule.showYesterday());
+    EXPECT_FALSE(reportPopAllowedToday);
+    EXPECT_EQ(storedValue(SettingKeys::reportPopTodayDiabled).toString(), "3-7");
+    EXPECT_FALSE(schedule.notice()->isVisible());
+    EXPECT_EQ(host.take(), (Events{"open report area"}));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "MainWindowFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/CameraState.h"
+#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
+#include "mainwindow/TorvexSenzo.h"
+
+int MainWindowFixture::criticalBoxes = 0;
+
+namespace {
+
+// An opened camera's capture thread ends at once: no frame channel, and a service that starts
+// nothing.
+class IdleService : public FrameServiceControl {
+public:
+    bool launch() override { return true; }
+    void stop() override {}
+    bool alive() override { return false; }
+};
+
+}  // namespace
+
+FrameResult personAt(float distanceCm)
+{
+    FrameResult r;
+    r.processed = true;
+    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
+    r.distanceCm = distanceCm;
+    r.headTiltClass = 0;
+    r.shoulderTiltClass = 0;
+    return r;
+}
+
+void MainWindowFixture::SetUp()
+{
+    MainWindowTest::SetUp();
+    gCameraRunning = false;
+    storeValue(SettingKeys::everLaunched, true);
+    storeValue(SettingKeys::cameraEnabled, false);
+    gModelsReady = false;
+    CaptureEnvironment idle;
+    idle.service = std::make_shared<IdleService>();
+    gCameraManager.setCaptureEnvironment(idle);
+    gConvertibleModel = false;
+    // Monitors are counted as the fake screens, whatever the machine's display connectors say.
+    setenv("SENZO_DRM_DIR", (machineRoot / "no-drm").c_str(), 1);
+    criticalBoxes = 0;
+    savedApi = inferenceApi();
+    InferenceApi& api = inferenceApi();
+    static int handle = 0;
+    api.createUpperBodyPose = [this](const std::string&, const std::string&, std::int32_t* status, const char*,
+                                     const char*, const char*) {
+        *status = modelsFail ? 20000 : 0;
+        return reinterpret_cast<UpperBodyPoseHandle>(&handle);
+    };
+    api.createHeadPose = [](const std::string&, const std::string&, std::int32_t* status, const char*, const char*,
+                            const char*) {
+        *status = 0;
+        return reinterpret_cast<HeadPoseHandle>(&handle);
+    };
+    api.createEyeMouth = [](const std::string&, const std::string&, std::int32_t* status, const std::string&,
+                            const std::string&, const char*, const std::string&) {
+        *status = 0;
+        return reinterpret_cast<EyeMouthDetectHandle>(&handle);
+    };
+    TorvexSenzo::setCriticalMessageBoxForTesting([](QWidget*, const QString&, const QString&) { ++criticalBoxes; });
+    TorvexSenzo::setPauseForTesting([this](int ms) { pauses.push_back(ms); });
+}
+
+void MainWindowFixture::TearDown()
+{
+    gCameraManager.closeCamera();
+    TorvexSenzo::setPauseForTesting(nullptr);
+    TorvexSenzo::setCriticalMessageBoxForTesting(nullptr);
+    inferenceApi() = savedApi;
+    MainWindowTest::TearDown();
+}
+
+std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow)
+{
+    auto window = std::make_unique<TorvexSenzo>(nullptr, showWindow, nullptr, clock, clock);
+    if (showWindow)
+        window->show();
+    window->move(gWindowPos);
+    return window;
+}
+
+void MainWindowFixture::waitForModels()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!gModelsReady && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(gModelsReady);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The main window in a clean world: a later launch (everLaunched stored) unless a test says, no
+// camera consent stored and no camera running (an opened one captures nothing), the model start-up answered by fakes, the
+// model-failure boxes counted, the GUI thread's pauses recorded instead of slept.
+
+#include <memory>
+#include <vector>
+
+#include "MainWindowTestSupport.h"
+#include "engine/FrameResult.h"
+#include "engine/InferenceApi.h"
+
+class TorvexSenzo;
+
+// A processed result with one person sitting upright at the distance.
+FrameResult personAt(float distanceCm);
+
+class MainWindowFixture : public MainWindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Built like the program entry builds it (no start page), on the test's clock.
+    std::unique_ptr<TorvexSenzo> makeWindow(bool showWindow = true);
+    // Runs the event loop until the model start-up has reported.
+    void waitForModels();
+
+    static int criticalBoxes;
+    std::vector<int> pauses;
+    InferenceApi savedApi;
+    bool modelsFail = false;
+};

@@ -1,0 +1,124 @@
+#include <QLabel>
+#include <QTimer>
+
+#include "MainWindowTestSupport.h"
+#include "core/FeatureSettings.h"
+#include "engine/DistanceSenzo.h"
+#include "mainwindow/ReminderSinkAdapter.h"
+#include "popups/ExposeInfoWgt.h"
+#include "popups/RemindPopupBase.h"
+#include "popups/RestRemindWgt.h"
+#include "voice/VoicePlayer.h"
+
+namespace {
+
+class SinkAdapter : public MainWindowTest {
+protected:
+    static QTimer* hideTimerOf(QWidget* window)
+    {
+        if (auto* rest = qobject_cast<RestRemindWgt*>(window))
+            return rest->hideTimer();
+        if (auto* expose = qobject_cast<ExposeInfoWgt*>(window))
+            return expose->hideTimer();
+        return qobject_cast<RemindPopupBase*>(window)->hideTimer();
+    }
+    static QString labelText(QWidget* window) { return window->findChild<QLabel*>("label")->text(); }
+
+    ReminderSinkAdapter adapter;
+};
+
+TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent)
+{
+    const struct {
+        Reminder reminder;
+        const char* windowClass;
+    } rows[] = {{Reminder::Rest, "RestRemindWgt"},
+                {Reminder::Distance, "DistanceRemindWgt"},
+                {Reminder::Posture, "PostureRemindWgt"},
+                {Reminder::Attention, "AttentionRemindWgt"},
+                {Reminder::Exposure, "ExposeInfoWgt"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.windowClass);
+        EXPECT_EQ(adapter.window(row.reminder), nullptr);
+        adapter.prepare(row.reminder);
+        QWidget* window = adapter.window(row.reminder);
+        ASSERT_NE(window, nullptr);
+        EXPECT_STREQ(window->metaObject()->className(), row.windowClass);
+        EXPECT_EQ(window->parent(), nullptr);
+        EXPECT_FALSE(window->isVisible());
+        adapter.prepare(row.reminder);  // a second call keeps the window
+        EXPECT_EQ(adapter.window(row.reminder), window);
+    }
+}
+
+TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer)
+{
+    activeSettings.restLockEnabled = false;
+    for (Reminder reminder : {Reminder::Rest, Reminder::Distance, Reminder::Posture, Reminder::Attention}) {
+        SCOPED_TRACE(static_cast<int>(reminder));
+        adapter.showRemind(reminder, 75);  // before prepare: nothing to show
+        adapter.prepare(reminder);
+        QWidget* window = adapter.window(reminder);
+        adapter.showRemind(reminder, 75);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(hideTimerOf(window)->isActive());
+
+        adapter.hide(reminder);  // a plain hide: the timer runs on
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(hideTimerOf(window)->isActive());
+
+        adapter.closeIfVisible(reminder);  // hidden already: nothing happens
+        EXPECT_TRUE(hideTimerOf(window)->isActive());
+        adapter.showRemind(reminder, 75);
+        adapter.closeIfVisible(reminder);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(hideTimerOf(window)->isActive());
+    }
+    EXPECT_TRUE(labelText(adapter.window(Reminder::Rest)).contains("1hr"));
+}
+
+TEST_F(SinkAdapter, TheExposureNoticeShowsEitherText)
+{
+    adapter.prepare(Reminder::Exposure);
+    adapter.showExposeInfo(true);
+    EXPECT_EQ(labelText(adapter.exposeWindow()), "Please check if the camera lens is covered or disabled.");
+    EXPECT_TRUE(adapter.exposeWindow()->isVisible());
+    EXPECT_TRUE(adapter.exposeWindow()->hideTimer()->isActive());
+    adapter.showExposeInfo(false);
+    EXPECT_EQ(labelText(adapter.exposeWindow()), "Captured picture too dark. Please check for proper light.");
+    adapter.hide(Reminder::Exposure);
+    EXPECT_FALSE(adapter.exposeWindow()->isVisible());
+}
+
+TEST_F(SinkAdapter, PromptsGoToTheVoicePlayerByNumber)
+{
+    adapter.enqueue(VoicePrompt::Posture);
+    adapter.enqueue(VoicePrompt::Rest);
+    EXPECT_EQ(VoicePlayer::instance()->queue(), (std::deque<int>{3, 1}));
+}
+
+TEST_F(SinkAdapter, ARealDistanceWatcherShowsTheRealPopupAndQueuesItsPrompt)
+{
+    activeSettings.distanceVoiceEnabled = true;
+    DistanceSenzo watcher(adapter, adapter, clock);
+    for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
+        watcher.check(25);
+        clock.advanceSeconds(1);
+    }
+    QWidget* popup = adapter.window(Reminder::Distance);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->metaObject()->className(), "DistanceRemindWgt");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(VoicePlayer::instance()->queue(), (std::deque<int>{2}));
+
+    watcher.hideRemindWgt();  // what the main window's hide-all does
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(hideTimerOf(popup)->isActive());
+
+    adapter.showRemind(Reminder::Distance, 0);
+    watcher.check(60);  // far enough again: the pop-up's own close
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(hideTimerOf(popup)->isActive());
+}
+
+}  // namespace

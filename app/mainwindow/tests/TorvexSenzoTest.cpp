@@ -1,0 +1,446 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
+
+#include "MainWindowFixture.h"
+#include "core/CameraState.h"
+#include "core/FeatureSettings.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
+#include "engine/DistanceSenzo.h"
+#include "engine/LightSenzo.h"
+#include "engine/TimeSenzo.h"
+#include "engine/FrameResult.h"
+#include "engine/WorkTimeManager.h"
+#include "mainwindow/FrameRouter.h"
+#include "mainwindow/HealthReport.h"
+#include "mainwindow/HealthReportSchedule.h"
+#include "mainwindow/ReminderSinkAdapter.h"
+#include "mainwindow/TorvexSenzo.h"
+#include "mainwindow/TrayWgt.h"
+#include "platform/AudioMeter.h"
+#include "popups/CameraOpenFailedWgt.h"
+#include "popups/RunningMessageBox.h"
+#include "settings/FeedBackWgt.h"
+#include "settings/SettingPage.h"
+#include "settings/StartPageWgt.h"
+#include "settings/UserSettingWgt.h"
+#include "views/AttentionRealTimeMonitor.h"
+#include "views/DataStatisticsWgt.h"
+#include "views/DetailPage.h"
+#include "views/FatigueRealTimeMonitor.h"
+#include "views/RealTimeStatusWgt.h"
+#include "voice/VoicePlayer.h"
+
+namespace {
+
+// A named part of the window's form.
+template <typename T>
+T* part(TorvexSenzo& w, const char* name)
+{
+    T* found = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// Hide events of the windows it watches, in the order they come.
+class HideOrder : public QObject {
+public:
+    void watch(QWidget* window, const std::string& name)
+    {
+        names[window] = name;
+        window->installEventFilter(this);
+    }
+    Events events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            events.push_back(names[watched]);
+        return false;
+    }
+
+private:
+    std::map<QObject*, std::string> names;
+};
+
+class Window : public MainWindowFixture {
+protected:
+    QPushButton* detectionSwitch(TorvexSenzo& w) { return part<SettingPage>(w, "pageSettings")->findChild<QPushButton*>("switchDistance"); }
+};
+
+TEST_F(Window, ModelStartUpSetsTheReadyFlagAndShowsTheBoxOnlyOnFailure)
+{
+    {
+        auto w = makeWindow();
+        waitForModels();
+        EXPECT_EQ(criticalBoxes, 0);
+    }
+    gModelsReady = false;
+    modelsFail = true;
+    auto w = makeWindow();
+    waitForModels();
+    EXPECT_EQ(criticalBoxes, 1);
+}
+
+TEST_F(Window, FormTitleTabsAndTrayIcon)
+{
+    for (int language : {0, 5}) {
+        SCOPED_TRACE(language);
+        gLanguageIndex = language;
+        auto w = makeWindow();
+        EXPECT_EQ(w->windowTitle(), "Torvex Senzo");
+        EXPECT_EQ(w->size(), QSize(884, 582));
+        EXPECT_EQ(part<QStackedWidget>(*w, "stackedWidget")->currentIndex(), 0);
+        EXPECT_TRUE(part<QPushButton>(*w, "btnRealTimeStatus")->isChecked());
+        for (QPushButton* tab : {part<QPushButton>(*w, "btnRealTimeStatus"), part<QPushButton>(*w, "btnStatistic"), part<QPushButton>(*w, "btnRemindSetting")})
+            EXPECT_EQ(tab->minimumWidth(), language == 5 ? 110 : 100);
+        EXPECT_TRUE(w->trayIcon()->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable());
+        EXPECT_EQ(w->trayIcon()->toolTip(), "TorvexSenzo");
+    }
+}
+
+TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack)
+{
+    displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 144.0, QRect(0, 0, 1920, 1040)},
+                        {QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)}};
+    auto w = makeWindow();
+    QLabel* title = part<QLabel>(*w, "labelTitle");
+    QPoint mouse(200, 120);
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(5, 5), mouse, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(title, &e);
+    };
+    auto dragBy = [&](int dx) {
+        mouse += QPoint(dx, 0);
+        send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    dragBy(30);
+    EXPECT_EQ(w->pos(), QPoint(130, 100));
+    EXPECT_EQ(gWindowPos, QPoint(130, 100));
+    dragBy(2000);  // onto the 96-DPI screen
+    dragBy(10);
+    EXPECT_EQ(w->size(), QSize(1326, 873));
+    dragBy(-2000);  // back onto the 144-DPI screen
+    dragBy(-10);
+    EXPECT_EQ(w->size(), QSize(1326, 873));
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(Window, TheSurveyButtonShowsOnTheStatusPageOnly)
+{
+    auto w = makeWindow();
+    const struct {
+        QPushButton* tab;
+        int page;
+        bool survey;
+    } rows[] = {{part<QPushButton>(*w, "btnStatistic"), 1, false}, {part<QPushButton>(*w, "btnRemindSetting"), 2, false},
+                {part<QPushButton>(*w, "btnRealTimeStatus"), 0, true}};
+    for (const auto& row : rows) {
+        row.tab->click();
+        EXPECT_EQ(part<QStackedWidget>(*w, "stackedWidget")->currentIndex(), row.page);
+        EXPECT_EQ(part<QPushButton>(*w, "btnSurvey")->isVisible(), row.survey);
+    }
+    EXPECT_TRUE(pauses.empty());  // the window was shown: no pause before showing it
+}
+
+TEST_F(Window, ClosingHidesToTheTrayWithTheNoticeWhileAllowed)
+{
+    for (bool hint : {true, false}) {
+        SCOPED_TRACE(hint);
+        canCloseHintShow = hint;
+        auto w = makeWindow();
+        QCloseEvent close;
+        QApplication::sendEvent(w.get(), &close);
+        EXPECT_FALSE(close.isAccepted());
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->runningNotice() != nullptr && w->runningNotice()->isVisible(), hint);
+        w->show();
+        part<QPushButton>(*w, "btnClose")->click();
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWindow)
+{
+    canCloseHintShow = true;
+    auto w = makeWindow();
+    w->onBtnCloseClicked();  // makes the notice, whose showing each close-to-tray counts
+    ASSERT_NE(w->runningNotice(), nullptr);
+    QSignalSpy closes(w->runningNotice(), &RunningMessageBox::sigHideDlg);
+    for (DetailPage* page : std::initializer_list<DetailPage*>{w->attentionMonitor(), w->fatigueMonitor()}) {
+        SCOPED_TRACE(page->metaObject()->className());
+        closes.clear();
+        w->show();
+        page->onBtnClose();
+        EXPECT_EQ(closes.count(), 1);
+        EXPECT_FALSE(w->isVisible());
+
+        gWindowPos = QPoint(140, 90);
+        page->onBtnBackClicked();  // back: the status page asks for the window
+        EXPECT_EQ(closes.count(), 1);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->pos(), QPoint(140, 90));
+    }
+}
+
+TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder)
+{
+    auto w = makeWindow();
+    ReminderSinkAdapter& sinks = *w->reminderWindows();
+    // Every watcher remind once, so that each has made its window.
+    activeSettings.restLockEnabled = false;
+    w->restTrigger()->check(activeSettings.workTimeDuration);
+    for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
+        w->distanceWatcher()->check(20);
+        clock.advanceSeconds(1);
+    }
+    for (Reminder r : {Reminder::Posture, Reminder::Attention, Reminder::Exposure})
+        sinks.prepare(r);
+    HideOrder order;
+    order.watch(sinks.window(Reminder::Rest), "rest");
+    order.watch(sinks.window(Reminder::Distance), "distance");
+    order.watch(sinks.window(Reminder::Exposure), "exposure");
+
+    sinks.showRemind(Reminder::Rest, 60);
+    sinks.showRemind(Reminder::Distance, 0);
+    sinks.showExposeInfo(true);
+    w->lightWatcher()->check(-1);  // the light watcher has made its notice now
+    w->onHideAllDlg(true);
+    EXPECT_EQ(order.events, (Events{"exposure"}));
+    EXPECT_TRUE(sinks.window(Reminder::Rest)->isVisible());
+
+    order.events.clear();
+    w->onHideAllDlg(false);  // no power processor yet: skipped
+    EXPECT_EQ(order.events, (Events{"rest", "distance"}));
+    EXPECT_FALSE(sinks.window(Reminder::Distance)->isVisible());
+}
+
+// A prompt sound that records its file name when played.
+class RecordingSound : public PromptSound {
+public:
+    RecordingSound(QString name, QStringList& played) : name(std::move(name)), played(played) {}
+    void play() override { played << name; }
+    bool isPlaying() const override { return false; }
+
+private:
+    QString name;
+    QStringList& played;
+};
+
+TEST_F(Window, TheRealDistanceWatcherShowsItsPopupSpeaksAndHideAllHidesIt)
+{
+    platform::FakeAudioMeter silence;
+    platform::setAudioMeterForTesting(&silence);
+    QStringList played;
+    VoicePlayer::setSoundFactoryForTesting(
+        [&](const QUrl& source) { return std::make_unique<RecordingSound>(source.fileName(), played); });
+    adultSettings = FeatureSettings::adultDefaults();
+    adultSettings.distanceVoiceEnabled = true;
+    SettingsStore().writeAll();
+    auto w = makeWindow();
+    for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
+        gFrameResultQueue.push(personAt(25));
+        emit gCameraManager.sigImageCaptured2();
+        clock.advanceSeconds(1);
+    }
+    QWidget* popup = w->reminderWindows()->window(Reminder::Distance);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->metaObject()->className(), "DistanceRemindWgt");
+    EXPECT_TRUE(popup->isVisible());
+    // The prompt was queued and, the output being silent, played at the same frame's voice tick.
+    EXPECT_EQ(played, QStringList{VoicePlayer::soundFileNames(gLanguageIndex, gRegionFlag).at(1)});
+    w->onHideAllDlg(false);
+    EXPECT_FALSE(popup->isVisible());
+    platform::setAudioMeterForTesting(nullptr);
+}
+
+TEST_F(Window, CameraFailureOpeningAndClosing)
+{
+    auto w = makeWindow();
+    w->onActivatedSysTrayIcon(QSystemTrayIcon::Context);  // the panel exists and shows the camera row
+    QLabel* cameraText = w->trayPanel()->findChild<QLabel*>("labelCameraStatus");
+
+    emit gCameraManager.sigCameraOpenFailed2();
+    CameraOpenFailedWgt* failure = w->cameraFailedWindow();
+    ASSERT_NE(failure, nullptr);
+    failure->hide();
+    emit gCameraManager.sigCameraOpenFailed2();
+    EXPECT_EQ(w->cameraFailedWindow(), failure);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_FALSE(detectionSwitch(*w)->isEnabled());
+
+    gCameraRunning = true;
+    emit gCameraManager.sigCameraOpened2();
+    EXPECT_TRUE(detectionSwitch(*w)->isEnabled());
+    EXPECT_FALSE(failure->isVisible());
+    EXPECT_EQ(cameraText->text(), "Camera already turned on...");
+    EXPECT_EQ(w->runningNotice(), nullptr);  // no hidden start: no notice
+
+    // Closing: the panel first, then the camera, then nobody present.
+    activeSettings.postureCalculateEnabled = true;
+    gFrameResultQueue.push(personAt(60));
+    emit gCameraManager.sigImageCaptured2();
+    w->onSigCloseCamera();
+    EXPECT_FALSE(gCameraRunning);
+    const int postureSeconds = w->workTimeManager()->postureSeconds();
+    w->workTimeManager()->onWorkTimerOut();
+    EXPECT_EQ(w->workTimeManager()->postureSeconds(), postureSeconds);
+}
+
+TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened)
+{
+    canAutoRunHintShow = true;
+    auto w = makeWindow(false);
+    ASSERT_NE(w->runningNotice(), nullptr);
+    EXPECT_TRUE(w->deferredStartNotice());
+    EXPECT_FALSE(w->runningNotice()->isVisible());
+    for (int opened = 0; opened < 2; ++opened) {
+        emit gCameraManager.sigCameraOpened2();
+        EXPECT_TRUE(w->runningNotice()->isVisible());
+        w->runningNotice()->hide();
+    }
+}
+
+TEST_F(Window, AHiddenStartWithoutDetectionShowsTheNoticeAtOnce)
+{
+    canAutoRunHintShow = true;
+    adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
+    adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
+    SettingsStore().writeAll();
+    auto w = makeWindow(false);
+    EXPECT_FALSE(w->deferredStartNotice());
+    ASSERT_NE(w->runningNotice(), nullptr);
+    EXPECT_TRUE(w->runningNotice()->isVisible());
+}
+
+TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide)
+{
+    auto w = makeWindow();
+    w->hide();
+    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // no guide finished: no splash
+    EXPECT_TRUE(pauses.empty());
+    EXPECT_TRUE(w->traySplashPending());
+    EXPECT_TRUE(w->isVisible());
+
+    gMainWindowAllowed = false;  // a guide or the tour on screen
+    w->hide();
+    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(w->isVisible());
+    gMainWindowAllowed = true;
+
+    w->onPostureGuidePageFinished();
+    bool splashShown = false;
+    TorvexSenzo::setPauseForTesting([&](int ms) {
+        pauses.push_back(ms);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            splashShown = splashShown || (top->inherits("StartPageWgt") && top->isVisible());
+    });
+    w->hide();
+    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(pauses, std::vector<int>{1000});
+    EXPECT_TRUE(splashShown);
+    EXPECT_FALSE(w->traySplashPending());
+    EXPECT_TRUE(w->isVisible());
+    w->hide();
+    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // the splash comes once
+    EXPECT_EQ(pauses.size(), 1u);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Window, SidePagesOpenBesideTheWindow)
+{
+    auto w = makeWindow();
+    w->setGeometry(100, 100, 884, 582);
+    UserSettingWgt* settings = w->userSettingPage();
+    FeedBackWgt* feedback = w->feedbackPage();
+    const int right = 984;
+    for (int available : {1920, right + settings->width() - 1}) {
+        SCOPED_TRACE(available);
+        displays.screens[0].logicalWorkArea = QRect(0, 0, available, 1040);
+        w->onBtnSettingsClicked();
+        const int x = available >= right + settings->width() ? right : right - settings->width() - 115;
+        EXPECT_EQ(settings->pos(), QPoint(x, 120));
+        EXPECT_TRUE(settings->isVisible());
+        settings->hide();
+    }
+    for (int available : {1920, right + feedback->width() - 1}) {
+        SCOPED_TRACE(available);
+        displays.screens[0].logicalWorkArea = QRect(0, 0, available, 1040);
+        part<QPushButton>(*w, "btnSurvey")->click();
+        const int x = available >= right + feedback->width() ? right : right - feedback->width() - 115;
+        EXPECT_EQ(feedback->pos(), QPoint(x, 662 - feedback->height()));
+        EXPECT_TRUE(feedback->isVisible());
+        feedback->hide();
+    }
+}
+
+TEST_F(Window, TheMorningNoticeOpensYesterdaysReportAndATabClickTodays)
+{
+    auto w = makeWindow();
+    QPushButton* todayButton = part<DataStatisticsWgt>(*w, "pageDataStatistics")->findChild<QPushButton*>("btnTodayReport");
+    ASSERT_NE(todayButton, nullptr);
+    w->onPassHealthReport(false);
+    EXPECT_EQ(part<QStackedWidget>(*w, "stackedWidget")->currentIndex(), 1);
+    EXPECT_FALSE(todayButton->isVisibleTo(part<DataStatisticsWgt>(*w, "pageDataStatistics")));
+    part<QPushButton>(*w, "btnRealTimeStatus")->click();
+    part<QPushButton>(*w, "btnStatistic")->click();
+    EXPECT_TRUE(todayButton->isVisibleTo(part<DataStatisticsWgt>(*w, "pageDataStatistics")));
+}
+
+TEST_F(Window, TheTabSwitchOfAHiddenWindowPausesThenShowsIt)
+{
+    auto w = makeWindow();
+    w->hide();
+    part<QPushButton>(*w, "btnRemindSetting")->click();
+    EXPECT_EQ(pauses, std::vector<int>{200});
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
+{
+    storeValue(SettingKeys::cameraEnabled, true);
+    for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+        storeValue((QString::fromLatin1(feature) + "CalculateEnabled_Adult").toLatin1().constData(), false);
+    makeWindow();
+    EXPECT_EQ(gCameraManager.capturer(), nullptr) << "all four off";
+
+    storeValue("fatigueCalculateEnabled_Adult", true);
+    makeWindow();
+    EXPECT_NE(gCameraManager.capturer(), nullptr);
+}
+
+TEST_F(Window, TheStandInExitWritesTheRecordsAndSettingsAndEndsTheLoop)
+{
+    auto w = makeWindow();
+    studentModelNum = 3;
+    QTimer::singleShot(0, w.get(), &TorvexSenzo::onExitAppAction);
+    QApplication::exec();
+    EXPECT_TRUE(QFile::exists(dataPath() + "/record.json"));
+    EXPECT_TRUE(QFile::exists(dataPath() + "/Todayrecord.json"));
+    EXPECT_EQ(storedValue(SettingKeys::studentModelNum).toInt(), 3);
+}
+
+TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp)
+{
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(19, 0));
+    auto w = makeWindow();
+    ASSERT_NE(w->healthReports()->notice(), nullptr);
+    w->workTimeManager()->addRestoredTime(31, 0, 0);
+    w->onWorkTimerOut();
+    EXPECT_TRUE(w->healthReports()->notice()->isVisible());
+    EXPECT_FALSE(reportPopAllowedToday);
+}
+
+}  // namespace

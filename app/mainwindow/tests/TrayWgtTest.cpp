@@ -1,0 +1,181 @@
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "MainWindowTestSupport.h"
+#include "core/CameraState.h"
+#include "core/FeatureSettings.h"
+#include "mainwindow/TrayWgt.h"
+
+namespace {
+
+class Tray : public MainWindowTest {
+protected:
+    QPushButton* button(const char* name) { return panel.findChild<QPushButton*>(name); }
+    QLabel* label(const char* name) { return panel.findChild<QLabel*>(name); }
+    static void setAll(bool FeatureSettings::*field, bool on)
+    {
+        (activeSettings.*field) = on;
+    }
+    static void allFeatures(bool on)
+    {
+        activeSettings.restCalculateEnabled = on;
+        activeSettings.distanceCalculateEnabled = on;
+        activeSettings.postureCalculateEnabled = on;
+        activeSettings.attentionCalculateEnabled = on;
+        activeSettings.fatigueCalculateEnabled = on;
+    }
+    static void allRemindForms(bool on)
+    {
+        for (bool FeatureSettings::*field :
+             {&FeatureSettings::restPopEnabled, &FeatureSettings::distancePopEnabled, &FeatureSettings::posturePopEnabled,
+              &FeatureSettings::attentionPopEnabled, &FeatureSettings::fatiguePopEnabled, &FeatureSettings::restVoiceEnabled,
+              &FeatureSettings::distanceVoiceEnabled, &FeatureSettings::postureVoiceEnabled,
+              &FeatureSettings::attentionVoiceEnabled, &FeatureSettings::fatigueVoiceEnabled})
+            setAll(field, on);
+    }
+    bool reminderRowEnabled()
+    {
+        const bool enabled = button("switchRemind")->isEnabled();
+        EXPECT_EQ(label("labelPauseRemind")->isEnabled(), enabled);
+        EXPECT_EQ(label("labelRemindInfo")->isEnabled(), enabled);
+        EXPECT_EQ(label("labelPauseRemind")->styleSheet(),
+                  enabled ? "color: rgb(0, 0, 0);" : "color: rgb(169, 169, 169);");
+        return enabled;
+    }
+
+    TrayWgt panel;
+};
+
+TEST_F(Tray, SwitchesFollowTheActiveSettings)
+{
+    allFeatures(false);
+    panel.refreshSwitches();
+    EXPECT_FALSE(panel.isMasterOn());
+    EXPECT_EQ(button("btnMaster")->text(), "Start Curava");
+    EXPECT_FALSE(reminderRowEnabled());
+
+    allFeatures(true);
+    allRemindForms(false);
+    panel.refreshSwitches();
+    EXPECT_TRUE(panel.isMasterOn());
+    EXPECT_EQ(button("btnMaster")->text(), "Suspend Curava");
+    EXPECT_TRUE(button("switchRemind")->isChecked());
+    EXPECT_TRUE(reminderRowEnabled());
+
+    activeSettings.fatigueVoiceEnabled = true;  // one voice prompt is enough to be disturbed
+    panel.refreshSwitches();
+    EXPECT_FALSE(button("switchRemind")->isChecked());
+}
+
+TEST_F(Tray, ADisabledMasterButtonLeavesTheSwitchesAlone)
+{
+    allFeatures(false);
+    panel.refreshSwitches();
+    button("btnMaster")->setEnabled(false);
+    allFeatures(true);
+    panel.refreshSwitches();
+    EXPECT_FALSE(panel.isMasterOn());
+    EXPECT_EQ(button("btnMaster")->text(), "Start Curava");
+    EXPECT_FALSE(button("switchRemind")->isChecked());
+}
+
+TEST_F(Tray, TheButtonsForwardTheirClicks)
+{
+    QSignalSpy master(&panel, &TrayWgt::sigSwitchMasterClicked);
+    QSignalSpy remind(&panel, &TrayWgt::sigSwitchRemindClicked);
+    QSignalSpy settings(&panel, &TrayWgt::sigOpenSetPage);
+    QSignalSpy quit(&panel, &TrayWgt::sigExit);
+    panel.refreshSwitches();
+
+    button("btnMaster")->click();  // unchecks: the row greys at once
+    ASSERT_EQ(master.count(), 1);
+    EXPECT_FALSE(master.at(0).at(0).toBool());
+    EXPECT_EQ(button("btnMaster")->text(), "Start Curava");
+    EXPECT_FALSE(reminderRowEnabled());
+    button("btnMaster")->click();
+    EXPECT_TRUE(master.at(1).at(0).toBool());
+    EXPECT_TRUE(reminderRowEnabled());
+
+    button("switchRemind")->click();  // do-not-disturb on: reminders off
+    button("switchRemind")->click();
+    ASSERT_EQ(remind.count(), 2);
+    EXPECT_FALSE(remind.at(0).at(0).toBool());
+    EXPECT_TRUE(remind.at(1).at(0).toBool());
+
+    panel.show();
+    button("btnSet")->click();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(settings.count(), 1);
+    panel.show();
+    button("btnQuit")->click();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(quit.count(), 1);
+    panel.show();
+    button("btnClose")->click();
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(Tray, OpensAboveTheIconAndToItsLeftNearTheRightEdge)
+{
+    const struct {
+        int iconX;
+        QPoint position;
+    } rows[] = {{100, {78, 746}}, {1653, {1631, 746}}, {1654, {1391, 746}}, {1800, {1537, 746}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.iconX);
+        EXPECT_EQ(TrayWgt::positionAtTrayIcon(QRect(row.iconX, 1040, 24, 24), QSize(308, 345), 1920), row.position);
+    }
+    displays.screens[0].logicalWorkArea = QRect(0, 0, 1920, 1080);
+    panel.showAtTrayIcon(QRect(1800, 1040, 24, 24));
+    EXPECT_EQ(panel.pos(), QPoint(1537, 746));
+    EXPECT_TRUE(panel.isVisible());
+}
+
+TEST_F(Tray, LosingFocusOrActivationHidesIt)
+{
+    for (QEvent::Type type : {QEvent::FocusOut, QEvent::WindowDeactivate}) {
+        SCOPED_TRACE(type);
+        panel.show();
+        ASSERT_TRUE(panel.isVisible());
+        if (type == QEvent::FocusOut) {
+            QFocusEvent event(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(&panel, &event);
+        } else {
+            QEvent event(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(&panel, &event);
+        }
+        EXPECT_FALSE(panel.isVisible());
+    }
+}
+
+TEST_F(Tray, TheCameraRowFollowsTheCaptureThread)
+{
+    gCameraRunning = true;
+    panel.refreshCameraState();
+    EXPECT_EQ(label("labelCameraStatus")->text(), "Camera already turned on...");
+    const QImage on = label("labelCameraPic")->pixmap(Qt::ReturnByValue).toImage();
+    gCameraRunning = false;
+    panel.refreshCameraState();
+    EXPECT_EQ(label("labelCameraStatus")->text(), "Camera not turned on...");
+    EXPECT_NE(label("labelCameraPic")->pixmap(Qt::ReturnByValue).toImage(), on);
+    EXPECT_EQ(label("labelCameraPic")->pixmap(Qt::ReturnByValue).toImage(),
+              QPixmap(":/TorvexSenzo/Resources/Img/cameraOff.png").toImage());
+}
+
+TEST_F(Tray, CameraUnavailableDisablesTheMasterButton)
+{
+    gCameraRunning = true;
+    panel.setCameraAvailable(false);
+    EXPECT_FALSE(button("btnMaster")->isEnabled());
+    EXPECT_EQ(button("btnMaster")->text(), "Start Curava");
+    EXPECT_EQ(label("labelCameraStatus")->text(), "Camera not turned on...");
+    EXPECT_FALSE(button("switchRemind")->isEnabled());
+    panel.setCameraAvailable(true);
+    EXPECT_TRUE(button("btnMaster")->isEnabled());
+    EXPECT_EQ(button("btnMaster")->text(), "Suspend Curava");
+}
+
+}  // namespace
