@@ -611,6 +611,18 @@ void TorvexSenzo::onBackBtnClicked()
     checkEveningReport();
 }
 
+void TorvexSenzo::slotShowGuide(bool hideThem)
+{
+    if (hideThem) {
+        hide();
+        if (m_adultGuide && m_adultGuide->isVisible())
+            m_adultGuide->hide();
+    } else if (isHidden()) {
+        move(gWindowPos);
+        show();
+    }
+}
+
 // Frame results and camera signals
 
 void TorvexSenzo::onCameraDetectTimeout() { m_router->onFrameSignal(); }

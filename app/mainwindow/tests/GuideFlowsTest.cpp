@@ -24,14 +24,6 @@
 
 namespace {
 
-// The capture thread ends at once: no frame channel, and a service that starts nothing.
-class IdleService : public FrameServiceControl {
-public:
-    bool launch() override { return true; }
-    void stop() override {}
-    bool alive() override { return false; }
-};
-
 template <typename T>
 T* topLevel()
 {
@@ -41,15 +33,6 @@ T* topLevel()
     return nullptr;
 }
 
-FrameResult personAt(float distanceCm)
-{
-    FrameResult r;
-    r.processed = true;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
-    return r;
-}
-
 bool covered(AdultPostureGuide& guide) { return guide.findChild<QLabel*>(QStringLiteral("labOpenCam"))->isVisibleTo(&guide); }
 
 class GuideFlows : public MainWindowFixture {
@@ -57,16 +40,12 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        CaptureEnvironment idle;
-        idle.service = std::make_shared<IdleService>();
-        gCameraManager.setCaptureEnvironment(idle);
         gCameraManager.setConsentPrompt(&prompt);
         qApp->installEventFilter(&tourFinisher);
     }
     void TearDown() override
     {
         qApp->removeEventFilter(&tourFinisher);
-        gCameraManager.closeCamera();
         gCameraManager.setConsentPrompt(nullptr);
         MainWindowFixture::TearDown();
     }
@@ -173,7 +152,8 @@ TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSk
     EXPECT_FALSE(w->adultGuide()->isVisible());
     EXPECT_FALSE(cameraEnabled);
     EXPECT_EQ(activeSwitches().mid(1, 2), "--");
-    EXPECT_FALSE(storedValue("distanceCalculateEnabled").toBool());
+    ASSERT_TRUE(storedValue("distanceCalculateEnabled_Adult").isValid());
+    EXPECT_FALSE(storedValue("distanceCalculateEnabled_Adult").toBool());
     EXPECT_FALSE(w->postureGuideFinished());
     EXPECT_FALSE(gFastMode);
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"Off"});
@@ -266,6 +246,21 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
         EXPECT_EQ(gCameraRunning, anyOn);
         EXPECT_EQ(recordedTelemetry("PageDayReport").size(), anyOn ? 1 : 2) << "the day-report clock started";
     }
+}
+
+TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack)
+{
+    auto w = openGuide();
+    w->onBackFromPostureGuide();
+    w->adultGuide()->show();
+    w->slotShowGuide(true);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->adultGuide()->isVisible());
+    w->move(300, 300);
+    w->slotShowGuide(false);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), gWindowPos);
+    EXPECT_FALSE(w->adultGuide()->isVisible());
 }
 
 TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidden)

@@ -9,9 +9,34 @@
 #include "core/Telemetry.h"
 #include "core/CameraState.h"
 #include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
 #include "mainwindow/TorvexSenzo.h"
 
 int MainWindowFixture::criticalBoxes = 0;
+
+namespace {
+
+// An opened camera's capture thread ends at once: no frame channel, and a service that starts
+// nothing.
+class IdleService : public FrameServiceControl {
+public:
+    bool launch() override { return true; }
+    void stop() override {}
+    bool alive() override { return false; }
+};
+
+}  // namespace
+
+FrameResult personAt(float distanceCm)
+{
+    FrameResult r;
+    r.processed = true;
+    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
+    r.distanceCm = distanceCm;
+    r.headTiltClass = 0;
+    r.shoulderTiltClass = 0;
+    return r;
+}
 
 void MainWindowFixture::SetUp()
 {
@@ -20,6 +45,9 @@ void MainWindowFixture::SetUp()
     storeValue(SettingKeys::everLaunched, true);
     storeValue(SettingKeys::cameraEnabled, false);
     gModelsReady = false;
+    CaptureEnvironment idle;
+    idle.service = std::make_shared<IdleService>();
+    gCameraManager.setCaptureEnvironment(idle);
     gConvertibleModel = false;
     // Monitors are counted as the fake screens, whatever the machine's display connectors say.
     setenv("SENZO_DRM_DIR", (machineRoot / "no-drm").c_str(), 1);
@@ -48,6 +76,7 @@ void MainWindowFixture::SetUp()
 
 void MainWindowFixture::TearDown()
 {
+    gCameraManager.closeCamera();
     TorvexSenzo::setPauseForTesting(nullptr);
     TorvexSenzo::setCriticalMessageBoxForTesting(nullptr);
     inferenceApi() = savedApi;

@@ -1,15 +1,19 @@
 #pragma once
 // The main window in a clean world: a later launch (everLaunched stored) unless a test says, no
-// camera consent stored and no camera running, the model start-up answered by fakes, the
+// camera consent stored and no camera running (an opened one captures nothing), the model start-up answered by fakes, the
 // model-failure boxes counted, the GUI thread's pauses recorded instead of slept.
 
 #include <memory>
 #include <vector>
 
 #include "MainWindowTestSupport.h"
+#include "engine/FrameResult.h"
 #include "engine/InferenceApi.h"
 
 class TorvexSenzo;
+
+// A processed result with one person sitting upright at the distance.
+FrameResult personAt(float distanceCm);
 
 class MainWindowFixture : public MainWindowTest {
 protected:

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -49,17 +50,6 @@ T* part(TorvexSenzo& w, const char* name)
     T* found = w.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
-}
-
-FrameResult personAt(float distanceCm)
-{
-    FrameResult r;
-    r.processed = true;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
-    r.headTiltClass = 0;
-    r.shoulderTiltClass = 0;
-    return r;
 }
 
 // Hide events of the windows it watches, in the order they come.
@@ -118,6 +108,34 @@ TEST_F(Window, FormTitleTabsAndTrayIcon)
         EXPECT_TRUE(w->trayIcon()->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable());
         EXPECT_EQ(w->trayIcon()->toolTip(), "TorvexSenzo");
     }
+}
+
+TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack)
+{
+    displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 144.0, QRect(0, 0, 1920, 1040)},
+                        {QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)}};
+    auto w = makeWindow();
+    QLabel* title = part<QLabel>(*w, "labelTitle");
+    QPoint mouse(200, 120);
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(5, 5), mouse, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(title, &e);
+    };
+    auto dragBy = [&](int dx) {
+        mouse += QPoint(dx, 0);
+        send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    dragBy(30);
+    EXPECT_EQ(w->pos(), QPoint(130, 100));
+    EXPECT_EQ(gWindowPos, QPoint(130, 100));
+    dragBy(2000);  // onto the 96-DPI screen
+    dragBy(10);
+    EXPECT_EQ(w->size(), QSize(1326, 873));
+    dragBy(-2000);  // back onto the 144-DPI screen
+    dragBy(-10);
+    EXPECT_EQ(w->size(), QSize(1326, 873));
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 }
 
 TEST_F(Window, TheSurveyButtonShowsOnTheStatusPageOnly)
@@ -388,6 +406,19 @@ TEST_F(Window, TheTabSwitchOfAHiddenWindowPausesThenShowsIt)
     part<QPushButton>(*w, "btnRemindSetting")->click();
     EXPECT_EQ(pauses, std::vector<int>{200});
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
+{
+    storeValue(SettingKeys::cameraEnabled, true);
+    for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+        storeValue((QString::fromLatin1(feature) + "CalculateEnabled_Adult").toLatin1().constData(), false);
+    makeWindow();
+    EXPECT_EQ(gCameraManager.capturer(), nullptr) << "all four off";
+
+    storeValue("fatigueCalculateEnabled_Adult", true);
+    makeWindow();
+    EXPECT_NE(gCameraManager.capturer(), nullptr);
 }
 
 TEST_F(Window, TheStandInExitWritesTheRecordsAndSettingsAndEndsTheLoop)

@@ -140,6 +140,8 @@ public slots:
     void onTimeCalculateEnableChanged(bool enabled);
     void onLogicalDotsPerInchChanged(double dpi);
     void onBackBtnClicked();
+    // true: hides the window and a shown adult guide; false: shows a hidden window at its place.
+    void slotShowGuide(bool hideThem);
 
     void onCameraDetectTimeout();
     void onCameraOpened();
