@@ -8,7 +8,7 @@ saves screenshots (ImageMagick's `import -window root`, cut to the window shown)
 folder. Every wait is for something that can be seen (a window on the message layer, a new mapped
 window, a line of output), with a deadline; never a fixed time.
 
-    program_review.py --program-dir DIR --out DIR --winmsg-peer PATH --fake-services PATH
+    program_review.py --program-dir DIR --out DIR --fake-services PATH [--languages en,zh_CN,...]
 """
 
 import argparse
@@ -23,6 +23,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 POLL_SECONDS = 0.05
@@ -160,15 +161,29 @@ class Desktop:
                    re.findall(r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", out)}
         return (numbers["Absolute upper-left X"], numbers["Absolute upper-left Y"], numbers["Width"], numbers["Height"])
 
+    def viewable(self, min_size=(40, 40)):
+        """Mapped top-level windows at least min_size large: {id: (x, y, width, height)}."""
+        shown = {}
+        for window in self.top_windows():
+            box = self.geometry(window)
+            if box and box[2] >= min_size[0] and box[3] >= min_size[1]:
+                shown[window] = box
+        return shown
+
     def new_mapped_window(self, known, timeout, what, min_size=(40, 40)):
-        """The first window not in `known` that is mapped and at least min_size large."""
+        """The first window shown that was not shown in `known` (a dict or set of ids)."""
         def find():
-            for window in self.top_windows() - known:
-                box = self.geometry(window)
-                if box and box[2] >= min_size[0] and box[3] >= min_size[1]:
+            for window, box in self.viewable(min_size).items():
+                if window not in known:
                     return window, box
             return None
         return wait_until(what, find, timeout)
+
+    def grab(self, box):
+        """The picture of a part of the screen, as PNG bytes."""
+        x, y, w, h = box
+        return subprocess.run(["import", "-display", self.display, "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
+                               "+repage", "png:-"], check=True, env=self.env, capture_output=True).stdout
 
     def screenshot(self, path, box, margin=8):
         x, y, w, h = box
@@ -191,3 +206,208 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     child.kill()
                     child.wait()
+
+
+LANGUAGES = {
+    "en": "en_US.UTF-8",
+    "zh_CN": "zh_CN.UTF-8",
+    "zh_HK": "zh_HK.UTF-8",
+    "japanese": "ja_JP.UTF-8",
+    "korean": "ko_KR.UTF-8",
+    "es_ES": "es_ES.UTF-8",
+}
+
+SCENE_NORMAL = "face = on\nface_x = 0.5\nface_y = 0.42\nface_size = 0.16\ntilt = 0\nturn = 0\n"
+SCENE_CLOSE = "face = on\nface_x = 0.5\nface_y = 0.45\nface_size = 0.42\ntilt = 0\nturn = 0\n"
+SCENE_TILTED = "face = on\nface_x = 0.5\nface_y = 0.42\nface_size = 0.16\ntilt = 28\nturn = 0\n"
+
+# Where the page tabs sit in the 884 x 582 main window (fractions of its size).
+TABS = {"status": (0.156, 0.143), "reports": (0.309, 0.143), "settings": (0.462, 0.143)}
+
+
+class Run:
+    """One run of the program with a private home, seeded settings and its own scene."""
+
+    def __init__(self, desktop, program, root, language, settings=None, record=None):
+        self.desktop = desktop
+        root.mkdir(parents=True)
+        for name in ("home", "config", "data", "cache", "runtime", "tmp"):
+            (root / name).mkdir()
+        (root / "runtime").chmod(0o700)
+        self.scene = root / "scene.txt"
+        self.write_scene(SCENE_NORMAL)
+        if settings:
+            conf = root / "config" / "Torvex" / "TorvexSenzo.conf"
+            conf.parent.mkdir(parents=True)
+            conf.write_text("[General]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
+        if record:
+            folder = root / "config" / "TorvexSenzo"
+            folder.mkdir(parents=True, exist_ok=True)
+            (folder / "record.json").write_text(json.dumps(record, indent=4))
+        locale = LANGUAGES[language]
+        env = dict(desktop.env)
+        env.update(HOME=str(root / "home"), XDG_CONFIG_HOME=str(root / "config"), XDG_DATA_HOME=str(root / "data"),
+                   XDG_CACHE_HOME=str(root / "cache"), XDG_RUNTIME_DIR=str(root / "runtime"), TMPDIR=str(root / "tmp"),
+                   LANG=locale, LC_ALL=locale, LANGUAGE=locale.split(".")[0], SENZO_CAMERA_BACKEND="demo",
+                   SENZO_DEMO_SCENE=str(self.scene), TRAK_RECORD_FILE=str(root / "trak.jsonl"))
+        self.output = []
+        self.process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        text=True, errors="replace")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.output.append(line)
+
+    def write_scene(self, text):
+        part = self.scene.with_suffix(".part")
+        part.write_text(text)
+        os.replace(part, self.scene)
+
+    def frames_seen(self):
+        return sum("disFaceToScreen" in line for line in self.output)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def colours(png):
+    """How many colours a picture holds (1 for a blank one)."""
+    out = subprocess.run(["identify", "-format", "%k", "png:-"], input=png, capture_output=True).stdout
+    return int(out or b"0")
+
+
+def changed_picture(desktop, box, before, timeout, what):
+    return wait_until(what, lambda: desktop.grab(box) != before, timeout)
+
+
+def review_language(desktop, program, out, work, language, log):
+    """The pictures of one language; the names say what they show."""
+    shots = []
+
+    def shot(name, box):
+        path = out / f"{name}_{language}.png"
+        desktop.screenshot(path, box)
+        shots.append(path)
+        log(f"{path.name}")
+
+    # First launch: the start page.
+    shown = desktop.viewable()
+    run = Run(desktop, program, work / f"{language}-first", language)
+    try:
+        _, box = desktop.new_mapped_window(shown, 60, "the start page", min_size=(300, 200))
+        wait_until("the start page's first paint", lambda: colours(desktop.grab(box)) > 16, 10)
+        shot("start_page", box)
+    finally:
+        run.stop()
+
+    # A later launch that used the program yesterday: the morning notice, the main window, the
+    # reminders. Only the features shown are on; the rest comes after one minute with the lock.
+    today = datetime.date.today()
+    yesterday = today - datetime.timedelta(days=1)
+    settings = {
+        "everLaunched": "true", "cameraEnabled": "true", "canAutoRunHintShow": "false", "adultMode": "true",
+        "UsingData": yesterday.strftime("%a %b ") + str(yesterday.day) + yesterday.strftime(" %Y"),
+        "workTimeDuration_Adult": "1", "restLockEnabled_Adult": "true", "postureLevel_Adult": "10",
+        "attentionCalculateEnabled_Adult": "false", "fatigueCalculateEnabled_Adult": "false",
+    }
+    day = {"YesterdayAttentionScore": 2, "YesterdayDistanceScore": 1, "YesterdayFatigueScore": 1,
+           "YesterdayPostureScore": 2, "attentionInfo": {"focus": 5400, "slack": 600, "well": 1200},
+           "distanceBadTime": 900, "distanceGoodTime": 6300, "distanceInfo": {"average": 52, "excellent": 5000,
+                                                                               "good": 1300, "poor": 900},
+           "fatigueInfo": {"mild": 300, "moderate": 0, "severe": 0, "sober": 6900, "time": -1},
+           "postureBadBentOverTime": 200, "postureBadBodyLeftTime": 100, "postureBadBodyRightTime": 0,
+           "postureBadHeadLeftTime": 300, "postureBadHeadRightTime": 200, "postureBadTime": 800,
+           "postureGoodTime": 6400, "postureInfo": {"excellent": 5200, "good": 1200, "poor": 800}, "workTime": 120}
+    record = {yesterday.isoformat(): day, "writeDone": "true"}
+    shown = desktop.viewable()
+    run = Run(desktop, program, work / f"{language}-later", language, settings, record)
+    try:
+        window, main = desktop.new_mapped_window(shown, 60, "the main window", min_size=(800, 500))
+        shown[window] = main
+        _, notice = desktop.new_mapped_window(shown, 30, "the morning health report notice")
+        shot("health_report_morning", notice)
+        # Let the notice hide itself before the main window's pictures.
+        wait_until("the notice to hide", lambda: desktop.geometry(_) is None, 20)
+        wait_until("the demo figure's frames", lambda: run.frames_seen() >= 5, 60)
+        wait_until("the main window's first paint", lambda: colours(desktop.grab(main)) > 16, 10)
+        picture = desktop.grab(main)
+        shot("main_status", main)
+        for name in ("reports", "settings"):
+            fx, fy = TABS[name]
+            desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
+            picture = changed_picture(desktop, main, picture, 10, f"the {name} page")
+            shot(f"main_{name}", main)
+        fx, fy = TABS["status"]
+        desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
+
+        if desktop.tray:
+            shown = desktop.viewable()
+            icon = tray_icon(desktop)
+            if icon:
+                desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
+                _, panel = desktop.new_mapped_window(shown, 10, "the tray panel")
+                shot("tray_panel", panel)
+                desktop.click(main[0] + 20, main[1] + main[3] // 2)
+
+        for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
+            shown = desktop.viewable()
+            run.write_scene(scene)
+            _, box = desktop.new_mapped_window(shown, 90, f"the {name}")
+            shot(name, box)
+            run.write_scene(SCENE_NORMAL)
+
+        shown = desktop.viewable()
+        _, box = desktop.new_mapped_window(shown, 150, "the rest reminder", min_size=(200, 150))
+        shot("rest_reminder", box)
+    finally:
+        run.stop()
+    return shots
+
+
+def tray_icon(desktop):
+    """The box of the first icon in the tray host's window; None without one."""
+    for window, box in desktop.viewable((1, 1)).items():
+        out = desktop.run_x(["xwininfo", "-id", window, "-children"])
+        if "trayer" not in desktop.run_x(["xprop", "-id", window, "WM_CLASS"]):
+            continue
+        for child in re.findall(r"^\s+(0x[0-9a-f]+)", out, re.MULTILINE):
+            inner = desktop.geometry(child)
+            if inner and inner[2] >= 16:
+                return inner
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program-dir", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--fake-services", required=True)
+    parser.add_argument("--languages", default=",".join(LANGUAGES))
+    args = parser.parse_args()
+    out = pathlib.Path(args.out)
+    out.mkdir(parents=True, exist_ok=True)
+    program = str(pathlib.Path(args.program_dir) / "TorvexSenzo")
+    with tempfile.TemporaryDirectory(prefix="program-review-") as temp:
+        root = pathlib.Path(temp)
+        desktop = Desktop(root, args.fake_services)
+        try:
+            for language in args.languages.split(","):
+                review_language(desktop, program, out, root, language, lambda text: print(text, flush=True))
+        finally:
+            desktop.close()
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except ReviewError as error:
+        print(f"review: {error}", file=sys.stderr)
+        sys.exit(1)
