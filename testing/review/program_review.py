@@ -351,7 +351,8 @@ def review_language(desktop, program, out, work, language, log):
             shown = desktop.viewable()
             icon = tray_icon(desktop)
             if icon:
-                desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
+                # The panel opens on the context click.
+                desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2, button=3)
                 _, panel = desktop.new_mapped_window(shown, 10, "the tray panel")
                 shot("tray_panel", panel)
                 desktop.click(main[0] + 20, main[1] + main[3] // 2)
