@@ -391,6 +391,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--fake-services", required=True)
     parser.add_argument("--languages", default=",".join(LANGUAGES))
+    parser.add_argument("--check", action="store_true", help="fail unless every picture exists and is not blank")
     args = parser.parse_args()
     out = pathlib.Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
@@ -399,10 +400,20 @@ def main():
         root = pathlib.Path(temp)
         desktop = Desktop(root, args.fake_services)
         try:
+            shots = []
             for language in args.languages.split(","):
-                review_language(desktop, program, out, root, language, lambda text: print(text, flush=True))
+                shots += review_language(desktop, program, out, root, language, lambda text: print(text, flush=True))
         finally:
             desktop.close()
+    if args.check:
+        expected = ["start_page", "health_report_morning", "main_status", "main_reports", "main_settings",
+                    "distance_reminder", "posture_reminder", "rest_reminder"] + (["tray_panel"] if desktop.tray else [])
+        for language in args.languages.split(","):
+            for name in expected:
+                path = out / f"{name}_{language}.png"
+                if not path.exists() or colours(path.read_bytes()) <= 16:
+                    raise ReviewError(f"{path} is missing or blank")
+        print(f"{len(shots)} pictures, none blank")
     return 0
 
 
