@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -72,6 +73,11 @@ void MainWindowFixture::SetUp()
     };
     TorvexSenzo::setCriticalMessageBoxForTesting([](QWidget*, const QString&, const QString&) { ++criticalBoxes; });
     TorvexSenzo::setPauseForTesting([this](int ms) { pauses.push_back(ms); });
+    // A test process must never end inside a test: the exit path and the restart only record.
+    processcontrol::setExitForTesting([](int code, processcontrol::ProcessEnd) {
+        ADD_FAILURE() << "the process would end with " << code;
+    });
+    processcontrol::setDetachedStartForTesting([](const QString&, const QStringList&) {});
 }
 
 void MainWindowFixture::TearDown()
@@ -79,6 +85,8 @@ void MainWindowFixture::TearDown()
     gCameraManager.closeCamera();
     TorvexSenzo::setPauseForTesting(nullptr);
     TorvexSenzo::setCriticalMessageBoxForTesting(nullptr);
+    processcontrol::setExitForTesting(nullptr);
+    processcontrol::setDetachedStartForTesting(nullptr);
     inferenceApi() = savedApi;
     MainWindowTest::TearDown();
 }

@@ -34,11 +34,6 @@ protected:
         processcontrol::setDetachedStartForTesting(
             [this](const QString& program, const QStringList& arguments) { starts.push_back({program, arguments}); });
     }
-    void TearDown() override {
-        processcontrol::setExitForTesting(nullptr);
-        processcontrol::setDetachedStartForTesting(nullptr);
-        MainWindowFixture::TearDown();
-    }
 
     // The telemetry calls after the last initialize: "<category>/<first key>" or "finish".
     static QStringList closingCalls() {
