@@ -14,6 +14,7 @@
 // folder and home, with no message bus, so a running program is never met.
 #include "framechannel/FrameChannel.h"
 #include "platform/Process.h"
+#include "testing/Children.h"
 #include "testing/PrivateXServer.h"
 
 #include <algorithm>
@@ -230,32 +231,6 @@ void handOff(int width, int height) {
     std::fflush(stdout);
 }
 
-// The children of `parent` started as `name` (argv[0]; a program started from a descriptor has
-// that number as its comm).
-std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
-    std::vector<pid_t> found;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string id = entry.path().filename();
-        if (id.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        const std::string text((std::istreambuf_iterator<char>(stat)), {});
-        const auto close = text.rfind(')');
-        char state = 0;
-        pid_t ppid = 0;
-        if (close == std::string::npos || std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2 ||
-            ppid != parent)
-            continue;
-        std::ifstream cmdline(entry.path() / "cmdline");
-        std::string first;
-        std::getline(cmdline, first, '\0');
-        if (std::filesystem::path(first).filename() == name)
-            found.push_back(std::stoi(id));
-    }
-    return found;
-}
-
 // The desktop program as a user runs it, under Xvfb, on the demo camera.
 void runProgram(const Options& o, const std::string& dir) {
     senzo::testing::PrivateXServer x;
@@ -286,7 +261,7 @@ void runProgram(const Options& o, const std::string& dir) {
         return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(o.warmup + 10));  // models, service, first frames
-    const auto services = childrenNamed(program->pid(), "Camsvc");
+    const auto services = senzo::testing::childrenNamed(program->pid(), "Camsvc");
     const auto t0 = Clock::now();
     const auto programTicks0 = processorTicks(program->pid());
     const auto serviceTicks0 = services.empty() ? std::nullopt : processorTicks(services[0]);

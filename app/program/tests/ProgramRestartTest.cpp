@@ -47,16 +47,6 @@ bool hasXWindow(pid_t pid) {
     return false;
 }
 
-template <typename Predicate>
-bool within(std::chrono::milliseconds deadline, Predicate done) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
 class Restart : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -107,10 +107,7 @@ TEST_F(Program, EndSignalWhileTheStartPageWaitsEndsAtOnce) {
     // just before it opens.
     auto run = ProgramRun::start();
     ASSERT_TRUE(run);
-    const auto end = std::chrono::steady_clock::now() + kStartDeadline;
-    while (!std::filesystem::exists(settingsFile()) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(std::filesystem::exists(settingsFile())) << run->output();
+    ASSERT_TRUE(within(kStartDeadline, [] { return std::filesystem::exists(settingsFile()); })) << run->output();
     run->signal(SIGTERM);
     EXPECT_EQ(run->waitExit(kExitDeadline), 0);
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "record.json")) << "no main window, no records";
@@ -122,9 +119,7 @@ TEST_F(Program, ALaterLaunchStartsTheUpdaterOnceAndTheShutdownEndsIt) {
     auto run = startAndWaitForWindow();
     ASSERT_TRUE(run);
     std::vector<pid_t> updaters;
-    const auto end = std::chrono::steady_clock::now() + kStartDeadline;
-    while ((updaters = childrenNamed(run->pid(), "Patchrun")).empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
+    within(kStartDeadline, [&] { return !(updaters = childrenNamed(run->pid(), "Patchrun")).empty(); });
     ASSERT_EQ(updaters.size(), 1u);
 
     run->signal(SIGTERM);
@@ -145,9 +140,7 @@ TEST_F(Program, AChildThatOutlivesTheProgramDoesNotHoldTheInstanceLock) {
     ASSERT_TRUE(first);
     // The frame service the camera started: it runs on for seconds after its consumer has gone.
     std::vector<pid_t> services;
-    const auto end = std::chrono::steady_clock::now() + kStartDeadline;
-    while ((services = childrenNamed(first->pid(), "Camsvc")).empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
+    within(kStartDeadline, [&] { return !(services = childrenNamed(first->pid(), "Camsvc")).empty(); });
     ASSERT_EQ(services.size(), 1u);
     first->signal(SIGKILL);  // no shutdown, nothing released by hand
     first->waitExit(kExitDeadline);

@@ -3,7 +3,6 @@
 #include <QSettings>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "platform/WindowMessages.h"
@@ -98,13 +97,10 @@ bool ProgramRun::waitForOutput(const std::string& text, std::chrono::millisecond
 }
 
 bool waitForMainWindow(pid_t owner, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    for (;;) {
+    return within(deadline, [owner] {
         const auto window = platform::winmsg::findWindow(std::nullopt, std::string("Torvex Senzo"));
-        if (window && platform::winmsg::windowProcessId(window) == owner) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(kStep);
-    }
+        return window && platform::winmsg::windowProcessId(window) == owner;
+    });
 }
 
 std::filesystem::path settingsFile() {
@@ -118,28 +114,5 @@ void seedSettings(const std::vector<std::pair<std::string, std::string>>& values
     for (const auto& [key, value] : values) settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
-std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
-    std::vector<pid_t> found;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string id = entry.path().filename();
-        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        const std::string text((std::istreambuf_iterator<char>(stat)), {});
-        // pid (comm) state ppid ...; comm may hold spaces and parentheses.
-        const auto close = text.rfind(')');
-        char state = 0;
-        pid_t ppid = 0;
-        if (close == std::string::npos || std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
-        if (ppid != parent || state == 'Z') continue;
-        // The program name from argv[0]: a program started from a descriptor has that number as
-        // its comm.
-        std::ifstream cmdline(entry.path() / "cmdline");
-        std::string first;
-        std::getline(cmdline, first, '\0');
-        if (std::filesystem::path(first).filename() == name) found.push_back(std::stoi(id));
-    }
-    return found;
-}
 
 }  // namespace programtest

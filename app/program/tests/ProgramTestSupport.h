@@ -14,11 +14,14 @@
 
 #include "platform/Process.h"
 #include "testing/HostPeer.h"
+#include "testing/Children.h"
 #include "testing/PrivateDBus.h"
 
 namespace programtest {
 
 using namespace std::chrono_literals;
+using senzo::testing::childrenNamed;
+using senzo::testing::within;
 
 // The program folder of these tests: the demo program folder, its updater replaced by the signed
 // test variant.
@@ -75,8 +78,5 @@ std::filesystem::path dataDir();
 
 // Stores settings as the program reads them (QSettings("Torvex", "TorvexSenzo")).
 void seedSettings(const std::vector<std::pair<std::string, std::string>>& values);
-
-// The running processes whose parent is `parent` and whose executable is named `name`.
-std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
 
 }  // namespace programtest
