@@ -123,6 +123,8 @@ TEST_F(SessionLayer, LockUnlockAndSessionEndArriveOnceWithComparableSessionNumbe
 
     serve("locked 7 1");
     serve("locked 7 0");
+    // The end comes through the watcher's own connection: it may overtake the lock signals.
+    ASSERT_TRUE(log.waitFor(3));
     serve("removed c2");  // another session: no end
     serve("removed c1");
     ASSERT_TRUE(log.waitFor(4));
