@@ -32,6 +32,12 @@ protected:
     static void seedLaterLaunch() {
         seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "true"}, {"canAutoRunHintShow", "false"}});
     }
+    // The children the program started as `name`, once there is one.
+    static std::vector<pid_t> waitForChildren(const ProgramRun& run, const std::string& name) {
+        std::vector<pid_t> found;
+        within(kStartDeadline, [&] { return !(found = childrenNamed(run.pid(), name)).empty(); });
+        return found;
+    }
     std::unique_ptr<ProgramRun> startAndWaitForWindow(const std::vector<std::string>& arguments = {}) {
         auto run = ProgramRun::start(arguments);
         if (!run) return nullptr;
@@ -118,8 +124,7 @@ TEST_F(Program, ALaterLaunchStartsTheUpdaterOnceAndTheShutdownEndsIt) {
     seedLaterLaunch();
     auto run = startAndWaitForWindow();
     ASSERT_TRUE(run);
-    std::vector<pid_t> updaters;
-    within(kStartDeadline, [&] { return !(updaters = childrenNamed(run->pid(), "Patchrun")).empty(); });
+    const auto updaters = waitForChildren(*run, "Patchrun");
     ASSERT_EQ(updaters.size(), 1u);
 
     run->signal(SIGTERM);
@@ -139,8 +144,7 @@ TEST_F(Program, AChildThatOutlivesTheProgramDoesNotHoldTheInstanceLock) {
     auto first = startAndWaitForWindow();
     ASSERT_TRUE(first);
     // The frame service the camera started: it runs on for seconds after its consumer has gone.
-    std::vector<pid_t> services;
-    within(kStartDeadline, [&] { return !(services = childrenNamed(first->pid(), "Camsvc")).empty(); });
+    const auto services = waitForChildren(*first, "Camsvc");
     ASSERT_EQ(services.size(), 1u);
     first->signal(SIGKILL);  // no shutdown, nothing released by hand
     first->waitExit(kExitDeadline);
