@@ -87,15 +87,6 @@ int ProgramRun::waitExit(std::chrono::milliseconds deadline) {
     return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
 }
 
-bool ProgramRun::waitForOutput(const std::string& text, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (output_.find(text) == std::string::npos) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        readFor(kStep);
-    }
-    return true;
-}
-
 bool waitForMainWindow(pid_t owner, std::chrono::milliseconds deadline) {
     return within(deadline, [owner] {
         const auto window = platform::winmsg::findWindow(std::nullopt, std::string("Torvex Senzo"));

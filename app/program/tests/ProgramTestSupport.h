@@ -32,12 +32,13 @@ class PrivateDesktop {
 public:
     // Starts it and points this process's environment at it; false with the reason in *why.
     bool start(std::string* why);
+
+private:
     // A command for the fake services (testing/src/DBusFakeServices.cpp); their answer.
     std::string serve(const std::string& command);
     // Replaces the demo camera's scene (key = value lines) in one step.
     void writeScene(const std::string& text);
 
-private:
     senzo::testing::PrivateDBus system_;
     senzo::testing::PrivateDBus session_;
     std::unique_ptr<senzo::testing::HostPeer> services_;
@@ -55,8 +56,6 @@ public:
     // The exit code once it ended within the deadline (its output read to the end meanwhile);
     // -1 when it did not end in time or did not exit normally.
     int waitExit(std::chrono::milliseconds deadline);
-    // Reads its output until `text` has come or the deadline passed.
-    bool waitForOutput(const std::string& text, std::chrono::milliseconds deadline);
     const std::string& output() const { return output_; }
 
 private:
