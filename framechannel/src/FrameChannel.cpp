@@ -182,6 +182,9 @@ bool FrameChannel::addImage(const void* data, std::uint64_t size, int width, int
         unlock();
         return false;
     }
+    // An empty ring starts again at slot 0: a reader that keeps pace then always finds its frame
+    // in the same, still cached slot.
+    if (area_->readIndex == area_->writeIndex) area_->readIndex = area_->writeIndex = 0;
     const std::int32_t w = area_->writeIndex;
     FrameRingEntry& entry = area_->entries[w];
     entry.size = size;

@@ -62,6 +62,40 @@ TEST(FrameChannel, StartsWithTheInitialValuesAndCountsKeepaliveOnTheMonotonicClo
     EXPECT_EQ(ts, 5u) << "a zero time stamp becomes the calendar second of the hand-off";
 }
 
+TEST(FrameChannel, AReaderThatKeepsPaceFindsEveryFrameInTheFirstSlotAndABacklogStaysInOrder) {
+    FakeClock fake;
+    const ChannelNames names = uniqueNames("pace");
+    Unlinker cleanup{names};
+    auto ch = FrameChannel::open(names, fake.clock());
+    ASSERT_TRUE(ch);
+    std::vector<std::uint8_t> out(100);
+    std::uint64_t size = 0, ts = 0;
+    int w = 0, h = 0;
+    for (std::uint8_t value = 1; value <= 3; ++value) {
+        const std::vector<std::uint8_t> frame(12, value);
+        ASSERT_TRUE(ch->addImage(frame.data(), frame.size(), 2, 2, value));
+        EXPECT_EQ(ch->area().slots[0][0], value) << "frame " << int(value);
+        size = out.size();
+        ASSERT_TRUE(ch->getImage(out.data(), &size, &w, &h, &ts));
+        EXPECT_EQ(out[0], value);
+    }
+    // Two frames waiting: both slots in use, handed out oldest first, a third refused.
+    for (std::uint8_t value = 4; value <= 5; ++value) {
+        const std::vector<std::uint8_t> frame(12, value);
+        ASSERT_TRUE(ch->addImage(frame.data(), frame.size(), 2, 2, value));
+    }
+    const std::vector<std::uint8_t> third(12, 6);
+    EXPECT_FALSE(ch->addImage(third.data(), third.size(), 2, 2, 6));
+    for (std::uint8_t value = 4; value <= 5; ++value) {
+        size = out.size();
+        ASSERT_TRUE(ch->getImage(out.data(), &size, &w, &h, &ts));
+        EXPECT_EQ(out[0], value);
+        EXPECT_EQ(ts, value);
+    }
+    size = out.size();
+    EXPECT_FALSE(ch->getImage(out.data(), &size, &w, &h, &ts)) << "empty";
+}
+
 TEST(FrameChannel, RingCallsFailWithoutTouchingTheRingWhileTheMutexIsHeldElsewhere) {
     FakeClock fake;
     const ChannelNames names = uniqueNames("busy");
