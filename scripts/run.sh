@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the program from the program folder.
+# Installs what is missing, builds, and runs the desktop program from its program folder.
+#
+# Without a camera (and without SENZO_CAMERA_BACKEND forcing a back end) it runs the demo
+# program folder on the demo camera, whose scene file lies beside it: edit that file while the
+# program runs to move the drawn person.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 dist=build/dist
-# On the demo camera (forced, or switched on by a scene while no camera is attached) the program
-# runs from the program folder with the demo networks, which find the demo camera's figure.
-if [[ "${SENZO_CAMERA_BACKEND:-}" == "demo" ||
-      ( -z "${SENZO_CAMERA_BACKEND:-}" && -n "${SENZO_DEMO_SCENE:-}" && -z "$(ls /dev/video* 2>/dev/null)" ) ]]; then
+backend="${SENZO_CAMERA_BACKEND:-}"
+demo=""
+if [[ "$backend" == "demo" ]]; then
+  demo=forced
+elif [[ -z "$backend" || "$backend" == "auto" ]] && ! compgen -G "/dev/video*" >/dev/null; then
+  demo=no-camera
+fi
+if [[ -n "$demo" ]]; then
   dist=build/dist-demo
-fi
-if [[ -x "$dist/TorvexSenzo" ]]; then
-  exec "$dist/TorvexSenzo" "$@"
-fi
-echo "The desktop program is not built yet; running what exists in $dist:"
-for program in Instping Uninstping; do
-  if [[ -x "$dist/$program" ]]; then
-    echo "== $program $*"
-    "$dist/$program" "$@"
-    echo
+  export SENZO_CAMERA_BACKEND=demo
+  export SENZO_DEMO_SCENE="${SENZO_DEMO_SCENE:-$PWD/$dist/demo-scene.txt}"
+  if [[ "$demo" == "no-camera" ]]; then
+    echo "No camera found: running the demo program ($dist) on the demo camera, scene $SENZO_DEMO_SCENE"
   fi
-done
+fi
+exec "$dist/TorvexSenzo" "$@"

@@ -7,10 +7,15 @@
 //
 //   camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]
 //
-// NAME is one of 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off. Everything runs in a
-// private runtime folder, so a running program is never met.
+// NAME is one of 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off, program. `program` is the
+// desktop program itself (TorvexSenzo from the demo program folder) on a private X server (Xvfb),
+// the demo camera showing a person at 640x480, a later launch with the camera on; measured: the
+// program, the service it started, and both together. Everything runs in a private runtime
+// folder and home, with no message bus, so a running program is never met.
 #include "framechannel/FrameChannel.h"
 #include "platform/Process.h"
+#include "testing/Children.h"
+#include "testing/PrivateXServer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -226,6 +231,66 @@ void handOff(int width, int height) {
     std::fflush(stdout);
 }
 
+// The desktop program as a user runs it, under Xvfb, on the demo camera.
+void runProgram(const Options& o, const std::string& dir) {
+    senzo::testing::PrivateXServer x;
+    std::string why;
+    if (!x.start(1920, 1080, &why)) {
+        std::printf("program     %s\n", why.c_str());
+        return;
+    }
+    const std::string home = dir + "/program-home";
+    std::filesystem::create_directories(home + "/config/Torvex");
+    std::ofstream(home + "/config/Torvex/TorvexSenzo.conf")
+        << "[General]\neverLaunched=true\ncameraEnabled=true\ncanAutoRunHintShow=false\n";
+    if (!writeScene(dir, {640, 480, 1}))
+        return;
+    setenv("DISPLAY", x.display().c_str(), 1);
+    unsetenv("QT_QPA_PLATFORM");
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    setenv("TRAK_RECORD_FILE", (home + "/trak.jsonl").c_str(), 1);
+    // No bus: no session events, and nothing of the host's session is met.
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + dir + "/no-bus").c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + dir + "/no-bus").c_str(), 1);
+    platform::StartOptions quiet;
+    auto program = platform::startProcess({std::string(SENZO_DEMO_DIST_DIR) + "/TorvexSenzo"}, quiet);
+    if (!program) {
+        std::printf("program     did not start\n");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(o.warmup + 10));  // models, service, first frames
+    const auto services = senzo::testing::childrenNamed(program->pid(), "Camsvc");
+    const auto t0 = Clock::now();
+    const auto programTicks0 = processorTicks(program->pid());
+    const auto serviceTicks0 = services.empty() ? std::nullopt : processorTicks(services[0]);
+    std::this_thread::sleep_for(std::chrono::seconds(o.seconds));
+    const auto programTicks1 = processorTicks(program->pid());
+    const auto serviceTicks1 = services.empty() ? std::nullopt : processorTicks(services[0]);
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    auto percent = [&](const std::optional<long long>& a, const std::optional<long long>& b) {
+        return a && b ? 100.0 * static_cast<double>(*b - *a) / tick / wall : -1.0;
+    };
+    const double programPercent = percent(programTicks0, programTicks1);
+    const double servicePercent = percent(serviceTicks0, serviceTicks1);
+    const double programRss = statusMiB(program->pid(), "VmRSS");
+    const double serviceRss = services.empty() ? 0.0 : statusMiB(services[0], "VmRSS");
+    std::printf("program     TorvexSenzo %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   load %.1f\n", programPercent,
+                programRss, statusMiB(program->pid(), "VmHWM"), loadAverage());
+    if (services.empty())
+        std::printf("program     no frame service found\n");
+    else
+        std::printf("program     its Camsvc  %6.2f %% of one core   RSS %6.1f MiB; together %.2f %%, %.1f MiB\n",
+                    servicePercent, serviceRss, programPercent + servicePercent, programRss + serviceRss);
+    ::kill(program->pid(), SIGTERM);
+    if (!program->waitFor(std::chrono::seconds(30)))
+        program->terminate();
+    for (pid_t service : services)
+        ::kill(service, SIGTERM);
+}
+
 std::optional<Options> parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -255,7 +320,7 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         std::fprintf(stderr, "usage: camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]\n"
-                             "NAME: 1280x720@1, 1280x720@5, 640x480@1, 640x480@5 or off\n");
+                             "NAME: 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off or program\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -300,11 +365,10 @@ int main(int argc, char** argv) {
                             percents.size());
         }
     }
+    if (options->service && (options->only.empty() || options->only == "program"))
+        runProgram(*options, dir);
     handOff(640, 480);
     handOff(1280, 720);
-    // The desktop program (TorvexSenzo from the demo program folder under Xvfb, one frame a
-    // second) is measured here once it is built.
-    std::printf("TorvexSenzo: not built yet, not measured\n");
     std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));
     std::printf("load average %.1f\n", loadAverage());
     std::filesystem::remove_all(dir);

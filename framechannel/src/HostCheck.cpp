@@ -1,6 +1,6 @@
 #include "HostCheck.h"
 
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 #include "platform/Process.h"
 #include "platform/Trust.h"
 
@@ -30,7 +30,7 @@ bool hostIsAllowed() {
     const std::string why = platform::trust::placementProblem(fd, platform::executableFolder());
     if (!why.empty()) std::fprintf(stderr, "Frameshm: %s is not trusted: %s\n", path.c_str(), why.c_str());
     const bool valid =
-        why.empty() && core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) == 0;
+        why.empty() && platform::SignatureCheck::validateAssembly(platform::descriptorPath(fd).c_str()) == 0;
     close(fd);
     return valid;
 }

@@ -1,5 +1,8 @@
 #include "testing/Children.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -18,6 +21,30 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
 
 int exitCodeOf(const std::optional<int>& status) {
     return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+}
+
+std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string id = entry.path().filename();
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // pid (comm) state ppid ...; comm may hold spaces and parentheses.
+        const auto close = text.rfind(')');
+        char state = 0;
+        pid_t ppid = 0;
+        if (close == std::string::npos || std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
+        if (ppid != parent || state == 'Z') continue;
+        // The program name from argv[0]: a program started from a descriptor has that number as
+        // its comm.
+        std::ifstream cmdline(entry.path() / "cmdline");
+        std::string first;
+        std::getline(cmdline, first, '\0');
+        if (std::filesystem::path(first).filename() == name) found.push_back(std::stoi(id));
+    }
+    return found;
 }
 
 }  // namespace senzo::testing

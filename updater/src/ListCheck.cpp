@@ -4,7 +4,7 @@
 #include "updater/UpdateLog.h"
 #include "updater/UpdateProtocol.h"
 
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 #include "platform/Trust.h"
 
 #include <QString>
@@ -116,7 +116,7 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         if (fd < 0) continue;
         UPDATE_LOG("updatelist file downloaded");
         const std::string checked = descriptorFile(fd);
-        const std::int32_t status = core::SignatureCheck::validateXmlFile(wideFromLocal(checked).c_str());
+        const std::int32_t status = platform::SignatureCheck::validateXmlFile(wideFromLocal(checked).c_str());
         if (status != 0) {
             UPDATE_LOG("Validate xml failed, status=" + std::to_string(status));
             close(fd);

@@ -6,7 +6,7 @@
 #include "updater/UpdateMessages.h"
 #include "updater/UpdateProtocol.h"
 
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 #include "platform/Process.h"
 
 #include <limits>
@@ -87,7 +87,7 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
     for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
         downloadOnce(url, file, failed, hooks.transfer);
         std::int32_t status = kNotOpened;
-        const int fd = core::openIfSigned(core::SignatureCheck::instance(), file, &status);
+        const int fd = platform::openIfSigned(platform::SignatureCheck::instance(), file, &status);
         if (fd < 0) {
             if (status != kNotOpened) UPDATE_LOG("Validate exe failed, status=" + std::to_string(status));
             continue;
@@ -113,7 +113,7 @@ wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {
     if (state.nIsUpdate != 0) return kReadyRefused;
     // Checked once more and started from the same descriptor: a package replaced after this
     // check is never the one that runs.
-    const int fd = core::openIfSigned(core::SignatureCheck::instance(), now.packageFile);
+    const int fd = platform::openIfSigned(platform::SignatureCheck::instance(), now.packageFile);
     if (fd < 0) return kReadyPackageInvalid;
     if (hooks.packageStartPause.count() > 0) {
         UPDATE_LOG("package start paused");

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <unistd.h>
 
 #include "platform/Process.h"
+#include "platform/SingleInstance.h"
+#include "platform/WindowMessages.h"
 
 namespace processcontrol {
 namespace {
@@ -32,19 +35,22 @@ void startDetached(const QString& program, const QStringList& arguments) {
 
 }  // namespace
 
-void exitProcess(int code) {
+void exitProcess(int code, ProcessEnd how) {
     if (exitRecorder()) {
-        exitRecorder()(code);
+        exitRecorder()(code, how);
         return;
     }
+    if (how == ProcessEnd::AfterShutdown) std::exit(code);
     std::cout.flush();
     std::fflush(stdout);
     _exit(code);
 }
 
-void restartProgram() {
+void restartProgram(ProcessEnd how) {
+    platform::releaseInstanceLock();
+    platform::winmsg::leave();
     startDetached(QCoreApplication::applicationFilePath(), {});
-    exitProcess(0);
+    exitProcess(0, how);
 }
 
 void setExitForTesting(ExitRecorder recorder) { exitRecorder() = std::move(recorder); }

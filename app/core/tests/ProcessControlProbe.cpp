@@ -1,40 +1,67 @@
 // A small program for the process-control tests:
-//   probe exit <code>   writes a text without a line end, then ends through exitProcess(code)
-//   probe restart       writes a text, then restartProgram()
-//   probe               (the restarted instance) writes its argument count into
-//                       the file named by PROBE_MARKER and ends
+//   probe exit <code>         writes a text without a line end, then ends through exitProcess(code)
+//   probe exit-after <code>   the same, ending as after the shutdown sequence
+//   probe restart [after]     holds the single-instance lock and a window titled "probe" on the
+//                             window-message layer, writes a text, then restartProgram(); with
+//                             "after" it ends only once the new instance has left its mark
+//   probe                     (the restarted instance) writes into the file named by PROBE_MARKER
+//                             its argument count, whether it took the single-instance lock and
+//                             whether a window titled "probe" is on the layer, then ends
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 #include "core/ProcessControl.h"
+#include "platform/SingleInstance.h"
+#include "platform/WindowMessages.h"
 
 namespace {
 
+// Set by a restart that ends as after the shutdown sequence: this process then lives on until the
+// new instance has left its mark, so the new one meets it still running.
+const char* gAwaitedMark = nullptr;
+
 // Would write a line at normal process end (static destructors).
 struct AtNormalEnd {
-    ~AtNormalEnd() { std::printf("static destructors ran\n"); }
+    ~AtNormalEnd() {
+        for (int i = 0; gAwaitedMark && i < 200 && !std::ifstream(gAwaitedMark); ++i) usleep(50000);
+        std::printf("static destructors ran\n");
+    }
 } atNormalEnd;
+
+constexpr char kLockName[] = "TorvexSenzo";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    using processcontrol::ProcessEnd;
     if (argc == 1) {
         const char* marker = std::getenv("PROBE_MARKER");
         if (!marker) return 2;
+        const bool locked = platform::acquireInstanceLock(kLockName) == platform::InstanceLock::Acquired;
+        const bool oldWindow = platform::winmsg::findWindow(std::nullopt, std::string("probe")) != 0;
         const std::string temporary = std::string(marker) + ".part";
-        std::ofstream(temporary) << argc << '\n';
+        std::ofstream(temporary) << argc << (locked ? " locked" : " refused") << (oldWindow ? " window" : " nowindow") << '\n';
         std::rename(temporary.c_str(), marker);
         return 0;
     }
     const std::string mode = argv[1];
+    const ProcessEnd how = mode == "exit-after" || (argc == 3 && std::string(argv[2]) == "after")
+                               ? ProcessEnd::AfterShutdown
+                               : ProcessEnd::Immediate;
+    if (mode == "restart") {
+        if (platform::acquireInstanceLock(kLockName) != platform::InstanceLock::Acquired) return 4;
+        if (!platform::winmsg::createWindow("", "probe", [](const platform::winmsg::Message&) { return 0; })) return 5;
+        if (how == ProcessEnd::AfterShutdown) gAwaitedMark = std::getenv("PROBE_MARKER");
+    }
     std::cout << "buffered by iostream, ";
     std::printf("buffered by stdio");
-    if (mode == "exit" && argc == 3) processcontrol::exitProcess(std::atoi(argv[2]));
-    if (mode == "restart") processcontrol::restartProgram();
+    if ((mode == "exit" || mode == "exit-after") && argc == 3) processcontrol::exitProcess(std::atoi(argv[2]), how);
+    if (mode == "restart") processcontrol::restartProgram(how);
     return 3;
 }

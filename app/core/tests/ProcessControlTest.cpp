@@ -38,39 +38,55 @@ ProbeRun runProbe(const platform::Argv& arguments) {
     return run;
 }
 
-TEST(ProcessControl, ExitEndsAtOnceWithTheCodeAfterFlushingStandardOutput) {
-    const ProbeRun run = runProbe({"exit", "7"});
-    EXPECT_EQ(run.exitCode, 7);
-    EXPECT_EQ(run.output, "buffered by iostream, buffered by stdio");  // and no static destructor
+TEST(ProcessControl, ExitEndsAtOnceOrAsExitDoesWithTheCodeAfterFlushingStandardOutput) {
+    const ProbeRun immediate = runProbe({"exit", "7"});
+    EXPECT_EQ(immediate.exitCode, 7);
+    EXPECT_EQ(immediate.output, "buffered by iostream, buffered by stdio");  // and no static destructor
+    const ProbeRun afterShutdown = runProbe({"exit-after", "5"});
+    EXPECT_EQ(afterShutdown.exitCode, 5);
+    EXPECT_EQ(afterShutdown.output, "buffered by iostream, buffered by stdiostatic destructors ran\n");
 }
 
-TEST(ProcessControl, RestartStartsTheProgramAgainWithoutArgumentsAndEndsWithZero) {
-    const fs::path marker = senzo::testing::makeTempDir("restart") / "restarted.txt";
-    setenv("PROBE_MARKER", marker.c_str(), 1);
-    const ProbeRun run = runProbe({"restart"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, "buffered by iostream, buffered by stdio");
+// The restarted instance's mark: argument count, the single-instance lock, the old window.
+std::string restartedMark(const fs::path& marker) {
     // The new instance runs on its own; give it time to start.
     for (int i = 0; i < 200 && !fs::exists(marker); ++i) std::this_thread::sleep_for(50ms);
-    std::ifstream in(marker);
-    int argc = 0;
-    ASSERT_TRUE(in >> argc) << "the restarted instance left no mark";
-    EXPECT_EQ(argc, 1);
+    std::string mark;
+    std::getline(std::ifstream(marker), mark);
+    return mark;
+}
+
+TEST(ProcessControl, RestartFreesTheLockAndTheLayerThenStartsTheProgramWithoutArgumentsAndEndsWithZero) {
+    for (const char* how : {"", "after"}) {
+        SCOPED_TRACE(how);
+        const fs::path marker = senzo::testing::makeTempDir("restart") / "restarted.txt";
+        setenv("PROBE_MARKER", marker.c_str(), 1);
+        const ProbeRun run = runProbe(*how ? platform::Argv{"restart", how} : platform::Argv{"restart"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, std::string("buffered by iostream, buffered by stdio") +
+                                  (*how ? "static destructors ran\n" : ""));
+        EXPECT_EQ(restartedMark(marker), "1 locked nowindow");
+    }
 }
 
 TEST(ProcessControl, RecordersTakeThePlaceOfTheEndAndTheStart) {
+    using processcontrol::ProcessEnd;
     std::vector<std::string> calls;
-    processcontrol::setExitForTesting([&](int code) { calls.push_back("exit " + std::to_string(code)); });
+    processcontrol::setExitForTesting([&](int code, ProcessEnd how) {
+        calls.push_back("exit " + std::to_string(code) + (how == ProcessEnd::AfterShutdown ? " after shutdown" : ""));
+    });
     processcontrol::setDetachedStartForTesting([&](const QString& program, const QStringList& arguments) {
         calls.push_back("start " + program.toStdString() + " [" + arguments.join(' ').toStdString() + "]");
     });
     processcontrol::exitProcess(3);
     processcontrol::restartProgram();
+    processcontrol::exitProcess(0, ProcessEnd::AfterShutdown);
+    processcontrol::restartProgram(ProcessEnd::AfterShutdown);
     processcontrol::setExitForTesting(nullptr);
     processcontrol::setDetachedStartForTesting(nullptr);
-    EXPECT_EQ(calls, std::vector<std::string>({"exit 3",
-                                               "start " + QCoreApplication::applicationFilePath().toStdString() + " []",
-                                               "exit 0"}));
+    const std::string start = "start " + QCoreApplication::applicationFilePath().toStdString() + " []";
+    EXPECT_EQ(calls, std::vector<std::string>({"exit 3", start, "exit 0", "exit 0 after shutdown", start,
+                                               "exit 0 after shutdown"}));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void LiveGuidesTest::SetUp() {
     gPostureGuideDistance = 40;
     studentModelNum = 0;
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::studentModelNum);
-    processcontrol::setExitForTesting([this](int code) {
+    processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd) {
         mark("exit " + std::to_string(code));
         exitCodes.push_back(code);
     });

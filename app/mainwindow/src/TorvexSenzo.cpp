@@ -39,12 +39,12 @@
 #include "mainwindow/RegMonitorClass.h"
 #include "mainwindow/ReminderSinkAdapter.h"
 #include "mainwindow/ScreenManager.h"
+#include "mainwindow/SystemNotifications.h"
 #include "mainwindow/SystemWiring.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TrayWgt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Displays.h"
-#include "platform/SessionPower.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
@@ -52,6 +52,7 @@
 #include "settings/StartPageWgt.h"
 #include "settings/UserSettingWgt.h"
 #include "ui_TorvexSenzo.h"
+#include "update/VersionManager.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DataStatisticsWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
@@ -166,11 +167,12 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
         tab->setMinimumWidth(tabMinimumWidth);
     initMembers();
     initWindowStyle();
-    // Screen connections for the restart after a DPI change: added with the exit path.
+    connectScreens();
     createObjects();
     m_modelInit->start(QThread::InheritPriority);
     loadTodayRecord();
     setupPages();
+    connectPrimaryScreen();
     const bool everLaunched = readSettings();
     ui->pageRealTimeStatus->slotChangMode();
     m_mayRunCommand = true;
@@ -192,12 +194,10 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     createScreenManager();
     m_dayRecords->readTodaySlots();
     checkEveningReport();
-    // The update check comes with the exit path.
+    onCheckUpdate();
     m_workTime->start();
     m_companion->initAtStartup(m_mayRunCommand);
-    // The window on the message bus, where the companion and a second start find it; the session,
-    // power and display rows come with the exit path.
-    m_messages = std::make_unique<MainWindowMessages>(m_companion.get());
+    registerNotifications();
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
     gMainWindowAllowed = true;
     if (!showWindow && canAutoRunHintShow) {
@@ -215,50 +215,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
         watchDeviceMode();
 }
 
-TorvexSenzo::~TorvexSenzo()
-{
-    // The device-mode thread is joined before what its handler acts on goes; the message window
-    // before the channel it hands messages to.
-    m_regMonitor.reset();
-    m_deviceMode.reset();
-    m_swivox.reset();
-    m_messages.reset();
-    m_screens.reset();
-    m_power.reset();
-    // What the window owns, in the order the exit path deletes it; the reminder windows go right
-    // after the last watcher that uses them.
-    m_workTime.reset();
-    m_dayRecords.reset();
-    m_dayStats.reset();
-    m_pageGroup.reset();
-    m_recordStore.reset();
-    m_trayIcon.reset();
-    m_time.reset();
-    m_distance.reset();
-    m_posture.reset();
-    m_attention.reset();
-    m_light.reset();
-    m_sinks.reset();
-    m_router.reset();
-    m_mover.reset();
-    if (m_modelInit) {
-        m_modelInit->wait();
-        m_modelInit.reset();
-    }
-    m_trayPanel.reset();
-    m_runningNotice.reset();
-    m_cameraFailed.reset();
-    m_distanceStats.reset();
-    m_postureStats.reset();
-    m_fatigueMonitor.reset();
-    m_attentionMonitor.reset();
-    delete m_userSetting;
-    m_feedback.reset();
-    m_reports.reset();
-    m_studentGuide.reset();
-    m_adultGuide.reset();
-    m_companion.reset();
-}
+TorvexSenzo::~TorvexSenzo() { shutdown(); }
 
 void TorvexSenzo::initMembers()
 {
@@ -432,8 +389,6 @@ void TorvexSenzo::checkPower()
         m_power = std::make_unique<PowerProcessor>();
         connectPowerProcessor(*m_power, *ui->pageSettings, *m_companion);
         connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
-        connect(&platform::sessionPower(), &platform::SessionPower::powerStatusChanged, this,
-                &TorvexSenzo::checkPower);
     }
     m_power->checkPowerStatus();
 }
@@ -880,12 +835,3 @@ void TorvexSenzo::onPostureGuidePageFinished()
 
 void TorvexSenzo::onNewGuidePageFinished() { m_tourFinished.set(); }
 
-// Until the full exit path exists: the camera closed, the records and settings written, the event
-// loop ended.
-void TorvexSenzo::onExitAppAction()
-{
-    onSigCloseCamera();
-    WriteRecordFile();
-    WriteSettings();
-    QCoreApplication::quit();
-}

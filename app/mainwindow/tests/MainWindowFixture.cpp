@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "core/Telemetry.h"
 #include "core/CameraState.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
@@ -71,6 +73,11 @@ void MainWindowFixture::SetUp()
     };
     TorvexSenzo::setCriticalMessageBoxForTesting([](QWidget*, const QString&, const QString&) { ++criticalBoxes; });
     TorvexSenzo::setPauseForTesting([this](int ms) { pauses.push_back(ms); });
+    // A test process must never end inside a test: the exit path and the restart only record.
+    processcontrol::setExitForTesting([](int code, processcontrol::ProcessEnd) {
+        ADD_FAILURE() << "the process would end with " << code;
+    });
+    processcontrol::setDetachedStartForTesting([](const QString&, const QStringList&) {});
 }
 
 void MainWindowFixture::TearDown()
@@ -78,12 +85,16 @@ void MainWindowFixture::TearDown()
     gCameraManager.closeCamera();
     TorvexSenzo::setPauseForTesting(nullptr);
     TorvexSenzo::setCriticalMessageBoxForTesting(nullptr);
+    processcontrol::setExitForTesting(nullptr);
+    processcontrol::setDetachedStartForTesting(nullptr);
     inferenceApi() = savedApi;
     MainWindowTest::TearDown();
 }
 
 std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow)
 {
+    // Each window starts as a program does: the shutdown of an earlier one finished telemetry.
+    Telemetry::instance()->init();
     auto window = std::make_unique<TorvexSenzo>(nullptr, showWindow, nullptr, clock, clock);
     if (showWindow)
         window->show();

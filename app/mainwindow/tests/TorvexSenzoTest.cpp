@@ -421,17 +421,6 @@ TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
     EXPECT_NE(gCameraManager.capturer(), nullptr);
 }
 
-TEST_F(Window, TheStandInExitWritesTheRecordsAndSettingsAndEndsTheLoop)
-{
-    auto w = makeWindow();
-    studentModelNum = 3;
-    QTimer::singleShot(0, w.get(), &TorvexSenzo::onExitAppAction);
-    QApplication::exec();
-    EXPECT_TRUE(QFile::exists(dataPath() + "/record.json"));
-    EXPECT_TRUE(QFile::exists(dataPath() + "/Todayrecord.json"));
-    EXPECT_EQ(storedValue(SettingKeys::studentModelNum).toInt(), 3);
-}
-
 TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp)
 {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(19, 0));

@@ -35,6 +35,11 @@ struct SteppedClock : ProgramClock, LocalTimeSource {
     }
 };
 
+// The start page ends at once: an end as after the shutdown sequence would show in the record.
+std::string endKind(processcontrol::ProcessEnd how) {
+    return how == processcontrol::ProcessEnd::AfterShutdown ? " after shutdown" : "";
+}
+
 class StartPage : public SettingsTest {
 protected:
     void SetUp() override {
@@ -45,7 +50,9 @@ protected:
         gWindowPos = QPoint(100, 80);
         screen.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 40, 1920, 1040)}};
         platform::setDisplaysForTesting(&screen);
-        processcontrol::setExitForTesting([this](int code) { ended.push_back("exit " + std::to_string(code)); });
+        processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd how) {
+            ended.push_back("exit " + std::to_string(code) + endKind(how));
+        });
         processcontrol::setDetachedStartForTesting([this](const QString& program, const QStringList& arguments) {
             ended.push_back("start " + program.toStdString() + " [" + arguments.join(' ').toStdString() + "]");
         });
@@ -195,9 +202,9 @@ TEST_F(StartPage, ClosingReportsTheOpenTimeAndEndsTheFirstRun) {
         page.setFirstRunMode(r.firstRun);
         page.showPage();
         clock.advanceSeconds(42);
-        processcontrol::setExitForTesting([this](int code) {
+        processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd how) {
             EXPECT_EQ(recordedEvents().size(), 1u) << "the open time is reported first";
-            ended.push_back("exit " + std::to_string(code));
+            ended.push_back("exit " + std::to_string(code) + endKind(how));
         });
         r.close(page);
         EXPECT_EQ(recordedEvents(), std::vector<std::string>({"ComboBox/Changed StartPageTime=42"}));

@@ -1,7 +1,7 @@
 #include "update/StartUpdateExeThread.h"
 
 #include "core/MachineModel.h"
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 
 #include <thread>
 
@@ -29,7 +29,7 @@ void StartUpdateExeThread::run() {
     platform::StartOptions options;
     options.captureOutput = true;
     // Checked and started through one descriptor: the updater that passed is the one that runs.
-    auto updater = core::startIfSigned(argv[0], argv, options);
+    auto updater = platform::startIfSigned(argv[0], argv, options);
     if (!updater) {
         emit UpdateExeLauchedSucceed(false);
         return;

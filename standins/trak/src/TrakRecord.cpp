@@ -108,14 +108,32 @@ std::vector<Line> readLines(const std::string& path) {
 }
 }  // namespace
 
+namespace {
+RecordedEvent eventOf(Line& line) {
+    return {line.fields["category"], line.fields["action"], std::move(line.pairs), line.fields["version"],
+            line.fields["time"]};
+}
+}  // namespace
+
 std::vector<RecordedEvent> readRecordedEvents(const std::string& path) {
     std::vector<RecordedEvent> events;
     for (Line& line : readLines(path)) {
         if (line.fields.count("call")) continue;
-        events.push_back({line.fields["category"], line.fields["action"], std::move(line.pairs),
-                          line.fields["version"], line.fields["time"]});
+        events.push_back(eventOf(line));
     }
     return events;
+}
+
+std::vector<RecordedCall> readRecordedCalls(const std::string& path) {
+    std::vector<RecordedCall> calls;
+    for (Line& line : readLines(path)) {
+        if (line.fields.count("call")) {
+            calls.push_back({line.fields["call"], {}});
+        } else {
+            calls.push_back({"event", eventOf(line)});
+        }
+    }
+    return calls;
 }
 
 std::vector<RecordedInitialize> readRecordedInitializations(const std::string& path) {

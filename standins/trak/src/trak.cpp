@@ -137,8 +137,10 @@ void trackEventWithCallback(const char16_t* category, const char16_t* action, in
     if (callback) callback(code);
 }
 
-void finish(bool) {
+// Recorded whether or not the library was ready: the caller's shutdown order is what tests read.
+void finish(bool flush) {
     std::lock_guard<std::mutex> lock(gMutex);
     gReady = false;
+    appendRecord("{\"call\":\"finish\",\"flush\":" + jsonString(flush ? "true" : "false") + "}\n");
 }
 }

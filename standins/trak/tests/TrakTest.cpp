@@ -64,6 +64,26 @@ TEST(TrakStandIn, FailSwitchAndTrackingBeforeInitializeRecordNothing) {
     EXPECT_TRUE(trak::readRecordedEvents().empty());
 }
 
+TEST(TrakStandIn, RecordsFinishInItsPlaceAndAcceptsNoEventAfterIt) {
+    ASSERT_EQ(init(u"2.0.74"), 0);
+    trackEventWithCallback(u"AppQuit", u"AppQuit", 0, 1, 0, nullptr, nullptr);
+    finish(true);
+    gLastCode = 0;
+    trackEventWithCallback(u"Late", u"Late", 0, 1, 0, nullptr, &remember);
+    EXPECT_NE(gLastCode, 0);
+    finish(false);  // a second finish, after the library stopped, is still a call made
+
+    const auto calls = trak::readRecordedCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].call, "initialize");
+    EXPECT_EQ(calls[1].call, "event");
+    EXPECT_EQ(calls[1].event.category, "AppQuit");
+    EXPECT_EQ(calls[2].call, "finish");
+    EXPECT_EQ(calls[3].call, "finish");
+    EXPECT_EQ(trak::readRecordedEvents().size(), 1u);
+    EXPECT_TRUE(trak::readRecordedInitializations().size() == 1u);
+}
+
 TEST(TrakStandIn, RecordFileCanBeRedirected) {
     auto file = senzo::testing::makeTempDir() / "ev.jsonl";
     setenv("TRAK_RECORD_FILE", file.c_str(), 1);

@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <vector>
 #include <sys/types.h>
+#include <thread>
 
 namespace senzo::testing {
 
@@ -13,5 +16,20 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
 
 // The exit code in such a status; -1 when there is none or the child did not exit normally.
 int exitCodeOf(const std::optional<int>& status);
+
+// The running processes whose parent is `parent` and that were started as `name` (the file name
+// of argv[0]: a program started from a descriptor has that number as its comm).
+std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
+
+// True once `done()` holds, asked every 50 ms; false when the deadline passed first.
+template <typename Predicate>
+bool within(std::chrono::milliseconds deadline, Predicate done) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 }  // namespace senzo::testing

@@ -1,6 +1,7 @@
 #pragma once
-// Ending and restarting the program from inside a window, where no shutdown sequence runs (the
-// first-run windows, the restart after a DPI change). GUI thread.
+// Ending and restarting the program from inside a window: at once where no shutdown sequence runs
+// (the first-run windows, the start page's restart after a DPI change), or as exit() does after the
+// main window's shutdown sequence. GUI thread.
 //
 // Tests install recorders in place of the process end and of the start of the new instance; the
 // calls then return, so callers must not rely on them never returning.
@@ -11,16 +12,25 @@
 
 namespace processcontrol {
 
-// Ends the process at once with the exit code: no shutdown sequence, no static destructors and no
-// stack unwinding, since other threads (the capture thread during the first-run guides) may still
-// use what those would destroy. Standard output is flushed first.
-void exitProcess(int code);
+enum class ProcessEnd {
+    // No static destructors and no stack unwinding, since other threads (the capture thread during
+    // the first-run guides) may still use what those would destroy. Standard output is flushed.
+    Immediate,
+    // As exit() does: static destructors run, the stack is not unwound. For the end after the
+    // shutdown sequence, which has stopped every thread of the program.
+    AfterShutdown,
+};
 
-// Starts the program's own executable detached, with no arguments, then exitProcess(0). The new
-// instance outlives this one; whether it could be started is not checked.
-void restartProgram();
+// Ends the process with the exit code.
+void exitProcess(int code, ProcessEnd how = ProcessEnd::Immediate);
 
-using ExitRecorder = std::function<void(int code)>;
+// Releases the single-instance lock and leaves the window-message layer, so that the new instance
+// passes its single-instance test and finds no window of this one; then starts the program's own
+// executable detached, with no arguments, and ends with exitProcess(0, how). The new instance
+// outlives this one; whether it could be started is not checked.
+void restartProgram(ProcessEnd how = ProcessEnd::Immediate);
+
+using ExitRecorder = std::function<void(int code, ProcessEnd how)>;
 using StartRecorder = std::function<void(const QString& program, const QStringList& arguments)>;
 
 // While set, these take the place of the process end and of the detached start; an empty function

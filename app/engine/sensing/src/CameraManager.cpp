@@ -33,6 +33,10 @@ void CameraManager::setConsentPrompt(ConsentPrompt* prompt) { consentPrompt_ = p
 void CameraManager::onSigOpenCamera() {
     if (gSessionLocked) return;
     cameraEnabled = true;
+    startCapture();
+}
+
+void CameraManager::startCapture() {
     gCaptureStopRequested = false;
     if (!capturer_) {
         capturer_ = new ImageCapturer(nullptr, environment_);

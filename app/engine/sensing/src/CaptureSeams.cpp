@@ -1,6 +1,6 @@
 #include "engine/CaptureSeams.h"
 
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 #include "platform/Process.h"
 
 #include <chrono>
@@ -39,9 +39,9 @@ bool SignedFrameService::launch() {
     if (child_) child_->terminate();
     child_.reset();
     // One descriptor is checked and started, so a file swapped after the check never runs.
-    const int fd = core::openTrustedFile(programPath_);
+    const int fd = platform::openTrustedFile(programPath_);
     if (fd < 0) return false;
-    if (core::SignatureCheck::validateAssembly(core::descriptorPath(fd).c_str()) != 0) {
+    if (platform::SignatureCheck::validateAssembly(platform::descriptorPath(fd).c_str()) != 0) {
         close(fd);
         return false;
     }

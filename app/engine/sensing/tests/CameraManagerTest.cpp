@@ -111,6 +111,17 @@ TEST_F(Manager, OpenWhileTheSessionIsLockedDoesNothing) {
     gSessionLocked = false;
 }
 
+TEST_F(Manager, StartCaptureRunsWhileLockedAndLeavesTheConsentAlone) {
+    gSessionLocked = true;
+    gCaptureStopRequested = true;
+    manager.startCapture();
+    ASSERT_NE(manager.capturer(), nullptr);
+    EXPECT_TRUE(manager.capturer()->isRunning());
+    EXPECT_FALSE(gCaptureStopRequested.load());
+    EXPECT_FALSE(cameraEnabled);
+    gSessionLocked = false;
+}
+
 TEST_F(Manager, WithoutAPromptThereIsNoConsent) {
     manager.setConsentPrompt(nullptr);
     EXPECT_FALSE(manager.requestCameraPermission());

@@ -37,6 +37,10 @@ class PowerProcessor;
 class PostureGradeStats;
 class PostureSenzo;
 class QButtonGroup;
+class NotificationParts;
+class QScreen;
+class SessionSubscriptions;
+class SystemNotifications;
 class RegMonitorClass;
 class ReminderSinkAdapter;
 class RunningMessageBox;
@@ -48,6 +52,7 @@ class TimeSenzo;
 class TindrellCommunicator;
 class TrayWgt;
 class UserSettingWgt;
+class VersionManager;
 class WidgetMoveEventProcessor;
 class WorkTimeManager;
 namespace Ui {
@@ -104,6 +109,10 @@ public:
     void checkEveningReport();
     void checkMorningReport();
     bool readSettings();
+    // The one shutdown sequence (the exit path, the restart, the destructor); runs once.
+    void shutdown();
+    SystemNotifications* notifications() const { return m_notifications.get(); }
+    VersionManager* versionManager() const { return m_versionManager.get(); }
     // Creates the power processor on first use, then asks for the AC line status; again at every
     // change of it.
     void checkPower();
@@ -158,7 +167,14 @@ public slots:
     // window or starting the day-report clock.
     void onPostureGuideClosed();
 
+    // The exit path: hides the window and the tray icon, runs the shutdown, ends the process
+    // with code 0.
     void onExitAppAction();
+    // Any screen's logical DPI changed: the shutdown, then the program starts anew.
+    void onLogicalDPIChanged(double dpi);
+    void onScreenAdded(QScreen* screen);
+    // A later launch asks the updater whether a new version exists.
+    void onCheckUpdate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -229,4 +245,16 @@ private:
     bool m_deferredStartNotice = false;
     bool m_mayRunCommand = true;  // handed to the companion channel at start-up
     double m_startDpi = 0.0;
+    QScreen* m_startScreen = nullptr;
+
+    // The system's side: the rows for its messages, the session subscriptions, the update check.
+    class SystemParts;
+    void connectScreens();
+    void connectPrimaryScreen();
+    void registerNotifications();
+    std::unique_ptr<NotificationParts> m_systemParts;
+    std::unique_ptr<SystemNotifications> m_notifications;
+    std::unique_ptr<SessionSubscriptions> m_subscriptions;
+    std::unique_ptr<VersionManager> m_versionManager;
+    bool m_shutDown = false;
 };

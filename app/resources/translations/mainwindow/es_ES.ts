@@ -118,7 +118,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>提醒偏好</source>
-        <translation>Recordatorios</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>满意度调查</source>

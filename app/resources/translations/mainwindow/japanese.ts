@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>ポップアップと音声案内を一時的に止めます。
+        <translation>ポップアップと音声を一時停止します。
 健康データの記録は続きます。</translation>
     </message>
     <message>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>El PC se bloqueará</translation>
+        <translation>Se bloqueará</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>El PC se bloqueará</translation>
+        <translation>Se bloqueará</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>PC가 자동으로 잠깁니다</translation>
+        <translation>자동 잠금</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>PC가 자동으로 잠깁니다</translation>
+        <translation>자동 잠금</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@ public:
     bool requestCameraPermission();
     // Stops the capture thread and waits for it.
     void closeCamera();
+    // The open's start: clears the stop request and starts the capture thread when it is not
+    // running, whatever the lock state and without touching cameraEnabled (the reopen after an
+    // unlock, while gSessionLocked is still set).
+    void startCapture();
 
     ImageCapturer* capturer() const { return capturer_; }
 

@@ -1,4 +1,4 @@
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 
 #include "platform/ProjectKey.h"
 #include "senzo/PinnedDigests.h"
@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 namespace trust = platform::trust;
-using core::SignatureBinding;
+using platform::SignatureBinding;
 using senzo::testing::distDir;
 using senzo::testing::makeTempDir;
 using senzo::testing::readFile;
@@ -33,7 +33,7 @@ std::u16string wide(const fs::path& p) {
 
 std::string digestOfFile(const fs::path& p, const trust::PublicKey& key) {
     int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    std::string d = core::fileImageHash(fd, key);
+    std::string d = platform::fileImageHash(fd, key);
     if (fd >= 0) close(fd);
     return d;
 }
@@ -87,7 +87,7 @@ TEST(SignatureCheck, PinnedDigestsAreThoseOfTheShippedFiles) {
     EXPECT_EQ(digestOfFile(distDir() / "libSigwarden.so", key), senzo::build::kPinnedSigwardenDigest);
     EXPECT_EQ(digestOfFile(distDir() / "libQrm.so", key), senzo::build::kPinnedQrmDigest);
     EXPECT_EQ(std::string(senzo::build::kPinnedSigwardenDigest).size(), 64u);
-    EXPECT_EQ(core::SignatureCheck::pinnedConfig().folder, platform::executableFolder());
+    EXPECT_EQ(platform::SignatureCheck::pinnedConfig().folder, platform::executableFolder());
 }
 
 TEST(SignatureCheck, LoadsVerifiedLibraryAndPassesAnswersThrough) {
@@ -199,11 +199,11 @@ TEST(SignatureCheck, UnloadClearsTheEntryPoints) {
 TEST(SignatureCheck, ProcessInstanceUsesTheExecutableFolder) {
     // The test program's folder holds no validation library: every answer is "not loaded".
     ASSERT_FALSE(fs::exists(fs::path(platform::executableFolder()) / "libSigwarden.so"));
-    EXPECT_EQ(core::SignatureCheck::validateAssembly(wide(kSignedHost).c_str()), 6);
-    EXPECT_EQ(core::SignatureCheck::validateCertFile(u"x"), 5);
-    EXPECT_EQ(core::SignatureCheck::validateXmlFile(u"x"), 19);
-    EXPECT_EQ(core::SignatureCheck::validateXmlString(u"x"), 19);
-    EXPECT_FALSE(core::SignatureCheck::ensureLoaded());
+    EXPECT_EQ(platform::SignatureCheck::validateAssembly(wide(kSignedHost).c_str()), 6);
+    EXPECT_EQ(platform::SignatureCheck::validateCertFile(u"x"), 5);
+    EXPECT_EQ(platform::SignatureCheck::validateXmlFile(u"x"), 19);
+    EXPECT_EQ(platform::SignatureCheck::validateXmlString(u"x"), 19);
+    EXPECT_FALSE(platform::SignatureCheck::ensureLoaded());
 }
 
 TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
@@ -214,7 +214,7 @@ TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
 
     platform::StartOptions capture;
     capture.captureOutput = true;
-    auto child = core::startIfSigned(binding, kSignedHost.string(), {"host", mark.string()}, capture);
+    auto child = platform::startIfSigned(binding, kSignedHost.string(), {"host", mark.string()}, capture);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->readFirstLine(std::chrono::seconds(10)).value_or(""), "host started");
     EXPECT_TRUE(child->waitFor(std::chrono::seconds(10)));
@@ -227,7 +227,7 @@ TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
     flipByte(flipped, fs::file_size(flipped) / 3);
     const fs::path notSigned = UNSIGNED_HOST;
     for (const fs::path& bad : {flipped, notSigned, dir / "missing"}) {
-        EXPECT_EQ(core::startIfSigned(binding, bad.string(), {"host", mark.string()}), nullptr) << bad;
+        EXPECT_EQ(platform::startIfSigned(binding, bad.string(), {"host", mark.string()}), nullptr) << bad;
         EXPECT_FALSE(fs::exists(mark)) << bad;
     }
     // A signed program that others could change: in a folder open to the group, writable by
@@ -240,10 +240,10 @@ TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
     fs::permissions(closed / "host", fs::perms::others_write, fs::perm_options::add);
     fs::create_symlink(kSignedHost, dir / "link");
     for (const fs::path& bad : {shared / "host", closed / "host", dir / "link"}) {
-        EXPECT_EQ(core::startIfSigned(binding, bad.string(), {"host", mark.string()}), nullptr) << bad;
+        EXPECT_EQ(platform::startIfSigned(binding, bad.string(), {"host", mark.string()}), nullptr) << bad;
         EXPECT_FALSE(fs::exists(mark)) << bad;
     }
     // Without the validation library nothing starts either.
-    EXPECT_EQ(core::startIfSigned(kSignedHost.string(), {"host", mark.string()}), nullptr);
+    EXPECT_EQ(platform::startIfSigned(kSignedHost.string(), {"host", mark.string()}), nullptr);
     EXPECT_FALSE(fs::exists(mark));
 }

@@ -1,13 +1,13 @@
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 
 #include "platform/ProjectKey.h"
 #include "senzo/PinnedDigests.h"
 
-namespace core {
+namespace platform {
 
 SignatureBinding::Config SignatureCheck::pinnedConfig() {
     return {platform::executableFolder(), senzo::build::kPinnedSigwardenDigest,
             senzo::build::kPinnedQrmDigest, platform::trust::projectPublicKey()};
 }
 
-}  // namespace core
+}  // namespace platform

@@ -15,7 +15,7 @@
 #include <mutex>
 #include <string>
 
-namespace core {
+namespace platform {
 
 class __attribute__((visibility("hidden"))) SignatureBinding {
 public:
@@ -110,4 +110,4 @@ __attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> st
 __attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> startIfSigned(
     const std::string& path, const platform::Argv& argv, platform::StartOptions options = {});
 
-}  // namespace core
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "core/SignatureCheck.h"
+#include "platform/SignatureCheck.h"
 
 #include <cstdio>
 #include <dlfcn.h>
 #include <unistd.h>
 
-namespace core {
+namespace platform {
 namespace {
 
 constexpr char kLibraryFile[] = "libSigwarden.so";
@@ -176,4 +176,4 @@ std::unique_ptr<platform::ChildProcess> startIfSigned(const std::string& path,
     return startIfSigned(SignatureCheck::instance(), path, argv, options);
 }
 
-}  // namespace core
+}  // namespace platform

@@ -1,0 +1,174 @@
+// The exit path, the restart and the update check of the main window, with the process end and the
+// new instance's start recorded through their seams.
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "MainWindowFixture.h"
+#include "core/CameraState.h"
+#include "core/ProcessControl.h"
+#include "core/SettingKeys.h"
+#include "core/StartupValues.h"
+#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
+#include "engine/WorkTimeManager.h"
+#include "mainwindow/SystemNotifications.h"
+#include "mainwindow/TorvexSenzo.h"
+#include "mainwindow/TrayWgt.h"
+#include "trak/TrakRecord.h"
+
+namespace {
+
+using processcontrol::ProcessEnd;
+
+class WindowExit : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        processcontrol::setExitForTesting([this](int code, ProcessEnd how) {
+            ends.push_back({code, how});
+        });
+        processcontrol::setDetachedStartForTesting(
+            [this](const QString& program, const QStringList& arguments) { starts.push_back({program, arguments}); });
+    }
+
+    // The telemetry calls after the last initialize: "<category>/<first key>" or "finish".
+    static QStringList closingCalls() {
+        QStringList calls;
+        for (const trak::RecordedCall& call : trak::readRecordedCalls()) {
+            if (call.call == "initialize") calls.clear();
+            else if (call.call == "finish") calls << "finish";
+            else if (!call.event.pairs.empty())
+                calls << QString::fromStdString(call.event.category + "/" + call.event.pairs[0].first);
+        }
+        return calls.mid(std::max<int>(0, calls.size() - 3));
+    }
+
+    static void expectShutDown(TorvexSenzo& w) {
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.workTimeManager(), nullptr);
+        EXPECT_EQ(w.trayIcon(), nullptr);
+        EXPECT_EQ(w.trayPanel(), nullptr);
+        EXPECT_EQ(w.notifications(), nullptr);
+        EXPECT_EQ(w.messageWindow(), nullptr);
+        EXPECT_EQ(w.dayStats(), nullptr);
+        EXPECT_EQ(w.userSettingPage(), nullptr);
+        EXPECT_TRUE(gCaptureStopRequested.load());
+        EXPECT_FALSE(gCameraRunning.load());
+        EXPECT_EQ(closingCalls(), QStringList({"ComboBox/UsingTime", "AppQuit/AppClose", "finish"}));
+    }
+
+    std::vector<std::pair<int, ProcessEnd>> ends;
+    std::vector<std::pair<QString, QStringList>> starts;
+};
+
+TEST_F(WindowExit, TheTrayQuitRunsTheShutdownWritesEverythingAndEndsWithZero) {
+    auto w = makeWindow();
+    waitForModels();
+    const auto record = dataFolder / "record.json";
+    const auto today = dataFolder / "Todayrecord.json";
+    std::filesystem::remove(record);
+    std::filesystem::remove(today);
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::experienceImproveEnabled);
+
+    emit w->trayPanel()->sigExit();
+
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], std::make_pair(0, ProcessEnd::AfterShutdown));
+    expectShutDown(*w);
+    EXPECT_TRUE(std::filesystem::exists(record));
+    EXPECT_TRUE(std::filesystem::exists(today));
+    EXPECT_TRUE(storedValue(SettingKeys::experienceImproveEnabled).isValid()) << "the settings store was written";
+    EXPECT_TRUE(starts.empty());
+
+    w.reset();  // the destructor does not run the sequence again
+    EXPECT_EQ(closingCalls(), QStringList({"ComboBox/UsingTime", "AppQuit/AppClose", "finish"}));
+}
+
+TEST_F(WindowExit, TheSessionEndTakesTheSamePathOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(TorvexSenzo&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"the capture thread saw the session end", [](TorvexSenzo&) { emit gCameraManager.sigComputerShutDown2(); }},
+        {"the session layer's session end", [this](TorvexSenzo&) { emit power.sessionEnded(); }},
+        {"the end message twice", [this](TorvexSenzo&) {
+             emit power.sessionEnded();
+             emit power.sessionEnded();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ends.clear();
+        gCaptureStopRequested = false;
+        auto w = makeWindow();
+        c.end(*w);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].first, 0);
+        expectShutDown(*w);
+        int closes = 0;
+        for (const auto& event : trak::readRecordedEvents()) closes += event.category == "AppQuit";
+        EXPECT_EQ(closes, 1);
+        std::filesystem::remove(trak::recordFilePath());
+    }
+}
+
+TEST_F(WindowExit, AQuitWhileTheModelsLoadWaitsForTheirThread) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> loadReturned{false};
+    inferenceApi().createHeadPose = [&](const std::string&, const std::string&, std::int32_t* status, const char*,
+                                        const char*, const char*) {
+        released.wait();
+        *status = 0;
+        loadReturned = true;
+        static int handle = 0;
+        return reinterpret_cast<HeadPoseHandle>(&handle);
+    };
+    bool returnedAtExit = false;
+    processcontrol::setExitForTesting([&](int, ProcessEnd) { returnedAtExit = loadReturned; });
+
+    auto w = makeWindow();
+    // Let the loader go once the shutdown is deleting the window's objects (the ticker goes first).
+    std::atomic<bool> deleting{false};
+    QObject::connect(w->workTimeManager(), &QObject::destroyed, [&] { deleting = true; });
+    std::thread releaser([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!deleting && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        release.set_value();
+    });
+    w->onExitAppAction();
+    releaser.join();
+    EXPECT_TRUE(deleting.load());
+    EXPECT_TRUE(returnedAtExit) << "the model thread had ended before the process end";
+}
+
+TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewWithoutArguments) {
+    auto w = makeWindow();
+    ASSERT_FALSE(QGuiApplication::screens().isEmpty());
+    emit QGuiApplication::screens().first()->logicalDotsPerInchChanged(144.0);
+
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].first, QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(starts[0].second.isEmpty());
+    ASSERT_EQ(ends.size(), 1u) << "one restart, though the first screen is connected twice";
+    EXPECT_EQ(ends[0], std::make_pair(0, ProcessEnd::AfterShutdown));
+    expectShutDown(*w);
+}
+
+TEST_F(WindowExit, OnlyALaterLaunchChecksForAnUpdate) {
+    storeValue(SettingKeys::everLaunched, false);
+    auto first = makeWindow(false);
+    EXPECT_EQ(first->versionManager(), nullptr);
+    EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool()) << "stored at the end of construction";
+    first.reset();
+
+    auto later = makeWindow(false);
+    EXPECT_NE(later->versionManager(), nullptr);
+}
+
+}  // namespace

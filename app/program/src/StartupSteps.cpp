@@ -1,0 +1,203 @@
+#include "program/StartupSteps.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <cmath>
+#include <iostream>
+
+#include "core/AppFonts.h"
+#include "core/SettingKeys.h"
+#include "core/StartupValues.h"
+#include "platform/SingleInstance.h"
+#include "platform/WindowMessages.h"
+
+namespace startup {
+
+void registerShowWindowMessage() {
+    gShowWindowMessage = platform::winmsg::registerWindowMessage(kShowWindowMessageName);
+}
+
+// --- Scale factor ---------------------------------------------------------------------------
+
+double scaleFactorForDesktop(int width, int height) {
+    const int h = width - 600;
+    const int v = height - 200;
+    if (h < 1768) return 1.0;
+    if (h <= 2651) return v <= 1164 ? 1.0 : 2.0;
+    if (h <= 3535) return v <= 1746 ? 2.0 : 3.0;
+    return 3.0;
+}
+
+namespace {
+void applyScaleFactor(double factor) {
+    gScaleFactor = factor;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'f', 1));
+}
+}  // namespace
+
+void chooseScaleFactor() {
+    const auto desktop = readDesktopMetrics();
+    applyScaleFactor(desktop ? scaleFactorForDesktop(desktop->width, desktop->height) : 1.0);
+}
+
+double dpiScaleFactor() {
+    const auto desktop = readDesktopMetrics();
+    const double ratio = (desktop ? desktop->logicalDpiX : 96.0) / 96.0;
+    return ratio > 1.0 ? std::floor(ratio * 0.8 + 0.5) : ratio;
+}
+
+void chooseScaleFactorByWidth() {
+    const auto desktop = readDesktopMetrics();
+    const int width = desktop ? desktop->width : 0;
+    applyScaleFactor(width < 2000 ? 1.0 : width < 3000 ? 2.0 : 3.0);
+}
+
+// --- Data folder, language, region, look ------------------------------------------------------
+
+void setupDataDir() {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // A fresh home may lack the configuration folder itself, so the parents are made too.
+    if (!QDir(path).exists()) QDir().mkpath(path);
+    gDataDir = path.toUtf8().toStdString();
+}
+
+TranslationChoice chooseTranslation(const QStringList& uiLanguages) {
+    const QLocale locale(uiLanguages.isEmpty() ? QStringLiteral("C") : uiLanguages.first());
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        if (locale.country() == QLocale::China) return {QStringLiteral("/languages/zh_CN.qm"), 1};
+        return {QStringLiteral("/languages/zh_HK.qm"), 2};
+    case QLocale::Japanese: return {QStringLiteral("/languages/japanese.qm"), 3};
+    case QLocale::Korean: return {QStringLiteral("/languages/korean.qm"), 4};
+    case QLocale::Spanish: return {QStringLiteral("/languages/es_ES.qm"), 5};
+    default: return {QStringLiteral("/languages/en.qm"), 0};
+    }
+}
+
+bool installTranslation(QTranslator& translator, const QString& programDir) {
+    const TranslationChoice choice = chooseTranslation(QLocale::system().uiLanguages());
+    gLanguageIndex = choice.languageIndex;
+    const QString folder = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+    const bool loaded = translator.load(folder + choice.file);
+    QCoreApplication::installTranslator(&translator);
+    return loaded;
+}
+
+int regionFlagForCode(const QString& isoCode) { return isoCode == QLatin1String("HK") ? 1 : 5; }
+
+void readRegion() {
+    gRegionFlag = 5;
+    // "zh_HK": the territory follows the language.
+    const QString code = QLocale::system().name().section(QLatin1Char('_'), 1, 1);
+    if (code.isEmpty()) return;
+    gRegionFlag = regionFlagForCode(code);
+}
+
+void addApplicationFonts() {
+    for (const char* font : {":/TorvexSenzo/Resources/font/fangzheng.TTF", ":/TorvexSenzo/Resources/font/FZLTZCHJW.TTF",
+                             ":/TorvexSenzo/Resources/font/Gotham-Medium.otf",
+                             ":/TorvexSenzo/Resources/font/Gotham-Book.otf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    installFontSubstitutions();
+}
+
+QString buildAppStyleSheet() {
+    QString family;
+    switch (gLanguageIndex) {
+    case 1: family = QStringLiteral("FZLanTingHeiS-R-GB;}"); break;
+    case 2: family = QStringLiteral("Microsoft JhengHei UI;}"); break;
+    case 3: family = QStringLiteral("Yu Gothic UI;}"); break;
+    default: family = QStringLiteral("Segoe UI;}"); break;
+    }
+    return QStringLiteral("*{font-size:12px;font-family:") + family +
+           QStringLiteral("QMenu{font-size:13px;color:black;background-color:white;border-radius:3px;"
+                          "padding:5px;margin:6px;}"
+                          "QMenu::item:text{padding:6px;}"
+                          "QMenu::item:selected{color:black;background-color:#EFEFEF;border-radius:3px;}");
+}
+
+// --- Second instance, command line, version -----------------------------------------------
+
+bool isAnotherInstanceRunning() {
+    std::string why;
+    switch (platform::acquireInstanceLock(kInstanceLockName, &why)) {
+    case platform::InstanceLock::Acquired: return false;
+    case platform::InstanceLock::HeldByOther: return true;
+    case platform::InstanceLock::Failed: break;
+    }
+    std::cerr << "TorvexSenzo: the single-instance test cannot be made: " << why << std::endl;
+    return false;
+}
+
+void showRunningInstance() {
+    using namespace platform::winmsg;
+    if (const Handle window = findWindow(std::nullopt, std::string(kMainWindowTitle))) {
+        postMessage(window, gShowWindowMessage, 0, 0);
+        std::cout << "Find Torvex Senzo window " << std::endl;
+    } else {
+        std::cout << "Do not find Torvex Senzo window" << std::endl;
+    }
+}
+
+namespace {
+
+struct Switch {
+    const char* text;
+    bool byCompanion;
+    int command;       // 0: unchanged
+    int settingsPage;  // 0: unchanged
+};
+
+constexpr Switch kSwitches[] = {
+    {"-s", false, 0, 0},
+    {"/openhidewin", true, 0, 0},
+    {"/openhidepassoobe", true, 0, 0},
+    {"/openhidewin0001", true, 0x1, 0},
+    {"/openhidewin0002", true, 0x2, 0},
+    {"/openhidewin0010", true, 0x10, 0},
+    {"/openhidewin0020", true, 0x20, 0},
+    {"/openhidewin0100", true, 0x100, 0},
+    {"/openhidewin0200", true, 0x200, 0},
+    {"/openhidewin1000", true, 0x1000, 0},
+    {"/openhidewin2000", true, 0x2000, 0},
+    {"/openhidewin4001", true, 0x111, 0},
+    {"/openhidewin4002", true, 0x222, 0},
+    {"/openhidewin4000", true, 0x4000, 0},
+    {"/openhidewin8000", true, 0x8000, 0},
+    {"/openhidewin4003", true, 0, 1},
+    {"/openhidewin4004", true, 0, 2},
+    {"/openhidewin4005", true, 0, 0x10},
+    {"/openhidewin4006", true, 0, 0x20},
+};
+
+}  // namespace
+
+void parseCommandLine(bool& showWindow, int argc, char** argv) {
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]).trimmed();
+        for (const Switch& entry : kSwitches) {
+            if (argument != QLatin1String(entry.text)) continue;
+            showWindow = false;
+            if (entry.byCompanion) gStartedByCompanion = true;
+            if (entry.command) gCompanionCommand = entry.command;
+            if (entry.settingsPage) gCompanionSettingsPage = entry.settingsPage;
+        }
+    }
+}
+
+void writeVersionGroup() {
+    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    settings.beginGroup(SettingKeys::configGroup);
+    for (const char* key : {SettingKeys::AttentionVer, SettingKeys::DistanceVer, SettingKeys::PostureVer, SettingKeys::TimeVer})
+        settings.setValue(key, 1);
+    settings.setValue(SettingKeys::Version, gAppVersion);
+    settings.setValue(SettingKeys::InstallPath, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    settings.endGroup();
+}
+
+}  // namespace startup

@@ -1,0 +1,94 @@
+// The desktop program's entry: the start-up sequence up to the event loop.
+#include <QApplication>
+#include <QSettings>
+#include <QThread>
+#include <QTranslator>
+
+#include "core/MachineModel.h"
+#include "core/ProcessControl.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "core/TerminationSignals.h"
+#include "engine/CameraManager.h"
+#include "engine/TxcamFrameChannel.h"
+#include "mainwindow/TorvexSenzo.h"
+#include "popups/RequestAuthorityWgt.h"
+#include "program/StartupSteps.h"
+#include "settings/StartPageWgt.h"
+
+namespace {
+
+// The first-run wait looks for the mode choice ten times a second.
+constexpr unsigned long kFirstRunPollMs = 100;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    startup::registerShowWindowMessage();
+    startup::chooseScaleFactor();
+    QApplication app(argc, argv);
+    // Until the main window's construction starts, an end signal ends the program as closing the
+    // start page does.
+    terminationsignals::install([] { processcontrol::exitProcess(0); });
+
+    startup::setupDataDir();
+    QTranslator translator;
+    startup::installTranslation(translator);
+    startup::readRegion();
+    startup::addApplicationFonts();
+    app.setStyleSheet(startup::buildAppStyleSheet());
+
+    if (startup::isAnotherInstanceRunning()) {
+        startup::showRunningInstance();
+        return 0;
+    }
+
+    Telemetry::instance()->init();
+    {
+        QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        experienceImproveEnabled = settings.value(SettingKeys::experienceImproveEnabled, experienceImproveEnabled).toBool();
+    }
+    if (experienceImproveEnabled)
+        Telemetry::instance()->trackSwitch(TelemetryKeys::AppOpen, true, u"AppLaunch", u"AppLaunch");
+    probeMachineModel();
+    bool showWindow = true;
+    startup::parseCommandLine(showWindow, argc, argv);
+    startup::writeVersionGroup();
+    const bool everLaunched =
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::everLaunched, false).toBool();
+    gMainWindowAllowed = false;
+
+    // The camera reaches the frame service through libFrameshm, and asks for consent through the
+    // program's own dialog, before anything can open it.
+    static RequestAuthorityPrompt consentPrompt;
+    CaptureEnvironment environment;
+    environment.channel = &txcamFrameChannel();
+    gCameraManager.setCaptureEnvironment(environment);
+    gCameraManager.setConsentPrompt(&consentPrompt);
+
+    auto* startPage = new StartPageWgt();
+    startPage->setFirstRunMode(true);
+    if (!everLaunched) {
+        startPage->showPage();
+        startPage->raise();
+        startPage->activateWindow();
+        gWindowPos = startPage->pos();
+        for (;;) {
+            QCoreApplication::processEvents();
+            if (gStartModeChosen) break;
+            QThread::msleep(kFirstRunPollMs);
+        }
+        Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchChooseAdultMode, adultMode, u"FirstLauchMode",
+                                           u"FirstLauchMode");
+    }
+    QCoreApplication::processEvents();
+
+    terminationsignals::hold();
+    TorvexSenzo window(startPage, showWindow, nullptr);
+    if (showWindow) window.show();
+    gWindowPos = window.pos();
+    delete startPage;
+    return app.exec();
+}

@@ -1,0 +1,111 @@
+// The restart after a change of the screens' logical DPI, as a real process on a private X server
+// (xrandr --dpi makes the change): from the main window and from the first-run start page. The old
+// process frees the single-instance lock before the new one starts, so the new one gets through.
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sys/prctl.h>
+#include <thread>
+#include <unistd.h>
+
+#include "ProgramTestSupport.h"
+#include "platform/Process.h"
+#include "platform/WindowMessages.h"
+#include "testing/Children.h"
+#include "testing/PrivateXServer.h"
+
+namespace {
+
+using namespace programtest;
+
+constexpr auto kStartDeadline = 60s;
+constexpr auto kExitDeadline = 30s;
+
+std::string runX(const platform::Argv& argv) { return platform::runAndCollect(argv, 10s, 1 << 20).output; }
+
+// The program's arguments as the new process got them, argv[0] left out.
+std::vector<std::string> argumentsOf(pid_t pid) {
+    std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+    std::vector<std::string> parts;
+    for (std::string part; std::getline(cmdline, part, '\0');) parts.push_back(part);
+    if (!parts.empty()) parts.erase(parts.begin());
+    return parts;
+}
+
+// True once process `pid` has a top-level X window larger than a helper window.
+bool hasXWindow(pid_t pid) {
+    const std::string tree = runX({"/usr/bin/xwininfo", "-root", "-children"});
+    static const std::regex line(R"(^\s+(0x[0-9a-f]+) .*: \(.*\)\s+(\d+)x(\d+)\+)");
+    std::istringstream in(tree);
+    for (std::string text; std::getline(in, text);) {
+        std::smatch m;
+        if (!std::regex_search(text, m, line) || std::stoi(m[2]) < 100 || std::stoi(m[3]) < 100) continue;
+        const std::string prop = runX({"/usr/bin/xprop", "-id", m[1], "_NET_WM_PID"});
+        if (prop.find("= " + std::to_string(pid)) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class Restart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the new instance becomes ours
+        std::string why;
+        ASSERT_TRUE(desktop.start(&why)) << why;
+        ASSERT_TRUE(x.start(1920, 1080, &why)) << why;
+        setenv("DISPLAY", x.display().c_str(), 1);
+        unsetenv("QT_QPA_PLATFORM");
+    }
+    void TearDown() override {
+        for (pid_t pid : childrenNamed(::getpid(), "TorvexSenzo")) {
+            ::kill(pid, SIGTERM);
+            senzo::testing::reapChildWithin(pid, kExitDeadline);
+        }
+    }
+    // The restarted program: a child of this test now, since the old one ended.
+    pid_t newInstance(pid_t old) {
+        pid_t found = 0;
+        within(kStartDeadline, [&] {
+            for (pid_t pid : childrenNamed(::getpid(), "TorvexSenzo"))
+                if (pid != old) found = pid;
+            return found != 0;
+        });
+        return found;
+    }
+    void changeDpi() { runX({"/usr/bin/xrandr", "--dpi", "144"}); }
+
+    PrivateDesktop desktop;
+    senzo::testing::PrivateXServer x;
+};
+
+TEST_F(Restart, FromTheMainWindow) {
+    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}});
+    auto old = ProgramRun::start();
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();
+
+    changeDpi();
+    EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
+    const pid_t fresh = newInstance(old->pid());
+    ASSERT_NE(fresh, 0);
+    EXPECT_TRUE(argumentsOf(fresh).empty());
+    EXPECT_TRUE(waitForMainWindow(fresh, kStartDeadline)) << "the new instance passed the single-instance test";
+    EXPECT_TRUE(within(kStartDeadline, [&] { return hasXWindow(fresh); })) << "its window is shown";
+}
+
+TEST_F(Restart, FromTheStartPage) {
+    auto old = ProgramRun::start({"-s"});
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(within(kStartDeadline, [&] { return hasXWindow(old->pid()); })) << old->output();
+
+    changeDpi();
+    EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
+    const pid_t fresh = newInstance(old->pid());
+    ASSERT_NE(fresh, 0);
+    EXPECT_TRUE(argumentsOf(fresh).empty());
+    EXPECT_TRUE(within(kStartDeadline, [&] { return hasXWindow(fresh); }))
+        << "the new instance passed the single-instance test and shows its start page";
+}
+
+}  // namespace

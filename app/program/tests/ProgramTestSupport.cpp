@@ -1,0 +1,109 @@
+#include "ProgramTestSupport.h"
+
+#include <QSettings>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/WindowMessages.h"
+#include "testing/TestPaths.h"
+
+namespace programtest {
+namespace {
+
+// Long enough for a start-up on a loaded machine; the waits end as soon as the condition holds.
+constexpr auto kStep = 50ms;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::filesystem::path programDir() { return PROGRAM_TEST_DIR; }
+std::filesystem::path programPath() { return programDir() / "TorvexSenzo"; }
+
+bool PrivateDesktop::start(std::string* why) {
+    if (!system_.start(why) || !session_.start(why)) return false;
+    services_ = senzo::testing::HostPeer::start({SENZO_DBUS_FAKE_SERVICES, system_.address(), session_.address()});
+    if (!services_) {
+        *why = "the fake services did not start";
+        return false;
+    }
+    for (const char* command : {"logind", "session c1", "active c1", "upower 0", "screensaver"}) {
+        if (const std::string answer = serve(command); answer != "ok") {
+            *why = std::string(command) + ": " + answer;
+            return false;
+        }
+    }
+    const auto root = senzo::testing::makeTempDir("desktop");
+    senzo::testing::writeFile(root / "drm" / "card0-eDP-1" / "status", "connected\n");
+    scene_ = root / "scene.txt";
+    writeScene("face = on\n");
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", system_.address().c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", session_.address().c_str(), 1);
+    setenv("SENZO_DRM_DIR", (root / "drm").c_str(), 1);
+    setenv("SENZO_CAMERA_BACKEND", "demo", 1);
+    // Offscreen, whatever display the machine has.
+    unsetenv("DISPLAY");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SENZO_DEMO_SCENE", scene_.c_str(), 1);
+    // The program's own telemetry record, apart from anything the test process writes.
+    setenv("TRAK_RECORD_FILE", (root / "trak.jsonl").c_str(), 1);
+    return true;
+}
+
+std::string PrivateDesktop::serve(const std::string& command) { return services_->ask(command); }
+
+void PrivateDesktop::writeScene(const std::string& text) {
+    const auto part = scene_.string() + ".part";
+    senzo::testing::writeFile(part, text);
+    std::filesystem::rename(part, scene_);
+}
+
+std::unique_ptr<ProgramRun> ProgramRun::start(const std::vector<std::string>& arguments) {
+    platform::Argv argv{programPath().string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    platform::StartOptions options;
+    options.captureOutput = true;
+    auto child = platform::startProcess(argv, options);
+    if (!child) return nullptr;
+    return std::unique_ptr<ProgramRun>(new ProgramRun(std::move(child)));
+}
+
+void ProgramRun::signal(int sig) { ::kill(child_->pid(), sig); }
+
+void ProgramRun::readFor(std::chrono::milliseconds slice) { output_ += child_->readOnce(64 * 1024, slice); }
+
+int ProgramRun::waitExit(std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (child_->running()) {
+        if (std::chrono::steady_clock::now() > end) return -1;
+        readFor(kStep);
+    }
+    for (std::string part; !(part = child_->readOnce(64 * 1024, kStep)).empty();) output_ += part;
+    const auto status = child_->status();
+    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+}
+
+bool waitForMainWindow(pid_t owner, std::chrono::milliseconds deadline) {
+    return within(deadline, [owner] {
+        const auto window = platform::winmsg::findWindow(std::nullopt, std::string("Torvex Senzo"));
+        return window && platform::winmsg::windowProcessId(window) == owner;
+    });
+}
+
+std::filesystem::path settingsFile() {
+    return std::filesystem::path(environment("XDG_CONFIG_HOME")) / "Torvex" / "TorvexSenzo.conf";
+}
+
+std::filesystem::path dataDir() { return std::filesystem::path(environment("XDG_CONFIG_HOME")) / "TorvexSenzo"; }
+
+void seedSettings(const std::vector<std::pair<std::string, std::string>>& values) {
+    QSettings settings("Torvex", "TorvexSenzo");
+    for (const auto& [key, value] : values) settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+
+}  // namespace programtest

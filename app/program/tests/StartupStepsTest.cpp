@@ -1,0 +1,217 @@
+// The start-up steps that stand alone, as tables.
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/SettingKeys.h"
+#include "core/StartupValues.h"
+#include "program/StartupSteps.h"
+#include "testing/TestPaths.h"
+
+namespace {
+
+using startup::DesktopMetrics;
+
+struct ScaleCase {
+    int width, height;
+    double factor;
+};
+
+TEST(StartupScale, FactorByDesktopSize) {
+    const ScaleCase cases[] = {
+        {2560, 1440, 2.0}, {1920, 1080, 1.0}, {3840, 2160, 3.0}, {3000, 1400, 2.0}, {3000, 1300, 1.0},
+        // the table's edges: h = width - 600 at 1767/1768, 2651/2652, 3535/3536; v = height - 200
+        {2367, 2000, 1.0}, {2368, 1364, 1.0}, {2368, 1365, 2.0}, {3251, 1365, 2.0},
+        {3252, 1946, 2.0}, {3252, 1947, 3.0}, {4135, 1946, 2.0}, {4136, 800, 3.0},
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(startup::scaleFactorForDesktop(c.width, c.height), c.factor);
+        startup::setDesktopMetricsSourceForTesting([&] { return DesktopMetrics{c.width, c.height, 96.0}; });
+        startup::chooseScaleFactor();
+        EXPECT_EQ(gScaleFactor, c.factor);
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray::number(c.factor, 'f', 1));
+    }
+    startup::setDesktopMetricsSourceForTesting(nullptr);
+}
+
+TEST(StartupScale, WithoutADisplayTheFactorIsOne) {
+    for (const char* display : {static_cast<const char*>(nullptr), "", ":9871"}) {
+        SCOPED_TRACE(display ? display : "(unset)");
+        if (display) {
+            setenv("DISPLAY", display, 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+        EXPECT_FALSE(startup::readDesktopMetrics());
+        gScaleFactor = 0.0;
+        startup::chooseScaleFactor();
+        EXPECT_EQ(gScaleFactor, 1.0);
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.0");
+    }
+}
+
+TEST(StartupScale, TheTwoUncalledRules) {
+    struct DpiCase {
+        double dpi, factor;
+    };
+    for (const DpiCase& c : {DpiCase{72, 0.75}, {96, 1.0}, {120, 1.0}, {144, 1.0}, {168, 1.0}, {192, 2.0}, {288, 2.0}, {312, 3.0}}) {
+        SCOPED_TRACE(c.dpi);
+        startup::setDesktopMetricsSourceForTesting([&] { return DesktopMetrics{1920, 1080, c.dpi}; });
+        EXPECT_DOUBLE_EQ(startup::dpiScaleFactor(), c.factor);
+    }
+    for (const ScaleCase& c : {ScaleCase{1999, 3000, 1.0}, {2000, 100, 2.0}, {2999, 2000, 2.0}, {3000, 100, 3.0}}) {
+        SCOPED_TRACE(c.width);
+        startup::setDesktopMetricsSourceForTesting([&] { return DesktopMetrics{c.width, c.height, 96.0}; });
+        startup::chooseScaleFactorByWidth();
+        EXPECT_EQ(gScaleFactor, c.factor);
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray::number(c.factor, 'f', 1));
+    }
+    startup::setDesktopMetricsSourceForTesting(nullptr);
+}
+
+TEST(StartupLanguage, TranslationByUiLanguageWithTheFileLoaded) {
+    struct Case {
+        const char* language;
+        const char* file;
+        int index;
+    };
+    const Case cases[] = {
+        {"zh-CN", "/languages/zh_CN.qm", 1}, {"zh_CN", "/languages/zh_CN.qm", 1},
+        {"zh-SG", "/languages/zh_HK.qm", 2}, {"zh-TW", "/languages/zh_HK.qm", 2},
+        {"zh-HK", "/languages/zh_HK.qm", 2}, {"ja-JP", "/languages/japanese.qm", 3},
+        {"ja", "/languages/japanese.qm", 3},  {"ko-KR", "/languages/korean.qm", 4},
+        {"es-MX", "/languages/es_ES.qm", 5}, {"es-ES", "/languages/es_ES.qm", 5},
+        {"fr-FR", "/languages/en.qm", 0},    {"en-US", "/languages/en.qm", 0},
+        {"C", "/languages/en.qm", 0},
+    };
+    const QString dist = QString::fromStdString(senzo::testing::distDir().string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto choice = startup::chooseTranslation({QString::fromLatin1(c.language), QStringLiteral("en")});
+        EXPECT_EQ(choice.file, QString::fromLatin1(c.file));
+        EXPECT_EQ(choice.languageIndex, c.index);
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(dist + choice.file));
+        EXPECT_FALSE(translator.isEmpty());
+    }
+    EXPECT_EQ(startup::chooseTranslation({}).languageIndex, 0);
+}
+
+TEST(StartupLanguage, AMissingFileIsInstalledAllTheSame) {
+    QTranslator translator;
+    EXPECT_FALSE(startup::installTranslation(translator, QStringLiteral("/nonexistent")));
+    // Installed: removing it succeeds only for an installed translator.
+    EXPECT_TRUE(QCoreApplication::removeTranslator(&translator));
+}
+
+TEST(StartupRegion, HongKongAlone) {
+    EXPECT_EQ(startup::regionFlagForCode("HK"), 1);
+    for (const char* code : {"HU", "HN", "CN", "TW", "hk", ""}) EXPECT_EQ(startup::regionFlagForCode(code), 5) << code;
+}
+
+TEST(StartupLook, StyleSheetFamilyByLanguage) {
+    const char* families[] = {"Segoe UI", "FZLanTingHeiS-R-GB", "Microsoft JhengHei UI", "Yu Gothic UI", "Segoe UI", "Segoe UI"};
+    for (int index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        gLanguageIndex = index;
+        const QString sheet = startup::buildAppStyleSheet();
+        EXPECT_TRUE(sheet.startsWith(QStringLiteral("*{font-size:12px;font-family:") + families[index] + ";}")) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains("QMenu::item:selected{color:black;background-color:#EFEFEF;border-radius:3px;}"));
+    }
+}
+
+struct CommandCase {
+    std::vector<const char*> arguments;  // after the program path
+    bool showWindow;
+    bool byCompanion;
+    int command;
+    int settingsPage;
+};
+
+TEST(StartupCommandLine, EverySwitch) {
+    const CommandCase cases[] = {
+        {{}, true, false, 0, 0},
+        {{"-s"}, false, false, 0, 0},
+        {{"  -s\t"}, false, false, 0, 0},
+        {{"-S"}, true, false, 0, 0},
+        {{"/OPENHIDEWIN"}, true, false, 0, 0},
+        {{"/openhidewin"}, false, true, 0, 0},
+        {{"/openhidepassoobe"}, false, true, 0, 0},
+        {{"/openhidewin0001"}, false, true, 0x1, 0},
+        {{"/openhidewin0002"}, false, true, 0x2, 0},
+        {{"/openhidewin0010"}, false, true, 0x10, 0},
+        {{"/openhidewin0020"}, false, true, 0x20, 0},
+        {{"/openhidewin0100"}, false, true, 0x100, 0},
+        {{"/openhidewin0200"}, false, true, 0x200, 0},
+        {{"/openhidewin1000"}, false, true, 0x1000, 0},
+        {{"/openhidewin2000"}, false, true, 0x2000, 0},
+        {{"/openhidewin4001"}, false, true, 0x111, 0},
+        {{"/openhidewin4002"}, false, true, 0x222, 0},
+        {{"/openhidewin4000"}, false, true, 0x4000, 0},
+        {{"/openhidewin8000"}, false, true, 0x8000, 0},
+        {{"/openhidewin4003"}, false, true, 0, 1},
+        {{"/openhidewin4004"}, false, true, 0, 2},
+        {{"/openhidewin4005"}, false, true, 0, 0x10},
+        {{"/openhidewin4006"}, false, true, 0, 0x20},
+        {{"/openhidewin0003"}, true, false, 0, 0},
+        {{"-s", "/openhidewin0001"}, false, true, 0x1, 0},
+        {{"/openhidewin0001", "/openhidewin0002"}, false, true, 0x2, 0},
+        {{"/openhidewin0001", "/openhidewin4004"}, false, true, 0x1, 2},
+    };
+    for (const CommandCase& c : cases) {
+        std::string trace;
+        for (const char* argument : c.arguments) trace += std::string(argument) + " ";
+        SCOPED_TRACE(trace);
+        std::vector<char*> argv{const_cast<char*>("/opt/torvex/TorvexSenzo")};
+        for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
+        gStartedByCompanion = false;
+        gCompanionCommand = 0;
+        gCompanionSettingsPage = 0;
+        bool showWindow = true;
+        startup::parseCommandLine(showWindow, static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(showWindow, c.showWindow);
+        EXPECT_EQ(gStartedByCompanion, c.byCompanion);
+        EXPECT_EQ(gCompanionCommand, c.command);
+        EXPECT_EQ(gCompanionSettingsPage, c.settingsPage);
+    }
+}
+
+TEST(StartupCommandLine, TheProgramPathIsComparedLikeAnyArgument) {
+    char* argv[] = {const_cast<char*>("/openhidewin0010")};
+    bool showWindow = true;
+    gCompanionCommand = 0;
+    startup::parseCommandLine(showWindow, 1, argv);
+    EXPECT_FALSE(showWindow);
+    EXPECT_EQ(gCompanionCommand, 0x10);
+}
+
+TEST(StartupSettings, VersionGroupIsRewrittenAtEveryStart) {
+    startup::writeVersionGroup();
+    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    settings.setValue("config/TimeVer", 7);
+    settings.remove("config/Version");
+    settings.sync();
+    startup::writeVersionGroup();
+    settings.sync();
+    for (const char* key : {"AttentionVer", "DistanceVer", "PostureVer", "TimeVer"})
+        EXPECT_EQ(settings.value(QStringLiteral("config/") + key).toInt(), 1) << key;
+    EXPECT_EQ(settings.value("config/Version").toString(), "2.0.74");
+    EXPECT_EQ(settings.value("config/InstallPath").toString(), QCoreApplication::applicationDirPath());
+}
+
+TEST(StartupDataDir, MadeWithItsParentsInAFreshHome) {
+    const auto config = senzo::testing::makeTempDir("home") / "fresh" / ".config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    startup::setupDataDir();
+    const QString expected = QString::fromStdString(config.string()) + "/" + QCoreApplication::applicationName();
+    EXPECT_EQ(QString::fromStdString(gDataDir), expected);
+    EXPECT_TRUE(QDir(expected).exists());
+}
+
+}  // namespace

@@ -1,0 +1,425 @@
+#!/usr/bin/python3
+"""Review pictures of the running program, as a new user sees it.
+
+Starts a private X server (Xvfb, with the XEmbed tray host trayer when it is installed), private
+system and session message buses with fake logind, UPower (on mains) and screen saver, and runs the
+real program from the demo program folder on the demo camera, each run with a private home. It
+saves screenshots (ImageMagick's `import -window root`, cut to the window shown) into the output
+folder. Every wait is for something that can be seen (a window on the message layer, a new mapped
+window, a line of output), with a deadline; never a fixed time.
+
+    program_review.py --program-dir DIR --out DIR --fake-services PATH [--languages en,zh_CN,...]
+"""
+
+import argparse
+import datetime
+import json
+import os
+import pathlib
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+POLL_SECONDS = 0.05
+SCREEN = (1920, 1080)
+
+
+class ReviewError(Exception):
+    pass
+
+
+def wait_until(what, predicate, timeout):
+    """Returns the predicate's first true value; raises once the deadline has passed."""
+    end = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise ReviewError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(POLL_SECONDS)
+
+
+class LinePeer:
+    """A helper program driven one line at a time (the message-layer peer, the fake services)."""
+
+    def __init__(self, argv, env):
+        self.process = subprocess.Popen(argv, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True, bufsize=1)
+        greeting = self.process.stdout.readline().strip()
+        if greeting != "hello":
+            raise ReviewError(f"{argv[0]} did not start: {greeting!r}")
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        return self.process.stdout.readline().strip()
+
+    def close(self):
+        if self.process.poll() is None:
+            try:
+                self.process.stdin.write("quit\n")
+                self.process.stdin.flush()
+                self.process.wait(timeout=5)
+            except (BrokenPipeError, subprocess.TimeoutExpired):
+                self.process.kill()
+                self.process.wait()
+
+
+def accepts(socket_path):
+    try:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+            s.connect(socket_path)
+        return True
+    except OSError:
+        return False
+
+
+class Desktop:
+    """The X server, the tray host, the buses and the fake services that every run shares."""
+
+    def __init__(self, root, fake_services):
+        self.root = root
+        self.children = []
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        self.display = self._start_x()
+        self.env["DISPLAY"] = self.display
+        self.tray = self._start_tray()
+        system = self._start_bus("system")
+        session = self._start_bus("session")
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = system
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = session
+        self.services = LinePeer([fake_services, system, session], self.env)
+        for command in ("logind", "session c1", "active c1", "upower 0", "screensaver"):
+            answer = self.services.ask(command)
+            if answer != "ok":
+                raise ReviewError(f"fake services: {command}: {answer}")
+        drm = root / "drm" / "card0-eDP-1"
+        drm.mkdir(parents=True)
+        (drm / "status").write_text("connected\n")
+        self.env["SENZO_DRM_DIR"] = str(root / "drm")
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        x = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                              "-nolisten", "tcp", "-noreset"],
+                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.children.append(x)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number.isdigit():
+            raise ReviewError("Xvfb did not start")
+        return ":" + number
+
+    def _start_tray(self):
+        """trayer, an XEmbed system tray, along the bottom right; None when it is not installed."""
+        if not shutil.which("trayer"):
+            return None
+        before = self.top_windows()
+        tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
+                                 "--height", "32", "--tint", "0xe8e8e8", "--transparent", "true", "--alpha", "0",
+                                 "--SetDockType", "true", "--expand", "true"],
+                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.children.append(tray)
+        wait_until("the tray host's window", lambda: self.top_windows() - before, 10)
+        return tray
+
+    def _start_bus(self, name):
+        socket_path = self.root / f"{name}-bus"
+        bus = subprocess.Popen(["dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf", "--nofork",
+                                "--nopidfile", f"--address=unix:path={socket_path}"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.children.append(bus)
+        wait_until(f"the {name} bus", lambda: accepts(str(socket_path)), 10)
+        return f"unix:path={socket_path}"
+
+    # --- Windows -------------------------------------------------------------------------
+
+    def run_x(self, argv):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True).stdout
+
+    def top_windows(self):
+        """Ids of the root window's children."""
+        out = self.run_x(["xwininfo", "-root", "-children"])
+        return set(re.findall(r"^\s+(0x[0-9a-f]+)", out, re.MULTILINE))
+
+    def geometry(self, window):
+        """(x, y, width, height) of a mapped window, None when it is not viewable."""
+        out = self.run_x(["xwininfo", "-id", window])
+        if "Map State: IsViewable" not in out:
+            return None
+        numbers = {key: int(value) for key, value in
+                   re.findall(r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", out)}
+        return (numbers["Absolute upper-left X"], numbers["Absolute upper-left Y"], numbers["Width"], numbers["Height"])
+
+    def viewable(self, min_size=(40, 40)):
+        """Mapped top-level windows at least min_size large: {id: (x, y, width, height)}."""
+        shown = {}
+        for window in self.top_windows():
+            box = self.geometry(window)
+            if box and box[2] >= min_size[0] and box[3] >= min_size[1]:
+                shown[window] = box
+        return shown
+
+    def new_mapped_window(self, known, timeout, what, min_size=(40, 40)):
+        """The first window shown that was not shown in `known` (a dict or set of ids)."""
+        def find():
+            for window, box in self.viewable(min_size).items():
+                if window not in known:
+                    return window, box
+            return None
+        return wait_until(what, find, timeout)
+
+    def grab(self, box):
+        """The picture of a part of the screen, as PNG bytes."""
+        x, y, w, h = box
+        return subprocess.run(["import", "-display", self.display, "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
+                               "+repage", "png:-"], check=True, env=self.env, capture_output=True).stdout
+
+    def screenshot(self, path, box, margin=8):
+        x, y, w, h = box
+        x0, y0 = max(0, x - margin), max(0, y - margin)
+        x1, y1 = min(SCREEN[0], x + w + margin), min(SCREEN[1], y + h + margin)
+        subprocess.run(["import", "-display", self.display, "-window", "root", "-crop",
+                        f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "+repage", str(path)], check=True, env=self.env)
+        return path
+
+    def click(self, x, y, button=1):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], check=True, env=self.env)
+
+    def close(self):
+        self.services.close()
+        for child in reversed(self.children):
+            if child.poll() is None:
+                child.terminate()
+                try:
+                    child.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait()
+
+
+LANGUAGES = {
+    "en": "en_US.UTF-8",
+    "zh_CN": "zh_CN.UTF-8",
+    "zh_HK": "zh_HK.UTF-8",
+    "japanese": "ja_JP.UTF-8",
+    "korean": "ko_KR.UTF-8",
+    "es_ES": "es_ES.UTF-8",
+}
+
+SCENE_NORMAL = "face = on\nface_x = 0.5\nface_y = 0.42\nface_size = 0.16\ntilt = 0\nturn = 0\n"
+SCENE_CLOSE = "face = on\nface_x = 0.5\nface_y = 0.45\nface_size = 0.42\ntilt = 0\nturn = 0\n"
+SCENE_TILTED = "face = on\nface_x = 0.5\nface_y = 0.42\nface_size = 0.16\ntilt = 28\nturn = 0\n"
+
+# Where the page tabs sit in the 884 x 582 main window (fractions of its size).
+TABS = {"status": (0.156, 0.143), "reports": (0.309, 0.143), "settings": (0.462, 0.143)}
+
+
+class Run:
+    """One run of the program with a private home, seeded settings and its own scene."""
+
+    def __init__(self, desktop, program, root, language, settings=None, record=None):
+        self.desktop = desktop
+        root.mkdir(parents=True)
+        for name in ("home", "config", "data", "cache", "runtime", "tmp"):
+            (root / name).mkdir()
+        (root / "runtime").chmod(0o700)
+        self.scene = root / "scene.txt"
+        self.write_scene(SCENE_NORMAL)
+        if settings:
+            conf = root / "config" / "Torvex" / "TorvexSenzo.conf"
+            conf.parent.mkdir(parents=True)
+            conf.write_text("[General]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
+        if record:
+            folder = root / "config" / "TorvexSenzo"
+            folder.mkdir(parents=True, exist_ok=True)
+            (folder / "record.json").write_text(json.dumps(record, indent=4))
+        locale = LANGUAGES[language]
+        env = dict(desktop.env)
+        env.update(HOME=str(root / "home"), XDG_CONFIG_HOME=str(root / "config"), XDG_DATA_HOME=str(root / "data"),
+                   XDG_CACHE_HOME=str(root / "cache"), XDG_RUNTIME_DIR=str(root / "runtime"), TMPDIR=str(root / "tmp"),
+                   LANG=locale, LC_ALL=locale, LANGUAGE=locale.split(".")[0], SENZO_CAMERA_BACKEND="demo",
+                   SENZO_DEMO_SCENE=str(self.scene), TRAK_RECORD_FILE=str(root / "trak.jsonl"))
+        self.output = []
+        self.process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        text=True, errors="replace")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.output.append(line)
+
+    def write_scene(self, text):
+        part = self.scene.with_suffix(".part")
+        part.write_text(text)
+        os.replace(part, self.scene)
+
+    def frames_seen(self):
+        return sum("disFaceToScreen" in line for line in self.output)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def colours(png):
+    """How many colours a picture holds (1 for a blank one)."""
+    out = subprocess.run(["identify", "-format", "%k", "png:-"], input=png, capture_output=True).stdout
+    return int(out or b"0")
+
+
+def changed_picture(desktop, box, before, timeout, what):
+    return wait_until(what, lambda: desktop.grab(box) != before, timeout)
+
+
+def review_language(desktop, program, out, work, language, log):
+    """The pictures of one language; the names say what they show."""
+    shots = []
+
+    def shot(name, box):
+        path = out / f"{name}_{language}.png"
+        desktop.screenshot(path, box)
+        shots.append(path)
+        log(f"{path.name}")
+
+    # First launch: the start page.
+    shown = desktop.viewable()
+    run = Run(desktop, program, work / f"{language}-first", language)
+    try:
+        _, box = desktop.new_mapped_window(shown, 60, "the start page", min_size=(300, 200))
+        wait_until("the start page's first paint", lambda: colours(desktop.grab(box)) > 16, 10)
+        shot("start_page", box)
+    finally:
+        run.stop()
+
+    # A later launch that used the program yesterday: the morning notice, the main window, the
+    # reminders. Only the features shown are on; the rest comes after one minute with the lock.
+    today = datetime.date.today()
+    yesterday = today - datetime.timedelta(days=1)
+    settings = {
+        "everLaunched": "true", "cameraEnabled": "true", "canAutoRunHintShow": "false", "adultMode": "true",
+        "UsingData": yesterday.strftime("%a %b ") + str(yesterday.day) + yesterday.strftime(" %Y"),
+        "workTimeDuration_Adult": "1", "restLockEnabled_Adult": "true", "postureLevel_Adult": "10",
+        "attentionCalculateEnabled_Adult": "false", "fatigueCalculateEnabled_Adult": "false",
+    }
+    day = {"YesterdayAttentionScore": 2, "YesterdayDistanceScore": 1, "YesterdayFatigueScore": 1,
+           "YesterdayPostureScore": 2, "attentionInfo": {"focus": 5400, "slack": 600, "well": 1200},
+           "distanceBadTime": 900, "distanceGoodTime": 6300, "distanceInfo": {"average": 52, "excellent": 5000,
+                                                                               "good": 1300, "poor": 900},
+           "fatigueInfo": {"mild": 300, "moderate": 0, "severe": 0, "sober": 6900, "time": -1},
+           "postureBadBentOverTime": 200, "postureBadBodyLeftTime": 100, "postureBadBodyRightTime": 0,
+           "postureBadHeadLeftTime": 300, "postureBadHeadRightTime": 200, "postureBadTime": 800,
+           "postureGoodTime": 6400, "postureInfo": {"excellent": 5200, "good": 1200, "poor": 800}, "workTime": 120}
+    record = {yesterday.isoformat(): day, "writeDone": "true"}
+    shown = desktop.viewable()
+    run = Run(desktop, program, work / f"{language}-later", language, settings, record)
+    try:
+        window, main = desktop.new_mapped_window(shown, 60, "the main window", min_size=(800, 500))
+        shown[window] = main
+        _, notice = desktop.new_mapped_window(shown, 30, "the morning health report notice")
+        shot("health_report_morning", notice)
+        # Let the notice hide itself before the main window's pictures.
+        wait_until("the notice to hide", lambda: desktop.geometry(_) is None, 20)
+        wait_until("the demo figure's frames", lambda: run.frames_seen() >= 5, 60)
+        wait_until("the main window's first paint", lambda: colours(desktop.grab(main)) > 16, 10)
+        picture = desktop.grab(main)
+        shot("main_status", main)
+        for name in ("reports", "settings"):
+            fx, fy = TABS[name]
+            desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
+            picture = changed_picture(desktop, main, picture, 10, f"the {name} page")
+            shot(f"main_{name}", main)
+        fx, fy = TABS["status"]
+        desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
+
+        if desktop.tray:
+            shown = desktop.viewable()
+            icon = tray_icon(desktop)
+            if icon:
+                # The panel opens on the context click.
+                desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2, button=3)
+                _, panel = desktop.new_mapped_window(shown, 10, "the tray panel")
+                shot("tray_panel", panel)
+                desktop.click(main[0] + 20, main[1] + main[3] // 2)
+
+        for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
+            shown = desktop.viewable()
+            run.write_scene(scene)
+            _, box = desktop.new_mapped_window(shown, 90, f"the {name}")
+            shot(name, box)
+            run.write_scene(SCENE_NORMAL)
+
+        shown = desktop.viewable()
+        _, box = desktop.new_mapped_window(shown, 150, "the rest reminder", min_size=(200, 150))
+        shot("rest_reminder", box)
+    finally:
+        run.stop()
+    return shots
+
+
+def tray_icon(desktop):
+    """The box of the first icon in the tray host's window; None without one."""
+    for window, box in desktop.viewable((1, 1)).items():
+        out = desktop.run_x(["xwininfo", "-id", window, "-children"])
+        if "trayer" not in desktop.run_x(["xprop", "-id", window, "WM_CLASS"]):
+            continue
+        for child in re.findall(r"^\s+(0x[0-9a-f]+)", out, re.MULTILINE):
+            inner = desktop.geometry(child)
+            if inner and inner[2] >= 16:
+                return inner
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program-dir", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--fake-services", required=True)
+    parser.add_argument("--languages", default=",".join(LANGUAGES))
+    parser.add_argument("--check", action="store_true", help="fail unless every picture exists and is not blank")
+    args = parser.parse_args()
+    out = pathlib.Path(args.out)
+    out.mkdir(parents=True, exist_ok=True)
+    program = str(pathlib.Path(args.program_dir) / "TorvexSenzo")
+    with tempfile.TemporaryDirectory(prefix="program-review-") as temp:
+        root = pathlib.Path(temp)
+        desktop = Desktop(root, args.fake_services)
+        try:
+            shots = []
+            for language in args.languages.split(","):
+                shots += review_language(desktop, program, out, root, language, lambda text: print(text, flush=True))
+        finally:
+            desktop.close()
+    if args.check:
+        expected = ["start_page", "health_report_morning", "main_status", "main_reports", "main_settings",
+                    "distance_reminder", "posture_reminder", "rest_reminder"] + (["tray_panel"] if desktop.tray else [])
+        for language in args.languages.split(","):
+            for name in expected:
+                path = out / f"{name}_{language}.png"
+                if not path.exists() or colours(path.read_bytes()) <= 16:
+                    raise ReviewError(f"{path} is missing or blank")
+        print(f"{len(shots)} pictures, none blank")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except ReviewError as error:
+        print(f"review: {error}", file=sys.stderr)
+        sys.exit(1)
