@@ -28,6 +28,9 @@ constexpr unsigned long kFirstRunPollMs = 100;
 int main(int argc, char** argv) {
     startup::registerShowWindowMessage();
     startup::chooseScaleFactor();
+    // Nothing here draws with OpenGL: without this the X platform loads the GL driver (with a
+    // software renderer, tens of megabytes) for every window.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     // Until the main window's construction starts, an end signal ends the program as closing the
     // start page does.
