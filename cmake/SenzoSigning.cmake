@@ -8,6 +8,9 @@ set(SENZO_SIGNING_KEY "${SENZO_SIGNING_DIR}/private.key" CACHE INTERNAL "")
 set(SENZO_SIGNING_PUBLIC_HEADER "${SENZO_GENERATED_DIR}/senzo/SigningPublicKey.h" CACHE INTERNAL "")
 # Signed test fixtures and test hosts (see senzo_signed_copy).
 set(SENZO_SIGNED_FIXTURES "${CMAKE_BINARY_DIR}/tests/signed" CACHE INTERNAL "")
+# The updater's signed test variant; known here because the program's test folder, configured
+# before the updater, copies it.
+set(SENZO_PATCHRUN_TEST_VARIANT "${SENZO_SIGNED_FIXTURES}/updater/Patchrun")
 
 # Deliverables that must carry a signature once they exist.
 set(SENZO_MUST_SIGN Sigwarden Qrm TorvexSenzo Camsvc Patchrun CACHE INTERNAL "")
