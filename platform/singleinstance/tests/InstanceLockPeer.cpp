@@ -4,6 +4,8 @@
 //   child    -> starts a long-running child that outlives this process and inherits every
 //               descriptor not marked close-on-exec (a plain fork and exec), answers its pid
 //   quit     -> ends (the child, if any, runs on)
+#include <cerrno>
+#include <fcntl.h>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -25,11 +27,22 @@ int main() {
             platform::releaseInstanceLock();
             std::cout << "released" << std::endl;
         } else if (command == "child") {
+            // Answer only once the child has exec'd: until then it still holds every descriptor.
+            int execed[2];
+            if (::pipe2(execed, O_CLOEXEC) != 0) {
+                std::cout << "-1" << std::endl;
+                continue;
+            }
             const pid_t pid = ::fork();
             if (pid == 0) {
                 ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr));
                 ::_exit(127);
             }
+            ::close(execed[1]);
+            char byte;
+            while (::read(execed[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            ::close(execed[0]);
             std::cout << pid << std::endl;
         } else {
             std::cout << "unknown" << std::endl;
