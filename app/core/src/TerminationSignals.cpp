@@ -35,7 +35,8 @@ void takeSignal() {
         break;
     case Phase::Holding: gHeld = true; break;
     case Phase::Delivering:
-        if (gHandler) gHandler();
+        // A copy: the handler may end the subscription, and with it the stored one, while it runs.
+        if (const auto handler = gHandler) handler();
         break;
     }
 }
@@ -62,7 +63,7 @@ void deliverTo(std::function<void()> handler) {
     gPhase = Phase::Delivering;
     if (gHeld) {
         gHeld = false;
-        if (gHandler) gHandler();
+        if (const auto handler = gHandler) handler();
     }
 }
 

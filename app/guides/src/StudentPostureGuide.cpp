@@ -317,12 +317,6 @@ void StudentPostureGuide::onBtnClose() {
 
 void StudentPostureGuide::onBtnMiniClicked() { showMinimized(); }
 
-float StudentPostureGuide::computeHeadRect(QRect& out) const {
-    const std::optional<figure::Layout> layout = figure::layout(lastFrame, kFigureSpace, figurePictures);
-    out = layout ? layout->head : QRect();
-    return layout ? layout->scale : 0.0f;
-}
-
 void StudentPostureGuide::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -459,7 +459,9 @@ void TorvexSenzo::onBtnCloseClicked()
 
 void TorvexSenzo::closeEvent(QCloseEvent* event)
 {
-    onBtnCloseClicked();
+    // After the shutdown the tray icon and the pages' helpers are gone; the process is ending.
+    if (!m_shutDown)
+        onBtnCloseClicked();
     event->ignore();
 }
 

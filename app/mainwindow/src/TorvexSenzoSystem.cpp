@@ -76,7 +76,6 @@ void TorvexSenzo::connectScreens()
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (auto it = screens.rbegin(); it != screens.rend(); ++it)
         connect(*it, &QScreen::logicalDotsPerInchChanged, this, &TorvexSenzo::onLogicalDPIChanged);
-    m_startScreen = screen();
     connect(qApp, &QGuiApplication::screenAdded, this, &TorvexSenzo::onScreenAdded);
 }
 
@@ -183,6 +182,12 @@ void TorvexSenzo::shutdown()
     WriteSettings();
     if (m_versionManager)
         m_versionManager->quitUpdateHelper();
+
+    // Signals already queued for the window (a frame result, the models' answer) must not reach
+    // the objects released below.
+    QObject::disconnect(&gCameraManager, nullptr, this, nullptr);
+    if (m_modelInit)
+        QObject::disconnect(m_modelInit.get(), nullptr, this, nullptr);
 
     // What the window owns, in this order; the day record keeper goes with the statistics it
     // reads, the reminder windows and the frame routing right after the last watcher that uses

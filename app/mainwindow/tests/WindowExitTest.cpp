@@ -84,6 +84,14 @@ TEST_F(WindowExit, TheTrayQuitRunsTheShutdownWritesEverythingAndEndsWithZero) {
     EXPECT_TRUE(storedValue(SettingKeys::experienceImproveEnabled).isValid()) << "the settings store was written";
     EXPECT_TRUE(starts.empty());
 
+    // Where the process end returns (as here), what arrives late reaches nothing that is gone.
+    emit gCameraManager.sigImageCaptured2();
+    emit gCameraManager.sigCameraOpened2();
+    emit gCameraManager.sigNoCamera2();
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends.size(), 1u);
+
     w.reset();  // the destructor does not run the sequence again
     EXPECT_EQ(closingCalls(), QStringList({"ComboBox/UsingTime", "AppQuit/AppClose", "finish"}));
 }

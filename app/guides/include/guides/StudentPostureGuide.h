@@ -47,22 +47,16 @@ public:
     // Restart mode: no Skip, and Close only hides the window.
     void hideNextButton();
 
-    // The head rectangle of the last result and the pictures' scale; 0 without a face.
-    float computeHeadRect(QRect& out) const;
-
     int tickCount() const { return ticks; }
     int coinCount() const { return coins; }
     int gameState() const { return state; }
     int starCount() const { return stars; }
     bool isPassed() const { return passed; }
-    bool isPostureStraight() const { return postureStraight; }
     bool isNoFaceShown() const { return noFaceShown; }
-    QPoint bowlPosition() const { return QPoint(bowlX, bowlY); }
     int lastHeadRotation() const { return lastHeadTurn; }
     QTime remainingTime() const { return remaining; }
     const QString& bowlPicture() const { return bowlPath; }
     const QString& coinPicture() const { return coinPath; }
-    QSoundEffect* coinSoundEffect() const { return coinSound; }
     QTimer* gameTimer() const { return tickTimer; }
     QTimer* cameraPollTimer() const { return pollTimer; }
     QTimer* cameraTipTimer() const { return tipTimer; }

@@ -245,7 +245,6 @@ private:
     bool m_deferredStartNotice = false;
     bool m_mayRunCommand = true;  // handed to the companion channel at start-up
     double m_startDpi = 0.0;
-    QScreen* m_startScreen = nullptr;
 
     // The system's side: the rows for its messages, the session subscriptions, the update check.
     class SystemParts;

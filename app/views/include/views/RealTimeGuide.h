@@ -39,7 +39,6 @@ public:
 
     int currentStep() const { return step; }
     int faceCentre() const { return faceCentreX; }
-    int confirmTicks() const { return tickCount; }
     bool isFaceConfirmed() const { return faceConfirmed; }
     int lastHeadRotation() const { return prevHeadAngle; }
     QTimer* confirmationTimer() const { return confirmTimer; }
