@@ -337,7 +337,7 @@ Update now?</translation>
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Sit up straight so the coins fall into the bowl</translation>
+        <translation>Sit up straight to catch the coins</translation>
     </message>
     <message>
         <source>开始游戏</source>

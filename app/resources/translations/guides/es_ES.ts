@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Siéntate bien y las monedas caerán en el cuenco</translation>
+        <translation>Siéntate recto y atrapa las monedas</translation>
     </message>
     <message>
         <source>开始游戏</source>

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>바른 자세로 동전을 그릇에 담아 보세요</translation>
+        <translation>바른 자세로 동전을 받아 보세요</translation>
     </message>
     <message>
         <source>开始游戏</source>
