@@ -1,7 +1,8 @@
 #include "guides/RingAndDisc.h"
 
-#include <QLinearGradient>
 #include <QPainter>
+
+#include "engine/PostureFigure.h"
 
 namespace guides {
 
@@ -11,11 +12,7 @@ void paintRingAndDisc(QPainter& painter, int windowWidth, int discPenWidth) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse((windowWidth - kRingDiameter) / 2, kRingTop, kRingDiameter, kRingDiameter);
 
-    // The gradient's end points stay put whatever the width; before 0.5 the first colour holds.
-    QLinearGradient gradient(226, 95, 390, 390);
-    gradient.setColorAt(0.5, QColor(100, 222, 210));
-    gradient.setColorAt(1.0, QColor(77, 205, 221));
-    painter.setBrush(gradient);
+    painter.setBrush(figure::discGradient());
     painter.setPen(QPen(grey, discPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawEllipse((windowWidth - kDiscDiameter) / 2, kDiscTop, kDiscDiameter, kDiscDiameter);
 }

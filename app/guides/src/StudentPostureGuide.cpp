@@ -23,7 +23,6 @@ constexpr int H = ChildGuideWindow::kHeight;
 constexpr int kRingSize = 416;
 constexpr int kRingLeft = (W - kRingSize) / 2;  // 213
 constexpr int kRingTop = 82;
-constexpr int kDiscTop = 95;
 constexpr int kTipTop = 456;
 constexpr int kTipHeight = 39;
 constexpr int kTicksPerSecond = 1000 / StudentPostureGuide::kTickMs;
@@ -358,16 +357,13 @@ void StudentPostureGuide::paintBackground(QPainter& painter) {
                 postureStraight = false;
             }
         }
-        const QRect disc((W - kDiscSize) / 2, kDiscTop, kDiscSize, kDiscSize);
+        const QRect disc((W - kDiscSize) / 2, guides::kDiscTop, kDiscSize, kDiscSize);
         QPainterPath clip;
         clip.addEllipse(disc);
         painter.setClipPath(clip);
         painter.setPen(QPen(kTeal, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawEllipse(disc);
-        QLinearGradient gradient(226, 95, 390, 390);
-        gradient.setColorAt(0.5, QColor(100, 222, 210));
-        gradient.setColorAt(1.0, kTeal);
-        painter.setBrush(gradient);
+        painter.setBrush(figure::discGradient());
         painter.drawEllipse(disc);
         return;
     }

@@ -186,10 +186,7 @@ void RealTimeGuide::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(QPen(kTeal, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::transparent);
         painter.drawEllipse(kOuterRing);
-        QLinearGradient gradient(226, 95, 390, 390);
-        gradient.setColorAt(0.5, QColor(100, 222, 210));
-        gradient.setColorAt(1.0, kTeal);
-        painter.setBrush(gradient);
+        painter.setBrush(figure::discGradient());
         painter.setPen(QPen(QColor(54, 217, 169), 1));
         painter.drawEllipse(kPictureArea);
         stepText = 4;

@@ -118,4 +118,11 @@ QPixmap halfArrow(bool right) {
     return arrow.scaledToWidth(static_cast<int>(arrow.width() * 0.5), Qt::FastTransformation);
 }
 
+QLinearGradient discGradient() {
+    QLinearGradient gradient(226, 95, 390, 390);
+    gradient.setColorAt(0.5, QColor(100, 222, 210));
+    gradient.setColorAt(1.0, QColor(77, 205, 221));
+    return gradient;
+}
+
 }  // namespace figure

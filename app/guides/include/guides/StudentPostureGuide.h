@@ -15,6 +15,7 @@
 #include "engine/FrameResult.h"
 #include "engine/PostureFigure.h"
 #include "guides/ChildGuideWindow.h"
+#include "guides/RingAndDisc.h"
 
 class QSoundEffect;
 class QTimer;
@@ -34,7 +35,7 @@ public:
     static constexpr int kPassCoins = 3;
     static constexpr int kThreeStarCoins = 6;
     // The coin drops where the figure's 390 px disc is centred; the figure sits 30 px lower.
-    static constexpr int kDiscSize = 390;
+    static constexpr int kDiscSize = guides::kDiscDiameter;
     static constexpr figure::Space kFigureSpace{kDiscSize, {(kWidth - kDiscSize) / 2, (kHeight - kDiscSize) / 2 + 30}};
     static const char kCoinSoundUrl[];
 

@@ -5,6 +5,7 @@
 // guide's circle each give their own square space; the integer steps of the mapping are the same
 // for all three.
 
+#include <QLinearGradient>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -67,5 +68,9 @@ Tilt tiltSide(const FrameResult& result);
 // "rightArrow.png" or "leftArrow.png" at half its width (aspect kept, fast scaling), loaded anew
 // at each call.
 QPixmap halfArrow(bool right);
+
+// The teal fill of the disc the figure stands on: its end points are fixed window coordinates,
+// and before the middle the first colour holds.
+QLinearGradient discGradient();
 
 }  // namespace figure
