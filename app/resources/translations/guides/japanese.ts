@@ -338,7 +338,8 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>姿勢を正して、コインをおわんに入れよう</translation>
+        <translation>姿勢を正して
+コインを集めよう</translation>
     </message>
     <message>
         <source>开始游戏</source>
