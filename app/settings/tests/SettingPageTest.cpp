@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
@@ -307,6 +308,45 @@ TEST_F(SettingPageTest, MasterSwitchSavesAndRestores) {
     EXPECT_TRUE(checked("switchRest") && checked("switchDistance") && checked("switchPosture"));
     EXPECT_FALSE(checked("switchAttention") || checked("switchFatigue"));
     EXPECT_EQ(log->entries().last(), "sigOpenCamera");
+}
+
+// Whatever refreshes the page while the master switch is off (the end of a snooze, a mode change,
+// the companion's adult-mode command) must not replace what master-on brings back.
+TEST_F(SettingPageTest, MasterSwitchOnRestoresTheFeaturesAfterRefreshesInBetween) {
+    struct Row {
+        const char* between;
+        std::function<void(SettingPage&)> refresh;
+    };
+    const Row rows[] = {
+        {"a snooze", [](SettingPage& p) {
+             senzo::testing::beginSnooze(p);
+             senzo::testing::endSnooze(p);
+         }},
+        {"child mode and back", [](SettingPage& p) {
+             p.setAdultMode(false);
+             p.setAdultMode(true);
+         }},
+        {"adult-mode command", [](SettingPage& p) { p.setAdultMode(true); }},
+    };
+    const char* const onByDefault[] = {"switchRest", "switchDistance", "switchPosture", "switchFatigue"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.between);
+        adultSettings = FeatureSettings::adultDefaults();
+        childSettings = FeatureSettings::childDefaults();
+        SettingsStore().selectActiveSettings();
+        openPage();
+        for (const char* name : onByDefault) ASSERT_TRUE(checked(name)) << name;
+        page->ChangeCamera(false);
+        row.refresh(*page);
+        page->ChangeCamera(true);
+        for (const char* name : onByDefault) EXPECT_TRUE(checked(name)) << name;
+        EXPECT_FALSE(checked("switchAttention"));
+        for (const char* key : {"restCalculateEnabled_Adult", "distanceCalculateEnabled_Adult",
+                                "postureCalculateEnabled_Adult", "fatigueCalculateEnabled_Adult"})
+            EXPECT_EQ(stored(key), "true") << key;
+        EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled &&
+                    adultSettings.fatigueCalculateEnabled);
+    }
 }
 
 TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {
