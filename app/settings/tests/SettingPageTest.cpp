@@ -113,14 +113,18 @@ TEST_F(SettingPageTest, RefreshEdgeCases) {
     EXPECT_FALSE(checked("btnPostureLevelLow") || checked("btnPostureLevelMiddle") || checked("btnPostureLevelHigh"));
     EXPECT_FALSE(checked("checkBox_Pop"));
 
-    // Options with 50 listed twice (one large screen): a stored 50 selects the second entry.
+    // One large screen adds 50 to 90: "50cm" is listed once and a stored 50 selects it.
     SettingPage::setDistanceOptionsSourceForTesting(
         [] { return recommendedDistanceOptions(ScreenMetrics{1, 3840, 2160, 96.0, 96.0}, std::string()); });
     activeSettings.distanceThreshold = 50;
     openPage();
     auto* distance = child<QComboBox>("comboBox_distance");
-    ASSERT_EQ(distance->count(), 10);
-    EXPECT_EQ(distance->currentIndex(), 5);
+    ASSERT_EQ(distance->count(), 9);
+    EXPECT_EQ(distance->findText("50cm"), 4);
+    EXPECT_EQ(distance->currentIndex(), 4);
+    distance->setCurrentIndex(5);
+    distance->setCurrentIndex(4);
+    EXPECT_EQ(activeSettings.distanceThreshold, 50);
 }
 
 TEST_F(SettingPageTest, ModeComboSwitchesProfileAndReportsAfterTheRefresh) {
