@@ -1,5 +1,7 @@
 #include "engine/DistanceGradeStats.h"
 
+#include <cmath>
+
 #include "core/FeatureSettings.h"
 
 DistanceGradeStats::DistanceGradeStats(const LocalTimeSource& local) : GradeDayCounts(local) {}
@@ -7,7 +9,7 @@ DistanceGradeStats::DistanceGradeStats(const LocalTimeSource& local) : GradeDayC
 void DistanceGradeStats::reset()
 {
     resetCounts();
-    m_averageDistance = 0;
+    m_meanCm = 0.0;
 }
 
 int DistanceGradeStats::addSample(float distanceCm)
@@ -17,10 +19,9 @@ int DistanceGradeStats::addSample(float distanceCm)
         return 0;
     }
     const int grade = distanceCm < kPoorBelowCm ? 3 : distanceCm < kGoodBelowCm ? 2 : 1;
-    const int samples = sampleCount();
-    const float weighted = static_cast<float>(static_cast<qint64>(m_averageDistance) * samples);
-    m_averageDistance =
-        static_cast<int>((weighted + distanceCm) / static_cast<float>(samples + 1));
+    // Kept exact: a mean cut to whole centimetres at every sample sinks far below the true one.
+    const double samples = sampleCount();
+    m_meanCm = (m_meanCm * samples + distanceCm) / (samples + 1.0);
     record(grade);
     return grade;
 }
@@ -28,4 +29,9 @@ int DistanceGradeStats::addSample(float distanceCm)
 int DistanceGradeStats::currentGrade()
 {
     return currentGradeIf(activeSettings.distanceCalculateEnabled);
+}
+
+int DistanceGradeStats::averageDistance() const
+{
+    return static_cast<int>(std::lround(m_meanCm));
 }

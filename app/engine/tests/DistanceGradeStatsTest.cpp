@@ -29,13 +29,23 @@ TEST_F(DistanceGradeStatsTest, GradesByFixedLimits)
     EXPECT_EQ(stats.currentGrade(), 0);
 }
 
-TEST_F(DistanceGradeStatsTest, RunningMeanTruncates)
+TEST_F(DistanceGradeStatsTest, RunningMeanIsKeptExactAndReadRounded)
 {
     stats.addSample(40.0f);
     stats.addSample(41.0f);
-    EXPECT_EQ(stats.averageDistance(), 40);  // 40.5
-    stats.addSample(45.0f);
-    EXPECT_EQ(stats.averageDistance(), 41);  // (80 + 45) / 3
+    EXPECT_EQ(stats.averageDistance(), 41);  // 40.5
+    stats.addSample(39.0f);
+    EXPECT_EQ(stats.averageDistance(), 40);
+    stats.addSample(40.2f);
+    EXPECT_EQ(stats.averageDistance(), 40);  // 40.05
+
+    // A day of estimates scattered around 40 cm stores 40, however many samples it has.
+    for (const float spread : {0.6f, 3.7f, 12.5f}) {
+        SCOPED_TRACE(spread);
+        stats.reset();
+        for (int i = 0; i < 3000; ++i) stats.addSample(i % 2 == 0 ? 40.0f - spread : 40.0f + spread);
+        EXPECT_EQ(stats.averageDistance(), 40);
+    }
 }
 
 TEST_F(DistanceGradeStatsTest, RestoredMeanWeighsAsManySamplesAsTheRestoredCounts)

@@ -131,7 +131,7 @@ void StudentPostureGuide::showTime() {
 
 void StudentPostureGuide::setFrameResult(const FrameResult& result) {
     lastFrame = result;
-    if (!firstFrameSeen) {
+    if (!firstFrameSeen && !stopped) {
         firstFrameSeen = true;
         startCameraPoll();
     }
@@ -228,7 +228,7 @@ void StudentPostureGuide::decideCatch() {
     setCoin("only_gold.png");
     // Without a working sound output the game goes on silently.
     if (!coinSound) {
-        coinSound = new QSoundEffect;
+        coinSound = new QSoundEffect(this);
         coinSound->setSource(QUrl(QLatin1String(kCoinSoundUrl)));
         coinSound->setVolume(1.0);
     }
@@ -309,9 +309,19 @@ void StudentPostureGuide::onBtnClose() {
         processcontrol::exitProcess(0);
         return;
     }
+    stopGame();
     hide();
     gMainWindowAllowed = true;
     emit sigGameClosed();
+}
+
+// The hidden game is kept; left running it would go on catching coins, with their sound, from the
+// last painted posture.
+void StudentPostureGuide::stopGame() {
+    stopped = true;
+    tickTimer->stop();
+    pollTimer->stop();
+    tipTimer->stop();
 }
 
 void StudentPostureGuide::onBtnMiniClicked() { showMinimized(); }

@@ -3,7 +3,9 @@
 // pictures of the result scenes.
 #include <QLabel>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "FaceFrames.h"
@@ -137,6 +139,53 @@ TEST_F(CoinGame, AStoppedCameraFreezesTheClockAndTheCoinsWhileTicksCount) {
     gCameraRunning = true;
     while (game->tickCount() < 41) tick(*game);
     EXPECT_EQ(game->coinCount(), 1) << "tick 41 is a decision again";
+}
+
+// Close after a restart from the adult guide keeps the window hidden; the game must not go on in it.
+TEST_F(CoinGame, CloseAfterARestartStopsTheGame) {
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<StudentPostureGuide>()> make;
+    };
+    const Row rows[] = {
+        {"playing, before the first decision",
+         [this] {
+             auto game = started();
+             while (game->tickCount() < 8) tick(*game);
+             return game;
+         }},
+        {"waiting for the camera",
+         [this] {
+             gCameraRunning = false;
+             auto game = std::make_unique<StudentPostureGuide>(nullptr, clock);
+             game->setFrameResult(centredFace());
+             return game;
+         }},
+        {"before the first result", [this] { return std::make_unique<StudentPostureGuide>(nullptr, clock); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto game = row.make();
+        game->hideNextButton();
+        game->show();
+        const int ticks = game->tickCount();
+        game->findChild<QPushButton*>("btnClose")->click();
+        ASSERT_TRUE(game->isHidden());
+        const std::vector<QTimer*> timers{game->gameTimer(), game->cameraPollTimer(), game->cameraTipTimer()};
+        for (QTimer* timer : timers) EXPECT_FALSE(timer->isActive());
+
+        // Results and the camera go on; let each running timer come round a few times.
+        gCameraRunning = true;
+        for (int round = 0; round < 20; ++round) {
+            game->setFrameResult(centredFace());
+            for (QTimer* timer : timers)
+                if (timer->isActive()) fire(timer);
+        }
+        for (QTimer* timer : timers) EXPECT_FALSE(timer->isActive());
+        EXPECT_EQ(game->tickCount(), ticks);
+        EXPECT_EQ(game->coinCount(), 0);
+        EXPECT_EQ(game->findChild<QSoundEffect*>(), nullptr) << "no coin sound asked for";
+    }
 }
 
 // The result scenes: two or three star ornaments when passed, the advice pictures when failed.

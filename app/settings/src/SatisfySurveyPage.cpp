@@ -152,12 +152,16 @@ void SatisfySurveyPage::submitSurvey() {
 
 void SatisfySurveyPage::on_btn_mini_clicked() { showMinimized(); }
 
+// Leaving the page cancels the delayed return: by then the user may have opened a guide, which the
+// main window must not cover.
 void SatisfySurveyPage::on_btn_close_clicked() {
+    m_backTimer->stop();
     gMainWindowAllowed = true;
     hide();
 }
 
 void SatisfySurveyPage::on_btnBack_clicked() {
+    m_backTimer->stop();
     gMainWindowAllowed = true;
     emit sigBackFromSurvey(true);
     close();
@@ -165,7 +169,10 @@ void SatisfySurveyPage::on_btnBack_clicked() {
 
 void SatisfySurveyPage::closeEvent(QCloseEvent* event) {
     // The window system's close (Alt+F4): as the close button.
-    if (event->spontaneous()) gMainWindowAllowed = true;
+    if (event->spontaneous()) {
+        m_backTimer->stop();
+        gMainWindowAllowed = true;
+    }
     QWidget::closeEvent(event);
 }
 

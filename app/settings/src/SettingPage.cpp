@@ -503,9 +503,13 @@ void SettingPage::refreshFromSettings() {
     ui->widgetHealthSetting->repaint();
     connectControls(true);
 
+    // A record the master switch holds keeps the switches from before it turned them off: the
+    // profile is all off by now, and copying it would leave master-on nothing to restore.
     for (int i = Rest; i < FeatureCount; ++i) {
-        savedAdultSwitches[static_cast<std::size_t>(i)] = calculateEnabled(adultSettings, static_cast<Feature>(i));
-        savedChildSwitches[static_cast<std::size_t>(i)] = calculateEnabled(childSettings, static_cast<Feature>(i));
+        if (!masterOffAdult)
+            savedAdultSwitches[static_cast<std::size_t>(i)] = calculateEnabled(adultSettings, static_cast<Feature>(i));
+        if (!masterOffChild)
+            savedChildSwitches[static_cast<std::size_t>(i)] = calculateEnabled(childSettings, static_cast<Feature>(i));
     }
 
     if (!autoStartApplied) {
@@ -614,7 +618,9 @@ void SettingPage::setRestSwitchChecked(bool on) { ui->switchRest->setChecked(on)
 
 void SettingPage::ChangeCamera(bool on) {
     std::array<bool, FeatureCount>& saved = adultMode ? savedAdultSwitches : savedChildSwitches;
+    bool& masterOff = adultMode ? masterOffAdult : masterOffChild;
     if (on) {
+        masterOff = false;
         const std::array<bool, FeatureCount> restore = saved;
         for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue})
             switchOf(feature)->setChecked(restore[feature]);
@@ -628,6 +634,7 @@ void SettingPage::ChangeCamera(bool on) {
     if (!anyChecked) return;
     const FeatureSettings& profile = profileSettings();
     for (int i = Rest; i < FeatureCount; ++i) saved[static_cast<std::size_t>(i)] = calculateEnabled(profile, static_cast<Feature>(i));
+    masterOff = true;
     for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue}) switchOf(feature)->setChecked(false);
     emit sigCloseCamera();
 }

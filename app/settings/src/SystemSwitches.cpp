@@ -10,9 +10,12 @@
 
 namespace systemsettings {
 
+// GLib's loader looks the first word up as it stands, before it turns %% into %, and refuses the
+// whole entry when no such program exists: the launcher's path is therefore the shell's argument.
 QString autoStartCommand(const QString& programFolder) {
     const QString launcher = programFolder + QLatin1Char('/') + QLatin1String(kLauncherScriptName);
-    return QString::fromStdString(platform::autostart::quoteExecArgument(launcher.toStdString()));
+    return QLatin1String(kLauncherShell) + QLatin1Char(' ') +
+           QString::fromStdString(platform::autostart::quoteExecArgument(launcher.toStdString()));
 }
 
 void setAutoStart(bool on) {

@@ -2,6 +2,7 @@
 // language, the hover cards and the title drag.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
@@ -166,22 +169,40 @@ TEST_F(Survey, WaysBack) {
     }
 }
 
-TEST_F(Survey, TheDelayedReturnRunsWhateverHappenedMeanwhile) {
-    for (const char* meanwhile : {"", "btnBack", "btn_close"}) {
-        SCOPED_TRACE(meanwhile);
+TEST_F(Survey, TheDelayedReturnRunsOnlyWhileThePageIsLeftAlone) {
+    struct Row {
+        const char* meanwhile;
+        std::function<void(SatisfySurveyPage&)> leave;
+        bool delayedReturn;
+    };
+    const Row rows[] = {
+        {"nothing", [](SatisfySurveyPage&) {}, true},
+        {"Back", [](SatisfySurveyPage& page) { click(page, "btnBack"); }, false},
+        {"close button", [](SatisfySurveyPage& page) { click(page, "btn_close"); }, false},
+        {"window-system close",
+         [](SatisfySurveyPage& page) {
+             QCloseEvent close;
+             QApplication::sendEvent(page.windowHandle(), &close);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.meanwhile);
         gMainWindowAllowed = false;
         SatisfySurveyPage page;
         QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
         page.show();
         answerAll(page);
         click(page, "btnOK");
-        if (*meanwhile) click(page, meanwhile);
+        row.leave(page);
         const int before = back.count();
-        gMainWindowAllowed = false;
-        QMetaObject::invokeMethod(page.backTimer(), "timeout");
-        EXPECT_EQ(back.count(), before + 1);
-        EXPECT_TRUE(gMainWindowAllowed);
+        gMainWindowAllowed = false;  // the user went on to a posture guide, say
+        EXPECT_EQ(page.backTimer()->isActive(), row.delayedReturn);
+        if (page.backTimer()->isActive()) QMetaObject::invokeMethod(page.backTimer(), "timeout");
+        EXPECT_EQ(back.count(), before + (row.delayedReturn ? 1 : 0));
+        EXPECT_EQ(gMainWindowAllowed, row.delayedReturn);
         EXPECT_FALSE(page.isVisible());
+        EXPECT_FALSE(page.backTimer()->isActive());
     }
     // A page deleted before its return takes its timer with it.
     auto* page = new SatisfySurveyPage;

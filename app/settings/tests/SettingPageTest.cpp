@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
@@ -112,14 +113,18 @@ TEST_F(SettingPageTest, RefreshEdgeCases) {
     EXPECT_FALSE(checked("btnPostureLevelLow") || checked("btnPostureLevelMiddle") || checked("btnPostureLevelHigh"));
     EXPECT_FALSE(checked("checkBox_Pop"));
 
-    // Options with 50 listed twice (one large screen): a stored 50 selects the second entry.
+    // One large screen adds 50 to 90: "50cm" is listed once and a stored 50 selects it.
     SettingPage::setDistanceOptionsSourceForTesting(
         [] { return recommendedDistanceOptions(ScreenMetrics{1, 3840, 2160, 96.0, 96.0}, std::string()); });
     activeSettings.distanceThreshold = 50;
     openPage();
     auto* distance = child<QComboBox>("comboBox_distance");
-    ASSERT_EQ(distance->count(), 10);
-    EXPECT_EQ(distance->currentIndex(), 5);
+    ASSERT_EQ(distance->count(), 9);
+    EXPECT_EQ(distance->findText("50cm"), 4);
+    EXPECT_EQ(distance->currentIndex(), 4);
+    distance->setCurrentIndex(5);
+    distance->setCurrentIndex(4);
+    EXPECT_EQ(activeSettings.distanceThreshold, 50);
 }
 
 TEST_F(SettingPageTest, ModeComboSwitchesProfileAndReportsAfterTheRefresh) {
@@ -307,6 +312,45 @@ TEST_F(SettingPageTest, MasterSwitchSavesAndRestores) {
     EXPECT_TRUE(checked("switchRest") && checked("switchDistance") && checked("switchPosture"));
     EXPECT_FALSE(checked("switchAttention") || checked("switchFatigue"));
     EXPECT_EQ(log->entries().last(), "sigOpenCamera");
+}
+
+// Whatever refreshes the page while the master switch is off (the end of a snooze, a mode change,
+// the companion's adult-mode command) must not replace what master-on brings back.
+TEST_F(SettingPageTest, MasterSwitchOnRestoresTheFeaturesAfterRefreshesInBetween) {
+    struct Row {
+        const char* between;
+        std::function<void(SettingPage&)> refresh;
+    };
+    const Row rows[] = {
+        {"a snooze", [](SettingPage& p) {
+             senzo::testing::beginSnooze(p);
+             senzo::testing::endSnooze(p);
+         }},
+        {"child mode and back", [](SettingPage& p) {
+             p.setAdultMode(false);
+             p.setAdultMode(true);
+         }},
+        {"adult-mode command", [](SettingPage& p) { p.setAdultMode(true); }},
+    };
+    const char* const onByDefault[] = {"switchRest", "switchDistance", "switchPosture", "switchFatigue"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.between);
+        adultSettings = FeatureSettings::adultDefaults();
+        childSettings = FeatureSettings::childDefaults();
+        SettingsStore().selectActiveSettings();
+        openPage();
+        for (const char* name : onByDefault) ASSERT_TRUE(checked(name)) << name;
+        page->ChangeCamera(false);
+        row.refresh(*page);
+        page->ChangeCamera(true);
+        for (const char* name : onByDefault) EXPECT_TRUE(checked(name)) << name;
+        EXPECT_FALSE(checked("switchAttention"));
+        for (const char* key : {"restCalculateEnabled_Adult", "distanceCalculateEnabled_Adult",
+                                "postureCalculateEnabled_Adult", "fatigueCalculateEnabled_Adult"})
+            EXPECT_EQ(stored(key), "true") << key;
+        EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled &&
+                    adultSettings.fatigueCalculateEnabled);
+    }
 }
 
 TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {

@@ -2,10 +2,13 @@
 // pop-up.
 #include <QApplication>
 #include <QCheckBox>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
@@ -90,12 +93,12 @@ TEST_F(AutoStartEntry, SetAutoStartMakesTheEntryAgree) {
     EXPECT_TRUE(storedValues().isEmpty()) << "the entry is not a setting";
 }
 
-TEST_F(AutoStartEntry, TheCommandIsTheQuotedLauncherPath) {
+TEST_F(AutoStartEntry, TheCommandIsTheShellWithTheQuotedLauncherPath) {
     const QString folder = QStringLiteral("/home/u/My \"Apps\" 100%");
     const QString command = systemsettings::autoStartCommand(folder);
-    EXPECT_EQ(command, QStringLiteral("\"/home/u/My \\\"Apps\\\" 100%%/TorvexSenzo.sh\""));
+    EXPECT_EQ(command, QStringLiteral("/bin/sh \"/home/u/My \\\"Apps\\\" 100%%/TorvexSenzo.sh\""));
     EXPECT_EQ(execArguments(command.toStdString()),
-              std::vector<std::string>({"/home/u/My \"Apps\" 100%/TorvexSenzo.sh"}));
+              std::vector<std::string>({"/bin/sh", "/home/u/My \"Apps\" 100%/TorvexSenzo.sh"}));
 }
 
 TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
@@ -115,7 +118,7 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
 
     const std::string command = systemsettings::autoStartCommand(QString::fromStdString(folder.string())).toStdString();
     const std::vector<std::string> argv = execArguments(command);
-    ASSERT_EQ(argv, std::vector<std::string>({(folder / "TorvexSenzo.sh").string()}));
+    ASSERT_EQ(argv, std::vector<std::string>({"/bin/sh", (folder / "TorvexSenzo.sh").string()}));
     const platform::RunResult result = platform::runAndCollect(argv, 10000ms, 4096);
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -130,6 +133,44 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
     fs::current_path(cwd);
     EXPECT_EQ(relative.exitCode, 0) << relative.output;
     EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
+}
+
+// The entry as GLib desktops start it (GNOME's session and others), where GLib's gio is installed.
+TEST_F(AutoStartEntry, GLibsLoaderStartsTheProgramHiddenFromAnyFolder) {
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty()) GTEST_SKIP() << "GLib's gio is not installed";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));  // nothing of the test's desktop is told
+
+    const fs::path base = senzo::testing::makeTempDir("loader");
+    const fs::path record = base / "arguments.txt";
+    const char* const folders[] = {"My Apps", "My \"Apps\"", "back\\slash", "cost $HOME `id`",
+                                   "100% %f %%u", "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91" "and\xc3\xba",
+                                   "all \"'`$%\\ \xc3\xbc"};
+    for (const char* name : folders) {
+        SCOPED_TRACE(name);
+        const fs::path folder = base / name;
+        fs::create_directories(folder);
+        fs::copy_file(senzo::testing::distDir() / "TorvexSenzo.sh", folder / "TorvexSenzo.sh");
+        ASSERT_TRUE(senzo::testing::writeFile(folder / "TorvexSenzo",
+                                              "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
+                                                  ".part' && mv '" + record.string() + ".part' '" + record.string() + "'\n"));
+        fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
+        fs::remove(record);
+        ASSERT_TRUE(as::writeEntry(kEntry, systemsettings::autoStartCommand(QString::fromStdString(folder.string()))
+                                               .toStdString()));
+
+        QProcess launch;
+        launch.setProcessEnvironment(environment);
+        launch.start(gio, {QStringLiteral("launch"), QString::fromStdString(as::entryPath(kEntry))});
+        ASSERT_TRUE(launch.waitForFinished(10000));
+        EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
+        if (launch.exitCode() != 0) continue;  // refused: nothing will start
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
+    }
 }
 
 class SystemSettings : public SettingsTest {};

@@ -1,5 +1,6 @@
 #include "views/DetailPage.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -50,6 +51,17 @@ void DetailPage::onBtnClose()
     gMainWindowAllowed = true;
     hide();
     emitClosed();
+}
+
+// Hidden by the window system alone, the page would leave the main window barred until restart.
+void DetailPage::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    onBtnClose();
 }
 
 bool DetailPage::eventFilter(QObject* watched, QEvent* event)

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "ViewsTestSupport.h"
 #include "core/StartupValues.h"
@@ -227,6 +229,48 @@ TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack)
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_TRUE(attention.testAttribute(Qt::WA_TranslucentBackground));
+}
+
+TEST_F(DetailPages, AWindowSystemCloseIsTheCloseButton)
+{
+    AttentionRealTimeMonitor attention(clock);
+    FatigueRealTimeMonitor fatigue(clock);
+    DistanceGradeStats distanceStats(clock);
+    PostureGradeStats postureStats(clock, clock);
+    DistanceDetailWgt distance(&distanceStats, nullptr, clock);
+    PostureDetailWgt posture(&postureStats, nullptr, clock);
+    struct Row {
+        DetailPage* page;
+        int closed = 0, back = 0;
+    };
+    Row rows[] = {{&attention}, {&fatigue}, {&distance}, {&posture}};
+    QObject::connect(&attention, &AttentionRealTimeMonitor::sigAttentionWgtClosed, [&] { ++rows[0].closed; });
+    QObject::connect(&attention, &AttentionRealTimeMonitor::sigBackFromAttentionWgt, [&] { ++rows[0].back; });
+    QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigFatigueWgtClosed, [&] { ++rows[1].closed; });
+    QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigBackFromFatigueWgt, [&] { ++rows[1].back; });
+    QObject::connect(&distance, &DistanceDetailWgt::sigDistanceWgtClosed, [&] { ++rows[2].closed; });
+    QObject::connect(&distance, &DistanceDetailWgt::sigBackFromDistanceWgt, [&] { ++rows[2].back; });
+    QObject::connect(&posture, &PostureDetailWgt::sigPostureWgtClosed, [&] { ++rows[3].closed; });
+    QObject::connect(&posture, &PostureDetailWgt::sigBackFromPostureWgt, [&] { ++rows[3].back; });
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.page->metaObject()->className());
+        row.page->show();
+        gMainWindowAllowed = false;
+        QCloseEvent close;  // Alt+F4: delivered to the native window, so spontaneous
+        QApplication::sendEvent(row.page->windowHandle(), &close);
+        EXPECT_TRUE(row.page->isHidden());
+        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_EQ(row.closed, 1);
+        EXPECT_EQ(row.back, 0);
+
+        // The program's own close passes without the close path.
+        row.page->show();
+        gMainWindowAllowed = false;
+        row.page->close();
+        EXPECT_TRUE(row.page->isHidden());
+        EXPECT_FALSE(gMainWindowAllowed);
+        EXPECT_EQ(row.closed, 1);
+    }
 }
 
 TEST_F(DetailPages, DraggingTheTitleRemembersThePlace)

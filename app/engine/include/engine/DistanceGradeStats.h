@@ -16,10 +16,11 @@ public:
     void reset();
     // 0 while the distance feature is off.
     int currentGrade();
-    int averageDistance() const { return m_averageDistance; }
+    // The day's mean distance rounded to whole centimetres, as the day record stores it.
+    int averageDistance() const;
     // Restoring after setCounts: the restored mean weighs as many samples as the counts.
-    void setAverageDistance(int averageCm) { m_averageDistance = averageCm; }
+    void setAverageDistance(int averageCm) { m_meanCm = averageCm; }
 
 private:
-    int m_averageDistance = 0;
+    double m_meanCm = 0.0;
 };

@@ -39,13 +39,21 @@ bool readDistanceConfig(QVariantList& entries, const QString& path) {
     return true;
 }
 
+namespace {
+// Each distance is offered once; the settings store the distance itself, never its place in the list.
+void addOption(QList<int>& options, int cm) {
+    if (!options.contains(cm)) options << cm;
+}
+}  // namespace
+
 QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::string& skuText,
                                       const QString& configPath) {
     QList<int> options{30, 35, 40, 45, 50};
     if (screens.screenCount == 1 && screens.physicalDpiX > 0.0 && screens.physicalDpiY > 0.0) {
         const double width = screens.desktopWidth / screens.physicalDpiX;
         const double height = screens.desktopHeight / screens.physicalDpiY;
-        if (std::sqrt(width * width + height * height) > kLargeScreenInches) options << 50 << 60 << 70 << 80 << 90;
+        if (std::sqrt(width * width + height * height) > kLargeScreenInches)
+            for (int cm : {50, 60, 70, 80, 90}) addOption(options, cm);
     }
     if (skuText.empty()) return options;
     const QString sku = QString::fromStdString(skuText);
@@ -69,7 +77,7 @@ QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::s
             options.clear();
             const QStringList parts =
                 entry.value(QStringLiteral("distance")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-            for (const QString& part : parts) options << part.toInt(nullptr, 10);
+            for (const QString& part : parts) addOption(options, part.toInt(nullptr, 10));
         }
         break;
     }

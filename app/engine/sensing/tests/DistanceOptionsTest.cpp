@@ -18,7 +18,7 @@ ScreenMetrics oneScreen(double inches) {
 ScreenMetrics twoScreens() { return ScreenMetrics{2, 3840, 1080, 96.0, 96.0}; }
 
 const QList<int> kSmall{30, 35, 40, 45, 50};
-const QList<int> kLarge{30, 35, 40, 45, 50, 50, 60, 70, 80, 90};
+const QList<int> kLarge{30, 35, 40, 45, 50, 60, 70, 80, 90};  // 50 once
 
 class DistanceOptions : public ::testing::Test {
 protected:
@@ -67,11 +67,11 @@ TEST_F(DistanceOptions, ScreenAndSkuTable) {
     }
 }
 
-TEST_F(DistanceOptions, EntryWithoutSkuMatchesEverySkuAndBadPartsReadZero) {
+TEST_F(DistanceOptions, EntryWithoutSkuMatchesEverySkuAndBadPartsReadZeroOnce) {
     const QString path = QString::fromStdString(::testing::TempDir()) + "/distance.json";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"([{"distance":"45,,x,55","recommend":45,"postureGuide":50},{"SKUNumber":"Z","recommend":1}])");
+    file.write(R"([{"distance":"45,,x,55,45,y","recommend":45,"postureGuide":50},{"SKUNumber":"Z","recommend":1}])");
     file.close();
     EXPECT_EQ(recommendedDistanceOptions(twoScreens(), "Anything", path), (QList<int>{45, 0, 55}));
     expectThresholds(45);

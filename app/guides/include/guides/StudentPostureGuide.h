@@ -6,7 +6,7 @@
 // ornaments. Deleted on close; created, fed and deleted by StudentPostureGuideSenzo.
 //
 // With Skip shown (first run) Close ends the program; with Skip hidden (started from the adult
-// guide) Close hides the window and reports sigGameClosed().
+// guide) Close stops the game, hides the window and reports sigGameClosed().
 
 #include <QPixmap>
 #include <QTime>
@@ -65,7 +65,7 @@ public:
 signals:
     void sigPostionGuideFinish(bool finished);
     void sigTryAgain();
-    // Close in restart mode, after its usage events: the window is hidden and kept.
+    // Close in restart mode, after its usage events: the game is stopped, the window hidden and kept.
     void sigGameClosed();
 
 protected slots:
@@ -86,6 +86,8 @@ protected:
 private:
     void setTipText(const QString& text);
     void startCameraPoll();
+    // Stops the clock, the camera poll and the camera tip for good; later results start nothing.
+    void stopGame();
     void showCameraTip();
     void saveStars();
     void paintBackground(QPainter& painter);
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Ui::StudentPostureGuide> ui;
     FrameResult lastFrame;
     bool firstFrameSeen = false;
+    bool stopped = false;
     QTimer* pollTimer = nullptr;
     QTimer* tickTimer = nullptr;
     QTimer* tipTimer = nullptr;

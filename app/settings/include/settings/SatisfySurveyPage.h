@@ -2,8 +2,8 @@
 // The satisfaction survey: age group, a grade for each of the five features, whether the user
 // would recommend the program, and an optional suggestion. Submit marks the first unanswered
 // required question and scrolls to it, or sends every answer as one survey event, shows the thanks
-// page and goes back to the main window kBackDelayMs later (a single-shot timer of the page: it
-// still runs after Back or close, and deleting the page cancels it).
+// page and goes back to the main window kBackDelayMs later (a single-shot timer of the page: Back,
+// close and deleting the page cancel it).
 //
 // The page stands in for the main window: its owner clears gMainWindowAllowed before showing it;
 // Back sets it again and asks for the main window (sigBackFromSurvey(true)); the close button sets

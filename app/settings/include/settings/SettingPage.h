@@ -105,6 +105,8 @@ public slots:
     void onSigEnableFatigue(bool on);
     void onBtnRemindClicked(bool on);
     void onSigRestorePowerPluginStatus();
+    // The master switch: off saves the mode's five switches and turns them off; on turns the saved
+    // ones back on. Refreshes in between leave the saved switches alone.
     void ChangeCamera(bool on);
     void onSwitchRestToggled(bool on);
     void onComboxWorkTimeIndexChanged(int index);
@@ -189,6 +191,9 @@ private:
 
     std::array<bool, FeatureCount> savedAdultSwitches{};
     std::array<bool, FeatureCount> savedChildSwitches{};
+    // The master switch turned the mode's switches off and its record holds what they were.
+    bool masterOffAdult = false;
+    bool masterOffChild = false;
     bool savedAdultRestLock = false;
     bool savedChildRestLock = false;
 

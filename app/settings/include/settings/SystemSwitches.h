@@ -5,8 +5,8 @@
 // the entry in line.
 //
 // The entry is the user's XDG autostart entry "TorvexSenzo" (platform/AutoStart.h); its command
-// is the launcher script TorvexSenzo.sh beside the program, which starts the program hidden. The
-// script is part of the program folder: nothing here creates or changes it.
+// runs the launcher script TorvexSenzo.sh beside the program with /bin/sh, and the script starts
+// the program hidden. The script is part of the program folder: nothing here creates or changes it.
 
 #include <QString>
 #include <functional>
@@ -15,9 +15,10 @@ namespace systemsettings {
 
 inline constexpr char kAutoStartEntryName[] = "TorvexSenzo";
 inline constexpr char kLauncherScriptName[] = "TorvexSenzo.sh";
+inline constexpr char kLauncherShell[] = "/bin/sh";
 
-// The entry's command: the launcher in programFolder, quoted as one argument, so that no folder
-// name can make it start anything else.
+// The entry's command: kLauncherShell, then the launcher in programFolder quoted as one argument,
+// so that no folder name can make it start anything else or keep a desktop from starting it.
 QString autoStartCommand(const QString& programFolder);
 
 // Makes the entry agree with `on`: with on, (re)writes it unless its command is exactly (case

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 class WidgetMoveEventProcessor;
@@ -27,6 +28,8 @@ protected:
     // Window kind, button connections and the drag handle; called once the form exists.
     void finishSetup(QLabel* labelTitle, QPushButton* btnBack, QPushButton* btnClose, QPushButton* btnMini);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window system's close (Alt+F4, the task bar) is taken as the close button.
+    void closeEvent(QCloseEvent* event) override;
 
     virtual void emitBack() = 0;
     virtual void emitClosed() = 0;
