@@ -1,5 +1,6 @@
 #include "core/PopupHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/StartupValues.h"
@@ -47,6 +48,19 @@ void calcPopupPosition(int& x, int& y, int width, int height) {
 
     x = static_cast<int>((screen.left() + x) / gScaleFactor);
     y = static_cast<int>((screen.top() + y) / gScaleFactor);
+}
+
+QPoint popupCornerPosition(QSize window) {
+    int x = 0;
+    int y = 0;
+    calcPopupPosition(x, y, window.width(), window.height());
+    return keepInsideArea(QRect(QPoint(x, y), window), platform::displays().logicalWorkAreaOf(nullptr));
+}
+
+QPoint keepInsideArea(const QRect& window, const QRect& area) {
+    const int x = std::max(std::min(window.x(), area.x() + area.width() - window.width()), area.x());
+    const int y = std::max(std::min(window.y(), area.y() + area.height() - window.height()), area.y());
+    return {x, y};
 }
 
 std::u16string onOffText(bool value) { return value ? u"On" : u"Off"; }

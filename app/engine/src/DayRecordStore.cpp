@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/RecordFileWriter.h"
@@ -15,11 +16,29 @@ using recordfile::readInt;
 
 const QString kWriteDone = QStringLiteral("writeDone");
 
-// Every stored value of a day: the key and where it lives in the record.
+// What a stored value can be; anything else is damage and reads as the value's "none".
+struct ValueRange {
+    int32_t lowest;
+    int32_t highest;
+    int32_t none;
+};
+constexpr int32_t kMinutesPerDay = 24 * 60;
+constexpr int32_t kSecondsPerDay = 24 * 60 * 60;
+// At most five frames a second reach the statistics.
+constexpr int32_t kSamplesPerDay = 5 * kSecondsPerDay;
+constexpr ValueRange kMinutes{-1, kMinutesPerDay, -1};
+constexpr ValueRange kSeconds{-1, kSecondsPerDay, -1};
+constexpr ValueRange kGrade{0, 4, 0};
+constexpr ValueRange kCount{0, kSamplesPerDay, 0};
+constexpr ValueRange kCentimetres{0, std::numeric_limits<int32_t>::max(), 0};
+constexpr ValueRange kHalfHourIndex{-1, 47, -1};
+
+// Every stored value of a day: the key, where it lives in the record and its range.
 using FieldOf = int32_t& (*)(DayRecord&);
 struct StoredKey {
     const char* key;
     FieldOf field;
+    ValueRange range;
 };
 struct StoredGroup {
     const char* key;
@@ -29,45 +48,53 @@ struct StoredGroup {
 #define SENZO_FIELD(path) [](DayRecord& r) -> int32_t& { return r.path; }
 
 const std::vector<StoredKey> kDayKeys = {
-    {"workTime", SENZO_FIELD(workTime)},
-    {"distanceGoodTime", SENZO_FIELD(distanceGoodTime)},
-    {"distanceBadTime", SENZO_FIELD(distanceBadTime)},
-    {"postureGoodTime", SENZO_FIELD(postureGoodTime)},
-    {"postureBadTime", SENZO_FIELD(postureBadTime)},
-    {"postureBadBodyLeftTime", SENZO_FIELD(postureBadBodyLeftTime)},
-    {"postureBadBodyRightTime", SENZO_FIELD(postureBadBodyRightTime)},
-    {"postureBadHeadLeftTime", SENZO_FIELD(postureBadHeadLeftTime)},
-    {"postureBadHeadRightTime", SENZO_FIELD(postureBadHeadRightTime)},
-    {"postureBadBentOverTime", SENZO_FIELD(postureBadBentOverTime)},
-    {"YesterdayDistanceScore", SENZO_FIELD(YesterdayDistanceScore)},
-    {"YesterdayPostureScore", SENZO_FIELD(YesterdayPostureScore)},
-    {"YesterdayFatigueScore", SENZO_FIELD(YesterdayFatigueScore)},
-    {"YesterdayAttentionScore", SENZO_FIELD(YesterdayAttentionScore)},
+    {"workTime", SENZO_FIELD(workTime), kMinutes},
+    {"distanceGoodTime", SENZO_FIELD(distanceGoodTime), kSeconds},
+    {"distanceBadTime", SENZO_FIELD(distanceBadTime), kSeconds},
+    {"postureGoodTime", SENZO_FIELD(postureGoodTime), kSeconds},
+    {"postureBadTime", SENZO_FIELD(postureBadTime), kSeconds},
+    {"postureBadBodyLeftTime", SENZO_FIELD(postureBadBodyLeftTime), kSeconds},
+    {"postureBadBodyRightTime", SENZO_FIELD(postureBadBodyRightTime), kSeconds},
+    {"postureBadHeadLeftTime", SENZO_FIELD(postureBadHeadLeftTime), kSeconds},
+    {"postureBadHeadRightTime", SENZO_FIELD(postureBadHeadRightTime), kSeconds},
+    {"postureBadBentOverTime", SENZO_FIELD(postureBadBentOverTime), kSeconds},
+    {"YesterdayDistanceScore", SENZO_FIELD(YesterdayDistanceScore), kGrade},
+    {"YesterdayPostureScore", SENZO_FIELD(YesterdayPostureScore), kGrade},
+    {"YesterdayFatigueScore", SENZO_FIELD(YesterdayFatigueScore), kGrade},
+    {"YesterdayAttentionScore", SENZO_FIELD(YesterdayAttentionScore), kGrade},
 };
 
 const std::vector<StoredGroup> kGroups = {
     {"distanceInfo",
-     {{"excellent", SENZO_FIELD(distanceInfo.excellent)},
-      {"good", SENZO_FIELD(distanceInfo.good)},
-      {"poor", SENZO_FIELD(distanceInfo.poor)},
-      {"average", SENZO_FIELD(distanceInfo.average)}}},
+     {{"excellent", SENZO_FIELD(distanceInfo.excellent), kCount},
+      {"good", SENZO_FIELD(distanceInfo.good), kCount},
+      {"poor", SENZO_FIELD(distanceInfo.poor), kCount},
+      {"average", SENZO_FIELD(distanceInfo.average), kCentimetres}}},
     {"postureInfo",
-     {{"excellent", SENZO_FIELD(postureInfo.excellent)},
-      {"good", SENZO_FIELD(postureInfo.good)},
-      {"poor", SENZO_FIELD(postureInfo.poor)}}},
+     {{"excellent", SENZO_FIELD(postureInfo.excellent), kCount},
+      {"good", SENZO_FIELD(postureInfo.good), kCount},
+      {"poor", SENZO_FIELD(postureInfo.poor), kCount}}},
     {"fatigueInfo",
-     {{"sober", SENZO_FIELD(fatigueInfo.sober)},
-      {"mild", SENZO_FIELD(fatigueInfo.mild)},
-      {"moderate", SENZO_FIELD(fatigueInfo.moderate)},
-      {"severe", SENZO_FIELD(fatigueInfo.severe)},
-      {"time", SENZO_FIELD(fatigueInfo.time)}}},
+     {{"sober", SENZO_FIELD(fatigueInfo.sober), kCount},
+      {"mild", SENZO_FIELD(fatigueInfo.mild), kCount},
+      {"moderate", SENZO_FIELD(fatigueInfo.moderate), kCount},
+      {"severe", SENZO_FIELD(fatigueInfo.severe), kCount},
+      {"time", SENZO_FIELD(fatigueInfo.time), kHalfHourIndex}}},
     {"attentionInfo",
-     {{"focus", SENZO_FIELD(attentionInfo.focus)},
-      {"well", SENZO_FIELD(attentionInfo.well)},
-      {"slack", SENZO_FIELD(attentionInfo.slack)}}},
+     {{"focus", SENZO_FIELD(attentionInfo.focus), kCount},
+      {"well", SENZO_FIELD(attentionInfo.well), kCount},
+      {"slack", SENZO_FIELD(attentionInfo.slack), kCount}}},
 };
 
 #undef SENZO_FIELD
+
+// A damaged value (a negative time, a half hour past the day) is read as missing, so that no page
+// shows or draws it.
+int32_t readStored(const QJsonObject& object, const StoredKey& k)
+{
+    const int32_t value = readInt(object, k.key);
+    return value < k.range.lowest || value > k.range.highest ? k.range.none : value;
+}
 
 bool hasWriteDone(const QJsonObject& top)
 {
@@ -121,14 +148,14 @@ bool DayRecordStore::parseFile(const QString& path, bool isBackup)
         // "writeDone" and other non-date keys give an invalid date nobody looks up.
         record.date = QDate::fromString(it.key(), "yyyy-M-d");
         for (const StoredKey& k : kDayKeys)
-            k.field(record) = readInt(day, k.key);
+            k.field(record) = readStored(day, k);
         // An absent group keeps the record's initial values (fatigue time -1).
         for (const StoredGroup& group : kGroups) {
             if (!day.contains(QLatin1String(group.key)))
                 continue;
             const QJsonObject members = day.value(QLatin1String(group.key)).toObject();
             for (const StoredKey& k : group.members)
-                k.field(record) = readInt(members, k.key);
+                k.field(record) = readStored(members, k);
         }
         m_days.insert(record.date, record);
     }

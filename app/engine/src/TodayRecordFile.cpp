@@ -2,12 +2,19 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <algorithm>
 
 #include "engine/RecordFileWriter.h"
 
 namespace {
 
 using recordfile::readInt;
+
+// A count below 0 is damage: read as none.
+int readCount(const QJsonObject& object, const char* key)
+{
+    return std::max(0, readInt(object, key));
+}
 
 bool parseTop(const QString& path, QJsonObject& top)
 {
@@ -43,10 +50,10 @@ void TodayRecordFile::readCategory(const QJsonObject& metric, HalfHourSeries& se
         const QJsonObject object = metric.value(slotKey(i)).toObject();
         HalfHourSlot& slot = halfHourSlotAt(series, i);
         slot.seconds = kHalfHourSeconds;
-        slot.excellentCount = readInt(object, "ExcellentCount");
-        slot.goodCount = readInt(object, "GoodCount");
-        slot.slackCount = readInt(object, "SlackCount");
-        slot.slightCount = readInt(object, "SlightCount");
+        slot.excellentCount = readCount(object, "ExcellentCount");
+        slot.goodCount = readCount(object, "GoodCount");
+        slot.slackCount = readCount(object, "SlackCount");
+        slot.slightCount = readCount(object, "SlightCount");
     }
 }
 

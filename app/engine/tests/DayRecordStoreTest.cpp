@@ -134,6 +134,46 @@ TEST_F(DayRecordStoreTest, MissingValuesAndGroups)
     }
 }
 
+TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing)
+{
+    write(path, fileWithDay("2024-3-30", R"({
+        "workTime": -30, "distanceGoodTime": 86401, "distanceBadTime": -1, "postureBadTime": -7,
+        "YesterdayFatigueScore": 7, "YesterdayDistanceScore": -1, "YesterdayPostureScore": 4,
+        "distanceInfo": {"excellent": -3, "good": 432000, "poor": 432001, "average": -40},
+        "fatigueInfo": {"time": 200, "severe": 12},
+        "attentionInfo": {"focus": 2147483647}
+    })", "\"true\""));
+    ASSERT_TRUE(store.load(path));
+    DayRecord r;
+    ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
+    const struct {
+        const char* what;
+        int value, expected;
+    } cases[] = {
+        {"workTime below 0", r.workTime, -1},
+        {"more seconds than a day", r.distanceGoodTime, -1},
+        {"-1 stays no value", r.distanceBadTime, -1},
+        {"a time below 0", r.postureBadTime, -1},
+        {"a grade past the last", r.YesterdayFatigueScore, 0},
+        {"a grade below 0", r.YesterdayDistanceScore, 0},
+        {"the last grade", r.YesterdayPostureScore, 4},
+        {"a count below 0", r.distanceInfo.excellent, 0},
+        {"five samples a second all day", r.distanceInfo.good, 432000},
+        {"more samples than that", r.distanceInfo.poor, 0},
+        {"an average below 0", r.distanceInfo.average, 0},
+        {"a half hour past the day", r.fatigueInfo.time, -1},
+        {"a count in range", r.fatigueInfo.severe, 12},
+        {"a count that would overflow a sum", r.attentionInfo.focus, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.what;
+
+    write(path, fileWithDay("2024-3-30", R"({"workTime": 1440, "fatigueInfo": {"time": 47}})", "\"true\""));
+    ASSERT_TRUE(store.load(path));
+    ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
+    EXPECT_EQ(r.workTime, 1440);
+    EXPECT_EQ(r.fatigueInfo.time, 47);
+}
+
 TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChanges)
 {
     struct Case {

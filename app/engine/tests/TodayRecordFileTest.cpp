@@ -98,6 +98,9 @@ TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles)
     const std::vector<Case> cases = {
         {"only Distance, slot 11 missing",
          R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4}}, "Other": {}}})", true, true},
+        {"counts below 0 read as none",
+         R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4, "SlackCount": -9, "ExcellentCount": -1},
+                                        "Hour5_30": {"SlightCount": -3}}}})", true, true},
         {"another day", R"({"/2024-3-6": {"Distance": {}}})", true, false},
         {"damaged", R"({"/2024-3-7": {"Dist)", false, false},
     };

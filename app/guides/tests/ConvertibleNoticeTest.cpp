@@ -17,26 +17,25 @@ TEST_F(ConvertibleNotice, IsPlacedAsAReminderWithItsFullSize) {
     struct Row {
         const char* what;
         QRect screen, workArea;
+        QPoint expected;
     };
+    // The whole notice ends at the corner of the free area.
     const Row rows[] = {
-        {"panel at the bottom", QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
-        {"panel on the left", QRect(0, 0, 1366, 768), QRect(48, 0, 1318, 768)},
-        {"primary screen right of another", QRect(1920, 0, 2560, 1440), QRect(1920, 0, 2560, 1400)},
+        {"panel at the bottom", QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), {1920 - 412, 1040 - 387}},
+        {"panel on the left", QRect(0, 0, 1366, 768), QRect(48, 0, 1318, 768), {1366 - 412, 768 - 387}},
+        {"primary screen right of another", QRect(1920, 0, 2560, 1440), QRect(1920, 0, 2560, 1400),
+         {4480 - 412, 1400 - 387}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         screens.screens = {{r.screen, 1.0, 96.0, r.workArea}};
         SwivoxModeWgt notice;
         notice.showRemind();
-        int x = 0, y = 0;
-        calcPopupPosition(x, y, 412 * 24 / 25, 387 * 16 / 17);
-        EXPECT_EQ(notice.geometry(), QRect(x, y, 412, 387));
+        EXPECT_EQ(notice.geometry(), QRect(r.expected, QSize(412, 387)));
     }
-    // With the panel at the bottom: 1920 - 395 and 1040 - 364.
     screens.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
     SwivoxModeWgt notice;
     notice.showRemind();
-    EXPECT_EQ(notice.pos(), QPoint(1525, 676));
     EXPECT_TRUE(notice.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(notice.windowFlags() & Qt::Tool);
     EXPECT_TRUE(notice.windowFlags() & Qt::FramelessWindowHint);

@@ -28,7 +28,7 @@ HealthReport::~HealthReport()
         m_hideTimer->stop();
 }
 
-void HealthReport::placeOnScreen() { popups::placeReminder(this); }
+void HealthReport::placeOnScreen() { popups::placeInCorner(this); }
 
 bool HealthReport::checkUsedYesterday()
 {

@@ -20,7 +20,7 @@ PowerRemindWgt::PowerRemindWgt(bool distance, bool posture, bool attention, QWid
     ui->labelInfo->setText(tr("Not connected to external power supply. To save power, distance, posture, attention "
                               "and fatigue reminders are temporarily disabled."));
     popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeNotice(this);
+    popups::placeInCorner(this);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnStillOn, &QPushButton::clicked, this, &PowerRemindWgt::onBtnStillOn);
@@ -50,7 +50,7 @@ PowerPluginRemindWgt::PowerPluginRemindWgt(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::PowerPluginRemindWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeNotice(this);
+    popups::placeInCorner(this);
     ui->labelRemind->setText(composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
                                             activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
     connect(ui->btnClose_2, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);

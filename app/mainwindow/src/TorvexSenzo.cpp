@@ -499,7 +499,7 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
 void TorvexSenzo::onBtnSettingsClicked()
 {
     UserSettingWgt* page = m_userSetting;
-    page->move(settingsPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this).width()));
+    page->move(settingsPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this)));
     page->showWithSettings();
     page->activateWindow();
     QApplication::setActiveWindow(page);
@@ -508,7 +508,7 @@ void TorvexSenzo::onBtnSettingsClicked()
 void TorvexSenzo::on_btnSurvey_clicked()
 {
     FeedBackWgt* page = m_feedback.get();
-    page->move(feedbackPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this).width()));
+    page->move(feedbackPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this)));
     page->show();
     page->activateWindow();
     QApplication::setActiveWindow(page);

@@ -6,6 +6,7 @@
 
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
+#include "core/PopupHelpers.h"
 #include "platform/Displays.h"
 #include "ui_TrayWgt.h"
 
@@ -33,22 +34,22 @@ TrayWgt::TrayWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tra
 
 TrayWgt::~TrayWgt() = default;
 
-QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, int availableWidth)
+QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available)
 {
     const double w = panel.width();
     const double h = panel.height();
     int x = static_cast<int>(trayIcon.x() + trayIcon.width() - w * kFrameMargin * 2);
     const int y = static_cast<int>(trayIcon.y() - h + h * kFrameMargin * 2);
-    if (x + w * 0.86 + trayIcon.width() > availableWidth)
+    if (x + w * 0.86 + trayIcon.width() > available.x() + available.width())
         x = static_cast<int>(trayIcon.x() - w + w * kFrameMargin * 2);
-    return {x, y};
+    return keepInsideArea(QRect(QPoint(x, y), panel), available);
 }
 
 void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool)
 {
     refreshSwitches();
     refreshCameraState();
-    move(positionAtTrayIcon(trayIcon, size(), platform::displays().logicalWorkAreaOf(this).width()));
+    move(positionAtTrayIcon(trayIcon, size(), platform::displays().logicalWorkAreaOf(this)));
     show();
     raise();
     activateWindow();

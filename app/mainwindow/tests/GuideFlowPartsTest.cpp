@@ -120,21 +120,27 @@ TEST(FlagWait, AFinishBeforeTheWaitReturnsAtOnceAndALaterOneEndsTheWait)
 
 TEST(WindowPlacement, SidePagesOpenRightOfTheWindowOrShiftLeftNearTheScreenEdge)
 {
-    const QRect window(100, 100, 884, 582);
     const struct {
+        QRect window;
         QSize page;
-        int available;
+        QRect available;
         QPoint settings, feedback;
     } rows[] = {
-        {{225, 356}, 1209, {984, 120}, {984, 306}},  // exactly fits
-        {{225, 356}, 1208, {644, 120}, {644, 306}},  // 984 - 225 - 115
-        {{412, 288}, 1920, {984, 120}, {984, 374}},
-        {{412, 288}, 1366, {457, 120}, {457, 374}},
+        {{100, 100, 884, 582}, {225, 356}, {0, 0, 1209, 1040}, {984, 120}, {984, 306}},  // exactly fits
+        {{100, 100, 884, 582}, {225, 356}, {0, 0, 1208, 1040}, {644, 120}, {644, 306}},  // 984 - 225 - 115
+        {{100, 100, 884, 582}, {412, 288}, {0, 0, 1920, 1040}, {984, 120}, {984, 374}},
+        {{100, 100, 884, 582}, {412, 288}, {0, 0, 1366, 1040}, {457, 120}, {457, 374}},
+        // A screen right of another: its own right edge decides.
+        {{2000, 100, 884, 582}, {225, 356}, {1920, 0, 1920, 1040}, {2884, 120}, {2884, 306}},
+        // A window dragged up past the top or down past the bottom: the page stays inside.
+        {{100, -200, 884, 582}, {225, 356}, {0, 0, 1920, 1040}, {984, 0}, {984, 6}},
+        {{100, 700, 884, 582}, {225, 356}, {0, 0, 1920, 1040}, {984, 684}, {984, 684}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.page.width() << " " << row.available);
-        EXPECT_EQ(settingsPagePosition(window, row.page, row.available), row.settings);
-        EXPECT_EQ(feedbackPagePosition(window, row.page, row.available), row.feedback);
+        SCOPED_TRACE(testing::Message() << row.window.x() << "," << row.window.y() << " " << row.page.width() << " "
+                                        << row.available.width());
+        EXPECT_EQ(settingsPagePosition(row.window, row.page, row.available), row.settings);
+        EXPECT_EQ(feedbackPagePosition(row.window, row.page, row.available), row.feedback);
     }
 }
 

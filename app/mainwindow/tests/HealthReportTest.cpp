@@ -64,9 +64,8 @@ TEST_F(Report, UsedYesterdayOnlyWhenUsingDataHoldsYesterdayAndTodayIsStoredEvery
 
 TEST_F(Report, PlacedInTheCornerLikeAReminder)
 {
-    int x = 0, y = 0;
-    calcPopupPosition(x, y, 449, 314);
-    EXPECT_EQ(notice->geometry(), QRect(x, y, 468, 334));
+    // The whole notice ends at the corner of the 1920 x 1040 work area.
+    EXPECT_EQ(notice->geometry(), QRect(1920 - 468, 1040 - 334, 468, 334));
     EXPECT_FALSE(notice->isVisible());
 }
 

@@ -123,14 +123,19 @@ TEST_F(Tray, OpensAboveTheIconAndToItsLeftNearTheRightEdge)
     const struct {
         int iconX;
         QPoint position;
-    } rows[] = {{100, {78, 746}}, {1653, {1631, 746}}, {1654, {1391, 746}}, {1800, {1537, 746}}};
+    } rows[] = {{100, {78, 695}}, {1653, {1612, 695}}, {1654, {1391, 695}}, {1800, {1537, 695}}};
+    // The panel lies wholly inside the work area above the taskbar, its transparent margin too.
     for (const auto& row : rows) {
         SCOPED_TRACE(row.iconX);
-        EXPECT_EQ(TrayWgt::positionAtTrayIcon(QRect(row.iconX, 1040, 24, 24), QSize(308, 345), 1920), row.position);
+        EXPECT_EQ(TrayWgt::positionAtTrayIcon(QRect(row.iconX, 1040, 24, 24), QSize(308, 345), QRect(0, 0, 1920, 1040)),
+                  row.position);
     }
+    // An icon in a panel at the top of the screen: the panel opens inside the area below it.
+    EXPECT_EQ(TrayWgt::positionAtTrayIcon(QRect(1800, 4, 24, 24), QSize(308, 345), QRect(0, 32, 1920, 1048)),
+              QPoint(1537, 32));
     displays.screens[0].logicalWorkArea = QRect(0, 0, 1920, 1080);
     panel.showAtTrayIcon(QRect(1800, 1040, 24, 24));
-    EXPECT_EQ(panel.pos(), QPoint(1537, 746));
+    EXPECT_EQ(panel.pos(), QPoint(1537, 735));
     EXPECT_TRUE(panel.isVisible());
 }
 

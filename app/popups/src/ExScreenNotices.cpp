@@ -13,7 +13,7 @@
 ExScreenRemindWgt::ExScreenRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ExScreenRemindWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeNotice(this);
+    popups::placeInCorner(this);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnStillOn, &QPushButton::clicked, this, &ExScreenRemindWgt::onBtnStillOn);
@@ -43,7 +43,7 @@ ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ExScreenRemoveRemindWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeNotice(this);
+    popups::placeInCorner(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnGot, &QPushButton::clicked, this, &QWidget::close);
     ui->labelRemind->setText(composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,

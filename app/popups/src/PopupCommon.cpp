@@ -21,20 +21,9 @@ void applyWindowKind(QWidget* window, Qt::WindowFlags flags) {
     window->setWindowFlags(flags);
 }
 
-void placeReminder(QWidget* window) {
-    const int w = window->width();
-    const int h = window->height();
-    int x = 0;
-    int y = 0;
-    calcPopupPosition(x, y, w * 24 / 25, h * 16 / 17);
-    window->setGeometry(x, y, w, h);
-}
-
-void placeNotice(QWidget* window) {
-    int x = 0;
-    int y = 0;
-    calcPopupPosition(x, y, window->width(), window->height());
-    window->setGeometry(x, y, window->width(), window->height());
+void placeInCorner(QWidget* window) {
+    const QPoint at = popupCornerPosition(window->size());
+    window->setGeometry(at.x(), at.y(), window->width(), window->height());
 }
 
 int noticeAutoCloseMs(int languageIndex) { return languageIndex == 0 ? kEnglishNoticeMs : kOtherNoticeMs; }

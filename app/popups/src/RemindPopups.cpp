@@ -30,7 +30,7 @@ void RemindPopupBase::finishSetup(QPushButton* btnUser, QPushButton* btnClose) {
 }
 
 void RemindPopupBase::showRemind() {
-    popups::placeReminder(this);
+    popups::placeInCorner(this);
     m_hideTimer->start();
     show();
 }

@@ -37,7 +37,7 @@ RestRemindWgt::~RestRemindWgt() {
 }
 
 void RestRemindWgt::showRemind(int minutes) {
-    popups::placeReminder(this);
+    popups::placeInCorner(this);
     setUsageText(minutes);
     if (activeSettings.restLockEnabled) {
         ui->labelSecondShadow->show();

@@ -25,7 +25,7 @@ RunningMessageBox::~RunningMessageBox() {
 }
 
 void RunningMessageBox::showMessage(bool closing) {
-    popups::placeNotice(this);
+    popups::placeInCorner(this);
     m_closingNotice = closing;
     const bool cameraRunning = gCameraRunning.load();  // one reading for the text and the picture
     QString text;

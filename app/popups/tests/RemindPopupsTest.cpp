@@ -102,18 +102,18 @@ TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
     std::vector<std::unique_ptr<QWidget>> keep;
     auto reminder = [&](RemindPopupBase* w) { keep.emplace_back(w); w->showRemind(); return w; };
     const PlacementRow rows[] = {
-        // 395 × 271 placed: 17 px past the corner both ways.
+        // Every window ends at the free area's corner with its whole size.
         {"attention", [&] { return reminder(new AttentionRemindWgt); }, {412, 288},
-         {{1525, 779}, {1525, 769}, {2165, 1073}, {1525, 809}, {38, 62}}},
+         {{1508, 762}, {1508, 752}, {2148, 1056}, {1508, 792}, {21, 45}}},
         {"fatigue", [&] { return reminder(new FatigueRemindWgt); }, {412, 288},
-         {{1525, 779}, {1525, 769}, {2165, 1073}, {1525, 809}, {38, 62}}},
-        // 424 × 299 placed: 18 and 19 px past the corner.
+         {{1508, 762}, {1508, 752}, {2148, 1056}, {1508, 792}, {21, 45}}},
+        // At 3.0 over a screen of ratio 1 the corner would lie 8 px left of the screen: kept at 0.
         {"distance", [&] { return reminder(new DistanceRemindWgt); }, {442, 318},
-         {{1496, 751}, {1496, 741}, {2136, 1045}, {1496, 781}, {9, 34}}},
+         {{1478, 732}, {1478, 722}, {2118, 1026}, {1478, 762}, {0, 15}}},
         {"posture", [&] { return reminder(new PostureRemindWgt); }, {442, 318},
-         {{1496, 751}, {1496, 741}, {2136, 1045}, {1496, 781}, {9, 34}}},
+         {{1478, 732}, {1478, 722}, {2118, 1026}, {1478, 762}, {0, 15}}},
         {"rest", [&] { auto* w = new RestRemindWgt; keep.emplace_back(w); w->showRemind(60); return w; }, {442, 318},
-         {{1496, 751}, {1496, 741}, {2136, 1045}, {1496, 781}, {9, 34}}},
+         {{1478, 732}, {1478, 722}, {2118, 1026}, {1478, 762}, {0, 15}}},
         {"running", [&] { auto* w = new RunningMessageBox; keep.emplace_back(w); w->showMessage(true); return w; }, {354, 199},
          {{1566, 851}, {1566, 841}, {2206, 1145}, {1566, 881}, {79, 134}}},
         {"monitor connected", [&] { auto* w = new ExScreenRemindWgt; keep.emplace_back(w); return w; }, {354, 200},
@@ -138,26 +138,52 @@ TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
     }
 }
 
-TEST_F(RemindPopups, ReminderFramesReachPastTheWorkAreaCorner) {
-    // Work area 1920 × 1040: 17/17 px past it for the small frames, 18/19 px for the large ones.
-    const struct {
+TEST_F(RemindPopups, EveryReminderAndNoticeLiesInsideTheAvailableArea) {
+    struct Layout {
         const char* name;
-        std::function<RemindPopupBase*()> make;
-        int right, bottom;
-    } rows[] = {{"attention", [] { return new AttentionRemindWgt; }, 17, 17},
-                {"fatigue", [] { return new FatigueRemindWgt; }, 17, 17},
-                {"distance", [] { return new DistanceRemindWgt; }, 18, 19},
-                {"posture", [] { return new PostureRemindWgt; }, 18, 19}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        std::unique_ptr<RemindPopupBase> popup(r.make());
-        popup->showRemind();
-        EXPECT_EQ(popup->geometry().right() + 1 - 1920, r.right);
-        EXPECT_EQ(popup->geometry().bottom() + 1 - 1040, r.bottom);
+        QRect screen, workArea;  // logical
+        const char* userQzk;
+    };
+    const Layout layouts[] = {
+        {"panel at the bottom", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, nullptr},
+        {"panel at the top", {0, 0, 1920, 1080}, {0, 32, 1920, 1048}, nullptr},
+        {"panel on the left", {0, 0, 1366, 768}, {48, 0, 1318, 768}, nullptr},
+        {"primary right of another", {1920, 0, 1920, 1080}, {1920, 0, 1920, 1040}, nullptr},
+        {"kids-mode shell's taskbar", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, "[General]\nTaskBarHeight=80\nKidsModeUI=1\n"},
+    };
+    std::vector<std::unique_ptr<QWidget>> keep;
+    auto reminder = [&](RemindPopupBase* w) { keep.emplace_back(w); w->showRemind(); return static_cast<QWidget*>(w); };
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"attention", [&] { return reminder(new AttentionRemindWgt); }},
+        {"fatigue", [&] { return reminder(new FatigueRemindWgt); }},
+        {"distance", [&] { return reminder(new DistanceRemindWgt); }},
+        {"posture", [&] { return reminder(new PostureRemindWgt); }},
+        {"rest", [&] { auto* w = new RestRemindWgt; keep.emplace_back(w); w->showRemind(45); return w; }},
+        {"running", [&] { auto* w = new RunningMessageBox; keep.emplace_back(w); w->showMessage(false); return w; }},
+        {"monitor connected", [&] { auto* w = new ExScreenRemindWgt; keep.emplace_back(w); return w; }},
+        {"monitor removed", [&] { auto* w = new ExScreenRemoveRemindWgt; keep.emplace_back(w); return w; }},
+    };
+    for (const double scale : {1.0, 2.0}) {
+        for (const Layout& layout : layouts) {
+            SCOPED_TRACE(testing::Message() << layout.name << " at " << scale);
+            std::filesystem::remove(userRoot / "Qzk.ini");
+            if (layout.userQzk) writeUserQzk(layout.userQzk);
+            displays.screens = {{layout.screen, scale, 96.0, layout.workArea}};
+            gScaleFactor = scale;
+            // The kids-mode shell's own taskbar (80 physical pixels) is not part of the free area.
+            QRect available = layout.workArea;
+            if (layout.userQzk) available.setBottom(layout.screen.bottom() - static_cast<int>(80 / scale));
+            for (const auto& [name, show] : windows) {
+                SCOPED_TRACE(name);
+                const QRect placed = show()->geometry();
+                EXPECT_TRUE(available.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width()
+                                                        << " x " << placed.height();
+                // In the corner: its right and bottom edges are those of the free area.
+                EXPECT_EQ(placed.right(), available.right());
+                EXPECT_EQ(placed.bottom(), available.bottom());
+            }
+        }
     }
-    RestRemindWgt rest;
-    rest.showRemind(45);
-    EXPECT_EQ(rest.geometry(), QRect(1920 - 424, 1040 - 299, 442, 318));
 }
 
 TEST_F(RemindPopups, ShowingTwiceKeepsOneWindowAndRestartsTheSixSeconds) {

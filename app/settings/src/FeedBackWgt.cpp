@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -75,6 +76,23 @@ bool FeedBackWgt::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 CommentTextEdit::CommentTextEdit(QWidget* parent) : QTextEdit(parent) {
     setPlaceholderText(tr("Please give your comments or suggestions."));
+}
+
+bool CommentTextEdit::event(QEvent* event) {
+    const bool handled = QTextEdit::event(event);
+    // The box's style sheet sets its text colour, which Qt also gives the placeholder: it would
+    // look like typed text. Each time the style (re)applies its palette, the placeholder gets the
+    // application's placeholder grey back.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::Polish) {
+        const QColor grey = QGuiApplication::palette().color(QPalette::PlaceholderText);
+        if (palette().color(QPalette::PlaceholderText) != grey) {
+            QPalette withGrey = palette();
+            withGrey.setColor(QPalette::PlaceholderText, grey);
+            setPalette(withGrey);
+        }
+    }
+    return handled;
 }
 
 int CommentTextEdit::plainLength() const {

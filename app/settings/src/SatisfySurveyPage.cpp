@@ -2,14 +2,14 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
+#include "core/PopupHelpers.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "core/WidgetMoveEventProcessor.h"
+#include "platform/Displays.h"
 #include "popups/RemindPics.h"
 #include "ui_SatisfySurveyPage.h"
 
@@ -222,13 +222,13 @@ void SatisfySurveyPage::placeHoverCard(QLabel* mark, QWidget* card, bool show) {
     const QPoint p = mark->parentWidget()->mapToGlobal(mark->pos());
     int x = p.x() + mark->width();
     int y = p.y() - card->height() / 2;
-    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
-    if (p.x() + mark->width() + card->width() > screenWidth) {
+    const QRect available = platform::displays().logicalWorkAreaOf(mark);
+    if (p.x() + mark->width() + card->width() > available.x() + available.width()) {
         // No room on the right: above the mark, centred on its left edge.
         x = p.x() - card->width() / 2;
         y = p.y() - card->height() - kCardGapAbove;
     }
-    card->move(x, y);
+    card->move(keepInsideArea(QRect(QPoint(x, y), card->size()), available));
     card->show();
 }
 

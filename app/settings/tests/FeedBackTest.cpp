@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,6 +209,33 @@ TEST_F(FeedBack, PlaceholderHidesWhileAnInputMethodComposes) {
     EXPECT_EQ(e->placeholderText(), placeholder);
     EXPECT_TRUE(e->styleSheet().contains("color:rgba(0, 0, 0,76);"));
     EXPECT_EQ(e->toPlainText(), QString::fromUtf8("中"));
+}
+
+// The darkest pixel inside the empty box's border: the placeholder's ink.
+int placeholderInk(CommentTextEdit* e) {
+    const QImage image = e->grab().toImage();
+    int darkest = 255;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+TEST_F(FeedBack, PlaceholderIsDrawnInPlaceholderGrey) {
+    BackSuggestPage page;
+    page.show();
+    CommentTextEdit* e = edit(&page);
+    // Black at half strength on white, not the opaque black of typed text; also once the box's
+    // style has changed for a commit (here a cancelled composition, which leaves it empty).
+    const int grey = 127;
+    EXPECT_NEAR(placeholderInk(e), grey, 12) << "as built";
+    commit(e, QString());
+    ASSERT_TRUE(e->styleSheet().contains("color:rgba(0, 0, 0,76);"));
+    ASSERT_TRUE(e->toPlainText().isEmpty());
+    EXPECT_NEAR(placeholderInk(e), grey, 12) << "after a commit";
+    QInputMethodEvent composing(QStringLiteral("zh"), {});
+    QApplication::sendEvent(e, &composing);
+    commit(e, QString());
+    EXPECT_NEAR(placeholderInk(e), grey, 12) << "after a composition";
 }
 
 TEST_F(FeedBack, TheTopBandDragsThePage) {

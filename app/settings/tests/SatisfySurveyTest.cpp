@@ -241,7 +241,8 @@ TEST_F(Survey, WidthsByLanguage) {
 TEST_F(Survey, HoverCardsBesideOrAboveTheirMark) {
     SatisfySurveyPage page;
     page.show();
-    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int screenWidth = available.width();
     auto* mark = child<QLabel>(page, "label_restMark");
     auto findCard = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -249,23 +250,26 @@ TEST_F(Survey, HoverCardsBesideOrAboveTheirMark) {
         return static_cast<QWidget*>(nullptr);
     };
     EXPECT_EQ(findCard(), nullptr) << "made on first use";
-    for (const bool roomOnTheRight : {true, false}) {
-        SCOPED_TRACE(roomOnTheRight ? "beside" : "above");
+    enum Place { Beside, Above, AtTheEdge };
+    for (const Place place : {Beside, Above, AtTheEdge}) {
+        SCOPED_TRACE(place);
         // Move the page so that the mark has (or lacks) room for the card on its right.
-        page.move(0, 300);
+        page.move(0, 200);
         const QPoint atZero = mark->parentWidget()->mapToGlobal(mark->pos());
-        const int wanted = roomOnTheRight ? 50 : screenWidth - 100;
-        page.move(wanted - atZero.x(), 300);
+        const int wanted = place == Beside ? 50 : place == Above ? screenWidth - 200 : screenWidth - mark->width();
+        page.move(wanted - atZero.x(), 200);
         const QPoint p = mark->parentWidget()->mapToGlobal(mark->pos());
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(mark, &enter);
         QWidget* card = findCard();
         ASSERT_NE(card, nullptr);
         EXPECT_TRUE(card->isVisible());
-        if (roomOnTheRight)
+        if (place == Beside)
             EXPECT_EQ(card->pos(), QPoint(p.x() + mark->width(), p.y() - card->height() / 2));
-        else
+        else if (place == Above)
             EXPECT_EQ(card->pos(), QPoint(p.x() - card->width() / 2, p.y() - card->height() - 5));
+        // Never past the screen's edge, however close to it the mark is.
+        EXPECT_TRUE(available.contains(card->geometry()));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(mark, &leave);
         EXPECT_FALSE(card->isVisible());

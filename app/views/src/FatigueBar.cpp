@@ -8,10 +8,12 @@
 #include <QTextOption>
 
 #include "views/ChartFont.h"
+#include "views/SharePercents.h"
 
 namespace {
 
 constexpr int kMinimumColumns = 4;
+constexpr int kHoursPerDay = 24;
 constexpr int kAllLabelsUpToColumns = 12;
 constexpr int kAxisFontPx = 10;
 constexpr int kLegendFontPx = 12;
@@ -64,7 +66,10 @@ void FatigueBar::setLegend(const QList<QColor>& colours, const QStringList& labe
 void FatigueBar::setData(const HalfHourSeries& series, int first, int last, bool hourly)
 {
     m_columns = std::max(last - first + 1, kMinimumColumns);
-    m_first = first;
+    // The columns added to reach the minimum go before the data once they would run past the
+    // day's last slot: the axis never reads beyond 24:00.
+    const int dayEnd = hourly ? kHoursPerDay : kHalfHourSlotsPerDay;
+    m_first = first + m_columns > dayEnd ? std::max(0, dayEnd - m_columns) : first;
     m_last = last;
     m_hourly = hourly;
     m_slots = series;
@@ -72,7 +77,7 @@ void FatigueBar::setData(const HalfHourSeries& series, int first, int last, bool
     update();
 }
 
-int FatigueBar::sharePercent(int a, int b)
+int FatigueBar::sharePercent(qint64 a, qint64 b)
 {
     const double quotient = static_cast<double>(a) / b;
     if (quotient > 0.0 && quotient < 1.0)
@@ -113,21 +118,29 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
         const HalfHourSlot slot =
             index >= 0 && index < m_slots.size() ? m_slots[index] : HalfHourSlot{};
         const int left = frame.left(c);
-        const int total = slot.slackCount + slot.slightCount + slot.goodCount + slot.excellentCount;
+        // 64-bit: a damaged count times 100 must not wrap around; below 0 it counts as 0.
+        qint64 total = 0;
+        for (int count : {slot.slackCount, slot.slightCount, slot.goodCount, slot.excellentCount})
+            total += std::max(0, count);
+        const auto percentOf = [](int count, qint64 whole) {
+            return std::max(0, sharePercent(count * qint64(100), whole));
+        };
         if (slot.seconds > 0) {
-            const int whole = std::max(slot.seconds, total);
-            QVector<int> percents{sharePercent(slot.excellentCount * 100, whole),
-                                  sharePercent(slot.goodCount * 100, whole)};
+            const qint64 whole = std::max<qint64>(slot.seconds, total);
+            QVector<int> percents{percentOf(slot.excellentCount, whole), percentOf(slot.goodCount, whole)};
             if (fourGrades)
-                percents << sharePercent(slot.slightCount * 100, whole);
-            percents << sharePercent(slot.slackCount * 100, whole);
+                percents << percentOf(slot.slightCount, whole);
+            percents << percentOf(slot.slackCount, whole);
 
             FatigueBarArea area;
             if (total > 0) {
-                area.share[1] = sharePercent(slot.goodCount * 100, total);
-                area.share[2] = fourGrades ? sharePercent(slot.slightCount * 100, total) : 0;
-                area.share[3] = sharePercent(slot.slackCount * 100, total);
-                area.share[0] = 100 - area.share[1] - area.share[2] - area.share[3];
+                // Raised to 1 %, the worse grades may leave less than nothing for the best: it
+                // then shows 0 and the largest of them gives back the excess.
+                QList<int> shares{0, percentOf(slot.goodCount, total),
+                                  fourGrades ? percentOf(slot.slightCount, total) : 0,
+                                  percentOf(slot.slackCount, total)};
+                completeToHundred(shares);
+                std::copy(shares.begin(), shares.end(), area.share);
             }
             int top = baseline;
             for (int j = 0; j < percents.size() && j < m_colours.size(); ++j) {
@@ -135,7 +148,8 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
                 const int segment = exact > 0.0 && exact < kSegmentMinimumPx
                                         ? kSegmentMinimumPx
                                         : static_cast<int>(exact);
-                const int segmentTop = top - segment;
+                // The stack stops at the top of the plot, whatever the counts say.
+                const int segmentTop = std::max(top - segment, ColumnFrame::kTop);
                 if (top - segmentTop > 0) {
                     painter.setPen(QPen(QColor(0, 0, 0, 51), 1));
                     painter.setBrush(QBrush(m_colours[j], Qt::SolidPattern));

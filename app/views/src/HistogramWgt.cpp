@@ -121,7 +121,8 @@ void HistogramWgt::paintEvent(QPaintEvent*)
     painter.setFont(font);
     const QFontMetrics metrics(font);
     for (int j = 0; j < n; ++j) {
-        const int m = m_minutes.value(j);
+        // Below 0 is no use at all: no bar runs down from the axis.
+        const int m = std::max(0, m_minutes.value(j));
         const int centre = plotLeft + j * columnWidth + columnWidth / 2;
         const int barX = centre - barWidth / 2;
         const int barHeight = static_cast<int>(static_cast<float>(m) * scale);

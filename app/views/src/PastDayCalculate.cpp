@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "views/SharePercents.h"
+
 PastDayCalculate::PastDayCalculate(QObject* parent) : QObject(parent) {}
 
 void PastDayCalculate::setCounts(const QList<int>& counts)
@@ -37,10 +39,12 @@ void PastDayCalculate::levelShares(QList<float>& shares) const
 void PastDayCalculate::scaleToShare(float share, QList<int>& values, int total)
 {
     if (total <= 0) return;
+    // The share as the whole percent the chart shows: 0.53f × 100 would truncate to 52.
+    const int sharePercent = wholePercent(share);
     for (int& value : values) {
         // 64-bit product: a month of seconds times 100 stays exact.
-        const float percent = static_cast<float>(static_cast<qint64>(value) * 100 / total);
-        value = static_cast<int>(share * percent);
+        const qint64 percent = static_cast<qint64>(value) * 100 / total;
+        value = static_cast<int>(sharePercent * percent / 100);
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
+#include "views/SharePercents.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kFontPx = 12;
@@ -38,16 +41,16 @@ PastDayFatiguebar::~PastDayFatiguebar() = default;
 void PastDayFatiguebar::setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels,
                                 const QStringList& tips)
 {
-    m_shares = shares;
-    if (!m_shares.isEmpty()) {
-        float others = 0.0f;
-        for (int i = 1; i < m_shares.size(); ++i) others = others + m_shares[i];
-        m_shares[0] = 1.0f - others;
-    }
+    // A period without a sample has every share 0: no bars, nothing to point at.
+    const bool noData = std::all_of(shares.begin(), shares.end(), [](float share) { return share == 0.0f; });
+    m_percents.clear();
+    for (float share : shares) m_percents.append(noData ? 0 : wholePercent(share));
+    if (!noData) completeToHundred(m_percents);
     m_colours = colours;
     m_labels = labels;
     m_tips = tips;
     m_bars.clear();
+    m_tipLabel->hide();
     update();
 }
 
@@ -63,9 +66,9 @@ void PastDayFatiguebar::paintEvent(QPaintEvent*)
     m_bars.clear();
     const int baseline = height() - kBelowBaseline;
     const int plotHeight = baseline - kAboveTop;
-    for (int i = 0; i < m_shares.size(); ++i) {
+    for (int i = 0; i < m_percents.size(); ++i) {
         const int x = kFirstBarX + kBarStep * i;
-        const float raised = static_cast<float>(plotHeight) * m_shares[i];
+        const float raised = static_cast<float>(plotHeight) * (static_cast<float>(m_percents[i]) / 100.0f);
         const int top = static_cast<int>(static_cast<float>(baseline) - raised);
         if (baseline - top > 0) {
             painter.setPen(m_colours[i]);
@@ -76,8 +79,7 @@ void PastDayFatiguebar::paintEvent(QPaintEvent*)
         const QRect word(x + (kBarWidth - metrics.horizontalAdvance(m_labels[i])) / 2, baseline + 2,
                          metrics.horizontalAdvance(m_labels[i] + QLatin1Char(' ')), fontHeight + 10);
         painter.drawText(QRectF(word), m_labels[i], QTextOption());
-        const float percent = m_shares[i] * 100.0f;
-        m_bars.append({m_labels[i], m_tips[i], static_cast<int>(percent), QRect(x, top, kBarWidth, baseline - top)});
+        m_bars.append({m_labels[i], m_tips[i], m_percents[i], QRect(x, top, kBarWidth, baseline - top)});
     }
 
     painter.setPen(QPen(QColor(0, 0, 0), 1));

@@ -12,10 +12,11 @@
 #include "core/PopupHelpers.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
+#include "views/SharePercents.h"
 
 namespace {
 constexpr int kStartAngle = 90;
-constexpr int kFullCircleEnd = kStartAngle + 360;
+const QColor kEmptyDisc(229, 229, 229);
 constexpr int kLegendFontPx = 13;
 constexpr int kSwatchSide = 10;
 constexpr int kSwatchToText = 16;
@@ -37,25 +38,22 @@ PastDayGradeBar::~PastDayGradeBar() = default;
 
 void PastDayGradeBar::setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels)
 {
-    const int n = shares.size();
+    // A period without a sample has every share 0: an empty disc, no slice to point at.
+    m_noData = std::all_of(shares.begin(), shares.end(), [](float share) { return share == 0.0f; });
     m_percents.clear();
-    float later = 0.0f;
-    for (int i = 1; i < n; ++i) {
-        const float percent = shares[i] * 100.0f;
-        m_percents.append(static_cast<int>(percent));
-        later = later + percent;
-    }
-    if (n > 0) {
-        // Shares rounded up one by one can leave less than nothing for the first slice: it is then
-        // empty, so the angles never run backwards.
-        const float remainder = 100.0f - later;
-        m_percents.prepend(std::max(0, static_cast<int>(remainder)));
-    }
+    for (float share : shares) m_percents.append(m_noData ? 0 : wholePercent(share));
+    if (!m_noData) completeToHundred(m_percents);
+    // Each boundary at its running total's nearest degree, so that no slice loses the rounding of
+    // the ones before it; with data the last one is 450.
     m_angles = {kStartAngle};
-    for (int percent : m_percents) m_angles.append(m_angles.last() + percent * 360 / 100);
-    m_angles.last() = kFullCircleEnd;
+    int runningPercent = 0;
+    for (int percent : m_percents) {
+        runningPercent += percent;
+        m_angles.append(kStartAngle + (runningPercent * 360 + 50) / 100);
+    }
     m_colours = colours;
     m_labels = labels;
+    m_tipLabel->hide();
     update();
 }
 
@@ -91,7 +89,12 @@ void PastDayGradeBar::paintEvent(QPaintEvent*)
 
     m_hover.clear();
     m_drawnSlices.clear();
-    for (int i = 0; i < slices; ++i) {
+    if (m_noData && slices > 0) {
+        painter.setPen(QPen(kEmptyDisc, 1));
+        painter.setBrush(QBrush(kEmptyDisc, Qt::SolidPattern));
+        painter.drawEllipse(pie);
+    }
+    for (int i = 0; i < slices && !m_noData; ++i) {
         const int start = m_angles[i];
         const int end = m_angles[i + 1];
         m_hover.append({start, end});
@@ -150,7 +153,7 @@ void PastDayGradeBar::mouseMoveEvent(QMouseEvent* event)
     const int dx = pointer.x() - width() / 2;
     const int dy = pointer.y() - kHoverCentreY;
     const int distance = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-    if (distance >= kHoverRadius) {
+    if (distance >= kHoverRadius || m_noData) {
         m_tipLabel->hide();
         return;
     }

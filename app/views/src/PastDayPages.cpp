@@ -143,14 +143,14 @@ PastDayLevelPage::LevelCounts PastDayDistanceWgt::levelCounts(const DayRecord& d
 
 int PastDayDistanceWgt::averageDistance(const QList<DayRecord>& days)
 {
-    int sum = 0;
+    qint64 sum = 0;  // the stored averages have no upper bound
     int measured = 0;
     for (const DayRecord& day : days) {
         if (day.distanceInfo.average == 0) continue;
         sum += day.distanceInfo.average;
         ++measured;
     }
-    return measured == 0 ? 0 : sum / measured;
+    return measured == 0 ? 0 : static_cast<int>(sum / measured);
 }
 
 QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const

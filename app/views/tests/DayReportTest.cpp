@@ -202,6 +202,21 @@ TEST_F(DayReportTest, FatigueSentenceNamesThePeakHalfHour)
                                "during 0:00-1:00. "));
 }
 
+TEST_F(DayReportTest, DamagedStoredValuesShowAsMissing)
+{
+    // A use time below 0 is no use time: the large dash, not " -30 min".
+    writeRecords({{1, gradedDay(1, 0, 0, 0, -30, -1)}});
+    ASSERT_TRUE(report.showYesterday());
+    EXPECT_EQ(labelText(report, "labelTotalWorkTime"),
+              "<p style = 'font-family:\"Gotham Medium\";font-size:32px;'>-</p>");
+
+    // A peak half hour past the day is no peak: 0:00-1:00 as for -1, not 100:00-101:00.
+    writeRecords({{1, gradedDay(0, 0, 3, 0, 120, 200)}});
+    ASSERT_TRUE(report.showYesterday());
+    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired "
+                               "during 0:00-1:00. "));
+}
+
 TEST_F(DayReportTest, YesterdaysStoredGrades)
 {
     writeRecords({{1, gradedDay(2, 1, 1, 3, 200)}, {2, QJsonObject{{"workTime", 150}}}});

@@ -104,6 +104,11 @@ TEST_F(FatigueBarTest, ColumnsAndToolTipShares)
         {"seconds without counts: a line", slot(1800, 0, 0, 0, 0), false, kBaseline, {0, 0, 0, 0}},
         {"four grades", slot(1800, 450, 450, 450, 450), true, kBaseline - 68, {25, 25, 25, 25}},
         {"three grades draw no slight", slot(1800, 450, 450, 450, 450), false, kBaseline - 51, {50, 25, 0, 25}},
+        // Fair and Poor raised to 1 % leave the best grade nothing; the largest gives back the rest.
+        {"raised shares never push one below 0", slot(1800, 298, 1, 1, 0), true, kBaseline - 21, {0, 1, 1, 98}},
+        // 99 % plus two raised to 1 %, each at least 5 px: the stack stops at the plot's top.
+        {"never above the plot", slot(1800, 2, 0, 2, 1796), false, 30, {98, 1, 0, 1}},
+        {"a count below 0 counts as none", slot(1800, -500, 0, 0, 900), false, kBaseline - 35, {100, 0, 0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -122,6 +127,44 @@ TEST_F(FatigueBarTest, ColumnsAndToolTipShares)
     EXPECT_EQ(FatigueBar::sharePercent(0, 1800), 0);
     EXPECT_EQ(FatigueBar::sharePercent(199, 100), 1);
     EXPECT_EQ(FatigueBar::sharePercent(5999, 100), 59);
+}
+
+TEST_F(FatigueBarTest, ColumnsEndAtTheDaysLastSlot)
+{
+    struct Row {
+        const char* what;
+        int first, last;
+        bool hourly;
+        int drawnFirst;
+        const char* firstLabel;
+    };
+    const Row rows[] = {
+        {"data at 22:40", 45, 45, false, 44, "22:00"},
+        {"data from 23:05", 46, 47, false, 44, "22:00"},
+        {"nothing yet at 23:45", 47, 47, false, 44, "22:00"},
+        {"four half hours up to midnight", 44, 47, false, 44, "22:00"},
+        {"earlier in the day", 20, 20, false, 20, "10:00"},
+        {"hours", 22, 23, true, 20, "20:00"},
+    };
+    bar.setLegend(threeGradeColours(), kThreeWords);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        HalfHourSeries series = emptyHalfHourSeries();
+        if (row.hourly)
+            series.resize(24);
+        series[row.last] = slot(1800, 0, 0, 0, 1800);
+        bar.setData(series, row.first, row.last, row.hourly);
+        EXPECT_EQ(bar.first(), row.drawnFirst);
+        EXPECT_EQ(bar.columns(), 4);
+        const auto labels = FatigueBar::axisLabels(bar.first(), bar.columns(), row.hourly);
+        EXPECT_EQ(labels.first().second, row.firstLabel);
+        if (row.drawnFirst != row.first)
+            EXPECT_EQ(labels.last().second, "24:00");
+        // The slot with data is drawn in its own column.
+        paint();
+        ASSERT_EQ(bar.areas().size(), 1);
+        EXPECT_EQ(bar.areas()[0].topLeft.x(), 20 + (row.last - row.drawnFirst) * 174);
+    }
 }
 
 TEST_F(FatigueBarTest, EmptyLegendOrSlotsDrawNothing)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -69,6 +70,16 @@ TEST_F(HistogramTest, WeekGeometry)
     EXPECT_EQ(histogram.bars()[6].rect.x(), 35 + 6 * 61 + 30 - 11);
     EXPECT_EQ(histogram.bars()[1].rect.height(), 0);
     EXPECT_EQ(painted.labelledDays, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(HistogramTest, DayBelowZeroHasNoBar)
+{
+    // A damaged day below 0 has no bar, none running down from the axis over the day labels.
+    show({-30, 120, 0, 0, 0, 0, 0});
+    EXPECT_EQ(histogram.bars()[0].rect, QRect(54, 530, 23, 0));
+    EXPECT_EQ(histogram.bars()[0].minutes, 0);
+    const QImage image = histogram.grab().toImage();
+    for (int y = 531; y < 570; ++y) EXPECT_NE(image.pixelColor(55, y), QColor(75, 209, 235)) << y;
 }
 
 TEST_F(HistogramTest, MonthLabelsEveryWeekFromTheSecondDay)

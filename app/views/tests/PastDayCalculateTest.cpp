@@ -127,6 +127,11 @@ TEST(PastDayCalculate, ScaleToShareTruncatesTwice)
     PastDayCalculate::scaleToShare(0.5f, values, 3);
     EXPECT_EQ(values, (QList<int>{16, 16, 16}));
 
+    // The share as its whole percent: 0.53f × 100 is 52.99999, yet all of the level is 53 %.
+    values = {40, 0};
+    PastDayCalculate::scaleToShare(0.53f, values, 40);
+    EXPECT_EQ(values, (QList<int>{53, 0}));
+
     // A month of seconds: the product with 100 does not overflow.
     values = {30 * 86400};
     PastDayCalculate::scaleToShare(1.0f, values, 30 * 86400);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -49,29 +50,56 @@ TEST_F(FatiguebarTest, BarsRiseFromTheBaselineByTheirShare)
     }
 }
 
-TEST_F(FatiguebarTest, FirstShareIsTheRemainderInSinglePrecision)
+TEST_F(FatiguebarTest, WholePercentsThatAddUpToHundred)
 {
-    show({0.9f, 0.1f, 0.2f, 0.3f});
-    EXPECT_LT(chart.shares()[0], 0.4f);
-    EXPECT_EQ(percents(), (QList<int>{39, 10, 20, 30}));
-
-    // Nothing but shares of 0: the first level takes the whole plot.
-    show({0.0f, 0.0f, 0.0f, 0.0f});
-    EXPECT_EQ(percents(), (QList<int>{100, 0, 0, 0}));
-    EXPECT_EQ(chart.bars()[0].rect, QRect(30, 38, 35, 139));
-    moveTo(&chart, QPoint(47, 100));
+    const struct {
+        const char* what;
+        QList<float> shares;
+        QList<int> percents;
+    } cases[] = {
+        // The first level is the remainder of the others' whole percents.
+        {"first as the remainder", {0.9f, 0.1f, 0.2f, 0.3f}, {40, 10, 20, 30}},
+        // 0.53f × 100 is 52.99999 in single precision: still 53 %.
+        {"hundredths taken exactly", {0.0f, 0.53f, 0.2f, 0.0f}, {27, 53, 20, 0}},
+        // Later shares rounded up one by one add up to 101 %: the first is 0, the largest gives back.
+        {"never below 0", {0.0f, 0.34f, 0.67f, 0.0f}, {0, 34, 66, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.shares);
+        EXPECT_EQ(chart.percents(), c.percents);
+        EXPECT_EQ(percents(), c.percents);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(chart.bars()[i].rect.y(), static_cast<int>(177.0f - 139.0f * (c.percents[i] / 100.0f))) << i;
+    }
+    // The Fair bar of 53 % under the pointer.
+    show({0.0f, 0.53f, 0.2f, 0.0f});
+    moveTo(&chart, QPoint(30 + 55 + 17, 170));
     ASSERT_TRUE(chart.tipLabel()->isVisible());
-    EXPECT_EQ(chart.tipLabel()->text(), "<p style='line-height:20px;'>Good: 100%</p>");
-    // Bars without height cannot be hovered.
-    moveTo(&chart, QPoint(30 + 55 + 17, 176));
-    EXPECT_FALSE(chart.tipLabel()->isVisible());
-
-    // Later shares above 1 leave a negative first bar: neither drawn nor hovered.
+    EXPECT_EQ(chart.tipLabel()->text(), "<p style='line-height:20px;'>Mild Fatigue: 53%</p>");
+    // An empty first level cannot be hovered.
     show({0.0f, 0.34f, 0.67f, 0.0f});
-    EXPECT_LT(chart.shares()[0], 0.0f);
-    EXPECT_GT(chart.bars()[0].rect.y(), 177);
-    moveTo(&chart, QPoint(47, 177));
+    moveTo(&chart, QPoint(47, 176));
     EXPECT_FALSE(chart.tipLabel()->isVisible());
+}
+
+TEST_F(FatiguebarTest, PeriodWithoutDataDrawsNoBar)
+{
+    show({0.5f, 0.5f, 0.0f, 0.0f});
+    moveTo(&chart, QPoint(47, 170));
+    ASSERT_TRUE(chart.tipLabel()->isVisible());
+
+    show({0.0f, 0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(chart.percents(), (QList<int>{0, 0, 0, 0}));
+    EXPECT_FALSE(chart.tipLabel()->isVisible());  // the earlier period's tip is gone
+    const QImage image = chart.grab().toImage();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chart.bars()[i].rect.height(), 0);
+        EXPECT_NE(image.pixelColor(30 + 55 * i + 17, 170), kColours[i]);
+        moveTo(&chart, QPoint(30 + 55 * i + 17, 170));
+        EXPECT_FALSE(chart.tipLabel()->isVisible());
+    }
 }
 
 TEST_F(FatiguebarTest, HoverIsStrictAndTheTipStaysInside)
@@ -159,7 +187,7 @@ TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels)
     }
     EXPECT_EQ(text("labPrompt"), "No data");
     chart()->grab();
-    EXPECT_EQ(chart()->bars()[0].percent, 100);
+    EXPECT_EQ(chart()->percents(), (QList<int>{0, 0, 0, 0}));  // no bar beside "No data"
 
     showWeek(page, {{2, fatigueDay(10, 0, 0, 0, 30)}});
     EXPECT_EQ(text("labPrompt"), kGreyOpen + "In the past week, your fatigue level was " + blue("good") +
@@ -184,7 +212,7 @@ TEST_F(PastDayFatigueTest, FairParagraphNamesThePeakHour)
                                      "positive lifestyle changes can help to alleviate fatigue. " + kGreyClose);
     // Counts 1, 1, 1, 0: each share rounded up on its own; the chart's first level is the rest.
     showWeek(page, {{1, fatigueDay(1, 1, 1, 0, -1)}});
-    EXPECT_NEAR(chart()->shares()[0], 0.32f, 1e-5f);
+    EXPECT_EQ(chart()->percents(), (QList<int>{32, 34, 34, 0}));
 }
 
 TEST_F(PastDayFatigueTest, PeakHour)

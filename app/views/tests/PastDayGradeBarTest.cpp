@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <cmath>
@@ -62,12 +63,14 @@ TEST_F(GradeBarTest, PercentsAndAngles)
         {{0.5f, 0.3f, 0.2f}, {50, 30, 20}, {90, 270, 378, 450}, {0, 1, 2}},
         {{0.75f, 0.25f}, {75, 25}, {90, 360, 450}, {0, 1}},
         // Nothing after the first: the first slice is the whole circle, the others are skipped.
-        {{0.0f, 0.0f, 0.0f}, {100, 0, 0}, {90, 450, 450, 450}, {0}},
-        // 0.53 × 100 is 52.99999 in single precision: 52 %, and the first slice takes 27 %.
-        {{0.0f, 0.53f, 0.2f}, {27, 52, 20}, {90, 187, 374, 450}, {0, 1, 2}},
-        // Shares rounded up one by one leave less than nothing: the first slice is empty, the
-        // angles do not run backwards, and the last is still forced to 450 (it would be 453).
-        {{0.0f, 0.34f, 0.67f}, {0, 34, 67}, {90, 90, 212, 450}, {1, 2}},
+        {{1.0f, 0.0f, 0.0f}, {100, 0, 0}, {90, 450, 450, 450}, {0}},
+        // 0.53 × 100 is 52.99999 in single precision, still 53 %; its slice spans 191 degrees
+        // (190.8), the boundaries at the running totals' nearest degree.
+        {{0.0f, 0.53f, 0.2f}, {27, 53, 20}, {90, 187, 378, 450}, {0, 1, 2}},
+        // Shares rounded up one by one add up to 101 %: the first slice is empty and the largest
+        // gives back the excess, so the labels add up to 100.
+        {{0.0f, 0.34f, 0.67f}, {0, 34, 66}, {90, 90, 212, 450}, {1, 2}},
+        {{0.0f, 0.33f, 0.33f}, {34, 33, 33}, {90, 212, 331, 450}, {0, 1, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<std::decay_t<decltype(c.shares[0])>>(c.shares.begin(), c.shares.end())));
@@ -82,10 +85,10 @@ TEST_F(GradeBarTest, EmptyFirstSliceLosesItsBoundaryToTheLastSlice)
 {
     show({0.0f, 0.34f, 0.67f});
     // The empty first slice is the twelve o'clock boundary, where the last slice ends and wins.
-    EXPECT_EQ(pointAt(chart.width() / 2, 50), "Poor: 67%");
+    EXPECT_EQ(pointAt(chart.width() / 2, 50), "Poor: 66%");
     EXPECT_EQ(pointAtAngle(150), "Good: 34%");
-    EXPECT_EQ(pointAtAngle(300), "Poor: 67%");
-    EXPECT_EQ(pointAtAngle(60), "Poor: 67%");
+    EXPECT_EQ(pointAtAngle(300), "Poor: 66%");
+    EXPECT_EQ(pointAtAngle(60), "Poor: 66%");
 }
 
 TEST_F(GradeBarTest, LegendIsCentredUnderThePie)
@@ -142,7 +145,7 @@ TEST_F(GradeBarTest, SliceStartingAtThreeOClockIsTestedFromZero)
 
 TEST_F(GradeBarTest, WholeCircleForTheFirstLevel)
 {
-    show({0.0f, 0.0f, 0.0f});
+    show({1.0f, 0.0f, 0.0f});
     EXPECT_EQ(pointAtAngle(200), "Excellent: 100%");
     EXPECT_EQ(pointAtAngle(10), "Excellent: 100%");
     // On the twelve o'clock boundary the empty later slices match too, and the last one wins.
@@ -173,9 +176,30 @@ TEST_F(GradeBarTest, NothingToShowBeforeData)
     chart.grab();
     EXPECT_TRUE(chart.drawnSlices().isEmpty());
     EXPECT_TRUE(chart.legend().isEmpty());
-    pointAtAngle(90);
-    EXPECT_FALSE(chart.tipLabel()->isHidden());
-    EXPECT_TRUE(chart.tipLabel()->text().isEmpty());
+    EXPECT_EQ(pointAtAngle(90), QString());
+}
+
+TEST_F(GradeBarTest, PeriodWithoutDataIsAnEmptyGreyDisc)
+{
+    show({0.5f, 0.3f, 0.2f});
+    ASSERT_FALSE(pointAtAngle(180).isEmpty());
+
+    show({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(chart.noData());
+    EXPECT_TRUE(chart.tipLabel()->isHidden());
+    EXPECT_EQ(chart.percents(), (QList<int>{0, 0, 0}));
+    EXPECT_TRUE(chart.drawnSlices().isEmpty());
+    EXPECT_EQ(chart.legend().size(), 3);  // the levels are still named
+    const QImage image = chart.grab().toImage();
+    const QPoint centre(chart.width() / 2, 10 + 100);
+    for (const QPoint& at : {centre, centre + QPoint(-60, 0), centre + QPoint(40, 50)}) {
+        const QColor colour = image.pixelColor(at);
+        EXPECT_EQ(colour.red(), colour.green());
+        EXPECT_EQ(colour.green(), colour.blue());
+        EXPECT_LT(colour.red(), 250);  // grey, not the background
+    }
+    // No tool tip anywhere on the disc, and none left over from the period before.
+    for (double degrees : {0.0, 90.0, 200.0, 300.0}) EXPECT_EQ(pointAtAngle(degrees), QString()) << degrees;
 }
 
 TEST_F(GradeBarTest, PostureBreakdownReplacesThePoorTip)

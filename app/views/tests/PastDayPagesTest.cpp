@@ -73,7 +73,9 @@ TEST_F(PastDayPagesTest, WeekWithoutDataSaysSo)
         page->selectWeek();
         EXPECT_EQ(textOf(*page, "labPrompt"), "No data");
         EXPECT_EQ(textOf(*page, "labState"), "-");
-        EXPECT_EQ(chartOf(*page)->percents(), (QList<int>{100, 0, 0}));
+        // An empty disc beside "No data", not a whole pie of the best level.
+        EXPECT_TRUE(chartOf(*page)->noData());
+        EXPECT_EQ(chartOf(*page)->percents(), (QList<int>{0, 0, 0}));
     }
 }
 
@@ -104,6 +106,8 @@ TEST_F(PastDayPagesTest, AttentionGradesFromTheSummedCounts)
     } cases[] = {
         {80, 10, 10, "Good", "good", "You could stay focused on your work or studies most of the time. Keep it up. "},
         {10, 10, 80, "Poor", "poor", "You were unable to concentrate on your study or work most of the time."},
+        // 0.42f and 0.58f fall just short of 42 and 58 hundredths: still 42 % and 58 %.
+        {0, 42, 58, "Poor", "poor", "You were unable to concentrate on your study or work most of the time."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

@@ -2,12 +2,24 @@
 // Pop-up placement in the bottom-right corner above the taskbar (also the kids-mode shell's own
 // taskbar), and the small shared text and number helpers.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <string>
 
 // Logical top-left position of a window of width × height (logical pixels) in the bottom-right
 // corner of the primary screen's free area.
 void calcPopupPosition(int& x, int& y, int width, int height);
+
+// Where a pop-up or notice of the given logical size goes: calcPopupPosition for its whole size,
+// then kept inside the primary screen's available area (the corner is worked out through
+// gScaleFactor, the area is the screen's own).
+QPoint popupCornerPosition(QSize window);
+
+// The top-left point that keeps a window wholly inside the area; where the window is larger than
+// the area, its left and top edges are kept.
+QPoint keepInsideArea(const QRect& window, const QRect& area);
 
 // Height of the kids-mode shell's taskbar: 72 px per 1920 px of screen width.
 int kidsModeTaskbarHeight();

@@ -30,9 +30,10 @@ public:
     void setCameraAvailable(bool available, bool unused = false);
 
     // Top-left corner of a panel beside the tray icon: above the icon, opening to its right unless
-    // that passes the available width, then to its left. The panel's picture has a transparent
-    // margin of 7.4 % on each side, which the position allows for.
-    static QPoint positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, int availableWidth);
+    // that passes the available area's right edge, then to its left; always wholly inside the
+    // available area. The panel's picture has a transparent margin of 7.4 % on each side, which
+    // the position allows for.
+    static QPoint positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available);
 
 signals:
     void sigExit();

@@ -23,12 +23,10 @@ inline constexpr Qt::WindowFlags kFramelessPageFlags = Qt::Window | Qt::Frameles
 // Opacity 1.0, translucent background, the given flags.
 void applyWindowKind(QWidget* window, Qt::WindowFlags flags);
 
-// Reminder pop-ups: placed as if they were w*24/25 by h*16/17, so that the full window reaches a
-// little past the work area's corner (the frame picture's shadow).
-void placeReminder(QWidget* window);
-
-// Notices: the window's own size ends exactly at the corner.
-void placeNotice(QWidget* window);
+// Reminders and notices: the whole window ends at the bottom-right corner of the primary screen's
+// free area (above the taskbar, also the kids-mode shell's), and never lies past an edge of the
+// screen's available area, whatever the scale factor.
+void placeInCorner(QWidget* window);
 
 // How long a notice stays before it closes itself: 8 s in English (longer texts), 6 s otherwise.
 int noticeAutoCloseMs(int languageIndex);

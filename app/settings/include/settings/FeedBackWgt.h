@@ -54,7 +54,8 @@ private:
 };
 
 // The suggestion box. It keeps an input method's placeholder handling (the placeholder hides while
-// a composition is in progress) and caps the plain text at kMaxLength UTF-16 code units: typing,
+// a composition is in progress), draws the placeholder in the usual placeholder grey whatever text
+// colour its style sets, and caps the plain text at kMaxLength UTF-16 code units: typing,
 // pasting, dropping and input-method commits insert only what fits, never half of a surrogate
 // pair; inputCut() reports each insertion that was shortened or refused.
 class CommentTextEdit : public QTextEdit {
@@ -71,6 +72,7 @@ signals:
     void inputCut();
 
 protected:
+    bool event(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

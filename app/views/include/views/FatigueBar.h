@@ -53,7 +53,8 @@ public:
 
     // One colour and one grade word per grade, best first; three or four of each. No repaint.
     void setLegend(const QList<QColor>& colours, const QStringList& labels);
-    // Columns from `first` to `last` (at least four); `hourly` labels the axis in whole hours.
+    // Columns from `first` to `last` (at least four, which start earlier when they would run past
+    // the day's last slot); `hourly` labels the axis in whole hours.
     void setData(const HalfHourSeries& series, int first, int last, bool hourly);
 
     int first() const { return m_first; }
@@ -67,7 +68,7 @@ public:
     QLabel* pointerLabel() const { return m_pointerLabel; }
 
     // The quotient a / b truncated, but 1 for a quotient strictly between 0 and 1.
-    static int sharePercent(int a, int b);
+    static int sharePercent(qint64 a, qint64 b);
     // The axis labels at the column boundaries, by position from the first column; every other
     // one beyond 12 columns.
     static QVector<QPair<int, QString>> axisLabels(int first, int columns, bool hourly);

@@ -16,8 +16,9 @@ public:
     void setCounts(const QList<int>& counts);
     // One roundedShare per count, in order (the list is cleared first).
     void levelShares(QList<float>& shares) const;
-    // Each value v becomes trunc(share × (v × 100 / total)), the division truncating: amounts that
-    // split one level become percentages of the whole period. total must be above 0.
+    // Each value v becomes p × (v × 100 / total) / 100 with p the share's whole percent, every
+    // division truncating: amounts that split one level become percentages of the whole period.
+    // total must be above 0.
     static void scaleToShare(float share, QList<int>& values, int total);
 
     // 0 no sample, 1 below a, 2 below b, 3 otherwise (a threshold belongs to the band above it).

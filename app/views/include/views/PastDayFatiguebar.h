@@ -1,9 +1,10 @@
 #pragma once
 // Bar chart of a past period's fatigue levels: one bar per level, its height the level's share,
 // the level word under each bar, a legend under the axis and, for the bar under the pointer, a tool
-// tip with the level's description and percentage. The first share is always the remainder of the
-// others (a negative remainder gives a bar that is neither drawn nor hovered). Leaving the chart
-// does not hide the tool tip; the next move over the chart that hits no bar does.
+// tip with the level's description and percentage. The shares are taken as whole percents and the
+// first level is the remainder of the others, so the percentages add up to 100; a period without
+// data (every share 0) draws no bar. Leaving the chart does not hide the tool tip; the next move
+// over the chart that hits no bar does.
 
 #include <QColor>
 #include <QList>
@@ -17,7 +18,7 @@ class QLabel;
 struct FatigueLevelBar {
     QString label;
     QString tip;
-    int percent = 0;  // share × 100 in single precision, truncated
+    int percent = 0;  // the level's whole percent
     QRect rect;       // x, top, width 35, height baseline - top
 };
 
@@ -31,11 +32,12 @@ public:
     ~PastDayFatiguebar() override;
 
     // One share, colour, word and description per level, best first; the first share passed is
-    // replaced by 1 minus the others.
+    // only looked at to tell a period without data.
     void setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels,
                  const QStringList& tips);
 
-    const QList<float>& shares() const { return m_shares; }
+    // The whole percent of each level, adding up to 100 (all 0 without data).
+    const QList<int>& percents() const { return m_percents; }
     // The bars of the last paint.
     const QVector<FatigueLevelBar>& bars() const { return m_bars; }
     QLabel* tipLabel() const { return m_tipLabel; }
@@ -49,7 +51,7 @@ private:
 
     QVector<FatigueLevelBar> m_bars;
     QLabel* m_tipLabel;
-    QList<float> m_shares;
+    QList<int> m_percents;
     QList<QColor> m_colours;
     QStringList m_labels;
     QStringList m_tips;

@@ -1,7 +1,8 @@
 #pragma once
 // Pie chart of a past period's level shares: slices from twelve o'clock running counter-clockwise,
 // a centred legend under the pie, and a tool tip with the level and its percentage for the slice
-// under the pointer. The first slice is always the remainder of the others. On the posture page the
+// under the pointer. The first slice is always the remainder of the others; a period without data
+// is an empty grey disc. On the posture page the
 // last (poor) slice's tool tip is a breakdown of the kinds of poor posture.
 
 #include <QColor>
@@ -25,7 +26,9 @@ public:
     explicit PastDayGradeBar(QWidget* parent = nullptr);
     ~PastDayGradeBar() override;
 
-    // The first share is not used: the first slice takes what the others leave.
+    // The first share is only looked at for a period without data (every share 0), which draws an
+    // empty grey disc without tool tip. Otherwise each share is taken as its whole percent and the
+    // first slice takes what the others leave; the percentages add up to 100.
     void setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels);
     // Head-tilt, bent-over and shoulder-tilt percentages of the period; anything but three values
     // is ignored.
@@ -34,6 +37,7 @@ public:
     void clearPostureBreakdown();
 
     const QList<int>& percents() const { return m_percents; }
+    bool noData() const { return m_noData; }
     const QList<int>& angles() const { return m_angles; }
     const QString& breakdown() const { return m_breakdown; }
     QLabel* tipLabel() const { return m_tipLabel; }
@@ -66,6 +70,7 @@ private:
     QList<int> m_angles;
     QList<int> m_percents;
     QString m_breakdown;
+    bool m_noData = true;
     QList<HoverSlice> m_hover;
     QList<int> m_drawnSlices;
     QList<LegendEntry> m_legend;

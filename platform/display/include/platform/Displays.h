@@ -24,8 +24,8 @@ public:
     virtual int screenIndexOf(const QWidget* widget) const = 0;
     // Logical DPI of the widget's screen; 0 when unknown.
     virtual double logicalDpiOf(const QWidget* widget) const = 0;
-    // Work area of the widget's screen in logical pixels (where windows are placed); empty when
-    // there is no screen.
+    // Work area of the widget's screen in logical pixels (where windows are placed), the primary
+    // screen's for no widget; empty when there is no screen.
     virtual QRect logicalWorkAreaOf(const QWidget* widget) const = 0;
 };
 
