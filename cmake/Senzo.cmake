@@ -37,6 +37,19 @@ add_library(senzo_build_secrets INTERFACE)
 add_library(Senzo::build_secrets ALIAS senzo_build_secrets)
 target_include_directories(senzo_build_secrets INTERFACE "${SENZO_GENERATED_DIR}")
 
+# The key the embedded network descriptions are scrambled with: the embedding tool
+# (tools/scrambler) reads it from a file, the model libraries (inference/descrambler) from a
+# generated header.
+set(SENZO_MODEL_SCRAMBLE_KEY "5ac31e97d2084b6fe1a3" CACHE STRING "10-byte key (hex) for embedded network descriptions")
+mark_as_advanced(SENZO_MODEL_SCRAMBLE_KEY)
+if(NOT SENZO_MODEL_SCRAMBLE_KEY MATCHES "^[0-9a-fA-F]+$")
+    message(FATAL_ERROR "SENZO_MODEL_SCRAMBLE_KEY must be 20 hexadecimal digits")
+endif()
+string(LENGTH "${SENZO_MODEL_SCRAMBLE_KEY}" _keylen)
+if(NOT _keylen EQUAL 20)
+    message(FATAL_ERROR "SENZO_MODEL_SCRAMBLE_KEY must be 20 hexadecimal digits")
+endif()
+
 # senzo_deliverable(<target>): place an executable or shared library in the program folder.
 function(senzo_deliverable target)
     set_target_properties(${target} PROPERTIES

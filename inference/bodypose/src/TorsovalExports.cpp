@@ -1,6 +1,6 @@
 #include "bodypose/detail/UpperBodyPose.h"
 
-#include "scrambler/Scrambler.h"
+#include "inference/Descrambler.h"
 #include "senzo/ModelKey.h"
 
 namespace senzo::bodypose::embedded {

@@ -1,6 +1,6 @@
 #include "eyemouth/detail/EyeMouth.h"
 
-#include "scrambler/Scrambler.h"
+#include "inference/Descrambler.h"
 #include "senzo/ModelKey.h"
 
 namespace senzo::eyemouth::embedded {

@@ -1,6 +1,6 @@
 #include "headpose/detail/HeadPose.h"
 
-#include "scrambler/Scrambler.h"
+#include "inference/Descrambler.h"
 #include "senzo/ModelKey.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "scrambler/Scrambler.h"
+#include "inference/Descrambler.h"
 
 #include <gtest/gtest.h>
 
