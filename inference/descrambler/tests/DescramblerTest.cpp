@@ -1,12 +1,17 @@
 #include "inference/Descrambler.h"
+#include "scrambler/Scrambler.h"
 
 #include <gtest/gtest.h>
 
-using namespace senzo::scrambler;
+using namespace senzo::inference;
+using senzo::scrambler::scramble;
 
-TEST(Scrambler, RoundTripWrapsAndUsesTheKeyCyclically)
+static_assert(senzo::scrambler::kKeySize == kDescriptionKeySize, "the embedding tool and the libraries share the key size");
+
+// What the embedding tool stores, read back as the model libraries do.
+TEST(Descrambler, RoundTripWrapsAndUsesTheKeyCyclically)
 {
-    const Key key{0x00, 0x01, 0xff, 0x80, 0x7f, 0x10, 0x20, 0x30, 0x40, 0xfe};
+    const DescriptionKey key{0x00, 0x01, 0xff, 0x80, 0x7f, 0x10, 0x20, 0x30, 0x40, 0xfe};
     std::string plain;
     for (int i = 0; i < 300; ++i)
         plain.push_back(static_cast<char>(i * 37));
@@ -20,20 +25,9 @@ TEST(Scrambler, RoundTripWrapsAndUsesTheKeyCyclically)
     EXPECT_EQ(descramble(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size(), key), plain);
 }
 
-TEST(Scrambler, ParsesOnlyTwentyHexDigits)
+TEST(Descrambler, KeyFromTwoParts)
 {
-    const auto key = parseKey(" 00112233445566778899\n");
-    ASSERT_TRUE(key);
-    EXPECT_EQ((*key)[0], 0x00);
-    EXPECT_EQ((*key)[9], 0x99);
-    EXPECT_TRUE(parseKey("AaBbCcDdEeFf00112233"));
-    for (const char* bad : {"", "0011223344556677889", "001122334455667788990", "00112233445566778g99"})
-        EXPECT_FALSE(parseKey(bad)) << bad;
-}
-
-TEST(Scrambler, KeyFromTwoParts)
-{
-    const std::uint8_t mixed[kKeySize] = {5, 0, 255, 10, 20, 30, 40, 50, 60, 70};
-    const std::uint8_t mask[kKeySize] = {5, 1, 0, 20, 10, 30, 41, 49, 0, 70};
-    EXPECT_EQ(keyFromParts(mixed, mask), (Key{0, 255, 255, 246, 10, 0, 255, 1, 60, 0}));
+    const std::uint8_t mixed[kDescriptionKeySize] = {5, 0, 255, 10, 20, 30, 40, 50, 60, 70};
+    const std::uint8_t mask[kDescriptionKeySize] = {5, 1, 0, 20, 10, 30, 41, 49, 0, 70};
+    EXPECT_EQ(keyFromParts(mixed, mask), (DescriptionKey{0, 255, 255, 246, 10, 0, 255, 1, 60, 0}));
 }

@@ -2,7 +2,7 @@
 // or plain, for linking into a library.
 //   senzo-embed (--key-file <file> | --plain) <namespace> <symbol> <input> <output.cpp>
 
-#include "inference/Descrambler.h"
+#include "scrambler/Scrambler.h"
 
 #include <cctype>
 #include <cstdio>
