@@ -98,6 +98,27 @@ function(senzo_test name)
         PROPERTIES ${props})
 endfunction()
 
+# senzo_add_subfolders(<folder>... [OPTIONAL <folder>...]): adds the sub-folders in the order
+# given, which is their layer order, lowest first (cmake/layers.txt; scripts/check-layers.py checks
+# it). Every sub-folder with a CMakeLists.txt must be listed, or be named OPTIONAL (left out by a
+# build option), so a new folder cannot stay out of the build unnoticed.
+function(senzo_add_subfolders)
+    cmake_parse_arguments(_senzo_sub "" "" "OPTIONAL" ${ARGN})
+    file(GLOB _senzo_sub_files RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    foreach(_senzo_sub_file IN LISTS _senzo_sub_files)
+        get_filename_component(_senzo_sub_folder "${_senzo_sub_file}" DIRECTORY)
+        if(NOT _senzo_sub_folder IN_LIST _senzo_sub_UNPARSED_ARGUMENTS AND NOT _senzo_sub_folder IN_LIST _senzo_sub_OPTIONAL)
+            message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: sub-folder ${_senzo_sub_folder} is not listed in its layer order")
+        endif()
+    endforeach()
+    foreach(_senzo_sub_folder IN LISTS _senzo_sub_UNPARSED_ARGUMENTS)
+        if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_senzo_sub_folder}/CMakeLists.txt")
+            message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: no CMakeLists.txt in ${_senzo_sub_folder}")
+        endif()
+        add_subdirectory(${_senzo_sub_folder})
+    endforeach()
+endfunction()
+
 # Called once at the end of the top-level file: hooks for steps that need every deliverable.
 function(senzo_finish_dist)
     get_property(deliverables GLOBAL PROPERTY SENZO_DELIVERABLES)
