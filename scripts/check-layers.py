@@ -231,10 +231,14 @@ def order_problems(build):
         found = [LAYER[m] for m in LAYER if m == folder or m.startswith(folder + "/")]
         return found or ([LAYER[module_of(folder)]] if module_of(folder) else [])
 
+    modules = []
     with open(os.path.join(ROOT, "CMakeLists.txt")) as f:
         for name, args in cmake_commands(f.read()):
-            if name == "set" and args and args[0] == "SENZO_MODULES":
-                build.subfolder_lists.append(("CMakeLists.txt", args[1:] + ["bench"]))
+            if name == "set" and args[:1] == ["SENZO_MODULES"]:
+                modules = args[1:]
+            elif name == "list" and args[:2] == ["APPEND", "SENZO_MODULES"]:
+                modules += args[2:]
+    build.subfolder_lists.append(("CMakeLists.txt", modules))
     for rel, folders in build.subfolder_lists:
         base = os.path.dirname(rel)
         ranges = [(f, layers_under(os.path.join(base, f))) for f in folders]
