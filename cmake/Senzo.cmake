@@ -37,6 +37,19 @@ add_library(senzo_build_secrets INTERFACE)
 add_library(Senzo::build_secrets ALIAS senzo_build_secrets)
 target_include_directories(senzo_build_secrets INTERFACE "${SENZO_GENERATED_DIR}")
 
+# The key the embedded network descriptions are scrambled with: the embedding tool
+# (tools/scrambler) reads it from a file, the model libraries (inference/descrambler) from a
+# generated header.
+set(SENZO_MODEL_SCRAMBLE_KEY "5ac31e97d2084b6fe1a3" CACHE STRING "10-byte key (hex) for embedded network descriptions")
+mark_as_advanced(SENZO_MODEL_SCRAMBLE_KEY)
+if(NOT SENZO_MODEL_SCRAMBLE_KEY MATCHES "^[0-9a-fA-F]+$")
+    message(FATAL_ERROR "SENZO_MODEL_SCRAMBLE_KEY must be 20 hexadecimal digits")
+endif()
+string(LENGTH "${SENZO_MODEL_SCRAMBLE_KEY}" _keylen)
+if(NOT _keylen EQUAL 20)
+    message(FATAL_ERROR "SENZO_MODEL_SCRAMBLE_KEY must be 20 hexadecimal digits")
+endif()
+
 # senzo_deliverable(<target>): place an executable or shared library in the program folder.
 function(senzo_deliverable target)
     set_target_properties(${target} PROPERTIES
@@ -83,6 +96,27 @@ function(senzo_test name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES ${props})
+endfunction()
+
+# senzo_add_subfolders(<folder>... [OPTIONAL <folder>...]): adds the sub-folders in the order
+# given, which is their layer order, lowest first (cmake/layers.txt; scripts/check-layers.py checks
+# it). Every sub-folder with a CMakeLists.txt must be listed, or be named OPTIONAL (left out by a
+# build option), so a new folder cannot stay out of the build unnoticed.
+function(senzo_add_subfolders)
+    cmake_parse_arguments(_senzo_sub "" "" "OPTIONAL" ${ARGN})
+    file(GLOB _senzo_sub_files RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    foreach(_senzo_sub_file IN LISTS _senzo_sub_files)
+        get_filename_component(_senzo_sub_folder "${_senzo_sub_file}" DIRECTORY)
+        if(NOT _senzo_sub_folder IN_LIST _senzo_sub_UNPARSED_ARGUMENTS AND NOT _senzo_sub_folder IN_LIST _senzo_sub_OPTIONAL)
+            message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: sub-folder ${_senzo_sub_folder} is not listed in its layer order")
+        endif()
+    endforeach()
+    foreach(_senzo_sub_folder IN LISTS _senzo_sub_UNPARSED_ARGUMENTS)
+        if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_senzo_sub_folder}/CMakeLists.txt")
+            message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: no CMakeLists.txt in ${_senzo_sub_folder}")
+        endif()
+        add_subdirectory(${_senzo_sub_folder})
+    endforeach()
 endfunction()
 
 # Called once at the end of the top-level file: hooks for steps that need every deliverable.

@@ -6,7 +6,7 @@
 #include "engine/FrameDetection.h"
 #include "engine/FrameQuality.h"
 #include "engine/InferenceApi.h"
-#include "inference/DemoFigureRender.h"
+#include "platform/democamera/DemoFigureRender.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -17,9 +17,9 @@ namespace {
 const std::string kDist = SENZO_DIST_DIR;
 
 cv::Mat demoFrameBgr(int width, int height) {
-    const senzo::inference::demo::Figure figure;
+    const senzo::demofigure::Figure figure;
     cv::Mat bgr;
-    cv::cvtColor(senzo::inference::demo::renderFigure(&figure, width, height), bgr, cv::COLOR_RGB2BGR);
+    cv::cvtColor(senzo::demofigure::renderFigure(&figure, width, height), bgr, cv::COLOR_RGB2BGR);
     return bgr;
 }
 

@@ -1,7 +1,7 @@
 // Cost of turning one 640x480 frame into a displayable image, and of drawing one demo frame.
 
 #include "FrameRenderer.h"
-#include "framereader/DemoScene.h"
+#include "platform/democamera/DemoScene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 #include "distance/Spanmeter.h"
 #include "eyemouth/detail/EyeMouth.h"
 #include "headpose/detail/HeadPose.h"
-#include "inference/DemoFigureRender.h"
 #include "inference/testing/Networks.h"
+#include "platform/democamera/DemoFigureRender.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +34,8 @@ struct Models {
         head = senzo::headpose::createHandle(nets::description("headrix_shaped"), w.data(), w.size(), &status, "", "",
                                              "CPU");
         eyes = senzo::eyemouth::createHandle(nets::description("ocumo_shaped"), nets::weightsPath("ocumo_shaped"));
-        const senzo::inference::demo::Figure figure;
-        frame = senzo::inference::demo::renderFigure(&figure);
+        const senzo::demofigure::Figure figure;
+        frame = senzo::demofigure::renderFigure(&figure);
         std::fflush(stdout);
     }
 };

@@ -2,7 +2,7 @@
 // Scripts the demo camera, applies the service's configuration and records deliveries.
 
 #include "capture/Camgrab.h"
-#include "framereader/DemoScene.h"
+#include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
 
 #include <chrono>

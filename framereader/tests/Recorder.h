@@ -1,8 +1,8 @@
 #pragma once
 // Records what the frame reader hands to its callbacks; scripts the demo camera.
 
-#include "framereader/DemoScene.h"
 #include "framereader/Framepump.h"
+#include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // keypoints, eye and mouth states and head angles come back.
 
 #include "distance/Spanmeter.h"
-#include "inference/DemoFigureRender.h"
 #include "inference/testing/ProgramModels.h"
+#include "platform/democamera/DemoFigureRender.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <memory>
 
-using namespace senzo::inference::demo;
+using namespace senzo::demofigure;
 using senzo::inference::testing::Detection;
 using senzo::inference::testing::ProgramModels;
 

@@ -1,6 +1,6 @@
 #include "bodypose/detail/UpperBodyPose.h"
 
-#include "scrambler/Scrambler.h"
+#include "inference/Descrambler.h"
 #include "senzo/ModelKey.h"
 
 namespace senzo::bodypose::embedded {
@@ -14,8 +14,8 @@ extern "C" UpperBodyPoseHandle txCreateUpperBodyPoseEstimationHandle(const std::
 {
     using namespace senzo::bodypose::embedded;
     // The key is put together at run time from two constants of the code.
-    const auto key = senzo::scrambler::keyFromParts(senzo::build::kModelKeyMixed, senzo::build::kModelKeyMask);
-    const std::string description = senzo::scrambler::descramble(kDescription, kDescriptionSize, key);
+    const auto key = senzo::inference::keyFromParts(senzo::build::kModelKeyMixed, senzo::build::kModelKeyMask);
+    const std::string description = senzo::inference::descramble(kDescription, kDescriptionSize, key);
     return senzo::bodypose::createHandle(description, status, weightsPath, text, device);
 }
 

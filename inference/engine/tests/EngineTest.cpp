@@ -1,6 +1,6 @@
-#include "inference/DemoFigureRender.h"
 #include "inference/Engine.h"
 #include "inference/testing/Networks.h"
+#include "platform/democamera/DemoFigureRender.h"
 
 #include <gtest/gtest.h>
 
@@ -198,8 +198,8 @@ protected:
         if (real(name)) {
             cv::cvtColor(cv::imread(std::string(SENZO_REALNETS_TEST_DATA) + "/portrait.jpg"), rgb, cv::COLOR_BGR2RGB);
         } else {
-            const demo::Figure figure;
-            rgb = demo::renderFigure(&figure);
+            const senzo::demofigure::Figure figure;
+            rgb = senzo::demofigure::renderFigure(&figure);
         }
         ASSERT_FALSE(rgb.empty());
         const int h = request.inputHeight(), w = request.inputWidth();

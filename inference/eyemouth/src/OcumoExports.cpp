@@ -1,6 +1,6 @@
 #include "eyemouth/detail/EyeMouth.h"
 
-#include "scrambler/Scrambler.h"
+#include "inference/Descrambler.h"
 #include "senzo/ModelKey.h"
 
 namespace senzo::eyemouth::embedded {
@@ -14,8 +14,8 @@ extern "C" EyeMouthDetectHandle txCreateEyeMouthDetectHandle(const std::string&,
 {
     using namespace senzo::eyemouth::embedded;
     // The key is put together at run time from two constants of the code.
-    const auto key = senzo::scrambler::keyFromParts(senzo::build::kModelKeyMixed, senzo::build::kModelKeyMask);
-    const std::string description = senzo::scrambler::descramble(kDescription, kDescriptionSize, key);
+    const auto key = senzo::inference::keyFromParts(senzo::build::kModelKeyMixed, senzo::build::kModelKeyMask);
+    const std::string description = senzo::inference::descramble(kDescription, kDescriptionSize, key);
     return senzo::eyemouth::createHandle(description, weightsPath);
 }
 

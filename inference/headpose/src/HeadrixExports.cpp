@@ -1,6 +1,6 @@
 #include "headpose/detail/HeadPose.h"
 
-#include "scrambler/Scrambler.h"
+#include "inference/Descrambler.h"
 #include "senzo/ModelKey.h"
 
 #include <array>
@@ -15,7 +15,7 @@ extern const std::size_t kWeightsSize;
 namespace {
 
 // Kept ready in read-only data.
-constexpr senzo::scrambler::Key kKey = {
+constexpr senzo::inference::DescriptionKey kKey = {
     senzo::build::kModelKeyBytes[0], senzo::build::kModelKeyBytes[1], senzo::build::kModelKeyBytes[2],
     senzo::build::kModelKeyBytes[3], senzo::build::kModelKeyBytes[4], senzo::build::kModelKeyBytes[5],
     senzo::build::kModelKeyBytes[6], senzo::build::kModelKeyBytes[7], senzo::build::kModelKeyBytes[8],
@@ -27,7 +27,7 @@ extern "C" HeadPoseHandle txCreateHeadPoseHandle(const std::string&, const std::
                                                  const char* text1, const char* text2, const char* device)
 {
     using namespace senzo::headpose::embedded;
-    const std::string description = senzo::scrambler::descramble(kDescription, kDescriptionSize, kKey);
+    const std::string description = senzo::inference::descramble(kDescription, kDescriptionSize, kKey);
     return senzo::headpose::createHandle(description, kWeights, kWeightsSize, status, text1, text2, device);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/mediacapture/CaptureBackend.h"
 
-#include "framereader/DemoScene.h"
+#include "platform/democamera/DemoScene.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include "platform/mediacapture/CaptureBackend.h"
 
-#include "framereader/DemoScene.h"
+#include "platform/democamera/DemoScene.h"
 
 #include <libyuv.h>
 

@@ -4,7 +4,7 @@
 
 #include "FakeSysfs.h"
 
-#include "framereader/DemoScene.h"
+#include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
 #include "platform/V4l2Devices.h"
 
+#include "Video4LinuxNodes.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <linux/videodev2.h>
 #include <map>
 #include <sys/ioctl.h>
@@ -16,26 +17,6 @@ namespace fs = std::filesystem;
 
 namespace platform::v4l2 {
 namespace {
-
-std::string readLine(const fs::path& path) {
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
-        line.pop_back();
-    return line;
-}
-
-std::optional<std::uint16_t> readHex16(const fs::path& path) {
-    const std::string text = readLine(path);
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(std::stoul(text, nullptr, 16));
-}
-
-int nodeNumber(const std::string& name) {
-    return name.size() > 5 && std::all_of(name.begin() + 5, name.end(), ::isdigit) ? std::stoi(name.substr(5)) : -1;
-}
 
 std::string cText(const unsigned char* text, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(text), strnlen(reinterpret_cast<const char*>(text), size));
@@ -152,61 +133,33 @@ std::optional<NodeProbe> probeNode(const std::string& devicePath) {
 std::vector<CaptureDeviceGroup> listCaptureGroups(const ListOptions& options) {
     std::vector<CaptureDeviceGroup> groups;
     const fs::path classDir = fs::path(options.sysfsRoot) / "class" / "video4linux";
-    std::error_code ec;
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(classDir, ec))
-        if (nodeNumber(entry.path().filename().string()) >= 0)
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return nodeNumber(a) < nodeNumber(b);
-    });
-    const fs::path root = fs::weakly_canonical(options.sysfsRoot, ec);
-
-    for (const std::string& name : names) {
-        const fs::path entry = classDir / name;
-        const std::string devPath = (fs::path(options.devDir) / name).string();
+    for (const detail::SysfsNode& sysfsNode : detail::readVideo4LinuxNodes(classDir, options.sysfsRoot)) {
+        const std::string devPath = (fs::path(options.devDir) / sysfsNode.name).string();
         const auto probe = options.prober ? options.prober(devPath) : std::nullopt;
         if (!probe || !(probe->capabilities & V4L2_CAP_VIDEO_CAPTURE) || probe->formats.empty())
             continue;  // metadata-only, output or unreadable node
 
-        // The physical device: the nearest ancestor of the node's device that has USB ids.
-        std::error_code lec;
-        fs::path device = fs::canonical(entry / "device", lec);
-        std::string key = lec ? entry.string() : device.string();
-        bool usb = false;
-        std::uint16_t vid = 0, pid = 0;
-        for (fs::path p = device; !lec && !p.empty() && p != root && p != p.root_path(); p = p.parent_path()) {
-            const auto v = readHex16(p / "idVendor");
-            const auto d = readHex16(p / "idProduct");
-            if (v && d) {
-                usb = true;
-                vid = *v;
-                pid = *d;
-                key = p.string();
-                break;
-            }
-        }
-
         CaptureNode node;
         node.path = devPath;
-        node.name = readLine(entry / "name");
+        node.name = detail::readAttribute(sysfsNode.entry / "name");
         if (node.name.empty())
             node.name = probe->card;
         node.kind = kindOfFormats(probe->formats);
         node.probe = *probe;
 
+        const std::string& key = sysfsNode.physicalDevice;
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const CaptureDeviceGroup& g) { return g.sysfsPath == key; });
         if (group == groups.end()) {
             CaptureDeviceGroup g;
             g.sysfsPath = key;
-            g.usb = usb;
-            g.vendorId = vid;
-            g.productId = pid;
+            g.usb = sysfsNode.usb;
+            g.vendorId = sysfsNode.vendorId;
+            g.productId = sysfsNode.productId;
             g.displayName = node.name;
             char id[160];
-            if (usb)
-                std::snprintf(id, sizeof id, "\\\\?\\USB#VID_%04X&PID_%04X#%s#video4linux", vid, pid,
+            if (g.usb)
+                std::snprintf(id, sizeof id, "\\\\?\\USB#VID_%04X&PID_%04X#%s#video4linux", g.vendorId, g.productId,
                               fs::path(key).filename().c_str());
             else
                 std::snprintf(id, sizeof id, "\\\\?\\V4L2#%s#video4linux", fs::path(key).filename().c_str());

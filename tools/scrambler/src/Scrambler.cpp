@@ -12,22 +12,6 @@ std::string scramble(std::string_view plain, const Key& key)
     return out;
 }
 
-std::string descramble(const std::uint8_t* stored, std::size_t size, const Key& key)
-{
-    std::string out(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        out[i] = static_cast<char>(static_cast<std::uint8_t>(stored[i] - key[i % kKeySize]));
-    return out;
-}
-
-Key keyFromParts(const std::uint8_t (&mixed)[kKeySize], const std::uint8_t (&mask)[kKeySize])
-{
-    Key key{};
-    for (std::size_t i = 0; i < kKeySize; ++i)
-        key[i] = static_cast<std::uint8_t>(mixed[i] - mask[i]);
-    return key;
-}
-
 std::optional<Key> parseKey(std::string_view hex)
 {
     while (!hex.empty() && std::isspace(static_cast<unsigned char>(hex.front())))

@@ -1,7 +1,8 @@
 #pragma once
 // Lists the machine's V4L2 video capture devices, grouped per physical device through sysfs
 // (a USB camera with a colour node and an infrared node is one group). Shared by the frame
-// reader's V4L2 back end and the capture library's video-device listing.
+// reader's V4L2 back end and the capture library's video-device listing. The same walk of
+// /sys/class/video4linux gives the camera id paths of platform/CameraDevices.h.
 
 #include <cstdint>
 #include <functional>

@@ -24,7 +24,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace senzo::inference::demo {
+namespace senzo::demofigure {
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -123,4 +123,4 @@ inline Layout layoutOf(const Figure& f)
     return l;
 }
 
-}  // namespace senzo::inference::demo
+}  // namespace senzo::demofigure

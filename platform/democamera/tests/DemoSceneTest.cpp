@@ -1,4 +1,4 @@
-#include "framereader/DemoScene.h"
+#include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,14 @@
 #pragma once
 // Draws the demo figure into an RGB image (tests and benchmarks; the demo camera has its own).
+// Header only: its users link OpenCV.
 
-#include "inference/DemoFigure.h"
+#include "platform/democamera/DemoFigure.h"
 
 #include <opencv2/core.hpp>
 
 #include <algorithm>
 
-namespace senzo::inference::demo {
+namespace senzo::demofigure {
 
 inline void fillEllipse(cv::Mat& rgb, const Ellipse& e, Rgb colour)
 {
@@ -46,4 +47,4 @@ inline cv::Mat renderFigure(const Figure* figure, int width = 640, int height = 
     return rgb;
 }
 
-}  // namespace senzo::inference::demo
+}  // namespace senzo::demofigure

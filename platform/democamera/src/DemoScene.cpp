@@ -1,4 +1,4 @@
-#include "framereader/DemoScene.h"
+#include "platform/democamera/DemoScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +148,7 @@ std::optional<FormatSpec> parseFormat(const std::string& text, const FormatSpec&
 
 // Proportions come from the figure contract the demo networks are generated from, so the camera
 // draws exactly what the networks were built to find.
-namespace fig = senzo::inference::demo;
+namespace fig = senzo::demofigure;
 
 Geometry layout(const Figure& f, int width, int height) {
     Geometry g;

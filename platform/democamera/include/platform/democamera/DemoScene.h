@@ -3,14 +3,14 @@
 //
 // The demo camera draws a simple figure (face disc, eye and mouth marks, ear and shoulder marks)
 // whose geometry is known exactly, so that the demo networks can find it and tests can check
-// what they found. This library only depends on the standard library: the inference side links
-// it to render the very frames the demo camera delivers.
+// what they found. This library depends on the standard library only, so that the media-capture
+// runtime's demo back end draws with it and tests above it render the very frames it delivers.
 //
 // Scene description: a text file named by the environment value SENZO_DEMO_SCENE, one
 // "key = value" per line, '#' starts a comment, unknown keys are ignored. The demo camera re-reads
 // it while running. The keys are listed in README.md (section "Framepump") and in parseScene.
 
-#include "inference/DemoFigure.h"
+#include "platform/democamera/DemoFigure.h"
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -70,16 +70,16 @@ struct Colour {
     std::uint8_t b, g, r;
 };
 // Fill colours before the brightness is applied.
-inline constexpr Colour bgr(senzo::inference::demo::Rgb c) { return {c.b, c.g, c.r}; }
-inline constexpr Colour kBackgroundColour = bgr(senzo::inference::demo::kBackground);
-inline constexpr Colour kFaceColour = bgr(senzo::inference::demo::kFace);
-inline constexpr Colour kEyeColour = bgr(senzo::inference::demo::kEye);
-inline constexpr Colour kMouthColour = bgr(senzo::inference::demo::kMouth);
-inline constexpr Colour kEarColour = bgr(senzo::inference::demo::kEar);
-inline constexpr Colour kShoulderColour = bgr(senzo::inference::demo::kShoulder);
+inline constexpr Colour bgr(senzo::demofigure::Rgb c) { return {c.b, c.g, c.r}; }
+inline constexpr Colour kBackgroundColour = bgr(senzo::demofigure::kBackground);
+inline constexpr Colour kFaceColour = bgr(senzo::demofigure::kFace);
+inline constexpr Colour kEyeColour = bgr(senzo::demofigure::kEye);
+inline constexpr Colour kMouthColour = bgr(senzo::demofigure::kMouth);
+inline constexpr Colour kEarColour = bgr(senzo::demofigure::kEar);
+inline constexpr Colour kShoulderColour = bgr(senzo::demofigure::kShoulder);
 
 // Ears turned away further than this are hidden behind the head.
-inline constexpr float kEarHiddenTurnDeg = senzo::inference::demo::kEarHiddenTurnDeg;
+inline constexpr float kEarHiddenTurnDeg = senzo::demofigure::kEarHiddenTurnDeg;
 
 Geometry layout(const Figure& figure, int width, int height);
 

@@ -1,0 +1,91 @@
+"""scripts/check-layers.py on small trees made for each case."""
+import os
+import shutil
+import subprocess
+import tempfile
+import textwrap
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "check-layers.py")
+
+LAYERS = """\
+low
+build-time: gen
+test-support: support
+mid other
+high
+"""
+
+
+class CheckLayers(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.root)
+        self.write("cmake/layers.txt", LAYERS)
+        self.write("CMakeLists.txt", "set(SENZO_MODULES low gen support mid other high)\n")
+        for module in ("low", "gen", "support", "mid", "other", "high"):
+            self.write(f"{module}/include/{module}/Api.h", "#pragma once\n")
+            self.write(f"{module}/CMakeLists.txt", f"add_library({module} STATIC src/{module}.cpp)\n"
+                                                   f"add_library(T::{module} ALIAS {module})\n")
+        os.makedirs(os.path.join(self.root, "scripts"))
+        shutil.copy(SCRIPT, os.path.join(self.root, "scripts"))
+
+    def write(self, rel, text):
+        path = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "a") as f:
+            f.write(textwrap.dedent(text))
+
+    def check(self, *paths):
+        run = subprocess.run(["/usr/bin/python3", os.path.join(self.root, "scripts/check-layers.py"), *paths],
+                             capture_output=True, text=True)
+        return run.returncode, run.stdout
+
+    def test_a_tree_that_keeps_its_layers_passes(self):
+        self.write("high/src/high.cpp", '#include "mid/Api.h"\n#include "low/Api.h"\n#include "high/Api.h"\n')
+        self.write("mid/src/mid.cpp", '#include "other/Api.h"\n')
+        self.write("mid/CMakeLists.txt", "target_link_libraries(mid PRIVATE T::low T::other Qt5::Core)\n")
+        self.write("mid/tests/MidTest.cpp", '#include "support/Api.h"\n#include "gen/Api.h"\n')
+        self.assertEqual(self.check(), (0, ""))
+
+    def test_upward_includes_and_links_are_printed_with_where_they_are(self):
+        self.write("low/src/low.cpp", '#include <vector>\n#include "mid/Api.h"\n')
+        self.write("low/CMakeLists.txt", "senzo_test(low_tests SOURCES tests/T.cpp LIBS T::low T::high QT)\n")
+        code, out = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("upward include: low/src/low.cpp:2 includes mid/Api.h", out)
+        self.assertIn("upward link: low/CMakeLists.txt: low_tests links T::high", out)
+        self.assertNotIn("T::low", out)
+
+    def test_test_support_is_for_tests_and_generator_code_for_nobody_else(self):
+        self.write("low/tests/LowTest.cpp", '#include "support/Api.h"\n')
+        self.write("mid/src/mid.cpp", '#include "gen/Api.h"\n')
+        self.write("low/src/low.cpp", '#include "support/Api.h"\n')
+        self.write("high/CMakeLists.txt", "target_link_libraries(high PRIVATE T::gen)\n")
+        code, out = self.check()
+        self.assertNotIn("LowTest.cpp", out)
+        self.assertIn("build-time include: mid/src/mid.cpp:1 includes gen/Api.h", out)
+        self.assertIn("build-time link: high/CMakeLists.txt: high links T::gen", out)
+        self.assertIn("upward include: low/src/low.cpp:1 includes support/Api.h", out)
+
+    def test_a_circle_within_a_layer_and_a_list_out_of_order_are_printed(self):
+        self.write("mid/src/mid.cpp", '#include "other/Api.h"\n')
+        self.write("other/src/other.cpp", '#include "mid/Api.h"\n')
+        self.write("high/CMakeLists.txt", "senzo_add_subfolders(b a)\n")
+        self.write("high/a/CMakeLists.txt", "")
+        self.write("high/b/CMakeLists.txt", "")
+        self.write("cmake/layers.txt", "high/a\nhigh/b\n")
+        code, out = self.check()
+        self.assertIn("circle: mid -> other -> mid", out)
+        self.assertIn("order: high/CMakeLists.txt: b is listed before a, which lies lower", out)
+
+    def test_paths_narrow_the_check_to_edges_that_start_under_them(self):
+        self.write("low/src/low.cpp", '#include "mid/Api.h"\n')
+        self.write("mid/src/mid.cpp", '#include "high/Api.h"\n')
+        code, out = self.check("mid")
+        self.assertIn("mid/src/mid.cpp", out)
+        self.assertNotIn("low/src/low.cpp", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
