@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/CameraFov.h"
@@ -146,6 +147,15 @@ void TorvexSenzo::setPauseForTesting(Pause pause) { g_pause = std::move(pause); 
 void TorvexSenzo::setCriticalMessageBoxForTesting(CriticalMessageBox box)
 {
     g_criticalBox = box ? box : showCriticalMessageBox;
+}
+
+void TorvexSenzo::stopAndDeleteTimer(QTimer* timer)
+{
+    if (!timer)
+        return;
+    if (timer->isActive())
+        timer->stop();
+    delete timer;
 }
 
 void TorvexSenzo::pause(int ms)
