@@ -46,6 +46,7 @@
 #include "mainwindow/TrayWgt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Displays.h"
+#include "platform/SessionPower.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
@@ -192,6 +193,8 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             if (startPage)
                 startPage->hide();
             gMainWindowAllowed = false;
+            // These wait for the user; a log-out or an end signal meanwhile does not wait with them.
+            const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
             runNewGuide();
             runFirstCameraConsent();
             runFirstPostureGuide();
