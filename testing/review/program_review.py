@@ -5,8 +5,9 @@ Starts a private X server (Xvfb, with the XEmbed tray host trayer when it is ins
 system and session message buses with fake logind, UPower (on mains) and screen saver, and runs the
 real program from the demo program folder on the demo camera, each run with a private home. It
 saves screenshots (ImageMagick's `import -window root`, cut to the window shown) into the output
-folder. Every wait is for something that can be seen (a window on the message layer, a new mapped
-window, a line of output), with a deadline; never a fixed time.
+folder. A hidden start also closes a dialog and checks that the program lives on. Every wait is for
+something that can be seen (a window on the message layer, a new mapped window, a line of output),
+with a deadline; never a fixed time.
 
     program_review.py --program-dir DIR --out DIR --fake-services PATH [--languages en,zh_CN,...]
 """
@@ -228,7 +229,7 @@ TABS = {"status": (0.156, 0.143), "reports": (0.309, 0.143), "settings": (0.462,
 class Run:
     """One run of the program with a private home, seeded settings and its own scene."""
 
-    def __init__(self, desktop, program, root, language, settings=None, record=None):
+    def __init__(self, desktop, program, root, language, settings=None, record=None, arguments=()):
         self.desktop = desktop
         root.mkdir(parents=True)
         for name in ("home", "config", "data", "cache", "runtime", "tmp"):
@@ -251,8 +252,9 @@ class Run:
                    LANG=locale, LC_ALL=locale, LANGUAGE=locale.split(".")[0], SENZO_CAMERA_BACKEND="demo",
                    SENZO_DEMO_SCENE=str(self.scene), TRAK_RECORD_FILE=str(root / "trak.jsonl"))
         self.output = []
-        self.process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                        text=True, errors="replace")
+        self.env = env
+        self.process = subprocess.Popen([program, *arguments], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, text=True, errors="replace")
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -372,6 +374,40 @@ def review_language(desktop, program, out, work, language, log):
     return shots
 
 
+def hidden_run_lives_on(desktop, program_dir, work, log):
+    """A hidden start whose model start-up fails: the "Error" box over the hidden window is closed
+    with Return, and the program lives on to show its window when a second start asks for it."""
+    def link_or_copy(source, target):
+        try:
+            os.link(source, target)
+        except OSError:
+            shutil.copy2(source, target)
+
+    folder = work / "no-pose-model"
+    shutil.copytree(program_dir, folder, copy_function=link_or_copy,
+                    ignore=lambda where, names: ["model1.bin"] if pathlib.Path(where).name == "model" else [])
+    program = str(folder / "TorvexSenzo")
+    settings = {"everLaunched": "true", "cameraEnabled": "false", "canAutoRunHintShow": "false"}
+    shown = desktop.viewable()
+    run = Run(desktop, program, work / "hidden", "en", settings, arguments=["-s"])
+    try:
+        box, _ = desktop.new_mapped_window(shown, 60, 'the "Error" box over the hidden window')
+        desktop.run_x(["xdotool", "windowfocus", "--sync", box, "key", "Return"])
+        wait_until("the box to close", lambda: desktop.geometry(box) is None, 10)
+        try:
+            # With the program gone, this start would be the first one and wait for its user.
+            second = subprocess.run([program], env=run.env, capture_output=True, timeout=30).returncode
+        except subprocess.TimeoutExpired:
+            second = None
+        if second != 0 or run.process.poll() is not None:
+            raise ReviewError("the hidden program ended when its dialog was closed")
+        desktop.new_mapped_window(shown, 30, "the hidden program's window, asked for by a second start",
+                                  min_size=(800, 500))
+        log("hidden start: the program lived on after its dialog was closed")
+    finally:
+        run.stop()
+
+
 def tray_icon(desktop):
     """The box of the first icon in the tray host's window; None without one."""
     for window, box in desktop.viewable((1, 1)).items():
@@ -403,6 +439,7 @@ def main():
             shots = []
             for language in args.languages.split(","):
                 shots += review_language(desktop, program, out, root, language, lambda text: print(text, flush=True))
+            hidden_run_lives_on(desktop, pathlib.Path(args.program_dir), root, lambda text: print(text, flush=True))
         finally:
             desktop.close()
     if args.check:

@@ -152,3 +152,15 @@ void SessionSubscriptions::unsubscribe() {
     if (signalsTaken_) terminationsignals::deliverTo({});
     signalsTaken_ = false;
 }
+
+// While a first-run window waits
+
+EndWhileWaiting::EndWhileWaiting(platform::SessionPower& session, std::function<void()> exitPath)
+    : sessionEnd_(QObject::connect(&session, &platform::SessionPower::sessionEnded, &session, exitPath)) {
+    terminationsignals::deliverTo(std::move(exitPath));
+}
+
+EndWhileWaiting::~EndWhileWaiting() {
+    QObject::disconnect(sessionEnd_);
+    terminationsignals::hold();
+}

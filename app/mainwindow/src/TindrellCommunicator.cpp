@@ -34,7 +34,8 @@ TindrellCommunicator::~TindrellCommunicator() = default;
 bool TindrellCommunicator::postToPeer(std::uint32_t message, int value) {
     const winmsg::Handle peer = winmsg::findWindow(std::string(kPeerClassName), std::nullopt);
     if (peer == 0) return false;
-    return winmsg::postMessage(peer, message, static_cast<std::uint32_t>(value), value);
+    // Never on this thread: a companion that does not take its messages must not hold the window.
+    return winmsg::postMessageAsync(peer, message, static_cast<std::uint32_t>(value), value);
 }
 
 void TindrellCommunicator::SendAllSettings2Tindrell() {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/CameraFov.h"
@@ -45,6 +46,7 @@
 #include "mainwindow/TrayWgt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Displays.h"
+#include "platform/SessionPower.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
@@ -148,6 +150,15 @@ void TorvexSenzo::setCriticalMessageBoxForTesting(CriticalMessageBox box)
     g_criticalBox = box ? box : showCriticalMessageBox;
 }
 
+void TorvexSenzo::stopAndDeleteTimer(QTimer* timer)
+{
+    if (!timer)
+        return;
+    if (timer->isActive())
+        timer->stop();
+    delete timer;
+}
+
 void TorvexSenzo::pause(int ms)
 {
     if (g_pause)
@@ -182,6 +193,8 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             if (startPage)
                 startPage->hide();
             gMainWindowAllowed = false;
+            // These wait for the user; a log-out or an end signal meanwhile does not wait with them.
+            const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
             runNewGuide();
             runFirstCameraConsent();
             runFirstPostureGuide();

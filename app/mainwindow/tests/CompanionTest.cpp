@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QSettings>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 
 #include "MainWindowTestSupport.h"
@@ -245,6 +246,21 @@ TEST_F(Companion, WithoutTheCompanionsWindowNothingIsSentAndCommandsStillRun) {
     EXPECT_EQ(activeSwitches(), "r----");
     ASSERT_NE(peer->ask("window"), "0");
     expectNothingBeforeAStatus();
+}
+
+TEST_F(Companion, AStalledCompanionNeverHoldsTheWindow) {
+    setSwitches("rdpaf");
+    peer->signal(SIGSTOP);
+    EXPECT_TRUE(channel->postToPeer(companion::kMsgStatus, 0x1111)) << "handed over without waiting";
+
+    // Another companion window meanwhile: its request is answered while the first stays stopped.
+    auto second = HostPeer::start(COMPANION_PEER);
+    ASSERT_TRUE(second);
+    ASSERT_NE(second->ask("window"), "0");
+    ASSERT_EQ(second->ask("post " + std::to_string(companion::kMsgAskStatus) + " 0 0"), "1");
+    winmsg::dispatchPending();
+    EXPECT_EQ(second->ask("received 1 5000"), "1 0x1422 0x1111 0x1111");
+    peer->signal(SIGCONT);
 }
 
 TEST_F(Companion, ASnoozeSendsTheNewStatusWord) {

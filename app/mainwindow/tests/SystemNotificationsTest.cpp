@@ -174,4 +174,28 @@ TEST_F(Notifications, TheSessionLayerAndTheEndSignalsFeedTheRows) {
     EXPECT_TRUE(parts.log.isEmpty());
 }
 
+TEST_F(Notifications, WhileAFirstRunWindowWaitsTheEndRunsTheExitPathAtOnce) {
+    terminationsignals::install([this] { parts.log << "early"; });
+    terminationsignals::hold();
+    std::raise(SIGTERM);  // during construction, before the wait: held
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    {
+        const EndWhileWaiting waiting(source, [this] { parts.log << "exit path"; });
+        EXPECT_EQ(parts.log, QStringList({"exit path"})) << "the held signal at once";
+        std::raise(SIGINT);
+        ASSERT_TRUE(senzo::testing::pumpUntil([&] { return parts.log.size() == 2; }));
+        emit source.sessionEnded();
+        EXPECT_EQ(parts.log, QStringList({"exit path", "exit path", "exit path"}));
+    }
+    // The wait is over: held again until the registrations.
+    parts.log.clear();
+    emit source.sessionEnded();
+    std::raise(SIGHUP);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(parts.log.isEmpty());
+    SessionSubscriptions subscriptions(rows, source);
+    subscriptions.subscribeSession();
+    EXPECT_EQ(parts.log, QStringList({"exit"}));
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/StartupValues.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowMessages.h"
+#include "platform/XMonitors.h"
 
 namespace startup {
 
@@ -23,6 +24,16 @@ void registerShowWindowMessage() {
 }
 
 // --- Scale factor ---------------------------------------------------------------------------
+
+std::optional<DesktopMetrics> readDesktopMetrics() {
+    const auto monitor = platform::primaryXMonitor();
+    if (!monitor) return std::nullopt;
+    DesktopMetrics metrics;
+    metrics.width = monitor->width;
+    metrics.height = monitor->height;
+    if (monitor->widthMm > 0) metrics.logicalDpiX = monitor->width * 25.4 / monitor->widthMm;
+    return metrics;
+}
 
 double scaleFactorForDesktop(int width, int height) {
     const int h = width - 600;

@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     // software renderer, tens of megabytes) for every window.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
+    // The program ends only through its exit paths: a dialog closed while the main window is hidden
+    // (in the tray, or a hidden start) must not end the event loop.
+    QApplication::setQuitOnLastWindowClosed(false);
     // Until the main window's construction starts, an end signal ends the program as closing the
     // start page does.
     terminationsignals::install([] { processcontrol::exitProcess(0); });

@@ -4,7 +4,6 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
@@ -13,7 +12,6 @@
 #include "platform/Process.h"
 #include "platform/WindowMessages.h"
 #include "testing/Children.h"
-#include "testing/PrivateXServer.h"
 
 namespace {
 
@@ -21,8 +19,6 @@ using namespace programtest;
 
 constexpr auto kStartDeadline = 60s;
 constexpr auto kExitDeadline = 30s;
-
-std::string runX(const platform::Argv& argv) { return platform::runAndCollect(argv, 10s, 1 << 20).output; }
 
 // The program's arguments as the new process got them, argv[0] left out.
 std::vector<std::string> argumentsOf(pid_t pid) {
@@ -33,19 +29,7 @@ std::vector<std::string> argumentsOf(pid_t pid) {
     return parts;
 }
 
-// True once process `pid` has a top-level X window larger than a helper window.
-bool hasXWindow(pid_t pid) {
-    const std::string tree = runX({"/usr/bin/xwininfo", "-root", "-children"});
-    static const std::regex line(R"(^\s+(0x[0-9a-f]+) .*: \(.*\)\s+(\d+)x(\d+)\+)");
-    std::istringstream in(tree);
-    for (std::string text; std::getline(in, text);) {
-        std::smatch m;
-        if (!std::regex_search(text, m, line) || std::stoi(m[2]) < 100 || std::stoi(m[3]) < 100) continue;
-        const std::string prop = runX({"/usr/bin/xprop", "-id", m[1], "_NET_WM_PID"});
-        if (prop.find("= " + std::to_string(pid)) != std::string::npos) return true;
-    }
-    return false;
-}
+bool hasXWindow(pid_t pid) { return !shownXWindows(pid).empty(); }
 
 class Restart : public ::testing::Test {
 protected:
@@ -53,9 +37,7 @@ protected:
         ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the new instance becomes ours
         std::string why;
         ASSERT_TRUE(desktop.start(&why)) << why;
-        ASSERT_TRUE(x.start(1920, 1080, &why)) << why;
-        setenv("DISPLAY", x.display().c_str(), 1);
-        unsetenv("QT_QPA_PLATFORM");
+        ASSERT_TRUE(useXServer(x, &why)) << why;
     }
     void TearDown() override {
         for (pid_t pid : childrenNamed(::getpid(), "TorvexSenzo")) {

@@ -1,8 +1,11 @@
 #include "ProgramTestSupport.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "platform/WindowMessages.h"
@@ -62,8 +65,9 @@ void PrivateDesktop::writeScene(const std::string& text) {
     std::filesystem::rename(part, scene_);
 }
 
-std::unique_ptr<ProgramRun> ProgramRun::start(const std::vector<std::string>& arguments) {
-    platform::Argv argv{programPath().string()};
+std::unique_ptr<ProgramRun> ProgramRun::start(const std::vector<std::string>& arguments,
+                                              const std::filesystem::path& program) {
+    platform::Argv argv{program.string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     platform::StartOptions options;
     options.captureOutput = true;
@@ -105,5 +109,54 @@ void seedSettings(const std::vector<std::pair<std::string, std::string>>& values
     for (const auto& [key, value] : values) settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
+std::filesystem::path programCopyWithout(const std::vector<std::string>& left) {
+    namespace fs = std::filesystem;
+    const fs::path copy = senzo::testing::makeTempDir("program");
+    for (const auto& entry : fs::recursive_directory_iterator(programDir())) {
+        const fs::path relative = entry.path().lexically_relative(programDir());
+        if (std::find(left.begin(), left.end(), relative.generic_string()) != left.end()) continue;
+        const fs::path target = copy / relative;
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+            continue;
+        }
+        std::error_code linkError;
+        fs::create_hard_link(entry.path(), target, linkError);
+        if (linkError) fs::copy_file(entry.path(), target);
+    }
+    return copy / "TorvexSenzo";
+}
+
+bool useXServer(senzo::testing::PrivateXServer& x, std::string* why) {
+    if (!x.start(1920, 1080, why)) return false;
+    setenv("DISPLAY", x.display().c_str(), 1);
+    unsetenv("QT_QPA_PLATFORM");
+    return true;
+}
+
+std::string runX(const platform::Argv& argv) { return platform::runAndCollect(argv, 10s, 1 << 20).output; }
+
+std::vector<XWindow> shownXWindows(pid_t pid) {
+    static const std::regex line(R"x(^\s+(0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)).*\s(\d+)x(\d+)\+-?\d+\+-?\d+)x");
+    std::vector<XWindow> shown;
+    std::istringstream tree(runX({"/usr/bin/xwininfo", "-root", "-children"}));
+    for (std::string text; std::getline(tree, text);) {
+        std::smatch m;
+        if (!std::regex_search(text, m, line)) continue;
+        XWindow window{m[1], m[2], std::stoi(m[3]), std::stoi(m[4])};
+        if (window.width < 40 || window.height < 40) continue;
+        if (runX({"/usr/bin/xprop", "-id", window.id, "_NET_WM_PID"}).find("= " + std::to_string(pid)) == std::string::npos)
+            continue;
+        if (runX({"/usr/bin/xwininfo", "-id", window.id}).find("Map State: IsViewable") == std::string::npos) continue;
+        shown.push_back(window);
+    }
+    return shown;
+}
+
+void typeInto(const XWindow& window, const std::vector<std::string>& keys) {
+    platform::Argv argv{"/usr/bin/xdotool", "windowfocus", "--sync", window.id, "key", "--delay", "50"};
+    argv.insert(argv.end(), keys.begin(), keys.end());
+    runX(argv);
+}
 
 }  // namespace programtest

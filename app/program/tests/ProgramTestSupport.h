@@ -16,6 +16,7 @@
 #include "testing/HostPeer.h"
 #include "testing/Children.h"
 #include "testing/PrivateDBus.h"
+#include "testing/PrivateXServer.h"
 
 namespace programtest {
 
@@ -48,7 +49,8 @@ private:
 // One run of the program; standard output and error are collected.
 class ProgramRun {
 public:
-    static std::unique_ptr<ProgramRun> start(const std::vector<std::string>& arguments = {});
+    static std::unique_ptr<ProgramRun> start(const std::vector<std::string>& arguments = {},
+                                             const std::filesystem::path& program = programPath());
 
     pid_t pid() const { return child_->pid(); }
     bool running() { return child_->running(); }
@@ -77,5 +79,31 @@ std::filesystem::path dataDir();
 
 // Stores settings as the program reads them (QSettings("Torvex", "TorvexSenzo")).
 void seedSettings(const std::vector<std::pair<std::string, std::string>>& values);
+
+// A copy of the program folder below TMPDIR (hard links where the file system allows them),
+// without the files named by their path inside the folder; its TorvexSenzo.
+std::filesystem::path programCopyWithout(const std::vector<std::string>& left);
+
+// --- On a private X server ---------------------------------------------------------------
+
+// Starts it with one 1920 x 1080 screen and points this process's environment at it in place of
+// the offscreen platform; false with the reason in *why.
+bool useXServer(senzo::testing::PrivateXServer& x, std::string* why);
+
+// The standard output of an X tool.
+std::string runX(const platform::Argv& argv);
+
+struct XWindow {
+    std::string id;  // "0x..."
+    std::string title;
+    int width = 0;
+    int height = 0;
+};
+
+// The mapped top-level windows of process `pid` that are larger than a helper window.
+std::vector<XWindow> shownXWindows(pid_t pid);
+
+// Puts the keyboard focus on the window, then types the keys (xdotool names, e.g. "shift+Tab").
+void typeInto(const XWindow& window, const std::vector<std::string>& keys);
 
 }  // namespace programtest

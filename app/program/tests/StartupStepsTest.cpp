@@ -5,17 +5,33 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
+#include "platform/XMonitors.h"
 #include "program/StartupSteps.h"
 #include "testing/TestPaths.h"
 
 namespace {
 
-using startup::DesktopMetrics;
+using platform::MonitorGeometry;
+using platform::XScreenLayout;
+
+// A monitor at x of this size whose width makes `dpi` dots per inch.
+MonitorGeometry monitor(int width, int height, double dpi = 96.0, int x = 0, bool primary = false) {
+    return {x, 0, width, height, static_cast<int>(std::lround(width * 25.4 / dpi)), 0, primary};
+}
+
+// The X display as RandR shows it: the root window around the monitors (none: no RandR).
+void feedDisplay(const MonitorGeometry& root, std::optional<std::vector<MonitorGeometry>> monitors) {
+    platform::setXScreenLayoutForTesting([=] { return std::optional<XScreenLayout>({root, monitors}); });
+}
+
+void feedOneMonitor(const MonitorGeometry& m) { feedDisplay(m, std::vector{m}); }
 
 struct ScaleCase {
     int width, height;
@@ -32,12 +48,35 @@ TEST(StartupScale, FactorByDesktopSize) {
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         EXPECT_EQ(startup::scaleFactorForDesktop(c.width, c.height), c.factor);
-        startup::setDesktopMetricsSourceForTesting([&] { return DesktopMetrics{c.width, c.height, 96.0}; });
+        feedOneMonitor(monitor(c.width, c.height));
         startup::chooseScaleFactor();
         EXPECT_EQ(gScaleFactor, c.factor);
         EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray::number(c.factor, 'f', 1));
     }
-    startup::setDesktopMetricsSourceForTesting(nullptr);
+    platform::setXScreenLayoutForTesting(nullptr);
+}
+
+TEST(StartupScale, TheFactorIsThePrimaryMonitorsNotTheWholeScreens) {
+    const MonitorGeometry wide = monitor(3840, 1080), left = monitor(1920, 1080), right = monitor(1920, 1080, 96, 1920);
+    struct Case {
+        const char* what;
+        MonitorGeometry root;
+        std::optional<std::vector<MonitorGeometry>> monitors;
+        double factor;
+    } cases[] = {
+        {"two 1920 x 1080 side by side", wide, std::vector{left, right}, 1.0},
+        {"a 2560 x 1440 primary right of a 1920 x 1080", monitor(4480, 1440),
+         std::vector{left, monitor(2560, 1440, 96, 1920, true)}, 2.0},
+        {"one 2560 x 1440", monitor(2560, 1440), std::vector{monitor(2560, 1440)}, 2.0},
+        {"no RandR: the root window", wide, std::nullopt, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        feedDisplay(c.root, c.monitors);
+        startup::chooseScaleFactor();
+        EXPECT_EQ(gScaleFactor, c.factor);
+    }
+    platform::setXScreenLayoutForTesting(nullptr);
 }
 
 TEST(StartupScale, WithoutADisplayTheFactorIsOne) {
@@ -62,17 +101,18 @@ TEST(StartupScale, TheTwoUncalledRules) {
     };
     for (const DpiCase& c : {DpiCase{72, 0.75}, {96, 1.0}, {120, 1.0}, {144, 1.0}, {168, 1.0}, {192, 2.0}, {288, 2.0}, {312, 3.0}}) {
         SCOPED_TRACE(c.dpi);
-        startup::setDesktopMetricsSourceForTesting([&] { return DesktopMetrics{1920, 1080, c.dpi}; });
+        // 127 mm across: the width in pixels is five times the DPI.
+        feedOneMonitor(monitor(static_cast<int>(c.dpi * 5), 1080, c.dpi));
         EXPECT_DOUBLE_EQ(startup::dpiScaleFactor(), c.factor);
     }
     for (const ScaleCase& c : {ScaleCase{1999, 3000, 1.0}, {2000, 100, 2.0}, {2999, 2000, 2.0}, {3000, 100, 3.0}}) {
         SCOPED_TRACE(c.width);
-        startup::setDesktopMetricsSourceForTesting([&] { return DesktopMetrics{c.width, c.height, 96.0}; });
+        feedOneMonitor(monitor(c.width, c.height));
         startup::chooseScaleFactorByWidth();
         EXPECT_EQ(gScaleFactor, c.factor);
         EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray::number(c.factor, 'f', 1));
     }
-    startup::setDesktopMetricsSourceForTesting(nullptr);
+    platform::setXScreenLayoutForTesting(nullptr);
 }
 
 TEST(StartupLanguage, TranslationByUiLanguageWithTheFileLoaded) {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -6,8 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTranslator>
+#include <QUiLoader>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "core/AppFonts.h"
 #include "testing/TestPaths.h"
@@ -98,6 +102,30 @@ TEST(Fonts, StyleFamiliesMapToInstalledFonts) {
         EXPECT_TRUE(entry.replacements.contains(info.family()))
             << entry.family.toStdString() << " -> " << info.family().toStdString();
     }
+}
+
+// Qt drops what it cannot read in a style sheet and says so on the program's output: the style
+// sheets of every form, applied to the form's own widgets, read without a word from its parser.
+TEST(Forms, EveryStyleSheetReads) {
+    static QStringList complaints;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.contains(QLatin1String("QCssParser")) || text.contains(QLatin1String("Could not parse")))
+            complaints << text;
+    });
+    QUiLoader loader;
+    int forms = 0;
+    for (QDirIterator it(SENZO_FORM_SOURCES, {"*.ui"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << it.filePath().toStdString();
+        complaints.clear();
+        const std::unique_ptr<QWidget> form(loader.load(&file));
+        ASSERT_TRUE(form) << it.fileName().toStdString();
+        form->ensurePolished();
+        EXPECT_TRUE(complaints.isEmpty()) << it.fileName().toStdString() << ": " << complaints.join('\n').toStdString();
+        ++forms;
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_GT(forms, 20);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <poll.h>
+#include <system_error>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <thread>
@@ -582,6 +583,37 @@ Message outgoing(Handle window, std::uint32_t message, std::uint64_t wParam, std
     return m;
 }
 
+// Messages handed over for delivery, per window; a window has an entry while its delivery thread
+// runs. Never destroyed: a delivery thread may still run while the process ends.
+struct Outbox {
+    std::mutex mutex;
+    std::map<Handle, std::deque<Message>> pending;
+};
+
+Outbox& outbox() {
+    static Outbox* instance = new Outbox;
+    return *instance;
+}
+
+// One window's delivery thread: posts its messages one after the other, ends when none is left.
+void deliverPending(Handle window) {
+    Outbox& box = outbox();
+    for (;;) {
+        Message m;
+        {
+            std::lock_guard lock(box.mutex);
+            const auto it = box.pending.find(window);
+            if (it->second.empty()) {
+                box.pending.erase(it);
+                return;
+            }
+            m = std::move(it->second.front());
+            it->second.pop_front();
+        }
+        bus().post(window, std::move(m));
+    }
+}
+
 std::optional<dir::Entry> liveEntry(Handle window) {
     const auto where = bus().folder();
     if (!where.ok()) return fail<std::optional<dir::Entry>>(std::nullopt, where.error);
@@ -647,6 +679,24 @@ bool postMessage(Handle window, std::uint32_t message, std::uint64_t wParam, std
     if (window == 0) return fail(false, "no window");
     if (message == WM_COPYDATA) return fail(false, "copy-data cannot be posted");
     return bus().post(window, outgoing(window, message, wParam, lParam));
+}
+
+bool postMessageAsync(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
+    if (window == 0) return fail(false, "no window");
+    if (message == WM_COPYDATA) return fail(false, "copy-data cannot be posted");
+    Outbox& box = outbox();
+    std::lock_guard lock(box.mutex);
+    const auto [it, fresh] = box.pending.try_emplace(window);
+    if (it->second.size() >= kMaxQueuedMessages) return fail(false, "too many messages wait for the window");
+    it->second.push_back(outgoing(window, message, wParam, lParam));
+    if (!fresh) return true;
+    try {
+        std::thread(deliverPending, window).detach();
+    } catch (const std::system_error& e) {
+        box.pending.erase(it);
+        return fail(false, std::string("cannot start a delivery thread: ") + e.what());
+    }
+    return true;
 }
 
 SendResult sendMessage(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam,

@@ -174,6 +174,31 @@ TEST(WinMsg, ASendTimesOutAgainstAStoppedReceiverAndFailsForAGoneWindow) {
     EXPECT_EQ(sendMessage(0, kEcho, 0, 1).delivery, Delivery::NoWindow);
 }
 
+TEST(WinMsg, AsyncPostsKeepTheirOrderPerWindowAndAStalledReceiverHoldsBackOnlyItsOwn) {
+    auto stalled = startPeer();
+    auto other = startPeer();
+    const Handle stalledWindow = peerWindow(*stalled, "Peer|");
+    const Handle otherWindow = peerWindow(*other, "Peer|");
+    stalled->signal(SIGSTOP);
+    ASSERT_TRUE(allThreadsStopped(stalled->pid(), 5s));
+    // Each of these keeps its delivery waiting for the whole post time-out: together longer than
+    // the other receiver is given below.
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(postMessageAsync(stalledWindow, kPosted, i, 0));
+
+    constexpr int kCount = 100;
+    std::string expected = number(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_TRUE(postMessageAsync(otherWindow, kPosted, i, 0));
+        expected += (i ? ";" : " ") + std::string("posted m=") + number(kPosted) + " w=" + number(i) +
+                    " l=0 pid=" + number(::getpid());
+    }
+    EXPECT_EQ(other->ask("messages " + number(kCount) + " 5000", 10s), expected);
+    stalled->signal(SIGCONT);
+
+    EXPECT_FALSE(postMessageAsync(0, kPosted, 0, 0));
+    EXPECT_FALSE(postMessageAsync(otherWindow, WM_COPYDATA, 0, 0));
+}
+
 TEST(WinMsg, CopyDataCarriesExactlyTheGivenBytes) {
     RecordingWindow mine("Test", "Receiver");
     auto peer = startPeer();

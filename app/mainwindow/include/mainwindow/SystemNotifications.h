@@ -11,6 +11,7 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/WindowMessages.h"
@@ -113,4 +114,19 @@ private:
     QMetaObject::Connection powerLink_;
     QMetaObject::Connection displayLink_;
     bool signalsTaken_ = false;
+};
+
+// While construction waits for the user in a first-run window (the tour, the camera consent, the
+// posture guide), the session's end and the end signals run `exitPath` at once, one held since
+// construction started included. Once it is gone they are held again until the window's
+// SessionSubscriptions take them.
+class EndWhileWaiting {
+public:
+    EndWhileWaiting(platform::SessionPower& session, std::function<void()> exitPath);
+    ~EndWhileWaiting();
+    EndWhileWaiting(const EndWhileWaiting&) = delete;
+    EndWhileWaiting& operator=(const EndWhileWaiting&) = delete;
+
+private:
+    QMetaObject::Connection sessionEnd_;
 };

@@ -3,7 +3,8 @@
 // bus (platform/WindowMessages.h). The companion switches the rest, distance, posture and
 // attention reminders, asks for their state and opens the settings; each command is carried out
 // through the settings page and answered with done (1) or refused (2). Messages to the companion
-// go to its window, found by class for every message; without it they are simply not sent.
+// go to its window, found by class for every message; without it they are simply not sent. They
+// are delivered off the GUI thread, so a companion that stalls never freezes the window.
 //
 // Messages to the program reach the main window's window on the bus (titled "Torvex Senzo"),
 // whose routing hands the companion's numbers to nativeEvent (mainwindow/MainWindowMessages.h).
@@ -76,7 +77,7 @@ public:
     void initAtStartup(bool mayRunCommand);
 
     // Posts the message with the value in both parameters to the companion's window, found anew;
-    // false when there is none.
+    // false when there is none. Returns at once: a delivery thread hands it over, in order.
     bool postToPeer(std::uint32_t message, int value);
 
     // The message handler: eventType kBusMessageEventType, message a const

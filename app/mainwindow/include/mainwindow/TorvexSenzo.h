@@ -39,6 +39,7 @@ class PostureSenzo;
 class QButtonGroup;
 class NotificationParts;
 class QScreen;
+class QTimer;
 class SessionSubscriptions;
 class SystemNotifications;
 class RegMonitorClass;
@@ -113,6 +114,8 @@ public:
     void shutdown();
     SystemNotifications* notifications() const { return m_notifications.get(); }
     VersionManager* versionManager() const { return m_versionManager.get(); }
+    // Stops the timer when it runs, then deletes it; a null timer is left alone.
+    static void stopAndDeleteTimer(QTimer* timer);
     // Creates the power processor on first use, then asks for the AC line status; again at every
     // change of it.
     void checkPower();

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class QTranslator;
@@ -32,10 +31,9 @@ struct DesktopMetrics {
     double logicalDpiX = 96.0;  // horizontal dots per inch
 };
 
-// The default X screen's root window when DISPLAY is set and opens; nothing otherwise.
+// The primary monitor of the X display (platform/XMonitors.h, whose seam tests feed) when DISPLAY
+// is set and opens; nothing otherwise.
 std::optional<DesktopMetrics> readDesktopMetrics();
-// Replaces readDesktopMetrics for tests; an empty function brings the real one back.
-void setDesktopMetricsSourceForTesting(std::function<std::optional<DesktopMetrics>()> source);
 
 // The factor for a desktop of width x height: the main window's design size (884 x 582) times
 // 2, 3 and 4 across and 2 and 3 down, after 600 and 200 are taken off.

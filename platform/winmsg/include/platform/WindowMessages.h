@@ -135,6 +135,14 @@ std::uint32_t registerWindowMessage(const std::string& name);
 // window procedure; waits at most kConnectTimeout + kPostTimeout for another process.
 bool postMessage(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
 
+// Hands the message to a delivery thread of this process and returns at once, for a thread that
+// must never wait for a peer (the GUI thread). That thread posts it as postMessage does. Messages
+// to one window arrive in the order they were handed over; a receiver that does not take its
+// messages holds back only those queued for it. False for window 0 or copy-data, or when
+// kMaxQueuedMessages already wait for that window. A message that cannot be delivered is dropped
+// without a word; messages still waiting when the process ends are lost.
+bool postMessageAsync(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
+
 // Runs the window procedure on the window's thread and returns its answer. A window of the
 // calling thread is called directly. While waiting, the calling thread serves messages sent to
 // its own windows. `message` must not be WM_COPYDATA.

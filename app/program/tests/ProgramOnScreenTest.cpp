@@ -1,0 +1,88 @@
+// The real program on a private X server, answered with keys as a user would: a dialog closed
+// while the program is hidden does not end it, and an end signal while the first-run tour waits
+// for the user ends it at once.
+#include <QSettings>
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+
+#include "ProgramTestSupport.h"
+
+namespace {
+
+using namespace programtest;
+
+constexpr auto kStartDeadline = 60s;
+constexpr auto kExitDeadline = 30s;
+
+// The first shown window of the process with this title and size, other than `other`.
+std::optional<XWindow> shownWindow(pid_t pid, const std::string& title, int width, int height,
+                                   const std::string& other = "") {
+    for (const XWindow& w : shownXWindows(pid))
+        if (w.title == title && w.width == width && w.height == height && w.id != other) return w;
+    return std::nullopt;
+}
+
+class OnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(desktop.start(&why)) << why;
+        ASSERT_TRUE(useXServer(x, &why)) << why;
+    }
+
+    PrivateDesktop desktop;
+    senzo::testing::PrivateXServer x;
+};
+
+TEST_F(OnScreen, AHiddenProgramLivesOnWhenItsDialogIsClosedAndShowsItsWindowWhenAsked) {
+    // Without the pose network the model start-up fails and says so in a box over the hidden
+    // window.
+    const auto program = programCopyWithout({"model/model1.bin"});
+    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}, {"canAutoRunHintShow", "false"}});
+    auto run = ProgramRun::start({"-s"}, program);
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(waitForMainWindow(run->pid(), kStartDeadline)) << run->output();
+    std::optional<XWindow> box;
+    ASSERT_TRUE(within(kStartDeadline, [&] {
+        const auto shown = shownXWindows(run->pid());
+        const auto it = std::find_if(shown.begin(), shown.end(), [](const XWindow& w) { return w.title == "Error"; });
+        if (it != shown.end()) box = *it;
+        return box.has_value();
+    })) << run->output();
+
+    typeInto(*box, {"Return"});
+    ASSERT_TRUE(within(kExitDeadline, [&] { return shownXWindows(run->pid()).empty(); }));
+
+    // A second start asks it to show its window; it is still there to do so.
+    auto second = ProgramRun::start({}, program);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->waitExit(kExitDeadline), 0);
+    EXPECT_NE(second->output().find("Find Torvex Senzo window "), std::string::npos) << second->output();
+    EXPECT_TRUE(within(kStartDeadline, [&] { return shownWindow(run->pid(), "Torvex Senzo", 884, 582).has_value(); }))
+        << run->output();
+    ASSERT_TRUE(run->running());
+
+    run->signal(SIGTERM);
+    EXPECT_EQ(run->waitExit(kExitDeadline), 0);
+    EXPECT_EQ(run->output().find("QCssParser"), std::string::npos) << "every style sheet reads:\n" << run->output();
+}
+
+TEST_F(OnScreen, AnEndSignalWhileTheFirstRunTourWaitsEndsTheProgramAtOnce) {
+    auto run = ProgramRun::start();
+    ASSERT_TRUE(run);
+    std::optional<XWindow> startPage;
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (startPage = shownWindow(run->pid(), "Torvex Senzo", 884, 582)).has_value(); }))
+        << run->output();
+    // The agreement box, then the standard mode.
+    typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return shownWindow(run->pid(), "Torvex Senzo", 884, 582, startPage->id).has_value(); }))
+        << "the tour is shown\n" << run->output();
+
+    run->signal(SIGTERM);
+    EXPECT_EQ(run->waitExit(kExitDeadline), 0) << run->output();
+    EXPECT_FALSE(QSettings("Torvex", "TorvexSenzo").value("everLaunched", false).toBool())
+        << "the next start is a first launch again";
+}
+
+}  // namespace
