@@ -328,12 +328,13 @@ TEST_F(SelfCopy, CopiesTheProgramFolderThenDeletesTheQueuedFiles) {
 
     // The running program's own file stays; other files go, folders stay, the link goes alone.
     EXPECT_EQ(entries(program_), (std::vector<std::string>{"Patchrun", "empty", "sub"}));
-    EXPECT_EQ(entries(download_), (std::vector<std::string>{"inner"}));
     EXPECT_EQ(entries(outside_), (std::vector<std::string>{"keep.txt"}));
+    // A download folder this updater did not make is nobody's to empty: anyone who read its
+    // name could have put it there.
+    EXPECT_EQ(entries(download_), (std::vector<std::string>{"TorvexSenzo_v2.1.0_update.exe", "inner", "inner/list.xml"}));
     const auto texts = logTexts();
-    const std::vector<std::string> tail(texts.end() - 2, texts.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"RC Exec: " + download_.string() + "/",
-                                              "RC Exec: " + program_.string() + "/"}));
+    EXPECT_EQ(texts.back(), "RC Exec: " + program_.string() + "/");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "RC Exec: " + download_.string() + "/"), 0);
 }
 
 TEST_F(SelfCopy, PostScriptExitCodeIsAddedToTheCopyResult) {

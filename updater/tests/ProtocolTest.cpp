@@ -136,28 +136,38 @@ TEST(UpdateList, PathsReachTheValidationLibraryAsUtf16) {
 
 TEST(DownloadFolder, IsPrivateAndNeverALinkOrSomeoneElses) {
     const fs::path temp = senzo::testing::makeTempDir("tmp");
+    // An open folder, or -1; closed again here.
+    const auto made = [](const std::string& folder, bool* created = nullptr) {
+        const int fd = updater::makeDownloadFolder(folder, created);
+        if (fd >= 0) close(fd);
+        return fd >= 0;
+    };
     const std::string fresh = (temp / "{GUID}" / "deeper").string() + "/";
-    EXPECT_TRUE(updater::makeDownloadFolder(fresh));
+    bool created = false;
+    EXPECT_TRUE(made(fresh, &created));
+    EXPECT_TRUE(created);
     struct stat st{};
     ASSERT_EQ(stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
-    EXPECT_TRUE(updater::makeDownloadFolder(fresh)) << "an existing folder of the right kind";
+    EXPECT_TRUE(made(fresh, &created)) << "an existing folder of the right kind";
+    EXPECT_FALSE(created);
 
     fs::create_directories(temp / "elsewhere");
     fs::permissions(temp / "elsewhere", fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directory_symlink(temp / "elsewhere", temp / "link");
-    EXPECT_FALSE(updater::makeDownloadFolder((temp / "link").string() + "/"));
+    EXPECT_FALSE(made((temp / "link").string() + "/"));
+    EXPECT_FALSE(made((temp / "link").string()));
     fs::create_directories(temp / "open");
     fs::permissions(temp / "open", fs::perms(0755), fs::perm_options::replace);
-    EXPECT_FALSE(updater::makeDownloadFolder((temp / "open").string() + "/"));
+    EXPECT_FALSE(made((temp / "open").string() + "/"));
     ASSERT_TRUE(senzo::testing::writeFile(temp / "file", "x"));
-    EXPECT_FALSE(updater::makeDownloadFolder((temp / "file").string() + "/"));
-    EXPECT_FALSE(updater::makeDownloadFolder(""));
+    EXPECT_FALSE(made((temp / "file").string() + "/"));
+    EXPECT_FALSE(made(""));
     if (geteuid() == 0) {  // only root can give a folder away
         fs::create_directories(temp / "theirs");
         fs::permissions(temp / "theirs", fs::perms::owner_all, fs::perm_options::replace);
         ASSERT_EQ(chown((temp / "theirs").c_str(), 65534, 65534), 0);
-        EXPECT_FALSE(updater::makeDownloadFolder((temp / "theirs").string() + "/"));
+        EXPECT_FALSE(made((temp / "theirs").string() + "/"));
     }
 }
 
@@ -285,7 +295,9 @@ TEST_F(WindowProcedure, PrepareAnswersByWhatIsKnown) {
 }
 
 TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
-    const fs::path dir = senzo::testing::makeTempDir("ready");
+    const fs::path dir = senzo::testing::makeTempDir("ready") / "{GUID}";
+    state.downPackPath = dir.string() + "/";
+    ASSERT_GE(updater::downloadFolder(state), 0);
     const std::string package = (dir / "TorvexSenzo_v2.1.0_update.exe").string();
     EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam), updater::kReadyNotValidated);
     setShared([&](UpdaterState::Shared& s) {
