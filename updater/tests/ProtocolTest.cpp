@@ -7,6 +7,7 @@
 #include "updater/UpdateMessages.h"
 #include "updater/UpdateProtocol.h"
 
+#include "platform/Trust.h"
 #include "testing/HttpsRig.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
@@ -191,6 +192,29 @@ TEST(DownloadFolder, AnUnusableFolderStopsTheCheckBeforeAnyDownload) {
     EXPECT_TRUE(server->requests().empty());
     EXPECT_EQ(log.count("download dir not usable: " + state.downPackPath), 1u);
     EXPECT_TRUE(fs::is_empty(dir / "target"));
+}
+
+// An endless update list: each attempt stops at the cap, fails as a download and says why.
+TEST(DownloadLimits, AnEndlessListFailsEachAttemptAtItsCap) {
+    const fs::path dir = senzo::testing::makeTempDir("endless");
+    const auto certs = senzo::testing::TestCertificates::make(dir / "certs");
+    ASSERT_TRUE(certs);
+    auto server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
+    ASSERT_TRUE(server);
+    LogLines log;
+    UpdaterState state;
+    state.downPackPath = (dir / "{GUID}").string() + "/";
+    state.checkUpdateUrl = server->url("/endless/updatelist.xml");
+    updater::UpdaterHooks hooks;
+    hooks.transfer.caFile = certs->caFile.string();
+    hooks.listLimits.maxBytes = 1 << 20;
+    updater::checkUpdateList(state, hooks);
+    EXPECT_EQ(log.count("download stopped: larger than 1048576 bytes"), 4u);
+    EXPECT_EQ(log.count("wm_recv_WMU_CHECK_UPDATE lastError=6"), 4u);
+    EXPECT_EQ(state.shared().lastError, 6);
+    EXPECT_LE(fs::file_size(dir / "{GUID}" / "updatelist.xml"), 1u << 20);
+    EXPECT_EQ(updater::UpdaterHooks().listLimits.maxBytes, platform::trust::kMaxXmlBytes)
+        << "a list the signature check would refuse is not fetched further";
 }
 
 // --- The package ----------------------------------------------------------------------------------
