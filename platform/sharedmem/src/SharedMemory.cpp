@@ -81,12 +81,12 @@ SharedSegment::~SharedSegment() {
     close(fd_);  // drops this process's shared lock
 }
 
-void SharedSegment::clearIfLast() {
+bool SharedSegment::clearIfLast() {
     // Converting the lock is not atomic: a process that fails here has lost its shared lock,
     // which matters to nobody but a process on its way out.
     if (flockRetry(fd_, LOCK_EX | LOCK_NB) != 0) {
         flockRetry(fd_, LOCK_SH | LOCK_NB);
-        return;
+        return false;
     }
     zeroContents(fd_, data_, size_);
     if (initialise_) initialise_(data_);
@@ -94,6 +94,18 @@ void SharedSegment::clearIfLast() {
     // a fresh file, and nothing is left in the runtime folder.
     unlinkIfSame(path_, fd_);
     flockRetry(fd_, LOCK_SH);
+    return true;
+}
+
+void SharedSegment::removeIfUnused(const std::string& name) {
+    const std::string path = pathOf(name);
+    if (path.empty()) return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    struct stat st {};
+    // Removed under the exclusive lock, as the last holder does.
+    if (ownedPrivately(fd, st) && flockRetry(fd, LOCK_EX | LOCK_NB) == 0) unlinkIfSame(path, fd);
+    close(fd);
 }
 
 std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std::size_t size,

@@ -44,8 +44,12 @@ public:
 
     // Clears the contents and removes the file when no other process has the segment mapped,
     // keeping this mapping valid: for a process on its way out whose other threads may still
-    // touch it.
-    void clearIfLast();
+    // touch it. True when it did.
+    bool clearIfLast();
+
+    // Removes the segment of that name when nobody holds it (a holder killed before it could
+    // leave left it behind).
+    static void removeIfUnused(const std::string& name);
 
     // The file behind a name, or empty (with the reason in `error`) when the runtime folder is
     // refused or the name is not a plain file name.
