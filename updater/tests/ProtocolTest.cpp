@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,43 +173,47 @@ TEST(DownloadFolder, IsPrivateAndNeverALinkOrSomeoneElses) {
     }
 }
 
+// A list check against the HTTPS test rig, in a folder of the test's own.
+struct CheckRig {
+    explicit CheckRig(const char* name)
+        : dir(senzo::testing::makeTempDir(name)), certs(senzo::testing::TestCertificates::make(dir / "certs")) {
+        if (certs) server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
+        if (certs) hooks.transfer.caFile = certs->caFile.string();
+    }
+    fs::path dir;
+    std::optional<senzo::testing::TestCertificates> certs;
+    std::unique_ptr<senzo::testing::HttpsTestServer> server;
+    updater::UpdaterHooks hooks;
+};
+
 // A check worker with an unusable folder requests nothing.
 TEST(DownloadFolder, AnUnusableFolderStopsTheCheckBeforeAnyDownload) {
-    const fs::path dir = senzo::testing::makeTempDir("check");
-    const auto certs = senzo::testing::TestCertificates::make(dir / "certs");
-    ASSERT_TRUE(certs);
-    auto server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
-    ASSERT_TRUE(server);
-    fs::create_directories(dir / "target");
-    fs::permissions(dir / "target", fs::perms::owner_all, fs::perm_options::replace);
-    fs::create_directory_symlink(dir / "target", dir / "link");
+    CheckRig rig("check");
+    ASSERT_TRUE(rig.server);
+    fs::create_directories(rig.dir / "target");
+    fs::permissions(rig.dir / "target", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directory_symlink(rig.dir / "target", rig.dir / "link");
     LogLines log;
     UpdaterState state;
-    state.downPackPath = (dir / "link").string() + "/";
-    state.checkUpdateUrl = server->url("/files/updatelist.xml");
-    updater::UpdaterHooks hooks;
-    hooks.transfer.caFile = certs->caFile.string();
-    updater::checkUpdateList(state, hooks);
-    EXPECT_TRUE(server->requests().empty());
+    state.downPackPath = (rig.dir / "link").string() + "/";
+    state.checkUpdateUrl = rig.server->url("/files/updatelist.xml");
+    updater::checkUpdateList(state, rig.hooks);
+    EXPECT_TRUE(rig.server->requests().empty());
     EXPECT_EQ(log.count("download dir not usable: " + state.downPackPath), 1u);
-    EXPECT_TRUE(fs::is_empty(dir / "target"));
+    EXPECT_TRUE(fs::is_empty(rig.dir / "target"));
 }
 
 // An endless update list: each attempt stops at the cap, fails as a download and says why.
 TEST(DownloadLimits, AnEndlessListFailsEachAttemptAtItsCap) {
-    const fs::path dir = senzo::testing::makeTempDir("endless");
-    const auto certs = senzo::testing::TestCertificates::make(dir / "certs");
-    ASSERT_TRUE(certs);
-    auto server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
-    ASSERT_TRUE(server);
+    CheckRig rig("endless");
+    ASSERT_TRUE(rig.server);
+    const fs::path dir = rig.dir;
     LogLines log;
     UpdaterState state;
     state.downPackPath = (dir / "{GUID}").string() + "/";
-    state.checkUpdateUrl = server->url("/endless/updatelist.xml");
-    updater::UpdaterHooks hooks;
-    hooks.transfer.caFile = certs->caFile.string();
-    hooks.listLimits.maxBytes = 1 << 20;
-    updater::checkUpdateList(state, hooks);
+    state.checkUpdateUrl = rig.server->url("/endless/updatelist.xml");
+    rig.hooks.listLimits.maxBytes = 1 << 20;
+    updater::checkUpdateList(state, rig.hooks);
     EXPECT_EQ(log.count("download stopped: larger than 1048576 bytes"), 4u);
     EXPECT_EQ(log.count("wm_recv_WMU_CHECK_UPDATE lastError=6"), 4u);
     EXPECT_EQ(state.shared().lastError, 6);
