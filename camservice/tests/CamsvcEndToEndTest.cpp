@@ -110,7 +110,7 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     EXPECT_TRUE(until([&] { return consumer->ask("getblock") == "2"; }, 2s, true));
 
     // The consumer leaves: the loop ends 8 to 10 s later, the process about 13 s after, and as
-    // the last to leave the service takes the frames with it.
+    // the last to leave the service takes the frames, and the channel's files, with it.
     const auto quiet = lastRefresh;
     EXPECT_EQ(consumer->quit(), 0);
     ASSERT_TRUE(until([&] { return printed("Camera loop exit TxcamGetKeepaliveTS."); }, 12s));
@@ -120,10 +120,10 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     const auto status = service->waitExit(15s);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-    const std::string section = senzo::testing::readFile(
-        fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo" / "TxCameraSenzoSection1");
-    ASSERT_FALSE(section.empty());
-    EXPECT_EQ(section.find_first_not_of('\0', 0x20), 0x2677850u) << "no frame bytes remain";
+    const fs::path runtime = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo";
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(runtime)) left += entry.path().filename().string() + " ";
+    EXPECT_EQ(left, "") << "nothing of the channel remains";
 }
 
 TEST_F(CamsvcRun, ASourceSmallerThan320x240IsNeverHandedOver) {

@@ -43,7 +43,10 @@ FrameChannel::FrameChannel(const ChannelNames& names, ChannelClock clock,
     : names_(names), clock_(std::move(clock)), lockTimeout_(lockTimeout), section_(std::move(section)),
       area_(static_cast<SharedFrameArea*>(section_->data())) {}
 
-FrameChannel::~FrameChannel() { closeChannelObjects(); }
+FrameChannel::~FrameChannel() {
+    closeChannelObjects();
+    clearSectionIfLast();
+}
 
 std::unique_ptr<FrameChannel> FrameChannel::open(const ChannelNames& names, ChannelClock clock,
                                                  std::chrono::milliseconds lockTimeout,
@@ -71,7 +74,12 @@ void FrameChannel::closeChannelObjects() {
     mutex_.reset();
 }
 
-void FrameChannel::clearSectionIfLast() { section_->clearIfLast(); }
+void FrameChannel::clearSectionIfLast() {
+    if (!section_->clearIfLast()) return;
+    // The last one out: a service killed before it could leave left its objects behind.
+    platform::SharedSegment::removeIfUnused(names_.event);
+    platform::SharedSegment::removeIfUnused(names_.mutex);
+}
 
 bool FrameChannel::hasEvent() const {
     std::lock_guard<std::mutex> guard(handles_);

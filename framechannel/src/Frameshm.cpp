@@ -4,7 +4,9 @@
 #include "HostCheck.h"
 #include "framechannel/FrameChannel.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -23,6 +25,15 @@ constexpr int kRefusedExitCode = 127;
     _exit(kRefusedExitCode);
 }
 
+// The channel stays mapped (other threads may still call in while the process ends), but the
+// last process out leaves no frame and no file behind.
+void leaveChannel() {
+    static std::atomic<bool> left{false};
+    if (!gChannel || left.exchange(true)) return;
+    gChannel->closeChannelObjects();
+    gChannel->clearSectionIfLast();
+}
+
 __attribute__((constructor)) void onLoad() {
     // The section first, then the host check.
     std::string why;
@@ -31,15 +42,11 @@ __attribute__((constructor)) void onLoad() {
                    .release();
     if (!gChannel) refuseLoad("the shared frame section cannot be mapped: " + why);
     if (!framechannel::hostIsAllowed()) refuseLoad("this program may not load the frame channel");
+    // An end at once (quick_exit) runs no library destructor.
+    std::at_quick_exit(leaveChannel);
 }
 
-// The channel stays mapped (other threads may still call in while the process ends), but the
-// last process out leaves no frame behind.
-__attribute__((destructor)) void onUnload() {
-    if (!gChannel) return;
-    gChannel->closeChannelObjects();
-    gChannel->clearSectionIfLast();
-}
+__attribute__((destructor)) void onUnload() { leaveChannel(); }
 
 }  // namespace
 

@@ -219,6 +219,8 @@ TEST(FrameshmLifetime, TheLastToLeaveLeavesNoFrameAndTheNextStartsAfresh) {
         EXPECT_EQ(consumer->quit(), 0);
     }
     EXPECT_TRUE(slotsAreEmpty()) << "the last process out cleared the frames";
+    for (const auto& name : {ChannelNames::global().section, ChannelNames::global().mutex})
+        EXPECT_FALSE(fs::exists(platform::SharedSegment::pathOf(name))) << name << " went with it";
     auto next = HostPeer::start((kHosts / "TorvexSenzo").string());
     ASSERT_TRUE(next);
     EXPECT_EQ(next->ask("flag"), "0");

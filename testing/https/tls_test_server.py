@@ -9,6 +9,8 @@ Paths:
   /stall/<name>  headers and one byte, then nothing until "release" arrives on standard input
                  (or the client gives up), then the rest of ten bytes
   /drop/<name>   announces 1000 bytes, sends 100 and closes the connection
+  /endless/<name> a body without end (no length given), as fast as the client takes it
+  /drip/<name>   a body without end, five bytes a second
   anything else  200 with the body "posted" for POST, 404 otherwise
 Standard input commands: "release" (answers "released").
 """
@@ -19,6 +21,7 @@ import socket
 import ssl
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 record_lock = threading.Lock()
@@ -80,6 +83,21 @@ class Handler(BaseHTTPRequestHandler):
                     except OSError:
                         return
             self.wfile.write(b"123456789")
+        elif path.startswith("/endless/") or path.startswith("/drip/"):
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            endless = path.startswith("/endless/")
+            chunk = b"e" * 65536 if endless else b"d"
+            try:
+                while True:
+                    self.wfile.write(chunk)
+                    self.wfile.flush()
+                    if not endless:
+                        time.sleep(0.2)
+            except (OSError, ssl.SSLError):
+                pass  # the client has gone
         elif path.startswith("/drop/"):
             self.answer(200, b"d" * 100, length=1000)
             self.connection.shutdown(socket.SHUT_RDWR)

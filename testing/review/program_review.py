@@ -253,6 +253,7 @@ class Run:
                    SENZO_DEMO_SCENE=str(self.scene), TRAK_RECORD_FILE=str(root / "trak.jsonl"))
         self.output = []
         self.env = env
+        self.runtime = root / "runtime" / "torvex-senzo"
         self.process = subprocess.Popen([program, *arguments], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, text=True, errors="replace")
         threading.Thread(target=self._read, daemon=True).start()
@@ -277,6 +278,18 @@ class Run:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        self.check_runtime_folder_empty()
+
+    def check_runtime_folder_empty(self):
+        """After a clean end nothing of the program's is left in its runtime folder (the updater
+        it started ends a moment after it)."""
+        if self.process.returncode != 0:
+            return
+        left = lambda: sorted(os.listdir(self.runtime)) if self.runtime.exists() else []
+        try:
+            wait_until("an empty runtime folder", lambda: not left(), 15)
+        except ReviewError:
+            raise ReviewError(f"left in the runtime folder after a clean end: {left()}") from None
 
 
 def colours(png):

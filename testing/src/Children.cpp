@@ -37,8 +37,7 @@ std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
         pid_t ppid = 0;
         if (close == std::string::npos || std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
         if (ppid != parent || state == 'Z') continue;
-        // The program name from argv[0]: a program started from a descriptor has that number as
-        // its comm.
+        // The program name from argv[0].
         std::ifstream cmdline(entry.path() / "cmdline");
         std::string first;
         std::getline(cmdline, first, '\0');

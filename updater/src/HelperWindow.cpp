@@ -27,7 +27,7 @@ public:
         if (window != 0) wm::bindPeer(window, state.parentPid);
         writeHandleLine(window);
         if (window == 0) {
-            UPDATE_LOG("ThrdFunc CreateMessageOnlyWindow error");
+            UPDATE_LOG("ThrdFunc CreateMessageOnlyWindow error: " + wm::lastErrorText());
             state.windowLoopRunning = false;
             return kWindowThreadFailed;
         }

@@ -3,7 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 // Host verification value 1 must verify the host name like 2, which libcurl does from 7.66.0.
 #if !CURL_AT_LEAST_VERSION(7, 66, 0)
@@ -19,8 +24,23 @@ constexpr long kVerifyHostForm = 1;
 constexpr auto kOneShotPoll = std::chrono::seconds(1);
 constexpr std::size_t kHeaderLineMax = 127;
 
-size_t writeToFile(char* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
+// A download's file and how much it may take.
+struct FileTarget {
+    std::FILE* file = nullptr;
+    std::uint64_t written = 0;
+    std::uint64_t cap = 0;  // 0: none
+    bool overCap = false;
+};
+
+size_t writeToFile(char* data, size_t size, size_t count, void* target) {
+    auto& t = *static_cast<FileTarget*>(target);
+    const std::uint64_t bytes = static_cast<std::uint64_t>(size) * count;
+    if (t.cap != 0 && bytes > t.cap - t.written) {
+        t.overCap = true;
+        return 0;  // ends the transfer with a write error
+    }
+    t.written += bytes;
+    return std::fwrite(data, size, count, t.file);
 }
 
 size_t writeToString(char* data, size_t size, size_t count, void* text) {
@@ -199,13 +219,37 @@ bool HttpClient::download() {
     curl_easy_setopt(h.curl, CURLOPT_CONNECTTIMEOUT, transfer.connectTimeoutSeconds);
     curl_easy_setopt(h.curl, CURLOPT_LOW_SPEED_LIMIT, transfer.lowSpeedBytesPerSecond);
     curl_easy_setopt(h.curl, CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedSeconds);
+    if (transfer.deadline.count() > 0) curl_easy_setopt(h.curl, CURLOPT_TIMEOUT, static_cast<long>(transfer.deadline.count()));
+    // Refused at once when the announced size is too large; the write callback holds the cap
+    // for answers that announce nothing, or lie.
+    if (transfer.maxBytes != 0)
+        curl_easy_setopt(h.curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
     curl_easy_setopt(h.curl, CURLOPT_WRITEFUNCTION, writeToFile);
-    // An unopenable file is not a failure: the caller's checks of the file decide.
-    std::FILE* file = std::fopen(localFile.c_str(), "wbe");
-    if (!file) return true;
-    curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, file);
+    // Made private, never through a link, inside the given folder. An unopenable file is not a
+    // failure: the caller's checks of the file decide.
+    const int fd = openat(localFolder, localFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    FileTarget target;
+    if (fd >= 0 && fchmod(fd, 0600) == 0) target.file = fdopen(fd, "wb");
+    if (!target.file) {
+        std::fprintf(diagnostics, "cannot write %s: %s\n", localFile.c_str(), std::strerror(errno));
+        std::fflush(diagnostics);
+        if (fd >= 0) close(fd);
+        lastDownloadEnd_ = DownloadEnd::Failed;
+        return true;
+    }
+    target.cap = transfer.maxBytes;
+    curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &target);
     const CURLcode rc = curl_easy_perform(h.curl);
-    std::fclose(file);
+    std::fclose(target.file);
+    if (rc == CURLE_OK) {
+        lastDownloadEnd_ = DownloadEnd::Done;
+    } else if (target.overCap || rc == CURLE_FILESIZE_EXCEEDED) {
+        lastDownloadEnd_ = DownloadEnd::TooLarge;
+    } else if (rc == CURLE_OPERATION_TIMEDOUT && transfer.deadline.count() > 0) {
+        lastDownloadEnd_ = DownloadEnd::TooLong;
+    } else {
+        lastDownloadEnd_ = DownloadEnd::Failed;
+    }
     return rc == CURLE_OK;
 }
 
@@ -273,21 +317,25 @@ void HttpClient::check_max_srque() {
         if (onRecvDropped) onRecvDropped(r);
 }
 
-void downloadOnce(const std::string& url, const std::string& localFile,
-                  std::function<void(const DataTo&)> onSendFailed, const TransferSettings& transfer) {
+DownloadEnd downloadOnce(const std::string& url, const std::string& localFile,
+                         std::function<void(const DataTo&)> onSendFailed, const TransferSettings& transfer,
+                         int localFolder) {
     HttpClient client;
     client.url = url;
     client.method = HttpClient::kDownload;
     client.wantResponse = true;
-    client.timeoutSeconds = 600;  // downloads have no overall limit; kept as the updater sets it
+    client.timeoutSeconds = 600;  // a POST limit: downloads have their own deadline
     client.localFile = localFile;
+    client.localFolder = localFolder;
     client.onSendFailed = std::move(onSendFailed);
     client.transfer = transfer;
     DataTo request;
     request.retries = 1;
-    if (!client.url.empty()) client.queue(std::move(request));
+    if (client.url.empty()) return DownloadEnd::Failed;
+    client.queue(std::move(request));
     while (client.running() && !client.sendQueueEmpty()) std::this_thread::sleep_for(kOneShotPoll);
     client.stop();
+    return client.lastDownloadEnd();
 }
 
 void prepareCurlForThreads() {

@@ -12,6 +12,7 @@
 #include <tinyxml2.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <regex>
 #include <sys/stat.h>
 #include <thread>
@@ -32,19 +33,61 @@ std::string elementText(const tinyxml2::XMLElement* element) {
 
 }  // namespace
 
-bool makeDownloadFolder(const std::string& folder) {
+int makeDownloadFolder(const std::string& folder, bool* made) {
+    if (made) *made = false;
     std::string path = folder;
+    // Without its trailing slash, so that a link in the folder's place is not followed.
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path.empty()) return false;
+    if (path.empty()) return -1;
+    bool created = false;
     for (std::size_t pos = 1; pos <= path.size(); ++pos) {
         if (pos != path.size() && path[pos] != '/') continue;
-        if (mkdir(path.substr(0, pos).c_str(), 0700) != 0 && errno != EEXIST) return false;
+        const int rc = mkdir(path.substr(0, pos).c_str(), 0700);
+        if (rc != 0 && errno != EEXIST) return -1;
+        created = rc == 0;
     }
     // The temporary folder is shared by every user here: a folder someone else made or can
-    // change, or a link put in its place, is not used.
+    // change, or a link put in its place, is not used. The checks are made on the open folder.
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
     struct stat st{};
-    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
-           (st.st_mode & 07777) == 0700;
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 07777) != 0700) {
+        close(fd);
+        return -1;
+    }
+    if (made) *made = created;
+    return fd;
+}
+
+int downloadFolder(UpdaterState& state) {
+    if (const int fd = state.downloadFolder; fd >= 0) return fd;
+    bool made = false;
+    const int fd = makeDownloadFolder(state.downPackPath, &made);
+    if (fd < 0) return -1;
+    int none = -1;
+    if (!state.downloadFolder.compare_exchange_strong(none, fd)) {
+        close(fd);
+        return none;
+    }
+    state.downloadFolderMadeHere = made;
+    return fd;
+}
+
+std::string pathInFolder(int folder, const std::string& name) {
+    return descriptorFile(folder) + "/" + name;
+}
+
+TransferSettings withLimits(TransferSettings transfer, const DownloadLimits& limits) {
+    transfer.maxBytes = limits.maxBytes;
+    transfer.deadline = limits.deadline;
+    return transfer;
+}
+
+void logDownloadEnd(DownloadEnd end, const DownloadLimits& limits) {
+    if (end == DownloadEnd::TooLarge)
+        UPDATE_LOG("download stopped: larger than " + std::to_string(limits.maxBytes) + " bytes");
+    if (end == DownloadEnd::TooLong)
+        UPDATE_LOG("download stopped: not done after " + std::to_string(limits.deadline.count()) + " s");
 }
 
 bool isDottedVersion(const std::string& text) {
@@ -96,9 +139,9 @@ bool parseUpdateList(UpdaterState& state, const std::string& path) {
 
 void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
     std::this_thread::sleep_for(kWorkerStartWait);
-    const bool folderReady = makeDownloadFolder(state.downPackPath);
+    const int folder = downloadFolder(state);
     UPDATE_LOG("make download dir cmd=" + state.downPackPath);
-    if (!folderReady) {
+    if (folder < 0) {
         UPDATE_LOG("download dir not usable: " + state.downPackPath);
         return;
     }
@@ -109,10 +152,11 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         setLastError(state, 6);
         UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE lastError=6");
     };
+    const TransferSettings transfer = withLimits(hooks.transfer, hooks.listLimits);
     for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
-        downloadOnce(state.checkUpdateUrl, listFile, failed, hooks.transfer);
+        logDownloadEnd(downloadOnce(state.checkUpdateUrl, kListFileName, failed, transfer, folder), hooks.listLimits);
         // Validated and read through one descriptor: the list that passed is the list that is read.
-        const int fd = platform::trust::openForCheck(listFile);
+        const int fd = platform::trust::openForCheck(pathInFolder(folder, kListFileName), platform::trust::Links::Refuse);
         if (fd < 0) continue;
         UPDATE_LOG("updatelist file downloaded");
         const std::string checked = descriptorFile(fd);

@@ -9,6 +9,8 @@
 #include "platform/SignatureCheck.h"
 #include "platform/Process.h"
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <sys/stat.h>
 #include <thread>
@@ -26,6 +28,19 @@ void logPrepareError(std::int32_t code) {
     UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE lastError=" + std::to_string(code));
 }
 
+// A valid package that cannot run here: the desktop program hears it as a failed update.
+void reportCannotStart(UpdaterState& state, const std::string& why) {
+    UPDATE_LOG("package cannot be started: " + why);
+    setLastError(state, kFailureCannotStart);
+    wm::postMessage(replyWindow(state), WMU_UPDATE_ERROR, static_cast<std::uint32_t>(kFailureCannotStart), 0);
+}
+
+// The package's name in the download folder, from its full path.
+std::string nameOf(const std::string& packageFile) {
+    const auto slash = packageFile.rfind('/');
+    return slash == std::string::npos ? packageFile : packageFile.substr(slash + 1);
+}
+
 }  // namespace
 
 std::string packageUrl(const std::string& downloadUrl, const std::string& version) {
@@ -34,8 +49,10 @@ std::string packageUrl(const std::string& downloadUrl, const std::string& versio
     return url;
 }
 
+std::string packageNameFor(const std::string& version) { return "TorvexSenzo_v" + version + "_update.exe"; }
+
 std::string packageFileFor(const std::string& downPackPath, const std::string& version) {
-    return downPackPath + "TorvexSenzo_v" + version + "_update.exe";
+    return downPackPath + packageNameFor(version);
 }
 
 wm::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks, std::uint64_t wParam) {
@@ -72,10 +89,18 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
     const std::string version = state.shared().chkUpNewVersion;
     const std::string url = packageUrl(state.downloadUrl, version);
     UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE url=" + url);
-    const std::string file = packageFileFor(state.downPackPath, version);
+    const std::string name = packageNameFor(version);
+    const std::string file = state.downPackPath + name;
     state.updateShared([&file](UpdaterState::Shared& s) { s.packageFile = file; });
     if (url.size() > kMaxPackageUrl) {
         UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE url too long");
+        setLastError(state, 6);
+        logPrepareError(6);
+        return;
+    }
+    const int folder = downloadFolder(state);
+    if (folder < 0) {
+        UPDATE_LOG("download dir not usable: " + state.downPackPath);
         setLastError(state, 6);
         logPrepareError(6);
         return;
@@ -84,16 +109,23 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         setLastError(state, 6);
         logPrepareError(6);
     };
+    const TransferSettings transfer = withLimits(hooks.transfer, hooks.packageLimits);
     for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
-        downloadOnce(url, file, failed, hooks.transfer);
+        logDownloadEnd(downloadOnce(url, name, failed, transfer, folder), hooks.packageLimits);
+        // Checked as it would be started: a sealed copy of it, which must be runnable here.
         std::int32_t status = kNotOpened;
-        const int fd = platform::openIfSigned(platform::SignatureCheck::instance(), file, &status);
-        if (fd < 0) {
+        std::string copyProblem;
+        const int copy = platform::sealedCopyIfSigned(platform::SignatureCheck::instance(), pathInFolder(folder, name),
+                                                      &status, &copyProblem);
+        if (copy < 0) {
+            if (!copyProblem.empty()) {
+                reportCannotStart(state, copyProblem);
+                return;
+            }
             if (status != kNotOpened) UPDATE_LOG("Validate exe failed, status=" + std::to_string(status));
             continue;
         }
-        fchmod(fd, 0700);  // the owner may run it, nobody else may touch it
-        close(fd);
+        close(copy);
         UPDATE_LOG("Validate exe succeed");
         state.updateShared([](UpdaterState::Shared& s) {
             s.downPackOK = true;
@@ -111,19 +143,32 @@ wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {
     UPDATE_LOG("wm_recv_WMU_UPDATE_READLY nIsUpdate=" + std::to_string(state.nIsUpdate));
     if (!now.downPackOK) return kReadyNotValidated;
     if (state.nIsUpdate != 0) return kReadyRefused;
-    // Checked once more and started from the same descriptor: a package replaced after this
-    // check is never the one that runs.
-    const int fd = platform::openIfSigned(platform::SignatureCheck::instance(), now.packageFile);
-    if (fd < 0) return kReadyPackageInvalid;
+    // Checked once more, as a sealed copy, and started from that copy: a package replaced or
+    // rewritten after this check is never the one that runs.
+    const int folder = state.downloadFolder;
+    std::string copyProblem;
+    const int copy = folder < 0 ? -1
+                                : platform::sealedCopyIfSigned(platform::SignatureCheck::instance(),
+                                                               pathInFolder(folder, nameOf(now.packageFile)),
+                                                               nullptr, &copyProblem);
+    if (copy < 0) {
+        if (!copyProblem.empty()) UPDATE_LOG("package cannot be started: " + copyProblem);
+        return kReadyPackageInvalid;
+    }
     if (hooks.packageStartPause.count() > 0) {
         UPDATE_LOG("package start paused");
         std::this_thread::sleep_for(hooks.packageStartPause);
     }
     platform::StartOptions options;
     options.newSession = true;  // standard streams on /dev/null, never the desktop program's pipe
-    auto setup = platform::startProcessFromFd(fd, {now.packageFile, kSilentSwitch}, options);
-    close(fd);
-    if (setup) platform::letGo(std::move(setup));  // the setup outlives the updater
+    auto setup = platform::startProcessFromFd(copy, {now.packageFile, kSilentSwitch}, options);
+    const int cause = errno;
+    close(copy);
+    if (setup) {
+        platform::letGo(std::move(setup));  // the setup outlives the updater
+    } else {
+        reportCannotStart(state, std::string("the start failed: ") + std::strerror(cause));
+    }
     std::this_thread::sleep_for(kQuitAfterSetupWait);
     wm::postMessage(static_cast<wm::Handle>(state.helperWnd.load()), WMU_QUIT, 0, 0);
     UPDATE_LOG("wm_recv_WMU_UPDATE_READLY");

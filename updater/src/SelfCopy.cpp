@@ -53,6 +53,21 @@ void deleteFilesAt(int folderFd, const FileId& keep) {
     }
 }
 
+// A queued folder opened for its files to be deleted: never through a link (a trailing slash
+// would follow one), and only a real folder of this user that nobody else may write to; -1
+// otherwise.
+int openOwnFolder(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 std::string selfCopySourceFolder(const UpdaterState& state, SelfCopySource rule) {
@@ -118,7 +133,8 @@ int runSelfCopy(UpdaterState& state, const UpdaterHooks& hooks) {
     const std::string source = selfCopySourceFolder(state, hooks.selfCopySource);
     const int copied = copyFolderContents(source, state.strSetup);
     const int script = runPostScript(state.strSetup);
-    state.foldersToDelete.push_back(state.downPackPath);
+    // Only a download folder this process made is its to empty; anyone may know its name.
+    if (state.downloadFolderMadeHere) state.foldersToDelete.push_back(state.downPackPath);
     state.foldersToDelete.push_back(source);
     return copied + script;
 }
@@ -129,10 +145,12 @@ void deleteQueuedFolders(UpdaterState& state) {
     if (stat("/proc/self/exe", &st) == 0) self = {st.st_dev, st.st_ino, true};
     for (const auto& folder : state.foldersToDelete) {
         if (!folder.empty()) {
-            const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int fd = openOwnFolder(folder);
             if (fd >= 0) {
                 deleteFilesAt(fd, self);
                 close(fd);
+            } else {
+                UPDATE_LOG("not a folder of this user's own, left alone: " + folder);
             }
         }
         UPDATE_LOG("RC Exec: " + folder);

@@ -17,9 +17,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace updater {
@@ -166,8 +168,32 @@ std::string newFolderName(bool forceNoGuid) {
     return formatGuid(guid);
 }
 
+namespace {
+
+// The settings file names the download folder: it is made readable by its owner only (a missing
+// one is created so, and the desktop program's later writes keep its mode). A link in its place
+// is left as it is.
+void keepSettingsFilePrivate(const QString& fileName) {
+    const std::string path = QFile::encodeName(fileName).toStdString();
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return;
+    const std::string folder = path.substr(0, slash);
+    for (std::size_t at = 1; at != std::string::npos;) {
+        at = folder.find('/', at + 1);
+        if (mkdir(folder.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct stat st{};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) fchmod(fd, st.st_mode & 0700);
+    close(fd);
+}
+
+}  // namespace
+
 bool recordDelPath(const std::string& folderName) {
     QSettings settings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication));
+    keepSettingsFilePrivate(settings.fileName());
     settings.setValue(QString::fromLatin1(kDelPathKey), QString::fromStdString(folderName));
     settings.sync();
     return settings.status() == QSettings::NoError;

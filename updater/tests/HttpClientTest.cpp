@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <mutex>
 
@@ -141,6 +144,80 @@ TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorPageIsNoFailure) {
     }
     EXPECT_TRUE(failed_.tags().empty());
     EXPECT_EQ(server->requests().size(), 2u) << "a file that cannot be opened is not downloaded";
+}
+
+// Downloads are made with mode 0600 whatever the umask, never through a link, and inside the
+// folder the client was given as a descriptor even when that folder's name is taken over later.
+TEST_F(HttpClientTest, DownloadsArePrivateNeverFollowALinkAndStayInTheirFolder) {
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "package.bin", "package"));
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    const fs::path folder = dir_ / "download", victim = dir_ / "victim.txt";
+    fs::create_directories(folder);
+    ASSERT_TRUE(senzo::testing::writeFile(victim, "precious"));
+    fs::create_symlink(victim, folder / "linked.bin");
+    ASSERT_TRUE(senzo::testing::writeFile(folder / "old.bin", "old"));
+    fs::permissions(folder / "old.bin", fs::perms(0664), fs::perm_options::replace);
+    const int held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const mode_t umaskBefore = umask(002);
+    const auto download = [&](const std::string& name) {
+        auto http = client(server->url("/files/package.bin"), HttpClient::kDownload);
+        http->localFile = name;
+        http->localFolder = held;
+        http->queue(request(1));
+        finish(*http);
+    };
+    for (const char* name : {"new.bin", "old.bin"}) {
+        SCOPED_TRACE(name);
+        download(name);
+        EXPECT_EQ(senzo::testing::readFile(folder / name), "package");
+        EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms(0600));
+    }
+    download("linked.bin");
+    EXPECT_EQ(senzo::testing::readFile(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(folder / "linked.bin"));
+
+    // The folder is renamed away and a link to another folder put under its name.
+    fs::rename(folder, dir_ / "moved");
+    fs::create_directory_symlink(dir_ / "elsewhere", folder);
+    fs::create_directories(dir_ / "elsewhere");
+    download("after.bin");
+    EXPECT_EQ(senzo::testing::readFile(dir_ / "moved" / "after.bin"), "package");
+    EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+    umask(umaskBefore);
+    close(held);
+}
+
+// An endless answer stops at the size cap, a dripping one at the deadline: each a failed
+// download that says why.
+TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapAndItsDeadline) {
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    const struct {
+        const char* path;
+        std::uint64_t maxBytes;
+        std::chrono::seconds deadline;
+        updater::DownloadEnd end;
+    } cases[] = {
+        {"/endless/package.bin", 1 << 20, 0s, updater::DownloadEnd::TooLarge},
+        {"/drip/package.bin", 0, 2s, updater::DownloadEnd::TooLong},
+        {"/files/small.bin", 5, 2s, updater::DownloadEnd::Done},
+    };
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "small.bin", "small"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        updater::TransferSettings transfer;
+        transfer.caFile = certs_->caFile.string();
+        transfer.maxBytes = c.maxBytes;
+        transfer.deadline = c.deadline;
+        const fs::path file = dir_ / "capped.bin";
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(updater::downloadOnce(server->url(c.path), file.string(), failed_.recorder(), transfer), c.end);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+        if (c.maxBytes != 0) EXPECT_LE(fs::file_size(file), c.maxBytes);
+    }
+    EXPECT_EQ(failed_.tags().size(), 2u);
 }
 
 TEST_F(HttpClientTest, EachFailedAttemptPrintsALineAndTheRequestFailsOnce) {

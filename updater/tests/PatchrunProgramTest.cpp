@@ -230,6 +230,14 @@ TEST(PatchrunProgram, RecordsTheDownloadFolderNameAsDelPath) {
         EXPECT_TRUE(std::regex_match(name, guid)) << name;
         EXPECT_TRUE(isUpdateFolderName(QString::fromStdString(name))) << name;
         names.insert(name);
+        // Made, private, before its name was written where others could read it; and the
+        // settings file is the owner's alone.
+        struct stat st{};
+        ASSERT_EQ(lstat((fs::path(std::getenv("TMPDIR")) / name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        ASSERT_EQ(stat(QSettings("Torvex", "TorvexSenzo").fileName().toLocal8Bit().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 077, 0u);
     }
     EXPECT_EQ(names.size(), 2u);
 
@@ -328,12 +336,13 @@ TEST_F(SelfCopy, CopiesTheProgramFolderThenDeletesTheQueuedFiles) {
 
     // The running program's own file stays; other files go, folders stay, the link goes alone.
     EXPECT_EQ(entries(program_), (std::vector<std::string>{"Patchrun", "empty", "sub"}));
-    EXPECT_EQ(entries(download_), (std::vector<std::string>{"inner"}));
     EXPECT_EQ(entries(outside_), (std::vector<std::string>{"keep.txt"}));
+    // A download folder this updater did not make is nobody's to empty: anyone who read its
+    // name could have put it there.
+    EXPECT_EQ(entries(download_), (std::vector<std::string>{"TorvexSenzo_v2.1.0_update.exe", "inner", "inner/list.xml"}));
     const auto texts = logTexts();
-    const std::vector<std::string> tail(texts.end() - 2, texts.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"RC Exec: " + download_.string() + "/",
-                                              "RC Exec: " + program_.string() + "/"}));
+    EXPECT_EQ(texts.back(), "RC Exec: " + program_.string() + "/");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "RC Exec: " + download_.string() + "/"), 0);
 }
 
 TEST_F(SelfCopy, PostScriptExitCodeIsAddedToTheCopyResult) {
@@ -367,6 +376,22 @@ TEST_F(SelfCopy, PostScriptExitCodeIsAddedToTheCopyResult) {
         EXPECT_EQ(readFile(setup_ / "ran"), c.withScript ? (setup_ / "post.bat").string() : "");
         fs::remove(setup_ / "ran");
     }
+}
+
+TEST(PatchrunProgram, AWindowThatCannotBeMadeIsLoggedWithItsCause) {
+    const fs::path cwd = senzo::testing::makeTempDir("cwd");
+    const fs::path open = senzo::testing::makeTempDir("open-runtime");
+    chmod(open.c_str(), 0755);
+    setenv("XDG_RUNTIME_DIR", open.c_str(), 1);
+    const Outcome run = runIn(cwd, {kShipped, "0", "0", "1.0.1", "SKU", "/opt/senzo/"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "0000000000000000\n");
+    const auto texts = logTexts();
+    const auto line = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.rfind("ThrdFunc CreateMessageOnlyWindow error: ", 0) == 0;
+    });
+    ASSERT_NE(line, texts.end());
+    EXPECT_NE(line->find("is open to other users"), std::string::npos) << *line;
 }
 
 TEST(PatchrunProgram, SurvivesAnOutputPipeWhoseReaderHasGone) {

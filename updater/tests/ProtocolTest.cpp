@@ -7,6 +7,7 @@
 #include "updater/UpdateMessages.h"
 #include "updater/UpdateProtocol.h"
 
+#include "platform/Trust.h"
 #include "testing/HttpsRig.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,51 +138,88 @@ TEST(UpdateList, PathsReachTheValidationLibraryAsUtf16) {
 
 TEST(DownloadFolder, IsPrivateAndNeverALinkOrSomeoneElses) {
     const fs::path temp = senzo::testing::makeTempDir("tmp");
+    // An open folder, or -1; closed again here.
+    const auto made = [](const std::string& folder, bool* created = nullptr) {
+        const int fd = updater::makeDownloadFolder(folder, created);
+        if (fd >= 0) close(fd);
+        return fd >= 0;
+    };
     const std::string fresh = (temp / "{GUID}" / "deeper").string() + "/";
-    EXPECT_TRUE(updater::makeDownloadFolder(fresh));
+    bool created = false;
+    EXPECT_TRUE(made(fresh, &created));
+    EXPECT_TRUE(created);
     struct stat st{};
     ASSERT_EQ(stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
-    EXPECT_TRUE(updater::makeDownloadFolder(fresh)) << "an existing folder of the right kind";
+    EXPECT_TRUE(made(fresh, &created)) << "an existing folder of the right kind";
+    EXPECT_FALSE(created);
 
     fs::create_directories(temp / "elsewhere");
     fs::permissions(temp / "elsewhere", fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directory_symlink(temp / "elsewhere", temp / "link");
-    EXPECT_FALSE(updater::makeDownloadFolder((temp / "link").string() + "/"));
+    EXPECT_FALSE(made((temp / "link").string() + "/"));
+    EXPECT_FALSE(made((temp / "link").string()));
     fs::create_directories(temp / "open");
     fs::permissions(temp / "open", fs::perms(0755), fs::perm_options::replace);
-    EXPECT_FALSE(updater::makeDownloadFolder((temp / "open").string() + "/"));
+    EXPECT_FALSE(made((temp / "open").string() + "/"));
     ASSERT_TRUE(senzo::testing::writeFile(temp / "file", "x"));
-    EXPECT_FALSE(updater::makeDownloadFolder((temp / "file").string() + "/"));
-    EXPECT_FALSE(updater::makeDownloadFolder(""));
+    EXPECT_FALSE(made((temp / "file").string() + "/"));
+    EXPECT_FALSE(made(""));
     if (geteuid() == 0) {  // only root can give a folder away
         fs::create_directories(temp / "theirs");
         fs::permissions(temp / "theirs", fs::perms::owner_all, fs::perm_options::replace);
         ASSERT_EQ(chown((temp / "theirs").c_str(), 65534, 65534), 0);
-        EXPECT_FALSE(updater::makeDownloadFolder((temp / "theirs").string() + "/"));
+        EXPECT_FALSE(made((temp / "theirs").string() + "/"));
     }
 }
 
+// A list check against the HTTPS test rig, in a folder of the test's own.
+struct CheckRig {
+    explicit CheckRig(const char* name)
+        : dir(senzo::testing::makeTempDir(name)), certs(senzo::testing::TestCertificates::make(dir / "certs")) {
+        if (certs) server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
+        if (certs) hooks.transfer.caFile = certs->caFile.string();
+    }
+    fs::path dir;
+    std::optional<senzo::testing::TestCertificates> certs;
+    std::unique_ptr<senzo::testing::HttpsTestServer> server;
+    updater::UpdaterHooks hooks;
+};
+
 // A check worker with an unusable folder requests nothing.
 TEST(DownloadFolder, AnUnusableFolderStopsTheCheckBeforeAnyDownload) {
-    const fs::path dir = senzo::testing::makeTempDir("check");
-    const auto certs = senzo::testing::TestCertificates::make(dir / "certs");
-    ASSERT_TRUE(certs);
-    auto server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
-    ASSERT_TRUE(server);
-    fs::create_directories(dir / "target");
-    fs::permissions(dir / "target", fs::perms::owner_all, fs::perm_options::replace);
-    fs::create_directory_symlink(dir / "target", dir / "link");
+    CheckRig rig("check");
+    ASSERT_TRUE(rig.server);
+    fs::create_directories(rig.dir / "target");
+    fs::permissions(rig.dir / "target", fs::perms::owner_all, fs::perm_options::replace);
+    fs::create_directory_symlink(rig.dir / "target", rig.dir / "link");
     LogLines log;
     UpdaterState state;
-    state.downPackPath = (dir / "link").string() + "/";
-    state.checkUpdateUrl = server->url("/files/updatelist.xml");
-    updater::UpdaterHooks hooks;
-    hooks.transfer.caFile = certs->caFile.string();
-    updater::checkUpdateList(state, hooks);
-    EXPECT_TRUE(server->requests().empty());
+    state.downPackPath = (rig.dir / "link").string() + "/";
+    state.checkUpdateUrl = rig.server->url("/files/updatelist.xml");
+    updater::checkUpdateList(state, rig.hooks);
+    EXPECT_TRUE(rig.server->requests().empty());
     EXPECT_EQ(log.count("download dir not usable: " + state.downPackPath), 1u);
-    EXPECT_TRUE(fs::is_empty(dir / "target"));
+    EXPECT_TRUE(fs::is_empty(rig.dir / "target"));
+}
+
+// An endless update list: each attempt stops at the cap, fails as a download and says why.
+TEST(DownloadLimits, AnEndlessListFailsEachAttemptAtItsCap) {
+    CheckRig rig("endless");
+    ASSERT_TRUE(rig.server);
+    const fs::path dir = rig.dir;
+    LogLines log;
+    UpdaterState state;
+    state.downPackPath = (dir / "{GUID}").string() + "/";
+    state.checkUpdateUrl = rig.server->url("/endless/updatelist.xml");
+    rig.hooks.listLimits.maxBytes = 1 << 20;
+    updater::checkUpdateList(state, rig.hooks);
+    EXPECT_EQ(log.count("download stopped: larger than 1048576 bytes"), 4u);
+    EXPECT_EQ(log.count("wm_recv_WMU_CHECK_UPDATE lastError=6"), 4u);
+    EXPECT_EQ(state.shared().lastError, 6);
+    EXPECT_LE(fs::file_size(dir / "{GUID}" / "updatelist.xml"), 1u << 20);
+    EXPECT_EQ(updater::UpdaterHooks().listLimits.maxBytes, platform::trust::kMaxXmlBytes)
+        << "a list the signature check would refuse is not fetched further";
 }
 
 // --- The package ----------------------------------------------------------------------------------
@@ -285,7 +324,9 @@ TEST_F(WindowProcedure, PrepareAnswersByWhatIsKnown) {
 }
 
 TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
-    const fs::path dir = senzo::testing::makeTempDir("ready");
+    const fs::path dir = senzo::testing::makeTempDir("ready") / "{GUID}";
+    state.downPackPath = dir.string() + "/";
+    ASSERT_GE(updater::downloadFolder(state), 0);
     const std::string package = (dir / "TorvexSenzo_v2.1.0_update.exe").string();
     EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam), updater::kReadyNotValidated);
     setShared([&](UpdaterState::Shared& s) {

@@ -19,6 +19,7 @@
 #include <regex>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using updater::UpdaterState;
@@ -230,6 +231,30 @@ TEST(QueuedFolders, FilesGoFoldersStayAndLinksAreNeverFollowed) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"sub", "sub/deeper"}));
     EXPECT_EQ(senzo::testing::readFile(outside / "keep.txt"), "keep");
+}
+
+// A queued folder whose name others know (the download folder's is in the settings file): a link
+// or someone else's folder in its place keeps every file it leads to.
+TEST(QueuedFolders, ALinkOrAFolderOfAnotherUserIsLeftAlone) {
+    const fs::path dir = senzo::testing::makeTempDir("queue");
+    const fs::path victim = dir / "victim", link = dir / "{GUID}", open = dir / "open";
+    ASSERT_TRUE(senzo::testing::writeFile(victim / "precious.txt", "keep"));
+    fs::create_directory_symlink(victim, link);
+    ASSERT_TRUE(senzo::testing::writeFile(open / "file.txt", "keep"));
+    fs::permissions(open, fs::perms(0777), fs::perm_options::replace);
+    std::vector<std::string> queued = {link.string() + "/", link.string(), open.string() + "/"};
+    if (geteuid() == 0) {  // only root can give a folder away
+        const fs::path theirs = dir / "theirs";
+        ASSERT_TRUE(senzo::testing::writeFile(theirs / "file.txt", "keep"));
+        ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+        queued.push_back(theirs.string() + "/");
+    }
+    UpdaterState state;
+    state.foldersToDelete = queued;
+    updater::deleteQueuedFolders(state);
+    EXPECT_EQ(senzo::testing::readFile(victim / "precious.txt"), "keep");
+    EXPECT_EQ(senzo::testing::readFile(open / "file.txt"), "keep");
+    if (geteuid() == 0) EXPECT_EQ(senzo::testing::readFile(dir / "theirs" / "file.txt"), "keep");
 }
 
 TEST(QueuedFolders, SelfCopySourceIsTheProgramFolderOrArgumentZero) {

@@ -43,7 +43,9 @@ void exitProcess(int code, ProcessEnd how) {
     if (how == ProcessEnd::AfterShutdown) std::exit(code);
     std::cout.flush();
     std::fflush(stdout);
-    _exit(code);
+    // No static destructor runs, but the platform layers take their files out of the runtime
+    // folder (their quick-exit handlers).
+    std::quick_exit(code);
 }
 
 void restartProgram(ProcessEnd how) {

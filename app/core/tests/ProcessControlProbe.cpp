@@ -1,5 +1,7 @@
 // A small program for the process-control tests:
-//   probe exit <code>         writes a text without a line end, then ends through exitProcess(code)
+//   probe exit <code>         holds the single-instance lock and a window on the window-message
+//                             layer, writes a text without a line end, then ends through
+//                             exitProcess(code)
 //   probe exit-after <code>   the same, ending as after the shutdown sequence
 //   probe restart [after]     holds the single-instance lock and a window titled "probe" on the
 //                             window-message layer, writes a text, then restartProgram(); with
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     const ProcessEnd how = mode == "exit-after" || (argc == 3 && std::string(argv[2]) == "after")
                                ? ProcessEnd::AfterShutdown
                                : ProcessEnd::Immediate;
-    if (mode == "restart") {
+    if (mode == "restart" || mode == "exit" || mode == "exit-after") {
         if (platform::acquireInstanceLock(kLockName) != platform::InstanceLock::Acquired) return 4;
         if (!platform::winmsg::createWindow("", "probe", [](const platform::winmsg::Message&) { return 0; })) return 5;
         if (how == ProcessEnd::AfterShutdown) gAwaitedMark = std::getenv("PROBE_MARKER");

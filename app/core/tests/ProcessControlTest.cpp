@@ -45,6 +45,8 @@ TEST(ProcessControl, ExitEndsAtOnceOrAsExitDoesWithTheCodeAfterFlushingStandardO
     const ProbeRun afterShutdown = runProbe({"exit-after", "5"});
     EXPECT_EQ(afterShutdown.exitCode, 5);
     EXPECT_EQ(afterShutdown.output, "buffered by iostream, buffered by stdiostatic destructors ran\n");
+    // Either way the instance lock and the window went with the process.
+    EXPECT_TRUE(fs::is_empty(fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo"));
 }
 
 // The restarted instance's mark: argument count, the single-instance lock, the old window.

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -412,6 +413,89 @@ TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
     EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
     // The updater ends by its own quit message, its program still running.
     EXPECT_TRUE(endedWithCodeZero(updater));
+}
+
+// Rewritten in place by its owner during the pause after its last check: the checked bytes run.
+TEST_F(UpdateEndToEnd, APackageRewrittenInPlaceAfterItsCheckRunsAsChecked) {
+    setenv("SENZO_UPDATER_TEST_START_PAUSE_MS", "1500", 1);
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    const fs::path package = packageFile();
+    EXPECT_EQ(ask("confirm"), "ok");
+    ASSERT_TRUE(logShows("package start paused"));
+    const std::string replacement = readFile(kFixtures / "package_replacement");
+    const int fd = open(package.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, replacement.data(), replacement.size()), static_cast<ssize_t>(replacement.size()));
+    close(fd);
+    ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
+    EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
+    EXPECT_TRUE(endedWithCodeZero(updater));
+}
+
+// Under the umask of user-private groups (002) a download would be writable by the group, and
+// the trust check refuses that: the package is made private whatever the umask.
+TEST_F(UpdateEndToEnd, APackageIsReadyUnderAGroupWritableUmask) {
+    const mode_t before = umask(002);
+    startHost();
+    launchUpdater();
+    umask(before);
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    EXPECT_EQ(fs::status(packageFile()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// --- Machines that run less --------------------------------------------------------------------------------
+
+// The host (and the updater it starts) under a wrapper command; nothing when the wrapper cannot
+// set up what it must (no right to make namespaces or mounts here).
+std::unique_ptr<senzo::testing::HostPeer> hostUnder(const std::string& script) {
+    return senzo::testing::HostPeer::start(
+        {"/bin/sh", "-c", script + " \"$0\"", (kProgram / "update_e2e_host").string()});
+}
+
+// A temporary folder mounted noexec (a hardened /tmp): the package still starts, from its
+// sealed copy in memory.
+TEST_F(UpdateEndToEnd, ATemporaryFolderThatRunsNoProgramsStillRunsTheUpdate) {
+    const fs::path tmp = dir_ / "noexec-tmp";
+    fs::create_directories(tmp);
+    setenv("TMPDIR", tmp.c_str(), 1);
+    host_ = hostUnder("exec unshare --mount sh -c 'mount -t tmpfs -o noexec,mode=0700 tmpfs \"$TMPDIR\" && exec \"$0\"'");
+    if (!host_) GTEST_SKIP() << "no noexec temporary folder can be mounted here";
+    EXPECT_EQ(ask("check"), "ok");
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    EXPECT_EQ(ask("confirm"), "ok");
+    ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
+    EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
+    EXPECT_EQ(logCountStarting("package cannot be started"), 0u);
+}
+
+// A system that runs no program from memory files: the valid package cannot be started here, and
+// the program hears of it as a failed update, before anyone is asked to install it.
+TEST_F(UpdateEndToEnd, APackageThatCannotRunHereIsReportedAsAFailedUpdate) {
+    host_ = hostUnder(
+        "exec unshare --pid --fork --mount-proc sh -c 'echo 2 > /proc/sys/vm/memfd_noexec && exec \"$0\"'");
+    if (!host_) GTEST_SKIP() << "memory files cannot be made unrunnable here";
+    EXPECT_EQ(ask("check"), "ok");
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+    EXPECT_EQ(state().at("confirm"), "none");
+    EXPECT_EQ(logCountStarting("package cannot be started: "), 1u);
+    EXPECT_EQ(packageRequests(), 1u);
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "7"; }));
+}
+
+// A signed image of a setup this system cannot run: its start fails, and says so.
+TEST_F(UpdateEndToEnd, AStartThatFailsIsLoggedAndReported) {
+    fs::copy_file(kFixtures / "package_other_system", files_ / kPackageName, fs::copy_options::overwrite_existing);
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    EXPECT_EQ(ask("confirm"), "ok");
+    ASSERT_TRUE(logShows("package cannot be started: the start failed: Exec format error"));
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+    EXPECT_TRUE(endedWithCodeZero(updater));
+    EXPECT_FALSE(fs::exists(marker()));
 }
 
 // --- Signatures bound to their form ------------------------------------------------------------------------

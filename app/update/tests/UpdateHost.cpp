@@ -12,7 +12,7 @@
 //   status                          posts WMU_STATUS naming a window of its own -> 1 / 0
 //   state                           launching=<0/1> updater=<handle> pid=<pid> confirm=<none|
 //                                   hidden|auto|asked> dialog=<0/1> exits=<n> postponed=<n>
-//                                   status=<dwData,...>
+//                                   info=<0/1, a failure shown> status=<dwData,...>
 //   quit                            the end of the program: quitUpdateHelper(), exit code 0
 // Options: --exit-on-sigexit (sigExit ends the program at once, without its shutdown),
 // --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line).
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                     " confirm=" + confirmState(manager.confirmWindow()) + " dialog=" +
                     (manager.downloadDialog() && manager.downloadDialog()->isVisible() ? "1" : "0") +
                     " exits=" + std::to_string(records.exits) + " postponed=" + std::to_string(records.postponed) +
-                    " status=";
+                    " info=" + (QApplication::activeModalWidget() ? "1" : "0") + " status=";
             for (std::size_t i = 0; i < records.statusReplies.size(); ++i)
                 line += (i ? "," : "") + std::to_string(records.statusReplies[i]);
             return line;

@@ -73,7 +73,7 @@ public:
     void openChannelObjects();
     void closeChannelObjects();
     // The same clearing while this mapping stays valid, for a process on its way out whose other
-    // threads may still call in.
+    // threads may still call in. The last one out also removes the named objects nobody holds.
     void clearSectionIfLast();
 
     SharedFrameArea& area() { return *area_; }

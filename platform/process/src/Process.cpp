@@ -1,16 +1,20 @@
 #include "platform/Process.h"
 
 #include "ProcessInternal.h"
+#include "platform/RuntimeDir.h"
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -89,6 +93,7 @@ pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd
     int rc = posix_spawn(&pid, path.c_str(), &actions, &attr, plan.argvPtrs.data(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) errno = rc;
     return rc == 0 ? pid : -1;
 }
 
@@ -211,17 +216,59 @@ struct ChildProcess::Drain {
     std::thread thread;
 };
 
+namespace {
+
+// A program started by /proc/self/fd/N would take "N" as its process name. It is started through
+// a link named as its file instead, "<name>" -> "/proc/self/fd/N", made in a folder of its own in
+// the private runtime folder (nobody else can change it) and removed once the start is over. The
+// child resolves the link itself, while the descriptor is still open in it.
+class NamedStart {
+public:
+    NamedStart(const std::string& argv0, int fd) {
+        const auto slash = argv0.rfind('/');
+        const std::string name = slash == std::string::npos ? argv0 : argv0.substr(slash + 1);
+        if (name.empty() || name == "." || name == ".." || name.size() > NAME_MAX) return;
+        const RuntimeDir runtime = privateRuntimeDir();
+        if (!runtime.ok()) return;
+        std::string folder = runtime.path + "/start-XXXXXX";
+        if (!mkdtemp(folder.data())) return;
+        folder_ = folder;
+        const std::string link = folder + "/" + name;
+        if (symlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link.c_str()) == 0) link_ = link;
+    }
+    ~NamedStart() {
+        if (!link_.empty()) unlink(link_.c_str());
+        if (!folder_.empty()) rmdir(folder_.c_str());
+    }
+    NamedStart(const NamedStart&) = delete;
+    NamedStart& operator=(const NamedStart&) = delete;
+
+    // The path to start, or empty when no link could be made.
+    const std::string& path() const { return link_; }
+
+private:
+    std::string folder_;
+    std::string link_;
+};
+
+}  // namespace
+
 std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fromFd,
                                                StartOptions options) {
     if (argv.empty()) return nullptr;
-    std::string path = fromFd ? "/proc/self/fd/" + std::to_string(fd) : argv[0];
+    std::optional<NamedStart> named;
+    if (fromFd) named.emplace(argv[0], fd);
+    std::string path = !fromFd ? argv[0] : !named->path().empty() ? named->path() : "/proc/self/fd/" + std::to_string(fd);
     int fds[2] = {-1, -1};
     if (options.captureOutput && !openPipe(fds)) return nullptr;
     pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1,
                           options.newSession ? Grouping::NewSession : Grouping::Inherit);
+    const int cause = errno;
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
         if (fds[0] >= 0) close(fds[0]);
+        named.reset();
+        errno = cause;  // why the start failed, for the caller
         return nullptr;
     }
     return std::unique_ptr<ChildProcess>(new ChildProcess(pid, fds[0]));
@@ -236,8 +283,45 @@ std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, Start
     const int usable = aboveStandardStreams(fd);
     if (usable < 0) return nullptr;
     auto child = startProcessImpl(argv, usable, true, options);
+    const int cause = errno;
     if (usable != fd) close(usable);
+    errno = cause;
     return child;
+}
+
+int sealedCopy(int fd, const std::string& name, std::string* why) {
+    const auto fail = [why](int copy, const std::string& text) {
+        const int cause = errno;
+        if (copy >= 0) close(copy);
+        if (why) *why = text + ": " + std::strerror(cause);
+        return -1;
+    };
+    // Newer kernels may make memory files unrunnable unless asked otherwise; older ones do not
+    // know the flag.
+    constexpr unsigned kExecutable = 0x0010U;  // MFD_EXEC
+    const std::string label = name.substr(0, 200);
+    int copy = memfd_create(label.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING | kExecutable);
+    if (copy < 0 && errno == EINVAL) copy = memfd_create(label.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (copy < 0) return fail(-1, "cannot make a memory file");
+    char buffer[1 << 16];
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(fd, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail(copy, "cannot read the file");
+        if (got == 0) break;
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t n = write(copy, buffer + put, static_cast<std::size_t>(got - put));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return fail(copy, "cannot fill the memory file");
+            put += n;
+        }
+        at += got;
+    }
+    if (fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
+        return fail(copy, "cannot seal the memory file");
+    if (access(("/proc/self/fd/" + std::to_string(copy)).c_str(), X_OK) != 0)
+        return fail(copy, "the system does not run programs from memory files");
+    return copy;
 }
 
 ChildProcess::ChildProcess(pid_t pid, int outFd) : pid_(pid), outFd_(outFd) {}

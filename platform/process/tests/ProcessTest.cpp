@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -178,6 +179,58 @@ TEST(ChildProcess, TheDescriptorItStartedFromIsNotLeftOpenInTheChild) {
     // ls opens one descriptor (3) for the listing itself.
     EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "0, 1, 2, 3");
     EXPECT_TRUE(child->waitFor(5000ms));
+}
+
+// ps, top and system monitors show a program by its process name: the file name it was started
+// as, whether from the file itself or from a sealed copy of it, never a descriptor's number.
+TEST(ChildProcess, AProgramStartedFromADescriptorIsNamedAfterItsFile) {
+    const int file = open("/bin/cat", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    std::string why;
+    const int copy = platform::sealedCopy(file, "cat", &why);
+    ASSERT_GE(copy, 0) << why;
+    const struct {
+        int fd;
+        std::string argv0, comm;
+    } cases[] = {
+        {file, "/opt/torvex/Camsvc", "Camsvc"},
+        {copy, "/tmp/{GUID}/TorvexSenzo_v2.1.0_update.exe", "TorvexSenzo_v2."},  // 15 characters kept
+        {file, "Patchrun", "Patchrun"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv0);
+        auto child = platform::startProcessFromFd(c.fd, {c.argv0, "/proc/self/comm"}, {true});
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), c.comm);
+        EXPECT_TRUE(child->waitFor(5000ms));
+    }
+    close(file);
+    close(copy);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(std::string(runtime) + "/torvex-senzo")) << "nothing of the starts is left";
+}
+
+TEST(SealedCopy, KeepsTheBytesItWasMadeOfWhateverHappensToTheFile) {
+    const auto dir = senzo::testing::makeTempDir();
+    const auto path = dir / "package";
+    ASSERT_TRUE(senzo::testing::writeFile(path, "checked bytes"));
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(lseek(file, 4, SEEK_SET), 4);
+    const int copy = platform::sealedCopy(file, "package");
+    ASSERT_GE(copy, 0);
+    EXPECT_EQ(lseek(file, 0, SEEK_CUR), 4) << "the file's position is its own";
+
+    // Rewritten in place by its owner: the copy does not change, and cannot be changed itself.
+    ASSERT_EQ(pwrite(file, "CHANGED", 7, 0), 7);
+    close(file);
+    EXPECT_EQ(senzo::testing::readFile("/proc/self/fd/" + std::to_string(copy)), "checked bytes");
+    EXPECT_LT(pwrite(copy, "X", 1, 0), 0);
+    EXPECT_NE(ftruncate(copy, 3), 0);
+    EXPECT_LT(pwrite(copy, "X", 1, 100), 0);
+    EXPECT_EQ(senzo::testing::readFile("/proc/self/fd/" + std::to_string(copy)), "checked bytes");
+    close(copy);
 }
 
 TEST(Folders, ExecutableAndLoadedObjectFolders) {

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -18,9 +20,38 @@ std::string withoutTrailingSlashes(std::string dir) {
     return dir;
 }
 
-std::string temporaryFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    return withoutTrailingSlashes((tmp && *tmp == '/') ? tmp : "/tmp");
+std::string absoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? withoutTrailingSlashes(value) : std::string();
+}
+
+// HOME, or the user's home in the password database when HOME is unset or relative.
+std::string homeFolder() {
+    if (std::string home = absoluteVariable("HOME"); !home.empty()) return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        found->pw_dir[0] != '/')
+        return {};
+    return withoutTrailingSlashes(found->pw_dir);
+}
+
+// The user's cache folder, made (its missing parts with mode 0700) when missing; empty when
+// there is none.
+std::string cacheFolder() {
+    std::string cache = absoluteVariable("XDG_CACHE_HOME");
+    if (cache.empty()) {
+        const std::string home = homeFolder();
+        if (home.empty()) return {};
+        cache = home + "/.cache";
+    }
+    for (std::size_t at = 1; at != std::string::npos;) {
+        at = cache.find('/', at + 1);
+        if (::mkdir(cache.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return {};
+    }
+    return cache;
 }
 
 std::string octalMode(mode_t mode) {
@@ -59,7 +90,9 @@ RuntimeDir privateRuntimeDir() {
         if (std::string why = checkPrivateDir(session); !why.empty()) return {{}, why};
         path = session + "/" + kFolderName;
     } else {
-        path = temporaryFolder() + "/" + kFolderName + "-" + std::to_string(::geteuid());
+        const std::string cache = cacheFolder();
+        if (cache.empty()) return {{}, "no runtime folder: XDG_RUNTIME_DIR is unset and the user has no cache folder"};
+        path = cache + "/" + kFolderName;
     }
     if (std::string why = ensurePrivateDir(path); !why.empty()) return {{}, why};
     return {path, {}};

@@ -32,21 +32,56 @@ TEST(RuntimeDir, LivesInTheSessionFolderAndIsPrivate) {
     EXPECT_EQ(platform::privateRuntimeDir().path, dir.path);
 }
 
-TEST(RuntimeDir, WithoutSessionFolderUsesAPerUserFolderInTheTemporaryFolder) {
-    const fs::path tmp = senzo::testing::makeTempDir("tmp");
+TEST(RuntimeDir, WithoutSessionFolderUsesThePrivateFolderInTheUsersCache) {
+    const fs::path home = senzo::testing::makeTempDir("home");
+    const fs::path cache = senzo::testing::makeTempDir("cache");
     ::unsetenv("XDG_RUNTIME_DIR");
-    ::setenv("TMPDIR", (tmp.string() + "/").c_str(), 1);
+    const struct {
+        const char* what;
+        std::string cacheHome;  // empty: unset
+        fs::path expected;
+    } cases[] = {
+        {"the cache folder named", cache.string() + "/", cache / "torvex-senzo"},
+        {"the home's cache folder, made when missing", "", home / ".cache" / "torvex-senzo"},
+        {"a relative cache folder counts as none", "relative/cache", home / ".cache" / "torvex-senzo"},
+    };
+    ::setenv("HOME", home.c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.cacheHome.empty()) {
+            ::unsetenv("XDG_CACHE_HOME");
+        } else {
+            ::setenv("XDG_CACHE_HOME", c.cacheHome.c_str(), 1);
+        }
+        const auto dir = platform::privateRuntimeDir();
+        ASSERT_TRUE(dir.ok()) << dir.error;
+        EXPECT_EQ(dir.path, c.expected.string());
+        EXPECT_EQ(modeOf(dir.path), 0700u);
+    }
+    EXPECT_EQ(modeOf(home / ".cache"), 0700u);
+}
+
+// Another user who makes the folder the temporary folder once held, first, changes nothing.
+TEST(RuntimeDir, AFolderPlantedAtTheOldTemporaryNameIsNotUsed) {
+    const fs::path tmp = senzo::testing::makeTempDir("tmp");
+    const fs::path cache = senzo::testing::makeTempDir("cache");
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const fs::path planted = tmp / ("torvex-senzo-" + std::to_string(::geteuid()));
+    fs::create_directory(planted);
+    ::chmod(planted.c_str(), 0777);
+    if (::geteuid() == 0) ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
     const auto dir = platform::privateRuntimeDir();
     ASSERT_TRUE(dir.ok()) << dir.error;
-    EXPECT_EQ(dir.path, (tmp / ("torvex-senzo-" + std::to_string(::geteuid()))).string());
-    EXPECT_EQ(modeOf(dir.path), 0700u);
+    EXPECT_EQ(dir.path, (cache / "torvex-senzo").string());
 }
 
 TEST(RuntimeDir, RefusesFoldersThatAreNotPrivate) {
-    const fs::path tmp = senzo::testing::makeTempDir("tmp");
+    const fs::path cache = senzo::testing::makeTempDir("cache");
     ::unsetenv("XDG_RUNTIME_DIR");
-    ::setenv("TMPDIR", tmp.c_str(), 1);
-    const fs::path ours = tmp / ("torvex-senzo-" + std::to_string(::geteuid()));
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const fs::path ours = cache / "torvex-senzo";
 
     struct Case { const char* what; void (*make)(const fs::path&); };
     const Case cases[] = {
@@ -81,10 +116,10 @@ TEST(RuntimeDir, RefusesASessionFolderOpenToOthers) {
 
 TEST(RuntimeDir, AFolderOfAnotherUserIsRefused) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a folder of another user";
-    const fs::path tmp = senzo::testing::makeTempDir("tmp");
+    const fs::path cache = senzo::testing::makeTempDir("cache");
     ::unsetenv("XDG_RUNTIME_DIR");
-    ::setenv("TMPDIR", tmp.c_str(), 1);
-    const fs::path ours = tmp / "torvex-senzo-0";
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const fs::path ours = cache / "torvex-senzo";
     fs::create_directory(ours);
     ::chmod(ours.c_str(), 0700);
     ASSERT_EQ(::chown(ours.c_str(), 65534, 65534), 0);

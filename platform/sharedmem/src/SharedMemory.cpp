@@ -38,6 +38,23 @@ void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+// The last process to leave removes the file; one that opened it just before may then hold a
+// lock on the removed file, and opens the file now at the path instead.
+constexpr int kOpenAttempts = 16;
+
+bool removed(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && st.st_nlink == 0;
+}
+
+// Removes `path` when it still names the file open as `fd`.
+void unlinkIfSame(const std::string& path, int fd) {
+    struct stat held {}, named {};
+    if (fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(path.c_str());
+}
+
 }  // namespace
 
 std::string SharedSegment::pathOf(const std::string& name, std::string* error) {
@@ -53,8 +70,10 @@ std::string SharedSegment::pathOf(const std::string& name, std::string* error) {
     return dir.path + "/" + name;
 }
 
-SharedSegment::SharedSegment(int fd, void* data, std::size_t size, bool fresh, Initialiser initialise)
-    : fd_(fd), data_(data), size_(size), initialisedHere_(fresh), initialise_(std::move(initialise)) {}
+SharedSegment::SharedSegment(std::string path, int fd, void* data, std::size_t size, bool fresh,
+                             Initialiser initialise)
+    : path_(std::move(path)), fd_(fd), data_(data), size_(size), initialisedHere_(fresh),
+      initialise_(std::move(initialise)) {}
 
 SharedSegment::~SharedSegment() {
     clearIfLast();
@@ -62,17 +81,31 @@ SharedSegment::~SharedSegment() {
     close(fd_);  // drops this process's shared lock
 }
 
-void SharedSegment::clearIfLast() {
+bool SharedSegment::clearIfLast() {
     // Converting the lock is not atomic: a process that fails here has lost its shared lock,
     // which matters to nobody but a process on its way out.
     if (flockRetry(fd_, LOCK_EX | LOCK_NB) != 0) {
         flockRetry(fd_, LOCK_SH | LOCK_NB);
-        return;
+        return false;
     }
     zeroContents(fd_, data_, size_);
-    // Whoever maps it next, while this process still holds it, finds a fresh segment.
     if (initialise_) initialise_(data_);
+    // Removed while the exclusive lock keeps everyone else out: whoever maps the name next makes
+    // a fresh file, and nothing is left in the runtime folder.
+    unlinkIfSame(path_, fd_);
     flockRetry(fd_, LOCK_SH);
+    return true;
+}
+
+void SharedSegment::removeIfUnused(const std::string& name) {
+    const std::string path = pathOf(name);
+    if (path.empty()) return;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    struct stat st {};
+    // Removed under the exclusive lock, as the last holder does.
+    if (ownedPrivately(fd, st) && flockRetry(fd, LOCK_EX | LOCK_NB) == 0) unlinkIfSame(path, fd);
+    close(fd);
 }
 
 std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std::size_t size,
@@ -81,14 +114,26 @@ std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std:
     const std::string path = pathOf(name, error);
     if (path.empty()) return nullptr;
     const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (mode == Open::OrCreate ? O_CREAT : 0);
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags, 0600);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        setError(error, "cannot open " + path + ": " + std::strerror(errno));
-        return nullptr;
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        int fd;
+        do {
+            fd = ::open(path.c_str(), flags, 0600);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            setError(error, "cannot open " + path + ": " + std::strerror(errno));
+            return nullptr;
+        }
+        bool retry = false;
+        auto segment = openLocked(path, fd, size, mode, initialise, error, retry);
+        if (!retry) return segment;
     }
+    setError(error, path + " keeps being replaced");
+    return nullptr;
+}
+
+std::unique_ptr<SharedSegment> SharedSegment::openLocked(const std::string& path, int fd, std::size_t size,
+                                                         Open mode, const Initialiser& initialise,
+                                                         std::string* error, bool& retry) {
     auto fail = [fd, error](std::string why) -> std::unique_ptr<SharedSegment> {
         close(fd);
         setError(error, std::move(why));
@@ -99,6 +144,10 @@ std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std:
 
     bool fresh = false;
     if (flockRetry(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (removed(fd)) {
+            retry = true;
+            return fail({});
+        }
         // Nobody has it mapped: whatever it holds is left from an earlier run.
         if (mode == Open::Existing) return fail("nobody holds " + path);
         // Truncating to zero first gives zero pages without touching them.
@@ -107,6 +156,9 @@ std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std:
         fresh = true;
     } else if (errno != EWOULDBLOCK || flockRetry(fd, LOCK_SH) != 0) {
         return fail("cannot lock " + path + ": " + std::strerror(errno));
+    } else if (removed(fd)) {
+        retry = true;
+        return fail({});
     }
     // Others may have been in the middle of starting it afresh; its size is settled now.
     if (fstat(fd, &st) != 0 || static_cast<std::size_t>(st.st_size) != size)
@@ -123,7 +175,7 @@ std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std:
             return fail("cannot lock " + path + ": " + std::strerror(errno));
         }
     }
-    return std::unique_ptr<SharedSegment>(new SharedSegment(fd, data, size, fresh, initialise));
+    return std::unique_ptr<SharedSegment>(new SharedSegment(path, fd, data, size, fresh, initialise));
 }
 
 void SharedSegment::unlink(const std::string& name) {

@@ -96,8 +96,14 @@ TEST(SharedSegment, TheLastToLeaveClearsWhatPassedThrough) {
         b->clearIfLast();  // on its way out, still mapped: the bytes go, the mapping stays
         EXPECT_EQ(std::string(static_cast<const char*>(b->data()), 4096), cleared);
         std::memcpy(static_cast<char*>(b->data()) + 8, secret.data(), secret.size());
+        EXPECT_FALSE(std::filesystem::exists(SharedSegment::pathOf(name))) << "the file went with the last";
+        // Whoever comes next, while the last one still has its mapping, starts afresh.
+        auto c = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->initialisedHere());
+        EXPECT_EQ(std::string(static_cast<const char*>(c->data()), 4096), cleared);
     }
-    EXPECT_EQ(bytesOf(name), cleared) << "nothing of the last contents remains";
+    EXPECT_FALSE(std::filesystem::exists(SharedSegment::pathOf(name))) << "nothing of the last contents remains";
 }
 
 TEST(SharedSegment, RefusesASegmentOthersCanRead) {
@@ -172,7 +178,8 @@ TEST(NamedEvent, ExistsOnlyWhileSomeoneHoldsIt) {
 
     created.reset();
     opened.reset();
-    EXPECT_FALSE(NamedEvent::open(name)) << "the name is left, the event is gone";
+    EXPECT_FALSE(NamedEvent::open(name)) << "the event is gone";
+    EXPECT_FALSE(std::filesystem::exists(SharedSegment::pathOf(name))) << "and its file with it";
 }
 
 TEST(NamedMutex, TimesOutWhileHeldAndIsAcquiredWhenItsHolderDies) {

@@ -159,6 +159,25 @@ int openIfSigned(SignatureBinding& binding, const std::string& path, std::int32_
     return -1;
 }
 
+int sealedCopyIfSigned(SignatureBinding& binding, const std::string& path, std::int32_t* status,
+                       std::string* copyProblem) {
+    const int file = openTrustedFile(path);
+    if (file < 0) return -1;
+    const auto slash = path.rfind('/');
+    std::string why;
+    const int copy = platform::sealedCopy(file, slash == std::string::npos ? path : path.substr(slash + 1), &why);
+    close(file);
+    if (copy < 0) {
+        if (copyProblem) *copyProblem = why;
+        return -1;
+    }
+    const std::int32_t answer = binding.validateAssembly(descriptorPath(copy).c_str());
+    if (status) *status = answer;
+    if (answer == 0) return copy;
+    close(copy);
+    return -1;
+}
+
 std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
                                                       const std::string& path,
                                                       const platform::Argv& argv,

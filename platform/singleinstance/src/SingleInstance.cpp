@@ -1,10 +1,12 @@
 #include "platform/SingleInstance.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/RuntimeDir.h"
@@ -12,8 +14,23 @@
 namespace platform {
 namespace {
 
+// The lock file is removed by its holder when it lets go; a process that opened it just before
+// then may get the lock on the removed file, so it tries again on the file now at the path.
+constexpr int kOpenAttempts = 16;
+
 std::mutex gMutex;
 int gLockFd = -1;
+std::string gLockPath;
+
+int flockRetry(int fd, int operation) {
+    int rc;
+    do {
+        rc = ::flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+void releaseAtEnd() { releaseInstanceLock(); }
 
 }  // namespace
 
@@ -24,30 +41,47 @@ InstanceLock acquireInstanceLock(const std::string& name, std::string* error) {
         if (error) *error = why;
         return InstanceLock::Failed;
     };
-    const RuntimeDir dir = privateRuntimeDir();
-    if (!dir.ok()) return fail(dir.error);
-    const std::string path = dir.path + "/" + name;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return fail("cannot open the instance lock " + path + ": " + std::strerror(errno));
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        const int cause = errno;
-        ::close(fd);
-        if (cause == EWOULDBLOCK) return InstanceLock::HeldByOther;
-        return fail("cannot lock " + path + ": " + std::strerror(cause));
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        const RuntimeDir dir = privateRuntimeDir();
+        if (!dir.ok()) return fail(dir.error);
+        const std::string path = dir.path + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return fail("cannot open the instance lock " + path + ": " + std::strerror(errno));
+        if (flockRetry(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int cause = errno;
+            ::close(fd);
+            if (cause == EWOULDBLOCK) return InstanceLock::HeldByOther;
+            return fail("cannot lock " + path + ": " + std::strerror(cause));
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {  // removed by the holder that just left
+            ::close(fd);
+            continue;
+        }
+        gLockFd = fd;
+        gLockPath = path;
+        // A clean end, by exit() or quick_exit(), leaves no lock file behind.
+        static std::once_flag registered;
+        std::call_once(registered, [] {
+            std::atexit(releaseAtEnd);
+            std::at_quick_exit(releaseAtEnd);
+        });
+        return InstanceLock::Acquired;
     }
-    gLockFd = fd;
-    return InstanceLock::Acquired;
+    return fail("the instance lock in the runtime folder keeps being replaced");
 }
 
 void releaseInstanceLock() {
     std::lock_guard<std::mutex> lock(gMutex);
     if (gLockFd < 0) return;
+    // Removed while still locked, so nobody can take the lock on a file that is about to go.
+    struct stat held {}, named {};
+    if (::fstat(gLockFd, &held) == 0 && ::lstat(gLockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(gLockPath.c_str());
     ::close(gLockFd);
     gLockFd = -1;
+    gLockPath.clear();
 }
 
 }  // namespace platform

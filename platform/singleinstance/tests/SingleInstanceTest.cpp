@@ -36,12 +36,15 @@ TEST(SingleInstance, OneHolderAtATimeUntilItReleasesOrEnds) {
 
     second->kill();  // an end without any clean-up frees it too
     EXPECT_EQ(first->ask("try"), "acquired");
-    EXPECT_EQ(first->quit(), 0);
 
-    // The file lies in the private runtime folder, closed to others.
+    // The file lies in the private runtime folder, closed to others, while it is held; a clean
+    // end takes it away.
+    const std::string path = platform::privateRuntimeDir().path + "/TorvexSenzo";
     struct stat st {};
-    ASSERT_EQ(::stat((platform::privateRuntimeDir().path + "/TorvexSenzo").c_str(), &st), 0);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_EQ(first->quit(), 0);
+    EXPECT_NE(::stat(path.c_str(), &st), 0);
 }
 
 TEST(SingleInstance, AChildThatOutlivesTheHolderDoesNotKeepTheLock) {

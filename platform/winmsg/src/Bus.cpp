@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -32,6 +33,9 @@ constexpr std::size_t kMaxConnections = 64;
 constexpr std::size_t kMaxTitleBytes = 1024;
 constexpr std::size_t kMaxClassBytes = 256;
 constexpr std::size_t kMaxNameBytes = 255;
+// Out of descriptors, the listener stays readable while nothing can be accepted: it is left out
+// of the poll this long instead of being polled in a tight loop.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 thread_local std::string tLastError;
 
@@ -129,22 +133,24 @@ public:
     }
 
     dir::Folder folder() {
-        {
-            std::lock_guard lock(mutex_);
-            if (joined_) return {folder_, {}};
-        }
-        return dir::busFolder();
+        std::lock_guard lock(mutex_);
+        if (joined_) return {folder_, {}};
+        return heldFolderLocked();
     }
     std::string socketPath() {
         std::lock_guard lock(mutex_);
         return joined_ ? dir::socketPath(folder_, token_) : std::string();
     }
     void leave();
+    // The process's end: leave(), then let go of the folder (the last one out removes it).
+    void finish();
 
 private:
     bool joinLocked();
+    dir::Folder heldFolderLocked();
     void receive(Fd listener, int stop);
-    void accept(int listener, std::vector<Incoming>& incoming);
+    // False when no descriptor is left for a connection.
+    bool accept(int listener, std::vector<Incoming>& incoming);
     // True when the connection is finished with (answered, handed on or dropped).
     bool readFrom(Incoming& in);
     void deliver(Incoming& in);
@@ -155,6 +161,7 @@ private:
     std::map<ThreadId, std::shared_ptr<ThreadQueue>> queues_;
     std::map<Handle, WindowRecord> windows_;
     bool joined_ = false;
+    dir::Hold hold_;
     std::string folder_;
     std::string token_;
     Fd lock_;
@@ -245,9 +252,33 @@ void Bus::threadEnded(ThreadId tid) {
     for (const auto& o : orphans) answer(o.reply, wire::Kind::Reply, wire::Status::NoWindow);
 }
 
+void finishAtEnd() { bus().finish(); }
+
+dir::Folder Bus::heldFolderLocked() {
+    const auto where = dir::busFolder();
+    if (!where.ok() || (hold_.ok() && hold_.path == where.path)) return where;
+    std::string error;
+    dir::Hold hold = dir::holdFolder(error);
+    if (!hold.ok()) return {{}, error};
+    hold_ = std::move(hold);  // a folder of another runtime root held before is let go as it is
+    // A clean end, by exit() or quick_exit(), leaves nothing of this process on the bus.
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        std::atexit(finishAtEnd);
+        std::at_quick_exit(finishAtEnd);
+    });
+    return {hold_.path, {}};
+}
+
+void Bus::finish() {
+    leave();
+    std::lock_guard lock(mutex_);
+    dir::releaseFolder(hold_);
+}
+
 bool Bus::joinLocked() {
     if (joined_) return true;
-    const auto where = dir::busFolder();
+    const auto where = heldFolderLocked();
     if (!where.ok()) return fail(false, where.error);
     const std::string token = dir::makeToken();
     Fd lock = dir::createProcessLock(where.path, token);
@@ -469,10 +500,13 @@ void Bus::setWaker(ThreadQueue& queue, std::function<void()> wake) {
 
 void Bus::receive(Fd listener, int stop) {
     std::vector<Incoming> incoming;
+    Clock::time_point acceptPausedUntil{};
+    bool outOfDescriptors = false;
     for (;;) {
+        const bool paused = Clock::now() < acceptPausedUntil;
         std::vector<pollfd> fds{{stop, POLLIN, 0}, {listener.get(), POLLIN, 0}};
-        if (incoming.size() >= kMaxConnections) fds[1].fd = -1;
-        int wait = -1;
+        if (incoming.size() >= kMaxConnections || paused) fds[1].fd = -1;
+        int wait = paused ? wire::millisUntil(acceptPausedUntil) : -1;
         for (const auto& in : incoming) {
             fds.push_back({in.fd.get(), POLLIN, 0});
             const int left = wire::millisUntil(in.deadline);
@@ -487,15 +521,27 @@ void Bus::receive(Fd listener, int stop) {
             const bool done = (fds[i + 2].revents && readFrom(in)) || Clock::now() >= in.deadline;
             if (!done) still.push_back(std::move(in));
         }
+        // A connection finished with has given its descriptor back: accepting may go on at once.
+        if (still.size() < incoming.size()) acceptPausedUntil = {};
         incoming = std::move(still);
-        if (fds[1].revents) accept(listener.get(), incoming);
+        if (fds[1].revents) {
+            const bool accepted = accept(listener.get(), incoming);
+            if (!accepted) {
+                acceptPausedUntil = Clock::now() + kAcceptPause;
+                if (!outOfDescriptors)
+                    std::fprintf(stderr, "winmsg: no descriptor left for a connection, taking none for a while\n");
+            }
+            outOfDescriptors = !accepted;
+        }
     }
 }
 
-void Bus::accept(int listener, std::vector<Incoming>& incoming) {
+bool Bus::accept(int listener, std::vector<Incoming>& incoming) {
     while (incoming.size() < kMaxConnections) {
         Fd fd(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (!fd.valid()) return;
+        if (!fd.valid()) {
+            return errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM;
+        }
         ucred peer{};
         socklen_t size = sizeof peer;
         if (::getsockopt(fd.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) continue;
@@ -510,6 +556,7 @@ void Bus::accept(int listener, std::vector<Incoming>& incoming) {
         in.deadline = Clock::now() + kFrameTimeout;
         incoming.push_back(std::move(in));
     }
+    return true;
 }
 
 bool Bus::readFrom(Incoming& in) {

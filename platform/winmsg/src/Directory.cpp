@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -153,6 +154,47 @@ Folder busFolder() {
     const std::string path = runtime.path + "/winmsg";
     if (std::string why = ensurePrivateDir(path); !why.empty()) return {{}, why};
     return {path, {}};
+}
+
+Hold holdFolder(std::string& error) {
+    // A few rounds: each lost one means another process removed the folder in between.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const Folder where = busFolder();
+        if (!where.ok()) {
+            error = where.error;
+            return {};
+        }
+        wire::Fd fd(::open(where.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.valid()) {
+            if (errno == ENOENT) continue;
+            error = "cannot open the bus folder " + where.path + ": " + std::strerror(errno);
+            return {};
+        }
+        int rc;
+        do {
+            rc = ::flock(fd.get(), LOCK_SH);
+        } while (rc != 0 && errno == EINTR);
+        struct stat st {};
+        if (rc != 0 || ::fstat(fd.get(), &st) != 0) {
+            error = "cannot lock the bus folder " + where.path + ": " + std::strerror(errno);
+            return {};
+        }
+        if (st.st_nlink == 0) continue;  // removed by the last process out while this one waited
+        return {where.path, std::move(fd)};
+    }
+    error = "the bus folder keeps being removed";
+    return {};
+}
+
+void releaseFolder(Hold& hold) {
+    if (!hold.ok()) return;
+    if (::flock(hold.fd.get(), LOCK_EX | LOCK_NB) == 0) {
+        for (const auto& name : namesIn(hold.path))
+            if (name != "." && name != "..") ::unlinkat(hold.fd.get(), name.c_str(), 0);
+        ::rmdir(hold.path.c_str());
+    }
+    hold.fd.reset();
+    hold.path.clear();
 }
 
 std::string makeToken() {

@@ -28,6 +28,22 @@ struct Folder {
 // Resolved anew at each call from the private runtime folder; created when missing.
 Folder busFolder();
 
+// Every process that uses the bus holds its folder with a shared lock (flock on the folder) from
+// its first use to its end. The last one to let go, granted the exclusive lock, removes the
+// folder with everything in it; a process that then finds the folder it locked removed takes the
+// new one.
+struct Hold {
+    std::string path;
+    wire::Fd fd;
+    bool ok() const { return fd.valid(); }
+};
+
+// Holds the bus folder (busFolder()); invalid with `error` set when it cannot.
+Hold holdFolder(std::string& error);
+
+// Lets go of the folder; when no other process holds it, removes it and everything in it.
+void releaseFolder(Hold& hold);
+
 struct Entry {
     Handle window = 0;
     pid_t pid = 0;

@@ -13,11 +13,13 @@
 //   copydata <h> <w> <dw> <n> <text>  sends the first n bytes of text -> as send
 //   setuid <uid>                    drops to that user and group -> ok / error
 //   rawpost <socket> <h> <msg>      a post frame straight to a socket -> as send
+//   fdlimit <n>                     at most n open descriptors from now on -> ok / error
 #include "testing/RecordingWindow.h"
 #include "Wire.h"
 
 #include <grp.h>
 #include <iostream>
+#include <sys/resource.h>
 #include <memory>
 #include <sstream>
 #include <unistd.h>
@@ -136,6 +138,11 @@ int main() {
             in >> uid;
             const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0;
             reply = ok ? "ok" : "error";
+        } else if (command == "fdlimit") {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            in >> limit.rlim_cur;
+            reply = ::setrlimit(RLIMIT_NOFILE, &limit) == 0 ? "ok" : "error";
         } else if (command == "rawpost") {
             std::string path;
             wire::Header h;

@@ -1,6 +1,7 @@
 // The bus between real processes: the test process and peers (tests/WinMsgPeer.cpp) that it
 // drives line by line.
 #include "testing/RecordingWindow.h"
+#include "Directory.h"
 #include "Wire.h"
 #include "platform/WindowMessages.h"
 #include "testing/HostPeer.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <poll.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -436,6 +438,54 @@ TEST(WinMsg, MalformedFramesAndSilentPeersDoNotStopTheReceiver) {
     EXPECT_EQ(mine.waitFor(2, 0ms).size(), 1u);
 }
 
+// CPU time the process has used so far, all its threads, in clock ticks.
+long cpuTicks(pid_t pid) {
+    const std::string stat = senzo::testing::readFile("/proc/" + std::to_string(pid) + "/stat");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+// A flood of connections from the same user while the receiver has no descriptor left: its
+// receiving thread waits instead of spinning on a listener that stays readable, and once the
+// flood is over it takes messages again.
+TEST(WinMsg, AReceiverOutOfDescriptorsWaitsAndServesAgainAfterTheFlood) {
+    auto peer = startPeer();
+    const Handle window = peerWindow(*peer, "Flooded|Receiver");
+    const auto entry = dir::readEntry(busFolder().string(), window);
+    ASSERT_TRUE(entry);
+    const std::string socket = dir::socketPath(busFolder().string(), entry->token);
+    const pid_t pid = entry->pid;
+    std::size_t open = 0;
+    for ([[maybe_unused]] const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) ++open;
+    ASSERT_EQ(peer->ask("fdlimit " + number(open + 2)), "ok");
+
+    std::vector<wire::Fd> flood;
+    for (int i = 0; i < 80; ++i) {
+        wire::Fd fd = wire::connectTo(socket, wire::Clock::now() + 5ms);
+        if (fd.valid()) flood.push_back(std::move(fd));
+    }
+    ASSERT_GT(flood.size(), 10u);
+    const long before = cpuTicks(pid);
+    std::this_thread::sleep_for(1s);
+    const long used = cpuTicks(pid) - before;
+    EXPECT_LT(used, ::sysconf(_SC_CLK_TCK) / 4) << "ticks used in one second of flood";
+
+    flood.clear();
+    bool taken = false;
+    for (const auto end = std::chrono::steady_clock::now() + 10s; !taken && std::chrono::steady_clock::now() < end;)
+        taken = postMessage(window, kPosted, 9, 0);
+    EXPECT_TRUE(taken);
+    const std::string records = peer->ask("messages 1 5000");
+    EXPECT_NE(records.find("posted m=" + number(kPosted) + " w=9 l=0 pid=" + number(::getpid())), std::string::npos)
+        << records;
+}
+
 TEST(WinMsg, RefusesARuntimeFolderThatIsNotPrivate) {
     struct Case {
         const char* what;
@@ -501,6 +551,25 @@ TEST(WinMsg, WindowsEndWithTheirThreadOrWhenTheProcessLeaves) {
     EXPECT_EQ(findWindow(std::nullopt, std::string("Torvex Senzo")), again);
     EXPECT_TRUE(destroyWindow(again));
     EXPECT_FALSE(isWindow(again));
+}
+
+TEST(WinMsg, EachProcessTakesItsFilesAlongAndTheLastOneOutTheFolder) {
+    auto windowed = startPeer();
+    auto registering = startPeer();
+    ASSERT_TRUE(windowed && registering);
+    peerWindow(*windowed, "Test|Leaving");
+    ASSERT_NE(registering->ask("register SomeMessage"), "0");
+    const auto names = [] {
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(busFolder())) found.push_back(e.path().filename());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(windowed->quit(), 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"handles", "messages"})) << "kept for the one still there";
+    EXPECT_EQ(registering->quit(), 0);
+    EXPECT_FALSE(fs::exists(busFolder()));
+    EXPECT_TRUE(fs::is_empty(busFolder().parent_path()));
 }
 
 TEST(WinMsg, HandlesAreWrittenAsSixteenHexDigitsAndReadBackAs32Bits) {

@@ -18,7 +18,7 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
 int exitCodeOf(const std::optional<int>& status);
 
 // The running processes whose parent is `parent` and that were started as `name` (the file name
-// of argv[0]: a program started from a descriptor has that number as its comm).
+// of argv[0]).
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
 
 // True once `done()` holds, asked every 50 ms; false when the deadline passed first.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,8 +24,8 @@ namespace updater {
 // The system's trust store (Debian's ca-certificates bundle).
 inline constexpr const char* kSystemCaBundle = "/etc/ssl/certs/ca-certificates.crt";
 
-// Trust and limits of every transfer of a client. The connect time-out and the low-speed abort
-// apply to downloads, which have no overall time limit; POSTs end after timeoutSeconds.
+// Trust and limits of every transfer of a client. The connect time-out, the low-speed abort, the
+// size cap and the deadline apply to downloads; POSTs end after timeoutSeconds.
 struct TransferSettings {
     static constexpr long kConnectTimeoutSeconds = 30;
     static constexpr long kLowSpeedBytesPerSecond = 1;
@@ -34,6 +35,16 @@ struct TransferSettings {
     long connectTimeoutSeconds = kConnectTimeoutSeconds;
     long lowSpeedBytesPerSecond = kLowSpeedBytesPerSecond;  // a download slower than this ...
     long lowSpeedSeconds = kLowSpeedSeconds;                // ... for this long is aborted
+    std::uint64_t maxBytes = 0;           // a download growing beyond this fails; 0: no cap
+    std::chrono::seconds deadline{0};     // a download still running then fails; 0: none
+};
+
+// How the last download of a client ended.
+enum class DownloadEnd {
+    Done,
+    Failed,     // the transfer failed (refused, broken, stalled, not trusted, ...)
+    TooLarge,   // stopped at the size cap
+    TooLong,    // stopped at the deadline
 };
 
 struct MultipartForm {
@@ -74,7 +85,8 @@ public:
     std::string url;
     std::string method = "POST";
     std::vector<std::string> headers;  // sent after the Content-Type line, in order
-    std::string localFile;             // destination of downloads
+    std::string localFile;             // destination of downloads, relative to localFolder
+    int localFolder = AT_FDCWD;        // the folder descriptor localFile lies in
     std::function<void(const DataTo&)> onSendFailed;   // failed every attempt, or trimmed
     std::function<void(const DataTo&)> onRecvDropped;  // response trimmed from the queue
     TransferSettings transfer;
@@ -88,6 +100,8 @@ public:
     void stop();
     // A copy of the response queue.
     std::vector<DataTo> responses() const;
+    // How the last download ended.
+    DownloadEnd lastDownloadEnd() const { return lastDownloadEnd_; }
 
     // One request with its retries, as the worker runs it; true on success.
     bool execute(DataTo& request);
@@ -101,6 +115,7 @@ private:
     void signalWorker();
 
     std::atomic<bool> running_{true};
+    std::atomic<DownloadEnd> lastDownloadEnd_{DownloadEnd::Done};
     mutable std::mutex queueMutex_;  // guards both queues
     std::deque<DataTo> sendQueue_;
     std::deque<DataTo> recvQueue_;
@@ -110,11 +125,12 @@ private:
     std::thread worker_;
 };
 
-// One download of `url` into `localFile`, as the updater fetches its update list and package:
-// one attempt, `onSendFailed` when it fails; returns once the transfer has ended. The caller
-// then checks the file.
-void downloadOnce(const std::string& url, const std::string& localFile,
-                  std::function<void(const DataTo&)> onSendFailed, const TransferSettings& transfer);
+// One download of `url` into `localFile` (relative to the folder descriptor `localFolder`), as
+// the updater fetches its update list and package: one attempt, `onSendFailed` when it fails;
+// returns how it ended once the transfer is over. The caller then checks the file.
+DownloadEnd downloadOnce(const std::string& url, const std::string& localFile,
+                         std::function<void(const DataTo&)> onSendFailed, const TransferSettings& transfer,
+                         int localFolder = AT_FDCWD);
 
 // libcurl's global set-up is safe from several threads only when libcurl says so; otherwise one
 // set-up is held for the whole process. Call first thing in main, before any thread exists.

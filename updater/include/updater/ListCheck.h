@@ -16,9 +16,25 @@ inline constexpr int kDownloadAttempts = 4;
 // A check or package worker waits this long before its first attempt.
 inline constexpr std::chrono::seconds kWorkerStartWait{1};
 
-// Creates the download folder (parents included) private to the user. An existing folder is
-// taken only when it is a real folder (not a link) of this user with mode 0700; false otherwise.
-bool makeDownloadFolder(const std::string& folder);
+// Creates the download folder (parents included) private to the user and opens it. An existing
+// folder is taken only when it is a real folder (not a link) of this user with mode 0700. The
+// open folder (close-on-exec; the caller closes it), or -1; `made` tells whether this call
+// created it.
+int makeDownloadFolder(const std::string& folder, bool* made = nullptr);
+
+// This updater's download folder, downPackPath: made and opened at its first use and kept open
+// for the updater's life (a folder replaced by its path later is never written to). -1 when it
+// is not usable.
+int downloadFolder(UpdaterState& state);
+
+// `name` inside the folder open as `folder`, as a path that goes through that descriptor.
+std::string pathInFolder(int folder, const std::string& name);
+
+// The transfer settings with the limits of one kind of download.
+TransferSettings withLimits(TransferSettings transfer, const DownloadLimits& limits);
+
+// Logs why a download attempt was stopped at a limit; nothing for other ends.
+void logDownloadEnd(DownloadEnd end, const DownloadLimits& limits);
 
 // The check worker: the folder, then up to four attempts to download, validate and read the
 // list; the version reply on the first success.

@@ -21,19 +21,25 @@ inline constexpr std::chrono::seconds kQuitAfterSetupWait{1};
 
 // downloadUrl with its first "%s" replaced by the version; nothing else changes.
 std::string packageUrl(const std::string& downloadUrl, const std::string& version);
-// downPackPath + "TorvexSenzo_v" + version + "_update.exe".
+// "TorvexSenzo_v" + version + "_update.exe", the package's name in the download folder.
+std::string packageNameFor(const std::string& version);
+// downPackPath + packageNameFor(version).
 std::string packageFileFor(const std::string& downPackPath, const std::string& version);
 
 // WMU_UPDATE_PREPARE: 1 accepted (or already ready: 1036 posted at once), 3 no version known.
 platform::winmsg::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks,
                                          std::uint64_t wParam);
 
-// The package worker: up to four attempts to download and validate; 1036 on success.
+// The package worker: up to four attempts to download and validate; 1036 on success. A package
+// that could not be started here (no runnable copy can be made) is reported as a failure
+// instead: lastError and WMU_UPDATE_ERROR kFailureCannotStart, no further attempt.
 void downloadPackage(UpdaterState& state, UpdaterHooks hooks);
 
 // WMU_UPDATE_READLY: 1 started, 2 refused (nIsUpdate not 0), 3 no validated package, 8 package
-// missing or no longer valid. The package runs from the very descriptor that was checked, in a
-// session of its own with its standard streams on /dev/null; the updater then quits.
+// missing or no longer valid. The package is copied into a sealed memory file, that copy is
+// checked and started (so a package rewritten after the check never runs), in a session of its
+// own with its standard streams on /dev/null; the updater then quits. A start that fails is
+// logged and reported as kFailureCannotStart.
 platform::winmsg::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks);
 
 }  // namespace updater

@@ -23,13 +23,14 @@ int copyFolderContents(const std::string& source, const std::string& target);
 // its exit code, or 0 when there is no such file.
 int runPostScript(const std::string& setupFolder);
 
-// Waits, copies, runs "post.bat", queues the download folder and the source folder for deletion;
-// the sum of the copy result and the script's exit code.
+// Waits, copies, runs "post.bat", queues the download folder (when this process made it) and the
+// source folder for deletion; the sum of the copy result and the script's exit code.
 int runSelfCopy(UpdaterState& state, const UpdaterHooks& hooks);
 
 // For each queued folder, deletes every file in it and below it; folders stay, a link is removed
-// as a file and never followed, and the running program's own file is kept. Writes "RC Exec: "
-// and the folder after each one, then empties the list.
+// as a file and never followed, and the running program's own file is kept. A queued folder that
+// is a link, or no folder of this user's own (owned by this user, writable by nobody else), is
+// left alone. Writes "RC Exec: " and the folder after each one, then empties the list.
 void deleteQueuedFolders(UpdaterState& state);
 
 }  // namespace updater

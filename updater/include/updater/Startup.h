@@ -42,8 +42,8 @@ bool readTempDir(UpdaterState& state);
 // same form.
 std::string newFolderName(bool forceNoGuid);
 
-// Writes "delPath" to the shared settings; false (nothing written) when the settings cannot be
-// written.
+// Writes "delPath" to the shared settings, whose file is made readable by its owner only; false
+// (nothing written) when the settings cannot be written.
 bool recordDelPath(const std::string& folderName);
 
 // Reads the test configuration file into `state`. True when the file is missing or every line was

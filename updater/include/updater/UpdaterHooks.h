@@ -6,8 +6,20 @@
 #include "updater/HttpClient.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace updater {
+
+// What one download attempt may take: a size cap and a deadline.
+struct DownloadLimits {
+    std::uint64_t maxBytes = 0;
+    std::chrono::seconds deadline{0};
+};
+
+// The build's limits. The update list stops where its signature check would refuse it anyway
+// (64 MiB); the package's cap and both deadlines are build settings.
+DownloadLimits listDownloadLimits();
+DownloadLimits packageDownloadLimits();
 
 // Where self-copy mode copies from.
 enum class SelfCopySource {
@@ -19,7 +31,9 @@ struct UpdaterHooks {
     static constexpr std::chrono::milliseconds kSelfCopyWait{10000};
 
     std::chrono::milliseconds selfCopyWait = kSelfCopyWait;
-    TransferSettings transfer;  // trust store and download limits
+    TransferSettings transfer;  // trust store, connect time-out and low-speed abort
+    DownloadLimits listLimits = listDownloadLimits();
+    DownloadLimits packageLimits = packageDownloadLimits();
     bool forceNoGuid = false;   // act as if no GUID could be made
     bool readTestConfig = false;  // read "update-test.cfg" from the working directory
     SelfCopySource selfCopySource = SelfCopySource::ProgramFolder;

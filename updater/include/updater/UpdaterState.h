@@ -39,6 +39,10 @@ public:
     pid_t parentPid = 0;            // the process that started the updater; 0 = not watched
     std::atomic<bool> windowLoopRunning{false};
     std::atomic<WindowHandle> helperWnd{0};  // the updater's own hidden window
+    // The download folder, opened once it is checked and kept open for the updater's life: files
+    // are made and read relative to it, never again by its path. -1 until then.
+    std::atomic<int> downloadFolder{-1};
+    std::atomic<bool> downloadFolderMadeHere{false};  // this process created it
     // One list check and one package download at a time.
     std::atomic<bool> listCheckRunning{false};
     std::atomic<bool> packageDownloadRunning{false};

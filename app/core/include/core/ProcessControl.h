@@ -14,7 +14,8 @@ namespace processcontrol {
 
 enum class ProcessEnd {
     // No static destructors and no stack unwinding, since other threads (the capture thread during
-    // the first-run guides) may still use what those would destroy. Standard output is flushed.
+    // the first-run guides) may still use what those would destroy. Standard output is flushed,
+    // and what this process made in the runtime folder is removed (quick_exit).
     Immediate,
     // As exit() does: static destructors run, the stack is not unwound. For the end after the
     // shutdown sequence, which has stopped every thread of the program.

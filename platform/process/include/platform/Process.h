@@ -90,14 +90,23 @@ private:
     std::unique_ptr<Drain> drain_;
 };
 
-// Starts argv[0] (a path). Returns null when it could not be started.
+// Starts argv[0] (a path). Returns null when it could not be started, with errno saying why.
 std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions options = {});
 
 // Starts the program behind an already open descriptor (opened O_CLOEXEC by the caller and
 // checked through it), so the file that was checked is exactly the file that runs. argv[0] is
-// passed to the child as its name. The descriptor may be 0, 1 or 2 (a program started with a
-// standard descriptor closed opens files there): it is moved above the standard streams first.
+// passed to the child as its name, and the file name in it becomes the child's process name
+// (what ps and top show), never the descriptor's number. The descriptor may be 0, 1 or 2 (a
+// program started with a standard descriptor closed opens files there): it is moved above the
+// standard streams first.
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options = {});
+
+// A sealed copy in memory of the regular file open as `fd` (read from its start; the file's own
+// position is left alone): a memory file called `name` that nobody can write, shrink or grow any
+// more, so the bytes checked through it are exactly the bytes that run from it, whatever happens
+// to the file later. Close-on-exec. -1 when it cannot be made or could not be run (a system that
+// forbids running memory files); `why`, when given, then says why.
+int sealedCopy(int fd, const std::string& name, std::string* why = nullptr);
 
 // A child's standard descriptors are set up before its program starts, replacing whatever the
 // parent had under 0, 1 and 2. A descriptor the child must still reach is therefore moved above

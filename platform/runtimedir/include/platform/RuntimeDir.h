@@ -3,10 +3,13 @@
 // single-instance lock, frame channel).
 //
 // It is "$XDG_RUNTIME_DIR/torvex-senzo"; without XDG_RUNTIME_DIR (a bare shell, a CI job) it is
-// "<temporary folder>/torvex-senzo-<uid>". It is created with mode 0700 and accepted only when it
-// is a real directory (not a link), owned by this user and closed to group and others; so must be
-// XDG_RUNTIME_DIR itself. A folder that fails the test is never used or repaired: another user may
-// have made it first.
+// "torvex-senzo" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache), a place no other
+// user can take first, which a shared temporary folder is not. It is created with mode 0700 and
+// accepted only when it is a real directory (not a link), owned by this user and closed to group
+// and others; so must be XDG_RUNTIME_DIR itself. A folder that fails the test is never used or
+// repaired.
+//
+// Each process removes what it made there when it ends cleanly; the folder itself stays.
 
 #include <string>
 

@@ -9,7 +9,7 @@
 // lock (the first mapper, or the first after a crashed run) starts the contents afresh: zero
 // bytes, then its own initialiser. Nobody else can map the segment until that initialiser has
 // run. The last process to leave clears the contents again (back to zero bytes and the
-// initialiser's values), so nothing that passed through stays behind.
+// initialiser's values) and removes the file, so nothing that passed through stays behind.
 
 #include <cstddef>
 #include <functional>
@@ -32,7 +32,7 @@ public:
     static std::unique_ptr<SharedSegment> open(const std::string& name, std::size_t size, Open mode,
                                                const Initialiser& initialise,
                                                std::string* error = nullptr);
-    // Leaves the segment; the last to leave clears it.
+    // Leaves the segment; the last to leave clears it and removes its file.
     ~SharedSegment();
     SharedSegment(const SharedSegment&) = delete;
     SharedSegment& operator=(const SharedSegment&) = delete;
@@ -42,9 +42,14 @@ public:
     // True when this mapping started the contents afresh.
     bool initialisedHere() const { return initialisedHere_; }
 
-    // Clears the contents when no other process has the segment mapped, keeping this mapping
-    // valid: for a process on its way out whose other threads may still touch it.
-    void clearIfLast();
+    // Clears the contents and removes the file when no other process has the segment mapped,
+    // keeping this mapping valid: for a process on its way out whose other threads may still
+    // touch it. True when it did.
+    bool clearIfLast();
+
+    // Removes the segment of that name when nobody holds it (a holder killed before it could
+    // leave left it behind).
+    static void removeIfUnused(const std::string& name);
 
     // The file behind a name, or empty (with the reason in `error`) when the runtime folder is
     // refused or the name is not a plain file name.
@@ -53,7 +58,11 @@ public:
     static void unlink(const std::string& name);
 
 private:
-    SharedSegment(int fd, void* data, std::size_t size, bool fresh, Initialiser initialise);
+    SharedSegment(std::string path, int fd, void* data, std::size_t size, bool fresh, Initialiser initialise);
+    // The rest of open() once `fd` is open; `retry` when the file turned out to be removed.
+    static std::unique_ptr<SharedSegment> openLocked(const std::string& path, int fd, std::size_t size, Open mode,
+                                                     const Initialiser& initialise, std::string* error, bool& retry);
+    std::string path_;
     int fd_;
     void* data_;
     std::size_t size_;

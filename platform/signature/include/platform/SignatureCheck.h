@@ -101,6 +101,15 @@ __attribute__((visibility("hidden"))) std::u16string descriptorPath(int fd);
 __attribute__((visibility("hidden"))) int openIfSigned(SignatureBinding& binding, const std::string& path,
                                                        std::int32_t* status = nullptr);
 
+// Opens `path` once (openTrustedFile), copies it into a sealed memory file (platform::sealedCopy)
+// and has the binding check that copy: what passed is what can be started from it, even when the
+// file is rewritten in place afterwards. The copy when the check gives 0; otherwise -1, with the
+// check's answer in `status` (left alone when the file is refused or cannot be opened), or why no
+// runnable copy can be made in `copyProblem` (left alone otherwise).
+__attribute__((visibility("hidden"))) int sealedCopyIfSigned(SignatureBinding& binding, const std::string& path,
+                                                             std::int32_t* status = nullptr,
+                                                             std::string* copyProblem = nullptr);
+
 // Opens `path` once (openIfSigned) and starts the program from the same descriptor, so a file
 // swapped after the check is never run. Null when the check does not give 0 or the start fails;
 // nothing is started then.

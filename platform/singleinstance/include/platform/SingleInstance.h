@@ -22,7 +22,8 @@ enum class InstanceLock {
 InstanceLock acquireInstanceLock(const std::string& name, std::string* error = nullptr);
 
 // Releases the lock this process holds (nothing when it holds none), so that a new instance
-// started from here can take it before this one has ended.
+// started from here can take it before this one has ended. The lock file goes with it; a clean
+// end of the process (exit or quick_exit) releases it too.
 void releaseInstanceLock();
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 //
 // The bus lives in the private runtime folder (platform/RuntimeDir.h), sub-folder "winmsg": one
 // entry file per window and one receiving socket per process that owns windows. Only windows
-// created here exist on it. Every receiver checks its peer (same uid through SO_PEERCRED; a
+// created here exist on it. A process that ends cleanly (exit or quick_exit) takes its files
+// along, and the last process of the bus the folder with it. Every receiver checks its peer (same uid through SO_PEERCRED; a
 // bound window also its pid), treats each frame as untrusted input and never lets a peer block
 // the thread that owns the window: frames are read by the process's receiving thread, which
 // hands complete messages to the owning thread's queue.

@@ -39,6 +39,10 @@ inline constexpr std::int64_t kReadyRefused = 2;
 inline constexpr std::int64_t kReadyNotValidated = 3;
 inline constexpr std::int64_t kReadyPackageInvalid = 8;
 
+// The failure code the updater reports with WMU_UPDATE_ERROR (and as its status) when a valid
+// package cannot be started on this machine.
+inline constexpr std::int32_t kFailureCannotStart = 7;
+
 // How long either end waits for the other to answer a send: the layer's time-out. The peer
 // answers at once, so only a stuck peer ever reaches it, and then it no longer freezes the sender.
 inline constexpr std::chrono::milliseconds kPeerSendTimeout = platform::winmsg::kSendTimeout;

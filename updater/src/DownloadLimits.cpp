@@ -1,0 +1,16 @@
+// The download limits the build sets.
+#include "updater/UpdaterHooks.h"
+
+#include "platform/Trust.h"
+
+namespace updater {
+
+DownloadLimits listDownloadLimits() {
+    return {platform::trust::kMaxXmlBytes, std::chrono::seconds(SENZO_UPDATE_LIST_DEADLINE_SECONDS)};
+}
+
+DownloadLimits packageDownloadLimits() {
+    return {SENZO_UPDATE_PACKAGE_MAX_BYTES, std::chrono::seconds(SENZO_UPDATE_PACKAGE_DEADLINE_SECONDS)};
+}
+
+}  // namespace updater
