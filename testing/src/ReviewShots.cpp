@@ -38,11 +38,24 @@ ScopedTranslation::~ScopedTranslation() {
     if (loaded_) QApplication::removeTranslator(&translator_);
 }
 
+Writing writingOf(const std::string& language) {
+    if (language == "zh_CN" || language == "zh_HK") return Writing::Chinese;
+    if (language == "japanese") return Writing::Japanese;
+    if (language == "korean") return Writing::Korean;
+    return Writing::Spaced;
+}
+
+void expectTextsFit(const QWidget& window, const std::string& language) {
+    const QStringList faults = textFitFaults(window, writingOf(language));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language) {
     const auto dir = reviewDir() / module;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     QApplication::processEvents();
+    expectTextsFit(widget, language);
     const QImage image = widget.grab().toImage();
     const auto file = dir / (name + "_" + language + ".png");
     return !image.isNull() && image.save(QString::fromStdString(file.string()));

@@ -1,5 +1,5 @@
 // Pictures of the adult posture guide, its figure, the child guide's windows and the coin game in
-// English and simplified Chinese, for a reviewer to open (build/review/guides/).
+// the six languages, for a reviewer to open (build/review/guides/).
 #include <QTimer>
 
 #include "FaceFrames.h"
@@ -118,7 +118,7 @@ TEST_P(LiveGuidesReview, EveryWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LiveGuidesReview,
-                         ::testing::Values(senzo::testing::kUiLanguages[0], senzo::testing::kUiLanguages[1]),
+                         ::testing::ValuesIn(senzo::testing::kUiLanguages),
                          senzo::testing::UiLanguageName());
 
 }  // namespace

@@ -57,6 +57,10 @@ QString ExScreenRemoveRemindWgt::composeMessage(bool distance, bool posture, boo
     const bool listed[] = {distance, posture, attention, fatigue};
     const QString plain[] = {tr(", distance"), tr(", posture"), tr(", attention"), tr(", fatigue")};
     const QString last[] = {tr(", distance"), tr(" and posture"), tr(" and attention"), tr(" and fatigue")};
+    // The first name has a translation of its own, so that a language whose list does not follow
+    // the opening words with a comma can end them as a sentence.
+    const QString first[] = {tr(", distance"), tr(", posture", "first named"), tr(", attention", "first named"),
+                             tr(", fatigue", "first named")};
     int count = 0;
     int lastIndex = -1;
     for (int i = 0; i < 4; ++i) {
@@ -66,9 +70,11 @@ QString ExScreenRemoveRemindWgt::composeMessage(bool distance, bool posture, boo
         }
     }
     QString text = QStringLiteral("<p style = 'line-height:24px;'>") + tr("External monitor is disconnected");
+    bool named = false;
     for (int i = 0; i < 4; ++i) {
         if (!listed[i]) continue;
-        text += (count >= 2 && i == lastIndex) ? last[i] : plain[i];
+        text += !named ? first[i] : (count >= 2 && i == lastIndex) ? last[i] : plain[i];
+        named = true;
     }
     if (count == 1)
         text += tr(" reminder is enabled again.");

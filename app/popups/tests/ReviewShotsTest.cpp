@@ -24,8 +24,10 @@
 #include "popups/PostureRemindWgt.h"
 #include "popups/QrCodeWgt.h"
 #include "popups/RemindPics.h"
+#include "popups/RequestAuthorityWgt.h"
 #include "popups/RestRemindWgt.h"
 #include "popups/RunningMessageBox.h"
+#include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -94,6 +96,7 @@ TEST_P(ReviewShots, EveryWindow) {
              return w;
          }},
         {"QrCodeWgt", [] { return new QrCodeWgt; }},
+        {"RequestAuthorityWgt", [] { return new RequestAuthorityWgt; }},
     };
     const auto dir = senzo::testing::reviewDir() / "popups";
     std::filesystem::create_directories(dir);
@@ -105,6 +108,7 @@ TEST_P(ReviewShots, EveryWindow) {
         if (language == "en") {
             for (const QString& text : shownTexts(w.get())) EXPECT_FALSE(hasCjk(text)) << text.toStdString();
         }
+        senzo::testing::expectTextsFit(*w, language);
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
         const auto file = dir / (std::string(s.name) + "_" + language + ".png");

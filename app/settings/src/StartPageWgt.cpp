@@ -1,5 +1,6 @@
 #include "settings/StartPageWgt.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -47,6 +48,8 @@ StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const Loc
     const int areaHeight = static_cast<int>(available.height() / scale);
     move((areaWidth - width()) / 2, (areaHeight - height()) / 2);
 
+    setAgreementRowGaps();
+
     connect(ui->checkBox_agree, &QCheckBox::toggled, this, &StartPageWgt::onRadioButtonToggled);
     connect(ui->btnAdult, &QPushButton::clicked, this, &StartPageWgt::onBtnAdult);
     connect(ui->btnStudent, &QPushButton::clicked, this, &StartPageWgt::onBtnStudent);
@@ -79,6 +82,20 @@ StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const Loc
     progressBar->setValue(0);
 
     openTime.start();
+}
+
+// The agreement row keeps the form's gap between its parts, but the comma after the first link
+// follows the link's last letter, as in running text (a gap before it reads as a blank).
+void StartPageWgt::setAgreementRowGaps() {
+    QBoxLayout* row = ui->horizontalLayout;
+    const int gap = row->spacing();
+    row->setSpacing(0);
+    for (int i = row->count() - 1; i > 0; --i) {
+        QWidget* before = row->itemAt(i - 1)->widget();
+        QWidget* after = row->itemAt(i)->widget();
+        if (!before || !after) continue;  // the centring spacers at both ends
+        row->insertSpacing(i, after == ui->label_2 ? 0 : gap);
+    }
 }
 
 StartPageWgt::~StartPageWgt() {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <fstream>
@@ -80,6 +81,20 @@ TEST_F(AgreementViewer, ShowsThePageOfItsTypeAndLanguage) {
         } else if (r.type != 1) {
             EXPECT_TRUE(text(viewer).contains(r.contains)) << text(viewer).left(200).toStdString();
         }
+    }
+}
+
+// The English licence and the other agreements (one page for every language) are in English only;
+// the privacy page, which a browser opens too, holds both languages in sections of their own.
+TEST_F(AgreementViewer, TheEnglishPagesHoldNoChineseParagraph) {
+    const QRegularExpression cjk("[\\x{3000}-\\x{9FFF}\\x{AC00}-\\x{D7AF}\\x{FF00}-\\x{FFEF}]");
+    gLanguageIndex = 0;
+    for (const int type : {SoftwareLicenseWgt::kSoftwareLicence, SoftwareLicenseWgt::kOtherAgreements}) {
+        SCOPED_TRACE(type);
+        SoftwareLicenseWgt viewer(type, nullptr);
+        const QString page = text(viewer);
+        const QRegularExpressionMatch found = cjk.match(page);
+        EXPECT_FALSE(found.hasMatch()) << page.mid(std::max(0, found.capturedStart() - 40), 80).toStdString();
     }
 }
 

@@ -252,6 +252,18 @@ TEST_F(StartPage, HoverTipsSitCentredOverTheirButtons) {
     }
 }
 
+TEST_F(StartPage, TheCommaFollowsTheFirstLinkWithoutAGapAndTheOtherPartsKeepTheirs) {
+    StartPageWgt page(nullptr, clock, clock);
+    page.showPage();
+    QApplication::processEvents();
+    const auto left = [&](const char* name) { return child<QWidget>(page, name)->geometry().left(); };
+    const auto right = [&](const char* name) { return child<QWidget>(page, name)->geometry().right(); };
+    EXPECT_EQ(left("label_2"), right("btnSoftwareLicense") + 1);
+    EXPECT_EQ(left("btnElseLicense"), right("label_2") + 3);
+    EXPECT_EQ(left("btnSoftwareLicense"), right("checkBox_agree") + 3);
+    EXPECT_EQ(left("btnPrivacy"), right("label_3") + 3);
+}
+
 TEST_F(StartPage, ProgressBarPlacementStartUseAndShowPage) {
     StartPageWgt page(nullptr, clock, clock);
     EXPECT_EQ(page.pos(), QPoint((1920 - 884) / 2, (1040 - 582) / 2)) << "the free area's size, not its origin";

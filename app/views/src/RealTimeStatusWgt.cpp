@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "core/CameraState.h"
@@ -26,8 +27,32 @@ namespace {
 const QString kNoValue = QStringLiteral("-");
 constexpr int kGradePage = 0;
 constexpr int kOpenButtonsPage = 1;
-// Two-digit hours with two-digit minutes take the smaller digits.
-constexpr int kSmallerDigitsFromHours = 10;
+// The work time's digits: this size, or smaller until the text fits inside the gauge's inner disc
+// with this much of the disc left free on either side.
+constexpr int kWorkTimeDigitsPx = 46;
+constexpr int kSmallestWorkTimeDigitsPx = 24;
+constexpr int kDiscClearancePx = 12;
+
+// The work time as the gauge shows it, with digits of the given size.
+QString workTimeText(int hours, int minutes, int digitsPx, const QString& hourUnit, const QString& minuteUnit)
+{
+    const QString digits =
+        QStringLiteral("<font style = 'font-size:%1px;font-family:\"Gotham Medium\";'>%2</font>").arg(digitsPx);
+    const QString unit =
+        QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1</font>");
+    QString text;
+    if (hours > 0) text += digits.arg(hours) + unit.arg(hourUnit + QLatin1Char(' '));
+    return text + digits.arg(minutes) + unit.arg(minuteUnit);
+}
+
+double laidOutWidth(const QString& html, const QFont& font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    return document.idealWidth();
+}
 
 QString tileRule(const QWidget* tile, bool hover)
 {
@@ -347,20 +372,15 @@ void RealTimeStatusWgt::updateWorkTime()
     const int minutes = m_workTimeManager->totalMinutes();
     const int h = minutes / 60;
     const int n = minutes % 60;
-    const QString size = h >= kSmallerDigitsFromHours && n >= 10 ? QStringLiteral("40px;") : QStringLiteral("46px;");
-    QString text;
-    if (h > 0) {
-        text += (QStringLiteral("<font style = 'font-size:") + size
-                 + QStringLiteral("font-family:\"Gotham Medium\";'>%1</font>"))
-                    .arg(h);
-        text += QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1 </font>")
-                    .arg(tr("hr"));
+    const QString hourUnit = tr("hr");
+    const QString minuteUnit = h > 0 ? tr("min", "short") : tr("min", "long");
+    const int room = 2 * (TimeBoard::geometryFor(ui->labelTimeProgress->width()).innerRadius - kDiscClearancePx);
+    int digitsPx = kWorkTimeDigitsPx;
+    QString text = workTimeText(h, n, digitsPx, hourUnit, minuteUnit);
+    while (digitsPx > kSmallestWorkTimeDigitsPx && laidOutWidth(text, ui->labelTotalWorkTime->font()) > room) {
+        digitsPx -= 2;
+        text = workTimeText(h, n, digitsPx, hourUnit, minuteUnit);
     }
-    text += (QStringLiteral("<font style = 'font-size:") + size
-             + QStringLiteral("font-family:\"Gotham Medium\";'>%2</font>"))
-                .arg(n);
-    text += QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1</font>")
-                .arg(h > 0 ? tr("min", "short") : tr("min", "long"));
     ui->labelTotalWorkTime->setText(text);
     ui->labelTimeProgress->setValue(workTimeGaugeValue(minutes), kWorkTimeGaugeMaximum);
 }

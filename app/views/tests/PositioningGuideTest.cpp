@@ -268,8 +268,8 @@ TEST_F(PositioningGuide, TheNoticeIsCentredInScaledUnitsAndItsDragIsNotStored) {
 
 }  // namespace
 
-// Pictures of the positioning guide at its three steps and of the notice, in English and
-// simplified Chinese, for a reviewer to open (build/review/views/).
+// Pictures of the positioning guide at its three steps and of the notice, in the six languages,
+// for a reviewer to open (build/review/views/).
 namespace {
 
 class PositioningReview : public ViewsTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
@@ -295,7 +295,7 @@ TEST_P(PositioningReview, EveryWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PositioningReview,
-                         ::testing::Values(senzo::testing::kUiLanguages[0], senzo::testing::kUiLanguages[1]),
+                         ::testing::ValuesIn(senzo::testing::kUiLanguages),
                          senzo::testing::UiLanguageName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -348,8 +349,13 @@ TEST_F(StatusPage, WorkTimeAndItsGauge)
         {60, number("46px;", 1) + unit(hr) + number("46px;", 0) + unit(shortMin), 8},
         {599, number("46px;", 9) + unit(hr) + number("46px;", 59) + unit(shortMin), 70},
         {609, number("46px;", 10) + unit(hr) + number("46px;", 9) + unit(shortMin), 71},
-        {610, number("40px;", 10) + unit(hr) + number("40px;", 10) + unit(shortMin), 71},
+        {610, number("46px;", 10) + unit(hr) + number("46px;", 10) + unit(shortMin), 71},
         {1440, number("46px;", 24) + unit(hr) + number("46px;", 0) + unit(shortMin), 100},
+    };
+    // The digits shrink from 46 px as far as the gauge's disc needs (a test of the review pictures
+    // checks the fit); hours and minutes share one size.
+    const auto anySize = [](QString html) {
+        return html.replace(QRegularExpression("font-size:\\d+px;font-family"), "font-size:*;font-family");
     };
     auto* gauge = child<TimeBoard>("labelTimeProgress");
     int worked = 0;
@@ -358,7 +364,16 @@ TEST_F(StatusPage, WorkTimeAndItsGauge)
         main->workTime.addRestoredTime(row.minutes - worked, 0, 0);
         worked = row.minutes;
         main->page.updateWorkTime();
-        EXPECT_EQ(text("labelTotalWorkTime"), row.text);
+        const QString shown = text("labelTotalWorkTime");
+        EXPECT_EQ(anySize(shown), anySize(row.text));
+        QStringList sizes;
+        for (auto it = QRegularExpression("font-size:(\\d+)px;font-family").globalMatch(shown); it.hasNext();)
+            sizes << it.next().captured(1);
+        EXPECT_EQ(sizes.size(), row.minutes >= 60 ? 2 : 1);
+        EXPECT_EQ(sizes.front(), sizes.back());
+        if (row.minutes < 60) {
+            EXPECT_EQ(shown, row.text) << "short times keep the full size";
+        }
         EXPECT_EQ(gauge->percent(), row.percent);
     }
     QApplication::removeTranslator(&chinese);
@@ -371,12 +386,13 @@ TEST_F(StatusPage, WorkTimeAndItsGauge)
     EXPECT_EQ(text("labelTotalWorkTime"), "<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>-</font>");
     activeSettings.restCalculateEnabled = true;
     main->page.UpdateTimeEnableShow(true);
-    EXPECT_EQ(text("labelTotalWorkTime"), number("46px;", 24) + unit("hr ") + number("46px;", 0) + unit("min"));
+    const QString wholeDay = anySize(number("46px;", 24) + unit("hr ") + number("46px;", 0) + unit("min"));
+    EXPECT_EQ(anySize(text("labelTotalWorkTime")), wholeDay);
 
     // A null manager keeps the earlier one.
     main->page.setWorkTimeManager(nullptr);
     main->page.updateWorkTime();
-    EXPECT_EQ(text("labelTotalWorkTime"), number("46px;", 24) + unit("hr ") + number("46px;", 0) + unit("min"));
+    EXPECT_EQ(anySize(text("labelTotalWorkTime")), wholeDay);
 }
 
 TEST_F(StatusPage, FatigueReminderSequence)

@@ -247,6 +247,7 @@ void ReviewTest::save(QWidget& widget, const std::string& name)
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 8, button->width())
             << button->objectName().toStdString() << ": " << button->text().toStdString();
     }
+    senzo::testing::expectTextsFit(widget, language);
     if (language == "en") {
         EXPECT_EQ(senzo::testing::cjkTexts(widget).join(" | ").toStdString(), "");
     }

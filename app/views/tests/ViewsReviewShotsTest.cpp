@@ -9,14 +9,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTranslator>
+#include <QLayout>
+#include <QTextDocument>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "ViewsTestSupport.h"
 #include "core/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
+#include "core/TimeBoard.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
 
@@ -107,6 +113,7 @@ protected:
             for (const QString& text : shownTexts(w))
                 EXPECT_FALSE(hasHan(text)) << name << ": " << text.toStdString();
         }
+        senzo::testing::expectTextsFit(*w, language);
         const QPixmap shot = w->grab();
         QImage image(shot.size(), QImage::Format_RGB32);
         image.setDevicePixelRatio(shot.devicePixelRatio());
@@ -169,6 +176,60 @@ protected:
 };
 
 TEST_P(ViewsReview, StatusPage) { showStatusPages(); }
+
+// The work time, up to a whole day, stays inside the gauge's inner disc.
+TEST_P(ViewsReview, WorkTimeStaysInsideTheGaugeDisc)
+{
+    constexpr int kRim = 6;  // the disc picture's light rim
+    for (const int minutes : {5, 205, 599, 610, 1438}) {
+        MainWindowPart main(clock);
+        main.workTime.addRestoredTime(minutes, 0, 0);
+        main.page.updateWorkTime();
+        main.page.show();
+        auto* label = main.page.findChild<QLabel*>("labelTotalWorkTime");
+        auto* gauge = main.page.findChild<TimeBoard*>("labelTimeProgress");
+        QTextDocument text;
+        text.setDefaultFont(label->font());
+        text.setDocumentMargin(0);
+        text.setHtml(label->text());
+        const double half = text.idealWidth() / 2;
+        const QPoint centre = gauge->mapFrom(&main.page, label->mapTo(&main.page, label->rect().center()));
+        const double radius = TimeBoard::geometryFor(gauge->width()).innerRadius - kRim;
+        const double lineHalf = text.size().height() / 4;  // the digits' middle half
+        const double room = std::sqrt(radius * radius - lineHalf * lineHalf) - std::abs(centre.x() - gauge->width() / 2);
+        EXPECT_LE(half, room) << minutes << " min: " << label->text().toStdString();
+    }
+}
+
+// Each grade a tile can show keeps clear of the card's right edge (the card's picture has a shadow
+// border of a few pixels inside the tile).
+TEST_P(ViewsReview, TileGradesStayInsideTheirCards)
+{
+    constexpr int kCardClearance = 10;
+    MainWindowPart main(clock);
+    main.page.show();
+    const struct {
+        const char* tile;
+        const char* score;
+        std::vector<const char*> grades;
+    } tiles[] = {
+        {"widgetDistance", "labelDistanceScore", {"Excellent", "Good", "Poor"}},
+        {"widgetPosture", "labelPostureScore", {"Excellent", "Good", "Poor"}},
+        {"widgetFatigue", "labelFatigueScore", {"Sober", "Mild", "Moderate", "Severe"}},
+        {"widgetAttention", "labelAttentionScore", {"Focus", "Well", "Slack"}},
+    };
+    for (const auto& t : tiles) {
+        auto* tile = main.page.findChild<QWidget*>(t.tile);
+        auto* score = main.page.findChild<QLabel*>(t.score);
+        ASSERT_TRUE(tile && score) << t.tile;
+        for (const char* grade : t.grades) {
+            score->setText(QCoreApplication::translate("RealTimeStatusWgt", grade));
+            score->parentWidget()->layout()->activate();
+            const int textRight = score->mapTo(tile, QPoint(0, 0)).x() + score->fontMetrics().horizontalAdvance(score->text());
+            EXPECT_LE(textRight, tile->width() - kCardClearance) << t.tile << ": " << score->text().toStdString();
+        }
+    }
+}
 
 TEST_P(ViewsReview, DetailPages)
 {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/TextFit.h"
+
 class QWidget;
 
 namespace senzo::testing {
@@ -50,7 +52,14 @@ private:
     bool loaded_ = false;
 };
 
-// Grabs the widget and saves the picture; false when nothing could be saved.
+// How lines of the language (by its file name) may break.
+Writing writingOf(const std::string& language);
+
+// Expects every text of the window to fit and to break well in the language (testing/TextFit.h).
+void expectTextsFit(const QWidget& window, const std::string& language);
+
+// Grabs the widget and saves the picture, after expecting its texts to fit; false when nothing
+// could be saved.
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language);
 
 // One window of a module's review: its name and how to build it (the window is deleted after).

@@ -36,19 +36,19 @@ Update now?</translation>
     <name>SwivoxModeWgt</name>
     <message>
         <source>笔记本模式：支持</source>
-        <translation>Laptop mode: supported</translation>
+        <translation>Laptop: supported</translation>
     </message>
     <message>
         <source>帐篷模式：不支持</source>
-        <translation>Tent mode: not supported</translation>
+        <translation>Tent: not supported</translation>
     </message>
     <message>
         <source>站立模式：支持</source>
-        <translation>Stand mode: supported</translation>
+        <translation>Stand: supported</translation>
     </message>
     <message>
         <source>平板模式：不支持</source>
-        <translation>Tablet mode: not supported</translation>
+        <translation>Tablet: not supported</translation>
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>

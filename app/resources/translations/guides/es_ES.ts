@@ -36,23 +36,23 @@
     <name>SwivoxModeWgt</name>
     <message>
         <source>笔记本模式：支持</source>
-        <translation>Portátil: compatible</translation>
+        <translation>Portátil: sí</translation>
     </message>
     <message>
         <source>帐篷模式：不支持</source>
-        <translation>Tienda: no compatible</translation>
+        <translation>Tienda de campaña: no</translation>
     </message>
     <message>
         <source>站立模式：支持</source>
-        <translation>Soporte: compatible</translation>
+        <translation>Atril: sí</translation>
     </message>
     <message>
         <source>平板模式：不支持</source>
-        <translation>Tableta: no compatible</translation>
+        <translation>Tableta: no</translation>
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
-        <translation>La postura solo se vigila en &lt;font color="#0091ad"&gt;modo portátil&lt;/font&gt; o &lt;font color="#0091ad"&gt;modo soporte&lt;/font&gt;. Cambie a uno de ellos.</translation>
+        <translation>La postura solo se vigila en &lt;font color="#0091ad"&gt;modo portátil&lt;/font&gt; o &lt;font color="#0091ad"&gt;modo atril&lt;/font&gt;. Cambie a uno de ellos.</translation>
     </message>
     <message>
         <source>知道了</source>

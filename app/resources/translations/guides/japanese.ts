@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
-        <translation>姿勢を確認できません。&lt;font color="#0091ad"&gt;ノートPCモード&lt;/font&gt;か&lt;font color="#0091ad"&gt;スタンドモード&lt;/font&gt;にしてください。</translation>
+        <translation>&lt;font color="#0091ad"&gt;ノートPCモード&lt;/font&gt;か&lt;font color="#0091ad"&gt;スタンドモード&lt;/font&gt;で&lt;br/&gt;姿勢を確認できます。</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -275,7 +275,8 @@
     </message>
     <message>
         <source>The camera is turning on, please wait.</source>
-        <translation>カメラを起動しています。お待ちください。</translation>
+        <translation>カメラを起動中です。
+お待ちください。</translation>
     </message>
     <message>
         <source>-</source>
@@ -283,11 +284,11 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Current &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;posture is good.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; Keep it up.&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;今の&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;姿勢は良好です。&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;この調子で！&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;今の&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;姿勢は良好です。&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;この調子で！&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;for healthy eyes~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;目の健康のため&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;%1cm以上&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;離れましょう~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;%1cm以上&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;離れて、&lt;br/&gt;目を守りましょう~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Right Sitting Posture&lt;/font&gt;</source>
@@ -299,7 +300,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;leaning forwardand &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;take care of your health~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;健康のため&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;前かがみに&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;ならないようにしましょう~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;前かがみにならず、&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;健康を守りましょう~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted head&lt;/font&gt;</source>
@@ -307,7 +308,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your head &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;to keep your neck healthy~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;首の健康のため&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;頭を傾けない&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;ようにしましょう~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;頭を傾けず、&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;首を守りましょう~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted body&lt;/font&gt;</source>
@@ -315,7 +316,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your body to &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;keep your spine healthy~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;背骨の健康のため&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;体を傾けない&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;ようにしましょう~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;体を傾けず、&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;背骨を守りましょう~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>No face detected</source>
@@ -330,7 +331,8 @@
     </message>
     <message>
         <source>收集 3 枚金币即可获得奖励</source>
-        <translation>コインを3枚集めるとごほうび</translation>
+        <translation>コインを3枚集めると
+ごほうび</translation>
     </message>
     <message>
         <source>跳过</source>
@@ -365,11 +367,13 @@
     <name>StudentPostureGuide</name>
     <message>
         <source>坐直身体，不要前倾</source>
-        <translation>背すじを伸ばし、前かがみにならない</translation>
+        <translation>背すじを伸ばし、
+前かがみにならない</translation>
     </message>
     <message>
         <source>屏幕距离保持 50 厘米以上</source>
-        <translation>画面から50cm以上離れる</translation>
+        <translation>画面から
+50cm以上離れる</translation>
     </message>
     <message>
         <source>坐姿引导</source>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
-        <translation>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</translation>
+        <translation>当前电脑模式不支持坐姿监测，&lt;br/&gt;请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -274,7 +274,8 @@
     </message>
     <message>
         <source>The camera is turning on, please wait.</source>
-        <translation>摄像头正在开启，请稍候。</translation>
+        <translation>摄像头正在开启，
+请稍候。</translation>
     </message>
     <message>
         <source>-</source>
@@ -282,11 +283,11 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Current &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;posture is good.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; Keep it up.&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;当前&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;坐姿良好，&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;请继续保持。&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;当前&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;坐姿良好，&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;请继续保持。&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;for healthy eyes~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;请保持&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;至少%1cm&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;的距离，呵护双眼~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;请保持&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;至少%1cm&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;的距离，&lt;br/&gt;呵护双眼~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Right Sitting Posture&lt;/font&gt;</source>
@@ -298,7 +299,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;leaning forwardand &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;take care of your health~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;避免&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;身体前倾，&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;关爱您的健康~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;避免&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;身体前倾，&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;关爱您的健康~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted head&lt;/font&gt;</source>
@@ -306,7 +307,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your head &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;to keep your neck healthy~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;避免&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;歪头，&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;保护颈椎健康~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;避免&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;歪头，&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;保护颈椎健康~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted body&lt;/font&gt;</source>
@@ -314,7 +315,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your body to &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;keep your spine healthy~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;避免&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;身体倾斜，&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;保护脊柱健康~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;避免&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;身体倾斜，&lt;/font&gt;&lt;br/&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;保护脊柱健康~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>No face detected</source>
@@ -329,7 +330,8 @@
     </message>
     <message>
         <source>收集 3 枚金币即可获得奖励</source>
-        <translation>收集 3 枚金币即可获得奖励</translation>
+        <translation>收集 3 枚金币
+即可获得奖励</translation>
     </message>
     <message>
         <source>跳过</source>
@@ -337,7 +339,8 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>调整坐姿，让金币落入碗中</translation>
+        <translation>调整坐姿，
+让金币落入碗中</translation>
     </message>
     <message>
         <source>开始游戏</source>
@@ -367,7 +370,8 @@
     </message>
     <message>
         <source>屏幕距离保持 50 厘米以上</source>
-        <translation>屏幕距离保持 50 厘米以上</translation>
+        <translation>屏幕距离保持
+50 厘米以上</translation>
     </message>
     <message>
         <source>坐姿引导</source>

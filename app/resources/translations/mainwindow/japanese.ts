@@ -17,7 +17,9 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>外部電源に接続されていません。節電のため、距離・姿勢・集中・疲労の通知を一時的にオフにしました。</translation>
+        <translation>外部電源に接続されていません。
+節電のため、距離・姿勢・集中・疲労の
+通知を一時的にオフにしました。</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,8 @@
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
         <translation>未连接外部电源。
-为节省电量，距离、坐姿、注意力和疲劳度提醒已暂时关闭。</translation>
+为节省电量，距离、坐姿、注意力
+和疲劳度提醒已暂时关闭。</translation>
     </message>
 </context>
 <context>
@@ -157,7 +158,8 @@
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</translation>
+        <translation>暂时关闭弹框和语音提示，
+开启后仍会持续记录您的健康数据。</translation>
     </message>
     <message>
         <source>提醒偏好</source>

@@ -18,7 +18,8 @@
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
         <translation>未連接外部電源。
-為節省電量，距離、坐姿、注意力和疲勞度提醒已暫時關閉。</translation>
+為節省電量，距離、坐姿、注意力
+和疲勞度提醒已暫時關閉。</translation>
     </message>
 </context>
 <context>
@@ -157,7 +158,8 @@
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>暫時關閉彈窗和語音提示，開啟後仍會持續記錄您的健康數據。</translation>
+        <translation>暫時關閉彈窗和語音提示，
+開啟後仍會持續記錄您的健康數據。</translation>
     </message>
     <message>
         <source>提醒偏好</source>

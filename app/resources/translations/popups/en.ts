@@ -369,6 +369,21 @@
         <source> reminders are enabled again.</source>
         <translation> reminders are enabled again.</translation>
     </message>
+    <message>
+        <source>, posture</source>
+        <comment>first named</comment>
+        <translation>, posture</translation>
+    </message>
+    <message>
+        <source>, attention</source>
+        <comment>first named</comment>
+        <translation>, attention</translation>
+    </message>
+    <message>
+        <source>, fatigue</source>
+        <comment>first named</comment>
+        <translation>, fatigue</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmUpdateWgt</name>

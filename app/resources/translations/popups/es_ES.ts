@@ -369,6 +369,21 @@
         <source> reminders are enabled again.</source>
         <translation>: avisos activados de nuevo.</translation>
     </message>
+    <message>
+        <source>, posture</source>
+        <comment>first named</comment>
+        <translation>, postura</translation>
+    </message>
+    <message>
+        <source>, attention</source>
+        <comment>first named</comment>
+        <translation>, atención</translation>
+    </message>
+    <message>
+        <source>, fatigue</source>
+        <comment>first named</comment>
+        <translation>, cansancio</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmUpdateWgt</name>

@@ -227,7 +227,8 @@
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>カメラがオンです。Torvex Senzo があなたの健康を見守っています。</translation>
+        <translation>カメラがオンです。Torvex Senzo が
+あなたの健康を見守っています。</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
@@ -242,7 +243,8 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo がカメラを使用できません。距離・姿勢・集中の通知は一時的にオフです。</translation>
+        <translation>Torvex Senzo がカメラを使用できません。
+距離・姿勢・集中の通知は一時的にオフです。</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -277,7 +279,8 @@
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
-        <translation>画像が暗すぎます。明るさを確認してください。</translation>
+        <translation>画像が暗すぎます。
+明るさを確認してください。</translation>
     </message>
     <message>
         <source>确定</source>
@@ -289,11 +292,14 @@
     </message>
     <message>
         <source>Please check if the camera lens is covered or disabled.</source>
-        <translation>カメラのレンズがふさがれていないか、無効になっていないか確認してください。</translation>
+        <translation>レンズが覆われていないか、
+カメラが無効でないか
+ご確認ください。</translation>
     </message>
     <message>
         <source>Captured picture too dark. Please check for proper light.</source>
-        <translation>画像が暗すぎます。明るさを確認してください。</translation>
+        <translation>画像が暗すぎます。
+明るさを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -331,35 +337,35 @@
     </message>
     <message>
         <source>External monitor is disconnected</source>
-        <translation>外部モニターが外されました</translation>
+        <translation>外部モニターが外されました。&lt;br/&gt;</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>。距離</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>, posture</source>
-        <translation>。姿勢</translation>
+        <translation>・姿勢</translation>
     </message>
     <message>
         <source>, attention</source>
-        <translation>。集中</translation>
+        <translation>・集中</translation>
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>。疲労</translation>
+        <translation>・疲労</translation>
     </message>
     <message>
         <source> and posture</source>
-        <translation>と姿勢</translation>
+        <translation>・姿勢</translation>
     </message>
     <message>
         <source> and attention</source>
-        <translation>と集中</translation>
+        <translation>・集中</translation>
     </message>
     <message>
         <source> and fatigue</source>
-        <translation>と疲労</translation>
+        <translation>・疲労</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
@@ -368,6 +374,21 @@
     <message>
         <source> reminders are enabled again.</source>
         <translation>の通知を再開しました。</translation>
+    </message>
+    <message>
+        <source>, posture</source>
+        <comment>first named</comment>
+        <translation>姿勢</translation>
+    </message>
+    <message>
+        <source>, attention</source>
+        <comment>first named</comment>
+        <translation>集中</translation>
+    </message>
+    <message>
+        <source>, fatigue</source>
+        <comment>first named</comment>
+        <translation>疲労</translation>
     </message>
 </context>
 <context>

@@ -331,23 +331,23 @@
     </message>
     <message>
         <source>External monitor is disconnected</source>
-        <translation>외부 모니터 연결이 끊어졌어요</translation>
+        <translation>외부 모니터 연결이 끊어졌어요.</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>. 거리</translation>
+        <translation> 거리</translation>
     </message>
     <message>
         <source>, posture</source>
-        <translation>. 자세</translation>
+        <translation>, 자세</translation>
     </message>
     <message>
         <source>, attention</source>
-        <translation>. 집중</translation>
+        <translation>, 집중</translation>
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>. 피로</translation>
+        <translation>, 피로</translation>
     </message>
     <message>
         <source> and posture</source>
@@ -368,6 +368,21 @@
     <message>
         <source> reminders are enabled again.</source>
         <translation> 알림이 다시 켜졌어요.</translation>
+    </message>
+    <message>
+        <source>, posture</source>
+        <comment>first named</comment>
+        <translation> 자세</translation>
+    </message>
+    <message>
+        <source>, attention</source>
+        <comment>first named</comment>
+        <translation> 집중</translation>
+    </message>
+    <message>
+        <source>, fatigue</source>
+        <comment>first named</comment>
+        <translation> 피로</translation>
     </message>
 </context>
 <context>

@@ -227,7 +227,8 @@
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>摄像头已开启，Torvex Senzo 正在守护您的健康。</translation>
+        <translation>摄像头已开启，
+Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
@@ -277,7 +278,8 @@
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
-        <translation>拍摄图像太暗，请检查是否光线不足。</translation>
+        <translation>拍摄图像太暗，
+请检查是否光线不足。</translation>
     </message>
     <message>
         <source>确定</source>
@@ -289,11 +291,13 @@
     </message>
     <message>
         <source>Please check if the camera lens is covered or disabled.</source>
-        <translation>请检查摄像头镜头是否被遮挡或摄像头已被禁用。</translation>
+        <translation>请检查镜头是否被遮挡，
+或摄像头是否已被禁用。</translation>
     </message>
     <message>
         <source>Captured picture too dark. Please check for proper light.</source>
-        <translation>拍摄图像太暗，请检查是否光线不足。</translation>
+        <translation>拍摄图像太暗，
+请检查是否光线不足。</translation>
     </message>
 </context>
 <context>
@@ -304,7 +308,9 @@
     </message>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
-        <translation>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</translation>
+        <translation>已连接外接显示器，看向它时
+距离、坐姿、注意力和疲劳度提醒
+可能出错，将暂时关闭。</translation>
     </message>
     <message>
         <source>依然开启</source>
@@ -331,23 +337,23 @@
     </message>
     <message>
         <source>External monitor is disconnected</source>
-        <translation>外接显示器已断开</translation>
+        <translation>外接显示器已断开，&lt;br/&gt;</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>，距离</translation>
+        <translation>距离</translation>
     </message>
     <message>
         <source>, posture</source>
-        <translation>，坐姿</translation>
+        <translation>、坐姿</translation>
     </message>
     <message>
         <source>, attention</source>
-        <translation>，注意力</translation>
+        <translation>、注意力</translation>
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>，疲劳度</translation>
+        <translation>、疲劳度</translation>
     </message>
     <message>
         <source> and posture</source>
@@ -368,6 +374,21 @@
     <message>
         <source> reminders are enabled again.</source>
         <translation>提醒已重新开启。</translation>
+    </message>
+    <message>
+        <source>, posture</source>
+        <comment>first named</comment>
+        <translation>坐姿</translation>
+    </message>
+    <message>
+        <source>, attention</source>
+        <comment>first named</comment>
+        <translation>注意力</translation>
+    </message>
+    <message>
+        <source>, fatigue</source>
+        <comment>first named</comment>
+        <translation>疲劳度</translation>
     </message>
 </context>
 <context>

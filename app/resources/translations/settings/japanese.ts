@@ -472,9 +472,8 @@
         <source>Help us improve the app by
 allowing the collection of
 anonymous usage data</source>
-        <translation>匿名の使用データの収集を
-許可して、アプリの改善に
-協力する</translation>
+        <translation>使用データを匿名で送り、
+アプリの改善に協力する</translation>
     </message>
 </context>
 <context>

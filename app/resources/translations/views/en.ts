@@ -1141,7 +1141,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>优秀</source>
-        <translation>Excellent</translation>
+        <translation>Great</translation>
     </message>
     <message>
         <source>疲劳程度</source>
@@ -1161,7 +1161,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation>Excellent</translation>
+        <translation>Great</translation>
     </message>
     <message>
         <source>Good</source>
@@ -1181,7 +1181,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>Moderate</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Severe</source>

@@ -1261,7 +1261,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>摄像头未被禁用</source>
-        <translation>Cámara activa</translation>
+        <translation>Cámara lista</translation>
     </message>
     <message>
         <source>摄像头未被遮挡</source>

@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>腰部贴紧椅背</source>
-        <translation>腰を背もたれに付ける</translation>
+        <translation>深く腰かける</translation>
     </message>
     <message>
         <source>状态记录</source>
@@ -416,7 +416,8 @@
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
-        <translation>画面に近すぎます。もう少し離れましょう。</translation>
+        <translation>画面に近すぎます。
+もう少し離れましょう。</translation>
     </message>
 </context>
 <context>
@@ -471,7 +472,8 @@
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>疲れているようです。休憩を取りましょう。</translation>
+        <translation>疲れているようです。
+休憩を取りましょう。</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -702,7 +704,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>画面に%1ことがよくありました（40cm未満）。</translation>
+        <translation>40cm未満まで%1ことがよくありました。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -1019,7 +1021,8 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>脊柱垂直于地面</source>
-        <translation>背骨をまっすぐに</translation>
+        <translation>背骨を
+まっすぐに</translation>
     </message>
     <message>
         <source>双肩平行于地面</source>
@@ -1059,7 +1062,9 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
-        <translation>姿勢は良好ですが、ときどき猫背や傾きがあります。</translation>
+        <translation>姿勢は良好ですが、
+ときどき猫背や傾きが
+あります。</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
@@ -1230,7 +1235,8 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>屏幕前未识别到人，请检查摄像头状态</source>
-        <translation>画面の前に人が検出されません。カメラの状態を確認してください。</translation>
+        <translation>画面の前に人が検出されません。
+カメラの状態を確認してください。</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -1277,7 +1283,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;画面を調整して正面に向けてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;画面を調整して、&lt;br/&gt;正面に向けて&lt;br/&gt;ください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Adjusted</source>
@@ -1285,7 +1291,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;左に移動して、顔を円の中央に合わせてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;左に移動して、&lt;br/&gt;顔を円の中央に&lt;br/&gt;合わせてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>No face detected</source>
@@ -1293,11 +1299,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;右に移動して、顔を円の中央に合わせてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;右に移動して、&lt;br/&gt;顔を円の中央に&lt;br/&gt;合わせてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;顔を検出しました。Torvex Senzo が有効になりました。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;顔を検出しました。&lt;br/&gt;Torvex Senzo が&lt;br/&gt;有効になりました。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -1305,7 +1311,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;位置を調整して、顔を円の中央に合わせてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;位置を調整して、&lt;br/&gt;顔を円の中央に&lt;br/&gt;合わせてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>电脑使用时长合理。</translation>
+        <translation>使用时长合理。</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
@@ -416,7 +416,8 @@
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
-        <translation>您离屏幕太近了，请往后坐一些，保持距离。</translation>
+        <translation>您离屏幕太近了，
+请往后坐一些，保持距离。</translation>
     </message>
 </context>
 <context>
@@ -471,7 +472,8 @@
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>您看起来很疲倦，请停下来休息一会儿。</translation>
+        <translation>您看起来很疲倦，
+请停下来休息一会儿。</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -1059,7 +1061,9 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
-        <translation>坐姿良好，偶尔有弯腰或身体倾斜，请继续保持。</translation>
+        <translation>坐姿良好，
+偶尔有弯腰或身体倾斜，
+请继续保持。</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
@@ -1230,7 +1234,8 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>屏幕前未识别到人，请检查摄像头状态</source>
-        <translation>屏幕前未识别到人，请检查摄像头状态</translation>
+        <translation>屏幕前未识别到人，
+请检查摄像头状态</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -1277,7 +1282,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请调整屏幕，使其正对着您。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请调整屏幕，&lt;br/&gt;使其正对着您。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Adjusted</source>
@@ -1285,7 +1290,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请向左移动，让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请向左移动，&lt;br/&gt;让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>No face detected</source>
@@ -1293,11 +1298,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请向右移动，让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请向右移动，&lt;br/&gt;让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已检测到人脸，Torvex Senzo 已开启。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已检测到人脸，&lt;br/&gt;Torvex Senzo&lt;br/&gt;已开启。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -1305,7 +1310,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请调整位置，让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;请调整位置，&lt;br/&gt;让脸部位于圆圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

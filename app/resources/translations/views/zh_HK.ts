@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>電腦使用時長合理。</translation>
+        <translation>使用時長合理。</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
@@ -416,7 +416,8 @@
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
-        <translation>您離螢幕太近了，請往後坐一些，保持距離。</translation>
+        <translation>您離螢幕太近了，
+請往後坐一些，保持距離。</translation>
     </message>
 </context>
 <context>
@@ -471,7 +472,8 @@
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>您看起來很疲倦，請停下來休息一會兒。</translation>
+        <translation>您看起來很疲倦，
+請停下來休息一會兒。</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -1059,7 +1061,9 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
-        <translation>坐姿良好，偶爾有彎腰或身體傾斜，請繼續保持。</translation>
+        <translation>坐姿良好，
+偶爾有彎腰或身體傾斜，
+請繼續保持。</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
@@ -1230,7 +1234,8 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>屏幕前未识别到人，请检查摄像头状态</source>
-        <translation>螢幕前未識別到人，請檢查攝影機狀態</translation>
+        <translation>螢幕前未識別到人，
+請檢查攝影機狀態</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -1277,7 +1282,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請調整螢幕，使其正對著您。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請調整螢幕，&lt;br/&gt;使其正對著您。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Adjusted</source>
@@ -1285,7 +1290,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請向左移動，讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請向左移動，&lt;br/&gt;讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>No face detected</source>
@@ -1293,11 +1298,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請向右移動，讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請向右移動，&lt;br/&gt;讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已偵測到人臉，Torvex Senzo 已開啟。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已偵測到人臉，&lt;br/&gt;Torvex Senzo&lt;br/&gt;已開啟。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -1305,7 +1310,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請調整位置，讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;請調整位置，&lt;br/&gt;讓臉部位於圓圈中央。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,7 @@ private:
     void positionTip(QWidget* button, QWidget* tip);
     void chooseMode(bool adult);
     void reportOpenTime();
+    void setAgreementRowGaps();
 
     std::unique_ptr<Ui::StartPageWgt> ui;
     QProgressBar* progressBar = nullptr;
