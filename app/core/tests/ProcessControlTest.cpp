@@ -10,6 +10,7 @@
 
 #include "core/ProcessControl.h"
 #include "platform/Process.h"
+#include "platform/SingleInstance.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -55,6 +56,10 @@ std::string restartedMark(const fs::path& marker) {
     for (int i = 0; i < 200 && !fs::exists(marker); ++i) std::this_thread::sleep_for(50ms);
     std::string mark;
     std::getline(std::ifstream(marker), mark);
+    // It holds the instance lock until it ends; the next run must not meet it.
+    for (int i = 0; i < 200 && platform::acquireInstanceLock("TorvexSenzo") != platform::InstanceLock::Acquired; ++i)
+        std::this_thread::sleep_for(50ms);
+    platform::releaseInstanceLock();
     return mark;
 }
 
