@@ -8,10 +8,10 @@
 #include "core/PopupHelpers.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "platform/Displays.h"
 #include "popups/RemindPics.h"
 #include "ui_SatisfySurveyPage.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
 

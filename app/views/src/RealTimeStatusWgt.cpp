@@ -8,7 +8,6 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "core/TimeBoard.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/FrameResult.h"
 #include "engine/PostureGradeStats.h"
@@ -20,6 +19,7 @@
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/PostureDetailWgt.h"
 #include "voice/VoicePlayer.h"
+#include "widgets/TimeBoard.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <filesystem>
 
 #include "ViewsTestSupport.h"
-#include "core/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 
