@@ -5,12 +5,12 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/PopupHelpers.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
 #include "popups/RemindPics.h"
 #include "ui_SatisfySurveyPage.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
