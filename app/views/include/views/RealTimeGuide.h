@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "engine/FrameResult.h"
-#include "engine/PostureFigure.h"
 #include "widgets/BandDrag.h"
+#include "widgets/PostureFigure.h"
 
 class QTimer;
 
