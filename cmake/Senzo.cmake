@@ -64,15 +64,27 @@ endfunction()
 
 set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTERNAL "")
 
-# senzo_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
+# senzo_test(<name> SOURCES ... LIBS ... [QT | QTCORE] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
 # Every discovered test runs in its own process with its own HOME / XDG folders. QT gives the
-# test a main that creates a QApplication (offscreen).
+# test a main that creates a QApplication (offscreen). QTCORE gives it a main that creates a
+# QCoreApplication, for tests that need no window system: they carry the label "headless", run
+# with QT_QPA_PLATFORM naming a platform that does not exist, and senzo_check_headless() refuses
+# one that links a Qt module other than QtCore.
 function(senzo_test name)
-    cmake_parse_arguments(T "NO_DISCOVER;QT" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK;DEPENDS" ${ARGN})
+    cmake_parse_arguments(T "NO_DISCOVER;QT;QTCORE" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK;DEPENDS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Senzo::settings ${T_LIBS})
+    if(T_QT AND T_QTCORE)
+        message(FATAL_ERROR "senzo_test(${name}): QT and QTCORE exclude each other")
+    endif()
+    set(environment "")
     if(T_QT)
         target_link_libraries(${name} PRIVATE Senzo::testing_qt_main)
+    elseif(T_QTCORE)
+        target_link_libraries(${name} PRIVATE Senzo::testing_qtcore_main)
+        list(APPEND T_LABELS headless)
+        set(environment "QT_QPA_PLATFORM=${SENZO_NO_PLATFORM}")
+        senzo_headless(${name})
     elseif(NOT T_LIBS MATCHES "senzo_testing_qt_main")
         target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     endif()
@@ -91,6 +103,9 @@ function(senzo_test name)
     endif()
     if(T_RESOURCE_LOCK)
         list(APPEND props RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+    endif()
+    if(environment)
+        list(APPEND props ENVIRONMENT "${environment}")
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
@@ -129,3 +144,4 @@ function(senzo_finish_dist)
 endfunction()
 
 include(SenzoSigning)
+include(SenzoHeadless)

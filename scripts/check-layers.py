@@ -98,7 +98,7 @@ def values_after(args, keyword, stops):
     for a in args:
         if a == keyword or a in stops:
             taking = a == keyword
-        elif taking and a not in ("QT", "NO_DISCOVER"):
+        elif taking and a not in ("QT", "QTCORE", "NO_DISCOVER"):
             values.append(a)
     return values
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/PopupHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "core/TextHelpers.h"
 #include "senzo/BuildSecrets.h"
 #include "trak/trak.h"
 

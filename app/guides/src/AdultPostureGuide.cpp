@@ -7,11 +7,11 @@
 #include "core/ProcessControl.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "engine/CameraFlags.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "popups/PopupCommon.h"
 #include "ui_AdultPostureGuide.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "core/TimeBoard.h"
 #include "popups/PopupCommon.h"
 #include "ui_NewGuideWgt.h"
+#include "widgets/TimeBoard.h"
 
 namespace {
 

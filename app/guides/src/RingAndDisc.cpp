@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "engine/PostureFigure.h"
+#include "widgets/PostureFigure.h"
 
 namespace guides {
 

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "GuidesTestSupport.h"
-#include "core/PopupHelpers.h"
 #include "core/SettingsStore.h"
 #include "guides/SwivoxModeWgt.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <QApplication>
 
 #include "GuidesTestSupport.h"
-#include "core/AppFonts.h"
 #include "core/StartupValues.h"
 #include "guides/CountdownRing.h"
 #include "guides/FirstGuideForms.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/SwivoxModeWgt.h"
 #include "testing/ReviewShots.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 

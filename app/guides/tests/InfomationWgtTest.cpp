@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "core/AppFonts.h"
 #include "core/StartupValues.h"
 #include "testing/ModalDialogAnswerer.h"
 #include "testing/ReviewShots.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "FaceFrames.h"
 #include "GuidesTestSupport.h"
-#include "core/AppFonts.h"
 #include "core/CameraState.h"
 #include "core/StartupValues.h"
 #include "guides/AdultPostureGuide.h"
@@ -14,6 +13,7 @@
 #include "guides/StudentPostureGuide.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "testing/ReviewShots.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 

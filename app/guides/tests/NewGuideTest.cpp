@@ -12,9 +12,9 @@
 
 #include "GuidesTestSupport.h"
 #include "core/StartupValues.h"
-#include "core/TimeBoard.h"
 #include "guides/NewGuideWgt.h"
 #include "testing/ReviewShots.h"
+#include "widgets/TimeBoard.h"
 
 namespace {
 

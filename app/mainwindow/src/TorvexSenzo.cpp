@@ -14,7 +14,6 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "engine/AttentionSenzo.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
@@ -60,6 +59,7 @@
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/RealTimeStatusWgt.h"
 #include "voice/VoicePlayer.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Telemetry.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "engine/AttentionSenzo.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
@@ -50,6 +49,7 @@
 #include "update/VersionManager.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/FatigueRealTimeMonitor.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 class TorvexSenzo::SystemParts : public NotificationParts {
 public:

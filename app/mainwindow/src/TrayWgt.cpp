@@ -6,9 +6,9 @@
 
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
-#include "core/PopupHelpers.h"
 #include "platform/Displays.h"
 #include "ui_TrayWgt.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "mainwindow/WindowPlacement.h"
 
-#include "core/PopupHelpers.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 

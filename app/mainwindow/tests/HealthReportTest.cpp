@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "MainWindowTestSupport.h"
-#include "core/PopupHelpers.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/HealthReportSchedule.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
-#include "core/PopupHelpers.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -18,6 +17,7 @@
 #include "mainwindow/TindrellCommunicator.h"
 #include "settings/SettingPage.h"
 #include "testing/ReviewShots.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "MainWindowFixture.h"
-#include "core/AppFonts.h"
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/StartupValues.h"
@@ -12,6 +11,7 @@
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "testing/ReviewShots.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "popups/CameraOpenFailedWgt.h"
 
-#include "core/WidgetMoveEventProcessor.h"
 #include "popups/PopupCommon.h"
 #include "ui_CameraOpenFailedWgt.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CameraOpenFailedWgt>()) {
     ui->setupUi(this);

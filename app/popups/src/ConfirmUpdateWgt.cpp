@@ -3,9 +3,9 @@
 #include <QSettings>
 
 #include "core/UpdateFolder.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "popups/PopupCommon.h"
 #include "ui_ConfirmUpdateWgt.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 ConfirmUpdateWgt::ConfirmUpdateWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ConfirmUpdateWgt>()) {
     ui->setupUi(this);

@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/PopupHelpers.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "widgets/PopupHelpers.h"
 
 namespace popups {
 namespace {

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "PopupsTestSupport.h"
-#include "core/AppFonts.h"
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
@@ -29,6 +28,7 @@
 #include "popups/RunningMessageBox.h"
 #include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <iostream>
 
-#include "core/AppFonts.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowMessages.h"
 #include "platform/XMonitors.h"
+#include "widgets/AppFonts.h"
 
 namespace startup {
 

@@ -1,8 +1,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFont>
-#include <QFontInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "core/AppFonts.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -93,15 +90,6 @@ TEST(Translations, EverySourceTextIsTranslatedInAllSixLanguages) {
     QTranslator english;
     ASSERT_TRUE(english.load("en.qm", QString::fromStdString((senzo::testing::distDir() / "languages").string())));
     EXPECT_EQ(english.translate("TipOpenWgt", "健康距离功能已开启"), "Healthy distance is on");
-}
-
-TEST(Fonts, StyleFamiliesMapToInstalledFonts) {
-    installFontSubstitutions();
-    for (const FontSubstitution& entry : fontSubstitutions()) {
-        const QFontInfo info(QFont(entry.family));
-        EXPECT_TRUE(entry.replacements.contains(info.family()))
-            << entry.family.toStdString() << " -> " << info.family().toStdString();
-    }
 }
 
 // Qt drops what it cannot read in a style sheet and says so on the program's output: the style

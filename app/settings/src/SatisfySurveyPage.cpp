@@ -5,13 +5,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/PopupHelpers.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "platform/Displays.h"
 #include "popups/RemindPics.h"
 #include "ui_SatisfySurveyPage.h"
+#include "widgets/PopupHelpers.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
-#include "engine/DistanceOptions.h"
 #include "guides/InfomationWgt.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "settings/SystemSettingsWgt.h"
 #include "ui_SettingPage.h"
+#include "widgets/ScreenDistanceOptions.h"
 
 // The fields, keys, telemetry and signal of one feature switch.
 struct SettingPage::FeatureFields {

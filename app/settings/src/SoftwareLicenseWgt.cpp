@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "core/StartupValues.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "popups/PopupCommon.h"
 #include "ui_SoftwareLicenseWgt.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
 

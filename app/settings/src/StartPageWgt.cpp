@@ -12,11 +12,11 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "core/WidgetMoveEventProcessor.h"
 #include "platform/Displays.h"
 #include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "ui_StartPageWgt.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "SettingsTestSupport.h"
-#include "core/AppFonts.h"
+#include "widgets/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"

@@ -2,9 +2,9 @@
 
 #include <QMovie>
 
-#include "core/WidgetMoveEventProcessor.h"
 #include "popups/PopupCommon.h"
 #include "ui_PackageDownloadingWgt.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 PackageDownloadingWgt::PackageDownloadingWgt(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::PackageDownloadingWgt>()) {

@@ -1,10 +1,10 @@
 // Pictures of the download dialog and of the update failure message in every language for a
 // reviewer (build/review/update/), with checks that their texts fit.
-#include "core/AppFonts.h"
 #include "core/StartupValues.h"
 #include "guides/InfomationWgt.h"
 #include "testing/ReviewShots.h"
 #include "update/PackageDownloadingWgt.h"
+#include "widgets/AppFonts.h"
 
 #include <QApplication>
 #include <QLabel>

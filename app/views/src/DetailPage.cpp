@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/StartupValues.h"
-#include "core/WidgetMoveEventProcessor.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 DetailPage::DetailPage(QWidget* parent) : QWidget(parent) {}
 

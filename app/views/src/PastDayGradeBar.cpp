@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PopupHelpers.h"
+#include "core/TextHelpers.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
 #include "views/SharePercents.h"

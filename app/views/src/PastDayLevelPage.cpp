@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/PopupHelpers.h"
+#include "core/TextHelpers.h"
 #include "ui_PastDayLevelPage.h"
 #include "views/PastDayCalculate.h"
 

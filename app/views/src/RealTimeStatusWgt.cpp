@@ -9,7 +9,6 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "core/TimeBoard.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/FrameResult.h"
 #include "engine/PostureGradeStats.h"
@@ -21,6 +20,7 @@
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/PostureDetailWgt.h"
 #include "voice/VoicePlayer.h"
+#include "widgets/TimeBoard.h"
 
 namespace {
 

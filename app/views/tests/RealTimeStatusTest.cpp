@@ -16,12 +16,12 @@
 #include "core/CameraState.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "core/TimeBoard.h"
 #include "popups/FatigueRemindWgt.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/PostureDetailWgt.h"
 #include "voice/VoicePlayer.h"
+#include "widgets/TimeBoard.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "core/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
@@ -18,6 +17,7 @@
 #include "trak/TrakRecord.h"
 #include "views/DayReport.h"
 #include "views/PastPeriodPage.h"
+#include "widgets/AppFonts.h"
 
 QJsonObject attentionDay(int focus, int well, int slack)
 {

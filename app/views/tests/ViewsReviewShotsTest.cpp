@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "ViewsTestSupport.h"
-#include "core/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "testing/ReviewShots.h"
@@ -25,6 +24,7 @@
 #include "core/TimeBoard.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 

@@ -2,31 +2,15 @@
 
 #include "core/FeatureSettings.h"
 #include "engine/CameraFlags.h"
-#include "sysinfo/Sysprobe.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QScreen>
 #include <QVariantMap>
 #include <cmath>
 
 namespace {
 constexpr double kLargeScreenInches = 20.0;
-}
-
-ScreenMetrics ScreenMetrics::current() {
-    ScreenMetrics metrics;
-    metrics.screenCount = QGuiApplication::screens().size();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->virtualGeometry();
-        metrics.desktopWidth = desktop.width();
-        metrics.desktopHeight = desktop.height();
-        metrics.physicalDpiX = screen->physicalDotsPerInchX();
-        metrics.physicalDpiY = screen->physicalDotsPerInchY();
-    }
-    return metrics;
 }
 
 bool readDistanceConfig(QVariantList& entries, const QString& path) {
@@ -82,10 +66,4 @@ QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::s
         break;
     }
     return options;
-}
-
-QList<int> recommendedDistanceOptions() {
-    std::string sku;
-    txAuthGetParam("WMICCS_SystemSKUNumber", sku);
-    return recommendedDistanceOptions(ScreenMetrics::current(), sku);
 }

@@ -4,7 +4,6 @@
 #include "engine/InferenceApi.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace {
 const char* const kDevice = "CPU";
@@ -41,14 +40,7 @@ bool ModelInitializeThread::initModels() {
 
 void ModelInitializeThread::run() { emit SigModelInit(initModels()); }
 
-void showCriticalMessageBox(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
-}
-
-void onSigModelInitDone(bool ok, QWidget* parent, CriticalMessageBox box) {
-    if (!ok)
-        box(parent, QCoreApplication::translate("TorvexSenzo", "Error"),
-            QCoreApplication::translate("TorvexSenzo",
-                                        "Failed initialization. No Screen Dist., Posture and Attention Reminders."));
+void finishModelInit(bool ok, const std::function<void()>& reportFailure) {
+    if (!ok && reportFailure) reportFailure();
     gModelsReady.store(true, std::memory_order_release);
 }

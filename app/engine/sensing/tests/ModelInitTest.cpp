@@ -1,4 +1,5 @@
-// Model start-up: which handles each failing step leaves, the result, and the reaction to it.
+// Model start-up: which handles each failing step leaves, the result, and the end of the reaction
+// to it.
 #include "engine/ModelInitializeThread.h"
 
 #include "InferenceFakes.h"
@@ -104,20 +105,19 @@ TEST(ModelInit, ThreadSignalsTheResult) {
     EXPECT_FALSE(result.load());
 }
 
-int gBoxes = 0;
-void countingBox(QWidget*, const QString& title, const QString& text) {
-    ++gBoxes;
-    EXPECT_EQ(title, "Error");
-    EXPECT_EQ(text, "Failed initialization. No Screen Dist., Posture and Attention Reminders.");
-}
-
-TEST(ModelInit, DoneHandlerSetsReadyEitherWayAndShowsOneBoxOnFailure) {
+// The window's report of a failure (its modal box) returns before the capture thread may run the
+// models.
+TEST(ModelInit, FailureIsReportedBeforeTheModelsAreReady) {
     for (bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
         gModelsReady = false;
-        gBoxes = 0;
-        onSigModelInitDone(ok, nullptr, countingBox);
+        int reports = 0;
+        finishModelInit(ok, [&] {
+            ++reports;
+            EXPECT_FALSE(gModelsReady.load());
+        });
         EXPECT_TRUE(gModelsReady.load());
-        EXPECT_EQ(gBoxes, ok ? 0 : 1);
+        EXPECT_EQ(reports, ok ? 0 : 1);
     }
     gModelsReady = false;
 }

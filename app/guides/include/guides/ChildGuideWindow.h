@@ -7,9 +7,9 @@
 
 #include <QWidget>
 
-#include "core/BandDrag.h"
 #include "engine/Clocks.h"
 #include "engine/OpenTimeMeter.h"
+#include "widgets/BandDrag.h"
 
 class ChildGuideWindow : public QWidget {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "engine/FrameResult.h"
-#include "engine/PostureFigure.h"
+#include "widgets/PostureFigure.h"
 
 class CircleView : public QWidget {
 public:

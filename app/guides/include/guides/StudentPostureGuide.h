@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "engine/FrameResult.h"
-#include "engine/PostureFigure.h"
 #include "guides/ChildGuideWindow.h"
 #include "guides/RingAndDisc.h"
+#include "widgets/PostureFigure.h"
 
 class QSoundEffect;
 class QTimer;

@@ -16,6 +16,7 @@
 #include "engine/Clocks.h"
 #include "engine/ModelInitializeThread.h"
 #include "mainwindow/GuideFlowParts.h"
+#include "mainwindow/ModelInitDone.h"
 
 class AdultPostureGuide;
 class AttentionRealTimeMonitor;

@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/BandDrag.h"
+#include "widgets/BandDrag.h"
 
 class SatisfySurveyPage;
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/BandDrag.h"
+#include "widgets/BandDrag.h"
 
 class QTimer;
 

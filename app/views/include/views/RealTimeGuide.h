@@ -13,9 +13,9 @@
 
 #include <QWidget>
 
-#include "core/BandDrag.h"
 #include "engine/FrameResult.h"
-#include "engine/PostureFigure.h"
+#include "widgets/BandDrag.h"
+#include "widgets/PostureFigure.h"
 
 class QTimer;
 

@@ -13,7 +13,6 @@ struct ScreenMetrics {
     int desktopHeight = 0;
     double physicalDpiX = 96.0;
     double physicalDpiY = 96.0;
-    static ScreenMetrics current();  // QScreen
 };
 
 inline constexpr char kDistanceConfigResource[] = ":/TorvexSenzo/Resources/config/distance.json";
@@ -22,8 +21,7 @@ inline constexpr char kDistanceConfigResource[] = ":/TorvexSenzo/Resources/confi
 // gAioSkuFlag, gPostureGuideDistance and the distanceThreshold of the five settings records.
 QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::string& sku,
                                       const QString& configPath = QString::fromLatin1(kDistanceConfigResource));
-// The current screens and txAuthGetParam("WMICCS_SystemSKUNumber").
-QList<int> recommendedDistanceOptions();
+// The options for the current screens: widgets/ScreenDistanceOptions.h.
 
 // Appends the table's entries (variant maps); false when the file cannot be read or parsed.
 bool readDistanceConfig(QVariantList& entries,

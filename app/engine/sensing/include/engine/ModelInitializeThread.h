@@ -3,6 +3,7 @@
 // whether all three were created.
 
 #include <QThread>
+#include <functional>
 #include <string>
 
 class ModelInitializeThread : public QThread {
@@ -25,12 +26,7 @@ protected:
     void run() override;
 };
 
-class QWidget;
-class QString;
-
-// The main window's reaction to SigModelInit: on failure one modal critical box ("Error",
-// "Failed initialization. ..."), then in every case gModelsReady (release order). The box is a
-// parameter so that tests count it.
-using CriticalMessageBox = void (*)(QWidget* parent, const QString& title, const QString& text);
-void showCriticalMessageBox(QWidget* parent, const QString& title, const QString& text);
-void onSigModelInitDone(bool ok, QWidget* parent, CriticalMessageBox box = showCriticalMessageBox);
+// The end of the reaction to SigModelInit, in this order: on failure reportFailure (the main
+// window's modal message box, mainwindow/ModelInitDone.h), then in every case gModelsReady
+// (release order).
+void finishModelInit(bool ok, const std::function<void()>& reportFailure);

@@ -1,4 +1,4 @@
-#include "core/AppFonts.h"
+#include "widgets/AppFonts.h"
 
 #include <QFont>
 

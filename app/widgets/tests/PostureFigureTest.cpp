@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FaceFrames.h"
-#include "engine/PostureFigure.h"
+#include "widgets/PostureFigure.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/TipOpenWgt.h"
+#include "widgets/TipOpenWgt.h"
 
 #include <QLabel>
 #include <QTimer>

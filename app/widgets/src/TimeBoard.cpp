@@ -1,4 +1,4 @@
-#include "core/TimeBoard.h"
+#include "widgets/TimeBoard.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // The debug overlay's canvas comes from the program folder and holds the frame region.
-#include "engine/DebugOverlay.h"
+#include "widgets/DebugOverlay.h"
 
 #include "testing/TestPaths.h"
 

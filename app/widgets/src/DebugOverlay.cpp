@@ -1,4 +1,4 @@
-#include "engine/DebugOverlay.h"
+#include "widgets/DebugOverlay.h"
 
 #include <QCoreApplication>
 #include <opencv2/imgcodecs.hpp>

@@ -1,4 +1,4 @@
-#include "engine/PostureFigure.h"
+#include "widgets/PostureFigure.h"
 
 #include <QPainter>
 #include <cstdlib>

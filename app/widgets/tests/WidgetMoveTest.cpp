@@ -1,4 +1,4 @@
-#include "core/WidgetMoveEventProcessor.h"
+#include "widgets/WidgetMoveEventProcessor.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "core/BandDrag.h"
+#include "widgets/BandDrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,12 +1,10 @@
 #pragma once
 // Pop-up placement in the bottom-right corner above the taskbar (also the kids-mode shell's own
-// taskbar), and the small shared text and number helpers.
+// taskbar).
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
-#include <string>
 
 // Logical top-left position of a window of width × height (logical pixels) in the bottom-right
 // corner of the primary screen's free area.
@@ -23,18 +21,3 @@ QPoint keepInsideArea(const QRect& window, const QRect& area);
 
 // Height of the kids-mode shell's taskbar: 72 px per 1920 px of screen width.
 int kidsModeTaskbarHeight();
-
-std::u16string onOffText(bool value);
-std::u16string toWideNumber(int value);
-// Each byte becomes one wide character (ASCII texts).
-std::u16string widenText(const std::string& text);
-// Code page 936 text to wide text (explicit converter, the process locale is left alone).
-std::u16string multiByteToWide(const std::string& text);
-
-bool floatEqual(double a, double b);
-bool floatGreaterEqual(double a, double b);
-bool floatLessEqual(double a, double b);
-
-QString formatLineHeightHtml(const QString& text);
-QString formatGreyFontHtml(const QString& text);
-QString formatBlueFontHtml(const QString& text);

@@ -1,0 +1,18 @@
+#include "mainwindow/ModelInitDone.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "engine/ModelInitializeThread.h"
+
+void showCriticalMessageBox(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
+void onSigModelInitDone(bool ok, QWidget* parent, CriticalMessageBox box) {
+    finishModelInit(ok, [&] {
+        box(parent, QCoreApplication::translate("TorvexSenzo", "Error"),
+            QCoreApplication::translate("TorvexSenzo",
+                                        "Failed initialization. No Screen Dist., Posture and Attention Reminders."));
+    });
+}
