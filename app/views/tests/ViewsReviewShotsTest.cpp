@@ -21,7 +21,7 @@
 #include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
-#include "core/TimeBoard.h"
+#include "widgets/TimeBoard.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
 #include "widgets/AppFonts.h"
