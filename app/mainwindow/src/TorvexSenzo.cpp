@@ -103,16 +103,16 @@ public:
     void playNextVoice() override { VoicePlayer::instance()->playNext(); }
 
     // DayRecordPages
-    HalfHourSeriesOwner& fatigueSeries() override { return *w.m_fatigueMonitor; }
-    HalfHourSeriesOwner& attentionSeries() override { return *w.m_attentionMonitor; }
+    HalfHourSeriesOwner& fatigueSeries() override { return *w.m_fatigueStats; }
+    HalfHourSeriesOwner& attentionSeries() override { return *w.m_attentionStats; }
     void sumDayLevelCounts(HalfHourSlot& fatigue, HalfHourSlot& attention) override
     {
         w.ui->pageRealTimeStatus->sumDayLevelCounts(fatigue, attention);
     }
-    int fatigueDayGrade(int* worstSlot) override { return w.m_fatigueMonitor->dayGrade(worstSlot); }
-    int attentionDayGrade() override { return w.m_attentionMonitor->dayGrade(); }
-    void resetFatigueSlots() override { w.m_fatigueMonitor->resetHalfHourSlots(); }
-    void resetAttentionDay() override { w.m_attentionMonitor->resetDay(); }
+    int fatigueDayGrade(int* worstSlot) override { return w.m_fatigueStats->dayGrade(worstSlot); }
+    int attentionDayGrade() override { return w.m_attentionStats->dayGrade(); }
+    void resetFatigueSlots() override { w.m_fatigueStats->resetHalfHourSlots(); }
+    void resetAttentionDay() override { w.m_attentionStats->resetDay(); }
     void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) override
     {
         w.ui->pageDataStatistics->setWeekRecords(lastWeek, previousWeek);
@@ -275,13 +275,15 @@ void TorvexSenzo::createObjects()
     m_postureStats = std::make_unique<PostureGradeStats>(m_clock, m_local);
 
     RealTimeStatusWgt* statusPage = ui->pageRealTimeStatus;
-    m_attentionMonitor = std::make_unique<AttentionRealTimeMonitor>(m_local);
+    m_attentionStats = std::make_unique<AttentionStatistics>(m_local);
+    m_attentionMonitor = std::make_unique<AttentionRealTimeMonitor>(*m_attentionStats, m_local);
     connect(m_attentionMonitor.get(), &AttentionRealTimeMonitor::sigBackFromAttentionWgt, statusPage,
             &RealTimeStatusWgt::onBackFromDetailPage);
     // Closing the detail page goes to the tray like the other detail pages do.
     connect(m_attentionMonitor.get(), &AttentionRealTimeMonitor::sigAttentionWgtClosed, this,
             &TorvexSenzo::onBtnCloseClicked);
-    m_fatigueMonitor = std::make_unique<FatigueRealTimeMonitor>(m_local);
+    m_fatigueStats = std::make_unique<FatigueStatistics>(m_local);
+    m_fatigueMonitor = std::make_unique<FatigueRealTimeMonitor>(*m_fatigueStats, m_local);
     connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigBackFromFatigueWgt, statusPage,
             &RealTimeStatusWgt::onBackFromDetailPage);
     connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigFatigueWgtClosed, this,
@@ -377,8 +379,8 @@ void TorvexSenzo::setupPages()
     status->setWorkTimeManager(m_workTime.get());
     status->setAttentionMonitor(m_attentionMonitor.get());
     status->setFatigueMonitor(m_fatigueMonitor.get());
-    ui->pageDataStatistics->setStatisticsSources(m_distanceStats.get(), m_postureStats.get(), m_fatigueMonitor.get(),
-                                                 m_attentionMonitor.get(), m_workTime.get());
+    ui->pageDataStatistics->setStatisticsSources(m_distanceStats.get(), m_postureStats.get(), m_fatigueStats.get(),
+                                                 m_attentionStats.get(), m_workTime.get());
     connect(settings, &SettingPage::sigChangMode, status, &RealTimeStatusWgt::slotChangMode);
     connect(status, &RealTimeStatusWgt::onBtnSettingShow, this, &TorvexSenzo::onBtnSettingsClicked);
 }

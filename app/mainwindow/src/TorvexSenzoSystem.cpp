@@ -222,7 +222,9 @@ void TorvexSenzo::shutdown()
     m_distanceStats.reset();
     m_postureStats.reset();
     m_fatigueMonitor.reset();
+    m_fatigueStats.reset();
     m_attentionMonitor.reset();
+    m_attentionStats.reset();
     delete m_userSetting;
     m_userSetting = nullptr;
     m_feedback.reset();

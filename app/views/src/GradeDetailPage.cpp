@@ -4,7 +4,7 @@
 
 #include "core/StartupValues.h"
 #include "views/FatigueBar.h"
-#include "views/MonitorStatistics.h"
+#include "engine/MonitorStatistics.h"
 
 namespace {
 const QString kNoGrade = QStringLiteral("- ");

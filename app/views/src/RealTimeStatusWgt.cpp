@@ -118,8 +118,8 @@ void RealTimeStatusWgt::updateFrameResult(const FrameResult& result, bool presen
     ui->labTime->setText(QStringLiteral("%1:%2").arg(now.hour()).arg(now.minute()));
     if (present && gCameraRunning) {
         Q_ASSERT(m_attentionMonitor && m_fatigueMonitor);
-        m_attentionMonitor->addHeadYaw(result.headPose[0]);
-        m_fatigueMonitor->addScore(fatigueScore(result.eyeClosedScore, result.yawnScore, result.headPoseScore));
+        m_attentionMonitor->statistics().addHeadYaw(result.headPose[0]);
+        m_fatigueMonitor->statistics().addScore(fatigueScore(result.eyeClosedScore, result.yawnScore, result.headPoseScore));
         updateDistanceTile(result.distanceCm);
         updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
         if (m_distanceDetailPage && !m_distanceDetailPage->isHidden())
@@ -136,11 +136,6 @@ void RealTimeStatusWgt::updateFrameResult(const FrameResult& result, bool presen
     updateSlogan(present);
     updateDistanceTile(result.distanceCm);
     updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
-}
-
-float RealTimeStatusWgt::fatigueScore(float eyeClosedScore, float yawnScore, float /*headPoseScore*/)
-{
-    return yawnScore > eyeClosedScore ? yawnScore : eyeClosedScore;
 }
 
 void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert)
@@ -316,13 +311,13 @@ void RealTimeStatusWgt::updateSlogan(bool force)
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Close</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> your PC and look outside</font>");
     }
-    if (m_attentionMonitor->currentGrade() == GradeFour) {
+    if (m_attentionMonitor->statistics().currentGrade() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stay focused,</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Look at me now</font>");
     }
-    if (m_fatigueMonitor->currentLevel() == GradeFour) {
+    if (m_fatigueMonitor->statistics().currentLevel() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stand up and move,</font>"
@@ -507,8 +502,8 @@ void RealTimeStatusWgt::sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourS
             totals.excellentCount += slot.excellentCount;
         }
     };
-    addCounts(m_fatigueMonitor->halfHourSlots(), fatigueTotals);
-    addCounts(m_attentionMonitor->halfHourSlots(), attentionTotals);
+    addCounts(m_fatigueMonitor->statistics().halfHourSlots(), fatigueTotals);
+    addCounts(m_attentionMonitor->statistics().halfHourSlots(), attentionTotals);
 }
 
 void RealTimeStatusWgt::hideFatigueRemind()

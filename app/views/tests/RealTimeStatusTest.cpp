@@ -134,14 +134,14 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
         clock.local.setTime(QTime(10, ++minute, 0));
         gCameraRunning = row.cameraRunning;
         const int distanceSamples = main->distance.sampleCount();
-        const int attentionWindow = main->attention.statistics().windowSize();
+        const int attentionWindow = main->attentionStats.windowSize();
         main->page.updateFrameResult(frameWith(row.cm, 0.0f, 60.0f, 10.0f), row.present);
 
         EXPECT_EQ(text("labelDistanceScore"), row.distanceWord);
         EXPECT_EQ(style("labelDistanceScore"), row.alert ? kAlert : kNormal);
         EXPECT_EQ(main->distance.sampleCount(), distanceSamples + (row.cm >= 0 ? 1 : 0));
         EXPECT_EQ(text("labelPostureScore"), "Excellent");  // level head and shoulders, fed on every path
-        EXPECT_EQ(main->attention.statistics().windowSize(), attentionWindow + (row.monitorsFed ? 1 : 0));
+        EXPECT_EQ(main->attentionStats.windowSize(), attentionWindow + (row.monitorsFed ? 1 : 0));
         // The fatigue score is the larger of eyes and yawn: 60, Moderate.
         EXPECT_EQ(text("labelFatigueScore"), row.monitorsFed ? "Moderate" : "-");
         EXPECT_EQ(style("labelFatigueScore"), row.monitorsFed ? kAlert : kNormal);
@@ -151,7 +151,7 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
     }
     gCameraRunning = true;
     main->page.updateFrameResult(frameWith(40.0f, 0.0f, 10.0f, 20.0f), true);
-    EXPECT_EQ(main->fatigue.currentLevel(), 1);  // yawn 20 over eyes 10
+    EXPECT_EQ(main->fatigueStats.currentLevel(), 1);  // yawn 20 over eyes 10
     EXPECT_EQ(text("labelFatigueScore"), "Sober");
 }
 
@@ -192,7 +192,7 @@ TEST_F(StatusPage, WithoutStatisticsAndEveryDetectionOffTheTilesStayEmpty)
         EXPECT_EQ(page.findChild<QLabel*>("labelDistanceScore")->text(), "-");
         EXPECT_EQ(page.findChild<QLabel*>("labelPostureScore")->text(), "-");
     }
-    EXPECT_EQ(main->attention.statistics().windowSize(), 0);
+    EXPECT_EQ(main->attentionStats.windowSize(), 0);
 }
 
 TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame)
@@ -283,7 +283,7 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral)
     poorPosture();
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kPostureHint);
-    main->fatigue.addScore(80.0f);
+    main->fatigueStats.addScore(80.0f);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kSeveral);
     main->posture.addSample(0, 0, false);
@@ -293,13 +293,13 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral)
     }
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kFatigueHint);
-    main->fatigue.addScore(0.0f);
+    main->fatigueStats.addScore(0.0f);
 
-    main->attention.addHeadYaw(60.0f);
+    main->attentionStats.addHeadYaw(60.0f);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kAttentionHint);
     for (int i = 0; i < 10; ++i)
-        main->attention.addHeadYaw(0.0f);
+        main->attentionStats.addHeadYaw(0.0f);
 
     activeSettings.workTimeDuration = 60;
     workMinutes(59);
@@ -387,7 +387,7 @@ TEST_F(StatusPage, FatigueReminderSequence)
         main->events.push_back(popup->isVisible() ? "(pop-up already shown)" : "(pop-up not shown yet)");
     });
 
-    main->fatigue.addScore(70.0f);
+    main->fatigueStats.addScore(70.0f);
     EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(voiceQueue(), (std::deque<int>{5}));
@@ -398,7 +398,7 @@ TEST_F(StatusPage, FatigueReminderSequence)
     // Disarmed: a second request neither acts nor touches the timer.
     popup->hide();
     rearm->stop();
-    main->fatigue.addScore(70.0f);
+    main->fatigueStats.addScore(70.0f);
     EXPECT_TRUE(main->take().empty());
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(voiceQueue().size(), 1u);
@@ -408,7 +408,7 @@ TEST_F(StatusPage, FatigueReminderSequence)
     QMetaObject::invokeMethod(rearm, "timeout");
     EXPECT_TRUE(main->page.fatigueRemindArmed());
     EXPECT_FALSE(rearm->isActive());
-    main->fatigue.addScore(70.0f);
+    main->fatigueStats.addScore(70.0f);
     EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
     EXPECT_EQ(voiceQueue().size(), 2u);
 
@@ -513,8 +513,8 @@ TEST_F(StatusPage, DayLevelTotalsFieldByField)
     fatigue[40] = HalfHourSlot{1800, 10, 20, 30, 40};
     HalfHourSeries attention = emptyHalfHourSeries();
     attention[7] = HalfHourSlot{1800, 5, 0, 6, 7};
-    main->fatigue.setHalfHourSlots(fatigue);
-    main->attention.setHalfHourSlots(attention);
+    main->fatigueStats.setHalfHourSlots(fatigue);
+    main->attentionStats.setHalfHourSlots(attention);
     HalfHourSlot fatigueTotals{77, 0, 0, 0, 0};
     HalfHourSlot attentionTotals{};
     main->page.sumDayLevelCounts(fatigueTotals, attentionTotals);
@@ -542,7 +542,7 @@ TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
     EXPECT_TRUE(popup.isNull());
     EXPECT_TRUE(timer.isNull());
     EXPECT_FALSE(attention.isNull());
-    main->attention.addHeadYaw(0.0f);  // still connected to nothing that is gone
+    main->attentionStats.addHeadYaw(0.0f);  // still connected to nothing that is gone
 }
 
 TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace)

@@ -172,15 +172,17 @@ TEST_P(ViewsReview, StatusPage) { showStatusPages(); }
 
 TEST_P(ViewsReview, DetailPages)
 {
-    AttentionRealTimeMonitor attention(clock);
-    attention.setHalfHourSlots(workingDay(false));
+    AttentionStatistics attentionStats(clock);
+    AttentionRealTimeMonitor attention(attentionStats, clock);
+    attentionStats.setHalfHourSlots(workingDay(false));
     attention.setGradeText(2);
     attention.showPage();
     hoverColumn(&attention, "widgetAttentionBar", 5);
     save(&attention, "AttentionRealTimeMonitor");
 
-    FatigueRealTimeMonitor fatigue(clock);
-    fatigue.setHalfHourSlots(workingDay(true));
+    FatigueStatistics fatigueStats(clock);
+    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
+    fatigueStats.setHalfHourSlots(workingDay(true));
     fatigue.setLevelTexts(3);
     fatigue.showDetail();
     hoverColumn(&fatigue, "widgetFatigueBar", 6);

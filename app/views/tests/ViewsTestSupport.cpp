@@ -41,8 +41,8 @@ void ViewsTest::TearDown()
 }
 
 MainWindowPart::MainWindowPart(FakeClock& clock)
-    : clock(clock), workTime(clock, clock), distance(clock), posture(clock, clock), attention(clock),
-      fatigue(clock), page(nullptr, clock)
+    : clock(clock), workTime(clock, clock), distance(clock), posture(clock, clock), attentionStats(clock),
+      fatigueStats(clock), attention(attentionStats, clock), fatigue(fatigueStats, clock), page(nullptr, clock)
 {
     page.setDistanceGradeStats(&distance);
     page.setPostureGradeStats(&posture);

@@ -40,6 +40,8 @@ struct MainWindowPart {
     WorkTimeManager workTime;
     DistanceGradeStats distance;
     PostureGradeStats posture;
+    AttentionStatistics attentionStats;
+    FatigueStatistics fatigueStats;
     AttentionRealTimeMonitor attention;
     FatigueRealTimeMonitor fatigue;
     RealTimeStatusWgt page;

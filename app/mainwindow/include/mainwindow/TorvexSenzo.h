@@ -20,6 +20,7 @@
 class AdultPostureGuide;
 class AttentionRealTimeMonitor;
 class AttentionSenzo;
+class AttentionStatistics;
 class CameraOpenFailedWgt;
 class ConvertibleModeHandler;
 class DayRecordKeeper;
@@ -28,6 +29,7 @@ class DayStats;
 class DistanceGradeStats;
 class DistanceSenzo;
 class FatigueRealTimeMonitor;
+class FatigueStatistics;
 class FeedBackWgt;
 class FrameRouter;
 class HealthReportSchedule;
@@ -91,6 +93,8 @@ public:
     TimeSenzo* restTrigger() const { return m_time.get(); }
     AttentionRealTimeMonitor* attentionMonitor() const { return m_attentionMonitor.get(); }
     FatigueRealTimeMonitor* fatigueMonitor() const { return m_fatigueMonitor.get(); }
+    AttentionStatistics* attentionStatistics() const { return m_attentionStats.get(); }
+    FatigueStatistics* fatigueStatistics() const { return m_fatigueStats.get(); }
     DayStats* dayStats() const { return m_dayStats.get(); }
     AdultPostureGuide* adultGuide() const { return m_adultGuide.get(); }
     StudentPostureGuideSenzo* studentGuide() const { return m_studentGuide.get(); }
@@ -221,7 +225,9 @@ private:
     std::unique_ptr<AttentionSenzo> m_attention;
     std::unique_ptr<DistanceGradeStats> m_distanceStats;
     std::unique_ptr<PostureGradeStats> m_postureStats;
+    std::unique_ptr<AttentionStatistics> m_attentionStats;
     std::unique_ptr<AttentionRealTimeMonitor> m_attentionMonitor;
+    std::unique_ptr<FatigueStatistics> m_fatigueStats;
     std::unique_ptr<FatigueRealTimeMonitor> m_fatigueMonitor;
     std::unique_ptr<LightSenzo> m_light;
     std::unique_ptr<WorkTimeManager> m_workTime;

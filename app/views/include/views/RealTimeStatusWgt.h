@@ -14,7 +14,7 @@
 
 #include "engine/Clocks.h"
 #include "engine/HalfHourSlot.h"
-#include "views/RealTimeGrade.h"
+#include "engine/RealTimeGrade.h"
 
 class AttentionRealTimeMonitor;
 class DistanceDetailWgt;
@@ -118,7 +118,6 @@ private:
         void (RealTimeStatusWgt::*open)();
     };
 
-    static float fatigueScore(float eyeClosedScore, float yawnScore, float headPoseScore);
     void updateDistanceTile(const float& distanceCm);
     void updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward);
     void resetAllTiles();
