@@ -40,6 +40,7 @@ struct RecordingSinks : ReminderSink, VoiceSink {
         case Reminder::Distance: return "Distance";
         case Reminder::Posture: return "Posture";
         case Reminder::Attention: return "Attention";
+        case Reminder::Fatigue: return "Fatigue";
         case Reminder::Exposure: return "Exposure";
         }
         return "?";

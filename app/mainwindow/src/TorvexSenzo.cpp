@@ -21,6 +21,7 @@
 #include "engine/DayRecordStore.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
+#include "engine/FatigueSenzo.h"
 #include "engine/LightSenzo.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/PostureSenzo.h"
@@ -288,6 +289,10 @@ void TorvexSenzo::createObjects()
             &RealTimeStatusWgt::onBackFromDetailPage);
     connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigFatigueWgtClosed, this,
             &TorvexSenzo::onBtnCloseClicked);
+    m_fatigue = std::make_unique<FatigueSenzo>(*m_sinks, *m_sinks, m_clock);
+    connect(m_fatigueStats.get(), &FatigueStatistics::sigFatigueRemindWgtShow, m_fatigue.get(),
+            &FatigueSenzo::FatigueRemindWgtShow);
+    connect(m_fatigue.get(), &FatigueSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
     m_light = std::make_unique<LightSenzo>(*m_sinks, m_clock);
     connect(m_light.get(), &LightSenzo::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
 
@@ -372,7 +377,6 @@ void TorvexSenzo::setupPages()
     connect(status, &RealTimeStatusWgt::sigEnablePosture, settings, &SettingPage::onSigEnablePosture);
     connect(status, &RealTimeStatusWgt::sigEnableFatigue, settings, &SettingPage::onSigEnableFatigue);
     connect(status, &RealTimeStatusWgt::sigEnableAttention, settings, &SettingPage::onSigEnableAttention);
-    connect(status, &RealTimeStatusWgt::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
 
     status->setDistanceGradeStats(m_distanceStats.get());
     status->setPostureGradeStats(m_postureStats.get());
@@ -567,7 +571,8 @@ void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
         m_attention->hideRemindWgt();
     if (m_power)
         m_power->hideNotices();
-    ui->pageRealTimeStatus->hideFatigueRemind();
+    if (m_fatigue)
+        m_fatigue->hideRemindWgt();
 }
 
 void TorvexSenzo::onPostureCalculateEnableChanged(bool enabled)

@@ -17,6 +17,7 @@
 #include "engine/DayRecordStore.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
+#include "engine/FatigueSenzo.h"
 #include "engine/FrameResult.h"
 #include "engine/LightSenzo.h"
 #include "engine/PostureGradeStats.h"
@@ -203,6 +204,7 @@ void TorvexSenzo::shutdown()
     m_distance.reset();
     m_posture.reset();
     m_attention.reset();
+    m_fatigue.reset();
     m_light.reset();
     m_sinks.reset();
     m_router.reset();

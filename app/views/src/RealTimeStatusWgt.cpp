@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
@@ -13,13 +12,11 @@
 #include "engine/FrameResult.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
-#include "popups/FatigueRemindWgt.h"
 #include "ui_RealTimeStatusWgt.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/PostureDetailWgt.h"
-#include "voice/VoicePlayer.h"
 
 namespace {
 
@@ -71,10 +68,6 @@ RealTimeStatusWgt::RealTimeStatusWgt(QWidget* parent, const LocalTimeSource& loc
     for (const Tile& tile : m_tiles)
         tile.widget->installEventFilter(this);
 
-    m_fatigueRemindWgt = new FatigueRemindWgt;
-    m_fatigueRearmTimer = new QTimer;
-    connect(m_fatigueRearmTimer, &QTimer::timeout, this, &RealTimeStatusWgt::FatigueRemindWgtTimeout);
-
     slotChangMode();
     ui->labTime->hide();
 }
@@ -83,10 +76,6 @@ RealTimeStatusWgt::~RealTimeStatusWgt()
 {
     delete m_distanceDetailPage;
     delete m_postureDetailPage;
-    delete m_fatigueRemindWgt;
-    if (m_fatigueRearmTimer->isActive())
-        m_fatigueRearmTimer->stop();
-    delete m_fatigueRearmTimer;
 }
 
 void RealTimeStatusWgt::setWorkTimeManager(WorkTimeManager* manager)
@@ -109,7 +98,6 @@ void RealTimeStatusWgt::setFatigueMonitor(FatigueRealTimeMonitor* monitor)
 {
     m_fatigueMonitor = monitor;
     connect(monitor, &FatigueRealTimeMonitor::sigScoreNum, this, &RealTimeStatusWgt::slotFatigueScoreNum);
-    connect(monitor, &FatigueRealTimeMonitor::sigFatigueRemindWgtShow, this, &RealTimeStatusWgt::FatigueRemindWgtShow);
 }
 
 void RealTimeStatusWgt::updateFrameResult(const FrameResult& result, bool present)
@@ -504,35 +492,6 @@ void RealTimeStatusWgt::sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourS
     };
     addCounts(m_fatigueMonitor->statistics().halfHourSlots(), fatigueTotals);
     addCounts(m_attentionMonitor->statistics().halfHourSlots(), attentionTotals);
-}
-
-void RealTimeStatusWgt::hideFatigueRemind()
-{
-    if (m_fatigueRemindWgt && m_fatigueRemindWgt->isVisible())
-        m_fatigueRemindWgt->hide();
-}
-
-void RealTimeStatusWgt::FatigueRemindWgtShow()
-{
-    if (!fatiguePopAllowedToday || !m_fatigueRemindArmed)
-        return;
-    if (activeSettings.fatigueVoiceEnabled)
-        VoicePlayer::instance()->enqueue(VoicePlayer::Fatigue);
-    if (activeSettings.fatiguePopEnabled) {
-        if (!m_fatigueRemindWgt)
-            m_fatigueRemindWgt = new FatigueRemindWgt;
-        emit sigHideDlg(false);
-        m_fatigueRemindWgt->showRemind();
-    }
-    m_fatigueRemindArmed = false;
-    m_fatigueRearmTimer->start(kFatigueRearmMs);
-}
-
-void RealTimeStatusWgt::FatigueRemindWgtTimeout()
-{
-    m_fatigueRemindArmed = true;
-    if (m_fatigueRearmTimer->isActive())
-        m_fatigueRearmTimer->stop();
 }
 
 void RealTimeStatusWgt::showTileHover(const Tile& tile, bool hover)

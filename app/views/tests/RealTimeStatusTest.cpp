@@ -1,5 +1,5 @@
-// The real-time status page with the real statistics objects and monitors, the stepped clock,
-// fake voice sounds and the real fatigue pop-up; the test plays the main window's part.
+// The real-time status page with the real statistics objects and monitors and the stepped clock;
+// the test plays the main window's part.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QTranslator>
 
 #include "ViewsTestSupport.h"
@@ -16,11 +15,9 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/TimeBoard.h"
-#include "popups/FatigueRemindWgt.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/PostureDetailWgt.h"
-#include "voice/VoicePlayer.h"
 
 namespace {
 
@@ -78,7 +75,6 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
     }
-    std::deque<int> voiceQueue() const { return VoicePlayer::instance()->queue(); }
 
     FakeClock clock;
     std::unique_ptr<MainWindowPart> main;
@@ -99,9 +95,6 @@ TEST_F(StatusPage, AfterConstruction)
     EXPECT_FALSE(child("labelAdule")->isHidden());
     EXPECT_TRUE(child("labelStudent")->isHidden());
     EXPECT_EQ(main->page.objectName(), "RealTimeStatusWgt");
-    EXPECT_TRUE(main->page.fatigueRemindArmed());
-    ASSERT_NE(main->page.fatigueRemindWgt(), nullptr);
-    EXPECT_EQ(main->page.fatigueRemindWgt()->parent(), nullptr);
 
     clock.local.setTime(QTime(9, 5, 0));
     main->page.updateFrameResult(nobody(), false);
@@ -379,82 +372,6 @@ TEST_F(StatusPage, WorkTimeAndItsGauge)
     EXPECT_EQ(text("labelTotalWorkTime"), number("46px;", 24) + unit("hr ") + number("46px;", 0) + unit("min"));
 }
 
-TEST_F(StatusPage, FatigueReminderSequence)
-{
-    FatigueRemindWgt* popup = main->page.fatigueRemindWgt();
-    QTimer* rearm = main->page.fatigueRearmTimer();
-    QObject::connect(&main->page, &RealTimeStatusWgt::sigHideDlg, [&] {
-        main->events.push_back(popup->isVisible() ? "(pop-up already shown)" : "(pop-up not shown yet)");
-    });
-
-    main->fatigueStats.addScore(70.0f);
-    EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
-    EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(voiceQueue(), (std::deque<int>{5}));
-    EXPECT_FALSE(main->page.fatigueRemindArmed());
-    EXPECT_TRUE(rearm->isActive());
-    EXPECT_EQ(rearm->interval(), 30000);
-
-    // Disarmed: a second request neither acts nor touches the timer.
-    popup->hide();
-    rearm->stop();
-    main->fatigueStats.addScore(70.0f);
-    EXPECT_TRUE(main->take().empty());
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(voiceQueue().size(), 1u);
-    EXPECT_FALSE(rearm->isActive());
-
-    rearm->start();
-    QMetaObject::invokeMethod(rearm, "timeout");
-    EXPECT_TRUE(main->page.fatigueRemindArmed());
-    EXPECT_FALSE(rearm->isActive());
-    main->fatigueStats.addScore(70.0f);
-    EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
-    EXPECT_EQ(voiceQueue().size(), 2u);
-
-    struct Row {
-        const char* what;
-        bool voice, popUp, allowedToday;
-        size_t voices;
-        bool shown, disarmed;
-    };
-    const Row rows[] = {
-        {"voice only", true, false, true, 1, false, true},
-        {"pop-up only", false, true, true, 0, true, true},
-        {"neither: still disarms", false, false, true, 0, false, true},
-        {"silenced today", true, true, false, 0, false, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        QMetaObject::invokeMethod(rearm, "timeout");
-        popup->hide();
-        VoicePlayer::instance()->clearQueue();
-        main->take();
-        activeSettings.fatigueVoiceEnabled = row.voice;
-        activeSettings.fatiguePopEnabled = row.popUp;
-        fatiguePopAllowedToday = row.allowedToday;
-        main->page.FatigueRemindWgtShow();
-        EXPECT_EQ(voiceQueue().size(), row.voices);
-        EXPECT_EQ(popup->isVisible(), row.shown);
-        EXPECT_EQ(main->take().empty(), !row.shown);
-        EXPECT_EQ(main->page.fatigueRemindArmed(), !row.disarmed);
-        EXPECT_EQ(rearm->isActive(), row.disarmed);
-    }
-}
-
-TEST_F(StatusPage, HideFatigueRemindIsAPlainHide)
-{
-    FatigueRemindWgt* popup = main->page.fatigueRemindWgt();
-    main->page.hideFatigueRemind();  // never shown
-    EXPECT_FALSE(popup->isVisible());
-    popup->showRemind();
-    main->page.hideFatigueRemind();
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_TRUE(popup->hideTimer()->isActive());
-    main->page.hideFatigueRemind();
-    EXPECT_FALSE(popup->isVisible());
-}
-
 TEST_F(StatusPage, TileSwitchPagesAndOpenButtons)
 {
     main->page.updateFrameResult(frameWith(40.0f), true);
@@ -533,14 +450,10 @@ TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
     page->ShowPostureDetailWgt();
     QPointer<QWidget> distance = page->distanceDetailPage();
     QPointer<QWidget> posture = page->postureDetailPage();
-    QPointer<QWidget> popup = page->fatigueRemindWgt();
-    QPointer<QTimer> timer = page->fatigueRearmTimer();
     QPointer<QWidget> attention = &main->attention;
     delete page;
     EXPECT_TRUE(distance.isNull());
     EXPECT_TRUE(posture.isNull());
-    EXPECT_TRUE(popup.isNull());
-    EXPECT_TRUE(timer.isNull());
     EXPECT_FALSE(attention.isNull());
     main->attentionStats.addHeadYaw(0.0f);  // still connected to nothing that is gone
 }

@@ -134,7 +134,6 @@ protected:
         main.page.updateWorkTime();
         main.page.updateSlogan(true);
         main.fatigue.hide();
-        main.page.hideFatigueRemind();
         save(&main.page, "RealTimeStatusWgt_adult");
 
         adultMode = false;

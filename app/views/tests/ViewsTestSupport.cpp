@@ -59,7 +59,6 @@ MainWindowPart::MainWindowPart(FakeClock& clock)
         return [this, what](bool value) { events.push_back(what + (value ? " true" : " false")); };
     };
     QObject::connect(&page, &RealTimeStatusWgt::sigShowMainWin, recordBool("showMainWin"));
-    QObject::connect(&page, &RealTimeStatusWgt::sigHideDlg, recordBool("hideDlg"));
     QObject::connect(&page, &RealTimeStatusWgt::sigEnableDistance, recordBool("enableDistance"));
     QObject::connect(&page, &RealTimeStatusWgt::sigEnablePosture, recordBool("enablePosture"));
     QObject::connect(&page, &RealTimeStatusWgt::sigEnableFatigue, recordBool("enableFatigue"));

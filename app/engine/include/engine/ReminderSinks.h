@@ -2,7 +2,7 @@
 // How the watchers reach the reminder windows and the voice player. The program connects these
 // to the pop-up windows and VoicePlayer; tests use recording fakes.
 
-enum class Reminder { Rest, Distance, Posture, Attention, Exposure };
+enum class Reminder { Rest, Distance, Posture, Attention, Fatigue, Exposure };
 
 // Numbers of the voice prompts.
 enum class VoicePrompt { Rest = 1, Distance = 2, Posture = 3, Attention = 4, Fatigue = 5 };

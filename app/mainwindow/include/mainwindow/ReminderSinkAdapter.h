@@ -11,6 +11,7 @@
 class AttentionRemindWgt;
 class DistanceRemindWgt;
 class ExposeInfoWgt;
+class FatigueRemindWgt;
 class PostureRemindWgt;
 class QWidget;
 class RemindPopupBase;
@@ -41,5 +42,6 @@ private:
     std::unique_ptr<DistanceRemindWgt> m_distance;
     std::unique_ptr<PostureRemindWgt> m_posture;
     std::unique_ptr<AttentionRemindWgt> m_attention;
+    std::unique_ptr<FatigueRemindWgt> m_fatigue;
     std::unique_ptr<ExposeInfoWgt> m_expose;
 };

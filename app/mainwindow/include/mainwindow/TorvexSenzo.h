@@ -29,6 +29,7 @@ class DayStats;
 class DistanceGradeStats;
 class DistanceSenzo;
 class FatigueRealTimeMonitor;
+class FatigueSenzo;
 class FatigueStatistics;
 class FeedBackWgt;
 class FrameRouter;
@@ -89,6 +90,7 @@ public:
     DistanceSenzo* distanceWatcher() const { return m_distance.get(); }
     PostureSenzo* postureWatcher() const { return m_posture.get(); }
     AttentionSenzo* attentionWatcher() const { return m_attention.get(); }
+    FatigueSenzo* fatigueWatcher() const { return m_fatigue.get(); }
     LightSenzo* lightWatcher() const { return m_light.get(); }
     TimeSenzo* restTrigger() const { return m_time.get(); }
     AttentionRealTimeMonitor* attentionMonitor() const { return m_attentionMonitor.get(); }
@@ -229,6 +231,7 @@ private:
     std::unique_ptr<AttentionRealTimeMonitor> m_attentionMonitor;
     std::unique_ptr<FatigueStatistics> m_fatigueStats;
     std::unique_ptr<FatigueRealTimeMonitor> m_fatigueMonitor;
+    std::unique_ptr<FatigueSenzo> m_fatigue;
     std::unique_ptr<LightSenzo> m_light;
     std::unique_ptr<WorkTimeManager> m_workTime;
     std::unique_ptr<ModelInitializeThread> m_modelInit;

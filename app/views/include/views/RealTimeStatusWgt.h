@@ -2,8 +2,7 @@
 // The main window's home page. It receives every frame result while no guide runs, feeds the
 // attention and fatigue statistics and the distance and posture statistics, and shows their grades
 // on four tiles, a banner sentence about the user's state and today's work time with a gauge. It
-// opens the four detail pages in the main window's place and raises the fatigue reminder (voice
-// prompt 5 and the fatigue pop-up), re-armed 30 seconds later.
+// opens the four detail pages in the main window's place.
 //
 // The main window sets the five references (work time, distance and posture statistics, the two
 // monitors) before it hands the page any frame result or refresh.
@@ -20,13 +19,11 @@ class AttentionRealTimeMonitor;
 class DistanceDetailWgt;
 class DistanceGradeStats;
 class FatigueRealTimeMonitor;
-class FatigueRemindWgt;
 class PostureDetailWgt;
 class PostureGradeStats;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTimer;
 class WorkTimeManager;
 struct FrameResult;
 
@@ -38,8 +35,6 @@ class RealTimeStatusWgt : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFatigueRearmMs = 30000;
-
     explicit RealTimeStatusWgt(QWidget* parent = nullptr, const LocalTimeSource& local = systemLocalTime());
     ~RealTimeStatusWgt() override;
 
@@ -47,7 +42,7 @@ public:
     void setWorkTimeManager(WorkTimeManager* manager);
     void setDistanceGradeStats(DistanceGradeStats* statistics);
     void setPostureGradeStats(PostureGradeStats* statistics);
-    // Also connect the monitors' grade signals (and the fatigue reminder request) to the page.
+    // Also connect the monitors' grade signals to the page.
     void setAttentionMonitor(AttentionRealTimeMonitor* monitor);
     void setFatigueMonitor(FatigueRealTimeMonitor* monitor);
 
@@ -60,14 +55,9 @@ public:
     // Adds the day's level counts of the fatigue and the attention slots to the totals, count by
     // count (seconds untouched).
     void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals);
-    // A plain hide of the fatigue pop-up when it is visible.
-    void hideFatigueRemind();
 
     DistanceDetailWgt* distanceDetailPage() const { return m_distanceDetailPage; }
     PostureDetailWgt* postureDetailPage() const { return m_postureDetailPage; }
-    FatigueRemindWgt* fatigueRemindWgt() const { return m_fatigueRemindWgt; }
-    QTimer* fatigueRearmTimer() const { return m_fatigueRearmTimer; }
-    bool fatigueRemindArmed() const { return m_fatigueRemindArmed; }
     int lastFatigueGrade() const { return m_lastFatigueGrade; }
     int lastAttentionGrade() const { return m_lastAttentionGrade; }
 
@@ -94,8 +84,6 @@ public slots:
 
     void slotFatigueScoreNum(RealTimeGrade grade);
     void slotAttentionScoreNum(RealTimeGrade grade);
-    void FatigueRemindWgtShow();
-    void FatigueRemindWgtTimeout();
 
 signals:
     void sigShowMainWin(bool show);
@@ -104,7 +92,6 @@ signals:
     void sigEnablePosture(bool enable);
     void sigEnableFatigue(bool enable);
     void sigEnableAttention(bool enable);
-    void sigHideDlg(bool pictureNoticeOnly);
     // Never emitted here; the main window connects it to its settings button.
     void onBtnSettingShow();
 
@@ -144,9 +131,6 @@ private:
     FatigueRealTimeMonitor* m_fatigueMonitor = nullptr;
     DistanceDetailWgt* m_distanceDetailPage = nullptr;
     PostureDetailWgt* m_postureDetailPage = nullptr;
-    FatigueRemindWgt* m_fatigueRemindWgt = nullptr;
-    QTimer* m_fatigueRearmTimer = nullptr;
-    bool m_fatigueRemindArmed = true;
     int m_lastFatigueGrade = 0;
     int m_lastAttentionGrade = 0;
     QVector<Tile> m_tiles;
