@@ -10,7 +10,7 @@
 #include "engine/WorkTimeManager.h"
 #include "ui_DayReport.h"
 #include "engine/MonitorStatistics.h"
-#include "views/PostureIssue.h"
+#include "engine/PostureIssue.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTextOption>
 
 #include "views/ChartFont.h"
-#include "views/SharePercents.h"
+#include "engine/SharePercents.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
-#include "views/SharePercents.h"
+#include "engine/SharePercents.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "core/PopupHelpers.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
-#include "views/SharePercents.h"
+#include "engine/SharePercents.h"
 
 namespace {
 constexpr int kStartAngle = 90;
