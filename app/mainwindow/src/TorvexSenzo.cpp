@@ -22,6 +22,7 @@
 #include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/FatigueSenzo.h"
+#include "engine/FrameStatistics.h"
 #include "engine/LightSenzo.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/PostureSenzo.h"
@@ -34,7 +35,7 @@
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/DayRecordKeeper.h"
 #include "mainwindow/DayStats.h"
-#include "mainwindow/FrameRouter.h"
+#include "engine/FrameRouter.h"
 #include "mainwindow/HealthReportSchedule.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
@@ -93,7 +94,7 @@ public:
     }
     void updateStatusPage(const FrameResult& result, bool present) override
     {
-        w.ui->pageRealTimeStatus->updateFrameResult(result, present);
+        w.m_frameStats->updateFrameResult(result, present, *w.ui->pageRealTimeStatus);
     }
     void setWorkPresence(bool present) override { w.m_workTime->setPresence(present); }
     void resetReminders() override { w.resetReminders(); }
@@ -289,6 +290,8 @@ void TorvexSenzo::createObjects()
             &RealTimeStatusWgt::onBackFromDetailPage);
     connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigFatigueWgtClosed, this,
             &TorvexSenzo::onBtnCloseClicked);
+    m_frameStats = std::make_unique<FrameStatistics>(m_distanceStats.get(), m_postureStats.get(), *m_attentionStats,
+                                                     *m_fatigueStats);
     m_fatigue = std::make_unique<FatigueSenzo>(*m_sinks, *m_sinks, m_clock);
     connect(m_fatigueStats.get(), &FatigueStatistics::sigFatigueRemindWgtShow, m_fatigue.get(),
             &FatigueSenzo::FatigueRemindWgtShow);

@@ -18,6 +18,7 @@
 #include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/FatigueSenzo.h"
+#include "engine/FrameStatistics.h"
 #include "engine/FrameResult.h"
 #include "engine/LightSenzo.h"
 #include "engine/PostureGradeStats.h"
@@ -30,7 +31,7 @@
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/DayRecordKeeper.h"
 #include "mainwindow/DayStats.h"
-#include "mainwindow/FrameRouter.h"
+#include "engine/FrameRouter.h"
 #include "mainwindow/HealthReportSchedule.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
@@ -208,6 +209,7 @@ void TorvexSenzo::shutdown()
     m_light.reset();
     m_sinks.reset();
     m_router.reset();
+    m_frameStats.reset();
     m_companion.reset();
     m_mover.reset();
     if (m_modelInit) {

@@ -17,7 +17,7 @@
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
-#include "mainwindow/FrameRouter.h"
+#include "engine/FrameRouter.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"

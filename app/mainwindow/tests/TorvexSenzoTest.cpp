@@ -21,7 +21,7 @@
 #include "engine/TimeSenzo.h"
 #include "engine/FrameResult.h"
 #include "engine/WorkTimeManager.h"
-#include "mainwindow/FrameRouter.h"
+#include "engine/FrameRouter.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/HealthReportSchedule.h"
 #include "mainwindow/ReminderSinkAdapter.h"

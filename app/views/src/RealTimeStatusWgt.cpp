@@ -9,7 +9,6 @@
 #include "core/StartupValues.h"
 #include "core/TimeBoard.h"
 #include "engine/DistanceGradeStats.h"
-#include "engine/FrameResult.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
 #include "ui_RealTimeStatusWgt.h"
@@ -100,30 +99,38 @@ void RealTimeStatusWgt::setFatigueMonitor(FatigueRealTimeMonitor* monitor)
     connect(monitor, &FatigueRealTimeMonitor::sigScoreNum, this, &RealTimeStatusWgt::slotFatigueScoreNum);
 }
 
-void RealTimeStatusWgt::updateFrameResult(const FrameResult& result, bool present)
+void RealTimeStatusWgt::showClock()
 {
     const QTime now = m_local.now().time();
     ui->labTime->setText(QStringLiteral("%1:%2").arg(now.hour()).arg(now.minute()));
-    if (present && gCameraRunning) {
-        Q_ASSERT(m_attentionMonitor && m_fatigueMonitor);
-        m_attentionMonitor->statistics().addHeadYaw(result.headPose[0]);
-        m_fatigueMonitor->statistics().addScore(fatigueScore(result.eyeClosedScore, result.yawnScore, result.headPoseScore));
-        updateDistanceTile(result.distanceCm);
-        updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
-        if (m_distanceDetailPage && !m_distanceDetailPage->isHidden())
-            m_distanceDetailPage->showPage();
-        if (m_postureDetailPage && !m_postureDetailPage->isHidden())
-            m_postureDetailPage->showPage();
-        updateSlogan(present);
-        return;
-    }
+}
+
+void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade)
+{
+    showClock();
+    updateDistanceTile(distanceGrade);
+    updatePostureTile(postureGrade);
+    if (m_distanceDetailPage && !m_distanceDetailPage->isHidden())
+        m_distanceDetailPage->showPage();
+    if (m_postureDetailPage && !m_postureDetailPage->isHidden())
+        m_postureDetailPage->showPage();
+    updateSlogan(true);
+}
+
+void RealTimeStatusWgt::clearForFrame(bool present)
+{
+    showClock();
     resetDistanceTile();
     resetPostureTile();
     resetFatigueTile();
     resetAttentionTile();
     updateSlogan(present);
-    updateDistanceTile(result.distanceCm);
-    updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
+}
+
+void RealTimeStatusWgt::showDistanceAndPosture(int distanceGrade, int postureGrade)
+{
+    updateDistanceTile(distanceGrade);
+    updatePostureTile(postureGrade);
 }
 
 void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert)
@@ -151,18 +158,14 @@ void RealTimeStatusWgt::setThreeGradeLabel(QLabel* score, QLabel* icon, int grad
     }
 }
 
-void RealTimeStatusWgt::updateDistanceTile(const float& distanceCm)
+void RealTimeStatusWgt::updateDistanceTile(int grade)
 {
-    setThreeGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood,
-                       m_distanceGradeStats ? m_distanceGradeStats->addSample(distanceCm) : 0);
+    setThreeGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood, grade);
 }
 
-void RealTimeStatusWgt::updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward)
+void RealTimeStatusWgt::updatePostureTile(int grade)
 {
-    setThreeGradeLabel(ui->labelPostureScore, ui->labelPostureGood,
-                       m_postureGradeStats
-                           ? m_postureGradeStats->addSample(headTiltClass, shoulderTiltClass, leaningForward)
-                           : 0);
+    setThreeGradeLabel(ui->labelPostureScore, ui->labelPostureGood, grade);
 }
 
 void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade)

@@ -97,7 +97,7 @@ TEST_F(StatusPage, AfterConstruction)
     EXPECT_EQ(main->page.objectName(), "RealTimeStatusWgt");
 
     clock.local.setTime(QTime(9, 5, 0));
-    main->page.updateFrameResult(nobody(), false);
+    main->updateFrameResult(nobody(), false);
     EXPECT_EQ(text("labTime"), "9:5");
     EXPECT_TRUE(child("labTime")->isHidden());
 }
@@ -128,7 +128,7 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
         gCameraRunning = row.cameraRunning;
         const int distanceSamples = main->distance.sampleCount();
         const int attentionWindow = main->attentionStats.windowSize();
-        main->page.updateFrameResult(frameWith(row.cm, 0.0f, 60.0f, 10.0f), row.present);
+        main->updateFrameResult(frameWith(row.cm, 0.0f, 60.0f, 10.0f), row.present);
 
         EXPECT_EQ(text("labelDistanceScore"), row.distanceWord);
         EXPECT_EQ(style("labelDistanceScore"), row.alert ? kAlert : kNormal);
@@ -143,7 +143,7 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
         EXPECT_TRUE(child("labelDistanceGood")->isHidden());
     }
     gCameraRunning = true;
-    main->page.updateFrameResult(frameWith(40.0f, 0.0f, 10.0f, 20.0f), true);
+    main->updateFrameResult(frameWith(40.0f, 0.0f, 10.0f, 20.0f), true);
     EXPECT_EQ(main->fatigueStats.currentLevel(), 1);  // yawn 20 over eyes 10
     EXPECT_EQ(text("labelFatigueScore"), "Sober");
 }
@@ -180,8 +180,9 @@ TEST_F(StatusPage, WithoutStatisticsAndEveryDetectionOffTheTilesStayEmpty)
     RealTimeStatusWgt page(nullptr, clock);
     page.setAttentionMonitor(&main->attention);
     page.setFatigueMonitor(&main->fatigue);
+    FrameStatistics frames(nullptr, nullptr, main->attentionStats, main->fatigueStats);
     for (bool present : {true, false}) {
-        page.updateFrameResult(frameWith(30.0f, 50.0f, 90.0f), present);
+        frames.updateFrameResult(frameWith(30.0f, 50.0f, 90.0f), present, page);
         EXPECT_EQ(page.findChild<QLabel*>("labelDistanceScore")->text(), "-");
         EXPECT_EQ(page.findChild<QLabel*>("labelPostureScore")->text(), "-");
     }
@@ -198,21 +199,21 @@ TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame)
     const auto word = [](QWidget* page) { return page->findChild<QLabel*>("labelScore")->text(); };
     const auto advice = [](QWidget* page) { return page->findChild<QLabel*>("labelInfo")->text(); };
 
-    main->page.updateFrameResult(frameWith(30.0f), true);
+    main->updateFrameResult(frameWith(30.0f), true);
     EXPECT_EQ(word(distance), "Poor");
     EXPECT_EQ(word(posture), "Excellent");
-    main->page.updateFrameResult(nobody(), false);
+    main->updateFrameResult(nobody(), false);
     EXPECT_EQ(word(distance), "- ");
     EXPECT_EQ(advice(distance), "  ");
     EXPECT_EQ(word(posture), "- ");
     EXPECT_EQ(advice(posture), " ");
     EXPECT_TRUE(distance->isVisible());
-    main->page.updateFrameResult(frameWith(50.0f), true);
+    main->updateFrameResult(frameWith(50.0f), true);
     EXPECT_EQ(word(distance), "Excellent");
 
     // A hidden page is not brought back by frames.
     distance->findChild<QPushButton*>("btnBack")->click();
-    main->page.updateFrameResult(frameWith(50.0f), true);
+    main->updateFrameResult(frameWith(50.0f), true);
     EXPECT_TRUE(distance->isHidden());
 }
 
@@ -238,14 +239,14 @@ TEST_F(StatusPage, BannerDecision)
         setDetection(row.detection);
         activeSettings.restCalculateEnabled = row.rest;
         gCameraRunning = row.cameraRunning;
-        main->page.updateFrameResult(frameWith(50.0f), row.present);
+        main->updateFrameResult(frameWith(50.0f), row.present);
         EXPECT_EQ(banner(), row.banner);
     }
     // The refresh and CloseCamera() force the hint selection.
     setDetection(true);
     activeSettings.restCalculateEnabled = false;
     gCameraRunning = true;
-    main->page.updateFrameResult(nobody(), false);
+    main->updateFrameResult(nobody(), false);
     EXPECT_EQ(banner(), kCare);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kWell);
@@ -374,7 +375,7 @@ TEST_F(StatusPage, WorkTimeAndItsGauge)
 
 TEST_F(StatusPage, TileSwitchPagesAndOpenButtons)
 {
-    main->page.updateFrameResult(frameWith(40.0f), true);
+    main->updateFrameResult(frameWith(40.0f), true);
     ASSERT_EQ(text("labelDistanceScore"), "Good");
     const std::vector<std::tuple<void (RealTimeStatusWgt::*)(bool), const char*, const char*>> tiles{
         {&RealTimeStatusWgt::UpdateDistanceEnableShow, "stackedWgtDistance", "labelDistanceGood"},
@@ -505,7 +506,7 @@ TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace)
 
 TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged)
 {
-    main->page.updateFrameResult(frameWith(40.0f, 50.0f, 80.0f), true);
+    main->updateFrameResult(frameWith(40.0f, 50.0f, 80.0f), true);
     activeSettings.attentionCalculateEnabled = true;
     main->attention.setGradeText(1);  // stale text; opening shows the page's own last grade
     main->page.ShowAttentionDetailWgt();

@@ -130,7 +130,7 @@ protected:
             main.page.UpdateAttentionEnableShow(on);
         };
         switches(true);
-        main.page.updateFrameResult(frameWith(32.0f, 5.0f, 82.0f), true);  // too close and exhausted
+        main.updateFrameResult(frameWith(32.0f, 5.0f, 82.0f), true);  // too close and exhausted
         main.page.updateWorkTime();
         main.page.updateSlogan(true);
         main.fatigue.hide();
@@ -139,14 +139,14 @@ protected:
         adultMode = false;
         studentModelNum = 3;
         main.page.slotChangMode();
-        main.page.updateFrameResult(frameWith(50.0f, 0.0f, 10.0f), true);
+        main.updateFrameResult(frameWith(50.0f, 0.0f, 10.0f), true);
         save(&main.page, "RealTimeStatusWgt_child");
 
         adultMode = true;
         main.page.slotChangMode();
         setAllFeatures(false);
         switches(false);
-        main.page.updateFrameResult(nobody(), false);
+        main.updateFrameResult(nobody(), false);
         main.page.updateWorkTime();
         save(&main.page, "RealTimeStatusWgt_off");
         setAllFeatures(true);

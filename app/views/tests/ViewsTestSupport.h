@@ -13,6 +13,7 @@
 #include "EngineFakes.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/FrameResult.h"
+#include "engine/FrameStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
 #include "platform/Displays.h"
@@ -35,6 +36,8 @@ struct MainWindowPart {
 
     // What the main window was asked, in order.
     Events take() { return std::exchange(events, {}); }
+    // One frame result through the engine's statistics onto the page, as the main window routes it.
+    void updateFrameResult(const FrameResult& result, bool present) { frames.updateFrameResult(result, present, page); }
 
     FakeClock& clock;
     WorkTimeManager workTime;
@@ -45,6 +48,7 @@ struct MainWindowPart {
     AttentionRealTimeMonitor attention;
     FatigueRealTimeMonitor fatigue;
     RealTimeStatusWgt page;
+    FrameStatistics frames{&distance, &posture, attentionStats, fatigueStats};
     Events events;
 };
 

@@ -33,6 +33,7 @@ class FatigueSenzo;
 class FatigueStatistics;
 class FeedBackWgt;
 class FrameRouter;
+class FrameStatistics;
 class HealthReportSchedule;
 class LightSenzo;
 class MainWindowMessages;
@@ -232,6 +233,7 @@ private:
     std::unique_ptr<FatigueStatistics> m_fatigueStats;
     std::unique_ptr<FatigueRealTimeMonitor> m_fatigueMonitor;
     std::unique_ptr<FatigueSenzo> m_fatigue;
+    std::unique_ptr<FrameStatistics> m_frameStats;
     std::unique_ptr<LightSenzo> m_light;
     std::unique_ptr<WorkTimeManager> m_workTime;
     std::unique_ptr<ModelInitializeThread> m_modelInit;

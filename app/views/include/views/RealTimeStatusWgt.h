@@ -1,17 +1,18 @@
 #pragma once
-// The main window's home page. It receives every frame result while no guide runs, feeds the
-// attention and fatigue statistics and the distance and posture statistics, and shows their grades
-// on four tiles, a banner sentence about the user's state and today's work time with a gauge. It
-// opens the four detail pages in the main window's place.
+// The main window's home page. For every frame result while no guide runs it shows what the
+// engine's statistics made of it (engine/FrameStatistics.h): the grades on four tiles and a banner
+// sentence about the user's state; it also shows today's work time with a gauge and opens the four
+// detail pages in the main window's place.
 //
 // The main window sets the five references (work time, distance and posture statistics, the two
-// monitors) before it hands the page any frame result or refresh.
+// monitors) before the page shows any frame result or refresh.
 
 #include <QVector>
 #include <QWidget>
 #include <memory>
 
 #include "engine/Clocks.h"
+#include "engine/FrameStatistics.h"
 #include "engine/HalfHourSlot.h"
 #include "engine/RealTimeGrade.h"
 
@@ -25,13 +26,12 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class WorkTimeManager;
-struct FrameResult;
 
 namespace Ui {
 class RealTimeStatusWgt;
 }
 
-class RealTimeStatusWgt : public QWidget {
+class RealTimeStatusWgt : public QWidget, public FrameStatusView {
     Q_OBJECT
 
 public:
@@ -46,8 +46,10 @@ public:
     void setAttentionMonitor(AttentionRealTimeMonitor* monitor);
     void setFatigueMonitor(FatigueRealTimeMonitor* monitor);
 
-    // One frame result and whether a person is present.
-    void updateFrameResult(const FrameResult& result, bool present);
+    // FrameStatusView: one frame result as the statistics took it.
+    void showCountedFrame(int distanceGrade, int postureGrade) override;
+    void clearForFrame(bool present) override;
+    void showDistanceAndPosture(int distanceGrade, int postureGrade) override;
     // Today's work time and its gauge.
     void updateWorkTime();
     // The banner sentence; force is false only for a per-frame call without a person.
@@ -105,8 +107,10 @@ private:
         void (RealTimeStatusWgt::*open)();
     };
 
-    void updateDistanceTile(const float& distanceCm);
-    void updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward);
+    // The hidden clock label: hour and minute without leading zeros.
+    void showClock();
+    void updateDistanceTile(int grade);
+    void updatePostureTile(int grade);
     void resetAllTiles();
     void resetDistanceTile();
     void resetPostureTile();

@@ -1,10 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include "MainWindowTestSupport.h"
+#include "EngineFakes.h"
 #include "core/FeatureSettings.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
-#include "mainwindow/FrameRouter.h"
+#include "engine/FrameRouter.h"
 
 namespace {
 
@@ -58,13 +60,17 @@ FrameResult nobody(int status = 0)
     return r;
 }
 
-class Routing : public MainWindowTest {
+class Routing : public ::testing::Test {
 protected:
-    void TearDown() override
+    void SetUp() override
     {
+        resetWatcherSettings();
         gFastMode = false;
-        MainWindowTest::TearDown();
+        FrameResult waiting;
+        while (tryPopFrameResult(waiting)) {
+        }
     }
+    void TearDown() override { gFastMode = false; }
     RecordingTargets targets;
     FrameRouter router{targets};
 };
