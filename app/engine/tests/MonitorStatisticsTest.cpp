@@ -148,6 +148,26 @@ TEST(MonitorStatistics, DayGradesFallBackOnTheMinuteNotFoldedYet)
     EXPECT_EQ(worst, 12);
 }
 
+TEST(MonitorStatistics, DayLevelTotalsFieldByField)
+{
+    FakeClock clock;
+    FatigueStatistics fatigueStats(clock);
+    AttentionStatistics attentionStats(clock);
+    HalfHourSeries fatigue = emptyHalfHourSeries();
+    fatigue[3] = HalfHourSlot{1800, 1, 2, 3, 4};
+    fatigue[40] = HalfHourSlot{1800, 10, 20, 30, 40};
+    HalfHourSeries attention = emptyHalfHourSeries();
+    attention[7] = HalfHourSlot{1800, 5, 0, 6, 7};
+    fatigueStats.setHalfHourSlots(fatigue);
+    attentionStats.setHalfHourSlots(attention);
+    HalfHourSlot fatigueTotals{77, 0, 0, 0, 0};
+    HalfHourSlot attentionTotals{};
+    addDayLevelCounts(fatigueStats.halfHourSlots(), fatigueTotals);
+    addDayLevelCounts(attentionStats.halfHourSlots(), attentionTotals);
+    EXPECT_EQ(fatigueTotals, (HalfHourSlot{77, 11, 22, 33, 44}));
+    EXPECT_EQ(attentionTotals, (HalfHourSlot{0, 5, 0, 6, 7}));
+}
+
 TEST(MonitorStatistics, CurrentHalfHour)
 {
     FakeClock clock;

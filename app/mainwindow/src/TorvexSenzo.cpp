@@ -33,8 +33,8 @@
 #include "guides/StudentPostureGuideSenzo.h"
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
-#include "mainwindow/DayRecordKeeper.h"
-#include "mainwindow/DayStats.h"
+#include "engine/DayRecordKeeper.h"
+#include "engine/DayStats.h"
 #include "engine/FrameRouter.h"
 #include "mainwindow/HealthReportSchedule.h"
 #include "mainwindow/MainWindowMessages.h"
@@ -105,16 +105,6 @@ public:
     void playNextVoice() override { VoicePlayer::instance()->playNext(); }
 
     // DayRecordPages
-    HalfHourSeriesOwner& fatigueSeries() override { return *w.m_fatigueStats; }
-    HalfHourSeriesOwner& attentionSeries() override { return *w.m_attentionStats; }
-    void sumDayLevelCounts(HalfHourSlot& fatigue, HalfHourSlot& attention) override
-    {
-        w.ui->pageRealTimeStatus->sumDayLevelCounts(fatigue, attention);
-    }
-    int fatigueDayGrade(int* worstSlot) override { return w.m_fatigueStats->dayGrade(worstSlot); }
-    int attentionDayGrade() override { return w.m_attentionStats->dayGrade(); }
-    void resetFatigueSlots() override { w.m_fatigueStats->resetHalfHourSlots(); }
-    void resetAttentionDay() override { w.m_attentionStats->resetDay(); }
     void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) override
     {
         w.ui->pageDataStatistics->setWeekRecords(lastWeek, previousWeek);
@@ -324,7 +314,7 @@ void TorvexSenzo::createObjects()
     m_dayStats = std::make_unique<DayStats>();
     m_dayRecords = std::make_unique<DayRecordKeeper>(
         DayRecordKeeper::Sources{*m_workTime, *m_distance, *m_posture, *m_distanceStats, *m_postureStats,
-                                 *m_dayStats, *m_recordStore, *m_links},
+                                 *m_fatigueStats, *m_attentionStats, *m_dayStats, *m_recordStore, *m_links},
         QString::fromStdString(gDataDir), m_local);
     m_router = std::make_unique<FrameRouter>(*m_links);
     m_reports = std::make_unique<HealthReportSchedule>(*m_links, m_local);

@@ -483,20 +483,6 @@ void RealTimeStatusWgt::onBtnOpenFatigue() { emit sigEnableFatigue(true); }
 
 void RealTimeStatusWgt::onBtnOpenAttention() { emit sigEnableAttention(true); }
 
-void RealTimeStatusWgt::sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals)
-{
-    const auto addCounts = [](const HalfHourSeries& series, HalfHourSlot& totals) {
-        for (const HalfHourSlot& slot : series) {
-            totals.slackCount += slot.slackCount;
-            totals.slightCount += slot.slightCount;
-            totals.goodCount += slot.goodCount;
-            totals.excellentCount += slot.excellentCount;
-        }
-    };
-    addCounts(m_fatigueMonitor->statistics().halfHourSlots(), fatigueTotals);
-    addCounts(m_attentionMonitor->statistics().halfHourSlots(), attentionTotals);
-}
-
 void RealTimeStatusWgt::showTileHover(const Tile& tile, bool hover)
 {
     tile.widget->setStyleSheet(tileRule(tile.widget, hover));

@@ -424,22 +424,6 @@ TEST_F(StatusPage, ModePictures)
     }
 }
 
-TEST_F(StatusPage, DayLevelTotalsFieldByField)
-{
-    HalfHourSeries fatigue = emptyHalfHourSeries();
-    fatigue[3] = HalfHourSlot{1800, 1, 2, 3, 4};
-    fatigue[40] = HalfHourSlot{1800, 10, 20, 30, 40};
-    HalfHourSeries attention = emptyHalfHourSeries();
-    attention[7] = HalfHourSlot{1800, 5, 0, 6, 7};
-    main->fatigueStats.setHalfHourSlots(fatigue);
-    main->attentionStats.setHalfHourSlots(attention);
-    HalfHourSlot fatigueTotals{77, 0, 0, 0, 0};
-    HalfHourSlot attentionTotals{};
-    main->page.sumDayLevelCounts(fatigueTotals, attentionTotals);
-    EXPECT_EQ(fatigueTotals, (HalfHourSlot{77, 11, 22, 33, 44}));
-    EXPECT_EQ(attentionTotals, (HalfHourSlot{0, 5, 0, 6, 7}));
-}
-
 TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
 {
     auto* page = new RealTimeStatusWgt(nullptr, clock);

@@ -13,7 +13,6 @@
 
 #include "engine/Clocks.h"
 #include "engine/FrameStatistics.h"
-#include "engine/HalfHourSlot.h"
 #include "engine/RealTimeGrade.h"
 
 class AttentionRealTimeMonitor;
@@ -54,9 +53,6 @@ public:
     void updateWorkTime();
     // The banner sentence; force is false only for a per-frame call without a person.
     void updateSlogan(bool force);
-    // Adds the day's level counts of the fatigue and the attention slots to the totals, count by
-    // count (seconds untouched).
-    void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals);
 
     DistanceDetailWgt* distanceDetailPage() const { return m_distanceDetailPage; }
     PostureDetailWgt* postureDetailPage() const { return m_postureDetailPage; }
