@@ -33,10 +33,11 @@
 #include "guides/StudentPostureGuideSenzo.h"
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
+#include "mainwindow/HealthReport.h"
 #include "engine/DayRecordKeeper.h"
 #include "engine/DayStats.h"
 #include "engine/FrameRouter.h"
-#include "mainwindow/HealthReportSchedule.h"
+#include "engine/HealthReportSchedule.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/RegMonitorClass.h"
@@ -115,6 +116,13 @@ public:
     }
 
     // HealthReportHost
+    std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule& schedule) override
+    {
+        auto notice = std::make_unique<HealthReport>(nullptr, w.m_local);
+        QObject::connect(notice.get(), &HealthReport::sigPassClicked, &schedule,
+                         &HealthReportSchedule::onPassHealthReport);
+        return notice;
+    }
     void refreshStatusPage() override
     {
         if (w.ui->btnRealTimeStatus->isChecked()) {

@@ -32,7 +32,7 @@
 #include "engine/DayRecordKeeper.h"
 #include "engine/DayStats.h"
 #include "engine/FrameRouter.h"
-#include "mainwindow/HealthReportSchedule.h"
+#include "engine/HealthReportSchedule.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/RegMonitorClass.h"

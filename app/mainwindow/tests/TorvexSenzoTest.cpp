@@ -23,7 +23,7 @@
 #include "engine/WorkTimeManager.h"
 #include "engine/FrameRouter.h"
 #include "mainwindow/HealthReport.h"
-#include "mainwindow/HealthReportSchedule.h"
+#include "engine/HealthReportSchedule.h"
 #include "mainwindow/ReminderSinkAdapter.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
@@ -425,10 +425,11 @@ TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp)
 {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(19, 0));
     auto w = makeWindow();
-    ASSERT_NE(w->healthReports()->notice(), nullptr);
+    auto* notice = dynamic_cast<HealthReport*>(w->healthReports()->notice());
+    ASSERT_NE(notice, nullptr);
     w->workTimeManager()->addRestoredTime(31, 0, 0);
     w->onWorkTimerOut();
-    EXPECT_TRUE(w->healthReports()->notice()->isVisible());
+    EXPECT_TRUE(notice->isVisible());
     EXPECT_FALSE(reportPopAllowedToday);
 }
 
