@@ -61,6 +61,7 @@ struct RecordingSinks : ReminderSink, VoiceSink {
     {
         events.push_back("voice " + std::to_string(static_cast<int>(prompt)));
     }
+    void playNext() override { events.push_back("voice tick"); }
 
     // Records the watcher's hide-dialog signal in the same list.
     template <typename Watcher, typename Signal>

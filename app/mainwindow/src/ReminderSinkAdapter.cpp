@@ -102,3 +102,5 @@ void ReminderSinkAdapter::enqueue(VoicePrompt prompt)
 {
     VoicePlayer::instance()->enqueue(static_cast<int>(prompt));
 }
+
+void ReminderSinkAdapter::playNext() { VoicePlayer::instance()->playNext(); }

@@ -18,6 +18,7 @@
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "engine/FrameRouter.h"
+#include "engine/SensingCore.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"
@@ -213,9 +214,9 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(gMainWindowAllowed);
     EXPECT_TRUE(gFastMode);
-    EXPECT_FALSE(w->frameRouter()->studentGuideActive());
+    EXPECT_FALSE(w->sensing()->router().studentGuideActive());
     feed(personAt(55));
-    EXPECT_FALSE(w->frameRouter()->lastPresence()) << "the watchers saw nothing";
+    EXPECT_FALSE(w->sensing()->router().lastPresence()) << "the watchers saw nothing";
     EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("labelDistance"))->text(), "55cm");
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
@@ -296,7 +297,7 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
             if (anyOn) {
                 activeSettings.distanceCalculateEnabled = true;
                 feed(personAt(55));
-                EXPECT_TRUE(w->frameRouter()->lastPresence()) << "the watchers see results again";
+                EXPECT_TRUE(w->sensing()->router().lastPresence()) << "the watchers see results again";
             }
             w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
             EXPECT_TRUE(w->isVisible());

@@ -26,4 +26,6 @@ class VoiceSink {
 public:
     virtual ~VoiceSink() = default;
     virtual void enqueue(VoicePrompt prompt) = 0;
+    // One tick of the player: with a person present, the next queued prompt may play.
+    virtual void playNext() = 0;
 };

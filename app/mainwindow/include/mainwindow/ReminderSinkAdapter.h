@@ -29,6 +29,7 @@ public:
     void hide(Reminder reminder) override;
     void showExposeInfo(bool lensCovered) override;
     void enqueue(VoicePrompt prompt) override;
+    void playNext() override;
 
     // The reminder's window, null until prepared.
     QWidget* window(Reminder reminder) const;
