@@ -64,15 +64,17 @@ endfunction()
 
 set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTERNAL "")
 
-# senzo_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
+# senzo_test(<name> SOURCES ... LIBS ... [QT | QTCORE] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
 # Every discovered test runs in its own process with its own HOME / XDG folders. QT gives the
-# test a main that creates a QApplication (offscreen).
+# test a main that creates a QApplication (offscreen), QTCORE one that creates a QCoreApplication.
 function(senzo_test name)
-    cmake_parse_arguments(T "NO_DISCOVER;QT" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK;DEPENDS" ${ARGN})
+    cmake_parse_arguments(T "NO_DISCOVER;QT;QTCORE" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK;DEPENDS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Senzo::settings ${T_LIBS})
     if(T_QT)
         target_link_libraries(${name} PRIVATE Senzo::testing_qt_main)
+    elseif(T_QTCORE)
+        target_link_libraries(${name} PRIVATE Senzo::testing_core_main)
     elseif(NOT T_LIBS MATCHES "senzo_testing_qt_main")
         target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     endif()
