@@ -1,4 +1,5 @@
-// GoogleTest main for tests that need a Qt event loop object but no widgets: a QCoreApplication.
+// GoogleTest main for tests that need a QCoreApplication (an event loop, timers, queued signals)
+// and nothing of Qt's window side: no platform plugin is ever loaded.
 #include <QCoreApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 #include "engine/DayRecordStore.h"
+#include "engine/DayStats.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/MonitorStatistics.h"
@@ -9,7 +10,6 @@
 #include "engine/PostureSenzo.h"
 #include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
-#include "engine/DayStats.h"
 
 DayRecordKeeper::DayRecordKeeper(const Sources& sources, QString dataFolder,
                                  const LocalTimeSource& local)

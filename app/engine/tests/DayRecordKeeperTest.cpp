@@ -5,7 +5,6 @@
 #include <QSettings>
 #include <memory>
 
-#include "EngineFakes.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "engine/DayRecordKeeper.h"
@@ -17,6 +16,7 @@
 #include "engine/PostureGradeStats.h"
 #include "engine/PostureSenzo.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "testing/TestPaths.h"
 
 namespace {

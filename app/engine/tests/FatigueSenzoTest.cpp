@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-#include "EngineFakes.h"
 #include "engine/FatigueSenzo.h"
 #include "engine/MonitorStatistics.h"
+#include "EngineFakes.h"
 
 namespace {
 

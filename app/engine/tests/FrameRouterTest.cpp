@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "EngineFakes.h"
 #include "core/FeatureSettings.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
+#include "EngineFakes.h"
 
 namespace {
 

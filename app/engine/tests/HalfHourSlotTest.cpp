@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EngineFakes.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/MonitorStatistics.h"
+#include "EngineFakes.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <QSettings>
 
-#include "EngineFakes.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "engine/HealthReportSchedule.h"
+#include "EngineFakes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "EngineFakes.h"
 #include "engine/MonitorStatistics.h"
+#include "EngineFakes.h"
 
 namespace {
 

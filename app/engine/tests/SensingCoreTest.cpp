@@ -3,7 +3,6 @@
 // reminders reach the sinks.
 #include <gtest/gtest.h>
 
-#include "EngineFakes.h"
 #include "engine/CameraFlags.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/FatigueSenzo.h"
@@ -11,6 +10,7 @@
 #include "engine/MonitorStatistics.h"
 #include "engine/SensingCore.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "testing/TestPaths.h"
 
 namespace {

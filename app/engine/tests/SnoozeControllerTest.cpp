@@ -2,9 +2,9 @@
 
 #include <QSettings>
 
-#include "EngineFakes.h"
 #include "core/SettingKeys.h"
 #include "engine/Snooze.h"
+#include "EngineFakes.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "EngineFakes.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "testing/TestPaths.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "engine/CameraManager.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/FatigueSenzo.h"
+#include "engine/HealthReportSchedule.h"
 #include "engine/LightSenzo.h"
 #include "engine/PostureSenzo.h"
 #include "engine/SensingCore.h"
@@ -31,7 +32,6 @@
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/HealthReport.h"
-#include "engine/HealthReportSchedule.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/RegMonitorClass.h"
@@ -56,7 +56,6 @@
 #include "views/DataStatisticsWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/RealTimeStatusWgt.h"
-#include "voice/VoicePlayer.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
-#include "MainWindowFixture.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
+#include "engine/FrameRouter.h"
+#include "engine/SensingCore.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
-#include "engine/FrameRouter.h"
-#include "engine/SensingCore.h"
 #include "mainwindow/TorvexSenzo.h"
+#include "MainWindowFixture.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"
 

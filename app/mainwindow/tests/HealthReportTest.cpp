@@ -4,12 +4,12 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "MainWindowTestSupport.h"
 #include "core/PopupHelpers.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "mainwindow/HealthReport.h"
 #include "engine/HealthReportSchedule.h"
+#include "mainwindow/HealthReport.h"
+#include "MainWindowTestSupport.h"
 
 namespace {
 

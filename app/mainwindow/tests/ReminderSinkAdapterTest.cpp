@@ -2,10 +2,10 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "engine/DistanceSenzo.h"
 #include "mainwindow/ReminderSinkAdapter.h"
+#include "MainWindowTestSupport.h"
 #include "popups/ExposeInfoWgt.h"
 #include "popups/RemindPopupBase.h"
 #include "popups/RestRemindWgt.h"

@@ -7,7 +7,6 @@
 #include <future>
 #include <thread>
 
-#include "MainWindowFixture.h"
 #include "core/CameraState.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
@@ -19,6 +18,7 @@
 #include "mainwindow/SystemNotifications.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
+#include "MainWindowFixture.h"
 #include "trak/TrakRecord.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QTextOption>
 
-#include "views/ChartFont.h"
 #include "engine/SharePercents.h"
+#include "views/ChartFont.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "core/StartupValues.h"
-#include "views/FatigueBar.h"
 #include "engine/MonitorStatistics.h"
+#include "views/FatigueBar.h"
 
 namespace {
 const QString kNoGrade = QStringLiteral("- ");

@@ -1,9 +1,9 @@
 #include "views/PastDayPages.h"
 
-#include "views/FatigueBar.h"
 #include "engine/PastDayCalculate.h"
-#include "views/PastDayGradeBar.h"
 #include "engine/PostureIssue.h"
+#include "views/FatigueBar.h"
+#include "views/PastDayGradeBar.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <QJsonDocument>
 
-#include "ReportTestSupport.h"
 #include "core/StartupValues.h"
 #include "engine/DayRecordStore.h"
+#include "ReportTestSupport.h"
 #include "testing/TestPaths.h"
 #include "views/DayReport.h"
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "ViewsTestSupport.h"
 #include "core/StartupValues.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
 #include "views/QtQuestionMark.h"
+#include "ViewsTestSupport.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "ReportTestSupport.h"
 #include "core/StartupValues.h"
+#include "ReportTestSupport.h"
 #include "testing/TestPaths.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDayPages.h"

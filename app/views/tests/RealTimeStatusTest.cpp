@@ -10,7 +10,6 @@
 #include <QStackedWidget>
 #include <QTranslator>
 
-#include "ViewsTestSupport.h"
 #include "core/CameraState.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -18,6 +17,7 @@
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/PostureDetailWgt.h"
+#include "ViewsTestSupport.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "EngineFakes.h"
 #include "engine/DayRecord.h"
+#include "engine/DistanceGradeStats.h"
 #include "engine/HalfHourSlot.h"
 #include "engine/MonitorStatistics.h"
-#include "engine/DistanceGradeStats.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "testing/ReviewShots.h"
 
 // Texts in test messages.

@@ -11,7 +11,6 @@
 #include <QTranslator>
 #include <filesystem>
 
-#include "ViewsTestSupport.h"
 #include "core/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -19,6 +18,7 @@
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
+#include "ViewsTestSupport.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineFakes.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "platform/Displays.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/FatigueRealTimeMonitor.h"
