@@ -16,10 +16,6 @@ protected:
     void SetUp() override
     {
         resetWatcherSettings();
-        activeSettings.fatigueCalculateEnabled = true;
-        activeSettings.fatigueVoiceEnabled = true;
-        activeSettings.fatiguePopEnabled = true;
-        activeSettings.fatigueLevel = 6;
         sinks.listen(watcher, &FatigueSenzo::sigHideDlg, "hideDlg");
         QObject::connect(&statistics, &FatigueStatistics::sigFatigueRemindWgtShow, &watcher,
                          &FatigueSenzo::FatigueRemindWgtShow);

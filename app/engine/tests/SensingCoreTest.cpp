@@ -43,10 +43,6 @@ protected:
     void SetUp() override
     {
         resetWatcherSettings();
-        activeSettings.fatigueCalculateEnabled = true;
-        activeSettings.fatigueVoiceEnabled = true;
-        activeSettings.fatiguePopEnabled = true;
-        activeSettings.fatigueLevel = 6;
         gCameraRunning = true;
         gFastMode = false;
         core = std::make_unique<SensingCore>(sinks, sinks, windows,
@@ -69,12 +65,7 @@ protected:
 
 FrameResult person(float distanceCm, float yawn)
 {
-    FrameResult r;
-    r.processed = true;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
-    r.headTiltClass = 0;
-    r.shoulderTiltClass = 0;
+    FrameResult r = personAt(distanceCm);
     r.yawnScore = yawn;
     return r;
 }

@@ -18,8 +18,6 @@ public:
 void ViewsTest::SetUp()
 {
     resetWatcherSettings();
-    activeSettings.fatigueVoiceEnabled = true;
-    activeSettings.fatiguePopEnabled = true;
     adultMode = true;
     studentModelNum = 0;
     gCameraRunning = true;
