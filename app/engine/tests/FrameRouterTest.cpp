@@ -43,12 +43,9 @@ struct RecordingTargets : FrameTargets {
 
 FrameResult person(float distanceCm, bool processed = true)
 {
-    FrameResult r;
+    FrameResult r = personAt(distanceCm);
     r.processed = processed;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
     r.headTiltClass = 1;
-    r.shoulderTiltClass = 0;
     r.headPose[0] = 12.0f;
     return r;
 }
