@@ -1,6 +1,6 @@
 #pragma once
-// Test doubles of the sensing engine: a stepped clock, recording reminder/voice sinks and the
-// per-test reset of the settings the watchers read.
+// Test doubles of the sensing engine: a stepped clock, recording reminder/voice sinks, a frame
+// with a person and the per-test reset of the settings the watchers read.
 
 #include <QDateTime>
 #include <QObject>
@@ -11,6 +11,7 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "engine/Clocks.h"
+#include "engine/FrameResult.h"
 #include "engine/ReminderSinks.h"
 
 // Program clock and local time moving together.
@@ -40,6 +41,7 @@ struct RecordingSinks : ReminderSink, VoiceSink {
         case Reminder::Distance: return "Distance";
         case Reminder::Posture: return "Posture";
         case Reminder::Attention: return "Attention";
+        case Reminder::Fatigue: return "Fatigue";
         case Reminder::Exposure: return "Exposure";
         }
         return "?";
@@ -60,6 +62,7 @@ struct RecordingSinks : ReminderSink, VoiceSink {
     {
         events.push_back("voice " + std::to_string(static_cast<int>(prompt)));
     }
+    void playNext() override { events.push_back("voice tick"); }
 
     // Records the watcher's hide-dialog signal in the same list.
     template <typename Watcher, typename Signal>
@@ -95,6 +98,18 @@ struct TimerByClock {
     }
 };
 
+// A processed frame with a face at the distance, head and shoulders level.
+inline FrameResult personAt(float distanceCm)
+{
+    FrameResult r;
+    r.processed = true;
+    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
+    r.distanceCm = distanceCm;
+    r.headTiltClass = 0;
+    r.shoulderTiltClass = 0;
+    return r;
+}
+
 inline void resetWatcherSettings()
 {
     activeSettings = FeatureSettings::adultDefaults();
@@ -105,6 +120,10 @@ inline void resetWatcherSettings()
     activeSettings.attentionCalculateEnabled = true;
     activeSettings.attentionPopEnabled = true;
     activeSettings.attentionVoiceEnabled = true;
+    activeSettings.fatigueCalculateEnabled = true;
+    activeSettings.fatiguePopEnabled = true;
+    activeSettings.fatigueVoiceEnabled = true;
+    activeSettings.fatigueLevel = 6;
     restPopAllowedToday = distancePopAllowedToday = posturePopAllowedToday = true;
     attentionPopAllowedToday = fatiguePopAllowedToday = reportPopAllowedToday = true;
 }

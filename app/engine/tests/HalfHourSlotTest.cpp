@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EngineFakes.h"
 #include "engine/DistanceGradeStats.h"
-#include "views/AttentionRealTimeMonitor.h"
-#include "views/FatigueRealTimeMonitor.h"
+#include "engine/MonitorStatistics.h"
+#include "EngineFakes.h"
 
 namespace {
 
@@ -69,8 +68,8 @@ TEST(HalfHourFold, SeriesOfOtherLengthsAreIgnored)
 {
     FakeClock clock;
     DistanceGradeStats distance(clock);
-    AttentionRealTimeMonitor attention(clock);
-    FatigueRealTimeMonitor fatigue(clock);
+    AttentionStatistics attention(clock);
+    FatigueStatistics fatigue(clock);
     HalfHourSeries mine = emptyHalfHourSeries();
     mine[3] = slot(1800, 1, 2, 3, 4);
     for (HalfHourSeriesOwner* owner :
@@ -91,16 +90,16 @@ TEST(HalfHourFold, SeriesOfOtherLengthsAreIgnored)
 TEST(HalfHourFold, MonitorsCreditTheirGradesToTheirCounts)
 {
     FakeClock clock;  // 10:00
-    AttentionRealTimeMonitor attention(clock);
-    FatigueRealTimeMonitor fatigue(clock);
-    attention.addGrade(AttentionRealTimeMonitor::Focus);
-    attention.addGrade(AttentionRealTimeMonitor::Well);
-    fatigue.addLevel(FatigueRealTimeMonitor::Good);
-    fatigue.addLevel(FatigueRealTimeMonitor::Fair);
-    fatigue.addLevel(FatigueRealTimeMonitor::Poor);
+    AttentionStatistics attention(clock);
+    FatigueStatistics fatigue(clock);
+    attention.addGrade(AttentionStatistics::Focus);
+    attention.addGrade(AttentionStatistics::Well);
+    fatigue.addLevel(FatigueStatistics::Good);
+    fatigue.addLevel(FatigueStatistics::Fair);
+    fatigue.addLevel(FatigueStatistics::Poor);
     clock.advanceSeconds(60);
-    attention.addGrade(AttentionRealTimeMonitor::Slack);
-    fatigue.addLevel(FatigueRealTimeMonitor::Exhausted);
+    attention.addGrade(AttentionStatistics::Slack);
+    fatigue.addLevel(FatigueStatistics::Exhausted);
     EXPECT_EQ(attention.halfHourSlots()[20], slot(1800, 1, 0, 1, 1));
     EXPECT_EQ(fatigue.halfHourSlots()[20], slot(1800, 1, 1, 1, 1));
 }

@@ -5,14 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "EngineFakes.h"
 #include "engine/DistanceGradeStats.h"
+#include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "testing/TestPaths.h"
-#include "views/AttentionRealTimeMonitor.h"
-#include "views/FatigueRealTimeMonitor.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ struct Owners {
     }
     DistanceGradeStats distance;
     PostureGradeStats posture;
-    FatigueRealTimeMonitor fatigue;
-    AttentionRealTimeMonitor attention;
+    FatigueStatistics fatigue;
+    AttentionStatistics attention;
 };
 
 class TodayRecordFileTest : public ::testing::Test {

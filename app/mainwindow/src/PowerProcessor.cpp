@@ -1,8 +1,9 @@
 #include "mainwindow/PowerProcessor.h"
 
-#include "SnoozeSteps.h"
+#include "SnoozeSignals.h"
 
 #include "core/FeatureSettings.h"
+#include "core/SettingsStore.h"
 #include "core/Telemetry.h"
 #include "mainwindow/PowerNotices.h"
 #include "platform/SessionPower.h"
@@ -18,10 +19,10 @@ void PowerProcessor::checkPowerStatus() {
     Telemetry::instance()->trackValue(TelemetryKeys::PowerByAC, status, u"Switch", u"Status");
     lastLineStatus_ = status;
     if (status == platform::kAcLineOffline) {
-        onACPower = false;
+        snooze_.setCausePresent(true);
         startBatterySnooze();
     } else if (status == platform::kAcLineOnline) {
-        onACPower = true;
+        snooze_.setCausePresent(false);
         endBatterySnooze(true);
     }
 }
@@ -33,17 +34,8 @@ void PowerProcessor::hideNotices() {
 
 void PowerProcessor::startBatterySnooze() {
     emit sigHideAllDlg(false);
-    if (!snoozeUnplugin) {
-        batterySnoozeActive = false;
-        if (!monitorSnoozeActive) snoozeInForce = false;
-        return;
-    }
-    const CameraSwitches on = activeCameraSwitches();
-    if (!on.any()) return;
-    batterySnoozeActive = true;
-    snoozeInForce = true;
-    snoozesteps::switchOffCameraFeatures(*this, on);
-    if (!canPowerUnPluginHintShow) return;
+    if (snooze_.start() != SnoozeController::Start::Started || !canPowerUnPluginHintShow) return;
+    const CameraSwitches& on = snooze_.switchedOff();
     unpluggedNotice_.reset();
     unpluggedNotice_ = std::make_unique<PowerRemindWgt>(on.distance, on.posture, on.attention);
     connect(unpluggedNotice_.get(), &PowerRemindWgt::sigStillOpenCurava, this, &PowerProcessor::onSigStillOpenCurava);
@@ -52,7 +44,7 @@ void PowerProcessor::startBatterySnooze() {
 
 void PowerProcessor::endBatterySnooze(bool showNotice) {
     emit sigHideAllDlg(false);
-    if (snoozeInForce && !externalMonitorConnected) {
+    if (snooze_.mayEnd()) {
         restoreSettings();
         if (showNotice && activeCameraSwitches().any() && canPowerUnPluginHintShow) {
             pluggedNotice_.reset();
@@ -63,15 +55,14 @@ void PowerProcessor::endBatterySnooze(bool showNotice) {
     reportSwitchStatus();
 }
 
-void PowerProcessor::restoreSettings() {
-    batterySnoozeActive = false;
-    snoozesteps::restoreProfile(*this, &PowerProcessor::sigRestorePowerPluginStatus);
-}
+void PowerProcessor::restoreSettings() { snooze_.restore(); }
+
+void PowerProcessor::switchFeaturesOff(const CameraSwitches& on) { emitFeaturesOff(*this, on); }
 
 void PowerProcessor::onSigStillOpenCurava() { restoreSettings(); }
 
 void PowerProcessor::onSigSnoozePluginChanged() {
-    if (!snoozeUnplugin) onACPower = true;
+    snooze_.permissionChanged();
     if (platform::acLineStatus() != platform::kAcLineOffline) return;
     if (snoozeUnplugin)
         startBatterySnooze();

@@ -3,6 +3,7 @@
 #include "popups/AttentionRemindWgt.h"
 #include "popups/DistanceRemindWgt.h"
 #include "popups/ExposeInfoWgt.h"
+#include "popups/FatigueRemindWgt.h"
 #include "popups/PostureRemindWgt.h"
 #include "popups/RestRemindWgt.h"
 #include "voice/VoicePlayer.h"
@@ -30,6 +31,7 @@ void ReminderSinkAdapter::prepare(Reminder reminder)
     case Reminder::Distance: makeOnce(m_distance); break;
     case Reminder::Posture: makeOnce(m_posture); break;
     case Reminder::Attention: makeOnce(m_attention); break;
+    case Reminder::Fatigue: makeOnce(m_fatigue); break;
     case Reminder::Exposure: makeOnce(m_expose); break;
     }
 }
@@ -40,6 +42,7 @@ RemindPopupBase* ReminderSinkAdapter::popup(Reminder reminder) const
     case Reminder::Distance: return m_distance.get();
     case Reminder::Posture: return m_posture.get();
     case Reminder::Attention: return m_attention.get();
+    case Reminder::Fatigue: return m_fatigue.get();
     case Reminder::Rest:
     case Reminder::Exposure: break;
     }
@@ -53,7 +56,8 @@ QWidget* ReminderSinkAdapter::window(Reminder reminder) const
     case Reminder::Exposure: return m_expose.get();
     case Reminder::Distance:
     case Reminder::Posture:
-    case Reminder::Attention: break;
+    case Reminder::Attention:
+    case Reminder::Fatigue: break;
     }
     return popup(reminder);
 }
@@ -98,3 +102,5 @@ void ReminderSinkAdapter::enqueue(VoicePrompt prompt)
 {
     VoicePlayer::instance()->enqueue(static_cast<int>(prompt));
 }
+
+void ReminderSinkAdapter::playNext() { VoicePlayer::instance()->playNext(); }

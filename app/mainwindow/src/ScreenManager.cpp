@@ -1,10 +1,11 @@
 #include "mainwindow/ScreenManager.h"
 
-#include "SnoozeSteps.h"
+#include "SnoozeSignals.h"
 
 #include <QTimer>
 
 #include "core/FeatureSettings.h"
+#include "core/SettingsStore.h"
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
 #include "popups/ExScreenNotices.h"
@@ -37,18 +38,8 @@ void ScreenManager::onCheckScreen() {
 }
 
 void ScreenManager::onScreenAdded() {
-    externalMonitorConnected = true;
-    if (!snoozeExMonitor) {
-        monitorSnoozeActive = false;
-        if (!batterySnoozeActive) snoozeInForce = false;
-        return;
-    }
-    const CameraSwitches on = activeCameraSwitches();
-    if (!on.any()) return;
-    monitorSnoozeActive = true;
-    snoozeInForce = true;
-    snoozesteps::switchOffCameraFeatures(*this, on);
-    if (!canExMonitorConnectHintShow) return;
+    snooze_.setCausePresent(true);
+    if (snooze_.start() != SnoozeController::Start::Started || !canExMonitorConnectHintShow) return;
     exScreenNotice_.reset();
     exScreenNotice_ = std::make_unique<ExScreenRemindWgt>();
     connect(exScreenNotice_.get(), &ExScreenRemindWgt::sigStillOpenCurava, this, &ScreenManager::onSigStillOpenCurava);
@@ -56,14 +47,14 @@ void ScreenManager::onScreenAdded() {
 }
 
 void ScreenManager::onScreenRemoved() {
-    externalMonitorConnected = false;
+    snooze_.setCausePresent(false);
     RestoreStatusAndRemind(true);
     reportSwitchStatus();
 }
 
 void ScreenManager::RestoreStatusAndRemind(bool needPopWin) {
     // A snooze that the battery still justifies stays; the power processor ends it on mains.
-    if (!snoozeInForce || !onACPower) return;
+    if (!snooze_.mayEnd()) return;
     restoreSettings();
     if (needPopWin && activeCameraSwitches().any() && canExMonitorConnectHintShow) {
         exScreenRemovedNotice_.reset();
@@ -72,15 +63,14 @@ void ScreenManager::RestoreStatusAndRemind(bool needPopWin) {
     }
 }
 
-void ScreenManager::restoreSettings() {
-    monitorSnoozeActive = false;
-    snoozesteps::restoreProfile(*this, &ScreenManager::sigRestoreNoExMonitorStatus);
-}
+void ScreenManager::restoreSettings() { snooze_.restore(); }
+
+void ScreenManager::switchFeaturesOff(const CameraSwitches& on) { emitFeaturesOff(*this, on); }
 
 void ScreenManager::onSigStillOpenCurava() { restoreSettings(); }
 
 void ScreenManager::onSigSnoozeExMonitorChanged() {
-    if (!snoozeExMonitor) externalMonitorConnected = false;
+    snooze_.permissionChanged();
     const int count = countMonitors_();
     lastMonitorCount_ = count;
     if (count <= 1) return;

@@ -17,12 +17,12 @@
 #include "engine/AttentionSenzo.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
-#include "engine/DayRecordStore.h"
-#include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
+#include "engine/FatigueSenzo.h"
+#include "engine/HealthReportSchedule.h"
 #include "engine/LightSenzo.h"
-#include "engine/PostureGradeStats.h"
 #include "engine/PostureSenzo.h"
+#include "engine/SensingCore.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
 #include "guides/AdultPostureGuide.h"
@@ -30,10 +30,7 @@
 #include "guides/StudentPostureGuideSenzo.h"
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
-#include "mainwindow/DayRecordKeeper.h"
-#include "mainwindow/DayStats.h"
-#include "mainwindow/FrameRouter.h"
-#include "mainwindow/HealthReportSchedule.h"
+#include "mainwindow/HealthReport.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/RegMonitorClass.h"
@@ -73,16 +70,15 @@ const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png
 
 }  // namespace
 
-// The window's side of the pieces it feeds: where frame results go, what the day record reads of
-// the pages, what the health report schedule and the device-mode handler ask of the window.
-class TorvexSenzo::Links : public FrameTargets,
-                           public DayRecordPages,
+// The window's side of the pieces it holds: what the sensing core, the health report schedule and
+// the device-mode handler ask of the windows.
+class TorvexSenzo::Links : public SensingWindows,
                            public HealthReportHost,
                            public ConvertibleModeParts {
 public:
     explicit Links(TorvexSenzo& w) : w(w) {}
 
-    // FrameTargets
+    // SensingWindows
     bool adultGuideExists() const override { return w.m_adultGuide != nullptr; }
     void updateAdultGuide(const FrameResult& result) override { w.m_adultGuide->updateFromFrame(result); }
     void updateStudentGuide(const FrameResult& result) override
@@ -90,29 +86,9 @@ public:
         if (w.m_studentGuide)
             w.m_studentGuide->setFrameResult(result);
     }
-    void updateStatusPage(const FrameResult& result, bool present) override
-    {
-        w.ui->pageRealTimeStatus->updateFrameResult(result, present);
-    }
-    void setWorkPresence(bool present) override { w.m_workTime->setPresence(present); }
-    void resetReminders() override { w.resetReminders(); }
-    void checkLight(int imageStatus) override { w.m_light->check(imageStatus); }
-    void checkDistance(int distanceCm) override { w.m_distance->check(distanceCm); }
-    void checkPosture(int head, int shoulder, bool leaning) override { w.m_posture->check(head, shoulder, leaning); }
-    void checkAttention(const float (&headPose)[3]) override { w.m_attention->check(headPose); }
-    void playNextVoice() override { VoicePlayer::instance()->playNext(); }
+    FrameStatusView& statusView() override { return *w.ui->pageRealTimeStatus; }
 
     // DayRecordPages
-    HalfHourSeriesOwner& fatigueSeries() override { return *w.m_fatigueMonitor; }
-    HalfHourSeriesOwner& attentionSeries() override { return *w.m_attentionMonitor; }
-    void sumDayLevelCounts(HalfHourSlot& fatigue, HalfHourSlot& attention) override
-    {
-        w.ui->pageRealTimeStatus->sumDayLevelCounts(fatigue, attention);
-    }
-    int fatigueDayGrade(int* worstSlot) override { return w.m_fatigueMonitor->dayGrade(worstSlot); }
-    int attentionDayGrade() override { return w.m_attentionMonitor->dayGrade(); }
-    void resetFatigueSlots() override { w.m_fatigueMonitor->resetHalfHourSlots(); }
-    void resetAttentionDay() override { w.m_attentionMonitor->resetDay(); }
     void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) override
     {
         w.ui->pageDataStatistics->setWeekRecords(lastWeek, previousWeek);
@@ -123,6 +99,13 @@ public:
     }
 
     // HealthReportHost
+    std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule& schedule) override
+    {
+        auto notice = std::make_unique<HealthReport>(nullptr, w.m_local);
+        QObject::connect(notice.get(), &HealthReport::sigPassClicked, &schedule,
+                         &HealthReportSchedule::onPassHealthReport);
+        return notice;
+    }
     void refreshStatusPage() override
     {
         if (w.ui->btnRealTimeStatus->isChecked()) {
@@ -130,7 +113,7 @@ public:
             w.ui->pageRealTimeStatus->updateSlogan(true);
         }
     }
-    int workMinutesToday() const override { return w.m_workTime->totalMinutes(); }
+    int workMinutesToday() const override { return w.m_sensing->workTime().totalMinutes(); }
     void hideReminderWindows() override { w.onHideAllDlg(false); }
     bool loadYesterdayReport() override { return w.ui->pageDataStatistics->showYesterdayReport(); }
     void openReportArea() override { w.ui->btnStatistic->click(); }
@@ -180,7 +163,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     initWindowStyle();
     connectScreens();
     createObjects();
-    m_modelInit->start(QThread::InheritPriority);
+    m_sensing->modelInit().start(QThread::InheritPriority);
     loadTodayRecord();
     setupPages();
     connectPrimaryScreen();
@@ -205,10 +188,10 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     ui->pageSettings->refreshFromSettings();
     checkPower();
     createScreenManager();
-    m_dayRecords->readTodaySlots();
+    m_sensing->records().readTodaySlots();
     checkEveningReport();
     onCheckUpdate();
-    m_workTime->start();
+    m_sensing->workTime().start();
     m_companion->initAtStartup(m_mayRunCommand);
     registerNotifications();
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
@@ -263,31 +246,29 @@ void TorvexSenzo::createObjects()
     // The watchers reach their pop-ups and the voice player through the adapter, which therefore
     // exists before them and goes after them.
     m_sinks = std::make_unique<ReminderSinkAdapter>();
-    m_time = std::make_unique<TimeSenzo>(*m_sinks, *m_sinks);
-    connect(m_time.get(), &TimeSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    m_distance = std::make_unique<DistanceSenzo>(*m_sinks, *m_sinks, m_clock);
-    connect(m_distance.get(), &DistanceSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    m_posture = std::make_unique<PostureSenzo>(*m_sinks, *m_sinks, m_clock);
-    connect(m_posture.get(), &PostureSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    m_attention = std::make_unique<AttentionSenzo>(*m_sinks, *m_sinks, m_clock);
-    connect(m_attention.get(), &AttentionSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    m_distanceStats = std::make_unique<DistanceGradeStats>(m_local);
-    m_postureStats = std::make_unique<PostureGradeStats>(m_clock, m_local);
+    m_sensing = std::make_unique<SensingCore>(*m_sinks, *m_sinks, *m_links, QString::fromStdString(gDataDir), m_clock,
+                                              m_local);
+    SensingCore& sensing = *m_sensing;
+    connect(&sensing.restTrigger(), &TimeSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    connect(&sensing.distance(), &DistanceSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    connect(&sensing.posture(), &PostureSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    connect(&sensing.attention(), &AttentionSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
 
+    // The two statistics pages show the engine's attention and fatigue statistics.
     RealTimeStatusWgt* statusPage = ui->pageRealTimeStatus;
-    m_attentionMonitor = std::make_unique<AttentionRealTimeMonitor>(m_local);
+    m_attentionMonitor = std::make_unique<AttentionRealTimeMonitor>(sensing.attentionStats(), m_local);
     connect(m_attentionMonitor.get(), &AttentionRealTimeMonitor::sigBackFromAttentionWgt, statusPage,
             &RealTimeStatusWgt::onBackFromDetailPage);
     // Closing the detail page goes to the tray like the other detail pages do.
     connect(m_attentionMonitor.get(), &AttentionRealTimeMonitor::sigAttentionWgtClosed, this,
             &TorvexSenzo::onBtnCloseClicked);
-    m_fatigueMonitor = std::make_unique<FatigueRealTimeMonitor>(m_local);
+    m_fatigueMonitor = std::make_unique<FatigueRealTimeMonitor>(sensing.fatigueStats(), m_local);
     connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigBackFromFatigueWgt, statusPage,
             &RealTimeStatusWgt::onBackFromDetailPage);
     connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigFatigueWgtClosed, this,
             &TorvexSenzo::onBtnCloseClicked);
-    m_light = std::make_unique<LightSenzo>(*m_sinks, m_clock);
-    connect(m_light.get(), &LightSenzo::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
+    connect(&sensing.fatigue(), &FatigueSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
+    connect(&sensing.light(), &LightSenzo::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
 
     CameraManager& camera = gCameraManager;
     connect(&camera, &CameraManager::sigCameraOpened2, this, &TorvexSenzo::onCameraOpened);
@@ -303,20 +284,12 @@ void TorvexSenzo::createObjects()
     connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetDistance, this,
             &TorvexSenzo::onDistanceCalculateEnableChanged);
 
-    m_workTime = std::make_unique<WorkTimeManager>(m_clock, m_local);
-    connect(m_workTime.get(), &WorkTimeManager::SigOneMinute, this, &TorvexSenzo::onWorkTimerOut);
-    connect(m_workTime.get(), &WorkTimeManager::SigFiveMinutes, this, &TorvexSenzo::WriteRecordFile);
-    connect(m_workTime.get(), &WorkTimeManager::SigDateChanged, this, &TorvexSenzo::onSigDateChanged);
-    connect(this, &TorvexSenzo::SigComputerLocked, m_workTime.get(), &WorkTimeManager::onSigComputerLocked);
-    m_modelInit = std::make_unique<ModelInitializeThread>();
-    connect(m_modelInit.get(), &ModelInitializeThread::SigModelInit, this, &TorvexSenzo::onSigModelInitDone);
-    m_recordStore = std::make_unique<DayRecordStore>(m_local);
-    m_dayStats = std::make_unique<DayStats>();
-    m_dayRecords = std::make_unique<DayRecordKeeper>(
-        DayRecordKeeper::Sources{*m_workTime, *m_distance, *m_posture, *m_distanceStats, *m_postureStats,
-                                 *m_dayStats, *m_recordStore, *m_links},
-        QString::fromStdString(gDataDir), m_local);
-    m_router = std::make_unique<FrameRouter>(*m_links);
+    WorkTimeManager& workTime = sensing.workTime();
+    connect(&workTime, &WorkTimeManager::SigOneMinute, this, &TorvexSenzo::onWorkTimerOut);
+    connect(&workTime, &WorkTimeManager::SigFiveMinutes, this, &TorvexSenzo::WriteRecordFile);
+    connect(&workTime, &WorkTimeManager::SigDateChanged, this, &TorvexSenzo::onSigDateChanged);
+    connect(this, &TorvexSenzo::SigComputerLocked, &workTime, &WorkTimeManager::onSigComputerLocked);
+    connect(&sensing.modelInit(), &ModelInitializeThread::SigModelInit, this, &TorvexSenzo::onSigModelInitDone);
     m_reports = std::make_unique<HealthReportSchedule>(*m_links, m_local);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
 
@@ -370,15 +343,16 @@ void TorvexSenzo::setupPages()
     connect(status, &RealTimeStatusWgt::sigEnablePosture, settings, &SettingPage::onSigEnablePosture);
     connect(status, &RealTimeStatusWgt::sigEnableFatigue, settings, &SettingPage::onSigEnableFatigue);
     connect(status, &RealTimeStatusWgt::sigEnableAttention, settings, &SettingPage::onSigEnableAttention);
-    connect(status, &RealTimeStatusWgt::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
 
-    status->setDistanceGradeStats(m_distanceStats.get());
-    status->setPostureGradeStats(m_postureStats.get());
-    status->setWorkTimeManager(m_workTime.get());
+    SensingCore& sensing = *m_sensing;
+    status->setDistanceGradeStats(&sensing.distanceStats());
+    status->setPostureGradeStats(&sensing.postureStats());
+    status->setWorkTimeManager(&sensing.workTime());
     status->setAttentionMonitor(m_attentionMonitor.get());
     status->setFatigueMonitor(m_fatigueMonitor.get());
-    ui->pageDataStatistics->setStatisticsSources(m_distanceStats.get(), m_postureStats.get(), m_fatigueMonitor.get(),
-                                                 m_attentionMonitor.get(), m_workTime.get());
+    ui->pageDataStatistics->setStatisticsSources(&sensing.distanceStats(), &sensing.postureStats(),
+                                                 &sensing.fatigueStats(), &sensing.attentionStats(),
+                                                 &sensing.workTime());
     connect(settings, &SettingPage::sigChangMode, status, &RealTimeStatusWgt::slotChangMode);
     connect(status, &RealTimeStatusWgt::onBtnSettingShow, this, &TorvexSenzo::onBtnSettingsClicked);
 }
@@ -550,28 +524,28 @@ void TorvexSenzo::onSigShowMainWin(bool show)
 
 void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
 {
+    SensingCore* sensing = m_sensing.get();
     if (qualityNoticeOnly) {
-        if (m_light)
-            m_light->hideExposeInfoWgt();
+        if (sensing)
+            sensing->light().hideExposeInfoWgt();
         return;
     }
-    if (m_time)
-        m_time->hideRemindWgt();
-    if (m_posture)
-        m_posture->hideRemindWgt();
-    if (m_distance)
-        m_distance->hideRemindWgt();
-    if (m_attention)
-        m_attention->hideRemindWgt();
+    if (sensing) {
+        sensing->restTrigger().hideRemindWgt();
+        sensing->posture().hideRemindWgt();
+        sensing->distance().hideRemindWgt();
+        sensing->attention().hideRemindWgt();
+    }
     if (m_power)
         m_power->hideNotices();
-    ui->pageRealTimeStatus->hideFatigueRemind();
+    if (sensing)
+        sensing->fatigue().hideRemindWgt();
 }
 
 void TorvexSenzo::onPostureCalculateEnableChanged(bool enabled)
 {
     if (!enabled)
-        m_posture->clearWindow();
+        m_sensing->posture().clearWindow();
     ui->pageRealTimeStatus->UpdatePostureEnableShow(enabled);
 }
 
@@ -639,17 +613,11 @@ void TorvexSenzo::slotShowGuide(bool hideThem)
 
 // Frame results and camera signals
 
-void TorvexSenzo::onCameraDetectTimeout() { m_router->onFrameSignal(); }
+void TorvexSenzo::onCameraDetectTimeout() { m_sensing->router().onFrameSignal(); }
 
-void TorvexSenzo::ClearUiData() { m_router->clearUiData(); }
+void TorvexSenzo::ClearUiData() { m_sensing->router().clearUiData(); }
 
-void TorvexSenzo::resetReminders()
-{
-    m_distance->resetPending();
-    m_attention->resetPending();
-    m_posture->resetPending();
-    m_light->resetPending();
-}
+void TorvexSenzo::resetReminders() { m_sensing->resetReminders(); }
 
 void TorvexSenzo::onCameraOpened()
 {
@@ -678,7 +646,7 @@ void TorvexSenzo::onSigCloseCamera()
     if (m_trayPanel)
         m_trayPanel->refreshCameraState();
     gCameraManager.closeCamera();
-    m_workTime->setPresence(false);
+    m_sensing->workTime().setPresence(false);
 }
 
 void TorvexSenzo::onComputerShutDown()
@@ -689,25 +657,25 @@ void TorvexSenzo::onComputerShutDown()
 
 // Day statistics and the health report
 
-void TorvexSenzo::loadTodayRecord() { m_dayRecords->loadTodayRecord(); }
+void TorvexSenzo::loadTodayRecord() { m_sensing->records().loadTodayRecord(); }
 
-void TorvexSenzo::WriteRecordFile() { m_dayRecords->writeRecordFile(); }
+void TorvexSenzo::WriteRecordFile() { m_sensing->records().writeRecordFile(); }
 
 void TorvexSenzo::updateDayStats()
 {
-    m_dayRecords->updateDayStats();
+    m_sensing->records().updateDayStats();
     checkEveningReport();
 }
 
 void TorvexSenzo::onWorkTimerOut()
 {
-    m_time->check(m_workTime->continuousMinutes());
-    updateDayStats();
+    m_sensing->workMinutePassed();
+    checkEveningReport();
 }
 
 void TorvexSenzo::onSigDateChanged()
 {
-    m_dayRecords->startNewDay();
+    m_sensing->records().startNewDay();
     checkEveningReport();
     checkMorningReport();
 }
@@ -772,7 +740,7 @@ void TorvexSenzo::onBtnPostureGuideClicked()
     ui->pageDataStatistics->reportDayReportTime();
     guide.show();
     guide.showWithoutCover();
-    m_router->setStudentGuideActive(false);
+    m_sensing->router().setStudentGuideActive(false);
 }
 
 void TorvexSenzo::onBackFromPostureGuide()
@@ -797,12 +765,12 @@ void TorvexSenzo::onPostureGuideClosed()
 
 void TorvexSenzo::runNewGuide()
 {
-    m_router->setTourRunning(true);  // results are dropped meanwhile
+    m_sensing->router().setTourRunning(true);  // results are dropped meanwhile
     auto tour = std::make_unique<NewGuideWgt>(nullptr);
     connect(tour.get(), &NewGuideWgt::sigNewGuidePageFinished, this, &TorvexSenzo::onNewGuidePageFinished);
     tour->show();
     m_tourFinished.wait();
-    m_router->setTourRunning(false);
+    m_sensing->router().setTourRunning(false);
 }
 
 void TorvexSenzo::runFirstCameraConsent()
@@ -831,12 +799,12 @@ void TorvexSenzo::runFirstPostureGuide()
     if (adultMode) {
         Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
         AdultPostureGuide& guide = adultGuideMadeOnce(true);
-        m_router->setStudentGuideActive(false);
+        m_sensing->router().setStudentGuideActive(false);
         guide.resetPage(true);
         guide.showWithoutCover();
     } else {
         StudentPostureGuideSenzo& guide = studentGuideMadeOnce();
-        m_router->setStudentGuideActive(true);
+        m_sensing->router().setStudentGuideActive(true);
         guide.showStartPageCameraWait();
     }
     m_postureGuideFinished.wait();

@@ -10,26 +10,15 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/Telemetry.h"
-#include "engine/AttentionSenzo.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
-#include "engine/DayRecordStore.h"
-#include "engine/DistanceGradeStats.h"
-#include "engine/DistanceSenzo.h"
-#include "engine/FrameResult.h"
-#include "engine/LightSenzo.h"
-#include "engine/PostureGradeStats.h"
-#include "engine/PostureSenzo.h"
-#include "engine/TimeSenzo.h"
+#include "engine/HealthReportSchedule.h"
+#include "engine/SensingCore.h"
 #include "engine/WorkTimeManager.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
-#include "mainwindow/DayRecordKeeper.h"
-#include "mainwindow/DayStats.h"
-#include "mainwindow/FrameRouter.h"
-#include "mainwindow/HealthReportSchedule.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/RegMonitorClass.h"
@@ -58,7 +47,7 @@ public:
     void showMainAction() override { w.onShowMainAction(); }
     void exitAppAction() override { w.onExitAppAction(); }
     void checkPower() override { w.checkPower(); }
-    void setWorkTimeRunning(bool run) override { w.m_workTime->setRunning(run); }
+    void setWorkTimeRunning(bool run) override { w.m_sensing->workTime().setRunning(run); }
     void closeCamera() override { gCameraManager.closeCamera(); }
     void startCapture() override { gCameraManager.startCapture(); }
     bool mayReopenCamera() override { return cameraEnabled && w.ui->pageSettings->isAnyDetectionEnabled(); }
@@ -157,11 +146,12 @@ void TorvexSenzo::shutdown()
     m_shutDown = true;
 
     Telemetry* telemetry = Telemetry::instance();
-    telemetry->trackValue(TelemetryKeys::UsingTime, m_workTime ? m_workTime->totalMinutes() : 0, u"ComboBox", u"Changed");
+    telemetry->trackValue(TelemetryKeys::UsingTime, m_sensing ? m_sensing->workTime().totalMinutes() : 0, u"ComboBox",
+                          u"Changed");
     telemetry->trackSwitch(TelemetryKeys::AppClose, true, u"AppQuit", u"AppQuit");
     telemetry->finish();
 
-    if (m_workTime)
+    if (m_sensing)
         onSigCloseCamera();
 
     // The session layer's subscriptions end and the window leaves the message bus before the
@@ -175,7 +165,7 @@ void TorvexSenzo::shutdown()
     gCameraRunning = false;
     drainImageQueue();
 
-    if (m_dayRecords)
+    if (m_sensing)
         WriteRecordFile();
     if (m_screens)
         m_screens->restoreSwitchesAtExit();
@@ -186,32 +176,19 @@ void TorvexSenzo::shutdown()
     // Signals already queued for the window (a frame result, the models' answer) must not reach
     // the objects released below.
     QObject::disconnect(&gCameraManager, nullptr, this, nullptr);
-    if (m_modelInit)
-        QObject::disconnect(m_modelInit.get(), nullptr, this, nullptr);
+    if (m_sensing)
+        QObject::disconnect(&m_sensing->modelInit(), nullptr, this, nullptr);
 
-    // What the window owns, in this order; the day record keeper goes with the statistics it
-    // reads, the reminder windows and the frame routing right after the last watcher that uses
+    // What the window owns, in this order. The sensing core goes first, the ticker first of all
+    // within it (engine/SensingCore.h); the reminder windows go after the last watcher that uses
     // them.
-    m_workTime.reset();
-    m_dayRecords.reset();
-    m_dayStats.reset();
+    m_sensing.reset();
     m_pageGroup.reset();
-    m_recordStore.reset();
     m_versionManager.reset();
     m_trayIcon.reset();
-    m_time.reset();
-    m_distance.reset();
-    m_posture.reset();
-    m_attention.reset();
-    m_light.reset();
     m_sinks.reset();
-    m_router.reset();
     m_companion.reset();
     m_mover.reset();
-    if (m_modelInit) {
-        m_modelInit->wait();
-        m_modelInit.reset();
-    }
     m_screens.reset();
     m_trayPanel.reset();
     m_adultGuide.reset();
@@ -219,8 +196,6 @@ void TorvexSenzo::shutdown()
     m_power.reset();
     m_cameraFailed.reset();
     m_studentGuide.reset();
-    m_distanceStats.reset();
-    m_postureStats.reset();
     m_fatigueMonitor.reset();
     m_attentionMonitor.reset();
     delete m_userSetting;

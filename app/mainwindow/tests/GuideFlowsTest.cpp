@@ -7,18 +7,19 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
-#include "MainWindowFixture.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
+#include "engine/FrameRouter.h"
+#include "engine/SensingCore.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
-#include "mainwindow/FrameRouter.h"
 #include "mainwindow/TorvexSenzo.h"
+#include "MainWindowFixture.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"
 
@@ -213,9 +214,9 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(gMainWindowAllowed);
     EXPECT_TRUE(gFastMode);
-    EXPECT_FALSE(w->frameRouter()->studentGuideActive());
+    EXPECT_FALSE(w->sensing()->router().studentGuideActive());
     feed(personAt(55));
-    EXPECT_FALSE(w->frameRouter()->lastPresence()) << "the watchers saw nothing";
+    EXPECT_FALSE(w->sensing()->router().lastPresence()) << "the watchers saw nothing";
     EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("labelDistance"))->text(), "55cm");
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
@@ -296,7 +297,7 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
             if (anyOn) {
                 activeSettings.distanceCalculateEnabled = true;
                 feed(personAt(55));
-                EXPECT_TRUE(w->frameRouter()->lastPresence()) << "the watchers see results again";
+                EXPECT_TRUE(w->sensing()->router().lastPresence()) << "the watchers see results again";
             }
             w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
             EXPECT_TRUE(w->isVisible());

@@ -7,8 +7,8 @@
 #include "MainWindowTestSupport.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "engine/HealthReportSchedule.h"
 #include "mainwindow/HealthReport.h"
-#include "mainwindow/HealthReportSchedule.h"
 #include "widgets/PopupHelpers.h"
 
 namespace {
@@ -123,105 +123,6 @@ TEST_F(Report, TheButtonsHandTheVariantBack)
     ASSERT_EQ(close.count(), 1);
     EXPECT_FALSE(close.at(0).at(0).toBool());
     EXPECT_FALSE(notice->isVisible());
-}
-
-// The main window's part of the schedule.
-struct RecordingHost : HealthReportHost {
-    Events events;
-    int workMinutes = 31;
-    bool yesterdayReport = true;
-
-    void refreshStatusPage() override { events.push_back("refresh status page"); }
-    int workMinutesToday() const override { return workMinutes; }
-    void hideReminderWindows() override { events.push_back("hide reminders"); }
-    bool loadYesterdayReport() override
-    {
-        events.push_back("load yesterday");
-        return yesterdayReport;
-    }
-    void openReportArea() override { events.push_back("open report area"); }
-    Events take() { return std::exchange(events, {}); }
-};
-
-class ReportSchedule : public MainWindowTest {
-protected:
-    void at(int hour, int minute) { clock.local = QDateTime(QDate(2024, 3, 7), QTime(hour, minute)); }
-    RecordingHost host;
-    HealthReportSchedule schedule{host, clock};
-};
-
-TEST_F(ReportSchedule, TheMorningNoticeNeedsAUseYesterdayAndYesterdaysReport)
-{
-    storeValue(SettingKeys::UsingData, usingData(QDate(2024, 3, 6)));
-    host.yesterdayReport = false;
-    schedule.checkMorningReport();
-    ASSERT_NE(schedule.notice(), nullptr);
-    EXPECT_FALSE(schedule.notice()->isVisible());
-    EXPECT_EQ(host.take(), (Events{"load yesterday"}));
-    EXPECT_EQ(storedValue(SettingKeys::UsingData).toString(), usingData(QDate(2024, 3, 7)));
-
-    storeValue(SettingKeys::UsingData, usingData(QDate(2024, 3, 6)));
-    host.yesterdayReport = true;
-    schedule.checkMorningReport();
-    EXPECT_TRUE(schedule.notice()->isVisible());
-    EXPECT_FALSE(schedule.notice()->eveningVariant());
-
-    schedule.notice()->hide();
-    schedule.checkMorningReport();  // not used yesterday any more: the report area is not asked
-    EXPECT_FALSE(schedule.notice()->isVisible());
-    host.take();
-}
-
-TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork)
-{
-    at(19, 0);
-    schedule.checkEveningReport();  // no notice made yet
-    EXPECT_EQ(host.take(), (Events{"refresh status page"}));
-    schedule.checkMorningReport();
-    host.take();
-
-    const struct {
-        int hour, minute, workMinutes;
-        bool allowedToday, shown;
-    } rows[] = {{17, 59, 31, true, false}, {18, 0, 30, true, false}, {18, 0, 31, false, false}, {18, 0, 31, true, true}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.hour << ":" << row.minute << " " << row.workMinutes << " "
-                                        << row.allowedToday);
-        at(row.hour, row.minute);
-        host.workMinutes = row.workMinutes;
-        reportPopAllowedToday = row.allowedToday;
-        schedule.checkEveningReport();
-        EXPECT_EQ(schedule.notice()->isVisible(), row.shown);
-        const Events expected = row.shown ? Events{"refresh status page", "hide reminders"}
-                                          : Events{"refresh status page"};
-        EXPECT_EQ(host.take(), expected);
-    }
-    EXPECT_TRUE(schedule.notice()->eveningVariant());
-    EXPECT_FALSE(reportPopAllowedToday);
-    EXPECT_EQ(storedValue(SettingKeys::reportPopTodayDiabled).toString(), "3-7");
-    schedule.notice()->hide();
-    schedule.checkEveningReport();
-    EXPECT_FALSE(schedule.notice()->isVisible());
-}
-
-TEST_F(ReportSchedule, TheViewButtonOpensTheReportAreaOnTheRightDay)
-{
-    schedule.checkMorningReport();
-    schedule.notice()->showMorningReport();
-    host.take();
-    schedule.onPassHealthReport(false);
-    EXPECT_TRUE(schedule.showYesterday());
-    EXPECT_FALSE(schedule.notice()->isVisible());
-    EXPECT_TRUE(reportPopAllowedToday);
-    EXPECT_EQ(host.take(), (Events{"open report area"}));
-
-    schedule.notice()->showEveningReport();
-    schedule.onPassHealthReport(true);
-    EXPECT_FALSE(schedule.showYesterday());
-    EXPECT_FALSE(reportPopAllowedToday);
-    EXPECT_EQ(storedValue(SettingKeys::reportPopTodayDiabled).toString(), "3-7");
-    EXPECT_FALSE(schedule.notice()->isVisible());
-    EXPECT_EQ(host.take(), (Events{"open report area"}));
 }
 
 }  // namespace

@@ -28,17 +28,6 @@ public:
 
 }  // namespace
 
-FrameResult personAt(float distanceCm)
-{
-    FrameResult r;
-    r.processed = true;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
-    r.headTiltClass = 0;
-    r.shoulderTiltClass = 0;
-    return r;
-}
-
 void MainWindowFixture::SetUp()
 {
     MainWindowTest::SetUp();

@@ -6,14 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "MainWindowTestSupport.h"
-#include "engine/FrameResult.h"
+#include "MainWindowTestSupport.h"  // with personAt, a processed result with one person upright
 #include "engine/InferenceApi.h"
 
 class TorvexSenzo;
-
-// A processed result with one person sitting upright at the distance.
-FrameResult personAt(float distanceCm);
 
 class MainWindowFixture : public MainWindowTest {
 protected:

@@ -11,7 +11,7 @@
 #include "engine/CameraFlags.h"
 #include "engine/DistanceOptions.h"
 #include "engine/FrameResult.h"
-#include "mainwindow/Snooze.h"
+#include "engine/Snooze.h"
 #include "settings/SettingPage.h"
 #include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"

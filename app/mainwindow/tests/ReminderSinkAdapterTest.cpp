@@ -1,10 +1,11 @@
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
-#include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "engine/DistanceSenzo.h"
 #include "mainwindow/ReminderSinkAdapter.h"
+#include "MainWindowTestSupport.h"
 #include "popups/ExposeInfoWgt.h"
 #include "popups/RemindPopupBase.h"
 #include "popups/RestRemindWgt.h"
@@ -36,6 +37,7 @@ TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent)
                 {Reminder::Distance, "DistanceRemindWgt"},
                 {Reminder::Posture, "PostureRemindWgt"},
                 {Reminder::Attention, "AttentionRemindWgt"},
+                {Reminder::Fatigue, "FatigueRemindWgt"},
                 {Reminder::Exposure, "ExposeInfoWgt"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.windowClass);
@@ -54,7 +56,8 @@ TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent)
 TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer)
 {
     activeSettings.restLockEnabled = false;
-    for (Reminder reminder : {Reminder::Rest, Reminder::Distance, Reminder::Posture, Reminder::Attention}) {
+    for (Reminder reminder :
+         {Reminder::Rest, Reminder::Distance, Reminder::Posture, Reminder::Attention, Reminder::Fatigue}) {
         SCOPED_TRACE(static_cast<int>(reminder));
         adapter.showRemind(reminder, 75);  // before prepare: nothing to show
         adapter.prepare(reminder);
@@ -88,6 +91,16 @@ TEST_F(SinkAdapter, TheExposureNoticeShowsEitherText)
     EXPECT_EQ(labelText(adapter.exposeWindow()), "Captured picture too dark. Please check for proper light.");
     adapter.hide(Reminder::Exposure);
     EXPECT_FALSE(adapter.exposeWindow()->isVisible());
+}
+
+TEST_F(SinkAdapter, TheWindowsGoWithTheAdapter)
+{
+    auto owned = std::make_unique<ReminderSinkAdapter>();
+    owned->prepare(Reminder::Fatigue);
+    QPointer<QWidget> popup = owned->window(Reminder::Fatigue);
+    ASSERT_FALSE(popup.isNull());
+    owned.reset();
+    EXPECT_TRUE(popup.isNull());
 }
 
 TEST_F(SinkAdapter, PromptsGoToTheVoicePlayerByNumber)

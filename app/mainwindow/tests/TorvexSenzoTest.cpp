@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "MainWindowFixture.h"
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
@@ -17,16 +16,18 @@
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/DistanceSenzo.h"
-#include "engine/LightSenzo.h"
-#include "engine/TimeSenzo.h"
 #include "engine/FrameResult.h"
+#include "engine/FrameRouter.h"
+#include "engine/HealthReportSchedule.h"
+#include "engine/LightSenzo.h"
+#include "engine/SensingCore.h"
+#include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
-#include "mainwindow/FrameRouter.h"
 #include "mainwindow/HealthReport.h"
-#include "mainwindow/HealthReportSchedule.h"
 #include "mainwindow/ReminderSinkAdapter.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
+#include "MainWindowFixture.h"
 #include "platform/AudioMeter.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RunningMessageBox.h"
@@ -201,9 +202,9 @@ TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder)
     ReminderSinkAdapter& sinks = *w->reminderWindows();
     // Every watcher remind once, so that each has made its window.
     activeSettings.restLockEnabled = false;
-    w->restTrigger()->check(activeSettings.workTimeDuration);
+    w->sensing()->restTrigger().check(activeSettings.workTimeDuration);
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
-        w->distanceWatcher()->check(20);
+        w->sensing()->distance().check(20);
         clock.advanceSeconds(1);
     }
     for (Reminder r : {Reminder::Posture, Reminder::Attention, Reminder::Exposure})
@@ -216,7 +217,7 @@ TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder)
     sinks.showRemind(Reminder::Rest, 60);
     sinks.showRemind(Reminder::Distance, 0);
     sinks.showExposeInfo(true);
-    w->lightWatcher()->check(-1);  // the light watcher has made its notice now
+    w->sensing()->light().check(-1);  // the light watcher has made its notice now
     w->onHideAllDlg(true);
     EXPECT_EQ(order.events, (Events{"exposure"}));
     EXPECT_TRUE(sinks.window(Reminder::Rest)->isVisible());
@@ -294,9 +295,9 @@ TEST_F(Window, CameraFailureOpeningAndClosing)
     emit gCameraManager.sigImageCaptured2();
     w->onSigCloseCamera();
     EXPECT_FALSE(gCameraRunning);
-    const int postureSeconds = w->workTimeManager()->postureSeconds();
-    w->workTimeManager()->onWorkTimerOut();
-    EXPECT_EQ(w->workTimeManager()->postureSeconds(), postureSeconds);
+    const int postureSeconds = w->sensing()->workTime().postureSeconds();
+    w->sensing()->workTime().onWorkTimerOut();
+    EXPECT_EQ(w->sensing()->workTime().postureSeconds(), postureSeconds);
 }
 
 TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened)
@@ -425,10 +426,11 @@ TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp)
 {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(19, 0));
     auto w = makeWindow();
-    ASSERT_NE(w->healthReports()->notice(), nullptr);
-    w->workTimeManager()->addRestoredTime(31, 0, 0);
+    auto* notice = dynamic_cast<HealthReport*>(w->healthReports()->notice());
+    ASSERT_NE(notice, nullptr);
+    w->sensing()->workTime().addRestoredTime(31, 0, 0);
     w->onWorkTimerOut();
-    EXPECT_TRUE(w->healthReports()->notice()->isVisible());
+    EXPECT_TRUE(notice->isVisible());
     EXPECT_FALSE(reportPopAllowedToday);
 }
 

@@ -7,17 +7,18 @@
 #include <future>
 #include <thread>
 
-#include "MainWindowFixture.h"
 #include "core/CameraState.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
+#include "engine/SensingCore.h"
 #include "engine/WorkTimeManager.h"
 #include "mainwindow/SystemNotifications.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
+#include "MainWindowFixture.h"
 #include "trak/TrakRecord.h"
 
 namespace {
@@ -49,12 +50,11 @@ protected:
 
     static void expectShutDown(TorvexSenzo& w) {
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(w.workTimeManager(), nullptr);
+        EXPECT_EQ(w.sensing(), nullptr);
         EXPECT_EQ(w.trayIcon(), nullptr);
         EXPECT_EQ(w.trayPanel(), nullptr);
         EXPECT_EQ(w.notifications(), nullptr);
         EXPECT_EQ(w.messageWindow(), nullptr);
-        EXPECT_EQ(w.dayStats(), nullptr);
         EXPECT_EQ(w.userSettingPage(), nullptr);
         EXPECT_TRUE(gCaptureStopRequested.load());
         EXPECT_FALSE(gCameraRunning.load());
@@ -143,7 +143,7 @@ TEST_F(WindowExit, AQuitWhileTheModelsLoadWaitsForTheirThread) {
     auto w = makeWindow();
     // Let the loader go once the shutdown is deleting the window's objects (the ticker goes first).
     std::atomic<bool> deleting{false};
-    QObject::connect(w->workTimeManager(), &QObject::destroyed, [&] { deleting = true; });
+    QObject::connect(&w->sensing()->workTime(), &QObject::destroyed, [&] { deleting = true; });
     std::thread releaser([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!deleting && std::chrono::steady_clock::now() < end) std::this_thread::yield();

@@ -4,40 +4,27 @@
 #include "ui_AttentionRealTimeMonitor.h"
 #include "views/FatigueBar.h"
 
-AttentionRealTimeMonitor::AttentionRealTimeMonitor(QWidget* parent)
-    : AttentionRealTimeMonitor(systemLocalTime(), parent)
-{
-}
-
-AttentionRealTimeMonitor::AttentionRealTimeMonitor(const LocalTimeSource& local, QWidget* parent)
-    : DetailPage(parent), ui(std::make_unique<Ui::AttentionRealTimeMonitor>()), m_local(local),
-      m_statistics(local)
+AttentionRealTimeMonitor::AttentionRealTimeMonitor(AttentionStatistics& statistics, const LocalTimeSource& local,
+                                                   QWidget* parent)
+    : DetailPage(parent), ui(std::make_unique<Ui::AttentionRealTimeMonitor>()), m_statistics(statistics),
+      m_local(local)
 {
     ui->setupUi(this);
     fitBubble(ui->labelPicAttention);
     finishSetup(ui->labelTitle, ui->btnBack, ui->btnClose, ui->btnMini);
-    resetDay();
     setGradeText(0);
+    connect(&statistics, &AttentionStatistics::sigScoreNum, this, &AttentionRealTimeMonitor::sigScoreNum);
+    connect(&statistics, &AttentionStatistics::sigSampleCounted, this, &AttentionRealTimeMonitor::onSampleCounted);
+    connect(&statistics, &AttentionStatistics::sigSlotsReplaced, this, &AttentionRealTimeMonitor::refreshChart);
 }
 
 AttentionRealTimeMonitor::~AttentionRealTimeMonitor() = default;
 
-void AttentionRealTimeMonitor::addHeadYaw(float yaw)
+void AttentionRealTimeMonitor::onSampleCounted(int grade)
 {
-    if (!activeSettings.attentionCalculateEnabled)
-        return;
-    const int grade = m_statistics.addYaw(yaw);
-    setGrade(grade);
-    m_statistics.addGrade(grade);
+    setGradeText(grade);
     if (!isHidden())
         refreshChart();
-}
-
-void AttentionRealTimeMonitor::setGrade(int grade)
-{
-    emit sigScoreNum(static_cast<RealTimeGrade>(grade));
-    setGradeText(grade);
-    m_currentGrade = grade;
 }
 
 void AttentionRealTimeMonitor::setGradeText(const int& grade)
@@ -46,15 +33,15 @@ void AttentionRealTimeMonitor::setGradeText(const int& grade)
     QString advice;
     if (activeSettings.attentionCalculateEnabled) {
         switch (grade) {
-        case Focus:
+        case AttentionStatistics::Focus:
             word = tr("Excellent");
             advice = tr("Very focused on your task! Keep it up.");
             break;
-        case Well:
+        case AttentionStatistics::Well:
             word = tr("Good");
             advice = tr("Keep your focus on your task. Keep it up.");
             break;
-        case Slack:
+        case AttentionStatistics::Slack:
             word = tr("Poor");
             advice = tr("Please concentrate on your task and stay focused.");
             break;
@@ -76,11 +63,5 @@ void AttentionRealTimeMonitor::refreshChart()
 {
     showDayTimeline(ui->widgetAttentionBar, threeGradeColours(),
                     {tr("Excellent"), tr("Good"), tr("Poor")},
-                    dayTimeline(halfHourSlots(), currentHalfHour(m_local)));
-}
-
-void AttentionRealTimeMonitor::setHalfHourSlots(const HalfHourSeries& series)
-{
-    m_statistics.fold().setSeries(series);
-    refreshChart();
+                    dayTimeline(m_statistics.halfHourSlots(), currentHalfHour(m_local)));
 }

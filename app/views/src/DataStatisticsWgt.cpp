@@ -66,7 +66,7 @@ QList<QPushButton*> DataStatisticsWgt::pageButtons() const
 }
 
 void DataStatisticsWgt::setStatisticsSources(DistanceGradeStats* distance, PostureGradeStats* posture,
-                                             FatigueRealTimeMonitor* fatigue, AttentionRealTimeMonitor* attention,
+                                             FatigueStatistics* fatigue, AttentionStatistics* attention,
                                              WorkTimeManager* workTime)
 {
     m_dayReport->setDistanceGradeStats(distance);

@@ -9,9 +9,8 @@
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
 #include "ui_DayReport.h"
-#include "views/AttentionRealTimeMonitor.h"
-#include "views/FatigueRealTimeMonitor.h"
-#include "views/PostureIssue.h"
+#include "engine/MonitorStatistics.h"
+#include "engine/PostureIssue.h"
 
 namespace {
 
@@ -55,8 +54,8 @@ void DayReport::setWorkTimeManager(WorkTimeManager* manager)
 
 void DayReport::setDistanceGradeStats(DistanceGradeStats* stats) { distanceStats = stats; }
 void DayReport::setPostureGradeStats(PostureGradeStats* stats) { postureStats = stats; }
-void DayReport::setFatigueMonitor(FatigueRealTimeMonitor* monitor) { fatigueMonitor = monitor; }
-void DayReport::setAttentionMonitor(AttentionRealTimeMonitor* monitor) { attentionMonitor = monitor; }
+void DayReport::setFatigueMonitor(FatigueStatistics* stats) { fatigueStats = stats; }
+void DayReport::setAttentionMonitor(AttentionStatistics* stats) { attentionStats = stats; }
 
 void DayReport::loadRecords()
 {
@@ -75,7 +74,7 @@ void DayReport::beginEvaluation(const QString& day, const QString& comparisonDay
 void DayReport::showToday()
 {
     // The report area hands the sources over before the first evaluation.
-    Q_ASSERT(workTimeManager && distanceStats && postureStats && fatigueMonitor && attentionMonitor);
+    Q_ASSERT(workTimeManager && distanceStats && postureStats && fatigueStats && attentionStats);
     beginEvaluation(tr("Today"), tr("yesterday"), tr("Today's Health Report"));
     usageMinutes = workTimeManager->totalMinutes();
 
@@ -89,8 +88,8 @@ void DayReport::showToday()
     distanceGrade = distanceStats->dayGrade();
     postureGrade = postureStats->dayGrade();
     // Keeps the previous slot when the statistics name no peak.
-    fatigueGrade = fatigueMonitor->dayGrade(&worstFatigueSlot);
-    attentionGrade = attentionMonitor->dayGrade();
+    fatigueGrade = fatigueStats->dayGrade(&worstFatigueSlot);
+    attentionGrade = attentionStats->dayGrade();
     updateTexts();
 }
 
@@ -234,7 +233,7 @@ void DayReport::updateFatigueText()
     case 4: row = {tr("Exhausted", "fatigue"), Area::Poor, true, tiredSentence(tr("Excessive fatigue")), false}; break;
     default: break;
     }
-    showGrade(ui->labelFatigueGrade, fatigueMonitor != nullptr, row);
+    showGrade(ui->labelFatigueGrade, fatigueStats != nullptr, row);
 }
 
 void DayReport::updateAttentionText()
@@ -246,7 +245,7 @@ void DayReport::updateAttentionText()
     case 4: row = {tr("Poor", "attention"), Area::Poor, true, tr("Distracted frequently. "), false}; break;
     default: break;  // 3 does not occur; like any unknown grade it shows "-"
     }
-    showGrade(ui->labelAttentionGrade, attentionMonitor != nullptr, row);
+    showGrade(ui->labelAttentionGrade, attentionStats != nullptr, row);
 }
 
 QString DayReport::dominantPostureIssue() const

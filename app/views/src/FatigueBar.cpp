@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include "engine/SharePercents.h"
 #include "views/ChartFont.h"
-#include "views/SharePercents.h"
 
 namespace {
 

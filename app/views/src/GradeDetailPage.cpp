@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "core/StartupValues.h"
+#include "engine/MonitorStatistics.h"
 #include "views/FatigueBar.h"
-#include "views/MonitorStatistics.h"
 
 namespace {
 const QString kNoGrade = QStringLiteral("- ");

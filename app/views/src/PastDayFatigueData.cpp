@@ -1,6 +1,6 @@
 #include "views/PastDayFatigueData.h"
 
-#include "views/PastDayCalculate.h"
+#include "engine/PastDayCalculate.h"
 #include "views/PastDayFatiguebar.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include "engine/SharePercents.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
-#include "views/SharePercents.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "core/TextHelpers.h"
+#include "engine/SharePercents.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
-#include "views/SharePercents.h"
 
 namespace {
 constexpr int kStartAngle = 90;

@@ -4,7 +4,7 @@
 
 #include "core/TextHelpers.h"
 #include "ui_PastDayLevelPage.h"
-#include "views/PastDayCalculate.h"
+#include "engine/PastDayCalculate.h"
 
 namespace {
 constexpr int kSpanishWeekX = 495;

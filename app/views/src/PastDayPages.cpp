@@ -1,9 +1,9 @@
 #include "views/PastDayPages.h"
 
+#include "engine/PastDayCalculate.h"
+#include "engine/PostureIssue.h"
 #include "views/FatigueBar.h"
-#include "views/PastDayCalculate.h"
 #include "views/PastDayGradeBar.h"
-#include "views/PostureIssue.h"
 
 namespace {
 

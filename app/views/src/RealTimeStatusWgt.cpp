@@ -3,23 +3,19 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTextDocument>
-#include <QTimer>
 
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "engine/DistanceGradeStats.h"
-#include "engine/FrameResult.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
-#include "popups/FatigueRemindWgt.h"
 #include "ui_RealTimeStatusWgt.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/PostureDetailWgt.h"
-#include "voice/VoicePlayer.h"
 #include "widgets/TimeBoard.h"
 
 namespace {
@@ -96,10 +92,6 @@ RealTimeStatusWgt::RealTimeStatusWgt(QWidget* parent, const LocalTimeSource& loc
     for (const Tile& tile : m_tiles)
         tile.widget->installEventFilter(this);
 
-    m_fatigueRemindWgt = new FatigueRemindWgt;
-    m_fatigueRearmTimer = new QTimer;
-    connect(m_fatigueRearmTimer, &QTimer::timeout, this, &RealTimeStatusWgt::FatigueRemindWgtTimeout);
-
     slotChangMode();
     ui->labTime->hide();
 }
@@ -108,10 +100,6 @@ RealTimeStatusWgt::~RealTimeStatusWgt()
 {
     delete m_distanceDetailPage;
     delete m_postureDetailPage;
-    delete m_fatigueRemindWgt;
-    if (m_fatigueRearmTimer->isActive())
-        m_fatigueRearmTimer->stop();
-    delete m_fatigueRearmTimer;
 }
 
 void RealTimeStatusWgt::setWorkTimeManager(WorkTimeManager* manager)
@@ -134,38 +122,40 @@ void RealTimeStatusWgt::setFatigueMonitor(FatigueRealTimeMonitor* monitor)
 {
     m_fatigueMonitor = monitor;
     connect(monitor, &FatigueRealTimeMonitor::sigScoreNum, this, &RealTimeStatusWgt::slotFatigueScoreNum);
-    connect(monitor, &FatigueRealTimeMonitor::sigFatigueRemindWgtShow, this, &RealTimeStatusWgt::FatigueRemindWgtShow);
 }
 
-void RealTimeStatusWgt::updateFrameResult(const FrameResult& result, bool present)
+void RealTimeStatusWgt::showClock()
 {
     const QTime now = m_local.now().time();
     ui->labTime->setText(QStringLiteral("%1:%2").arg(now.hour()).arg(now.minute()));
-    if (present && gCameraRunning) {
-        Q_ASSERT(m_attentionMonitor && m_fatigueMonitor);
-        m_attentionMonitor->addHeadYaw(result.headPose[0]);
-        m_fatigueMonitor->addScore(fatigueScore(result.eyeClosedScore, result.yawnScore, result.headPoseScore));
-        updateDistanceTile(result.distanceCm);
-        updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
-        if (m_distanceDetailPage && !m_distanceDetailPage->isHidden())
-            m_distanceDetailPage->showPage();
-        if (m_postureDetailPage && !m_postureDetailPage->isHidden())
-            m_postureDetailPage->showPage();
-        updateSlogan(present);
-        return;
-    }
+}
+
+void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade)
+{
+    showClock();
+    updateDistanceTile(distanceGrade);
+    updatePostureTile(postureGrade);
+    if (m_distanceDetailPage && !m_distanceDetailPage->isHidden())
+        m_distanceDetailPage->showPage();
+    if (m_postureDetailPage && !m_postureDetailPage->isHidden())
+        m_postureDetailPage->showPage();
+    updateSlogan(true);
+}
+
+void RealTimeStatusWgt::clearForFrame(bool present)
+{
+    showClock();
     resetDistanceTile();
     resetPostureTile();
     resetFatigueTile();
     resetAttentionTile();
     updateSlogan(present);
-    updateDistanceTile(result.distanceCm);
-    updatePostureTile(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
 }
 
-float RealTimeStatusWgt::fatigueScore(float eyeClosedScore, float yawnScore, float /*headPoseScore*/)
+void RealTimeStatusWgt::showDistanceAndPosture(int distanceGrade, int postureGrade)
 {
-    return yawnScore > eyeClosedScore ? yawnScore : eyeClosedScore;
+    updateDistanceTile(distanceGrade);
+    updatePostureTile(postureGrade);
 }
 
 void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert)
@@ -193,18 +183,14 @@ void RealTimeStatusWgt::setThreeGradeLabel(QLabel* score, QLabel* icon, int grad
     }
 }
 
-void RealTimeStatusWgt::updateDistanceTile(const float& distanceCm)
+void RealTimeStatusWgt::updateDistanceTile(int grade)
 {
-    setThreeGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood,
-                       m_distanceGradeStats ? m_distanceGradeStats->addSample(distanceCm) : 0);
+    setThreeGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood, grade);
 }
 
-void RealTimeStatusWgt::updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward)
+void RealTimeStatusWgt::updatePostureTile(int grade)
 {
-    setThreeGradeLabel(ui->labelPostureScore, ui->labelPostureGood,
-                       m_postureGradeStats
-                           ? m_postureGradeStats->addSample(headTiltClass, shoulderTiltClass, leaningForward)
-                           : 0);
+    setThreeGradeLabel(ui->labelPostureScore, ui->labelPostureGood, grade);
 }
 
 void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade)
@@ -341,13 +327,13 @@ void RealTimeStatusWgt::updateSlogan(bool force)
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Close</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> your PC and look outside</font>");
     }
-    if (m_attentionMonitor->currentGrade() == GradeFour) {
+    if (m_attentionMonitor->statistics().currentGrade() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stay focused,</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Look at me now</font>");
     }
-    if (m_fatigueMonitor->currentLevel() == GradeFour) {
+    if (m_fatigueMonitor->statistics().currentLevel() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stand up and move,</font>"
@@ -516,49 +502,6 @@ void RealTimeStatusWgt::onBtnOpenPosture() { emit sigEnablePosture(true); }
 void RealTimeStatusWgt::onBtnOpenFatigue() { emit sigEnableFatigue(true); }
 
 void RealTimeStatusWgt::onBtnOpenAttention() { emit sigEnableAttention(true); }
-
-void RealTimeStatusWgt::sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals)
-{
-    const auto addCounts = [](const HalfHourSeries& series, HalfHourSlot& totals) {
-        for (const HalfHourSlot& slot : series) {
-            totals.slackCount += slot.slackCount;
-            totals.slightCount += slot.slightCount;
-            totals.goodCount += slot.goodCount;
-            totals.excellentCount += slot.excellentCount;
-        }
-    };
-    addCounts(m_fatigueMonitor->halfHourSlots(), fatigueTotals);
-    addCounts(m_attentionMonitor->halfHourSlots(), attentionTotals);
-}
-
-void RealTimeStatusWgt::hideFatigueRemind()
-{
-    if (m_fatigueRemindWgt && m_fatigueRemindWgt->isVisible())
-        m_fatigueRemindWgt->hide();
-}
-
-void RealTimeStatusWgt::FatigueRemindWgtShow()
-{
-    if (!fatiguePopAllowedToday || !m_fatigueRemindArmed)
-        return;
-    if (activeSettings.fatigueVoiceEnabled)
-        VoicePlayer::instance()->enqueue(VoicePlayer::Fatigue);
-    if (activeSettings.fatiguePopEnabled) {
-        if (!m_fatigueRemindWgt)
-            m_fatigueRemindWgt = new FatigueRemindWgt;
-        emit sigHideDlg(false);
-        m_fatigueRemindWgt->showRemind();
-    }
-    m_fatigueRemindArmed = false;
-    m_fatigueRearmTimer->start(kFatigueRearmMs);
-}
-
-void RealTimeStatusWgt::FatigueRemindWgtTimeout()
-{
-    m_fatigueRemindArmed = true;
-    if (m_fatigueRearmTimer->isActive())
-        m_fatigueRearmTimer->stop();
-}
 
 void RealTimeStatusWgt::showTileHover(const Tile& tile, bool hover)
 {

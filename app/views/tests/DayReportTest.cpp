@@ -5,9 +5,9 @@
 
 #include <QJsonDocument>
 
-#include "ReportTestSupport.h"
 #include "core/StartupValues.h"
 #include "engine/DayRecordStore.h"
+#include "ReportTestSupport.h"
 #include "testing/TestPaths.h"
 #include "views/DayReport.h"
 
@@ -174,8 +174,8 @@ TEST_F(DayReportTest, FatigueSentenceNamesThePeakHalfHour)
 
     // A fatigue grade from the current minute alone comes without a peak: 0 at first.
     today.setGrades(0, 0, 0, 0);
-    for (int i = 0; i < 4; ++i) today.fatigue.addLevel(FatigueRealTimeMonitor::Good);
-    for (int i = 0; i < 6; ++i) today.fatigue.addLevel(FatigueRealTimeMonitor::Fair);
+    for (int i = 0; i < 4; ++i) today.fatigue.addLevel(FatigueStatistics::Good);
+    for (int i = 0; i < 6; ++i) today.fatigue.addLevel(FatigueStatistics::Fair);
     report.showToday();
     EXPECT_EQ(labelText(report, "labelFatigueGrade"), "Poor");
     EXPECT_EQ(labelStyle(report, "labelFatigueGrade"), kNormal);

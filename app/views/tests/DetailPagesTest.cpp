@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "ViewsTestSupport.h"
 #include "core/StartupValues.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
 #include "views/QtQuestionMark.h"
+#include "ViewsTestSupport.h"
 
 namespace {
 
@@ -26,52 +26,56 @@ protected:
 
 TEST_F(DetailPages, AttentionGradesEverySampleAndReportsBeforeTheTextsChange)
 {
-    AttentionRealTimeMonitor monitor(clock);
+    AttentionStatistics statistics(clock);
+    AttentionRealTimeMonitor monitor(statistics, clock);
     EXPECT_EQ(textOf(monitor, "labelScore"), "-");
     EXPECT_EQ(textOf(monitor, "labelInfo"), "");
     std::vector<std::pair<int, QString>> reports;  // grade, page word at the signal
     QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum, [&](RealTimeGrade grade) {
         reports.emplace_back(grade, textOf(monitor, "labelScore"));
     });
-    monitor.addHeadYaw(45.0f);
-    monitor.addHeadYaw(0.0f);
-    monitor.addHeadYaw(0.0f);
-    monitor.addHeadYaw(0.0f);
+    statistics.addHeadYaw(45.0f);
+    statistics.addHeadYaw(0.0f);
+    statistics.addHeadYaw(0.0f);
+    statistics.addHeadYaw(0.0f);
     const std::vector<std::pair<int, QString>> expected{{4, "-"}, {4, "Poor"}, {2, "Poor"}, {1, "Good"}};
     EXPECT_EQ(reports, expected);
-    EXPECT_EQ(monitor.currentGrade(), 1);
+    EXPECT_EQ(statistics.currentGrade(), 1);
     EXPECT_EQ(textOf(monitor, "labelScore"), "Excellent");
     EXPECT_EQ(textOf(monitor, "labelInfo"), "Very focused on your task! Keep it up.");
 }
 
 TEST_F(DetailPages, AttentionOffCountsNothingAndTheWindowSurvives)
 {
-    AttentionRealTimeMonitor monitor(clock);
+    AttentionStatistics statistics(clock);
+    AttentionRealTimeMonitor monitor(statistics, clock);
     int reports = 0;
     QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum, [&] { ++reports; });
     for (int i = 0; i < 5; ++i)
-        monitor.addHeadYaw(45.0f);
+        statistics.addHeadYaw(45.0f);
     ASSERT_EQ(reports, 5);
     activeSettings.attentionCalculateEnabled = false;
-    monitor.addHeadYaw(0.0f);
+    statistics.addHeadYaw(0.0f);
     EXPECT_EQ(reports, 5);
-    EXPECT_EQ(monitor.statistics().windowSize(), 5);
+    EXPECT_EQ(statistics.windowSize(), 5);
     EXPECT_EQ(textOf(monitor, "labelScore"), "Poor");  // as it was until the page is opened again
     monitor.setGradeText(4);
     EXPECT_EQ(textOf(monitor, "labelScore"), "-");
     EXPECT_EQ(textOf(monitor, "labelInfo"), "");
 
     // Neither a new day nor the switch coming back empties the window: five away of six is Slack.
-    monitor.resetDay();
+    statistics.resetDay();
     activeSettings.attentionCalculateEnabled = true;
-    monitor.addHeadYaw(0.0f);
-    EXPECT_EQ(monitor.currentGrade(), 4);
+    statistics.addHeadYaw(0.0f);
+    EXPECT_EQ(statistics.currentGrade(), 4);
 }
 
 TEST_F(DetailPages, GradeTextsOfBothStatisticsPages)
 {
-    AttentionRealTimeMonitor attention(clock);
-    FatigueRealTimeMonitor fatigue(clock);
+    AttentionStatistics attentionStats(clock);
+    AttentionRealTimeMonitor attention(attentionStats, clock);
+    FatigueStatistics fatigueStats(clock);
+    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
     EXPECT_EQ(textOf(fatigue, "labelScore"), "-");
     EXPECT_EQ(textOf(fatigue, "labelInfo"), " ");
     const std::vector<std::tuple<int, QString, QString>> attentionRows{
@@ -103,70 +107,13 @@ TEST_F(DetailPages, GradeTextsOfBothStatisticsPages)
     EXPECT_EQ(textOf(fatigue, "labelInfo"), " ");
 }
 
-TEST_F(DetailPages, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute)
-{
-    clock.local.setTime(QTime(10, 28, 0));
-    FatigueRealTimeMonitor monitor(clock);  // last fold minute 28
-    int reminders = 0;
-    std::vector<int> levels;
-    QObject::connect(&monitor, &FatigueRealTimeMonitor::sigFatigueRemindWgtShow, [&] { ++reminders; });
-    QObject::connect(&monitor, &FatigueRealTimeMonitor::sigScoreNum, [&](RealTimeGrade level) { levels.push_back(level); });
-    struct Step {
-        QTime at;
-        float score;
-    };
-    const Step steps[] = {{QTime(10, 29, 5), 60.0f}, {QTime(10, 29, 40), 60.5f}, {QTime(10, 29, 50), 80.0f},
-                          {QTime(10, 30, 2), -1.0f}, {QTime(10, 30, 30), 10.0f}};
-    for (const Step& step : steps) {
-        clock.local.setTime(step.at);
-        monitor.addScore(step.score);
-    }
-    EXPECT_EQ(reminders, 2);  // 60.5 and 80; 60.0 is not above 6
-    EXPECT_EQ(levels, (std::vector<int>{3, 3, 4, 1, 1}));
-    // 10:29 folded at its first sample (minute 29 after 28) into slot 20; its other two samples and
-    // the first of 10:30 into the 10:30 slot.
-    EXPECT_EQ(monitor.halfHourSlots()[20], (HalfHourSlot{1800, 0, 1, 0, 0}));
-    EXPECT_EQ(monitor.halfHourSlots()[21], (HalfHourSlot{1800, 1, 1, 0, 1}));
-    EXPECT_EQ(monitor.currentLevel(), 1);
-
-    // Samples at 11:30 have the minute of the last fold: they stay counted, not folded.
-    clock.local.setTime(QTime(11, 30, 10));
-    monitor.addScore(90.0f);
-    EXPECT_EQ(monitor.halfHourSlots()[23], HalfHourSlot{});
-    clock.local.setTime(QTime(11, 31, 0));
-    monitor.addScore(0.0f);
-    EXPECT_EQ(monitor.halfHourSlots()[23], (HalfHourSlot{1800, 1, 0, 0, 2}));
-
-    activeSettings.fatigueCalculateEnabled = false;
-    monitor.addScore(99.0f);
-    EXPECT_EQ(reminders, 3);
-    EXPECT_EQ(levels.size(), 7u);
-}
-
-TEST_F(DetailPages, AttentionFoldsThe1029GradesIntoThe1030Slot)
-{
-    clock.local.setTime(QTime(10, 15, 0));
-    AttentionRealTimeMonitor monitor(clock);
-    const std::pair<QTime, float> samples[] = {{QTime(10, 15, 20), 0.0f}, {QTime(10, 29, 0), 0.0f},
-                                               {QTime(10, 29, 30), 0.0f}, {QTime(10, 30, 0), 0.0f}};
-    for (const auto& [at, yaw] : samples) {
-        clock.local.setTime(at);
-        monitor.addHeadYaw(yaw);
-    }
-    EXPECT_EQ(monitor.halfHourSlots()[20], (HalfHourSlot{1800, 0, 0, 0, 2}));
-    EXPECT_EQ(monitor.halfHourSlots()[21], (HalfHourSlot{1800, 0, 0, 0, 2}));
-
-    clock.local.setTime(QTime(11, 30, 0));  // the minute of the last fold
-    monitor.addHeadYaw(0.0f);
-    EXPECT_EQ(monitor.halfHourSlots()[23], HalfHourSlot{});
-    EXPECT_EQ(monitor.dayGrade(), 1);
-}
-
 TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible)
 {
     clock.local.setTime(QTime(9, 29, 0));
-    AttentionRealTimeMonitor attention(clock);
-    FatigueRealTimeMonitor fatigue(clock);
+    AttentionStatistics attentionStats(clock);
+    AttentionRealTimeMonitor attention(attentionStats, clock);
+    FatigueStatistics fatigueStats(clock);
+    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
     auto* attentionBar = attention.findChild<FatigueBar*>("widgetAttentionBar");
     auto* fatigueBar = fatigue.findChild<FatigueBar*>("widgetFatigueBar");
     attention.showPage();
@@ -176,26 +123,28 @@ TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible)
 
     HalfHourSeries series = emptyHalfHourSeries();
     series[8] = HalfHourSlot{1800, 0, 4, 0, 0};  // fatigue sees slight counts, attention does not
-    attention.setHalfHourSlots(series);
-    fatigue.setHalfHourSlots(series);
+    attentionStats.setHalfHourSlots(series);
+    fatigueStats.setHalfHourSlots(series);
     EXPECT_EQ(attentionBar->first(), 18);
     EXPECT_EQ(fatigueBar->first(), 8);
-    fatigue.setHalfHourSlots(HalfHourSeries(47));
-    EXPECT_EQ(fatigue.halfHourSlots(), series);
+    fatigueStats.setHalfHourSlots(HalfHourSeries(47));
+    EXPECT_EQ(fatigueStats.halfHourSlots(), series);
 
     attention.hide();
     clock.local.setTime(QTime(9, 31, 0));
-    attention.addHeadYaw(0.0f);
+    attentionStats.addHeadYaw(0.0f);
     EXPECT_EQ(attentionBar->first(), 18);  // hidden: not redrawn
     attention.showPage();
     EXPECT_EQ(attentionBar->first(), 19);
-    EXPECT_EQ(attentionBar->slotData(), attention.halfHourSlots());
+    EXPECT_EQ(attentionBar->slotData(), attentionStats.halfHourSlots());
 }
 
 TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack)
 {
-    AttentionRealTimeMonitor attention(clock);
-    FatigueRealTimeMonitor fatigue(clock);
+    AttentionStatistics attentionStats(clock);
+    AttentionRealTimeMonitor attention(attentionStats, clock);
+    FatigueStatistics fatigueStats(clock);
+    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
     for (DetailPage* page : std::vector<DetailPage*>{&attention, &fatigue}) {
         Events events;
         QObject::connect(&attention, &AttentionRealTimeMonitor::sigBackFromAttentionWgt, [&] {
@@ -233,8 +182,10 @@ TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack)
 
 TEST_F(DetailPages, AWindowSystemCloseIsTheCloseButton)
 {
-    AttentionRealTimeMonitor attention(clock);
-    FatigueRealTimeMonitor fatigue(clock);
+    AttentionStatistics attentionStats(clock);
+    AttentionRealTimeMonitor attention(attentionStats, clock);
+    FatigueStatistics fatigueStats(clock);
+    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
     DistanceGradeStats distanceStats(clock);
     PostureGradeStats postureStats(clock, clock);
     DistanceDetailWgt distance(&distanceStats, nullptr, clock);

@@ -4,12 +4,11 @@
 #include <QTranslator>
 #include <memory>
 
-#include "ReportTestSupport.h"
 #include "core/StartupValues.h"
+#include "ReportTestSupport.h"
 #include "testing/TestPaths.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDayPages.h"
-#include "views/PostureIssue.h"
 
 namespace {
 
@@ -184,23 +183,21 @@ TEST_F(PastDayPagesTest, PostureParagraphAsShown)
                   kGreyClose);
 }
 
+// The rule itself is the engine's (PostureIssueTest); here the page's wording of each answer.
 TEST_F(PastDayPagesTest, DominantPostureIssueAndItsTies)
 {
-    using Issue = PostureIssue;
     const struct {
         int head, bent, shoulder;
-        Issue issue;
         const char* phrase;
     } cases[] = {
-        {10, 10, 5, Issue::HeadTilted, "with your head tilted"},
-        {5, 10, 10, Issue::ShouldersSlouched, "with your shoulders slouched"},
-        {5, 12, 10, Issue::BodySlanted, "with your body slanted"},
-        {10, 5, 10, Issue::HeadTilted, "with your head tilted"},
-        {0, 0, 0, Issue::HeadTilted, "with your head tilted"},
+        {10, 10, 5, "with your head tilted"},
+        {5, 10, 10, "with your shoulders slouched"},
+        {5, 12, 10, "with your body slanted"},
+        {10, 5, 10, "with your head tilted"},
+        {0, 0, 0, "with your head tilted"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phrase);
-        EXPECT_EQ(dominantPostureIssue({c.head, c.bent, c.shoulder}), c.issue);
         writeRecords({{3, postureDay(30, 20, 0, c.head, c.bent, c.shoulder)}});
         PastDayPostureWgt page;
         page.setWeekRecords(lastWeek(), previousWeek());

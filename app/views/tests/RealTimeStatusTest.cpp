@@ -1,5 +1,5 @@
-// The real-time status page with the real statistics objects and monitors, the stepped clock,
-// fake voice sounds and the real fatigue pop-up; the test plays the main window's part.
+// The real-time status page with the real statistics objects and monitors and the stepped clock;
+// the test plays the main window's part.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,19 +9,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QTranslator>
 
-#include "ViewsTestSupport.h"
 #include "core/CameraState.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "popups/FatigueRemindWgt.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/PostureDetailWgt.h"
 #include "voice/VoicePlayer.h"
 #include "widgets/TimeBoard.h"
+#include "ViewsTestSupport.h"
 
 namespace {
 
@@ -79,7 +77,6 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
     }
-    std::deque<int> voiceQueue() const { return VoicePlayer::instance()->queue(); }
 
     FakeClock clock;
     std::unique_ptr<MainWindowPart> main;
@@ -100,12 +97,9 @@ TEST_F(StatusPage, AfterConstruction)
     EXPECT_FALSE(child("labelAdule")->isHidden());
     EXPECT_TRUE(child("labelStudent")->isHidden());
     EXPECT_EQ(main->page.objectName(), "RealTimeStatusWgt");
-    EXPECT_TRUE(main->page.fatigueRemindArmed());
-    ASSERT_NE(main->page.fatigueRemindWgt(), nullptr);
-    EXPECT_EQ(main->page.fatigueRemindWgt()->parent(), nullptr);
 
     clock.local.setTime(QTime(9, 5, 0));
-    main->page.updateFrameResult(nobody(), false);
+    main->updateFrameResult(nobody(), false);
     EXPECT_EQ(text("labTime"), "9:5");
     EXPECT_TRUE(child("labTime")->isHidden());
 }
@@ -135,14 +129,14 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
         clock.local.setTime(QTime(10, ++minute, 0));
         gCameraRunning = row.cameraRunning;
         const int distanceSamples = main->distance.sampleCount();
-        const int attentionWindow = main->attention.statistics().windowSize();
-        main->page.updateFrameResult(frameWith(row.cm, 0.0f, 60.0f, 10.0f), row.present);
+        const int attentionWindow = main->attentionStats.windowSize();
+        main->updateFrameResult(frameWith(row.cm, 0.0f, 60.0f, 10.0f), row.present);
 
         EXPECT_EQ(text("labelDistanceScore"), row.distanceWord);
         EXPECT_EQ(style("labelDistanceScore"), row.alert ? kAlert : kNormal);
         EXPECT_EQ(main->distance.sampleCount(), distanceSamples + (row.cm >= 0 ? 1 : 0));
         EXPECT_EQ(text("labelPostureScore"), "Excellent");  // level head and shoulders, fed on every path
-        EXPECT_EQ(main->attention.statistics().windowSize(), attentionWindow + (row.monitorsFed ? 1 : 0));
+        EXPECT_EQ(main->attentionStats.windowSize(), attentionWindow + (row.monitorsFed ? 1 : 0));
         // The fatigue score is the larger of eyes and yawn: 60, Moderate.
         EXPECT_EQ(text("labelFatigueScore"), row.monitorsFed ? "Moderate" : "-");
         EXPECT_EQ(style("labelFatigueScore"), row.monitorsFed ? kAlert : kNormal);
@@ -151,8 +145,8 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
         EXPECT_TRUE(child("labelDistanceGood")->isHidden());
     }
     gCameraRunning = true;
-    main->page.updateFrameResult(frameWith(40.0f, 0.0f, 10.0f, 20.0f), true);
-    EXPECT_EQ(main->fatigue.currentLevel(), 1);  // yawn 20 over eyes 10
+    main->updateFrameResult(frameWith(40.0f, 0.0f, 10.0f, 20.0f), true);
+    EXPECT_EQ(main->fatigueStats.currentLevel(), 1);  // yawn 20 over eyes 10
     EXPECT_EQ(text("labelFatigueScore"), "Sober");
 }
 
@@ -188,12 +182,13 @@ TEST_F(StatusPage, WithoutStatisticsAndEveryDetectionOffTheTilesStayEmpty)
     RealTimeStatusWgt page(nullptr, clock);
     page.setAttentionMonitor(&main->attention);
     page.setFatigueMonitor(&main->fatigue);
+    FrameStatistics frames(nullptr, nullptr, main->attentionStats, main->fatigueStats);
     for (bool present : {true, false}) {
-        page.updateFrameResult(frameWith(30.0f, 50.0f, 90.0f), present);
+        frames.updateFrameResult(frameWith(30.0f, 50.0f, 90.0f), present, page);
         EXPECT_EQ(page.findChild<QLabel*>("labelDistanceScore")->text(), "-");
         EXPECT_EQ(page.findChild<QLabel*>("labelPostureScore")->text(), "-");
     }
-    EXPECT_EQ(main->attention.statistics().windowSize(), 0);
+    EXPECT_EQ(main->attentionStats.windowSize(), 0);
 }
 
 TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame)
@@ -206,21 +201,21 @@ TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame)
     const auto word = [](QWidget* page) { return page->findChild<QLabel*>("labelScore")->text(); };
     const auto advice = [](QWidget* page) { return page->findChild<QLabel*>("labelInfo")->text(); };
 
-    main->page.updateFrameResult(frameWith(30.0f), true);
+    main->updateFrameResult(frameWith(30.0f), true);
     EXPECT_EQ(word(distance), "Poor");
     EXPECT_EQ(word(posture), "Excellent");
-    main->page.updateFrameResult(nobody(), false);
+    main->updateFrameResult(nobody(), false);
     EXPECT_EQ(word(distance), "- ");
     EXPECT_EQ(advice(distance), "  ");
     EXPECT_EQ(word(posture), "- ");
     EXPECT_EQ(advice(posture), " ");
     EXPECT_TRUE(distance->isVisible());
-    main->page.updateFrameResult(frameWith(50.0f), true);
+    main->updateFrameResult(frameWith(50.0f), true);
     EXPECT_EQ(word(distance), "Excellent");
 
     // A hidden page is not brought back by frames.
     distance->findChild<QPushButton*>("btnBack")->click();
-    main->page.updateFrameResult(frameWith(50.0f), true);
+    main->updateFrameResult(frameWith(50.0f), true);
     EXPECT_TRUE(distance->isHidden());
 }
 
@@ -246,14 +241,14 @@ TEST_F(StatusPage, BannerDecision)
         setDetection(row.detection);
         activeSettings.restCalculateEnabled = row.rest;
         gCameraRunning = row.cameraRunning;
-        main->page.updateFrameResult(frameWith(50.0f), row.present);
+        main->updateFrameResult(frameWith(50.0f), row.present);
         EXPECT_EQ(banner(), row.banner);
     }
     // The refresh and CloseCamera() force the hint selection.
     setDetection(true);
     activeSettings.restCalculateEnabled = false;
     gCameraRunning = true;
-    main->page.updateFrameResult(nobody(), false);
+    main->updateFrameResult(nobody(), false);
     EXPECT_EQ(banner(), kCare);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kWell);
@@ -284,7 +279,7 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral)
     poorPosture();
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kPostureHint);
-    main->fatigue.addScore(80.0f);
+    main->fatigueStats.addScore(80.0f);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kSeveral);
     main->posture.addSample(0, 0, false);
@@ -294,13 +289,13 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral)
     }
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kFatigueHint);
-    main->fatigue.addScore(0.0f);
+    main->fatigueStats.addScore(0.0f);
 
-    main->attention.addHeadYaw(60.0f);
+    main->attentionStats.addHeadYaw(60.0f);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kAttentionHint);
     for (int i = 0; i < 10; ++i)
-        main->attention.addHeadYaw(0.0f);
+        main->attentionStats.addHeadYaw(0.0f);
 
     activeSettings.workTimeDuration = 60;
     workMinutes(59);
@@ -395,85 +390,9 @@ TEST_F(StatusPage, WorkTimeAndItsGauge)
     EXPECT_EQ(anySize(text("labelTotalWorkTime")), wholeDay);
 }
 
-TEST_F(StatusPage, FatigueReminderSequence)
-{
-    FatigueRemindWgt* popup = main->page.fatigueRemindWgt();
-    QTimer* rearm = main->page.fatigueRearmTimer();
-    QObject::connect(&main->page, &RealTimeStatusWgt::sigHideDlg, [&] {
-        main->events.push_back(popup->isVisible() ? "(pop-up already shown)" : "(pop-up not shown yet)");
-    });
-
-    main->fatigue.addScore(70.0f);
-    EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
-    EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(voiceQueue(), (std::deque<int>{5}));
-    EXPECT_FALSE(main->page.fatigueRemindArmed());
-    EXPECT_TRUE(rearm->isActive());
-    EXPECT_EQ(rearm->interval(), 30000);
-
-    // Disarmed: a second request neither acts nor touches the timer.
-    popup->hide();
-    rearm->stop();
-    main->fatigue.addScore(70.0f);
-    EXPECT_TRUE(main->take().empty());
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(voiceQueue().size(), 1u);
-    EXPECT_FALSE(rearm->isActive());
-
-    rearm->start();
-    QMetaObject::invokeMethod(rearm, "timeout");
-    EXPECT_TRUE(main->page.fatigueRemindArmed());
-    EXPECT_FALSE(rearm->isActive());
-    main->fatigue.addScore(70.0f);
-    EXPECT_EQ(main->take(), (Events{"hideDlg false", "(pop-up not shown yet)"}));
-    EXPECT_EQ(voiceQueue().size(), 2u);
-
-    struct Row {
-        const char* what;
-        bool voice, popUp, allowedToday;
-        size_t voices;
-        bool shown, disarmed;
-    };
-    const Row rows[] = {
-        {"voice only", true, false, true, 1, false, true},
-        {"pop-up only", false, true, true, 0, true, true},
-        {"neither: still disarms", false, false, true, 0, false, true},
-        {"silenced today", true, true, false, 0, false, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        QMetaObject::invokeMethod(rearm, "timeout");
-        popup->hide();
-        VoicePlayer::instance()->clearQueue();
-        main->take();
-        activeSettings.fatigueVoiceEnabled = row.voice;
-        activeSettings.fatiguePopEnabled = row.popUp;
-        fatiguePopAllowedToday = row.allowedToday;
-        main->page.FatigueRemindWgtShow();
-        EXPECT_EQ(voiceQueue().size(), row.voices);
-        EXPECT_EQ(popup->isVisible(), row.shown);
-        EXPECT_EQ(main->take().empty(), !row.shown);
-        EXPECT_EQ(main->page.fatigueRemindArmed(), !row.disarmed);
-        EXPECT_EQ(rearm->isActive(), row.disarmed);
-    }
-}
-
-TEST_F(StatusPage, HideFatigueRemindIsAPlainHide)
-{
-    FatigueRemindWgt* popup = main->page.fatigueRemindWgt();
-    main->page.hideFatigueRemind();  // never shown
-    EXPECT_FALSE(popup->isVisible());
-    popup->showRemind();
-    main->page.hideFatigueRemind();
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_TRUE(popup->hideTimer()->isActive());
-    main->page.hideFatigueRemind();
-    EXPECT_FALSE(popup->isVisible());
-}
-
 TEST_F(StatusPage, TileSwitchPagesAndOpenButtons)
 {
-    main->page.updateFrameResult(frameWith(40.0f), true);
+    main->updateFrameResult(frameWith(40.0f), true);
     ASSERT_EQ(text("labelDistanceScore"), "Good");
     const std::vector<std::tuple<void (RealTimeStatusWgt::*)(bool), const char*, const char*>> tiles{
         {&RealTimeStatusWgt::UpdateDistanceEnableShow, "stackedWgtDistance", "labelDistanceGood"},
@@ -522,22 +441,6 @@ TEST_F(StatusPage, ModePictures)
     }
 }
 
-TEST_F(StatusPage, DayLevelTotalsFieldByField)
-{
-    HalfHourSeries fatigue = emptyHalfHourSeries();
-    fatigue[3] = HalfHourSlot{1800, 1, 2, 3, 4};
-    fatigue[40] = HalfHourSlot{1800, 10, 20, 30, 40};
-    HalfHourSeries attention = emptyHalfHourSeries();
-    attention[7] = HalfHourSlot{1800, 5, 0, 6, 7};
-    main->fatigue.setHalfHourSlots(fatigue);
-    main->attention.setHalfHourSlots(attention);
-    HalfHourSlot fatigueTotals{77, 0, 0, 0, 0};
-    HalfHourSlot attentionTotals{};
-    main->page.sumDayLevelCounts(fatigueTotals, attentionTotals);
-    EXPECT_EQ(fatigueTotals, (HalfHourSlot{77, 11, 22, 33, 44}));
-    EXPECT_EQ(attentionTotals, (HalfHourSlot{0, 5, 0, 6, 7}));
-}
-
 TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
 {
     auto* page = new RealTimeStatusWgt(nullptr, clock);
@@ -549,16 +452,12 @@ TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
     page->ShowPostureDetailWgt();
     QPointer<QWidget> distance = page->distanceDetailPage();
     QPointer<QWidget> posture = page->postureDetailPage();
-    QPointer<QWidget> popup = page->fatigueRemindWgt();
-    QPointer<QTimer> timer = page->fatigueRearmTimer();
     QPointer<QWidget> attention = &main->attention;
     delete page;
     EXPECT_TRUE(distance.isNull());
     EXPECT_TRUE(posture.isNull());
-    EXPECT_TRUE(popup.isNull());
-    EXPECT_TRUE(timer.isNull());
     EXPECT_FALSE(attention.isNull());
-    main->attention.addHeadYaw(0.0f);  // still connected to nothing that is gone
+    main->attentionStats.addHeadYaw(0.0f);  // still connected to nothing that is gone
 }
 
 TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace)
@@ -608,7 +507,7 @@ TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace)
 
 TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged)
 {
-    main->page.updateFrameResult(frameWith(40.0f, 50.0f, 80.0f), true);
+    main->updateFrameResult(frameWith(40.0f, 50.0f, 80.0f), true);
     activeSettings.attentionCalculateEnabled = true;
     main->attention.setGradeText(1);  // stale text; opening shows the page's own last grade
     main->page.ShowAttentionDetailWgt();

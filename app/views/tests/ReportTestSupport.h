@@ -15,15 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "EngineFakes.h"
 #include "engine/DayRecord.h"
-#include "engine/HalfHourSlot.h"
 #include "engine/DistanceGradeStats.h"
+#include "engine/HalfHourSlot.h"
+#include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "testing/ReviewShots.h"
-#include "views/AttentionRealTimeMonitor.h"
-#include "views/FatigueRealTimeMonitor.h"
 
 // Texts in test messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -62,8 +61,8 @@ struct TodaySources {
     WorkTimeManager workTime;
     DistanceGradeStats distance;
     PostureGradeStats posture;
-    AttentionRealTimeMonitor attention;
-    FatigueRealTimeMonitor fatigue;
+    AttentionStatistics attention;
+    FatigueStatistics fatigue;
 };
 
 class ReportTest : public ::testing::Test {

@@ -137,24 +137,23 @@ protected:
             main.page.UpdateAttentionEnableShow(on);
         };
         switches(true);
-        main.page.updateFrameResult(frameWith(32.0f, 5.0f, 82.0f), true);  // too close and exhausted
+        main.updateFrameResult(frameWith(32.0f, 5.0f, 82.0f), true);  // too close and exhausted
         main.page.updateWorkTime();
         main.page.updateSlogan(true);
         main.fatigue.hide();
-        main.page.hideFatigueRemind();
         save(&main.page, "RealTimeStatusWgt_adult");
 
         adultMode = false;
         studentModelNum = 3;
         main.page.slotChangMode();
-        main.page.updateFrameResult(frameWith(50.0f, 0.0f, 10.0f), true);
+        main.updateFrameResult(frameWith(50.0f, 0.0f, 10.0f), true);
         save(&main.page, "RealTimeStatusWgt_child");
 
         adultMode = true;
         main.page.slotChangMode();
         setAllFeatures(false);
         switches(false);
-        main.page.updateFrameResult(nobody(), false);
+        main.updateFrameResult(nobody(), false);
         main.page.updateWorkTime();
         save(&main.page, "RealTimeStatusWgt_off");
         setAllFeatures(true);
@@ -233,15 +232,17 @@ TEST_P(ViewsReview, TileGradesStayInsideTheirCards)
 
 TEST_P(ViewsReview, DetailPages)
 {
-    AttentionRealTimeMonitor attention(clock);
-    attention.setHalfHourSlots(workingDay(false));
+    AttentionStatistics attentionStats(clock);
+    AttentionRealTimeMonitor attention(attentionStats, clock);
+    attentionStats.setHalfHourSlots(workingDay(false));
     attention.setGradeText(2);
     attention.showPage();
     hoverColumn(&attention, "widgetAttentionBar", 5);
     save(&attention, "AttentionRealTimeMonitor");
 
-    FatigueRealTimeMonitor fatigue(clock);
-    fatigue.setHalfHourSlots(workingDay(true));
+    FatigueStatistics fatigueStats(clock);
+    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
+    fatigueStats.setHalfHourSlots(workingDay(true));
     fatigue.setLevelTexts(3);
     fatigue.showDetail();
     hoverColumn(&fatigue, "widgetFatigueBar", 6);

@@ -18,8 +18,6 @@ public:
 void ViewsTest::SetUp()
 {
     resetWatcherSettings();
-    activeSettings.fatigueVoiceEnabled = true;
-    activeSettings.fatiguePopEnabled = true;
     adultMode = true;
     studentModelNum = 0;
     gCameraRunning = true;
@@ -41,8 +39,8 @@ void ViewsTest::TearDown()
 }
 
 MainWindowPart::MainWindowPart(FakeClock& clock)
-    : clock(clock), workTime(clock, clock), distance(clock), posture(clock, clock), attention(clock),
-      fatigue(clock), page(nullptr, clock)
+    : clock(clock), workTime(clock, clock), distance(clock), posture(clock, clock), attentionStats(clock),
+      fatigueStats(clock), attention(attentionStats, clock), fatigue(fatigueStats, clock), page(nullptr, clock)
 {
     page.setDistanceGradeStats(&distance);
     page.setPostureGradeStats(&posture);
@@ -59,7 +57,6 @@ MainWindowPart::MainWindowPart(FakeClock& clock)
         return [this, what](bool value) { events.push_back(what + (value ? " true" : " false")); };
     };
     QObject::connect(&page, &RealTimeStatusWgt::sigShowMainWin, recordBool("showMainWin"));
-    QObject::connect(&page, &RealTimeStatusWgt::sigHideDlg, recordBool("hideDlg"));
     QObject::connect(&page, &RealTimeStatusWgt::sigEnableDistance, recordBool("enableDistance"));
     QObject::connect(&page, &RealTimeStatusWgt::sigEnablePosture, recordBool("enablePosture"));
     QObject::connect(&page, &RealTimeStatusWgt::sigEnableFatigue, recordBool("enableFatigue"));

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineFakes.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/FrameResult.h"
+#include "engine/FrameStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
+#include "EngineFakes.h"
 #include "platform/Displays.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/FatigueRealTimeMonitor.h"
@@ -35,14 +36,19 @@ struct MainWindowPart {
 
     // What the main window was asked, in order.
     Events take() { return std::exchange(events, {}); }
+    // One frame result through the engine's statistics onto the page, as the main window routes it.
+    void updateFrameResult(const FrameResult& result, bool present) { frames.updateFrameResult(result, present, page); }
 
     FakeClock& clock;
     WorkTimeManager workTime;
     DistanceGradeStats distance;
     PostureGradeStats posture;
+    AttentionStatistics attentionStats;
+    FatigueStatistics fatigueStats;
     AttentionRealTimeMonitor attention;
     FatigueRealTimeMonitor fatigue;
     RealTimeStatusWgt page;
+    FrameStatistics frames{&distance, &posture, attentionStats, fatigueStats};
     Events events;
 };
 

@@ -10,7 +10,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
-#include "mainwindow/Snooze.h"
+#include "engine/Snooze.h"
 
 namespace senzo::testing {
 

@@ -2,7 +2,7 @@
 // How the watchers reach the reminder windows and the voice player. The program connects these
 // to the pop-up windows and VoicePlayer; tests use recording fakes.
 
-enum class Reminder { Rest, Distance, Posture, Attention, Exposure };
+enum class Reminder { Rest, Distance, Posture, Attention, Fatigue, Exposure };
 
 // Numbers of the voice prompts.
 enum class VoicePrompt { Rest = 1, Distance = 2, Posture = 3, Attention = 4, Fatigue = 5 };
@@ -26,4 +26,6 @@ class VoiceSink {
 public:
     virtual ~VoiceSink() = default;
     virtual void enqueue(VoicePrompt prompt) = 0;
+    // One tick of the player: with a person present, the next queued prompt may play.
+    virtual void playNext() = 0;
 };

@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "engine/Clocks.h"
+#include "engine/HealthReportSchedule.h"
 
 class QTimer;
 namespace Ui {
 class HealthReport;
 }
 
-class HealthReport : public QWidget {
+class HealthReport : public QWidget, public HealthReportNotice {
     Q_OBJECT
 
 public:
@@ -25,10 +26,11 @@ public:
 
     void placeOnScreen();
     // Whether "UsingData" held yesterday; then today goes there, whatever it held.
-    bool checkUsedYesterday();
-    void showMorningReport();
+    bool checkUsedYesterday() override;
+    void showMorningReport() override;
     // The hide timer is started only when it does not run yet.
-    void showEveningReport();
+    void showEveningReport() override;
+    void hideNotice() override { hide(); }
 
     bool eveningVariant() const { return m_evening; }
     QTimer* hideTimer() const { return m_hideTimer.get(); }

@@ -1,9 +1,8 @@
 #pragma once
-// Follows the AC line: on battery, and when the user allows it (snoozeUnplugin), it snoozes the
-// camera features (distance, posture, attention, fatigue) through the settings page's slots, so
-// that the camera closes; back on mains it restores the profile and says which reminders are on
-// again. The rest reminder is never touched. Shares snoozeInForce with the screen manager: each
-// side checks the other's condition before it restores (mainwindow/Snooze.h).
+// Follows the AC line and hands it to the snooze controller as its battery cause (engine/Snooze.h):
+// on battery, and when the user allows it (snoozeUnplugin), the camera features (distance,
+// posture, attention, fatigue) are snoozed through the settings page's slots, so that the camera
+// closes; back on mains the profile is restored, and a notice says which reminders are on again.
 //
 // The AC line status comes from the session and power layer (platform/SessionPower.h). GUI
 // thread only.
@@ -11,12 +10,12 @@
 #include <QObject>
 #include <memory>
 
-#include "mainwindow/Snooze.h"
+#include "engine/Snooze.h"
 
 class PowerRemindWgt;
 class PowerPluginRemindWgt;
 
-class PowerProcessor : public QObject {
+class PowerProcessor : public QObject, private SnoozeSide {
     Q_OBJECT
 
 public:
@@ -49,11 +48,15 @@ public slots:
     void onSigStillOpenCurava();
 
 private:
+    void switchFeaturesOff(const CameraSwitches& on) override;
+    void announceRestored() override { emit sigRestorePowerPluginStatus(); }
+    void announceSwitchStatus() override { emit sigSwitchStatusChanged(); }
     void startBatterySnooze();
     void endBatterySnooze(bool showNotice);
     void restoreSettings();
 
     int lastLineStatus_;
+    SnoozeController snooze_{SnoozeCause::Battery, *this};
     std::unique_ptr<PowerRemindWgt> unpluggedNotice_;
     std::unique_ptr<PowerPluginRemindWgt> pluggedNotice_;
 };

@@ -11,6 +11,7 @@
 class AttentionRemindWgt;
 class DistanceRemindWgt;
 class ExposeInfoWgt;
+class FatigueRemindWgt;
 class PostureRemindWgt;
 class QWidget;
 class RemindPopupBase;
@@ -28,6 +29,7 @@ public:
     void hide(Reminder reminder) override;
     void showExposeInfo(bool lensCovered) override;
     void enqueue(VoicePrompt prompt) override;
+    void playNext() override;
 
     // The reminder's window, null until prepared.
     QWidget* window(Reminder reminder) const;
@@ -41,5 +43,6 @@ private:
     std::unique_ptr<DistanceRemindWgt> m_distance;
     std::unique_ptr<PostureRemindWgt> m_posture;
     std::unique_ptr<AttentionRemindWgt> m_attention;
+    std::unique_ptr<FatigueRemindWgt> m_fatigue;
     std::unique_ptr<ExposeInfoWgt> m_expose;
 };

@@ -1,21 +1,21 @@
 #pragma once
-// Counts the attached monitors once a second. When the count rises above one and the user allows
-// it (snoozeExMonitor), it snoozes the camera features as the power processor does on battery
-// (the built-in camera no longer faces the user); when it falls back to one, it restores the
-// profile, provided the machine is on mains, and says which reminders are on again. GUI thread
-// only.
+// Counts the attached monitors once a second and hands a second monitor to the snooze controller
+// as its external-monitor cause (engine/Snooze.h): when the count rises above one and the user
+// allows it (snoozeExMonitor), the camera features are snoozed (the built-in camera no longer
+// faces the user); when it falls back to one, the profile is restored, provided the machine is on
+// mains, and a notice says which reminders are on again. GUI thread only.
 
 #include <QObject>
 #include <functional>
 #include <memory>
 
-#include "mainwindow/Snooze.h"
+#include "engine/Snooze.h"
 
 class ExScreenRemindWgt;
 class ExScreenRemoveRemindWgt;
 class QTimer;
 
-class ScreenManager : public QObject {
+class ScreenManager : public QObject, private SnoozeSide {
     Q_OBJECT
 
 public:
@@ -58,6 +58,9 @@ public slots:
     void onSigStillOpenCurava();
 
 private:
+    void switchFeaturesOff(const CameraSwitches& on) override;
+    void announceRestored() override { emit sigRestoreNoExMonitorStatus(); }
+    void announceSwitchStatus() override { emit sigSwitchStatusChanged(); }
     void restoreSettings();
 
     bool savedAttention_, savedPosture_, savedDistance_, savedFatigue_;
@@ -66,4 +69,5 @@ private:
     QTimer* pollTimer_;
     int lastMonitorCount_ = 1;
     MonitorCount countMonitors_;
+    SnoozeController snooze_{SnoozeCause::ExternalMonitor, *this};
 };

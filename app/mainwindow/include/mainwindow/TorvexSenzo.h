@@ -1,12 +1,13 @@
 #pragma once
 // The main window: a frameless 884 x 582 window with its own title bar and three page tabs (real-
 // time status, report area, reminder settings). Closing it hides it to the tray; the tray icon
-// brings it back or opens the tray panel. Its constructor assembles the program: the watchers and
-// statistics, the pop-up pages, the tray, the record files and the first-run flows.
+// brings it back or opens the tray panel. Its constructor assembles the program: the sensing core
+// (watchers, statistics, work time, records, frame router, model start-up; engine/SensingCore.h),
+// the pop-up pages, the tray and the first-run flows.
 //
-// The window itself mostly forwards: the frame routing, the day record, the health report
-// schedule and the guide flows' parts are small pieces of their own (FrameRouter,
-// DayRecordKeeper, HealthReportSchedule, GuideFlowParts) that the window feeds.
+// The window itself mostly forwards: the sensing core decides, the health report schedule
+// (engine/HealthReportSchedule.h) and the guide flows' parts (GuideFlowParts) are pieces of their
+// own; the window shows what they hold.
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
@@ -20,23 +21,13 @@
 
 class AdultPostureGuide;
 class AttentionRealTimeMonitor;
-class AttentionSenzo;
 class CameraOpenFailedWgt;
 class ConvertibleModeHandler;
-class DayRecordKeeper;
-class DayRecordStore;
-class DayStats;
-class DistanceGradeStats;
-class DistanceSenzo;
 class FatigueRealTimeMonitor;
 class FeedBackWgt;
-class FrameRouter;
 class HealthReportSchedule;
-class LightSenzo;
 class MainWindowMessages;
 class PowerProcessor;
-class PostureGradeStats;
-class PostureSenzo;
 class QButtonGroup;
 class NotificationParts;
 class QScreen;
@@ -47,16 +38,15 @@ class RegMonitorClass;
 class ReminderSinkAdapter;
 class RunningMessageBox;
 class ScreenManager;
+class SensingCore;
 class StartPageWgt;
 class StudentPostureGuideSenzo;
 class SwivoxModeWgt;
-class TimeSenzo;
 class TindrellCommunicator;
 class TrayWgt;
 class UserSettingWgt;
 class VersionManager;
 class WidgetMoveEventProcessor;
-class WorkTimeManager;
 namespace Ui {
 class TorvexSenzo;
 }
@@ -82,17 +72,10 @@ public:
     UserSettingWgt* userSettingPage() const { return m_userSetting; }
     FeedBackWgt* feedbackPage() const { return m_feedback.get(); }
     ReminderSinkAdapter* reminderWindows() const { return m_sinks.get(); }
-    FrameRouter* frameRouter() const { return m_router.get(); }
+    SensingCore* sensing() const { return m_sensing.get(); }
     HealthReportSchedule* healthReports() const { return m_reports.get(); }
-    WorkTimeManager* workTimeManager() const { return m_workTime.get(); }
-    DistanceSenzo* distanceWatcher() const { return m_distance.get(); }
-    PostureSenzo* postureWatcher() const { return m_posture.get(); }
-    AttentionSenzo* attentionWatcher() const { return m_attention.get(); }
-    LightSenzo* lightWatcher() const { return m_light.get(); }
-    TimeSenzo* restTrigger() const { return m_time.get(); }
     AttentionRealTimeMonitor* attentionMonitor() const { return m_attentionMonitor.get(); }
     FatigueRealTimeMonitor* fatigueMonitor() const { return m_fatigueMonitor.get(); }
-    DayStats* dayStats() const { return m_dayStats.get(); }
     AdultPostureGuide* adultGuide() const { return m_adultGuide.get(); }
     StudentPostureGuideSenzo* studentGuide() const { return m_studentGuide.get(); }
     TindrellCommunicator* companion() const { return m_companion.get(); }
@@ -216,21 +199,9 @@ private:
     std::unique_ptr<SwivoxModeWgt> m_swivox;
     std::unique_ptr<ConvertibleModeHandler> m_deviceMode;
     std::unique_ptr<RegMonitorClass> m_regMonitor;
-    std::unique_ptr<TimeSenzo> m_time;
-    std::unique_ptr<DistanceSenzo> m_distance;
-    std::unique_ptr<PostureSenzo> m_posture;
-    std::unique_ptr<AttentionSenzo> m_attention;
-    std::unique_ptr<DistanceGradeStats> m_distanceStats;
-    std::unique_ptr<PostureGradeStats> m_postureStats;
+    std::unique_ptr<SensingCore> m_sensing;
     std::unique_ptr<AttentionRealTimeMonitor> m_attentionMonitor;
     std::unique_ptr<FatigueRealTimeMonitor> m_fatigueMonitor;
-    std::unique_ptr<LightSenzo> m_light;
-    std::unique_ptr<WorkTimeManager> m_workTime;
-    std::unique_ptr<ModelInitializeThread> m_modelInit;
-    std::unique_ptr<DayRecordStore> m_recordStore;
-    std::unique_ptr<DayStats> m_dayStats;
-    std::unique_ptr<DayRecordKeeper> m_dayRecords;
-    std::unique_ptr<FrameRouter> m_router;
     std::unique_ptr<HealthReportSchedule> m_reports;
     std::unique_ptr<WidgetMoveEventProcessor> m_mover;
     UserSettingWgt* m_userSetting = nullptr;  // a child of the window

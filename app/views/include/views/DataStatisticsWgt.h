@@ -13,10 +13,10 @@
 #include "engine/DayRecord.h"
 #include "engine/OpenTimeMeter.h"
 
-class AttentionRealTimeMonitor;
+class AttentionStatistics;
 class DayReport;
 class DistanceGradeStats;
-class FatigueRealTimeMonitor;
+class FatigueStatistics;
 class PastPeriodPage;
 class PostureGradeStats;
 class QButtonGroup;
@@ -40,7 +40,7 @@ public:
 
     // Handed to the day report once, while the main window sets up its pages.
     void setStatisticsSources(DistanceGradeStats* distance, PostureGradeStats* posture,
-                              FatigueRealTimeMonitor* fatigue, AttentionRealTimeMonitor* attention,
+                              FatigueStatistics* fatigue, AttentionStatistics* attention,
                               WorkTimeManager* workTime);
     // Stored by the five period pages; each shows them at its next period toggle.
     void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek);

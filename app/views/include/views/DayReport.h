@@ -12,10 +12,10 @@
 
 #include "engine/Clocks.h"
 
-class AttentionRealTimeMonitor;
+class AttentionStatistics;
 class DayRecordStore;
 class DistanceGradeStats;
-class FatigueRealTimeMonitor;
+class FatigueStatistics;
 class PostureGradeStats;
 class QLabel;
 class WorkTimeManager;
@@ -34,8 +34,8 @@ public:
     void setWorkTimeManager(WorkTimeManager* manager);
     void setDistanceGradeStats(DistanceGradeStats* stats);
     void setPostureGradeStats(PostureGradeStats* stats);
-    void setFatigueMonitor(FatigueRealTimeMonitor* monitor);
-    void setAttentionMonitor(AttentionRealTimeMonitor* monitor);
+    void setFatigueMonitor(FatigueStatistics* stats);
+    void setAttentionMonitor(AttentionStatistics* stats);
 
     void showToday();
     // Only when yesterday has stored grades; otherwise only the title changes and false returns.
@@ -76,8 +76,8 @@ private:
     WorkTimeManager* workTimeManager = nullptr;
     DistanceGradeStats* distanceStats = nullptr;
     PostureGradeStats* postureStats = nullptr;
-    FatigueRealTimeMonitor* fatigueMonitor = nullptr;
-    AttentionRealTimeMonitor* attentionMonitor = nullptr;
+    FatigueStatistics* fatigueStats = nullptr;
+    AttentionStatistics* attentionStats = nullptr;
     std::unique_ptr<DayRecordStore> recordStore;
     QDate shownDay;
     int usageMinutes = 0;

@@ -1,45 +1,39 @@
 #pragma once
-// The main window's home page. It receives every frame result while no guide runs, feeds the
-// attention and fatigue statistics and the distance and posture statistics, and shows their grades
-// on four tiles, a banner sentence about the user's state and today's work time with a gauge. It
-// opens the four detail pages in the main window's place and raises the fatigue reminder (voice
-// prompt 5 and the fatigue pop-up), re-armed 30 seconds later.
+// The main window's home page. For every frame result while no guide runs it shows what the
+// engine's statistics made of it (engine/FrameStatistics.h): the grades on four tiles and a banner
+// sentence about the user's state; it also shows today's work time with a gauge and opens the four
+// detail pages in the main window's place.
 //
 // The main window sets the five references (work time, distance and posture statistics, the two
-// monitors) before it hands the page any frame result or refresh.
+// monitors) before the page shows any frame result or refresh.
 
 #include <QVector>
 #include <QWidget>
 #include <memory>
 
 #include "engine/Clocks.h"
-#include "engine/HalfHourSlot.h"
-#include "views/RealTimeGrade.h"
+#include "engine/FrameStatistics.h"
+#include "engine/RealTimeGrade.h"
 
 class AttentionRealTimeMonitor;
 class DistanceDetailWgt;
 class DistanceGradeStats;
 class FatigueRealTimeMonitor;
-class FatigueRemindWgt;
 class PostureDetailWgt;
 class PostureGradeStats;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTimer;
 class WorkTimeManager;
-struct FrameResult;
 
 namespace Ui {
 class RealTimeStatusWgt;
 }
 
-class RealTimeStatusWgt : public QWidget {
+class RealTimeStatusWgt : public QWidget, public FrameStatusView {
     Q_OBJECT
 
 public:
-    static constexpr int kFatigueRearmMs = 30000;
-
     explicit RealTimeStatusWgt(QWidget* parent = nullptr, const LocalTimeSource& local = systemLocalTime());
     ~RealTimeStatusWgt() override;
 
@@ -47,27 +41,21 @@ public:
     void setWorkTimeManager(WorkTimeManager* manager);
     void setDistanceGradeStats(DistanceGradeStats* statistics);
     void setPostureGradeStats(PostureGradeStats* statistics);
-    // Also connect the monitors' grade signals (and the fatigue reminder request) to the page.
+    // Also connect the monitors' grade signals to the page.
     void setAttentionMonitor(AttentionRealTimeMonitor* monitor);
     void setFatigueMonitor(FatigueRealTimeMonitor* monitor);
 
-    // One frame result and whether a person is present.
-    void updateFrameResult(const FrameResult& result, bool present);
+    // FrameStatusView: one frame result as the statistics took it.
+    void showCountedFrame(int distanceGrade, int postureGrade) override;
+    void clearForFrame(bool present) override;
+    void showDistanceAndPosture(int distanceGrade, int postureGrade) override;
     // Today's work time and its gauge.
     void updateWorkTime();
     // The banner sentence; force is false only for a per-frame call without a person.
     void updateSlogan(bool force);
-    // Adds the day's level counts of the fatigue and the attention slots to the totals, count by
-    // count (seconds untouched).
-    void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals);
-    // A plain hide of the fatigue pop-up when it is visible.
-    void hideFatigueRemind();
 
     DistanceDetailWgt* distanceDetailPage() const { return m_distanceDetailPage; }
     PostureDetailWgt* postureDetailPage() const { return m_postureDetailPage; }
-    FatigueRemindWgt* fatigueRemindWgt() const { return m_fatigueRemindWgt; }
-    QTimer* fatigueRearmTimer() const { return m_fatigueRearmTimer; }
-    bool fatigueRemindArmed() const { return m_fatigueRemindArmed; }
     int lastFatigueGrade() const { return m_lastFatigueGrade; }
     int lastAttentionGrade() const { return m_lastAttentionGrade; }
 
@@ -94,8 +82,6 @@ public slots:
 
     void slotFatigueScoreNum(RealTimeGrade grade);
     void slotAttentionScoreNum(RealTimeGrade grade);
-    void FatigueRemindWgtShow();
-    void FatigueRemindWgtTimeout();
 
 signals:
     void sigShowMainWin(bool show);
@@ -104,7 +90,6 @@ signals:
     void sigEnablePosture(bool enable);
     void sigEnableFatigue(bool enable);
     void sigEnableAttention(bool enable);
-    void sigHideDlg(bool pictureNoticeOnly);
     // Never emitted here; the main window connects it to its settings button.
     void onBtnSettingShow();
 
@@ -118,9 +103,10 @@ private:
         void (RealTimeStatusWgt::*open)();
     };
 
-    static float fatigueScore(float eyeClosedScore, float yawnScore, float headPoseScore);
-    void updateDistanceTile(const float& distanceCm);
-    void updatePostureTile(const int& headTiltClass, const int& shoulderTiltClass, bool leaningForward);
+    // The hidden clock label: hour and minute without leading zeros.
+    void showClock();
+    void updateDistanceTile(int grade);
+    void updatePostureTile(int grade);
     void resetAllTiles();
     void resetDistanceTile();
     void resetPostureTile();
@@ -145,9 +131,6 @@ private:
     FatigueRealTimeMonitor* m_fatigueMonitor = nullptr;
     DistanceDetailWgt* m_distanceDetailPage = nullptr;
     PostureDetailWgt* m_postureDetailPage = nullptr;
-    FatigueRemindWgt* m_fatigueRemindWgt = nullptr;
-    QTimer* m_fatigueRearmTimer = nullptr;
-    bool m_fatigueRemindArmed = true;
     int m_lastFatigueGrade = 0;
     int m_lastAttentionGrade = 0;
     QVector<Tile> m_tiles;

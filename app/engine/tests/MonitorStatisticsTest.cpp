@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "engine/MonitorStatistics.h"
 #include "EngineFakes.h"
-#include "views/MonitorStatistics.h"
 
 namespace {
 
@@ -148,6 +148,26 @@ TEST(MonitorStatistics, DayGradesFallBackOnTheMinuteNotFoldedYet)
     EXPECT_EQ(worst, 12);
 }
 
+TEST(MonitorStatistics, DayLevelTotalsFieldByField)
+{
+    FakeClock clock;
+    FatigueStatistics fatigueStats(clock);
+    AttentionStatistics attentionStats(clock);
+    HalfHourSeries fatigue = emptyHalfHourSeries();
+    fatigue[3] = HalfHourSlot{1800, 1, 2, 3, 4};
+    fatigue[40] = HalfHourSlot{1800, 10, 20, 30, 40};
+    HalfHourSeries attention = emptyHalfHourSeries();
+    attention[7] = HalfHourSlot{1800, 5, 0, 6, 7};
+    fatigueStats.setHalfHourSlots(fatigue);
+    attentionStats.setHalfHourSlots(attention);
+    HalfHourSlot fatigueTotals{77, 0, 0, 0, 0};
+    HalfHourSlot attentionTotals{};
+    addDayLevelCounts(fatigueStats.halfHourSlots(), fatigueTotals);
+    addDayLevelCounts(attentionStats.halfHourSlots(), attentionTotals);
+    EXPECT_EQ(fatigueTotals, (HalfHourSlot{77, 11, 22, 33, 44}));
+    EXPECT_EQ(attentionTotals, (HalfHourSlot{0, 5, 0, 6, 7}));
+}
+
 TEST(MonitorStatistics, CurrentHalfHour)
 {
     FakeClock clock;
@@ -157,6 +177,73 @@ TEST(MonitorStatistics, CurrentHalfHour)
         clock.local.setTime(time);
         EXPECT_EQ(currentHalfHour(clock), index) << time.toString().toStdString();
     }
+}
+
+// Samples through the statistics' own entry points, with the watchers' settings (both switches on,
+// fatigue level 6).
+class MonitorSamples : public ::testing::Test {
+protected:
+    void SetUp() override { resetWatcherSettings(); }
+    FakeClock clock;
+};
+
+TEST_F(MonitorSamples, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute)
+{
+    clock.local.setTime(QTime(10, 28, 0));
+    FatigueStatistics monitor(clock);  // last fold minute 28
+    int reminders = 0;
+    std::vector<int> levels;
+    QObject::connect(&monitor, &FatigueStatistics::sigFatigueRemindWgtShow, [&] { ++reminders; });
+    QObject::connect(&monitor, &FatigueStatistics::sigScoreNum, [&](RealTimeGrade level) { levels.push_back(level); });
+    struct Step {
+        QTime at;
+        float score;
+    };
+    const Step steps[] = {{QTime(10, 29, 5), 60.0f}, {QTime(10, 29, 40), 60.5f}, {QTime(10, 29, 50), 80.0f},
+                          {QTime(10, 30, 2), -1.0f}, {QTime(10, 30, 30), 10.0f}};
+    for (const Step& step : steps) {
+        clock.local.setTime(step.at);
+        monitor.addScore(step.score);
+    }
+    EXPECT_EQ(reminders, 2);  // 60.5 and 80; 60.0 is not above 6
+    EXPECT_EQ(levels, (std::vector<int>{3, 3, 4, 1, 1}));
+    // 10:29 folded at its first sample (minute 29 after 28) into slot 20; its other two samples and
+    // the first of 10:30 into the 10:30 slot.
+    EXPECT_EQ(monitor.halfHourSlots()[20], (HalfHourSlot{1800, 0, 1, 0, 0}));
+    EXPECT_EQ(monitor.halfHourSlots()[21], (HalfHourSlot{1800, 1, 1, 0, 1}));
+    EXPECT_EQ(monitor.currentLevel(), 1);
+
+    // Samples at 11:30 have the minute of the last fold: they stay counted, not folded.
+    clock.local.setTime(QTime(11, 30, 10));
+    monitor.addScore(90.0f);
+    EXPECT_EQ(monitor.halfHourSlots()[23], HalfHourSlot{});
+    clock.local.setTime(QTime(11, 31, 0));
+    monitor.addScore(0.0f);
+    EXPECT_EQ(monitor.halfHourSlots()[23], (HalfHourSlot{1800, 1, 0, 0, 2}));
+
+    activeSettings.fatigueCalculateEnabled = false;
+    monitor.addScore(99.0f);
+    EXPECT_EQ(reminders, 3);
+    EXPECT_EQ(levels.size(), 7u);
+}
+
+TEST_F(MonitorSamples, AttentionFoldsThe1029GradesIntoThe1030Slot)
+{
+    clock.local.setTime(QTime(10, 15, 0));
+    AttentionStatistics monitor(clock);
+    const std::pair<QTime, float> samples[] = {{QTime(10, 15, 20), 0.0f}, {QTime(10, 29, 0), 0.0f},
+                                               {QTime(10, 29, 30), 0.0f}, {QTime(10, 30, 0), 0.0f}};
+    for (const auto& [at, yaw] : samples) {
+        clock.local.setTime(at);
+        monitor.addHeadYaw(yaw);
+    }
+    EXPECT_EQ(monitor.halfHourSlots()[20], (HalfHourSlot{1800, 0, 0, 0, 2}));
+    EXPECT_EQ(monitor.halfHourSlots()[21], (HalfHourSlot{1800, 0, 0, 0, 2}));
+
+    clock.local.setTime(QTime(11, 30, 0));  // the minute of the last fold
+    monitor.addHeadYaw(0.0f);
+    EXPECT_EQ(monitor.halfHourSlots()[23], HalfHourSlot{});
+    EXPECT_EQ(monitor.dayGrade(), 1);
 }
 
 }  // namespace

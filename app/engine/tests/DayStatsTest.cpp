@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/DayRecord.h"
-#include "mainwindow/DayStats.h"
+#include "engine/DayStats.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
-#include "mainwindow/FrameRouter.h"
+#include "engine/FrameRouter.h"
+#include "EngineFakes.h"
 
 namespace {
 
@@ -41,12 +43,9 @@ struct RecordingTargets : FrameTargets {
 
 FrameResult person(float distanceCm, bool processed = true)
 {
-    FrameResult r;
+    FrameResult r = personAt(distanceCm);
     r.processed = processed;
-    r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
-    r.distanceCm = distanceCm;
     r.headTiltClass = 1;
-    r.shoulderTiltClass = 0;
     r.headPose[0] = 12.0f;
     return r;
 }
@@ -58,13 +57,17 @@ FrameResult nobody(int status = 0)
     return r;
 }
 
-class Routing : public MainWindowTest {
+class Routing : public ::testing::Test {
 protected:
-    void TearDown() override
+    void SetUp() override
     {
+        resetWatcherSettings();
         gFastMode = false;
-        MainWindowTest::TearDown();
+        FrameResult waiting;
+        while (tryPopFrameResult(waiting)) {
+        }
     }
+    void TearDown() override { gFastMode = false; }
     RecordingTargets targets;
     FrameRouter router{targets};
 };

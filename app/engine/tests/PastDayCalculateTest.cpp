@@ -2,7 +2,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "views/PastDayCalculate.h"
+#include "engine/PastDayCalculate.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "mainwindow/HealthReportSchedule.h"
+#include "engine/HealthReportSchedule.h"
 
 #include "core/SettingsStore.h"
-#include "mainwindow/HealthReport.h"
 
 HealthReportSchedule::HealthReportSchedule(HealthReportHost& host, const LocalTimeSource& local)
     : m_host(host), m_local(local)
 {
 }
 
-HealthReportSchedule::~HealthReportSchedule() { delete m_notice; }
+HealthReportSchedule::~HealthReportSchedule() = default;
 
 void HealthReportSchedule::checkEveningReport()
 {
@@ -23,10 +22,8 @@ void HealthReportSchedule::checkEveningReport()
 
 void HealthReportSchedule::checkMorningReport()
 {
-    if (!m_notice) {
-        m_notice = new HealthReport(nullptr, m_local);
-        connect(m_notice, &HealthReport::sigPassClicked, this, &HealthReportSchedule::onPassHealthReport);
-    }
+    if (!m_notice)
+        m_notice = m_host.makeNotice(*this);
     if (m_notice->checkUsedYesterday() && m_host.loadYesterdayReport())
         m_notice->showMorningReport();
 }
@@ -39,6 +36,6 @@ void HealthReportSchedule::onPassHealthReport(bool evening)
     } else {
         m_showYesterday = true;
     }
-    m_notice->hide();
+    m_notice->hideNotice();
     m_host.openReportArea();
 }

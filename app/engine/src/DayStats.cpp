@@ -1,4 +1,4 @@
-#include "mainwindow/DayStats.h"
+#include "engine/DayStats.h"
 
 #include "engine/DayRecord.h"
 

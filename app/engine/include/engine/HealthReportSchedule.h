@@ -5,15 +5,29 @@
 // area, on yesterday's report for the morning notice.
 
 #include <QObject>
+#include <memory>
 
 #include "engine/Clocks.h"
 
-class HealthReport;
+class HealthReportSchedule;
+
+// The notice window (HealthReport, beside the main window).
+class HealthReportNotice {
+public:
+    virtual ~HealthReportNotice() = default;
+    // Whether "UsingData" held yesterday; then today goes there, whatever it held.
+    virtual bool checkUsedYesterday() = 0;
+    virtual void showMorningReport() = 0;
+    virtual void showEveningReport() = 0;
+    virtual void hideNotice() = 0;
+};
 
 // What the schedule needs of the main window.
 class HealthReportHost {
 public:
     virtual ~HealthReportHost() = default;
+    // The notice, hidden, its view button connected to the schedule's onPassHealthReport.
+    virtual std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule& schedule) = 0;
     // The status page's work time and banner, when the status page is the one shown.
     virtual void refreshStatusPage() = 0;
     virtual int workMinutesToday() const = 0;
@@ -44,7 +58,7 @@ public:
     // The report area shows yesterday's report (set by the morning notice's view button).
     bool showYesterday() const { return m_showYesterday; }
     void clearShowYesterday() { m_showYesterday = false; }
-    HealthReport* notice() const { return m_notice; }
+    HealthReportNotice* notice() const { return m_notice.get(); }
 
 public slots:
     void onPassHealthReport(bool evening);
@@ -52,6 +66,6 @@ public slots:
 private:
     HealthReportHost& m_host;
     const LocalTimeSource& m_local;
-    HealthReport* m_notice = nullptr;
+    std::unique_ptr<HealthReportNotice> m_notice;
     bool m_showYesterday = false;
 };

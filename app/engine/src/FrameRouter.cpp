@@ -1,4 +1,4 @@
-#include "mainwindow/FrameRouter.h"
+#include "engine/FrameRouter.h"
 
 #include "core/FeatureSettings.h"
 #include "engine/CameraFlags.h"

@@ -1,4 +1,4 @@
-#include "views/SharePercents.h"
+#include "engine/SharePercents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "views/PastDayCalculate.h"
+#include "engine/PastDayCalculate.h"
 
 #include <cmath>
 
-#include "views/SharePercents.h"
+#include "engine/SharePercents.h"
 
 PastDayCalculate::PastDayCalculate(QObject* parent) : QObject(parent) {}
 

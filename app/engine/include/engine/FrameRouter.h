@@ -1,13 +1,15 @@
 #pragma once
 // Where each frame result goes. One relayed frame signal takes the oldest waiting result; while a
 // posture guide runs (gFastMode) it goes to the guide (and, with nobody present, to the light
-// watcher) and nowhere else; otherwise to the status page and the work-time manager, then to the
-// distance, posture and attention watchers and one voice tick when a person is present, or to the
-// light watcher when nobody is. Results taken during the first-run tour are dropped.
+// watcher) and nowhere else; otherwise to today's statistics, which the status page then shows,
+// and the work-time manager, then to the distance, posture and attention watchers and one voice
+// tick when a person is present, or to the light watcher when nobody is. Results taken during the
+// first-run tour are dropped.
 
 #include "engine/FrameResult.h"
 
-// The receivers of frame results; the main window forwards each call to its object.
+// The receivers of frame results; the sensing core (engine/SensingCore.h) answers each call with
+// its own objects, or hands it to the windows (the guides, the status page).
 class FrameTargets {
 public:
     virtual ~FrameTargets() = default;
@@ -16,6 +18,7 @@ public:
     virtual void updateAdultGuide(const FrameResult& result) = 0;
     virtual void updateStudentGuide(const FrameResult& result) = 0;
 
+    // The statistics take the result and the status page shows what they made of it.
     virtual void updateStatusPage(const FrameResult& result, bool present) = 0;
     virtual void setWorkPresence(bool present) = 0;
     // The four watchers forget their running bad-for-some-seconds timing.

@@ -1,4 +1,4 @@
-#include "views/PostureIssue.h"
+#include "engine/PostureIssue.h"
 
 void PostureAmounts::add(const DayRecord& day)
 {

@@ -1,79 +1,51 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
-#include <algorithm>
 #include <QObject>
+#include <QSettings>
 #include <memory>
 
-#include "MainWindowTestSupport.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "engine/DayRecordKeeper.h"
 #include "engine/DayRecordStore.h"
+#include "engine/DayStats.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
+#include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/PostureSenzo.h"
 #include "engine/WorkTimeManager.h"
-#include "mainwindow/DayRecordKeeper.h"
-#include "mainwindow/DayStats.h"
+#include "EngineFakes.h"
+#include "testing/TestPaths.h"
 
 namespace {
 
-struct Series : HalfHourSeriesOwner {
-    HalfHourSeries data = emptyHalfHourSeries();
-    const HalfHourSeries& halfHourSlots() const override { return data; }
-    void setHalfHourSlots(const HalfHourSeries& series) override
-    {
-        if (series.size() == kHalfHourSlotsPerDay)
-            data = series;
-    }
-};
-
-// The pages' part: two series, fixed day grades, and what the report page was handed.
+// The report page's part: what it was handed, and whether the day's attention and fatigue slots
+// were already reset by then.
 struct RecordingPages : DayRecordPages {
-    Series fatigue, attention;
-    int fatigueGrade = 0, attentionGrade = 0, worstSlot = -1;
+    const HalfHourSeriesOwner* fatigue = nullptr;
+    const HalfHourSeriesOwner* attention = nullptr;
     QList<DayRecord> lastWeek, previousWeek, lastMonth;
     Events events;
 
-    HalfHourSeriesOwner& fatigueSeries() override { return fatigue; }
-    HalfHourSeriesOwner& attentionSeries() override { return attention; }
-    void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals) override
+    std::string slotsState() const
     {
-        events.push_back("sum");
-        for (const auto& [series, totals] : {std::pair{&fatigue, &fatigueTotals}, std::pair{&attention, &attentionTotals}}) {
-            for (const HalfHourSlot& slot : series->data) {
-                totals->slackCount += slot.slackCount;
-                totals->slightCount += slot.slightCount;
-                totals->goodCount += slot.goodCount;
-                totals->excellentCount += slot.excellentCount;
-            }
-        }
-    }
-    int fatigueDayGrade(int* worst) override
-    {
-        if (worstSlot >= 0)
-            *worst = worstSlot;
-        return fatigueGrade;
-    }
-    int attentionDayGrade() override { return attentionGrade; }
-    void resetFatigueSlots() override
-    {
-        events.push_back("reset fatigue");
-        fatigue.data = emptyHalfHourSeries();
-    }
-    void resetAttentionDay() override
-    {
-        events.push_back("reset attention");
-        attention.data = emptyHalfHourSeries();
+        if (!fatigue || !attention)
+            return "";
+        const bool empty = fatigue->halfHourSlots() == emptyHalfHourSeries()
+                           && attention->halfHourSlots() == emptyHalfHourSeries();
+        return empty ? " (slots reset)" : " (slots kept)";
     }
     void setWeekRecords(const QList<DayRecord>& last, const QList<DayRecord>& previous) override
     {
-        events.push_back("week lists");
+        events.push_back("week lists" + slotsState());
         lastWeek = last;
         previousWeek = previous;
     }
     void setMonthRecords(const QList<DayRecord>& month) override
     {
-        events.push_back("month list");
+        events.push_back("month list" + slotsState());
         lastMonth = month;
     }
 };
@@ -82,9 +54,13 @@ struct RecordingPages : DayRecordPages {
 struct ProgramRun {
     ProgramRun(FakeClock& clock, RecordingSinks& sinks, RecordingPages& pages, const QString& folder)
         : workTime(clock, clock), distance(sinks, sinks, clock), posture(sinks, sinks, clock),
-          distanceStats(clock), postureStats(clock, clock), store(clock),
-          keeper({workTime, distance, posture, distanceStats, postureStats, dayStats, store, pages}, folder, clock)
+          distanceStats(clock), postureStats(clock, clock), fatigueStats(clock), attentionStats(clock), store(clock),
+          keeper({workTime, distance, posture, distanceStats, postureStats, fatigueStats, attentionStats, dayStats,
+                  store, pages},
+                 folder, clock)
     {
+        pages.fatigue = &fatigueStats;
+        pages.attention = &attentionStats;
         QObject::connect(&workTime, &WorkTimeManager::SigOneMinute, [this] { keeper.updateDayStats(); });
         QObject::connect(&workTime, &WorkTimeManager::SigFiveMinutes, [this] { keeper.writeRecordFile(); });
         QObject::connect(&workTime, &WorkTimeManager::SigDateChanged, [this] { keeper.startNewDay(); });
@@ -95,18 +71,23 @@ struct ProgramRun {
     PostureSenzo posture;
     DistanceGradeStats distanceStats;
     PostureGradeStats postureStats;
+    FatigueStatistics fatigueStats;
+    AttentionStatistics attentionStats;
     DayStats dayStats;
     DayRecordStore store;
     DayRecordKeeper keeper;
 };
 
-class DayRecords : public MainWindowTest {
+class DayRecords : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        resetWatcherSettings();
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
+        dataFolder = QString::fromStdString(senzo::testing::makeTempDir("data").string());
         run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
     }
+    QString dataPath() const { return dataFolder; }
 
     // Seconds of work, one tick each, with the person present or not.
     void work(int seconds, bool present)
@@ -126,6 +107,8 @@ protected:
         return record;
     }
 
+    FakeClock clock;
+    QString dataFolder;
     RecordingSinks sinks;
     RecordingPages pages;
     std::unique_ptr<ProgramRun> run;
@@ -181,12 +164,13 @@ TEST_F(DayRecords, GradeCountsAndDayGradesGoUnderTheirStoredNames)
     run->distanceStats.setCounts(5, 3, 2);
     run->distanceStats.setAverageDistance(52);
     run->postureStats.setCounts(1, 2, 7);
-    halfHourSlotAt(pages.fatigue.data, 20).slackCount = 6;  // Exhausted only
-    halfHourSlotAt(pages.fatigue.data, 21).slackCount = 2;
-    halfHourSlotAt(pages.attention.data, 20) = HalfHourSlot{1800, 1, 0, 2, 3};
-    pages.fatigueGrade = 4;
-    pages.worstSlot = 20;
-    pages.attentionGrade = 2;
+    HalfHourSeries fatigue = emptyHalfHourSeries();
+    halfHourSlotAt(fatigue, 20).slackCount = 6;  // Exhausted only: grade 4, the worst half hour 20
+    halfHourSlotAt(fatigue, 21).slackCount = 2;
+    run->fatigueStats.setHalfHourSlots(fatigue);
+    HalfHourSeries attention = emptyHalfHourSeries();
+    halfHourSlotAt(attention, 20) = HalfHourSlot{1800, 1, 0, 2, 12};  // score 26: grade 2
+    run->attentionStats.setHalfHourSlots(attention);
 
     const DayRecord record = run->keeper.buildRecord();
     EXPECT_EQ(record.date, QDate(2024, 3, 7));
@@ -203,14 +187,13 @@ TEST_F(DayRecords, GradeCountsAndDayGradesGoUnderTheirStoredNames)
     EXPECT_EQ(record.fatigueInfo.sober, 0);
     EXPECT_EQ(record.fatigueInfo.time, 20);
     EXPECT_EQ(record.YesterdayFatigueScore, 4);
-    EXPECT_EQ(record.attentionInfo.focus, 3);
+    EXPECT_EQ(record.attentionInfo.focus, 12);
     EXPECT_EQ(record.attentionInfo.well, 2);
     EXPECT_EQ(record.attentionInfo.slack, 1);
     EXPECT_EQ(record.YesterdayAttentionScore, 2);
 
     // Without fatigue samples the four counts are 0 and the worst half hour stays unset.
-    pages.fatigue.data = emptyHalfHourSeries();
-    pages.worstSlot = -1;
+    run->fatigueStats.setHalfHourSlots(emptyHalfHourSeries());
     const DayRecord quiet = run->keeper.buildRecord();
     EXPECT_EQ(quiet.fatigueInfo.sober + quiet.fatigueInfo.mild + quiet.fatigueInfo.moderate + quiet.fatigueInfo.severe, 0);
     EXPECT_EQ(quiet.fatigueInfo.time, -1);
@@ -225,18 +208,16 @@ TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsRes
         silenceReminderToday(day, QDate(2024, 3, 7));
     run->distance.setTooCloseSeconds(40);
     run->distanceStats.setCounts(4, 4, 4);
-    halfHourSlotAt(pages.fatigue.data, 47).goodCount = 9;
+    HalfHourSeries fatigue = emptyHalfHourSeries();
+    halfHourSlotAt(fatigue, 47).goodCount = 9;
+    run->fatigueStats.setHalfHourSlots(fatigue);
     work(170, true);  // 23:59:50, 2 minutes counted
     pages.events.clear();
 
     work(10, true);  // the tick at 00:00:00 starts the new day
-    ASSERT_FALSE(pages.events.empty());
-    EXPECT_EQ(pages.events[0], "sum");  // the old day's record was built first
-    const auto resetAt = std::find(pages.events.begin(), pages.events.end(), "reset fatigue");
-    ASSERT_NE(resetAt, pages.events.end());
-    EXPECT_EQ(*(resetAt + 1), "reset attention");
-    EXPECT_EQ(*(resetAt + 2), "week lists");
-    EXPECT_EQ(*(resetAt + 3), "month list");
+    // The old day's record was built first (its fatigue counts below), the slots were reset
+    // before the period lists went out.
+    EXPECT_EQ(pages.events, (Events{"week lists (slots reset)", "month list (slots reset)"}));
 
     const DayRecord old = stored(QDate(2024, 3, 7));
     EXPECT_EQ(old.workTime, 2);
@@ -252,7 +233,7 @@ TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsRes
     EXPECT_EQ(run->dayStats.workSeconds(), 0);
     EXPECT_EQ(run->distance.tooCloseSeconds(), 0);
     EXPECT_EQ(run->distanceStats.sampleCount(), 0);
-    EXPECT_EQ(halfHourSlotAt(pages.fatigue.data, 47).goodCount, 0);
+    EXPECT_EQ(halfHourSlotAt(run->fatigueStats.halfHourSlots(), 47).goodCount, 0);
     for (bool flag : {restPopAllowedToday, distancePopAllowedToday, posturePopAllowedToday, attentionPopAllowedToday,
                       fatiguePopAllowedToday, reportPopAllowedToday})
         EXPECT_TRUE(flag);

@@ -10,28 +10,20 @@
 #include "engine/DayRecord.h"
 #include "engine/HalfHourSlot.h"
 
+class AttentionStatistics;
 class DayRecordStore;
 class DayStats;
 class DistanceGradeStats;
 class DistanceSenzo;
+class FatigueStatistics;
 class PostureGradeStats;
 class PostureSenzo;
 class WorkTimeManager;
 
-// What the day record needs of the pages: the attention and fatigue statistics (their half-hour
-// series, day grades and level counts) and the report page, which shows the past days.
+// What the day record needs of the pages: the report page, which shows the past days.
 class DayRecordPages {
 public:
     virtual ~DayRecordPages() = default;
-    virtual HalfHourSeriesOwner& fatigueSeries() = 0;
-    virtual HalfHourSeriesOwner& attentionSeries() = 0;
-    // Level counts of every slot of the fatigue and the attention series, added field by field.
-    virtual void sumDayLevelCounts(HalfHourSlot& fatigueTotals, HalfHourSlot& attentionTotals) = 0;
-    // The day's fatigue grade; the worst half hour goes into *worstSlot when there is one.
-    virtual int fatigueDayGrade(int* worstSlot) = 0;
-    virtual int attentionDayGrade() = 0;
-    virtual void resetFatigueSlots() = 0;
-    virtual void resetAttentionDay() = 0;
     virtual void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) = 0;
     virtual void setMonthRecords(const QList<DayRecord>& lastMonth) = 0;
 };
@@ -44,6 +36,8 @@ public:
         PostureSenzo& posture;
         DistanceGradeStats& distanceStats;
         PostureGradeStats& postureStats;
+        FatigueStatistics& fatigueStats;
+        AttentionStatistics& attentionStats;
         DayStats& dayStats;
         DayRecordStore& store;
         DayRecordPages& pages;

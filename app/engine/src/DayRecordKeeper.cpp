@@ -1,14 +1,15 @@
-#include "mainwindow/DayRecordKeeper.h"
+#include "engine/DayRecordKeeper.h"
 
 #include "core/SettingsStore.h"
 #include "engine/DayRecordStore.h"
+#include "engine/DayStats.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/DistanceSenzo.h"
+#include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/PostureSenzo.h"
 #include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
-#include "mainwindow/DayStats.h"
 
 DayRecordKeeper::DayRecordKeeper(const Sources& sources, QString dataFolder,
                                  const LocalTimeSource& local)
@@ -46,7 +47,8 @@ DayRecord DayRecordKeeper::buildRecord()
     // Fatigue: Good, Fair, Poor, Exhausted are folded into excellent, good, slight, slack.
     // Attention: Focus, Well, Slack into excellent, good, slack.
     HalfHourSlot fatigue, attention;
-    m_s.pages.sumDayLevelCounts(fatigue, attention);
+    addDayLevelCounts(m_s.fatigueStats.halfHourSlots(), fatigue);
+    addDayLevelCounts(m_s.attentionStats.halfHourSlots(), attention);
     record.fatigueInfo.sober = fatigue.excellentCount;
     record.fatigueInfo.mild = fatigue.goodCount;
     record.fatigueInfo.moderate = fatigue.slightCount;
@@ -57,16 +59,16 @@ DayRecord DayRecordKeeper::buildRecord()
 
     record.YesterdayDistanceScore = m_s.distanceStats.dayGrade();
     record.YesterdayPostureScore = m_s.postureStats.dayGrade();
-    record.YesterdayFatigueScore = m_s.pages.fatigueDayGrade(&record.fatigueInfo.time);
-    record.YesterdayAttentionScore = m_s.pages.attentionDayGrade();
+    record.YesterdayFatigueScore = m_s.fatigueStats.dayGrade(&record.fatigueInfo.time);
+    record.YesterdayAttentionScore = m_s.attentionStats.dayGrade();
     return record;
 }
 
 void DayRecordKeeper::writeRecordFile()
 {
     TodayRecordFile(m_dataFolder)
-        .write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.pages.fatigueSeries(),
-               m_s.pages.attentionSeries());
+        .write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats,
+               m_s.attentionStats);
     m_s.store.save(recordPath(), buildRecord());
 }
 
@@ -94,8 +96,8 @@ void DayRecordKeeper::loadTodayRecord()
 void DayRecordKeeper::readTodaySlots()
 {
     TodayRecordFile(m_dataFolder)
-        .read(m_local.today(), m_s.distanceStats, m_s.postureStats, m_s.pages.fatigueSeries(),
-              m_s.pages.attentionSeries());
+        .read(m_local.today(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats,
+              m_s.attentionStats);
 }
 
 void DayRecordKeeper::updateDayStats()
@@ -115,8 +117,8 @@ void DayRecordKeeper::startNewDay()
     m_s.dayStats.reset();
     m_s.distanceStats.reset();
     m_s.postureStats.reset();
-    m_s.pages.resetFatigueSlots();
-    m_s.pages.resetAttentionDay();
+    m_s.fatigueStats.resetHalfHourSlots();
+    m_s.attentionStats.resetDay();
     loadTodayRecord();
     SettingsStore().readTodayFlags(m_local.today());
 }

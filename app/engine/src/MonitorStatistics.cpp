@@ -1,6 +1,8 @@
-#include "views/MonitorStatistics.h"
+#include "engine/MonitorStatistics.h"
 
 #include <cmath>
+
+#include "core/FeatureSettings.h"
 
 int attentionWindowGrade(int inattentive, int size)
 {
@@ -25,6 +27,33 @@ int fatigueLevelOfScore(float score)
 bool fatigueScoreAboveLevel(float score, int fatigueLevel)
 {
     return static_cast<double>(score) / 10.0 > fatigueLevel;
+}
+
+float fatigueScore(float eyeClosedScore, float yawnScore, float /*headPoseScore*/)
+{
+    return yawnScore > eyeClosedScore ? yawnScore : eyeClosedScore;
+}
+
+AttentionStatistics::AttentionStatistics(const LocalTimeSource& local, QObject* parent)
+    : QObject(parent), m_fold(local)
+{
+}
+
+void AttentionStatistics::addHeadYaw(float yaw)
+{
+    if (!activeSettings.attentionCalculateEnabled)
+        return;
+    const int grade = addYaw(yaw);
+    emit sigScoreNum(static_cast<RealTimeGrade>(grade));
+    m_currentGrade = grade;
+    addGrade(grade);
+    emit sigSampleCounted(grade);
+}
+
+void AttentionStatistics::setHalfHourSlots(const HalfHourSeries& series)
+{
+    m_fold.setSeries(series);
+    emit sigSlotsReplaced();
 }
 
 int AttentionStatistics::addYaw(float yaw)
@@ -66,6 +95,37 @@ int AttentionStatistics::dayGrade() const
     if (score < 40)
         return 2;
     return 4;
+}
+
+FatigueStatistics::FatigueStatistics(const LocalTimeSource& local, QObject* parent)
+    : QObject(parent), m_fold(local)
+{
+}
+
+void FatigueStatistics::addScore(float score)
+{
+    if (!activeSettings.fatigueCalculateEnabled)
+        return;
+    if (fatigueScoreAboveLevel(score, activeSettings.fatigueLevel))
+        emit sigFatigueRemindWgtShow();
+    const int level = fatigueLevelOfScore(score);
+    countLevel(level);
+    emit sigScoreNum(static_cast<RealTimeGrade>(level));
+    m_currentLevel = level;
+    foldMinute();
+    emit sigSampleCounted(level);
+}
+
+void FatigueStatistics::addLevel(int level)
+{
+    countLevel(level);
+    foldMinute();
+}
+
+void FatigueStatistics::setHalfHourSlots(const HalfHourSeries& series)
+{
+    m_fold.setSeries(series);
+    emit sigSlotsReplaced();
 }
 
 SlotCount FatigueStatistics::slotCountOfLevel(int level)
@@ -112,6 +172,16 @@ int FatigueStatistics::dayGrade(int* worstSlot) const
     if (score < 75)
         return 3;
     return 4;
+}
+
+void addDayLevelCounts(const HalfHourSeries& series, HalfHourSlot& totals)
+{
+    for (const HalfHourSlot& slot : series) {
+        totals.slackCount += slot.slackCount;
+        totals.slightCount += slot.slightCount;
+        totals.goodCount += slot.goodCount;
+        totals.excellentCount += slot.excellentCount;
+    }
 }
 
 int currentHalfHour(const LocalTimeSource& local)

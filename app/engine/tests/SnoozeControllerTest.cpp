@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include "core/SettingKeys.h"
+#include "engine/Snooze.h"
+#include "EngineFakes.h"
+
+namespace {
+
+// A cause's side that records what it announces: "d-", "p-", "a-", "f-", "restore", "status".
+struct RecordingSide : SnoozeSide {
+    Events& events;
+    explicit RecordingSide(Events& events) : events(events) {}
+    void switchFeaturesOff(const CameraSwitches& on) override
+    {
+        for (const auto& [off, name] : {std::pair{on.distance, "d-"}, std::pair{on.posture, "p-"},
+                                        std::pair{on.attention, "a-"}, std::pair{on.fatigue, "f-"}})
+            if (off)
+                events.push_back(name);
+    }
+    void announceRestored() override { events.push_back("restore"); }
+    void announceSwitchStatus() override { events.push_back("status"); }
+};
+
+class Snooze : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
+        adultMode = true;
+        adultSettings = FeatureSettings::adultDefaults();
+        adultSettings.attentionCalculateEnabled = true;
+        adultSettings.fatigueCalculateEnabled = false;
+        childSettings = FeatureSettings::childDefaults();
+        snoozeInForce = false;
+        SettingsStore().selectActiveSettings();
+        snoozeUnplugin = snoozeExMonitor = true;
+        onACPower = true;
+        batterySnoozeActive = monitorSnoozeActive = externalMonitorConnected = false;
+    }
+    Events take() { return std::exchange(events, {}); }
+
+    Events events;
+    RecordingSide side{events};
+    SnoozeController battery{SnoozeCause::Battery, side};
+    SnoozeController monitor{SnoozeCause::ExternalMonitor, side};
+};
+
+TEST_F(Snooze, AStartSwitchesOffWhatWasOnInOrderAndARestoreBringsTheProfileBack)
+{
+    ASSERT_TRUE(activeSettings.distanceCalculateEnabled && activeSettings.postureCalculateEnabled);
+    battery.setCausePresent(true);
+    EXPECT_FALSE(onACPower);
+    EXPECT_EQ(battery.start(), SnoozeController::Start::Started);
+    EXPECT_EQ(take(), (Events{"d-", "p-", "a-", "status"}));
+    EXPECT_TRUE(snoozeInForce && batterySnoozeActive);
+    EXPECT_TRUE(battery.switchedOff().attention);
+    EXPECT_FALSE(battery.switchedOff().fatigue);
+    EXPECT_FALSE(adultSnoozedSettings.distanceCalculateEnabled);
+    EXPECT_EQ(adultSnoozedSettings.workTimeDuration, adultSettings.workTimeDuration);
+
+    // Everything is off now: a second start finds nothing on.
+    activeSettings = adultSnoozedSettings;
+    EXPECT_EQ(monitor.start(), SnoozeController::Start::NothingOn);
+    EXPECT_TRUE(take().empty());
+
+    battery.restore();
+    EXPECT_EQ(take(), (Events{"restore", "status"}));
+    EXPECT_FALSE(snoozeInForce || batterySnoozeActive);
+    EXPECT_TRUE(activeSettings.distanceCalculateEnabled);
+}
+
+TEST_F(Snooze, EachCauseEndsTheSnoozeOnlyWhenTheOtherDoesNotHoldIt)
+{
+    const struct {
+        const char* what;
+        bool onMains, monitorConnected;
+        bool batteryMayEnd, monitorMayEnd;
+    } rows[] = {{"mains, one monitor", true, false, true, true},
+                {"mains, external monitor", true, true, false, true},
+                {"battery, one monitor", false, false, true, false},
+                {"battery, external monitor", false, true, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        battery.setCausePresent(!row.onMains);
+        monitor.setCausePresent(row.monitorConnected);
+        snoozeInForce = true;
+        EXPECT_EQ(battery.mayEnd(), row.batteryMayEnd);
+        EXPECT_EQ(monitor.mayEnd(), row.monitorMayEnd);
+        snoozeInForce = false;
+        EXPECT_FALSE(battery.mayEnd() || monitor.mayEnd());
+    }
+}
+
+TEST_F(Snooze, ACauseTheUserDoesNotAllowLeavesTheOtherCausesSnoozeInForce)
+{
+    monitor.setCausePresent(true);
+    ASSERT_EQ(monitor.start(), SnoozeController::Start::Started);
+    take();
+
+    snoozeUnplugin = false;
+    EXPECT_EQ(battery.start(), SnoozeController::Start::NotAllowed);
+    EXPECT_TRUE(snoozeInForce) << "the monitor still holds it";
+    EXPECT_FALSE(batterySnoozeActive);
+
+    snoozeExMonitor = false;
+    monitor.permissionChanged();  // withdrawing the permission withdraws the cause
+    EXPECT_FALSE(externalMonitorConnected);
+    EXPECT_EQ(monitor.start(), SnoozeController::Start::NotAllowed);
+    EXPECT_FALSE(monitorSnoozeActive);
+    EXPECT_FALSE(snoozeInForce) << "neither cause holds it any more";
+    EXPECT_TRUE(take().empty());
+}
+
+}  // namespace
