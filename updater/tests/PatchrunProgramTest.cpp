@@ -1,12 +1,12 @@
 // Patchrun and its test variant as programs: exit codes, standard output, the log file, the
 // "delPath" record, the test configuration file, self-copy mode and window mode.
 
-#include "core/UpdateFolder.h"
 #include "platform/WindowMessages.h"
 #include "testing/Children.h"
 #include "testing/HostPeer.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
+#include "updater/UpdateFolder.h"
 #include "updater/UpdateMessages.h"
 
 #include <QSettings>
@@ -228,7 +228,7 @@ TEST(PatchrunProgram, RecordsTheDownloadFolderNameAsDelPath) {
         ASSERT_EQ(runIn(cwd, {kTestVariant, "0", "0", "1.0.1", "SKU", "/opt/senzo/"}).exitCode, 0);
         const std::string name = delPath();
         EXPECT_TRUE(std::regex_match(name, guid)) << name;
-        EXPECT_TRUE(isUpdateFolderName(QString::fromStdString(name))) << name;
+        EXPECT_TRUE(updater::isUpdateFolderName(QString::fromStdString(name))) << name;
         names.insert(name);
         // Made, private, before its name was written where others could read it; and the
         // settings file is the owner's alone.

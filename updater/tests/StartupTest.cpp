@@ -1,9 +1,9 @@
 #include "updater/SelfCopy.h"
 #include "updater/Startup.h"
+#include "updater/UpdateFolder.h"
 #include "updater/UpdaterMain.h"
 #include "updater/WindowMode.h"
 
-#include "core/UpdateFolder.h"
 #include "testing/TestPaths.h"
 
 #include <QSettings>
@@ -137,7 +137,7 @@ TEST(UpdaterFolderName, IsAFreshGuidThatTheDesktopProgramAccepts) {
         for (int i = 0; i < 200; ++i) {
             const std::string name = updater::newFolderName(forced);
             EXPECT_TRUE(std::regex_match(name, kGuidForm)) << name;
-            EXPECT_TRUE(isUpdateFolderName(QString::fromStdString(name))) << name;
+            EXPECT_TRUE(updater::isUpdateFolderName(QString::fromStdString(name))) << name;
             names.insert(name);
         }
         EXPECT_EQ(names.size(), 200u);

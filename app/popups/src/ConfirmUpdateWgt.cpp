@@ -2,9 +2,9 @@
 
 #include <QSettings>
 
-#include "core/UpdateFolder.h"
 #include "popups/PopupCommon.h"
 #include "ui_ConfirmUpdateWgt.h"
+#include "updater/UpdateFolder.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 ConfirmUpdateWgt::ConfirmUpdateWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ConfirmUpdateWgt>()) {
@@ -23,14 +23,14 @@ ConfirmUpdateWgt::~ConfirmUpdateWgt() = default;
 void ConfirmUpdateWgt::setMode(bool automatic) { m_automatic = automatic; }
 
 void ConfirmUpdateWgt::showUpdateInfo() {
-    const RecordedUpdateFolder recorded = recordedUpdateFolder();
+    const updater::RecordedUpdateFolder recorded = updater::recordedUpdateFolder();
     if (recorded.tempDir.isEmpty() || recorded.delPath.isEmpty()) return;
 
     // Any program of the user can write "delPath": read only from the updater's own folder, and
     // fall back to the plain question for anything else.
     QString version;
     QString notes;
-    const QString folder = updateDownloadFolder(recorded.tempDir, recorded.delPath);
+    const QString folder = updater::updateDownloadFolder(recorded.tempDir, recorded.delPath);
     if (!folder.isEmpty()) {
         QSettings info(folder + QStringLiteral("/UpdataInfo.ini"), QSettings::IniFormat);
         version = info.value(QStringLiteral("Updata/Version"), QString()).toString();

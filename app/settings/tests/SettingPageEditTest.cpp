@@ -5,11 +5,11 @@
 #include <functional>
 #include <map>
 
+#include "PageSnooze.h"
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "settings/SettingPage.h"
-#include "testing/Snooze.h"
 
 namespace {
 

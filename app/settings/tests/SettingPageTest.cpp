@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "PageSnooze.h"
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -22,7 +23,6 @@
 #include "settings/SettingPage.h"
 #include "settings/SystemSwitches.h"
 #include "testing/ModalDialogAnswerer.h"
-#include "testing/Snooze.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "update/VersionManager.h"
 
 #include "core/StartupValues.h"
-#include "core/UpdateFolder.h"
 #include "guides/InfomationWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
 #include "update/PackageDownloadingWgt.h"
 #include "update/StartUpdateExeThread.h"
+#include "updater/UpdateFolder.h"
 #include "updater/UpdateMessages.h"
 
 #include <QStringList>
@@ -83,9 +83,9 @@ void VersionManager::quitUpdateHelper() {
 }
 
 void VersionManager::removeUpdateTempDir() {
-    const RecordedUpdateFolder recorded = recordedUpdateFolder();
+    const updater::RecordedUpdateFolder recorded = updater::recordedUpdateFolder();
     if (recorded.tempDir.isEmpty() || recorded.delPath.isEmpty()) return;
-    removeUpdateFolder(recorded.tempDir, recorded.delPath);  // anything but the updater's own folder stays
+    updater::removeUpdateFolder(recorded.tempDir, recorded.delPath);  // anything but the updater's own folder stays
 }
 
 void VersionManager::showConfirmUpdate(int variant) {

@@ -2,6 +2,7 @@
 // Start-up steps of the updater: arguments, temporary folder, download folder name and its record,
 // the test configuration file.
 
+#include "updater/SharedSettings.h"
 #include "updater/UpdaterState.h"
 
 #include <cstddef>
@@ -13,11 +14,6 @@ namespace updater {
 // its terminating NUL and have at least 4 characters.
 inline constexpr std::size_t kTempPathBuffer = 130;
 inline constexpr std::size_t kShortestTempPath = 4;
-
-// Settings shared with the desktop program.
-inline constexpr const char* kSettingsOrganisation = "Torvex";
-inline constexpr const char* kSettingsApplication = "TorvexSenzo";
-inline constexpr const char* kDelPathKey = "delPath";
 
 // The test configuration file, looked up in the working directory.
 inline constexpr const char* kTestConfigFile = "update-test.cfg";

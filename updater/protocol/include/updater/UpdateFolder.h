@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace updater {
+
 // Where the updater's last download folder is recorded: the user's temporary folder (the
 // location both programs take from Qt) and the "delPath" setting. Either may be empty.
 struct RecordedUpdateFolder {
@@ -28,3 +30,5 @@ QString updateDownloadFolder(const QString& tempDir, const QString& delPath);
 // Removes `tempDir/delPath` with everything in it when isUpdateFolder holds; links inside are
 // removed, never followed. True when it was removed.
 bool removeUpdateFolder(const QString& tempDir, const QString& delPath);
+
+}  // namespace updater

@@ -1,4 +1,4 @@
-#include "core/UpdateFolder.h"
+#include "updater/UpdateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,15 +7,17 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "core/SettingKeys.h"
+#include "updater/SharedSettings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace updater {
+
 RecordedUpdateFolder recordedUpdateFolder() {
     return {QStandardPaths::writableLocation(QStandardPaths::TempLocation),
-            QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-                .value(QString::fromLatin1(SettingKeys::delPath), QString())
+            QSettings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication))
+                .value(QString::fromLatin1(kDelPathKey), QString())
                 .toString()};
 }
 
@@ -48,3 +50,5 @@ bool removeUpdateFolder(const QString& tempDir, const QString& delPath) {
     if (!isUpdateFolder(tempDir, delPath)) return false;
     return QDir(tempDir + QLatin1Char('/') + delPath).removeRecursively();
 }
+
+}  // namespace updater

@@ -1,7 +1,6 @@
 #pragma once
 // A battery or external-monitor snooze, run on a settings page the way the power processor and
-// the screen manager run it, for tests of the page's part in one without those two (needs
-// Senzo::app):
+// the screen manager run it, for tests of the page's part in one without those two:
 //   beginSnooze: snoozeInForce set, both snoozed variants filled (buildSnoozedSettings), then every
 //                camera feature that is on switched off through onSigEnableDistance(false),
 //                onSigEnablePosture(false), onSigEnableAttention(false), onSigEnableFatigue(false);

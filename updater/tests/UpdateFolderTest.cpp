@@ -1,4 +1,4 @@
-#include "core/UpdateFolder.h"
+#include "updater/UpdateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,10 @@
 #include "testing/TestPaths.h"
 
 namespace {
+
+using updater::isUpdateFolderName;
+using updater::removeUpdateFolder;
+using updater::updateDownloadFolder;
 
 const QString kGuid = QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}");
 
