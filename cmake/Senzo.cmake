@@ -69,6 +69,16 @@ endfunction()
 
 set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTERNAL "")
 
+# Test programs whose tests carry the label "threads": the camera road (media capture, Framepump,
+# Camgrab, Camsvc), the frame channel and shared memory, the message layer and the capture
+# thread. The thread checker runs them (scripts/sanitize.sh tsan -L threads).
+set(SENZO_THREAD_TESTS
+    mediacapture_tests framepump_unit_tests framepump_export_tests framepump_library_tests
+    camgrab_unit_tests camgrab_pipeline_tests camgrab_library_tests camservice_tests camsvc_end_to_end_tests
+    framechannel_tests frameshm_process_tests sharedmem_tests
+    winmsg_tests winmsg_qt_tests
+    app_capture_tests)
+
 # senzo_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
 # Every discovered test runs in its own process with its own HOME / XDG folders. QT gives the
 # test a main that creates a QApplication (offscreen).
@@ -92,6 +102,9 @@ function(senzo_test name)
     endif()
     if(SENZO_SANITIZE)
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")  # instrumented code runs several times slower
+    endif()
+    if(name IN_LIST SENZO_THREAD_TESTS)
+        list(APPEND T_LABELS threads)
     endif()
     set(props TIMEOUT ${T_TIMEOUT})
     if(T_LABELS)
