@@ -28,6 +28,24 @@ target_compile_definitions(senzo_settings INTERFACE
     QT_NO_FOREACH QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_DEPRECATED_WARNINGS
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 
+# Sanitizer builds (the presets asan-ubsan and tsan in CMakePresets.json set this).
+set(SENZO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize= takes them (address,undefined or thread); empty for none")
+if(SENZO_SANITIZE)
+    # Undefined behaviour ends the process as a memory error does, so no caller passes over it.
+    target_compile_options(senzo_settings INTERFACE
+        -fsanitize=${SENZO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Debian's compiler drops its default --as-needed under -fsanitize: keep each program's
+    # libraries those of the normal build (a test's program folder holds only what it needs).
+    target_link_options(senzo_settings INTERFACE -fsanitize=${SENZO_SANITIZE} -Wl,--as-needed)
+    # Every process of the build reports into sanitizer-logs/ (see scripts/sanitize.sh).
+    set(SENZO_SANITIZER_LOG_DIR "${CMAKE_BINARY_DIR}/sanitizer-logs")
+    file(MAKE_DIRECTORY "${SENZO_SANITIZER_LOG_DIR}")
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/SanitizerReport.cpp.in"
+                   "${SENZO_GENERATED_DIR}/SanitizerReport.cpp" @ONLY)
+    target_sources(senzo_settings INTERFACE
+        "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${SENZO_GENERATED_DIR}/SanitizerReport.cpp>")
+endif()
+
 # Build settings that must not appear on compiler command lines go into generated headers.
 set(SENZO_TELEMETRY_APP_KEY "R4B8NX27MQ3C" CACHE STRING "Telemetry application key (kept out of logs)")
 mark_as_advanced(SENZO_TELEMETRY_APP_KEY)
@@ -64,6 +82,16 @@ endfunction()
 
 set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTERNAL "")
 
+# Test programs whose tests carry the label "threads": the camera road (media capture, Framepump,
+# Camgrab, Camsvc), the frame channel and shared memory, the message layer and the capture
+# thread. The thread checker runs them (scripts/sanitize.sh tsan -L threads).
+set(SENZO_THREAD_TESTS
+    mediacapture_tests framepump_unit_tests framepump_export_tests framepump_library_tests
+    camgrab_unit_tests camgrab_pipeline_tests camgrab_library_tests camservice_tests camsvc_end_to_end_tests
+    framechannel_tests frameshm_process_tests sharedmem_tests
+    winmsg_tests winmsg_qt_tests
+    app_capture_tests)
+
 # senzo_test(<name> SOURCES ... LIBS ... [QT | QTCORE] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
 # Every discovered test runs in its own process with its own HOME / XDG folders. QT gives the
 # test a main that creates a QApplication (offscreen). QTCORE gives it a main that creates a
@@ -96,6 +124,12 @@ function(senzo_test name)
     endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
+    endif()
+    if(SENZO_SANITIZE)
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")  # instrumented code runs several times slower
+    endif()
+    if(name IN_LIST SENZO_THREAD_TESTS)
+        list(APPEND T_LABELS threads)
     endif()
     set(props TIMEOUT ${T_TIMEOUT})
     if(T_LABELS)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (program folder: build/dist/).
+# Configures and builds everything into build/ (program folder: build/dist/), as the preset
+# "default" of CMakePresets.json says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
+cmake --preset default
+cmake --build --preset default -j "$jobs"

@@ -307,6 +307,8 @@ def review_language(desktop, program, out, work, language, log):
     shots = []
 
     def shot(name, box):
+        # A window is mapped before it paints; a slow start (e.g. a sanitizer build) shows the gap.
+        wait_until(f"the first paint of {name}", lambda: colours(desktop.grab(box)) > 16, 10)
         path = out / f"{name}_{language}.png"
         desktop.screenshot(path, box)
         shots.append(path)
@@ -317,7 +319,6 @@ def review_language(desktop, program, out, work, language, log):
     run = Run(desktop, program, work / f"{language}-first", language)
     try:
         _, box = desktop.new_mapped_window(shown, 60, "the start page", min_size=(300, 200))
-        wait_until("the start page's first paint", lambda: colours(desktop.grab(box)) > 16, 10)
         shot("start_page", box)
     finally:
         run.stop()

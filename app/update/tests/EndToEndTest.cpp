@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -135,7 +136,11 @@ protected:
         host_ = senzo::testing::HostPeer::start(argv);
         ASSERT_TRUE(host_);
     }
-    std::string ask(const std::string& command) { return host_->ask(command, 10s); }
+    std::string ask(const std::string& command) {
+        // A host that did not start is already reported; end the test rather than use it.
+        if (!host_) throw std::runtime_error("no host to ask \"" + command + "\"");
+        return host_->ask(command, 10s);
+    }
     State state() {
         State s;
         std::istringstream in(ask("state"));
