@@ -70,8 +70,10 @@ protected:
             else
                 d.reject();
             // Once the posture guide waits: it is finished by its own Next (or the game's end).
+            // Posted to the test's own object, so that a guide that never comes (consent refused)
+            // leaves nothing behind for a later test in the same process.
             QMetaObject::invokeMethod(
-                qApp,
+                &queued,
                 [this] {
                     if (AdultPostureGuide* guide = topLevel<AdultPostureGuide>(); guide && guide->isVisible()) {
                         step(std::string("posture guide") + (guide->isFirstRun() ? ", first run" : "")
@@ -113,6 +115,7 @@ protected:
         GuideFlows& t;
     };
 
+    QObject queued;
     RequestAuthorityPrompt prompt;
     senzo::testing::ModalDialogAnswerer answerer;
     TourFinisher tourFinisher{*this};
@@ -129,7 +132,7 @@ TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBef
     EXPECT_TRUE(activeSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
     EXPECT_TRUE(w->postureGuideFinished());
     EXPECT_FALSE(gFastMode);
-    EXPECT_NE(gCameraManager.capturer(), nullptr) << "consent opened the camera";
+    EXPECT_TRUE(cameraOpened()) << "consent opened the camera";
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"On"});
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
@@ -167,7 +170,7 @@ TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera)
     auto w = makeWindow(false);
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(answerer.unexpected().isEmpty());
-    EXPECT_EQ(gCameraManager.capturer(), nullptr);
+    EXPECT_FALSE(cameraOpened());
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
 }
 
@@ -229,7 +232,7 @@ TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow)
     EXPECT_EQ(w->adultGuide(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(gFastMode);
-    EXPECT_EQ(gCameraManager.capturer(), nullptr);
+    EXPECT_FALSE(cameraOpened());
 }
 
 TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFeatureOff)

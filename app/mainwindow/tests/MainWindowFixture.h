@@ -20,6 +20,10 @@ protected:
     std::unique_ptr<TorvexSenzo> makeWindow(bool showWindow = true);
     // Runs the event loop until the model start-up has reported.
     void waitForModels();
+    // The camera was started since the test began and not closed since. The camera manager keeps
+    // its capture thread object for the whole process, so that alone says nothing in a process
+    // that runs several tests.
+    static bool cameraOpened();
 
     static int criticalBoxes;
     std::vector<int> pauses;

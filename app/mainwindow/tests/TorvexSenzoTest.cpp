@@ -414,12 +414,13 @@ TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
     storeValue(SettingKeys::cameraEnabled, true);
     for (const char* feature : {"distance", "posture", "attention", "fatigue"})
         storeValue((QString::fromLatin1(feature) + "CalculateEnabled_Adult").toLatin1().constData(), false);
-    makeWindow();
-    EXPECT_EQ(gCameraManager.capturer(), nullptr) << "all four off";
-
+    {
+        auto w = makeWindow();
+        EXPECT_FALSE(cameraOpened()) << "all four off";
+    }
     storeValue("fatigueCalculateEnabled_Adult", true);
-    makeWindow();
-    EXPECT_NE(gCameraManager.capturer(), nullptr);
+    auto w = makeWindow();
+    EXPECT_TRUE(cameraOpened());
 }
 
 TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp)

@@ -29,6 +29,7 @@ class WindowExit : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
+        gCaptureStopRequested = false;  // the shutdown sets it
         processcontrol::setExitForTesting([this](int code, ProcessEnd how) {
             ends.push_back({code, how});
         });
