@@ -22,7 +22,7 @@
 #include "mainwindow/MainWindowMessages.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/RegMonitorClass.h"
-#include "mainwindow/ReminderSinkAdapter.h"
+#include "popups/ReminderSinkAdapter.h"
 #include "mainwindow/ScreenManager.h"
 #include "mainwindow/SystemNotifications.h"
 #include "mainwindow/TindrellCommunicator.h"

@@ -24,7 +24,7 @@
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
 #include "mainwindow/HealthReport.h"
-#include "mainwindow/ReminderSinkAdapter.h"
+#include "popups/ReminderSinkAdapter.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "MainWindowFixture.h"
