@@ -11,7 +11,7 @@
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/MainWindowMessages.h"
-#include "mainwindow/PowerNotices.h"
+#include "popups/PowerNotices.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/ScreenManager.h"
 #include "mainwindow/TindrellCommunicator.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/PowerNotices.h"
+#include "popups/PowerNotices.h"
 
 #include <QSettings>
 #include <QTimer>
