@@ -5,7 +5,7 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "core/Telemetry.h"
-#include "mainwindow/PowerNotices.h"
+#include "popups/PowerNotices.h"
 #include "platform/SessionPower.h"
 #include "views/SwitchStatus.h"
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -10,6 +12,7 @@
 
 #include "core/CameraFov.h"
 #include "core/FeatureSettings.h"
+#include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -21,41 +24,34 @@
 #include "engine/FatigueSenzo.h"
 #include "engine/HealthReportSchedule.h"
 #include "engine/LightSenzo.h"
+#include "engine/ModelInitializeThread.h"
 #include "engine/PostureSenzo.h"
 #include "engine/SensingCore.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
 #include "guides/AdultPostureGuide.h"
-#include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
-#include "guides/SwivoxModeWgt.h"
-#include "mainwindow/ConvertibleMode.h"
+#include "mainwindow/FirstRunFlow.h"
 #include "mainwindow/HealthReport.h"
-#include "mainwindow/MainWindowMessages.h"
-#include "mainwindow/PowerProcessor.h"
-#include "mainwindow/RegMonitorClass.h"
-#include "mainwindow/ReminderSinkAdapter.h"
-#include "mainwindow/ScreenManager.h"
 #include "mainwindow/SystemNotifications.h"
-#include "mainwindow/SystemWiring.h"
+#include "mainwindow/SystemSide.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TrayWgt.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Displays.h"
 #include "platform/SessionPower.h"
 #include "popups/CameraOpenFailedWgt.h"
+#include "popups/ReminderSinkAdapter.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
 #include "settings/SettingPage.h"
 #include "settings/StartPageWgt.h"
 #include "settings/UserSettingWgt.h"
 #include "ui_TorvexSenzo.h"
-#include "update/VersionManager.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DataStatisticsWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/RealTimeStatusWgt.h"
-#include "voice/VoicePlayer.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
@@ -70,21 +66,19 @@ const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png
 
 }  // namespace
 
-// The window's side of the pieces it holds: what the sensing core, the health report schedule and
-// the device-mode handler ask of the windows.
-class TorvexSenzo::Links : public SensingWindows,
-                           public HealthReportHost,
-                           public ConvertibleModeParts {
+// The window's side of the parts it holds: what the sensing core, the health report schedule, the
+// system side and the first-run flow ask of the windows.
+class TorvexSenzo::Links : public SensingWindows, public HealthReportHost, public SystemWindow, public GuideWindow {
 public:
     explicit Links(TorvexSenzo& w) : w(w) {}
 
     // SensingWindows
-    bool adultGuideExists() const override { return w.m_adultGuide != nullptr; }
-    void updateAdultGuide(const FrameResult& result) override { w.m_adultGuide->updateFromFrame(result); }
+    bool adultGuideExists() const override { return w.m_firstRun && w.m_firstRun->adultGuide(); }
+    void updateAdultGuide(const FrameResult& result) override { w.m_firstRun->adultGuide()->updateFromFrame(result); }
     void updateStudentGuide(const FrameResult& result) override
     {
-        if (w.m_studentGuide)
-            w.m_studentGuide->setFrameResult(result);
+        if (StudentPostureGuideSenzo* guide = w.m_firstRun ? w.m_firstRun->studentGuide() : nullptr)
+            guide->setFrameResult(result);
     }
     FrameStatusView& statusView() override { return *w.ui->pageRealTimeStatus; }
 
@@ -118,9 +112,20 @@ public:
     bool loadYesterdayReport() override { return w.ui->pageDataStatistics->showYesterdayReport(); }
     void openReportArea() override { w.ui->btnStatistic->click(); }
 
-    // ConvertibleModeParts
+    // SystemWindow
     bool isMasterOn() const override { return w.m_trayPanel->isMasterOn(); }
     void closeCamera() override { w.ui->pageRealTimeStatus->CloseCamera(); }
+    void showMainAction() override { w.onShowMainAction(); }
+    void exitAppAction() override { w.onExitAppAction(); }
+    void hideAllDlg(bool qualityNoticeOnly) override { w.onHideAllDlg(qualityNoticeOnly); }
+    void setWorkTimeRunning(bool run) override { w.m_sensing->workTime().setRunning(run); }
+    void resetReminders() override { w.resetReminders(); }
+    void computerLocked(bool locked) override { emit w.SigComputerLocked(locked); }
+
+    // GuideWindow
+    void backFromPostureGuide() override { w.onBackFromPostureGuide(); }
+    void postureGuideClosed() override { w.onPostureGuideClosed(); }
+    void cameraOpened() override { w.onCameraOpened(); }
 
 private:
     TorvexSenzo& w;
@@ -192,23 +197,20 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     checkEveningReport();
     onCheckUpdate();
     m_sensing->workTime().start();
-    m_companion->initAtStartup(m_mayRunCommand);
+    m_system->initCompanionAtStartup(m_mayRunCommand);
     registerNotifications();
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
     gMainWindowAllowed = true;
     if (!showWindow && canAutoRunHintShow) {
-        if (!m_runningNotice) {
-            m_runningNotice = std::make_unique<RunningMessageBox>(nullptr);
-            connect(m_runningNotice.get(), &RunningMessageBox::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-        }
+        RunningMessageBox& notice = runningNoticeMadeOnce();
         if (ui->pageSettings->isAnyDetectionEnabled())
             m_deferredStartNotice = true;
         else
-            m_runningNotice->showMessage(false);
+            notice.showMessage(false);
     }
     checkMorningReport();
     if (gConvertibleModel)
-        watchDeviceMode();
+        m_system->watchDeviceMode();
 }
 
 TorvexSenzo::~TorvexSenzo() { shutdown(); }
@@ -249,6 +251,8 @@ void TorvexSenzo::createObjects()
     m_sensing = std::make_unique<SensingCore>(*m_sinks, *m_sinks, *m_links, QString::fromStdString(gDataDir), m_clock,
                                               m_local);
     SensingCore& sensing = *m_sensing;
+    // The guides are made when a flow or the guide button first needs them.
+    m_firstRun = std::make_unique<FirstRunFlow>(*m_links, sensing.router(), *ui->pageRealTimeStatus, m_clock);
     connect(&sensing.restTrigger(), &TimeSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
     connect(&sensing.distance(), &DistanceSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
     connect(&sensing.posture(), &PostureSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
@@ -277,11 +281,12 @@ void TorvexSenzo::createObjects()
     connect(&camera, &CameraManager::sigCameraOpenFailed2, this, &TorvexSenzo::onCameraOpenFailed);
     connect(&camera, &CameraManager::sigNoCamera2, this, &TorvexSenzo::ClearUiData);
 
-    m_companion = std::make_unique<TindrellCommunicator>(ui->pageSettings);
-    connect(m_companion.get(), &TindrellCommunicator::sigShowPageSettings, this, &TorvexSenzo::onBtnSettingsClicked);
-    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetPosture, this,
-            &TorvexSenzo::onPostureCalculateEnableChanged);
-    connect(m_companion.get(), &TindrellCommunicator::sigTindrellSetDistance, this,
+    // The system side begins with the companion channel.
+    m_system = std::make_unique<SystemSide>(*m_links, *ui->pageSettings);
+    TindrellCommunicator& companion = m_system->companion();
+    connect(&companion, &TindrellCommunicator::sigShowPageSettings, this, &TorvexSenzo::onBtnSettingsClicked);
+    connect(&companion, &TindrellCommunicator::sigTindrellSetPosture, this, &TorvexSenzo::onPostureCalculateEnableChanged);
+    connect(&companion, &TindrellCommunicator::sigTindrellSetDistance, this,
             &TorvexSenzo::onDistanceCalculateEnableChanged);
 
     WorkTimeManager& workTime = sensing.workTime();
@@ -368,42 +373,17 @@ void TorvexSenzo::WriteSettings() { SettingsStore().writeAll(); }
 
 void TorvexSenzo::onSigModelInitDone(bool ok) { ::onSigModelInitDone(ok, this, g_criticalBox); }
 
-// Power, screens and the convertible's device mode
+// The system side
 
-void TorvexSenzo::checkPower()
-{
-    if (!m_power) {
-        m_power = std::make_unique<PowerProcessor>();
-        connectPowerProcessor(*m_power, *ui->pageSettings, *m_companion);
-        connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
-    }
-    m_power->checkPowerStatus();
-}
+void TorvexSenzo::checkPower() { m_system->checkPower(); }
 
-void TorvexSenzo::createScreenManager()
-{
-    m_screens = std::make_unique<ScreenManager>();
-    connectScreenManager(*m_screens, *ui->pageSettings, *m_companion);
-    m_screens->onCheckScreen();
-}
+void TorvexSenzo::createScreenManager() { m_system->createScreenManager(); }
 
-void TorvexSenzo::watchDeviceMode()
-{
-    m_swivox = std::make_unique<SwivoxModeWgt>(nullptr);
-    m_deviceMode = std::make_unique<ConvertibleModeHandler>(*ui->pageSettings, *m_swivox, *m_links);
-    m_regMonitor = std::make_unique<RegMonitorClass>();
-    // The monitor's thread wakes the GUI thread, which reads the mode itself.
-    connect(m_regMonitor.get(), &RegMonitorClass::RegistryChange, this, &TorvexSenzo::SwivoChangMode,
-            Qt::QueuedConnection);
-    m_regMonitor->start(QThread::InheritPriority);
-    SwivoChangMode();
-}
+void TorvexSenzo::SwivoChangMode() { m_system->SwivoChangMode(); }
 
-void TorvexSenzo::SwivoChangMode()
-{
-    if (m_deviceMode)
-        m_deviceMode->SwivoChangMode();
-}
+void TorvexSenzo::onCheckUpdate() { m_system->checkUpdate(*m_userSetting); }
+
+void TorvexSenzo::registerNotifications() { m_system->registerNotifications(); }
 
 // Pages and window behaviour
 
@@ -435,13 +415,17 @@ void TorvexSenzo::onBtnCloseClicked()
     hide();
     if (!m_trayIcon->isVisible())
         m_trayIcon->show();
-    if (canCloseHintShow) {
-        if (!m_runningNotice) {
-            m_runningNotice = std::make_unique<RunningMessageBox>(nullptr);
-            connect(m_runningNotice.get(), &RunningMessageBox::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-        }
-        m_runningNotice->showMessage(true);
+    if (canCloseHintShow)
+        runningNoticeMadeOnce().showMessage(true);
+}
+
+RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce()
+{
+    if (!m_runningNotice) {
+        m_runningNotice = std::make_unique<RunningMessageBox>(nullptr);
+        connect(m_runningNotice.get(), &RunningMessageBox::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
     }
+    return *m_runningNotice;
 }
 
 void TorvexSenzo::closeEvent(QCloseEvent* event)
@@ -467,7 +451,7 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
         TrayWgt* panel = m_trayPanel ? m_trayPanel.get() : makeTrayPanel();
         panel->showAtTrayIcon(m_trayIcon->geometry());
     } else if (reason == QSystemTrayIcon::Trigger) {
-        if (m_traySplashPending && m_postureGuideFinished.isSet()) {
+        if (m_traySplashPending && m_firstRun && m_firstRun->postureGuideFinished()) {
             auto splash = std::make_unique<StartPageWgt>(nullptr);
             splash->setFirstRunMode(false);
             splash->setProgress(0);
@@ -536,8 +520,8 @@ void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
         sensing->distance().hideRemindWgt();
         sensing->attention().hideRemindWgt();
     }
-    if (m_power)
-        m_power->hideNotices();
+    if (m_system)
+        m_system->hideNotices();
     if (sensing)
         sensing->fatigue().hideRemindWgt();
 }
@@ -601,10 +585,11 @@ void TorvexSenzo::onBackBtnClicked()
 
 void TorvexSenzo::slotShowGuide(bool hideThem)
 {
+    AdultPostureGuide* guide = m_firstRun ? m_firstRun->adultGuide() : nullptr;
     if (hideThem) {
         hide();
-        if (m_adultGuide && m_adultGuide->isVisible())
-            m_adultGuide->hide();
+        if (guide && guide->isVisible())
+            guide->hide();
     } else if (isHidden()) {
         move(gWindowPos);
         show();
@@ -688,42 +673,11 @@ void TorvexSenzo::onPassHealthReport(bool evening) { m_reports->onPassHealthRepo
 
 // Guide flows
 
-void TorvexSenzo::connectAdultGuide()
-{
-    AdultPostureGuide* guide = m_adultGuide.get();
-    connect(guide, &AdultPostureGuide::sigNext, this, &TorvexSenzo::onPostureGuidePageFinished);
-    connect(guide, &AdultPostureGuide::sigBack, this, &TorvexSenzo::onBackFromPostureGuide);
-    connect(&gCameraManager, &CameraManager::sigCameraOpened2, guide, &AdultPostureGuide::onCameraOpened);
-    connect(guide, &AdultPostureGuide::sigchangeMode, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
-    // Its own Close (and the Close of the game started from it) ends guide mode too.
-    connect(guide, &AdultPostureGuide::sigClosed, this, &TorvexSenzo::onPostureGuideClosed);
-}
+void TorvexSenzo::runNewGuide() { m_firstRun->runNewGuide(); }
 
-void TorvexSenzo::connectStudentGuide()
-{
-    StudentPostureGuideSenzo* guide = m_studentGuide.get();
-    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, this, &TorvexSenzo::onPostureGuidePageFinished);
-    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, ui->pageRealTimeStatus, &RealTimeStatusWgt::slotChangMode);
-    connect(guide, &StudentPostureGuideSenzo::OpenCamera, this, &TorvexSenzo::onCameraOpened);
-}
+void TorvexSenzo::runFirstCameraConsent() { m_firstRun->runFirstCameraConsent(); }
 
-AdultPostureGuide& TorvexSenzo::adultGuideMadeOnce(bool firstRun)
-{
-    if (!m_adultGuide) {
-        m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr);
-        connectAdultGuide();
-    }
-    return *m_adultGuide;
-}
-
-StudentPostureGuideSenzo& TorvexSenzo::studentGuideMadeOnce()
-{
-    if (!m_studentGuide) {
-        m_studentGuide = std::make_unique<StudentPostureGuideSenzo>(m_clock);
-        connectStudentGuide();
-    }
-    return *m_studentGuide;
-}
+void TorvexSenzo::runFirstPostureGuide() { m_firstRun->runFirstPostureGuide(); }
 
 void TorvexSenzo::onBtnPostureGuideClicked()
 {
@@ -733,7 +687,7 @@ void TorvexSenzo::onBtnPostureGuideClicked()
     if (!gCameraRunning)
         gCameraManager.onSigOpenCamera();
     gFastMode = true;
-    AdultPostureGuide& guide = adultGuideMadeOnce(false);
+    AdultPostureGuide& guide = m_firstRun->adultGuideMadeOnce(false);
     guide.resetPage(false);
     gMainWindowAllowed = false;
     hide();
@@ -763,58 +717,106 @@ void TorvexSenzo::onPostureGuideClosed()
         onSigCloseCamera();
 }
 
-void TorvexSenzo::runNewGuide()
+void TorvexSenzo::onPostureGuidePageFinished() { m_firstRun->onPostureGuidePageFinished(); }
+
+void TorvexSenzo::onNewGuidePageFinished() { m_firstRun->onNewGuidePageFinished(); }
+
+// Screens, exit path, restart, shutdown
+
+void TorvexSenzo::connectScreens()
 {
-    m_sensing->router().setTourRunning(true);  // results are dropped meanwhile
-    auto tour = std::make_unique<NewGuideWgt>(nullptr);
-    connect(tour.get(), &NewGuideWgt::sigNewGuidePageFinished, this, &TorvexSenzo::onNewGuidePageFinished);
-    tour->show();
-    m_tourFinished.wait();
-    m_sensing->router().setTourRunning(false);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+        connect(*it, &QScreen::logicalDotsPerInchChanged, this, &TorvexSenzo::onLogicalDPIChanged);
+    connect(qApp, &QGuiApplication::screenAdded, this, &TorvexSenzo::onScreenAdded);
 }
 
-void TorvexSenzo::runFirstCameraConsent()
+void TorvexSenzo::onScreenAdded(QScreen* screen)
 {
-    if (adultMode)
-        adultGuideMadeOnce(true).showWithCover();
-    else
-        studentGuideMadeOnce().showStartPage();
-    gCameraManager.requestCameraPermission();
-    if (!cameraEnabled) {
-        if (adultMode)
-            m_adultGuide->hide();
-        else
-            m_studentGuide->hideStartPage();
-    }
-    setCameraFeatureSwitches(cameraEnabled);
-    Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchAllowCameraResult, cameraEnabled, u"CameraAuthority",
-                                       u"CameraAuthority");
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &TorvexSenzo::onLogicalDPIChanged);
 }
 
-void TorvexSenzo::runFirstPostureGuide()
+void TorvexSenzo::connectPrimaryScreen()
 {
-    if (!cameraEnabled)
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!screens.isEmpty())
+        connect(screens.first(), &QScreen::logicalDotsPerInchChanged, this, &TorvexSenzo::onLogicalDPIChanged);
+}
+
+// Both end the process; where a test's seam returns instead, a second request finds the sequence
+// done and does nothing.
+void TorvexSenzo::onExitAppAction()
+{
+    if (m_shutDown)
         return;
-    gFastMode = true;
-    if (adultMode) {
-        Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
-        AdultPostureGuide& guide = adultGuideMadeOnce(true);
-        m_sensing->router().setStudentGuideActive(false);
-        guide.resetPage(true);
-        guide.showWithoutCover();
-    } else {
-        StudentPostureGuideSenzo& guide = studentGuideMadeOnce();
-        m_sensing->router().setStudentGuideActive(true);
-        guide.showStartPageCameraWait();
-    }
-    m_postureGuideFinished.wait();
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    hide();
+    shutdown();
+    processcontrol::exitProcess(0, processcontrol::ProcessEnd::AfterShutdown);
 }
 
-void TorvexSenzo::onPostureGuidePageFinished()
+void TorvexSenzo::onLogicalDPIChanged(double)
 {
-    m_postureGuideFinished.set();
-    gFastMode = false;
+    if (m_shutDown)
+        return;
+    hide();
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    shutdown();
+    processcontrol::restartProgram(processcontrol::ProcessEnd::AfterShutdown);
 }
 
-void TorvexSenzo::onNewGuidePageFinished() { m_tourFinished.set(); }
+void TorvexSenzo::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
 
+    Telemetry* telemetry = Telemetry::instance();
+    telemetry->trackValue(TelemetryKeys::UsingTime, m_sensing ? m_sensing->workTime().totalMinutes() : 0, u"ComboBox",
+                          u"Changed");
+    telemetry->trackSwitch(TelemetryKeys::AppClose, true, u"AppQuit", u"AppQuit");
+    telemetry->finish();
+
+    if (m_sensing)
+        onSigCloseCamera();
+    if (m_system)
+        m_system->unregisterNotifications();
+
+    gCaptureStopRequested = true;
+    gCameraRunning = false;
+    drainImageQueue();
+
+    if (m_sensing)
+        WriteRecordFile();
+    if (m_system)
+        m_system->restoreSwitchesAtExit();
+    WriteSettings();
+    if (m_system)
+        m_system->quitUpdateHelper();
+
+    // Signals already queued for the window (a frame result, the models' answer) must not reach
+    // the objects released below.
+    QObject::disconnect(&gCameraManager, nullptr, this, nullptr);
+    if (m_sensing)
+        QObject::disconnect(&m_sensing->modelInit(), nullptr, this, nullptr);
+
+    // What the window owns, in the order declared.
+    m_sensing.reset();
+    m_pageGroup.reset();
+    m_system.reset();
+    m_trayIcon.reset();
+    m_sinks.reset();
+    m_mover.reset();
+    m_trayPanel.reset();
+    m_firstRun.reset();
+    m_runningNotice.reset();
+    m_cameraFailed.reset();
+    m_fatigueMonitor.reset();
+    m_attentionMonitor.reset();
+    delete m_userSetting;
+    m_userSetting = nullptr;
+    m_feedback.reset();
+    m_reports.reset();
+}

@@ -18,21 +18,13 @@
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
+#include "mainwindow/FirstRunFlow.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "MainWindowFixture.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"
 
 namespace {
-
-template <typename T>
-T* topLevel()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (T* found = qobject_cast<T*>(w))
-            return found;
-    return nullptr;
-}
 
 bool covered(AdultPostureGuide& guide) { return guide.findChild<QLabel*>(QStringLiteral("labOpenCam"))->isVisibleTo(&guide); }
 
@@ -70,8 +62,10 @@ protected:
             else
                 d.reject();
             // Once the posture guide waits: it is finished by its own Next (or the game's end).
+            // Posted to the test's own object, so that a guide that never comes (consent refused)
+            // leaves nothing behind for a later test in the same process.
             QMetaObject::invokeMethod(
-                qApp,
+                &queued,
                 [this] {
                     if (AdultPostureGuide* guide = topLevel<AdultPostureGuide>(); guide && guide->isVisible()) {
                         step(std::string("posture guide") + (guide->isFirstRun() ? ", first run" : "")
@@ -113,6 +107,7 @@ protected:
         GuideFlows& t;
     };
 
+    QObject queued;
     RequestAuthorityPrompt prompt;
     senzo::testing::ModalDialogAnswerer answerer;
     TourFinisher tourFinisher{*this};
@@ -127,9 +122,9 @@ TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBef
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
     EXPECT_TRUE(cameraEnabled);
     EXPECT_TRUE(activeSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
-    EXPECT_TRUE(w->postureGuideFinished());
+    EXPECT_TRUE(w->firstRun()->postureGuideFinished());
     EXPECT_FALSE(gFastMode);
-    EXPECT_NE(gCameraManager.capturer(), nullptr) << "consent opened the camera";
+    EXPECT_TRUE(cameraOpened()) << "consent opened the camera";
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"On"});
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
@@ -140,8 +135,8 @@ TEST_F(GuideFlows, AFirstVisibleLaunchInChildModeAsksOverTheStudentStartPage)
     auto w = firstLaunch(true);
     EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the student start page",
                                                "student posture guide"}));
-    EXPECT_EQ(w->adultGuide(), nullptr);
-    EXPECT_TRUE(w->postureGuideFinished());
+    EXPECT_EQ(w->firstRun()->adultGuide(), nullptr);
+    EXPECT_TRUE(w->firstRun()->postureGuideFinished());
     EXPECT_TRUE(childSettings.attentionCalculateEnabled && activeSettings.attentionVoiceEnabled);
 }
 
@@ -149,13 +144,13 @@ TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSk
 {
     auto w = firstLaunch(false);
     EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the covered adult guide"}));
-    ASSERT_NE(w->adultGuide(), nullptr);
-    EXPECT_FALSE(w->adultGuide()->isVisible());
+    ASSERT_NE(w->firstRun()->adultGuide(), nullptr);
+    EXPECT_FALSE(w->firstRun()->adultGuide()->isVisible());
     EXPECT_FALSE(cameraEnabled);
     EXPECT_EQ(activeSwitches().mid(1, 2), "--");
     ASSERT_TRUE(storedValue("distanceCalculateEnabled_Adult").isValid());
     EXPECT_FALSE(storedValue("distanceCalculateEnabled_Adult").toBool());
-    EXPECT_FALSE(w->postureGuideFinished());
+    EXPECT_FALSE(w->firstRun()->postureGuideFinished());
     EXPECT_FALSE(gFastMode);
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"Off"});
     EXPECT_TRUE(recordedTelemetry("PostureGuide").isEmpty());
@@ -167,7 +162,7 @@ TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera)
     auto w = makeWindow(false);
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(answerer.unexpected().isEmpty());
-    EXPECT_EQ(gCameraManager.capturer(), nullptr);
+    EXPECT_FALSE(cameraOpened());
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
 }
 
@@ -206,7 +201,7 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone)
 {
     storeValue(SettingKeys::adultMode, false);
     auto w = openGuide();
-    AdultPostureGuide* guide = w->adultGuide();
+    AdultPostureGuide* guide = w->firstRun()->adultGuide();
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_FALSE(guide->isFirstRun());
@@ -226,10 +221,10 @@ TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow)
     answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
     auto w = openGuide(false);
     EXPECT_EQ(answerer.answered(), QStringList{"RequestAuthorityWgt"});
-    EXPECT_EQ(w->adultGuide(), nullptr);
+    EXPECT_EQ(w->firstRun()->adultGuide(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(gFastMode);
-    EXPECT_EQ(gCameraManager.capturer(), nullptr);
+    EXPECT_FALSE(cameraOpened());
 }
 
 TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFeatureOff)
@@ -239,7 +234,7 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
         auto w = openGuide();
         if (!anyOn)
             switchDetectionOff();
-        w->adultGuide()->onBtnBackClicked();
+        w->firstRun()->adultGuide()->onBtnBackClicked();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(gMainWindowAllowed);
         EXPECT_FALSE(gFastMode);
@@ -253,15 +248,15 @@ TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack)
 {
     auto w = openGuide();
     w->onBackFromPostureGuide();
-    w->adultGuide()->show();
+    w->firstRun()->adultGuide()->show();
     w->slotShowGuide(true);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(w->adultGuide()->isVisible());
+    EXPECT_FALSE(w->firstRun()->adultGuide()->isVisible());
     w->move(300, 300);
     w->slotShowGuide(false);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->pos(), gWindowPos);
-    EXPECT_FALSE(w->adultGuide()->isVisible());
+    EXPECT_FALSE(w->firstRun()->adultGuide()->isVisible());
 }
 
 TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidden)
@@ -272,7 +267,7 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
             SCOPED_TRACE(std::string(how == Close::Guide ? "guide" : "game") + (anyOn ? ", a feature on" : ", all off"));
             const int dayReportClocks = recordedTelemetry("PageDayReport").size();
             auto w = openGuide();
-            AdultPostureGuide* guide = w->adultGuide();
+            AdultPostureGuide* guide = w->firstRun()->adultGuide();
             if (!anyOn)
                 switchDetectionOff();
             QSignalSpy closed(guide, &AdultPostureGuide::sigClosed);

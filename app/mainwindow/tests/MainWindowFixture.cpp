@@ -32,6 +32,7 @@ void MainWindowFixture::SetUp()
 {
     MainWindowTest::SetUp();
     gCameraRunning = false;
+    gCaptureStopRequested = true;  // as after a closed camera
     storeValue(SettingKeys::everLaunched, true);
     storeValue(SettingKeys::cameraEnabled, false);
     gModelsReady = false;
@@ -90,6 +91,8 @@ std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow)
     window->move(gWindowPos);
     return window;
 }
+
+bool MainWindowFixture::cameraOpened() { return gCameraManager.capturer() != nullptr && !gCaptureStopRequested; }
 
 void MainWindowFixture::waitForModels()
 {

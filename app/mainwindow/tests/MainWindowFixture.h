@@ -3,6 +3,7 @@
 // camera consent stored and no camera running (an opened one captures nothing), the model start-up answered by fakes, the
 // model-failure boxes counted, the GUI thread's pauses recorded instead of slept.
 
+#include <QApplication>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,20 @@ protected:
     std::unique_ptr<TorvexSenzo> makeWindow(bool showWindow = true);
     // Runs the event loop until the model start-up has reported.
     void waitForModels();
+    // The camera was started since the test began and not closed since. The camera manager keeps
+    // its capture thread object for the whole process, so that alone says nothing in a process
+    // that runs several tests.
+    static bool cameraOpened();
+    // The window of that class that stands alone on the screen (the pop-ups, notices, pages and
+    // guides are made without a parent), or null.
+    template <typename T>
+    static T* topLevel()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (T* found = qobject_cast<T*>(w))
+                return found;
+        return nullptr;
+    }
 
     static int criticalBoxes;
     std::vector<int> pauses;

@@ -1,5 +1,5 @@
 // The power processor on a fake AC line, wired to a real settings page as the main window wires
-// it, with its notices.
+// it, with the notices it shows (popups/PowerNotices.h).
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -11,13 +11,11 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "mainwindow/PowerNotices.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/SystemWiring.h"
 #include "mainwindow/TindrellCommunicator.h"
+#include "popups/PowerNotices.h"
 #include "settings/SettingPage.h"
-#include "testing/ReviewShots.h"
-#include "widgets/PopupHelpers.h"
 
 namespace {
 
@@ -215,88 +213,6 @@ TEST_F(Power, ChangingSnoozeUnpluginActsOnlyOnBattery) {
     EXPECT_FALSE(snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_EQ(processor->pluggedNotice(), nullptr);
-}
-
-TEST(PowerPluginNotice, PiecesAreJoinedAsTheyStand) {
-    const QString head = "<p style = 'line-height:24px;'>Connected to external power supply";
-    const struct {
-        bool d, p, a, f;
-        const char* rest;
-    } rows[] = {
-        {false, true, false, false, "posture reminder is enabled again.</p>"},
-        {true, true, true, true, ", distance, posture, attention and fatigue reminders are enabled again.</p>"},
-        {true, false, false, true, ", distance and fatigue reminders are enabled again.</p>"},
-        {false, false, true, false, "attention reminder is enabled again.</p>"},
-        {false, false, false, true, ", fatigue reminder is enabled again.</p>"},
-        {true, true, false, false, ", distance and posture reminders are enabled again.</p>"},
-        {false, true, true, false, "posture and attention reminders are enabled again.</p>"},
-        {true, false, true, false, ", distance and attention reminders are enabled again.</p>"},
-        {false, true, false, true, "posture and fatigue reminders are enabled again.</p>"},
-        {true, true, false, true, ", distance, posture and fatigue reminders are enabled again.</p>"},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.rest);
-        EXPECT_EQ(PowerPluginRemindWgt::composeMessage(r.d, r.p, r.a, r.f), head + r.rest);
-    }
-    // The English translation puts the comma before a list that starts with posture or attention.
-    senzo::testing::ScopedTranslation english("en");
-    ASSERT_TRUE(english.loaded());
-    EXPECT_EQ(PowerPluginRemindWgt::composeMessage(false, true, false, false),
-              "<p style = 'line-height:24px;'>Connected to external power supply, posture reminder is enabled again.</p>");
-}
-
-TEST_F(Power, NoticesCloseThemselvesAfterTheirLanguagesTime) {
-    for (int language = 0; language < 6; ++language) {
-        SCOPED_TRACE(language);
-        gLanguageIndex = language;
-        PowerRemindWgt unplugged(true, true, true);
-        PowerPluginRemindWgt plugged;
-        const int expected = language == 0 ? 8000 : 6000;
-        for (QWidget* notice : {static_cast<QWidget*>(&unplugged), static_cast<QWidget*>(&plugged)}) {
-            QTimer* timer = notice == &unplugged ? unplugged.autoCloseTimer() : plugged.autoCloseTimer();
-            EXPECT_EQ(timer->interval(), expected);
-            EXPECT_TRUE(timer->isActive() && timer->isSingleShot());
-            notice->show();
-            timer->stop();
-            QMetaObject::invokeMethod(timer, "timeout");
-            EXPECT_FALSE(notice->isVisible());
-        }
-    }
-}
-
-TEST_F(Power, NoticeButtonsClose) {
-    for (const char* button : {"btnClose", "btnClose2"}) {
-        PowerRemindWgt notice(true, false, false);
-        notice.show();
-        notice.findChild<QPushButton*>(button)->click();
-        EXPECT_FALSE(notice.isVisible()) << button;
-    }
-    for (const char* button : {"btnClose_2", "btnGot"}) {
-        PowerPluginRemindWgt notice;
-        notice.show();
-        notice.findChild<QPushButton*>(button)->click();
-        EXPECT_FALSE(notice.isVisible()) << button;
-    }
-    EXPECT_TRUE(log.isEmpty()) << "closing a notice changes nothing";
-}
-
-TEST_F(Power, NoticesSitWhereThePopupPlacementPutsTheirSize) {
-    const std::vector<platform::FakeDisplays::Screen> layouts[] = {
-        {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}},
-        // The primary screen right of another one, its panel on the left.
-        {{QRect(1366, 0, 2560, 1440), 1.0, 96.0, QRect(1426, 0, 2500, 1440)}, {QRect(0, 0, 1366, 768)}},
-    };
-    for (const auto& layout : layouts) {
-        displays.screens = QVector<platform::FakeDisplays::Screen>(layout.begin(), layout.end());
-        int x = 0, y = 0;
-        calcPopupPosition(x, y, 354, 200);
-        PowerRemindWgt unplugged(true, true, true);
-        PowerPluginRemindWgt plugged;
-        EXPECT_EQ(unplugged.geometry(), QRect(x, y, 354, 200));
-        EXPECT_EQ(plugged.geometry(), QRect(x, y, 354, 200));
-        EXPECT_TRUE(unplugged.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        EXPECT_TRUE(plugged.windowFlags().testFlag(Qt::FramelessWindowHint));
-    }
 }
 
 TEST_F(Power, ThePluggedNoticeListsTheRestoredFeatures) {

@@ -4,25 +4,14 @@
 
 #include "MainWindowFixture.h"
 #include "core/CameraState.h"
-#include "core/FeatureSettings.h"
 #include "core/StartupValues.h"
 #include "mainwindow/HealthReport.h"
-#include "mainwindow/PowerNotices.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "testing/ReviewShots.h"
 #include "widgets/AppFonts.h"
 
 namespace {
-
-// The plugged-in notice for the camera features that are on.
-QWidget* pluggedWith(bool distance, bool posture, bool attention, bool fatigue) {
-    activeSettings.distanceCalculateEnabled = distance;
-    activeSettings.postureCalculateEnabled = posture;
-    activeSettings.attentionCalculateEnabled = attention;
-    activeSettings.fatigueCalculateEnabled = fatigue;
-    return new PowerPluginRemindWgt;
-}
 
 TrayWgt* trayPanel(bool cameraOn) {
     gCameraRunning = cameraOn;
@@ -66,16 +55,6 @@ TEST_P(MainWindowReviewShots, TrayPanelAndHealthReport) {
         {"TrayWgt_cameraOff", [] { return trayPanel(false); }},
         {"HealthReport_morning", [] { auto* w = new HealthReport; w->showMorningReport(); return w; }},
         {"HealthReport_evening", [] { auto* w = new HealthReport; w->showEveningReport(); return w; }},
-    };
-    senzo::testing::saveReviewShots(shots, "mainwindow", GetParam());
-}
-
-TEST_P(MainWindowReviewShots, PowerNotices) {
-    const std::vector<senzo::testing::WindowShot> shots = {
-        {"PowerRemindWgt", [] { return new PowerRemindWgt(true, true, true); }},
-        {"PowerPluginRemindWgt_all", [] { return pluggedWith(true, true, true, true); }},
-        {"PowerPluginRemindWgt_posture", [] { return pluggedWith(false, true, false, false); }},
-        {"PowerPluginRemindWgt_distanceFatigue", [] { return pluggedWith(true, false, false, true); }},
     };
     senzo::testing::saveReviewShots(shots, "mainwindow", GetParam());
 }

@@ -8,7 +8,7 @@
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
-#include "mainwindow/PowerNotices.h"
+#include "popups/PowerNotices.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/ScreenManager.h"
 #include "mainwindow/SystemWiring.h"

@@ -18,18 +18,19 @@
 #include "engine/DistanceSenzo.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
-#include "engine/HealthReportSchedule.h"
 #include "engine/LightSenzo.h"
 #include "engine/SensingCore.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
 #include "mainwindow/HealthReport.h"
-#include "mainwindow/ReminderSinkAdapter.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "MainWindowFixture.h"
 #include "platform/AudioMeter.h"
 #include "popups/CameraOpenFailedWgt.h"
+#include "popups/DistanceRemindWgt.h"
+#include "popups/ExposeInfoWgt.h"
+#include "popups/RestRemindWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
 #include "settings/SettingPage.h"
@@ -166,7 +167,8 @@ TEST_F(Window, ClosingHidesToTheTrayWithTheNoticeWhileAllowed)
         QApplication::sendEvent(w.get(), &close);
         EXPECT_FALSE(close.isAccepted());
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(w->runningNotice() != nullptr && w->runningNotice()->isVisible(), hint);
+        RunningMessageBox* notice = topLevel<RunningMessageBox>();
+        EXPECT_EQ(notice != nullptr && notice->isVisible(), hint);
         w->show();
         part<QPushButton>(*w, "btnClose")->click();
         EXPECT_FALSE(w->isVisible());
@@ -178,9 +180,10 @@ TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWind
     canCloseHintShow = true;
     auto w = makeWindow();
     w->onBtnCloseClicked();  // makes the notice, whose showing each close-to-tray counts
-    ASSERT_NE(w->runningNotice(), nullptr);
-    QSignalSpy closes(w->runningNotice(), &RunningMessageBox::sigHideDlg);
-    for (DetailPage* page : std::initializer_list<DetailPage*>{w->attentionMonitor(), w->fatigueMonitor()}) {
+    ASSERT_NE(topLevel<RunningMessageBox>(), nullptr);
+    QSignalSpy closes(topLevel<RunningMessageBox>(), &RunningMessageBox::sigHideDlg);
+    for (DetailPage* page :
+         std::initializer_list<DetailPage*>{topLevel<AttentionRealTimeMonitor>(), topLevel<FatigueRealTimeMonitor>()}) {
         SCOPED_TRACE(page->metaObject()->className());
         closes.clear();
         w->show();
@@ -199,33 +202,34 @@ TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWind
 TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder)
 {
     auto w = makeWindow();
-    ReminderSinkAdapter& sinks = *w->reminderWindows();
-    // Every watcher remind once, so that each has made its window.
+    // The rest, distance and light watchers remind once, so that each has made its window.
     activeSettings.restLockEnabled = false;
     w->sensing()->restTrigger().check(activeSettings.workTimeDuration);
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
         w->sensing()->distance().check(20);
         clock.advanceSeconds(1);
     }
-    for (Reminder r : {Reminder::Posture, Reminder::Attention, Reminder::Exposure})
-        sinks.prepare(r);
+    w->sensing()->light().check(-1);
+    auto* rest = topLevel<RestRemindWgt>();
+    auto* distance = topLevel<DistanceRemindWgt>();
+    auto* exposure = topLevel<ExposeInfoWgt>();
+    ASSERT_TRUE(rest && distance && exposure);
     HideOrder order;
-    order.watch(sinks.window(Reminder::Rest), "rest");
-    order.watch(sinks.window(Reminder::Distance), "distance");
-    order.watch(sinks.window(Reminder::Exposure), "exposure");
+    order.watch(rest, "rest");
+    order.watch(distance, "distance");
+    order.watch(exposure, "exposure");
 
-    sinks.showRemind(Reminder::Rest, 60);
-    sinks.showRemind(Reminder::Distance, 0);
-    sinks.showExposeInfo(true);
-    w->sensing()->light().check(-1);  // the light watcher has made its notice now
+    rest->showRemind(60);
+    distance->showRemind();
+    exposure->showInfo(true);
     w->onHideAllDlg(true);
     EXPECT_EQ(order.events, (Events{"exposure"}));
-    EXPECT_TRUE(sinks.window(Reminder::Rest)->isVisible());
+    EXPECT_TRUE(rest->isVisible());
 
     order.events.clear();
-    w->onHideAllDlg(false);  // no power processor yet: skipped
+    w->onHideAllDlg(false);
     EXPECT_EQ(order.events, (Events{"rest", "distance"}));
-    EXPECT_FALSE(sinks.window(Reminder::Distance)->isVisible());
+    EXPECT_FALSE(distance->isVisible());
 }
 
 // A prompt sound that records its file name when played.
@@ -256,7 +260,7 @@ TEST_F(Window, TheRealDistanceWatcherShowsItsPopupSpeaksAndHideAllHidesIt)
         emit gCameraManager.sigImageCaptured2();
         clock.advanceSeconds(1);
     }
-    QWidget* popup = w->reminderWindows()->window(Reminder::Distance);
+    QWidget* popup = topLevel<DistanceRemindWgt>();
     ASSERT_NE(popup, nullptr);
     EXPECT_STREQ(popup->metaObject()->className(), "DistanceRemindWgt");
     EXPECT_TRUE(popup->isVisible());
@@ -271,14 +275,14 @@ TEST_F(Window, CameraFailureOpeningAndClosing)
 {
     auto w = makeWindow();
     w->onActivatedSysTrayIcon(QSystemTrayIcon::Context);  // the panel exists and shows the camera row
-    QLabel* cameraText = w->trayPanel()->findChild<QLabel*>("labelCameraStatus");
+    QLabel* cameraText = topLevel<TrayWgt>()->findChild<QLabel*>("labelCameraStatus");
 
     emit gCameraManager.sigCameraOpenFailed2();
-    CameraOpenFailedWgt* failure = w->cameraFailedWindow();
+    CameraOpenFailedWgt* failure = topLevel<CameraOpenFailedWgt>();
     ASSERT_NE(failure, nullptr);
     failure->hide();
     emit gCameraManager.sigCameraOpenFailed2();
-    EXPECT_EQ(w->cameraFailedWindow(), failure);
+    EXPECT_EQ(topLevel<CameraOpenFailedWgt>(), failure);
     EXPECT_TRUE(failure->isVisible());
     EXPECT_FALSE(detectionSwitch(*w)->isEnabled());
 
@@ -287,7 +291,7 @@ TEST_F(Window, CameraFailureOpeningAndClosing)
     EXPECT_TRUE(detectionSwitch(*w)->isEnabled());
     EXPECT_FALSE(failure->isVisible());
     EXPECT_EQ(cameraText->text(), "Camera already turned on...");
-    EXPECT_EQ(w->runningNotice(), nullptr);  // no hidden start: no notice
+    EXPECT_EQ(topLevel<RunningMessageBox>(), nullptr);  // no hidden start: no notice
 
     // Closing: the panel first, then the camera, then nobody present.
     activeSettings.postureCalculateEnabled = true;
@@ -304,13 +308,13 @@ TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened)
 {
     canAutoRunHintShow = true;
     auto w = makeWindow(false);
-    ASSERT_NE(w->runningNotice(), nullptr);
-    EXPECT_TRUE(w->deferredStartNotice());
-    EXPECT_FALSE(w->runningNotice()->isVisible());
+    RunningMessageBox* notice = topLevel<RunningMessageBox>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible()) << "deferred to the camera";
     for (int opened = 0; opened < 2; ++opened) {
         emit gCameraManager.sigCameraOpened2();
-        EXPECT_TRUE(w->runningNotice()->isVisible());
-        w->runningNotice()->hide();
+        EXPECT_TRUE(notice->isVisible());
+        notice->hide();
     }
 }
 
@@ -321,18 +325,20 @@ TEST_F(Window, AHiddenStartWithoutDetectionShowsTheNoticeAtOnce)
     adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
     SettingsStore().writeAll();
     auto w = makeWindow(false);
-    EXPECT_FALSE(w->deferredStartNotice());
-    ASSERT_NE(w->runningNotice(), nullptr);
-    EXPECT_TRUE(w->runningNotice()->isVisible());
+    RunningMessageBox* notice = topLevel<RunningMessageBox>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    notice->hide();
+    emit gCameraManager.sigCameraOpened2();
+    EXPECT_FALSE(notice->isVisible()) << "not deferred: a camera opened later does not bring it";
 }
 
 TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide)
 {
     auto w = makeWindow();
     w->hide();
-    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // no guide finished: no splash
+    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // no guide finished: no splash, still to come
     EXPECT_TRUE(pauses.empty());
-    EXPECT_TRUE(w->traySplashPending());
     EXPECT_TRUE(w->isVisible());
 
     gMainWindowAllowed = false;  // a guide or the tour on screen
@@ -351,11 +357,10 @@ TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide)
     w->hide();
     w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
     EXPECT_EQ(pauses, std::vector<int>{1000});
-    EXPECT_TRUE(splashShown);
-    EXPECT_FALSE(w->traySplashPending());
+    EXPECT_TRUE(splashShown) << "the splash that was still to come";
     EXPECT_TRUE(w->isVisible());
     w->hide();
-    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // the splash comes once
+    w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // the splash comes once: none pending now
     EXPECT_EQ(pauses.size(), 1u);
     EXPECT_TRUE(w->isVisible());
 }
@@ -364,8 +369,9 @@ TEST_F(Window, SidePagesOpenBesideTheWindow)
 {
     auto w = makeWindow();
     w->setGeometry(100, 100, 884, 582);
-    UserSettingWgt* settings = w->userSettingPage();
-    FeedBackWgt* feedback = w->feedbackPage();
+    UserSettingWgt* settings = w->findChild<UserSettingWgt*>();
+    FeedBackWgt* feedback = topLevel<FeedBackWgt>();
+    ASSERT_TRUE(settings && feedback);
     const int right = 984;
     for (int available : {1920, right + settings->width() - 1}) {
         SCOPED_TRACE(available);
@@ -414,19 +420,20 @@ TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
     storeValue(SettingKeys::cameraEnabled, true);
     for (const char* feature : {"distance", "posture", "attention", "fatigue"})
         storeValue((QString::fromLatin1(feature) + "CalculateEnabled_Adult").toLatin1().constData(), false);
-    makeWindow();
-    EXPECT_EQ(gCameraManager.capturer(), nullptr) << "all four off";
-
+    {
+        auto w = makeWindow();
+        EXPECT_FALSE(cameraOpened()) << "all four off";
+    }
     storeValue("fatigueCalculateEnabled_Adult", true);
-    makeWindow();
-    EXPECT_NE(gCameraManager.capturer(), nullptr);
+    auto w = makeWindow();
+    EXPECT_TRUE(cameraOpened());
 }
 
 TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp)
 {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(19, 0));
     auto w = makeWindow();
-    auto* notice = dynamic_cast<HealthReport*>(w->healthReports()->notice());
+    auto* notice = topLevel<HealthReport>();
     ASSERT_NE(notice, nullptr);
     w->sensing()->workTime().addRestoredTime(31, 0, 0);
     w->onWorkTimerOut();

@@ -15,10 +15,13 @@
 #include "engine/CameraManager.h"
 #include "engine/SensingCore.h"
 #include "engine/WorkTimeManager.h"
-#include "mainwindow/SystemNotifications.h"
+#include "mainwindow/SystemSide.h"
+#include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "MainWindowFixture.h"
+#include "platform/WindowMessages.h"
+#include "settings/UserSettingWgt.h"
 #include "trak/TrakRecord.h"
 
 namespace {
@@ -29,6 +32,7 @@ class WindowExit : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
+        gCaptureStopRequested = false;  // the shutdown sets it
         processcontrol::setExitForTesting([this](int code, ProcessEnd how) {
             ends.push_back({code, how});
         });
@@ -52,10 +56,10 @@ protected:
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.sensing(), nullptr);
         EXPECT_EQ(w.trayIcon(), nullptr);
-        EXPECT_EQ(w.trayPanel(), nullptr);
-        EXPECT_EQ(w.notifications(), nullptr);
-        EXPECT_EQ(w.messageWindow(), nullptr);
-        EXPECT_EQ(w.userSettingPage(), nullptr);
+        EXPECT_EQ(topLevel<TrayWgt>(), nullptr);
+        EXPECT_EQ(w.system(), nullptr) << "the rows and the message-bus window with it";
+        EXPECT_EQ(platform::winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle)), 0u);
+        EXPECT_EQ(w.findChild<UserSettingWgt*>(), nullptr);
         EXPECT_TRUE(gCaptureStopRequested.load());
         EXPECT_FALSE(gCameraRunning.load());
         EXPECT_EQ(closingCalls(), QStringList({"ComboBox/UsingTime", "AppQuit/AppClose", "finish"}));
@@ -74,7 +78,7 @@ TEST_F(WindowExit, TheTrayQuitRunsTheShutdownWritesEverythingAndEndsWithZero) {
     std::filesystem::remove(today);
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::experienceImproveEnabled);
 
-    emit w->trayPanel()->sigExit();
+    emit topLevel<TrayWgt>()->sigExit();
 
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0], std::make_pair(0, ProcessEnd::AfterShutdown));
@@ -171,12 +175,12 @@ TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewWithoutArguments) {
 TEST_F(WindowExit, OnlyALaterLaunchChecksForAnUpdate) {
     storeValue(SettingKeys::everLaunched, false);
     auto first = makeWindow(false);
-    EXPECT_EQ(first->versionManager(), nullptr);
+    EXPECT_EQ(first->system()->versionManager(), nullptr);
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool()) << "stored at the end of construction";
     first.reset();
 
     auto later = makeWindow(false);
-    EXPECT_NE(later->versionManager(), nullptr);
+    EXPECT_NE(later->system()->versionManager(), nullptr);
 }
 
 }  // namespace

@@ -11,9 +11,10 @@
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/MainWindowMessages.h"
-#include "mainwindow/PowerNotices.h"
+#include "popups/PowerNotices.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/ScreenManager.h"
+#include "mainwindow/SystemSide.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "platform/WindowMessages.h"
@@ -45,7 +46,7 @@ TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNot
 {
     power.acStatus = platform::kAcLineOffline;
     auto w = makeWindow();
-    PowerProcessor* processor = w->powerProcessor();
+    PowerProcessor* processor = w->system()->powerProcessor();
     ASSERT_NE(processor, nullptr);
     EXPECT_EQ(cameraSwitches(), "----") << "on battery from the start: snoozed";
     ASSERT_NE(processor->unpluggedNotice(), nullptr);
@@ -58,7 +59,7 @@ TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNot
 
     power.acStatus = platform::kAcLineOnline;
     emit power.powerStatusChanged();
-    EXPECT_EQ(w->powerProcessor(), processor) << "made once";
+    EXPECT_EQ(w->system()->powerProcessor(), processor) << "made once";
     EXPECT_TRUE(activeSettings == adultSettings) << "back on mains: the profile again";
     ASSERT_NE(processor->pluggedNotice(), nullptr);
     EXPECT_TRUE(processor->pluggedNotice()->isVisible());
@@ -68,7 +69,7 @@ TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonito
 {
     {
         auto w = makeWindow();
-        ASSERT_NE(w->screenManager(), nullptr);
+        ASSERT_NE(w->system()->screenManager(), nullptr);
         EXPECT_TRUE(activeSettings == adultSettings) << "one monitor";
     }
     displays.screens.push_back({QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)});
@@ -80,8 +81,8 @@ TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonito
 TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus)
 {
     auto w = makeWindow();
-    const winmsg::Handle self = w->messageWindow()->handle();
-    ASSERT_NE(self, 0u) << w->messageWindow()->errorString().toStdString();
+    const winmsg::Handle self = w->system()->messageWindow()->handle();
+    ASSERT_NE(self, 0u) << w->system()->messageWindow()->errorString().toStdString();
     EXPECT_EQ(winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle)), self);
 
     ASSERT_TRUE(activeSettings.distanceCalculateEnabled);
@@ -89,9 +90,9 @@ TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus)
     ASSERT_TRUE(pumpUntil([] { return !activeSettings.distanceCalculateEnabled; }));
     EXPECT_EQ(distanceTilePage(*w), 1) << "the status page's tile offers to switch it on";
 
-    ASSERT_FALSE(w->userSettingPage()->isVisible());
+    ASSERT_FALSE(w->findChild<UserSettingWgt*>()->isVisible());
     ASSERT_TRUE(winmsg::postMessage(self, companion::kMsgOpenSettingsFirst, 0, 0));
-    EXPECT_TRUE(pumpUntil([&] { return w->userSettingPage()->isVisible(); }));
+    EXPECT_TRUE(pumpUntil([&] { return w->findChild<UserSettingWgt*>()->isVisible(); }));
 }
 
 TEST_F(WindowSystem, APendingCompanionCommandRunsOnALaterLaunchAndIsRefusedOnAFirstOneWithoutConsent)
@@ -101,12 +102,12 @@ TEST_F(WindowSystem, APendingCompanionCommandRunsOnALaterLaunchAndIsRefusedOnAFi
     {
         storeValue(SettingKeys::everLaunched, false);
         auto w = makeWindow(false);
-        EXPECT_EQ(w->companion()->commandTimer(), nullptr) << "refused at once";
+        EXPECT_EQ(w->system()->companion().commandTimer(), nullptr) << "refused at once";
         winmsg::dispatchPending();
         EXPECT_TRUE(activeSettings.restCalculateEnabled);
     }
     auto w = makeWindow();
-    QTimer* timer = w->companion()->commandTimer();
+    QTimer* timer = w->system()->companion().commandTimer();
     ASSERT_NE(timer, nullptr);
     timer->stop();
     QMetaObject::invokeMethod(timer, "timeout");
@@ -118,22 +119,22 @@ TEST_F(WindowSystem, OnAConvertibleTheDeviceModeIsFollowedFromTheStart)
 {
     {
         auto w = makeWindow();
-        EXPECT_EQ(w->convertibleNotice(), nullptr);
-        EXPECT_EQ(w->deviceModeMonitor(), nullptr);
+        EXPECT_EQ(w->system()->convertibleNotice(), nullptr);
+        EXPECT_EQ(w->system()->deviceModeMonitor(), nullptr);
     }
     gConvertibleModel = true;
     gLastDeviceMode = 0;
     writeDeviceMode(2);
     auto w = makeWindow();
-    ASSERT_NE(w->convertibleNotice(), nullptr);
-    EXPECT_TRUE(w->convertibleNotice()->isVisible()) << "read once at start";
+    ASSERT_NE(w->system()->convertibleNotice(), nullptr);
+    EXPECT_TRUE(w->system()->convertibleNotice()->isVisible()) << "read once at start";
     EXPECT_EQ(cameraSwitches(), "----");
 
     // Back in laptop mode the features are switched on again, which asks for the camera consent
     // that this world has not stored: refused here.
     senzo::testing::ModalDialogAnswerer answerer;
     writeDeviceMode(1);
-    EXPECT_TRUE(pumpUntil([&] { return !w->convertibleNotice()->isVisible(); })) << "the change wakes the window";
+    EXPECT_TRUE(pumpUntil([&] { return !w->system()->convertibleNotice()->isVisible(); })) << "the change wakes the window";
     EXPECT_EQ(gLastDeviceMode, 1);
 }
 

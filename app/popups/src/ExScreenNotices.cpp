@@ -1,54 +1,42 @@
 #include "popups/ExScreenNotices.h"
 
-#include <QSettings>
-
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/Telemetry.h"
-#include "popups/PopupCommon.h"
+#include "core/TelemetryKeys.h"
 #include "ui_ExScreenRemindWgt.h"
 #include "ui_ExScreenRemoveRemindWgt.h"
 
-ExScreenRemindWgt::ExScreenRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ExScreenRemindWgt>()) {
+ExScreenRemindWgt::ExScreenRemindWgt(QWidget* parent)
+    : SnoozeNotice(parent), ui(std::make_unique<Ui::ExScreenRemindWgt>()) {
     ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeInCorner(this);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnStillOn, &QPushButton::clicked, this, &ExScreenRemindWgt::onBtnStillOn);
     connect(ui->btnNoRemind, &QPushButton::clicked, this, &ExScreenRemindWgt::onBtnNoRemind);
-    m_autoClose = popups::armNoticeAutoClose(this);
+    finishSetup();
 }
 
 ExScreenRemindWgt::~ExScreenRemindWgt() = default;
 
 void ExScreenRemindWgt::onBtnStillOn() {
     emit sigStillOpenCurava();
-    close();
-    Telemetry::instance()->trackSwitch(TelemetryKeys::StillOnScreens, true, u"Button", u"Clicked");
+    closeAndReport(TelemetryKeys::StillOnScreens);
 }
 
 void ExScreenRemindWgt::onBtnNoRemind() {
-    canExMonitorConnectHintShow = false;
-    {
-        QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-        settings.setValue(QString::fromLatin1(SettingKeys::canExMonitorConnectHintShow), false);
-    }
-    close();
-    Telemetry::instance()->trackSwitch(TelemetryKeys::NoRemindScreens, true, u"Button", u"Clicked");
+    stopForGood(canExMonitorConnectHintShow, SettingKeys::canExMonitorConnectHintShow, TelemetryKeys::NoRemindScreens);
 }
 
 ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ExScreenRemoveRemindWgt>()) {
+    : SnoozeNotice(parent), ui(std::make_unique<Ui::ExScreenRemoveRemindWgt>()) {
     ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeInCorner(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnGot, &QPushButton::clicked, this, &QWidget::close);
-    ui->labelRemind->setText(composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
-                                            activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
-    m_autoClose = popups::armNoticeAutoClose(this);
+    finishSetup(ui->labelRemind, composeMessage(activeSettings.distanceCalculateEnabled,
+                                                activeSettings.postureCalculateEnabled,
+                                                activeSettings.attentionCalculateEnabled,
+                                                activeSettings.fatigueCalculateEnabled));
 }
 
 ExScreenRemoveRemindWgt::~ExScreenRemoveRemindWgt() = default;

@@ -21,6 +21,7 @@
 #include "popups/ExposeInfoWgt.h"
 #include "popups/FatigueRemindWgt.h"
 #include "popups/PostureRemindWgt.h"
+#include "popups/PowerNotices.h"
 #include "popups/QrCodeWgt.h"
 #include "popups/RemindPics.h"
 #include "popups/RequestAuthorityWgt.h"
@@ -45,6 +46,15 @@ bool hasCjk(const QString& text) {
         if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)) return true;
     }
     return false;
+}
+
+// The plugged-in notice for the camera features that are on.
+QWidget* pluggedWith(bool distance, bool posture, bool attention, bool fatigue) {
+    activeSettings.distanceCalculateEnabled = distance;
+    activeSettings.postureCalculateEnabled = posture;
+    activeSettings.attentionCalculateEnabled = attention;
+    activeSettings.fatigueCalculateEnabled = fatigue;
+    return new PowerPluginRemindWgt;
 }
 
 struct Shot {
@@ -87,6 +97,10 @@ TEST_P(ReviewShots, EveryWindow) {
         {"ExposeInfoWgt_dark", [] { auto* w = new ExposeInfoWgt; w->showInfo(false); return w; }},
         {"ExScreenRemindWgt", [] { return new ExScreenRemindWgt; }},
         {"ExScreenRemoveRemindWgt", [] { return new ExScreenRemoveRemindWgt; }},
+        {"PowerRemindWgt", [] { return new PowerRemindWgt(true, true, true); }},
+        {"PowerPluginRemindWgt_all", [] { return pluggedWith(true, true, true, true); }},
+        {"PowerPluginRemindWgt_posture", [] { return pluggedWith(false, true, false, false); }},
+        {"PowerPluginRemindWgt_distanceFatigue", [] { return pluggedWith(true, false, false, true); }},
         {"ConfirmUpdateWgt", [] { return new ConfirmUpdateWgt; }},
         // What the user reads when the file gives no version: the question.
         {"ConfirmUpdateWgt_question", [] {

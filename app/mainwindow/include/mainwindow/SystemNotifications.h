@@ -3,7 +3,8 @@
 // request, the end of the session, power and display changes, lock and unlock.
 //
 // route() is the window's row table for the numbers that are not the companion's (the message
-// bus window of MainWindowMessages hands them over). SessionSubscriptions turns the session
+// bus window of MainWindowMessages hands them over); the system side (SystemSide.h) holds it and
+// answers its parts. SessionSubscriptions turns the session
 // layer's events and the end signals into those messages, with the numbers and records the rows
 // read, and calls route() on the GUI thread. Everything is reported as not handled.
 
@@ -49,7 +50,7 @@ std::vector<std::uint8_t> powerSettingRecord(const std::array<std::uint8_t, 16>&
 
 }  // namespace sysmsg
 
-// What the rows act on: the main window's parts.
+// What the rows act on: the system side's parts and, through it, the main window's.
 class NotificationParts {
 public:
     virtual ~NotificationParts() = default;

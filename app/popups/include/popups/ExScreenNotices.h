@@ -1,24 +1,23 @@
 #pragma once
-// The two external-monitor notices. Each is placed, armed to close itself (8 s in English, 6 s
-// otherwise) and, for the removal notice, filled in its constructor; the caller then shows it.
+// The two external-monitor notices: a second monitor came (the camera features are snoozed; keep
+// them on, or never show this again) and it went (which reminders are on again). Placement and
+// auto-close are those of every snooze notice (SnoozeNotice.h).
 
-#include <QWidget>
 #include <memory>
 
-class QTimer;
+#include "popups/SnoozeNotice.h"
+
 namespace Ui {
 class ExScreenRemindWgt;
 class ExScreenRemoveRemindWgt;
 }  // namespace Ui
 
-class ExScreenRemindWgt : public QWidget {
+class ExScreenRemindWgt : public SnoozeNotice {
     Q_OBJECT
 
 public:
     explicit ExScreenRemindWgt(QWidget* parent = nullptr);
     ~ExScreenRemindWgt() override;
-
-    QTimer* autoCloseTimer() const { return m_autoClose; }
 
 signals:
     void sigStillOpenCurava();
@@ -29,10 +28,9 @@ public slots:
 
 private:
     std::unique_ptr<Ui::ExScreenRemindWgt> ui;
-    QTimer* m_autoClose;
 };
 
-class ExScreenRemoveRemindWgt : public QWidget {
+class ExScreenRemoveRemindWgt : public SnoozeNotice {
     Q_OBJECT
 
 public:
@@ -43,9 +41,6 @@ public:
     // attention, fatigue.
     static QString composeMessage(bool distance, bool posture, bool attention, bool fatigue);
 
-    QTimer* autoCloseTimer() const { return m_autoClose; }
-
 private:
     std::unique_ptr<Ui::ExScreenRemoveRemindWgt> ui;
-    QTimer* m_autoClose;
 };

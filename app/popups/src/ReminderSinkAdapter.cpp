@@ -1,4 +1,4 @@
-#include "mainwindow/ReminderSinkAdapter.h"
+#include "popups/ReminderSinkAdapter.h"
 
 #include "popups/AttentionRemindWgt.h"
 #include "popups/DistanceRemindWgt.h"

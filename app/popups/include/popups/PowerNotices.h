@@ -1,27 +1,24 @@
 #pragma once
 // The two power notices: gone to battery (the camera features are snoozed; keep them on, or never
-// show this again) and back on mains (which reminders are on again). Each places itself in the
-// bottom-right corner and arms its auto-close (8 s in English, 6 s otherwise) in its constructor;
-// the caller shows it.
+// show this again) and back on mains (which reminders are on again). Placement and auto-close are
+// those of every snooze notice (SnoozeNotice.h).
 
-#include <QWidget>
 #include <memory>
 
-class QTimer;
+#include "popups/SnoozeNotice.h"
+
 namespace Ui {
 class PowerRemindWgt;
 class PowerPluginRemindWgt;
 }  // namespace Ui
 
-class PowerRemindWgt : public QWidget {
+class PowerRemindWgt : public SnoozeNotice {
     Q_OBJECT
 
 public:
     // The three switch values are taken but do not change what is shown.
     PowerRemindWgt(bool distance, bool posture, bool attention, QWidget* parent = nullptr);
     ~PowerRemindWgt() override;
-
-    QTimer* autoCloseTimer() const { return m_autoClose; }
 
 signals:
     void sigStillOpenCurava();
@@ -32,10 +29,9 @@ public slots:
 
 private:
     std::unique_ptr<Ui::PowerRemindWgt> ui;
-    QTimer* m_autoClose;
 };
 
-class PowerPluginRemindWgt : public QWidget {
+class PowerPluginRemindWgt : public SnoozeNotice {
     Q_OBJECT
 
 public:
@@ -47,12 +43,9 @@ public:
     // fatigue, each piece translated on its own.
     static QString composeMessage(bool distance, bool posture, bool attention, bool fatigue);
 
-    QTimer* autoCloseTimer() const { return m_autoClose; }
-
 public slots:
     void onClose();
 
 private:
     std::unique_ptr<Ui::PowerPluginRemindWgt> ui;
-    QTimer* m_autoClose;
 };

@@ -2,19 +2,38 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "EngineFakes.h"
+#include "PopupsTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "engine/DistanceSenzo.h"
-#include "mainwindow/ReminderSinkAdapter.h"
-#include "MainWindowTestSupport.h"
 #include "popups/ExposeInfoWgt.h"
 #include "popups/RemindPopupBase.h"
+#include "popups/ReminderSinkAdapter.h"
 #include "popups/RestRemindWgt.h"
 #include "voice/VoicePlayer.h"
 
 namespace {
 
-class SinkAdapter : public MainWindowTest {
+class SilentSound : public PromptSound {
+public:
+    void play() override {}
+    bool isPlaying() const override { return false; }
+};
+
+class SinkAdapter : public PopupTest {
 protected:
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        VoicePlayer::setSoundFactoryForTesting([](const QUrl&) { return std::make_unique<SilentSound>(); });
+        VoicePlayer::instance()->clearQueue();
+    }
+    void TearDown() override
+    {
+        VoicePlayer::instance()->clearQueue();
+        VoicePlayer::setSoundFactoryForTesting(nullptr);
+        PopupTest::TearDown();
+    }
     static QTimer* hideTimerOf(QWidget* window)
     {
         if (auto* rest = qobject_cast<RestRemindWgt*>(window))
@@ -25,6 +44,7 @@ protected:
     }
     static QString labelText(QWidget* window) { return window->findChild<QLabel*>("label")->text(); }
 
+    FakeClock clock;
     ReminderSinkAdapter adapter;
 };
 

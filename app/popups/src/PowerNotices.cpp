@@ -1,63 +1,51 @@
-#include "mainwindow/PowerNotices.h"
+#include "popups/PowerNotices.h"
 
-#include <QSettings>
 #include <QTimer>
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/Telemetry.h"
-#include "popups/PopupCommon.h"
+#include "core/TelemetryKeys.h"
 #include "ui_PowerPluginRemindWgt.h"
 #include "ui_PowerRemindWgt.h"
 
 PowerRemindWgt::PowerRemindWgt(bool distance, bool posture, bool attention, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::PowerRemindWgt>()) {
+    : SnoozeNotice(parent), ui(std::make_unique<Ui::PowerRemindWgt>()) {
     Q_UNUSED(distance);
     Q_UNUSED(posture);
     Q_UNUSED(attention);
     ui->setupUi(this);
-    ui->labelInfo->setText(tr("Not connected to external power supply. To save power, distance, posture, attention "
-                              "and fatigue reminders are temporarily disabled."));
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeInCorner(this);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnStillOn, &QPushButton::clicked, this, &PowerRemindWgt::onBtnStillOn);
     connect(ui->btnNoRemind, &QPushButton::clicked, this, &PowerRemindWgt::onBtnNoRemind);
-    m_autoClose = popups::armNoticeAutoClose(this);
+    finishSetup(ui->labelInfo, tr("Not connected to external power supply. To save power, distance, posture, attention "
+                                  "and fatigue reminders are temporarily disabled."));
 }
 
 PowerRemindWgt::~PowerRemindWgt() = default;
 
 void PowerRemindWgt::onBtnStillOn() {
     emit sigStillOpenCurava();
-    close();
-    Telemetry::instance()->trackSwitch(TelemetryKeys::StillOnUnplugin, true, u"Button", u"Clicked");
+    closeAndReport(TelemetryKeys::StillOnUnplugin);
 }
 
 void PowerRemindWgt::onBtnNoRemind() {
-    canPowerUnPluginHintShow = false;
-    {
-        QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-        settings.setValue(QString::fromLatin1(SettingKeys::canPowerUnPluginHintShow), false);
-    }
-    close();
-    Telemetry::instance()->trackSwitch(TelemetryKeys::NoRemindUnplugin, true, u"Button", u"Clicked");
+    stopForGood(canPowerUnPluginHintShow, SettingKeys::canPowerUnPluginHintShow, TelemetryKeys::NoRemindUnplugin);
 }
 
 PowerPluginRemindWgt::PowerPluginRemindWgt(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::PowerPluginRemindWgt>()) {
+    : SnoozeNotice(parent), ui(std::make_unique<Ui::PowerPluginRemindWgt>()) {
     ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    popups::placeInCorner(this);
-    ui->labelRemind->setText(composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
-                                            activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
     connect(ui->btnClose_2, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
     connect(ui->btnGot, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
-    m_autoClose = popups::armNoticeAutoClose(this);
-    disconnect(m_autoClose, &QTimer::timeout, this, &QWidget::close);
-    connect(m_autoClose, &QTimer::timeout, this, &PowerPluginRemindWgt::onClose);
+    finishSetup(ui->labelRemind, composeMessage(activeSettings.distanceCalculateEnabled,
+                                                activeSettings.postureCalculateEnabled,
+                                                activeSettings.attentionCalculateEnabled,
+                                                activeSettings.fatigueCalculateEnabled));
+    // The auto-close goes through the notice's own close slot, as its buttons do.
+    disconnect(autoCloseTimer(), &QTimer::timeout, this, &QWidget::close);
+    connect(autoCloseTimer(), &QTimer::timeout, this, &PowerPluginRemindWgt::onClose);
 }
 
 PowerPluginRemindWgt::~PowerPluginRemindWgt() = default;

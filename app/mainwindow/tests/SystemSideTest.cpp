@@ -1,0 +1,53 @@
+// The system side alone, with a window that records what it is asked: the session layer's events
+// reach the window through the rows, and stop reaching it once the subscriptions end.
+#include <QStringList>
+
+#include "MainWindowTestSupport.h"
+#include "core/SettingsStore.h"
+#include "engine/CameraFlags.h"
+#include "mainwindow/PowerProcessor.h"
+#include "mainwindow/SystemSide.h"
+
+namespace {
+
+class RecordingWindow : public SystemWindow {
+public:
+    bool isMasterOn() const override { return true; }
+    void closeCamera() override { log << "status page close"; }
+    void showMainAction() override { log << "show"; }
+    void exitAppAction() override { log << "exit"; }
+    void hideAllDlg(bool qualityNoticeOnly) override { log << (qualityNoticeOnly ? "hide(true)" : "hide"); }
+    void setWorkTimeRunning(bool run) override { log << (run ? "ticker+" : "ticker-"); }
+    void resetReminders() override { log << "reset"; }
+    void computerLocked(bool locked) override { log << (locked ? "locked+" : "locked-"); }
+
+    QStringList log;
+};
+
+using SystemSideAlone = MainWindowTest;
+
+TEST_F(SystemSideAlone, TheSessionLayerReachesTheWindowThroughTheRowsUntilTheSubscriptionsEnd) {
+    cameraEnabled = false;  // the unlock does not reopen a camera here
+    RecordingWindow window;
+    SystemSide side(window, page());
+    side.registerNotifications();
+    const auto events = [&] {
+        emit power.sessionLocked(power.activeSession);
+        emit power.sessionUnlocked(power.activeSession);
+        emit power.displayStateChanged(0);
+        emit power.powerStatusChanged();
+        emit power.sessionEnded();
+    };
+    events();
+    EXPECT_EQ(window.log, QStringList({"locked+", "reset", "locked-", "reset", "reset", "ticker-", "hide", "exit"}));
+    ASSERT_NE(side.powerProcessor(), nullptr) << "the power-source row made the processor";
+    EXPECT_TRUE(gCaptureStopRequested.load());
+
+    window.log.clear();
+    side.unregisterNotifications();
+    EXPECT_EQ(side.messageWindow(), nullptr);
+    events();
+    EXPECT_TRUE(window.log.isEmpty()) << window.log.join(", ").toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "popups/SnoozeNotice.h"
+
+#include <QLabel>
+#include <QSettings>
+
+#include "core/SettingKeys.h"
+#include "core/Telemetry.h"
+#include "popups/PopupCommon.h"
+
+SnoozeNotice::SnoozeNotice(QWidget* parent) : QWidget(parent) {}
+
+SnoozeNotice::~SnoozeNotice() = default;
+
+void SnoozeNotice::finishSetup(QLabel* message, const QString& text) {
+    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    popups::placeInCorner(this);
+    if (message) message->setText(text);
+    m_autoClose = popups::armNoticeAutoClose(this);
+}
+
+void SnoozeNotice::closeAndReport(const char16_t* telemetryKey) {
+    close();
+    Telemetry::instance()->trackSwitch(telemetryKey, true, u"Button", u"Clicked");
+}
+
+void SnoozeNotice::stopForGood(bool& allowed, const char* settingKey, const char16_t* telemetryKey) {
+    allowed = false;
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(QString::fromLatin1(settingKey), false);
+    closeAndReport(telemetryKey);
+}
