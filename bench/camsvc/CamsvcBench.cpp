@@ -74,20 +74,16 @@ double medianOf(std::vector<double> v) {
 std::optional<long long> processorTicks(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string text;
-    if (!std::getline(in, text))
-        return std::nullopt;
+    if (!std::getline(in, text)) return std::nullopt;
     // The name in parentheses may hold blanks: count fields after the last ')'.
     const auto close = text.rfind(')');
-    if (close == std::string::npos)
-        return std::nullopt;
+    if (close == std::string::npos) return std::nullopt;
     std::istringstream fields(text.substr(close + 2));
     std::string field;
     long long utime = 0;
     for (int i = 3; fields >> field; ++i) {
-        if (i == 14)
-            utime = std::stoll(field);
-        if (i == 15)
-            return utime + std::stoll(field);
+        if (i == 14) utime = std::stoll(field);
+        if (i == 15) return utime + std::stoll(field);
     }
     return std::nullopt;
 }
@@ -96,8 +92,7 @@ std::optional<long long> processorTicks(pid_t pid) {
 double statusMiB(pid_t pid, const std::string& key) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + ":", 0) == 0)
-            return std::atof(line.c_str() + key.size() + 1) / 1024.0;
+        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
     return 0.0;
 }
 
@@ -114,8 +109,7 @@ std::optional<Usage> measure(pid_t pid, std::chrono::seconds window) {
     std::this_thread::sleep_for(window);
     const auto ticks1 = processorTicks(pid);
     const auto t1 = Clock::now();
-    if (!ticks0 || !ticks1)
-        return std::nullopt;
+    if (!ticks0 || !ticks1) return std::nullopt;
     Usage u;
     const double cpuSeconds = static_cast<double>(*ticks1 - *ticks0) / static_cast<double>(sysconf(_SC_CLK_TCK));
     u.cpuPercent = 100.0 * cpuSeconds / std::chrono::duration<double>(t1 - t0).count();
@@ -176,11 +170,9 @@ std::optional<Usage> runCase(const Options& o, const std::string& dir, const Cas
     const auto said = consumer->readFirstLine(std::chrono::seconds(consumerSeconds + 10));
     consumerSaid = said ? *said : "no answer";
     ::kill(service->pid(), SIGTERM);
-    if (!service->waitFor(std::chrono::seconds(20)))
-        service->terminate();
+    if (!service->waitFor(std::chrono::seconds(20))) service->terminate();
     consumer->terminate();
-    if (!usage)
-        consumerSaid += " (Camsvc ended early)";
+    if (!usage) consumerSaid += " (Camsvc ended early)";
     return usage;
 }
 
@@ -196,11 +188,12 @@ void handOff(int width, int height) {
     }
     const std::uint64_t size = static_cast<std::uint64_t>(width) * height * 3;
     std::vector<std::uint8_t> frame(size);
-    for (std::size_t i = 0; i < frame.size(); ++i)
-        frame[i] = static_cast<std::uint8_t>(i * 7);
+    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i * 7);
     std::vector<std::uint8_t> out(2592u * 1944u * 3u), between(size);
     std::vector<double> handOffs, copies, pairs;
-    auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
+    auto us = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::micro>(b - a).count();
+    };
     for (int round = 0; round < 1020; ++round) {
         const auto t0 = Clock::now();
         channel->addImage(frame.data(), size, width, height, 1);
@@ -226,8 +219,8 @@ void handOff(int width, int height) {
     platform::SharedSegment::unlink(names.section);
     platform::SharedSegment::unlink(names.mutex);
     const double h = medianOf(handOffs), c = medianOf(copies), p = medianOf(pairs);
-    std::printf("hand-off %4dx%-4d add+get %7.1f us   memcpy %7.1f us   ratio %.2f   (two memcpy: %.2f)\n", width, height,
-                h, c, c > 0 ? h / c : 0.0, c > 0 ? p / c : 0.0);
+    std::printf("hand-off %4dx%-4d add+get %7.1f us   memcpy %7.1f us   ratio %.2f   (two memcpy: %.2f)\n", width,
+                height, h, c, c > 0 ? h / c : 0.0, c > 0 ? p / c : 0.0);
     std::fflush(stdout);
 }
 
@@ -243,8 +236,7 @@ void runProgram(const Options& o, const std::string& dir) {
     std::filesystem::create_directories(home + "/config/Torvex");
     std::ofstream(home + "/config/Torvex/TorvexSenzo.conf")
         << "[General]\neverLaunched=true\ncameraEnabled=true\ncanAutoRunHintShow=false\n";
-    if (!writeScene(dir, {640, 480, 1}))
-        return;
+    if (!writeScene(dir, {640, 480, 1})) return;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     setenv("HOME", home.c_str(), 1);
@@ -277,18 +269,16 @@ void runProgram(const Options& o, const std::string& dir) {
     const double servicePercent = percent(serviceTicks0, serviceTicks1);
     const double programRss = statusMiB(program->pid(), "VmRSS");
     const double serviceRss = services.empty() ? 0.0 : statusMiB(services[0], "VmRSS");
-    std::printf("program     TorvexSenzo %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   load %.1f\n", programPercent,
-                programRss, statusMiB(program->pid(), "VmHWM"), loadAverage());
+    std::printf("program     TorvexSenzo %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   load %.1f\n",
+                programPercent, programRss, statusMiB(program->pid(), "VmHWM"), loadAverage());
     if (services.empty())
         std::printf("program     no frame service found\n");
     else
         std::printf("program     its Camsvc  %6.2f %% of one core   RSS %6.1f MiB; together %.2f %%, %.1f MiB\n",
                     servicePercent, serviceRss, programPercent + servicePercent, programRss + serviceRss);
     ::kill(program->pid(), SIGTERM);
-    if (!program->waitFor(std::chrono::seconds(30)))
-        program->terminate();
-    for (pid_t service : services)
-        ::kill(service, SIGTERM);
+    if (!program->waitFor(std::chrono::seconds(30))) program->terminate();
+    for (pid_t service : services) ::kill(service, SIGTERM);
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -319,8 +309,9 @@ std::optional<Options> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]\n"
-                             "NAME: 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off or program\n");
+        std::fprintf(stderr,
+                     "usage: camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]\n"
+                     "NAME: 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off or program\n");
         return 2;
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -338,23 +329,24 @@ int main(int argc, char** argv) {
     std::printf("load average %.1f on %ld processors\n", loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));
     if (options->service) {
-        std::printf("Camsvc -debug, demo camera at 30 frames a second, consumer taking 1 or 5 a second (off: camera "
-                    "off), %d s measured after %d s\n",
-                    options->seconds, options->warmup);
+        std::printf(
+            "Camsvc -debug, demo camera at 30 frames a second, consumer taking 1 or 5 a second (off: camera "
+            "off), %d s measured after %d s\n",
+            options->seconds, options->warmup);
         const Case cases[] = {{1280, 720, 1}, {1280, 720, 5}, {640, 480, 1}, {640, 480, 5}, {640, 480, 0}};
         for (const Case& c : cases) {
-            if (!options->only.empty() && options->only != c.name())
-                continue;
+            if (!options->only.empty() && options->only != c.name()) continue;
             std::vector<double> percents;
             for (int run = 0; run < options->repeat; ++run) {
                 std::string said;
                 const auto usage = runCase(*options, dir, c, said);
                 if (usage) {
                     percents.push_back(usage->cpuPercent);
-                    std::printf("%-11s Camsvc %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   consumer: %s   "
-                                "load %.1f\n",
-                                c.name().c_str(), usage->cpuPercent, usage->rssMiB, usage->peakRssMiB, said.c_str(),
-                                loadAverage());
+                    std::printf(
+                        "%-11s Camsvc %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   consumer: %s   "
+                        "load %.1f\n",
+                        c.name().c_str(), usage->cpuPercent, usage->rssMiB, usage->peakRssMiB, said.c_str(),
+                        loadAverage());
                 } else {
                     std::printf("%-11s %s\n", c.name().c_str(), said.c_str());
                 }
@@ -365,8 +357,7 @@ int main(int argc, char** argv) {
                             percents.size());
         }
     }
-    if (options->service && (options->only.empty() || options->only == "program"))
-        runProgram(*options, dir);
+    if (options->service && (options->only.empty() || options->only == "program")) runProgram(*options, dir);
     handOff(640, 480);
     handOff(1280, 720);
     std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));

@@ -16,8 +16,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 
 std::vector<std::uint8_t> bgraFrame() {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kWidth) * kHeight * 4);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(i * 7);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
     return bytes;
 }
 
@@ -60,7 +59,8 @@ void BM_SourceCopyIntoPool(benchmark::State& state) {
     params.pacingRate = 0;
     source->prepare(params);
     for (auto _ : state) {
-        FrameReaderSource::onRawFrame(source, kWidth, kHeight, 87, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        FrameReaderSource::onRawFrame(source, kWidth, kHeight, 87, bytes.data(),
+                                      static_cast<std::uint32_t>(bytes.size()));
         FrameHandle out;
         source->pull(out);
         releaseHandle(out);

@@ -40,11 +40,11 @@ void BM_DetectionPass(benchmark::State& state) {
     cv::setNumThreads(1);
     std::int32_t status = 0;
     const std::string empty;
-    gUpperBodyPoseHandle = txCreateUpperBodyPoseEstimationHandle(empty, empty, &status,
-                                                                 (kDist + "/model/model1.bin").c_str(), "", "CPU");
+    gUpperBodyPoseHandle =
+        txCreateUpperBodyPoseEstimationHandle(empty, empty, &status, (kDist + "/model/model1.bin").c_str(), "", "CPU");
     gHeadPoseHandle = txCreateHeadPoseHandle(empty, empty, &status, "", "", "CPU");
-    gEyeMouthHandle = txCreateEyeMouthDetectHandle(empty, empty, &status, empty, kDist + "/model/model3.bin", "CPU",
-                                                   empty);
+    gEyeMouthHandle =
+        txCreateEyeMouthDetectHandle(empty, empty, &status, empty, kDist + "/model/model3.bin", "CPU", empty);
     gModelsReady = true;
     for (auto* flag : {&activeSettings.distanceCalculateEnabled, &activeSettings.postureCalculateEnabled,
                        &activeSettings.attentionCalculateEnabled, &activeSettings.fatigueCalculateEnabled})
@@ -56,7 +56,8 @@ void BM_DetectionPass(benchmark::State& state) {
         detectFrame(frame, record);
         faces += record.poseBoxes.size();
     }
-    state.counters["faces_per_pass"] = benchmark::Counter(static_cast<double>(faces), benchmark::Counter::kAvgIterations);
+    state.counters["faces_per_pass"] =
+        benchmark::Counter(static_cast<double>(faces), benchmark::Counter::kAvgIterations);
     releaseModelHandles();
 }
 BENCHMARK(BM_DetectionPass)->Unit(benchmark::kMillisecond);

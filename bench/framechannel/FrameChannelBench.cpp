@@ -20,8 +20,7 @@ double plainCopyNanoseconds(std::vector<std::uint8_t>& from, std::vector<std::ui
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-           kRounds;
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / kRounds;
 }
 
 void BM_HandOff(benchmark::State& state) {

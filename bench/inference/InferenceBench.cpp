@@ -25,8 +25,7 @@ struct Models {
     EyeMouthDetectHandle eyes = nullptr;
     cv::Mat frame;
 
-    Models()
-    {
+    Models() {
         std::int32_t status = 0;
         pose = senzo::bodypose::createHandle(nets::description("torsoval_shaped"), &status,
                                              nets::weightsPath("torsoval_shaped").c_str(), "", "CPU");
@@ -40,16 +39,14 @@ struct Models {
     }
 };
 
-Models& models()
-{
+Models& models() {
     static Models m;
     return m;
 }
 
 const PoseBox kFace{243, 125, 153, 153, 152, 1};
 
-int runPose(Models& m, PoseBox& box)
-{
+int runPose(Models& m, PoseBox& box) {
     PostureCodes codes;
     PostureAngles angles;
     std::vector<PoseKeypoint> keypoints;
@@ -59,8 +56,7 @@ int runPose(Models& m, PoseBox& box)
 
 int runHead(Models& m, cv::Vec3f& angles) { return senzo::headpose::run(m.head, m.frame, kFace, &angles); }
 
-int runEyes(Models& m, const cv::Vec3f& angles)
-{
+int runEyes(Models& m, const cv::Vec3f& angles) {
     std::vector<FaceBoxPose> faces{{kFace.x, kFace.y, kFace.x + kFace.width, kFace.y + kFace.height, kFace.score,
                                     2500.f, angles[1], angles[0], angles[2]}};
     std::vector<EyeMouthBox> boxes;
@@ -68,16 +64,14 @@ int runEyes(Models& m, const cv::Vec3f& angles)
     return senzo::eyemouth::run(m.eyes, m.frame, faces, boxes, scores);
 }
 
-int runDistance(Models& m, float& metres)
-{
+int runDistance(Models& m, float& metres) {
     const float fov = 70.f;
     const bool adult = true;
     // The high-resolution variant prints nothing, which keeps the report readable.
     return txGetDistanceAIO(&m.frame, &kFace, &metres, &fov, &adult);
 }
 
-void BM_UpperBodyPose(benchmark::State& state)
-{
+void BM_UpperBodyPose(benchmark::State& state) {
     Models& m = models();
     for (auto _ : state) {
         PoseBox box{};
@@ -85,8 +79,7 @@ void BM_UpperBodyPose(benchmark::State& state)
     }
 }
 
-void BM_HeadPose(benchmark::State& state)
-{
+void BM_HeadPose(benchmark::State& state) {
     Models& m = models();
     for (auto _ : state) {
         cv::Vec3f angles;
@@ -94,15 +87,12 @@ void BM_HeadPose(benchmark::State& state)
     }
 }
 
-void BM_EyeMouth(benchmark::State& state)
-{
+void BM_EyeMouth(benchmark::State& state) {
     Models& m = models();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runEyes(m, cv::Vec3f()));
+    for (auto _ : state) benchmark::DoNotOptimize(runEyes(m, cv::Vec3f()));
 }
 
-void BM_Distance(benchmark::State& state)
-{
+void BM_Distance(benchmark::State& state) {
     Models& m = models();
     for (auto _ : state) {
         float metres = 0.f;
@@ -110,8 +100,7 @@ void BM_Distance(benchmark::State& state)
     }
 }
 
-void BM_FullFrameSequence(benchmark::State& state)
-{
+void BM_FullFrameSequence(benchmark::State& state) {
     Models& m = models();
     double totalMs = 0.0;
     for (auto _ : state) {

@@ -28,16 +28,14 @@ std::uint64_t regionSum(const std::uint8_t* bgr, int width, int left, int top, i
 
 double exposureLevel(const std::uint8_t* bgr, int w, int h) {
     if (w < 20 || h < 20) return -1.0;
-    std::uint64_t sum = regionSum(bgr, w, w / 3, h / 3, 10) +
-                        regionSum(bgr, w, w / 3, (2 * h) / 3 - 10, 10) +
+    std::uint64_t sum = regionSum(bgr, w, w / 3, h / 3, 10) + regionSum(bgr, w, w / 3, (2 * h) / 3 - 10, 10) +
                         regionSum(bgr, w, (2 * w) / 3 - 10, h / 3, 10) +
                         regionSum(bgr, w, (2 * w) / 3 - 10, (2 * h) / 3 - 10, 10) +
                         regionSum(bgr, w, w / 2 - 10, h / 2 - 10, 20);
     return static_cast<double>(sum) / 2400.0;
 }
 
-FrameService::FrameService(ServiceChannel& channel, CaptureApi capture, ServiceClock& clock,
-                           Console& console)
+FrameService::FrameService(ServiceChannel& channel, CaptureApi capture, ServiceClock& clock, Console& console)
     : channel_(channel), capture_(capture), clock_(clock), console_(console) {
     gService = this;
 }
@@ -173,8 +171,8 @@ void FrameService::watchdogTest() {
     if (clock_.monotonicSeconds() - lastFrameTime_ > kStallLimitSeconds) restart_ = true;
 }
 
-void FrameService::onCameraFrame(const std::uint8_t* data, std::uint64_t size, std::int32_t width,
-                                 std::int32_t height, std::int64_t timestamp) {
+void FrameService::onCameraFrame(const std::uint8_t* data, std::uint64_t size, std::int32_t width, std::int32_t height,
+                                 std::int64_t timestamp) {
     if (FrameService* s = gService.load()) s->onFrame(data, size, width, height, timestamp);
 }
 
@@ -203,8 +201,8 @@ void FrameService::onFrame(const std::uint8_t* data, std::uint64_t size, int wid
                 const int left = (width - kCropWidth) / 2, top = (height - kCropHeight) / 2;
                 crop.resize(static_cast<std::size_t>(kCropWidth) * kCropHeight * 3);
                 for (int y = 0; y < kCropHeight; ++y)
-                    std::copy_n(data + (static_cast<std::size_t>(top + y) * width + left) * 3,
-                                kCropWidth * 3, crop.data() + static_cast<std::size_t>(y) * kCropWidth * 3);
+                    std::copy_n(data + (static_cast<std::size_t>(top + y) * width + left) * 3, kCropWidth * 3,
+                                crop.data() + static_cast<std::size_t>(y) * kCropWidth * 3);
                 pixels = crop.data();
                 w = kCropWidth;
                 h = kCropHeight;

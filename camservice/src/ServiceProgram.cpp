@@ -25,9 +25,7 @@ std::string format(const char* pattern, const std::string& arg) {
 
 ServiceProgram::ServiceProgram(ProgramParts parts) : p_(std::move(parts)) {}
 
-std::string ServiceProgram::lastErrorText() const {
-    return platform::service::errorText(p_.manager.lastError());
-}
+std::string ServiceProgram::lastErrorText() const { return platform::service::errorText(p_.manager.lastError()); }
 
 int ServiceProgram::run(const std::vector<std::string>& args) {
     if (args.size() > 1 && !args[1].empty() && (args[1][0] == '-' || args[1][0] == '/')) {
@@ -53,8 +51,8 @@ int ServiceProgram::run(const std::vector<std::string>& args) {
     p_.console.print(format("%s -debug <params>   to run as a console app for debugging\n", kShortName));
     p_.console.print("\nStartServiceCtrlDispatcher being called.\n");
     p_.console.print("This may take several seconds.  Please wait.\n");
-    if (!p_.manager.runDispatcher(kServiceName, [this](const std::vector<std::string>&) { serviceMain(); },
-                                  args))
+    if (!p_.manager.runDispatcher(
+            kServiceName, [this](const std::vector<std::string>&) { serviceMain(); }, args))
         reportEventLogError("StartServiceCtrlDispatcher failed.");
     return 0;
 }
@@ -92,9 +90,8 @@ void ServiceProgram::removeService() {
             p_.console.print(".");
             p_.clock.sleepFor(std::chrono::seconds(1));
         }
-        p_.console.print(format(p_.manager.isStopped(kServiceName) ? "\n%s stopped.\n"
-                                                                    : "\n%s failed to stop.\n",
-                                kServiceName));
+        p_.console.print(
+            format(p_.manager.isStopped(kServiceName) ? "\n%s stopped.\n" : "\n%s failed to stop.\n", kServiceName));
     }
     if (p_.manager.deleteService(kServiceName))
         p_.console.print(format("%s removed.\n", kServiceName));
@@ -121,9 +118,7 @@ void ServiceProgram::onHangup() {
 }
 
 void ServiceProgram::serviceMain() {
-    if (!p_.manager.registerControlHandler(kServiceName,
-                                           [this](Control c) { serviceCtrlHandler(c); }))
-        return;
+    if (!p_.manager.registerControlHandler(kServiceName, [this](Control c) { serviceCtrlHandler(c); })) return;
     if (reportServiceStatus(State::StartPending, 0, kStartWaitHintMs)) serviceStart();
     reportServiceStatus(State::Stopped, savedError_, 0);
 }

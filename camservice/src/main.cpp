@@ -55,9 +55,8 @@ private:
     std::unique_ptr<platform::SessionEndWatcher> watcher_;
 };
 
-const CaptureApi kCamgrab = {config_camera,         config_camera_sz,     get_config,
-                             get_config_sz,         register_callback,    start_camera_pipeline,
-                             stop_camera_pipeline,  get_camera_status};
+const CaptureApi kCamgrab = {config_camera,     config_camera_sz,      get_config,           get_config_sz,
+                             register_callback, start_camera_pipeline, stop_camera_pipeline, get_camera_status};
 
 }  // namespace
 

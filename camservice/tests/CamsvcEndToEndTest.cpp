@@ -73,20 +73,21 @@ protected:
         }
     }
 
-    bool until(const std::function<bool()>& condition, std::chrono::milliseconds limit,
-               bool refresh = false) {
+    bool until(const std::function<bool()>& condition, std::chrono::milliseconds limit, bool refresh = false) {
         const auto end = Clock::now() + limit;
         while (Clock::now() < end) {
             if (condition()) return true;
-            if (service) pump(50ms, refresh);
-            else std::this_thread::sleep_for(50ms);
+            if (service)
+                pump(50ms, refresh);
+            else
+                std::this_thread::sleep_for(50ms);
         }
         return condition();
     }
 
     bool printed(const std::string& line, std::size_t from = 0) {
-        return std::find(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
-                         line) != lines.end();
+        return std::find(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(), line) !=
+               lines.end();
     }
 };
 
@@ -146,8 +147,7 @@ TEST_F(CamsvcRun, AStalledSourceIsRestartedAndFramesFlowAgain) {
     const auto stalled = Clock::now();
     const std::size_t mark = lines.size();
     frames = 0;
-    ASSERT_TRUE(until([&] { return printed("get_config(CCC_ERROR)=0", mark); }, 16s, true))
-        << "pipeline rebuilt";
+    ASSERT_TRUE(until([&] { return printed("get_config(CCC_ERROR)=0", mark); }, 16s, true)) << "pipeline rebuilt";
     EXPECT_LE(Clock::now() - stalled, 16s);
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(19s - (Clock::now() - stalled));
     ASSERT_TRUE(until([&] { return frames > 0; }, left, true));
@@ -156,8 +156,7 @@ TEST_F(CamsvcRun, AStalledSourceIsRestartedAndFramesFlowAgain) {
 
 TEST(CamsvcCommandLine, InstallRemoveAndUsage) {
     const std::string camsvc = (senzo::testing::distDir() / "Camsvc").string();
-    const fs::path unit =
-        fs::path(std::getenv("XDG_CONFIG_HOME")) / "systemd/user/TxFrameServerSenzoService.service";
+    const fs::path unit = fs::path(std::getenv("XDG_CONFIG_HOME")) / "systemd/user/TxFrameServerSenzoService.service";
     struct Case {
         std::string arg;
         std::string output;

@@ -69,8 +69,8 @@ int cameraStatus() { return captureLog().status; }
 }  // namespace
 
 camservice::CaptureApi recordingCapture() {
-    return {configCamera, configCameraSz, getConfig, getConfigSz,
-            registerCallback, startPipeline, stopPipeline, cameraStatus};
+    return {configCamera,     configCameraSz, getConfig,    getConfigSz,
+            registerCallback, startPipeline,  stopPipeline, cameraStatus};
 }
 
 void SteppedClock::sleepFor(std::chrono::milliseconds duration) {

@@ -51,8 +51,10 @@ TEST(Loader, FollowsTheDesktopProgramsRequestsPassByPass) {
     struct Case {
         int requested;
         const char* reaches;
-    } cases[] = {{1, "config_camera 13 1"}, {12, "config_camera 13 12"},
-                 {0, "config_camera 13 1"}, {-5, "config_camera 13 1"},
+    } cases[] = {{1, "config_camera 13 1"},
+                 {12, "config_camera 13 12"},
+                 {0, "config_camera 13 1"},
+                 {-5, "config_camera 13 1"},
                  {1000, "config_camera 13 30"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requested);
@@ -75,11 +77,10 @@ TEST(Loader, FollowsTheDesktopProgramsRequestsPassByPass) {
     const auto calls = captureLog().snapshot();
     ASSERT_GE(calls.size(), 10u);
     const std::vector<std::string> config(calls.begin(), calls.begin() + 10);
-    EXPECT_EQ(config, (std::vector<std::string>{
-                          "config_camera 5 0", "config_camera 6 1280", "config_camera 7 720",
-                          "config_camera 8 30", "config_camera 9 29", "config_camera 11 640",
-                          "config_camera 12 480", "config_camera 13 5", "config_camera 14 29",
-                          "config_camera 15 1"}));
+    EXPECT_EQ(config, (std::vector<std::string>{"config_camera 5 0", "config_camera 6 1280", "config_camera 7 720",
+                                                "config_camera 8 30", "config_camera 9 29", "config_camera 11 640",
+                                                "config_camera 12 480", "config_camera 13 5", "config_camera 14 29",
+                                                "config_camera 15 1"}));
 
     rig.desktop().stopCamera();
     ASSERT_TRUE(rig.service.loaderPass());

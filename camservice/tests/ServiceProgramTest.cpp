@@ -30,8 +30,8 @@ struct ProgramRig {
     ServiceProgram program;
 
     explicit ProgramRig(const char* tag)
-        : channel(tag, {[this] { return static_cast<std::uint32_t>(clock.mono.load()); },
-                        [] { return std::int64_t{0}; }}),
+        : channel(tag,
+                  {[this] { return static_cast<std::uint32_t>(clock.mono.load()); }, [] { return std::int64_t{0}; }}),
           service((fakes::captureLog().reset(), channel), fakes::recordingCapture(), clock, console),
           program({manager, console, clock, channel, service, nullptr,
                    [] { return std::string("/opt/Torvex Senzo/Camsvc"); }}) {}
@@ -51,23 +51,46 @@ TEST(ServiceProgram, CommandLine) {
         std::string printed;
         std::vector<std::string> calls;
     } cases[] = {
-        {{"Camsvc", "-INSTALL"}, false, false, 0, "TxFrameServerSenzoService installed.\n",
+        {{"Camsvc", "-INSTALL"},
+         false,
+         false,
+         0,
+         "TxFrameServerSenzoService installed.\n",
          {"openManager", "createService"}},
-        {{"Camsvc", "/install"}, false, false, 0, "TxFrameServerSenzoService installed.\n",
+        {{"Camsvc", "/install"},
+         false,
+         false,
+         0,
+         "TxFrameServerSenzoService installed.\n",
          {"openManager", "createService"}},
-        {{"Camsvc", "/Install"}, true, false, 0, "CreateService failed - File exists (0x11)\n",
+        {{"Camsvc", "/Install"},
+         true,
+         false,
+         0,
+         "CreateService failed - File exists (0x11)\n",
          {"openManager", "createService"}},
         {{"Camsvc", "install"}, false, false, 0, kUsage, {"runDispatcher", "reportError"}},
         {{"Camsvc"}, false, false, 0, kUsage, {"runDispatcher", "reportError"}},
-        {{"Camsvc", "-remove"}, true, false, 0, "TxFrameServerSenzoService removed.\n",
+        {{"Camsvc", "-remove"},
+         true,
+         false,
+         0,
+         "TxFrameServerSenzoService removed.\n",
          {"openManager", "openService", "requestStop", "deleteService"}},
-        {{"Camsvc", "-remove"}, true, true, 2,
+        {{"Camsvc", "-remove"},
+         true,
+         true,
+         2,
          "Stopping TxFrameServerSenzoService...\nTxFrameServerSenzoService stopped.\n"
          "TxFrameServerSenzoService removed.\n",
-         {"openManager", "openService", "requestStop", "isStopPending", "isStopPending",
-          "isStopPending", "isStopped", "deleteService"}},
-        {{"Camsvc", "-remove"}, false, false, 0,
-         "OpenService failed - No such file or directory (0x2)\n", {"openManager", "openService"}},
+         {"openManager", "openService", "requestStop", "isStopPending", "isStopPending", "isStopPending", "isStopped",
+          "deleteService"}},
+        {{"Camsvc", "-remove"},
+         false,
+         false,
+         0,
+         "OpenService failed - No such file or directory (0x2)\n",
+         {"openManager", "openService"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -87,8 +110,7 @@ TEST(ServiceProgram, CommandLine) {
                                         "\"/opt/Torvex Senzo/Camsvc\""}));
     rig.program.run({"Camsvc"});
     EXPECT_EQ(rig.manager.calls().back().args,
-              (std::vector<std::string>{"TxFrameServerSenzoService",
-                                        "TxFrameServerSenzoService error: 95",
+              (std::vector<std::string>{"TxFrameServerSenzoService", "TxFrameServerSenzoService error: 95",
                                         "StartServiceCtrlDispatcher failed."}));
     rig.manager.managerAvailable = false;
     ProgramRig denied("cmdline");

@@ -13,7 +13,14 @@ namespace camgrab {
 namespace dshow = platform::dshow;
 
 // Format codes of the format list.
-enum FormatCode : std::int32_t { kFmtYuy2 = 0, kFmtRgb24 = 2, kFmtRgb555 = 3, kFmtRgb565 = 4, kFmtMjpg = 5, kFmtOther = -1 };
+enum FormatCode : std::int32_t {
+    kFmtYuy2 = 0,
+    kFmtRgb24 = 2,
+    kFmtRgb555 = 3,
+    kFmtRgb565 = 4,
+    kFmtMjpg = 5,
+    kFmtOther = -1
+};
 constexpr std::int32_t kHandOffMode = 7;
 
 struct DShowParams {
@@ -49,7 +56,8 @@ struct FormatListEntry {
 
 // 10,000,000 / interval; a format without an interval has 0 frames per second.
 std::int32_t framesPerSecond(std::int64_t avgTimePerFrame);
-float formatScore(const FormatListEntry& f, std::int32_t fps, std::int32_t width, std::int32_t height, std::int32_t code);
+float formatScore(const FormatListEntry& f, std::int32_t fps, std::int32_t width, std::int32_t height,
+                  std::int32_t code);
 // Highest score, first on ties; none for an empty list.
 std::optional<std::size_t> chooseFormat(const std::vector<FormatListEntry>& formats, std::int32_t fps,
                                         std::int32_t width, std::int32_t height, std::int32_t code);

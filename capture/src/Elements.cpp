@@ -11,8 +11,7 @@ namespace camgrab {
 
 bool RateWindow::pass(std::uint64_t now) {
     const std::uint64_t last = lastPass_.load();
-    if (last != kNone && now - last < intervalMs_)
-        return false;
+    if (last != kNone && now - last < intervalMs_) return false;
     lastPass_.store(now);
     return true;
 }
@@ -39,22 +38,16 @@ std::shared_ptr<const RateWindow> Senzo444::rateWindow() const {
 bool Senzo444::push(FrameHandle& frame) {
     ++counter_;
     passed_ = false;
-    if (frame.kind != kFrameKind)
-        return false;
-    if (params_.everyNth > 0 && counter_ % static_cast<std::uint64_t>(params_.everyNth) == 0)
-        passed_ = true;
-    if (!passed_ && window_ && window_->pass(nowMs()))
-        passed_ = true;
-    if (!passed_ && params_.predicate && params_.predicate(frame.header))
-        passed_ = true;
-    if (passed_)
-        held_ = holdCopy(frame);
+    if (frame.kind != kFrameKind) return false;
+    if (params_.everyNth > 0 && counter_ % static_cast<std::uint64_t>(params_.everyNth) == 0) passed_ = true;
+    if (!passed_ && window_ && window_->pass(nowMs())) passed_ = true;
+    if (!passed_ && params_.predicate && params_.predicate(frame.header)) passed_ = true;
+    if (passed_) held_ = holdCopy(frame);
     return passed_;
 }
 
 bool Senzo444::pull(FrameHandle& out) {
-    if (!passed_)
-        return false;
+    if (!passed_) return false;
     out = held_;
     return true;
 }
@@ -64,8 +57,7 @@ bool Senzo44::init(const void* params) {
     target_ = p.targetCode;
     size_ = p.outputSize;
     accepted_ = false;
-    if (size_ == 0)
-        return false;
+    if (size_ == 0) return false;
     buffer_.reset(new std::uint8_t[size_]);
     return true;
 }
@@ -79,25 +71,20 @@ void Senzo44::stop() {
 bool Senzo44::push(FrameHandle& frame) {
     accepted_ = false;
     const Senzo33& in = frame.header;
-    if (frame.kind != kFrameKind || !buffer_ || in.width <= 0 || in.height <= 0)
-        return false;
+    if (frame.kind != kFrameKind || !buffer_ || in.width <= 0 || in.height <= 0) return false;
     const std::uint64_t w = static_cast<std::uint64_t>(in.width), h = static_cast<std::uint64_t>(in.height);
-    if (in.byteCount < w * h * 4)
-        return false;
+    if (in.byteCount < w * h * 4) return false;
     int result = -1;
     if (target_ == kCodeBgr24 && (in.code == kCodeBgra32 || in.code == kCodeArgb32)) {
-        if (w * h * 3 > size_)
-            return false;
+        if (w * h * 3 > size_) return false;
         result = libyuv::ARGBToRGB24(in.pixels, in.width * 4, buffer_.get(), in.width * 3, in.width, in.height);
         out_.byteCount = w * h * 3;
     } else if (target_ == kCodeArgb32 && in.code == kCodeBgra32) {
-        if (w * h * 4 > size_)
-            return false;
+        if (w * h * 4 > size_) return false;
         result = libyuv::ARGBCopy(in.pixels, in.width * 4, buffer_.get(), in.width * 4, in.width, in.height);
         out_.byteCount = w * h * 4;
     }
-    if (result != 0)
-        return false;
+    if (result != 0) return false;
     out_.code = target_;
     out_.pixels = buffer_.get();
     out_.width = in.width;
@@ -108,16 +95,13 @@ bool Senzo44::push(FrameHandle& frame) {
     return true;
 }
 
-bool Senzo44::pull(FrameHandle& out) {
-    return ownFrame(accepted_, out_, this, out);
-}
+bool Senzo44::pull(FrameHandle& out) { return ownFrame(accepted_, out_, this, out); }
 
 bool Senzo4444::init(const void* params) {
     const ScalerParams p = params ? *static_cast<const ScalerParams*>(params) : ScalerParams{};
     params_ = p;
     accepted_ = false;
-    if (p.width == 0 || p.height == 0)
-        return false;
+    if (p.width == 0 || p.height == 0) return false;
     buffer_.assign(static_cast<std::size_t>(p.width) * p.height * 4, 0);
     return true;
 }
@@ -146,9 +130,7 @@ bool Senzo4444::push(FrameHandle& frame) {
     return true;
 }
 
-bool Senzo4444::pull(FrameHandle& out) {
-    return ownFrame(accepted_, out_, this, out);
-}
+bool Senzo4444::pull(FrameHandle& out) { return ownFrame(accepted_, out_, this, out); }
 
 ElementCreator selectorCreator() {
     return [] { return static_cast<Senzo22*>(new Senzo444); };

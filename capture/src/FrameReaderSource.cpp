@@ -10,8 +10,7 @@ namespace camgrab {
 void CountingSemaphore::post() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (count_ < kCeiling)
-            ++count_;
+        if (count_ < kCeiling) ++count_;
     }
     cv_.notify_one();
 }
@@ -34,8 +33,7 @@ std::int64_t CountingSemaphore::value() {
 
 std::optional<FrameGeometry> fixFrameSize(std::uint32_t width, std::uint32_t height, std::uint64_t size,
                                           std::uint64_t bufferCapacity) {
-    if (width == 0 || height == 0)
-        return std::nullopt;
+    if (width == 0 || height == 0) return std::nullopt;
     std::uint64_t w = width, h = height;
     const std::uint64_t expected = w * h * 4;
     if (size > expected) {
@@ -45,17 +43,14 @@ std::optional<FrameGeometry> fixFrameSize(std::uint32_t width, std::uint32_t hei
         else if (d % (4 * w) == 0)
             h += d / (4 * w);
     }
-    if (w * h * 4 != size || size > bufferCapacity || w > 0x7fffffff || h > 0x7fffffff)
-        return std::nullopt;
+    if (w * h * 4 != size || size > bufferCapacity || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
     return FrameGeometry{static_cast<std::int32_t>(w), static_cast<std::int32_t>(h)};
 }
 
 std::uint64_t pacingWaitMs(std::int32_t rate, std::uint64_t previous, std::uint64_t now) {
-    if (rate < 1)
-        return 0;
+    if (rate < 1) return 0;
     const std::uint64_t period = 1000 / static_cast<std::uint64_t>(rate);
-    if (now < previous)
-        return period;  // cannot happen on a monotonic clock; never sleep longer than a period
+    if (now < previous) return period;  // cannot happen on a monotonic clock; never sleep longer than a period
     const std::uint64_t elapsed = now - previous;
     return elapsed >= period ? 0 : period - elapsed;
 }
@@ -64,18 +59,13 @@ namespace {
 
 bool contains(const char16_t* text, std::size_t capacity, std::u16string_view needle) {
     std::size_t n = 0;
-    while (n < capacity && text[n])
-        ++n;
+    while (n < capacity && text[n]) ++n;
     return std::u16string_view(text, n).find(needle) != std::u16string_view::npos;
 }
 
-std::int32_t chooseFirstSource(void*, const FrameSourceEntry*, std::uint64_t) {
-    return 0;
-}
+std::int32_t chooseFirstSource(void*, const FrameSourceEntry*, std::uint64_t) { return 0; }
 
-std::int32_t keepCurrentFormat(void*, const FrameFormatEntry*, std::uint64_t) {
-    return -1;
-}
+std::int32_t keepCurrentFormat(void*, const FrameFormatEntry*, std::uint64_t) { return -1; }
 
 void ignoreLogLine(char16_t*) {}
 
@@ -93,9 +83,7 @@ std::int32_t chooseSourceGroup(void*, const FrameSourceEntry* entries, std::uint
     return 0;
 }
 
-FrameReaderSource::~FrameReaderSource() {
-    stop();
-}
+FrameReaderSource::~FrameReaderSource() { stop(); }
 
 void FrameReaderSource::prepare(const SourceParams& params) {
     params_ = params;
@@ -115,8 +103,7 @@ bool FrameReaderSource::init(const void* params) {
     SetSelectFrameFormatModel(keepCurrentFormat);
     InitScenario(2, this, onRawFrame, nullptr);
     scenarioStarted_ = true;
-    if (params_.logger)
-        SetLoggerCallback(params_.logger);
+    if (params_.logger) SetLoggerCallback(params_.logger);
     running_ = true;
     return true;
 }
@@ -124,8 +111,7 @@ bool FrameReaderSource::init(const void* params) {
 void FrameReaderSource::signalStop() {
     running_ = false;
     frames_.post();
-    if (params_.creditMode)
-        credits_.post();
+    if (params_.creditMode) credits_.post();
 }
 
 void FrameReaderSource::watchRate(std::shared_ptr<const RateWindow> window) {
@@ -134,16 +120,14 @@ void FrameReaderSource::watchRate(std::shared_ptr<const RateWindow> window) {
 }
 
 void FrameReaderSource::stop() {
-    if (running_)
-        signalStop();
+    if (running_) signalStop();
     if (scenarioStarted_) {
         FinitScenario();
         scenarioStarted_ = false;
     }
     std::lock_guard<std::mutex> lock(queueMutex_);
     while (!queue_.empty()) {
-        if (pipeline && pipeline->pool)
-            pipeline->pool->release(queue_.front());
+        if (pipeline && pipeline->pool) pipeline->pool->release(queue_.front());
         queue_.pop_front();
     }
     credits_.reset(0);
@@ -153,24 +137,20 @@ void FrameReaderSource::stop() {
 }
 
 void FrameReaderSource::giveCredit() {
-    if (params_.creditMode)
-        credits_.post();
+    if (params_.creditMode) credits_.post();
 }
 
 void FrameReaderSource::onRawFrame(void* user, std::uint32_t width, std::uint32_t height, std::int32_t pixelFormat,
                                    std::uint8_t* data, std::uint32_t size) {
-    if (!user || !data || width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff)
-        return;
+    if (!user || !data || width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff) return;
     static_cast<FrameReaderSource*>(user)->handleFrame(width, height, pixelFormat, data, size);
 }
 
 void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, std::int32_t pixelFormat,
                                     const std::uint8_t* data, std::uint32_t size) {
     ++rawCalls;
-    if (params_.creditMode)
-        credits_.take();
-    if (!running_)
-        return giveCredit();
+    if (params_.creditMode) credits_.take();
+    if (!running_) return giveCredit();
     std::int32_t code;
     if (pixelFormat == 87)
         code = kCodeBgra32;
@@ -179,24 +159,20 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
     else
         return giveCredit();
     Senzo333223323* pool = pipeline ? pipeline->pool.get() : nullptr;
-    if (!pool)
-        return giveCredit();
+    if (!pool) return giveCredit();
     const auto geometry = fixFrameSize(width, height, size, pool->bufferSize() - sizeof(Senzo33));
-    if (!geometry)
-        return giveCredit();
+    if (!geometry) return giveCredit();
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
-        if (!running_)
-            return giveCredit();
+        if (!running_) return giveCredit();
         if (!rate_ || !rate_->refuses(nowMs())) {
             while (!queue_.empty() && queue_.size() >= static_cast<std::size_t>(std::max(0, params_.maxQueued))) {
                 pool->release(queue_.front());
                 queue_.pop_front();
             }
             PoolBuffer* b = copyIntoPool(*pool, code, geometry->width, geometry->height, data, size);
-            if (!b)
-                return giveCredit();
+            if (!b) return giveCredit();
             queue_.push_back(b);
             queued = true;
         }
@@ -212,22 +188,18 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
         const std::uint64_t now = nowMs();
         const std::uint64_t wait = pacingWaitMs(params_.pacingRate, pacingStamp_, now);
         pacingStamp_ = now;  // before the sleep: the next wait counts from this arrival
-        if (wait >= 2)
-            sleepMs(wait);
+        if (wait >= 2) sleepMs(wait);
     }
 }
 
 bool FrameReaderSource::pull(FrameHandle& out) {
-    if (!running_)
-        return false;
+    if (!running_) return false;
     frames_.take();
-    if (!running_)
-        return false;
+    if (!running_) return false;
     PoolBuffer* b = nullptr;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
-        if (queue_.empty())
-            return false;
+        if (queue_.empty()) return false;
         b = queue_.front();
         queue_.pop_front();
     }

@@ -43,21 +43,17 @@ PreAllocBuffers::~PreAllocBuffers() {
 
 PoolBuffer* PreAllocBuffers::acquire(std::uint64_t bytes) {
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-    if (useMutex_)
-        lock.lock();
-    if (bytes > size_ || free_.empty())
-        return nullptr;
+    if (useMutex_) lock.lock();
+    if (bytes > size_ || free_.empty()) return nullptr;
     PoolBuffer* b = free_.back();
     free_.pop_back();
     return b;
 }
 
 void PreAllocBuffers::release(PoolBuffer* buffer) {
-    if (!buffer)
-        return;
+    if (!buffer) return;
     std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-    if (useMutex_)
-        lock.lock();
+    if (useMutex_) lock.lock();
     buffer->used = 0;
     free_.push_back(buffer);
 }
@@ -72,14 +68,12 @@ void releaseHandle(FrameHandle& handle) {
         --*handle.holds;
         return;
     }
-    if (handle.releaseAction)
-        handle.releaseAction(handle);
+    if (handle.releaseAction) handle.releaseAction(handle);
     handle.holds.reset();
 }
 
 FrameHandle holdCopy(FrameHandle& handle) {
-    if (!handle.holds)
-        handle.holds = std::make_shared<int>(0);
+    if (!handle.holds) handle.holds = std::make_shared<int>(0);
     ++*handle.holds;
     return handle;
 }
@@ -93,8 +87,7 @@ void returnToPool(FrameHandle& handle) {
 PoolBuffer* copyIntoPool(Senzo333223323& pool, std::int32_t code, std::int32_t width, std::int32_t height,
                          const std::uint8_t* data, std::uint64_t size) {
     PoolBuffer* b = pool.acquire(size + sizeof(Senzo33));
-    if (!b)
-        return nullptr;
+    if (!b) return nullptr;
     Senzo33 header;
     header.code = code;
     header.pixels = b->data + sizeof(Senzo33);
@@ -118,8 +111,7 @@ FrameHandle pooledFrame(PoolBuffer* buffer, Senzo22* producer) {
 }
 
 bool ownFrame(bool accepted, const Senzo33& header, Senzo22* producer, FrameHandle& out) {
-    if (!accepted)
-        return false;
+    if (!accepted) return false;
     out = FrameHandle{};
     out.kind = kFrameKind;
     out.header = header;
@@ -136,8 +128,7 @@ std::map<std::string, ElementCreator>& registry() {
 }  // namespace
 
 bool registerElementKind(const std::string& name, ElementCreator creator) {
-    if (name.empty() || !creator)
-        return false;
+    if (name.empty() || !creator) return false;
     std::lock_guard<std::mutex> lock(registryMutex);
     return registry().emplace(name, creator).second;
 }
@@ -155,8 +146,7 @@ Pipeline::~Pipeline() {
 
 Senzo22* Pipeline::create(const std::string& name) {
     const ElementCreator creator = elementCreator(name);
-    if (!creator)
-        return nullptr;
+    if (!creator) return nullptr;
     Senzo22* e = creator();
     e->pipeline = this;
     elements.emplace_back(e);
@@ -165,8 +155,7 @@ Senzo22* Pipeline::create(const std::string& name) {
 
 Library::Library() {
     const std::int32_t defaults[17] = {0, 0, 0, 0, 0, 0, 640, 480, 20, 27, -1, 640, 480, 10, 27, 0, 0};
-    for (int i = 0; i < 17; ++i)
-        table[i] = defaults[i];
+    for (int i = 0; i < 17; ++i) table[i] = defaults[i];
 }
 
 Library& library() {
@@ -177,14 +166,11 @@ Library& library() {
 
 namespace {
 
-bool initElement(Senzo22* e, const void* params) {
-    return e && e->init(params);
-}
+bool initElement(Senzo22* e, const void* params) { return e && e->init(params); }
 
 // Stops and destroys the elements from the last to the first, then the pipeline and its pool.
 void destroyPipeline(std::unique_ptr<Pipeline> pipeline) {
-    if (!pipeline)
-        return;
+    if (!pipeline) return;
     while (!pipeline->elements.empty()) {
         pipeline->elements.back()->stop();
         pipeline->elements.pop_back();
@@ -211,8 +197,7 @@ bool buildElements(Library& lib, Pipeline& p) {
     SelectorParams dshowStep;
     Pipeline* pipeline = &p;
     dshowStep.predicate = [pipeline](const Senzo33&) { return oneShotDShowStep(*pipeline); };
-    if (!initElement(p.create("Senzo444"), &dshowStep))
-        return false;
+    if (!initElement(p.create("Senzo444"), &dshowStep)) return false;
     t[CCC_DEVICE] = 0;
     t[CCC_SRC_WIDTH] = 1280;
     t[CCC_SRC_HEIGHT] = 720;
@@ -224,8 +209,7 @@ bool buildElements(Library& lib, Pipeline& p) {
     const int fps = std::max<std::int32_t>(1, t[CCC_OUT_FPS]);
     rate.intervalMs = static_cast<std::uint64_t>(1000.0 / fps);
     Senzo22* rateSelector = p.create("Senzo444");
-    if (!initElement(rateSelector, &rate))
-        return false;
+    if (!initElement(rateSelector, &rate)) return false;
     // Element 1 lets every frame through, so what the rate refuses is known when a frame arrives.
     auto* frameSource = dynamic_cast<FrameReaderSource*>(source);
     if (auto* selector = dynamic_cast<Senzo444*>(rateSelector); selector && frameSource)
@@ -236,11 +220,9 @@ bool buildElements(Library& lib, Pipeline& p) {
     const bool scale = t[CCC_KEEP_SIZE] == 0 && !sameSize;
     if (convert && !scale) {
         ConverterParams c{kCodeBgr24, p.pool->bufferSize()};
-        if (!initElement(p.create("Senzo44"), &c))
-            return false;
+        if (!initElement(p.create("Senzo44"), &c)) return false;
     }
-    if (!scale)
-        return true;
+    if (!scale) return true;
     // Scaling works on 32-bit frames, so the 24-bit conversion comes after it.
     ConverterParams to32{kCodeArgb32, p.pool->bufferSize()};
     const std::int32_t ow = t[CCC_OUT_WIDTH], oh = t[CCC_OUT_HEIGHT];
@@ -270,8 +252,7 @@ bool buildPipeline() {
     }
     lib.table[CCC_ERROR] = 1;
     for (auto& e : pipeline->elements)
-        if (auto* source = dynamic_cast<FrameReaderSource*>(e.get()))
-            source->signalStop();
+        if (auto* source = dynamic_cast<FrameReaderSource*>(e.get())) source->signalStop();
     {
         std::lock_guard<std::mutex> lock(lib.publishMutex);
         lib.current = nullptr;
@@ -287,8 +268,7 @@ void teardownPipeline() {
     lib.running = false;
     lib.callback = nullptr;
     if (lib.owned && !lib.owned->elements.empty())
-        if (auto* source = dynamic_cast<FrameReaderSource*>(lib.owned->elements.front().get()))
-            source->signalStop();
+        if (auto* source = dynamic_cast<FrameReaderSource*>(lib.owned->elements.front().get())) source->signalStop();
     {
         std::lock_guard<std::mutex> lock(lib.publishMutex);
         lib.current = nullptr;
@@ -299,11 +279,9 @@ void teardownPipeline() {
 }
 
 bool runOnePass(Pipeline& p) {
-    if (p.elements.empty())
-        return false;
+    if (p.elements.empty()) return false;
     FrameHandle handle;
-    if (!p.elements[0]->pull(handle) || handle.kind != kFrameKind)
-        return false;
+    if (!p.elements[0]->pull(handle) || handle.kind != kFrameKind) return false;
     if (p.elements.size() == 1) {
         releaseHandle(handle);
         return false;
@@ -311,13 +289,10 @@ bool runOnePass(Pipeline& p) {
     for (std::size_t i = 1; i < p.elements.size(); ++i) {
         const bool accepted = p.elements[i]->push(handle);
         releaseHandle(handle);
-        if (!accepted)
-            return false;
-        if (i + 1 == p.elements.size())
-            return true;
+        if (!accepted) return false;
+        if (i + 1 == p.elements.size()) return true;
         handle = FrameHandle{};
-        if (!p.elements[i]->pull(handle))
-            return false;
+        if (!p.elements[i]->pull(handle)) return false;
     }
     return false;
 }
@@ -326,11 +301,9 @@ void cameraCaptureLoop() {
     Library& lib = library();
     while (lib.running) {
         std::lock_guard<std::mutex> lock(lib.pipelineMutex);
-        if (!lib.running || !lib.owned)
-            break;
+        if (!lib.running || !lib.owned) break;
         Pipeline& p = *lib.owned;
-        if (!runOnePass(p))
-            continue;
+        if (!runOnePass(p)) continue;
         FrameHandle out;
         if (p.elements.back()->pull(out) && out.kind == kFrameKind) {
             if (CaptureFrameCallback cb = lib.callback.exchange(nullptr)) {

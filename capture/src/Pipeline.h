@@ -125,8 +125,8 @@ public:
 
 // Parameter records.
 struct SelectorParams {
-    std::int64_t everyNth = -1;          // -1 or 0: off
-    std::uint64_t intervalMs = ~0ULL;    // all ones or 0: off
+    std::int64_t everyNth = -1;        // -1 or 0: off
+    std::uint64_t intervalMs = ~0ULL;  // all ones or 0: off
     std::function<bool(const Senzo33&)> predicate;
 };
 struct ConverterParams {
@@ -161,15 +161,15 @@ struct Library {
     std::atomic<std::int32_t> table[17];
     std::atomic<CaptureFrameCallback> callback{nullptr};
     std::atomic<bool> running{false};
-    std::mutex pipelineMutex;    // held by the worker for a whole pass and the delivery
-    std::mutex publishMutex;     // short: publication of the pipeline and reads of its source
-    Pipeline* current = nullptr; // guarded by publishMutex
+    std::mutex pipelineMutex;                    // held by the worker for a whole pass and the delivery
+    std::mutex publishMutex;                     // short: publication of the pipeline and reads of its source
+    Pipeline* current = nullptr;                 // guarded by publishMutex
     FrameReaderSource* currentSource = nullptr;  // its element 0, guarded by publishMutex
     std::unique_ptr<Pipeline> owned;
     std::thread worker;
-    std::mutex controlMutex;     // start and stop from different threads
+    std::mutex controlMutex;  // start and stop from different threads
     std::mutex textMutex;
-    std::string deviceName;      // config_camera_sz(5); nothing reads it
+    std::string deviceName;  // config_camera_sz(5); nothing reads it
 
     Library();
 };

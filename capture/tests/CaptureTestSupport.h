@@ -35,8 +35,7 @@ inline void configureLikeTheService() {
     const int values[][2] = {{CCC_DEVICE, 0},      {CCC_SRC_WIDTH, 1280}, {CCC_SRC_HEIGHT, 720}, {CCC_SRC_FPS, 30},
                              {CCC_SRC_FORMAT, 29}, {CCC_OUT_WIDTH, 640},  {CCC_OUT_HEIGHT, 480}, {CCC_OUT_FPS, 5},
                              {CCC_OUT_FORMAT, 29}, {CCC_KEEP_SIZE, 1}};
-    for (const auto& v : values)
-        config_camera(v[0], v[1]);
+    for (const auto& v : values) config_camera(v[0], v[1]);
 }
 
 struct Delivery {
@@ -63,7 +62,8 @@ struct Deliveries {
         lastPixels.clear();
         reRegister = true;
     }
-    static void callback(const std::uint8_t* data, std::uint64_t size, std::int32_t w, std::int32_t h, std::int64_t ts) {
+    static void callback(const std::uint8_t* data, std::uint64_t size, std::int32_t w, std::int32_t h,
+                         std::int64_t ts) {
         Deliveries& d = get();
         bool again;
         {
@@ -73,8 +73,7 @@ struct Deliveries {
             again = d.reRegister;
         }
         d.changed.notify_all();
-        if (again)
-            register_callback(callback);
+        if (again) register_callback(callback);
     }
     bool waitFor(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
         std::unique_lock<std::mutex> lock(mutex);
@@ -91,8 +90,7 @@ inline std::vector<std::uint8_t> expectedBgr(const demoscene::Scene& scene, int 
     const auto bgra = demoscene::render(scene, w, h);
     std::vector<std::uint8_t> bgr;
     bgr.reserve(static_cast<std::size_t>(w) * h * 3);
-    for (std::size_t i = 0; i + 3 < bgra.size(); i += 4)
-        bgr.insert(bgr.end(), {bgra[i], bgra[i + 1], bgra[i + 2]});
+    for (std::size_t i = 0; i + 3 < bgra.size(); i += 4) bgr.insert(bgr.end(), {bgra[i], bgra[i + 1], bgra[i + 2]});
     return bgr;
 }
 

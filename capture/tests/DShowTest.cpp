@@ -29,16 +29,14 @@ TEST(CamgrabDShow, FormatScores) {
         float score;
     };
     const Case cases[] = {
-        {fmt(kFmtYuy2, 640, 480, 30), 0.f},
-        {fmt(kFmtMjpg, 640, 480, 30), -2.f},
-        {fmt(kFmtYuy2, 1280, 720, 30), -1.5f},
-        {fmt(kFmtYuy2, 640, 480, 15), -2.f},
-        {fmt(kFmtYuy2, 320, 240, 30), -2.f},
-        {fmt(kFmtOther, 640, 480, 30), 1.f},  // wanted code -1
+        {fmt(kFmtYuy2, 640, 480, 30), 0.f},    {fmt(kFmtMjpg, 640, 480, 30), -2.f},
+        {fmt(kFmtYuy2, 1280, 720, 30), -1.5f}, {fmt(kFmtYuy2, 640, 480, 15), -2.f},
+        {fmt(kFmtYuy2, 320, 240, 30), -2.f},   {fmt(kFmtOther, 640, 480, 30), 1.f},  // wanted code -1
         {fmt(kFmtYuy2, 800, 600, 30), -0.5f},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(formatScore(c.f, 25, 640, 480, kFmtOther), c.score) << c.f.code << " " << c.f.width << "x" << c.f.height;
+        EXPECT_EQ(formatScore(c.f, 25, 640, 480, kFmtOther), c.score)
+            << c.f.code << " " << c.f.width << "x" << c.f.height;
     EXPECT_EQ(formatScore(fmt(kFmtRgb24, 640, 480, 30), 25, 640, 480, kFmtRgb24), 1.f);
     EXPECT_EQ(formatScore(fmt(kFmtMjpg, 640, 480, 30), 25, 640, 480, kFmtRgb24), -2.f);
 

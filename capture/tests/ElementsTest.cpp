@@ -17,12 +17,8 @@ namespace {
 
 std::atomic<std::uint64_t> fakeNow{0};
 std::vector<std::uint64_t> sleeps;
-std::uint64_t fakeClock() {
-    return fakeNow;
-}
-void recordSleep(std::uint64_t ms) {
-    sleeps.push_back(ms);
-}
+std::uint64_t fakeClock() { return fakeNow; }
+void recordSleep(std::uint64_t ms) { sleeps.push_back(ms); }
 struct FakeTime {
     FakeTime() {
         fakeNow = 0;
@@ -33,9 +29,7 @@ struct FakeTime {
 };
 
 int released = 0;
-void countRelease(FrameHandle&) {
-    ++released;
-}
+void countRelease(FrameHandle&) { ++released; }
 
 FrameHandle frameOf(std::int32_t code, std::int32_t w, std::int32_t h, std::uint8_t* pixels) {
     FrameHandle f;
@@ -194,9 +188,9 @@ TEST(CamgrabSource, SizeFixUp) {
     };
     const Case cases[] = {
         {640, 480, 1'228'800, 640, 480},
-        {640, 480, 1'236'480, 644, 480},           // 7,680 more: four padding columns
-        {640, 480, 640 * 481 * 4, 640, 481},       // 2,560 more: not a multiple of 4 x 480
-        {640, 480, 1'228'800 - 1920, 0, 0},        // short
+        {640, 480, 1'236'480, 644, 480},      // 7,680 more: four padding columns
+        {640, 480, 640 * 481 * 4, 640, 481},  // 2,560 more: not a multiple of 4 x 480
+        {640, 480, 1'228'800 - 1920, 0, 0},   // short
         {640, 480, 1'228'801, 0, 0},
         {2592, 1944, 2592ULL * 1944 * 4, 2592, 1944},
         {2600, 1944, 2600ULL * 1944 * 4, 0, 0},    // more than a pool buffer holds
@@ -345,13 +339,11 @@ TEST(CamgrabSource, AFrameTheRateWouldRefuseIsNotCopied) {
     // Pulls the queued frame through the selector as a pass does; true when it passed.
     auto pass = [&] {
         FrameHandle frame;
-        if (!fed.source->pull(frame))
-            return false;
+        if (!fed.source->pull(frame)) return false;
         const bool passed = rate.push(frame);
         releaseHandle(frame);
         FrameHandle out;
-        if (rate.pull(out))
-            releaseHandle(out);
+        if (rate.pull(out)) releaseHandle(out);
         return passed;
     };
 

@@ -42,8 +42,7 @@ void countProduced(void* user, std::uint32_t w, std::uint32_t h, std::int32_t fo
         std::lock_guard<std::mutex> lock(gProducedMutex);
         gProduced.push_back(Clock::now());
     }
-    if (FrameCallback raw = gLibraryRaw.load())
-        raw(user, w, h, format, data, size);
+    if (FrameCallback raw = gLibraryRaw.load()) raw(user, w, h, format, data, size);
 }
 
 // The rate selector passes a frame that comes at least 200 ms after the last one it passed, so

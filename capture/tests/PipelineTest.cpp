@@ -17,9 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-FrameReaderSource& sourceOf(Pipeline& p) {
-    return dynamic_cast<FrameReaderSource&>(*p.elements.front());
-}
+FrameReaderSource& sourceOf(Pipeline& p) { return dynamic_cast<FrameReaderSource&>(*p.elements.front()); }
 
 // Every case starts from a library just loaded and no deliveries, also when the cases run one
 // after another in one process.
@@ -29,8 +27,7 @@ protected:
         stop_camera_pipeline();
         register_callback(nullptr);
         const Library loaded;
-        for (int i = 0; i < 17; ++i)
-            library().table[i] = loaded.table[i].load();
+        for (int i = 0; i < 17; ++i) library().table[i] = loaded.table[i].load();
         Deliveries::get().reset();
     }
 };
@@ -38,7 +35,8 @@ protected:
 }  // namespace
 
 TEST_F(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
-    capturetest::ScriptedDevices devices("device = Desk Camera | \\\\?\\usb#vid_1111&pid_2222\nformat = YUY2 640x480@30\n");
+    capturetest::ScriptedDevices devices(
+        "device = Desk Camera | \\\\?\\usb#vid_1111&pid_2222\nformat = YUY2 640x480@30\n");
     DemoCamera camera("");
     configureLikeTheService();
     Deliveries& d = Deliveries::get();

@@ -37,10 +37,12 @@ ChannelClock ChannelClock::system() {
             [] { return static_cast<std::int64_t>(std::time(nullptr)); }};
 }
 
-FrameChannel::FrameChannel(const ChannelNames& names, ChannelClock clock,
-                           std::chrono::milliseconds lockTimeout,
+FrameChannel::FrameChannel(const ChannelNames& names, ChannelClock clock, std::chrono::milliseconds lockTimeout,
                            std::unique_ptr<platform::SharedSegment> section)
-    : names_(names), clock_(std::move(clock)), lockTimeout_(lockTimeout), section_(std::move(section)),
+    : names_(names),
+      clock_(std::move(clock)),
+      lockTimeout_(lockTimeout),
+      section_(std::move(section)),
       area_(static_cast<SharedFrameArea*>(section_->data())) {}
 
 FrameChannel::~FrameChannel() {
@@ -49,14 +51,11 @@ FrameChannel::~FrameChannel() {
 }
 
 std::unique_ptr<FrameChannel> FrameChannel::open(const ChannelNames& names, ChannelClock clock,
-                                                 std::chrono::milliseconds lockTimeout,
-                                                 std::string* error) {
+                                                 std::chrono::milliseconds lockTimeout, std::string* error) {
     auto section = platform::SharedSegment::open(names.section, sizeof(SharedFrameArea),
-                                                 platform::SharedSegment::Open::OrCreate,
-                                                 initialiseArea, error);
+                                                 platform::SharedSegment::Open::OrCreate, initialiseArea, error);
     if (!section) return nullptr;
-    std::unique_ptr<FrameChannel> channel(
-        new FrameChannel(names, std::move(clock), lockTimeout, std::move(section)));
+    std::unique_ptr<FrameChannel> channel(new FrameChannel(names, std::move(clock), lockTimeout, std::move(section)));
     channel->openChannelObjects();
     return channel;
 }
@@ -124,8 +123,7 @@ bool FrameChannel::ringIsSound() {
     const std::uint8_t full = area_->ringFull;
     const std::int32_t r = area_->readIndex;
     const std::int32_t w = area_->writeIndex;
-    bool sound = capacity == kRingCapacity && full <= 1 && r >= 0 && r < 2 && w >= 0 && w < 2 &&
-                 (full == 0 || r == w);
+    bool sound = capacity == kRingCapacity && full <= 1 && r >= 0 && r < 2 && w >= 0 && w < 2 && (full == 0 || r == w);
     for (std::uint64_t i = 0; sound && i < kRingCapacity; ++i) sound = area_->entries[i].slot == i;
     if (!sound) resetRing();
     return sound;
@@ -178,12 +176,10 @@ int FrameChannel::cameraStatus() const { return area_->cameraStatus.load(); }
 int FrameChannel::getBackendStatus() const { return area_->backendStatus.load(); }
 void FrameChannel::setBackendStatus(int status) { area_->backendStatus.store(status); }
 
-bool FrameChannel::addImage(const void* data, std::uint64_t size, int width, int height,
-                            std::uint64_t timestamp) {
+bool FrameChannel::addImage(const void* data, std::uint64_t size, int width, int height, std::uint64_t timestamp) {
     if (size > kSlotSize || !data) return false;
     // A frame whose size does not match its dimensions would be refused by the reader anyway.
-    if (width <= 0 || height <= 0 ||
-        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3 != size)
+    if (width <= 0 || height <= 0 || static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3 != size)
         return false;
     if (!lock()) return false;
     if (!ringIsSound() || area_->ringFull) {
@@ -207,8 +203,7 @@ bool FrameChannel::addImage(const void* data, std::uint64_t size, int width, int
     return true;
 }
 
-bool FrameChannel::getImage(void* dst, std::uint64_t* size, int* width, int* height,
-                            std::uint64_t* timestamp) {
+bool FrameChannel::getImage(void* dst, std::uint64_t* size, int* width, int* height, std::uint64_t* timestamp) {
     refreshKeepalive();
     if (!dst || !size || !width || !height || !timestamp) return false;
     if (!lock()) return false;
@@ -220,8 +215,7 @@ bool FrameChannel::getImage(void* dst, std::uint64_t* size, int* width, int* hei
     const FrameRingEntry entry = area_->entries[r];
     const bool entrySound =
         entry.size <= kSlotSize && entry.width > 0 && entry.height > 0 &&
-        static_cast<std::uint64_t>(entry.width) * static_cast<std::uint64_t>(entry.height) * 3 ==
-            entry.size;
+        static_cast<std::uint64_t>(entry.width) * static_cast<std::uint64_t>(entry.height) * 3 == entry.size;
     if (!entrySound) {
         resetRing();
         unlock();

@@ -37,8 +37,8 @@ void leaveChannel() {
 __attribute__((constructor)) void onLoad() {
     // The section first, then the host check.
     std::string why;
-    gChannel = FrameChannel::open(framechannel::ChannelNames::global(),
-                                  framechannel::ChannelClock::system(), framechannel::kLockTimeout, &why)
+    gChannel = FrameChannel::open(framechannel::ChannelNames::global(), framechannel::ChannelClock::system(),
+                                  framechannel::kLockTimeout, &why)
                    .release();
     if (!gChannel) refuseLoad("the shared frame section cannot be mapped: " + why);
     if (!framechannel::hostIsAllowed()) refuseLoad("this program may not load the frame channel");

@@ -11,9 +11,7 @@
 
 namespace framechannel {
 
-bool isAllowedHostName(std::string_view baseName) {
-    return baseName == "TorvexSenzo" || baseName == "Camsvc";
-}
+bool isAllowedHostName(std::string_view baseName) { return baseName == "TorvexSenzo" || baseName == "Camsvc"; }
 
 bool hostIsAllowed() {
     char buf[PATH_MAX];
@@ -21,8 +19,7 @@ bool hostIsAllowed() {
     if (n <= 0) return false;
     const std::string path(buf, static_cast<std::size_t>(n));
     const auto slash = path.rfind('/');
-    if (!isAllowedHostName(slash == std::string::npos ? path : path.substr(slash + 1)))
-        return false;
+    if (!isAllowedHostName(slash == std::string::npos ? path : path.substr(slash + 1))) return false;
     // Check the running image itself, not whatever the path names by now.
     const int fd = platform::trust::openForCheck("/proc/self/exe");
     if (fd < 0) return false;

@@ -45,8 +45,8 @@ int main() {
             std::vector<std::uint8_t> frame(static_cast<std::size_t>(b));
             for (std::size_t i = 0; i < frame.size(); ++i)
                 frame[i] = static_cast<std::uint8_t>(a + static_cast<long long>(i));
-            out << TxcamAddImage(frame.data(), static_cast<std::uint64_t>(b), static_cast<int>(c),
-                                 static_cast<int>(d), static_cast<std::uint64_t>(e));
+            out << TxcamAddImage(frame.data(), static_cast<std::uint64_t>(b), static_cast<int>(c), static_cast<int>(d),
+                                 static_cast<std::uint64_t>(e));
         } else if (cmd == "get") {  // capacity
             in >> a;
             buffer.assign(static_cast<std::size_t>(a), 0);

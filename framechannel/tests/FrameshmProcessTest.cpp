@@ -196,8 +196,7 @@ TEST_F(FrameshmProcesses, AProducerKilledWhileHoldingTheMutexDoesNotBlockTheNext
 
 // The section's file as the next process would find it; true when no frame slot holds a byte.
 bool slotsAreEmpty() {
-    const std::string bytes =
-        senzo::testing::readFile(platform::SharedSegment::pathOf(ChannelNames::global().section));
+    const std::string bytes = senzo::testing::readFile(platform::SharedSegment::pathOf(ChannelNames::global().section));
     const std::size_t begin = offsetof(framechannel::SharedFrameArea, slots);
     const std::size_t end = begin + sizeof(framechannel::SharedFrameArea::slots);
     if (bytes.size() < end) return bytes.find_first_not_of('\0', std::min(begin, bytes.size())) == std::string::npos;
@@ -262,8 +261,7 @@ TEST(FrameshmLifetime, ARuntimeFolderOthersCanEnterKeepsTheProgramFromStarting) 
 // A copy of the signed host and the validation stand-ins in a folder of its own.
 fs::path copiedHost(const char* name, fs::perms folderMode) {
     const fs::path dir = senzo::testing::makeTempDir(name);
-    for (const char* file : {"TorvexSenzo", "libSigwarden.so", "libQrm.so"})
-        fs::copy_file(kHosts / file, dir / file);
+    for (const char* file : {"TorvexSenzo", "libSigwarden.so", "libQrm.so"}) fs::copy_file(kHosts / file, dir / file);
     fs::permissions(dir, folderMode);
     return dir / "TorvexSenzo";
 }
@@ -277,8 +275,8 @@ TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
     } cases[] = {
         {kHosts / "TorvexSenzo", true},
         {kHosts / "Camsvc", true},
-        {kHosts / "camsvc", false},                 // name differs in case
-        {kUnsignedHosts / "TorvexSenzo", false},    // right name, no signature
+        {kHosts / "camsvc", false},               // name differs in case
+        {kUnsignedHosts / "TorvexSenzo", false},  // right name, no signature
         {copiedHost("copy", installed), true},
         // Signed, but its libraries could be swapped by the group.
         {copiedHost("shared", installed | fs::perms::group_write), false},

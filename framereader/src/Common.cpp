@@ -15,13 +15,11 @@ Slots& slots() {
 void SimpleLogger::log(const std::string& message) {
     const std::uint32_t n = ++counter_;
     const LoggerCallback logger = slots().logger.load();
-    if (!logger)
-        return;
+    if (!logger) return;
     char clock[32] = "";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (localtime_r(&now, &local))
-        std::strftime(clock, sizeof clock, "%X", &local);
+    if (localtime_r(&now, &local)) std::strftime(clock, sizeof clock, "%X", &local);
     std::u16string line = toUtf16("[" + std::to_string(n) + "] " + clock + " : " + message);
     logger(line.data());
 }

@@ -14,8 +14,14 @@ namespace SDKTemplate {
 
 // Status codes as GetMCStatus reports them.
 enum Status : std::int32_t {
-    kLoaded = 0, kFrameHandled = 1, kStartEntered = 2, kNoSourceGroup = 3, kKindNotSupported = 4,
-    kStopped = 5, kFrameWithoutPicture = 6, kCaptureStartFailed = 7
+    kLoaded = 0,
+    kFrameHandled = 1,
+    kStartEntered = 2,
+    kNoSourceGroup = 3,
+    kKindNotSupported = 4,
+    kStopped = 5,
+    kFrameWithoutPicture = 6,
+    kCaptureStartFailed = 7
 };
 
 struct Slots {

@@ -67,7 +67,8 @@ FRAMEPUMP_API void InitScenario(std::int32_t scenario, void* user, FrameCallback
     try {
         setStatus(kStartEntered);
         if (scenario == 1)
-            replaceAndStart(&ScenarioSlots::scenario1, std::make_shared<Scenario1_DisplayDepthColorIR>(user, raw, converted));
+            replaceAndStart(&ScenarioSlots::scenario1,
+                            std::make_shared<Scenario1_DisplayDepthColorIR>(user, raw, converted));
         else
             replaceAndStart(&ScenarioSlots::scenario2,
                             std::make_shared<Scenario2_FindAvailableSourceGroups>(user, raw, converted));
@@ -123,6 +124,8 @@ FRAMEPUMP_API void SetSelectFrameSourceInfoModel(SelectFrameSourceCallback choos
     slots().sourceChooser.store(chooser);
 }
 
-FRAMEPUMP_API void SetSelectFrameFormatModel(SelectFrameFormatCallback chooser) { slots().formatChooser.store(chooser); }
+FRAMEPUMP_API void SetSelectFrameFormatModel(SelectFrameFormatCallback chooser) {
+    slots().formatChooser.store(chooser);
+}
 
 }  // extern "C"

@@ -11,9 +11,9 @@ namespace {
 struct Stop {
     int a, r, g, b;
 };
-constexpr Stop kStops[9] = {{255, 127, 0, 0},   {255, 255, 0, 0},   {255, 255, 127, 0},
+constexpr Stop kStops[9] = {{255, 127, 0, 0},   {255, 255, 0, 0},     {255, 255, 127, 0},
                             {255, 255, 255, 0}, {255, 127, 255, 127}, {255, 0, 255, 255},
-                            {255, 0, 127, 255}, {255, 0, 0, 255},   {255, 0, 0, 127}};
+                            {255, 0, 127, 255}, {255, 0, 0, 255},     {255, 0, 0, 127}};
 
 struct Tables {
     ColourTable depth{};
@@ -39,10 +39,8 @@ void putPixel(std::uint8_t* out, int x, Pixel p) { std::memcpy(out + 4 * static_
 
 int tableIndex(float i) {
     // Clamped in float before converting: NaN and infinities never reach the integer conversion.
-    if (!(i >= 0.f))
-        return 0;
-    if (i > 1023.f)
-        return 1023;
+    if (!(i >= 0.f)) return 0;
+    if (i > 1023.f) return 1023;
     return static_cast<int>(i);
 }
 
@@ -95,8 +93,7 @@ void infrared16Row(int width, const std::uint8_t* in, std::uint8_t* out) {
 
 void infrared8Row(int width, const std::uint8_t* in, std::uint8_t* out) {
     const ColourTable& table = InfraredColourTable();
-    for (int x = 0; x < width; ++x)
-        putPixel(out, x, table[tableIndex(static_cast<float>(in[x]) / 255.f * 1024.f)]);
+    for (int x = 0; x < width; ++x) putPixel(out, x, table[tableIndex(static_cast<float>(in[x]) / 255.f * 1024.f)]);
 }
 
 void FrameRenderer::DeliverFrame(const mc::FrameRef& frame) const {
@@ -126,31 +123,27 @@ void FrameRenderer::DeliverFrame(const mc::FrameRef& frame) const {
 
 std::string FrameRenderer::ReaderSubtypeForKind(mc::MediaFrameSourceKind kind, const mc::FormatPtr& format) {
     switch (kind) {
-    case mc::MediaFrameSourceKind::Color:
-        return mc::MediaEncodingSubtypes::Bgra8;
+    case mc::MediaFrameSourceKind::Color: return mc::MediaEncodingSubtypes::Bgra8;
     case mc::MediaFrameSourceKind::Infrared:
         if (format && (mc::equalsIgnoreCase(format->subtype, mc::MediaEncodingSubtypes::L8) ||
                        mc::equalsIgnoreCase(format->subtype, mc::MediaEncodingSubtypes::L16)))
             return format->subtype;
         return {};
     case mc::MediaFrameSourceKind::Depth:
-        if (format && mc::equalsIgnoreCase(format->subtype, mc::MediaEncodingSubtypes::D16))
-            return format->subtype;
+        if (format && mc::equalsIgnoreCase(format->subtype, mc::MediaEncodingSubtypes::D16)) return format->subtype;
         return {};
-    default:
-        setStatus(kKindNotSupported);
-        return {};
+    default: setStatus(kKindNotSupported); return {};
     }
 }
 
-std::shared_ptr<mc::SoftwareBitmap> FrameRenderer::MakeDisplayBitmap(const std::shared_ptr<mc::VideoMediaFrame>& frame) {
+std::shared_ptr<mc::SoftwareBitmap> FrameRenderer::MakeDisplayBitmap(
+    const std::shared_ptr<mc::VideoMediaFrame>& frame) {
     if (!frame) {
         setStatus(kFrameWithoutPicture);
         return nullptr;
     }
     const auto bitmap = frame->Bitmap();
-    if (!bitmap)
-        return nullptr;
+    if (!bitmap) return nullptr;
     const auto format = bitmap->pixelFormat();
     switch (frame->sourceKind()) {
     case mc::MediaFrameSourceKind::Color:
@@ -158,14 +151,11 @@ std::shared_ptr<mc::SoftwareBitmap> FrameRenderer::MakeDisplayBitmap(const std::
             debugMessage("Color format should have been Bgra8.");
             return nullptr;
         }
-        if (bitmap->alphaMode() == mc::BitmapAlphaMode::Premultiplied)
-            return bitmap->Copy();
+        if (bitmap->alphaMode() == mc::BitmapAlphaMode::Premultiplied) return bitmap->Copy();
         return mc::SoftwareBitmap::Convert(bitmap, mc::BitmapPixelFormat::Bgra8, mc::BitmapAlphaMode::Premultiplied);
     case mc::MediaFrameSourceKind::Infrared:
-        if (format == mc::BitmapPixelFormat::Gray16)
-            return MapBitmapRows(bitmap, infrared16Row);
-        if (format == mc::BitmapPixelFormat::Gray8)
-            return MapBitmapRows(bitmap, infrared8Row);
+        if (format == mc::BitmapPixelFormat::Gray16) return MapBitmapRows(bitmap, infrared16Row);
+        if (format == mc::BitmapPixelFormat::Gray8) return MapBitmapRows(bitmap, infrared8Row);
         debugMessage("Infrared format should have been Gray8 or Gray16.");
         return nullptr;
     case mc::MediaFrameSourceKind::Depth: {
@@ -180,9 +170,7 @@ std::shared_ptr<mc::SoftwareBitmap> FrameRenderer::MakeDisplayBitmap(const std::
             depthRow(w, in, out, scale, lo, hi);
         });
     }
-    default:
-        setStatus(kKindNotSupported);
-        return nullptr;
+    default: setStatus(kKindNotSupported); return nullptr;
     }
 }
 

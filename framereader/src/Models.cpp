@@ -23,8 +23,7 @@ FrameSourceInfoModel::FrameSourceInfoModel(std::shared_ptr<mc::MediaFrameSourceI
 
 FrameSourceGroupModel::FrameSourceGroupModel(std::shared_ptr<mc::MediaFrameSourceGroup> group)
     : id_(group->Id()), displayName_(group->DisplayName()), group_(std::move(group)) {
-    for (const auto& info : group_->SourceInfos())
-        infos_.push_back(std::make_shared<const FrameSourceInfoModel>(info));
+    for (const auto& info : group_->SourceInfos()) infos_.push_back(std::make_shared<const FrameSourceInfoModel>(info));
 }
 
 namespace {
@@ -43,27 +42,20 @@ std::string formatDisplayText(const mc::MediaFrameFormat& f) {
 }
 
 FrameFormatModel::FrameFormatModel(mc::FormatPtr format) : format_(std::move(format)) {
-    if (format_)
-        displayText_ = formatDisplayText(*format_);
+    if (format_) displayText_ = formatDisplayText(*format_);
 }
 
 bool FrameFormatModel::MatchesFormat(const mc::FormatPtr& other) const {
-    if (!other)
-        return !format_;
-    if (!format_)
-        return false;
+    if (!other) return !format_;
+    if (!format_) return false;
     const auto& a = *format_;
     const auto& b = *other;
-    if (a.majorType != b.majorType || a.subtype != b.subtype)
-        return false;
+    if (a.majorType != b.majorType || a.subtype != b.subtype) return false;
     // A missing rate compares as 0/0.
     const mc::MediaRatio ra = a.frameRate.value_or(mc::MediaRatio{}), rb = b.frameRate.value_or(mc::MediaRatio{});
-    if (ra.numerator != rb.numerator || ra.denominator != rb.denominator)
-        return false;
-    if (!a.videoFormat && !b.videoFormat)
-        return true;
-    if (!a.videoFormat || !b.videoFormat)
-        return false;
+    if (ra.numerator != rb.numerator || ra.denominator != rb.denominator) return false;
+    if (!a.videoFormat && !b.videoFormat) return true;
+    if (!a.videoFormat || !b.videoFormat) return false;
     return a.videoFormat->width == b.videoFormat->width && a.videoFormat->height == b.videoFormat->height;
 }
 
@@ -100,22 +92,18 @@ std::shared_ptr<SourceGroupCollection> SourceGroupCollection::create() {
     c->watcher_ = mc::DeviceInformationStatics::CreateWatcher(mc::MediaFrameSourceGroup::GetDeviceSelector());
     std::weak_ptr<SourceGroupCollection> weak = c;
     c->added_ = c->watcher_->Added.add([weak](const mc::DeviceInformation& info) {
-        if (auto self = weak.lock())
-            self->AddGroupById(info.id);
+        if (auto self = weak.lock()) self->AddGroupById(info.id);
     });
     c->removed_ = c->watcher_->Removed.add([weak](const mc::DeviceInformationUpdate& update) {
         mc::runAsync([weak, id = update.id] {
-            if (auto self = weak.lock())
-                self->RemoveGroupById(id);
+            if (auto self = weak.lock()) self->RemoveGroupById(id);
         });
     });
     c->updated_ = c->watcher_->Updated.add([weak](const mc::DeviceInformationUpdate& update) {
         mc::runAsync([weak, id = update.id] {
-            if (auto self = weak.lock())
-                self->RemoveGroupById(id);
+            if (auto self = weak.lock()) self->RemoveGroupById(id);
         }).then([weak, id = update.id](const mc::AsyncAction&) {
-            if (auto self = weak.lock())
-                self->AddGroupById(id);
+            if (auto self = weak.lock()) self->AddGroupById(id);
         });
     });
     c->watcher_->Start();
@@ -123,14 +111,12 @@ std::shared_ptr<SourceGroupCollection> SourceGroupCollection::create() {
     for (int poll = 0; poll < 50; ++poll) {
         {
             std::lock_guard<std::mutex> lock(c->mutex_);
-            if (!c->groups_.empty())
-                return c;
+            if (!c->groups_.empty()) return c;
         }
         groupWaitSleep(std::chrono::milliseconds(100));
     }
     std::lock_guard<std::mutex> lock(c->mutex_);
-    if (c->groups_.empty())
-        setStatus(kNoSourceGroup);
+    if (c->groups_.empty()) setStatus(kNoSourceGroup);
     return c;
 }
 
@@ -145,8 +131,7 @@ void SourceGroupCollection::Dispose() {
     std::shared_ptr<mc::DeviceWatcher> watcher;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (disposed_)
-            return;
+        if (disposed_) return;
         disposed_ = true;
         watcher.swap(watcher_);
     }
@@ -161,28 +146,25 @@ void SourceGroupCollection::Dispose() {
 void SourceGroupCollection::AddGroupById(const std::string& id) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (disposed_)
-            return;
+        if (disposed_) return;
         for (const auto& g : groups_)
-            if (g->Id() == id)
-                return;
+            if (g->Id() == id) return;
     }
     std::weak_ptr<SourceGroupCollection> weak = shared_from_this();
-    mc::MediaFrameSourceGroup::FromIdAsync(id).then([weak](const mc::AsyncOp<std::shared_ptr<mc::MediaFrameSourceGroup>>& op) {
-        std::shared_ptr<mc::MediaFrameSourceGroup> group;
-        try {
-            group = op.get();
-        } catch (...) {
-            return;  // a failed lookup appends nothing
-        }
-        auto self = weak.lock();
-        if (!self || !group)
-            return;
-        auto model = std::make_shared<FrameSourceGroupModel>(group);
-        std::lock_guard<std::mutex> lock(self->mutex_);
-        if (!self->disposed_)
-            self->groups_.push_back(std::move(model));
-    });
+    mc::MediaFrameSourceGroup::FromIdAsync(id).then(
+        [weak](const mc::AsyncOp<std::shared_ptr<mc::MediaFrameSourceGroup>>& op) {
+            std::shared_ptr<mc::MediaFrameSourceGroup> group;
+            try {
+                group = op.get();
+            } catch (...) {
+                return;  // a failed lookup appends nothing
+            }
+            auto self = weak.lock();
+            if (!self || !group) return;
+            auto model = std::make_shared<FrameSourceGroupModel>(group);
+            std::lock_guard<std::mutex> lock(self->mutex_);
+            if (!self->disposed_) self->groups_.push_back(std::move(model));
+        });
 }
 
 void SourceGroupCollection::RemoveGroupById(const std::string& id) {

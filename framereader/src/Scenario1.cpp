@@ -45,18 +45,15 @@ void Scenario1_DisplayDepthColorIR::pickNextMediaSource() {
         std::lock_guard<std::mutex> lock(mutex_);
         capture = capture_;
     }
-    for (const auto& entry : capture->FrameSources())
-        startSourceReader(entry.second, started);
-    if (started.empty())
-        logger_.log("No eligible sources in " + group->DisplayName() + ".");
+    for (const auto& entry : capture->FrameSources()) startSourceReader(entry.second, started);
+    if (started.empty()) logger_.log("No eligible sources in " + group->DisplayName() + ".");
 }
 
 bool Scenario1_DisplayDepthColorIR::openGroupCapture(const std::shared_ptr<mc::MediaFrameSourceGroup>& group) {
     auto capture = std::make_shared<mc::MediaCapture>();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (capture_)
-            return true;
+        if (capture_) return true;
         capture_ = capture;
     }
     mc::MediaCaptureInitializationSettings settings;
@@ -77,8 +74,7 @@ bool Scenario1_DisplayDepthColorIR::openGroupCapture(const std::shared_ptr<mc::M
 void Scenario1_DisplayDepthColorIR::startSourceReader(const std::shared_ptr<mc::MediaFrameSource>& source,
                                                       std::set<mc::MediaFrameSourceKind>& started) {
     const auto kind = source->Info()->sourceKind;
-    if (started.count(kind))
-        return;
+    if (started.count(kind)) return;
     mc::FormatPtr format;
     std::string subtype;
     for (const auto& f : source->SupportedFormats()) {
@@ -88,8 +84,7 @@ void Scenario1_DisplayDepthColorIR::startSourceReader(const std::shared_ptr<mc::
             break;
         }
     }
-    if (!format)
-        return;
+    if (!format) return;
     source->SetFormatAsync(format).get();
     std::shared_ptr<mc::MediaCapture> capture;
     {
@@ -100,13 +95,11 @@ void Scenario1_DisplayDepthColorIR::startSourceReader(const std::shared_ptr<mc::
     std::weak_ptr<Scenario1_DisplayDepthColorIR> weak = shared_from_this();
     const auto token = reader->FrameArrived.add([weak](mc::MediaFrameReader& sender) {
         auto self = weak.lock();
-        if (!self)
-            return;
+        if (!self) return;
         try {
             if (auto frame = sender.TryAcquireLatestFrame()) {
                 const auto it = self->renderers_.find(frame->SourceKind());
-                if (it != self->renderers_.end())
-                    it->second.DeliverFrame(frame);
+                if (it != self->renderers_.end()) it->second.DeliverFrame(frame);
             }
         } catch (...) {
         }
@@ -130,8 +123,7 @@ mc::AsyncAction Scenario1_DisplayDepthColorIR::releaseCapture() {
     std::vector<mc::AsyncAction> stops;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!capture_)
-            return mc::completedAction();
+        if (!capture_) return mc::completedAction();
         for (auto& [reader, token] : readers_) {
             reader->FrameArrived.remove(token);
             stops.push_back(reader->StopAsync());
@@ -140,8 +132,7 @@ mc::AsyncAction Scenario1_DisplayDepthColorIR::releaseCapture() {
         capture_.reset();
     }
     return mc::runAsync([stops] {
-        for (const auto& s : stops)
-            s.get();
+        for (const auto& s : stops) s.get();
     });
 }
 

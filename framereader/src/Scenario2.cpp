@@ -6,19 +6,16 @@ namespace {
 // The index the caller's chooser picks from the models, or fallback without a chooser.
 template <typename Chooser, typename Models, typename MakeEntry>
 std::int32_t choose(Chooser chooser, void* user, const Models& models, MakeEntry makeEntry, std::int32_t fallback) {
-    if (!chooser)
-        return fallback;
+    if (!chooser) return fallback;
     std::vector<decltype(makeEntry(*models.front()))> entries;
     entries.reserve(models.size());
-    for (const auto& m : models)
-        entries.push_back(makeEntry(*m));
+    for (const auto& m : models) entries.push_back(makeEntry(*m));
     return chooser(user, entries.empty() ? nullptr : entries.data(), entries.size());
 }
 
 template <typename Models>
 const auto& at(const Models& models, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= models.size())
-        throw StartAborted();
+    if (index < 0 || static_cast<std::size_t>(index) >= models.size()) throw StartAborted();
     return models[static_cast<std::size_t>(index)];
 }
 
@@ -30,8 +27,7 @@ FrameSourceEntry entryOf(const Model& m) {
 }  // namespace
 
 Scenario2_FindAvailableSourceGroups::~Scenario2_FindAvailableSourceGroups() {
-    if (collection_)
-        collection_->Dispose();
+    if (collection_) collection_->Dispose();
 }
 
 std::shared_ptr<SourceGroupCollection> Scenario2_FindAvailableSourceGroups::groupCollection() const {
@@ -66,15 +62,16 @@ void Scenario2_FindAvailableSourceGroups::Start() {
             self->logger_.log("Successfully initialized MediaCapture for " + group->DisplayName());
             return true;
         });
-        auto steps = opened.then([self](const mc::AsyncOp<bool>& op) {
-            if (!op.get())
-                return;
-            self->selectSource();
-            self->createReader();
-        }).then([self](const mc::AsyncAction& op) {
-            op.get();
-            self->startReader();
-        });
+        auto steps = opened
+                         .then([self](const mc::AsyncOp<bool>& op) {
+                             if (!op.get()) return;
+                             self->selectSource();
+                             self->createReader();
+                         })
+                         .then([self](const mc::AsyncAction& op) {
+                             op.get();
+                             self->startReader();
+                         });
         steps.get();
     }
 
@@ -83,8 +80,7 @@ void Scenario2_FindAvailableSourceGroups::Start() {
         std::lock_guard<std::mutex> lock(mutex_);
         source = currentSource_;
     }
-    if (!source)
-        return;
+    if (!source) return;
     const auto formats = source->SupportedFormats();
     const std::int32_t index = choose(slots().formatChooser.load(), user_, formats, makeFormatEntry, -1);
     const mc::FormatPtr format = index == -1 ? source->CurrentFormat() : at(formats, index);
@@ -97,8 +93,7 @@ bool Scenario2_FindAvailableSourceGroups::openCaptureBegin(mc::AsyncAction& init
     std::shared_ptr<FrameSourceGroupModel> group;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (capture_)
-            return false;
+        if (capture_) return false;
         group = chosenGroup_;
     }
     if (!group) {
@@ -134,10 +129,8 @@ void Scenario2_FindAvailableSourceGroups::selectSource() {
         currentSource_.reset();
         return;
     }
-    if (model->SourceGroup()->Id() != group->Id())
-        return;
-    if (currentSource_ && currentSource_->Info()->id == model->SourceInfo()->id)
-        return;
+    if (model->SourceGroup()->Id() != group->Id()) return;
+    if (currentSource_ && currentSource_->Info()->id == model->SourceInfo()->id) return;
     currentSource_ = capture_->FrameSources().Lookup(model->SourceInfo()->id);
 }
 
@@ -149,22 +142,18 @@ void Scenario2_FindAvailableSourceGroups::createReader() {
         source = currentSource_;
         capture = capture_;
     }
-    if (!source || !capture)
-        return;
-    const std::string subtype = FrameRenderer::ReaderSubtypeForKind(source->Info()->sourceKind, source->CurrentFormat());
-    if (subtype.empty())
-        return;
+    if (!source || !capture) return;
+    const std::string subtype =
+        FrameRenderer::ReaderSubtypeForKind(source->Info()->sourceKind, source->CurrentFormat());
+    if (subtype.empty()) return;
     auto reader = capture->CreateFrameReaderAsync(source, subtype).get();
-    if (!reader)
-        return;
+    if (!reader) return;
     std::weak_ptr<Scenario2_FindAvailableSourceGroups> weak = shared_from_this();
     const auto token = reader->FrameArrived.add([weak](mc::MediaFrameReader& sender) {
         auto self = weak.lock();
-        if (!self)
-            return;
+        if (!self) return;
         try {
-            if (auto frame = sender.TryAcquireLatestFrame())
-                self->renderer_.DeliverFrame(frame);
+            if (auto frame = sender.TryAcquireLatestFrame()) self->renderer_.DeliverFrame(frame);
         } catch (...) {
             // A frame the platform cannot convert is skipped; nothing may end the event thread.
         }
@@ -181,8 +170,7 @@ void Scenario2_FindAvailableSourceGroups::startReader() {
     std::shared_ptr<mc::MediaFrameReader> reader;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!reader_ || streaming_)
-            return;
+        if (!reader_ || streaming_) return;
         reader = reader_;
     }
     const auto status = reader->StartAsync().get();
@@ -203,8 +191,7 @@ mc::AsyncAction Scenario2_FindAvailableSourceGroups::applyFormat(const std::shar
         logger_.log("Unable to set format when source is not set.");
         return mc::completedAction();
     }
-    if (!model || model->MatchesFormat(source->CurrentFormat()))
-        return mc::completedAction();
+    if (!model || model->MatchesFormat(source->CurrentFormat())) return mc::completedAction();
     auto self = shared_from_this();
     return source->SetFormatAsync(model->Format()).then([self, model](const mc::AsyncAction& op) {
         op.get();
@@ -218,8 +205,7 @@ void Scenario2_FindAvailableSourceGroups::Stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         collection = collection_;
     }
-    if (collection)
-        collection->Dispose();
+    if (collection) collection->Dispose();
     auto self = shared_from_this();
     mc::AsyncAction chain;
     {
@@ -243,8 +229,7 @@ void Scenario2_FindAvailableSourceGroups::haltReader() {
         reader = reader_;
         token = handlerToken_;
     }
-    if (!reader)
-        return;
+    if (!reader) return;
     reader->StopAsync().get();
     reader->FrameArrived.remove(token);
     {
@@ -262,8 +247,7 @@ void Scenario2_FindAvailableSourceGroups::closeCapture() {
         currentSource_.reset();
         capture.swap(capture_);
     }
-    if (capture)
-        capture->Close();
+    if (capture) capture->Close();
 }
 
 }  // namespace SDKTemplate

@@ -63,7 +63,8 @@ public:
 private:
     void pickNextMediaSource();
     bool openGroupCapture(const std::shared_ptr<mc::MediaFrameSourceGroup>& group);
-    void startSourceReader(const std::shared_ptr<mc::MediaFrameSource>& source, std::set<mc::MediaFrameSourceKind>& started);
+    void startSourceReader(const std::shared_ptr<mc::MediaFrameSource>& source,
+                           std::set<mc::MediaFrameSourceKind>& started);
     mc::AsyncAction releaseCapture();
 
     SimpleLogger logger_;
@@ -71,7 +72,8 @@ private:
     std::map<mc::MediaFrameSourceKind, FrameRenderer> renderers_;
     std::mutex mutex_;
     std::shared_ptr<mc::MediaCapture> capture_;
-    std::vector<std::pair<std::shared_ptr<mc::MediaFrameReader>, mc::MediaFrameReader::FrameArrivedEvent::Token>> readers_;
+    std::vector<std::pair<std::shared_ptr<mc::MediaFrameReader>, mc::MediaFrameReader::FrameArrivedEvent::Token>>
+        readers_;
 };
 
 }  // namespace SDKTemplate

@@ -30,14 +30,12 @@ std::int32_t chooseGroup(void*, const FrameSourceEntry* entries, std::uint64_t c
 }
 
 std::int32_t chooseSource(void*, const FrameSourceEntry* entries, std::uint64_t count) {
-    for (std::uint64_t i = 0; i < count; ++i)
-        sourceNames.push_back(text(entries[i].displayName));
+    for (std::uint64_t i = 0; i < count; ++i) sourceNames.push_back(text(entries[i].displayName));
     return sourceAnswer;
 }
 
 std::int32_t chooseFormat(void*, const FrameFormatEntry* entries, std::uint64_t count) {
-    for (std::uint64_t i = 0; i < count; ++i)
-        formatTexts.push_back(text(entries[i].display));
+    for (std::uint64_t i = 0; i < count; ++i) formatTexts.push_back(text(entries[i].display));
     return formatAnswer;
 }
 
@@ -60,8 +58,7 @@ protected:
         sourceAnswer = 0;
         formatAnswer = -1;
         statusInChooser = -1;
-        for (auto* list : {&groupIds, &groupNames, &sourceNames, &formatTexts})
-            list->clear();
+        for (auto* list : {&groupIds, &groupNames, &sourceNames, &formatTexts}) list->clear();
         SDKTemplate::setGroupWaitSleeper([](std::chrono::milliseconds) {
             ++sleeps;
             std::this_thread::sleep_for(20ms);  // 50 polls: at most a second
@@ -129,7 +126,8 @@ TEST_F(FramepumpExports, ChoosersSeeTheListsAndAFormatChangeIsLogged) {
     EXPECT_NE(groupIds[0].find("VID_5E20&PID_0001"), std::string::npos);
     EXPECT_EQ(groupNames[0], "Senzo Demo Camera");
     EXPECT_EQ(sourceNames, (std::vector<std::string>{"Infrared VideoPreview", "Color VideoPreview"}));
-    EXPECT_EQ(formatTexts, (std::vector<std::string>{"Video | YUY2 | 640 x 480 | 30fps", "Video | YUY2 | 320 x 240 | 15fps"}));
+    EXPECT_EQ(formatTexts,
+              (std::vector<std::string>{"Video | YUY2 | 640 x 480 | 30fps", "Video | YUY2 | 320 x 240 | 15fps"}));
     EXPECT_TRUE(contains(rec.messages(), "Format set to Video | YUY2 | 320 x 240 | 15fps"));
     ASSERT_TRUE(rec.waitFor([](Recorder& r) {
         return std::any_of(r.raw.begin(), r.raw.end(), [](const FrameCall& c) { return c.width == 320; });
@@ -213,9 +211,9 @@ TEST_F(FramepumpExports, StatusTable) {
         std::int32_t status;
     };
     const Case cases[] = {
-        {"group.1.sources = custom\n", rawCallback, nullptr, 4},        // kind not supported
-        {"group.1.missing = 0\n", rawCallback, nullptr, 2},             // source not among the capture's
-        {"group.1.sources = infrared:NV12\n", rawCallback, nullptr, 2},  // infrared, neither L8 nor L16
+        {"group.1.sources = custom\n", rawCallback, nullptr, 4},           // kind not supported
+        {"group.1.missing = 0\n", rawCallback, nullptr, 2},                // source not among the capture's
+        {"group.1.sources = infrared:NV12\n", rawCallback, nullptr, 2},    // infrared, neither L8 nor L16
         {"reader_start = DeviceNotAvailable\n", rawCallback, nullptr, 2},  // reader did not start
     };
     for (const Case& c : cases) {
@@ -262,9 +260,13 @@ TEST_F(FramepumpExports, OutOfRangeChooserIndexesEndTheSequenceAtThatStep) {
         {-1, 0, -1, {}, false},
         {0, 1, -1, {"Successfully initialized MediaCapture for Senzo Demo Camera"}, false},
         {0, -1, -1, {"Successfully initialized MediaCapture for Senzo Demo Camera"}, false},
-        {0, 0, 2, {"Successfully initialized MediaCapture for Senzo Demo Camera",
-                   "Reader created on source: Source#0@\\\\?\\DEMO#VID_5E20&PID_0001#senzo-demo-1",
-                   "Start reader with result: Success"}, true},
+        {0,
+         0,
+         2,
+         {"Successfully initialized MediaCapture for Senzo Demo Camera",
+          "Reader created on source: Source#0@\\\\?\\DEMO#VID_5E20&PID_0001#senzo-demo-1",
+          "Start reader with result: Success"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.source) + "/" + std::to_string(c.format));
@@ -303,14 +305,12 @@ TEST_F(FramepumpExports, LinesWrittenWithoutALoggerStillTakeTheirNumbers) {
 TEST_F(FramepumpExports, FinitWaitsForARawCallbackInProgressAndNoneFollows) {
     std::atomic<bool> inside{false}, returned{false};
     rec.onRaw = [&](const FrameCall&, const std::uint8_t*) {
-        if (inside.exchange(true))
-            return;
+        if (inside.exchange(true)) return;
         std::this_thread::sleep_for(300ms);
         returned = true;
     };
     InitScenario(2, &userA, rawCallback, nullptr);
-    while (!inside)
-        std::this_thread::sleep_for(1ms);
+    while (!inside) std::this_thread::sleep_for(1ms);
     FinitScenario();
     EXPECT_TRUE(returned.load());
     const auto count = rec.rawCount();
@@ -327,8 +327,7 @@ TEST_F(FramepumpExports, NoCallbackCarriesTheOldUserDataAfterASecondInit) {
     };
     SetSelectFrameSourceGroupModel(chooseGroup);
     InitScenario(2, &userA, rawCallback, nullptr);
-    while (!slowOnce)
-        std::this_thread::sleep_for(1ms);
+    while (!slowOnce) std::this_thread::sleep_for(1ms);
     InitScenario(2, &userB, rawCallback, nullptr);
     std::size_t boundary;
     {
@@ -338,8 +337,7 @@ TEST_F(FramepumpExports, NoCallbackCarriesTheOldUserDataAfterASecondInit) {
     EXPECT_EQ(chooserCounts.size(), 2u);  // chooser slots were not cleared
     ASSERT_TRUE(rec.waitFor([&](Recorder& r) { return r.raw.size() >= boundary + 3; }));
     std::lock_guard<std::mutex> lock(rec.mutex);
-    for (std::size_t i = boundary; i < rec.raw.size(); ++i)
-        EXPECT_EQ(rec.raw[i].user, &userB);
+    for (std::size_t i = boundary; i < rec.raw.size(); ++i) EXPECT_EQ(rec.raw[i].user, &userB);
     rec.onRaw = nullptr;
 }
 
@@ -350,8 +348,7 @@ TEST_F(FramepumpExports, ASecondInitStartsFromStatusTwoAfterTheOldLastFrame) {
             std::this_thread::sleep_for(200ms);  // the old frame ends while the second start runs
     };
     InitScenario(2, &userA, rawCallback, nullptr);
-    while (!inside)
-        std::this_thread::sleep_for(1ms);
+    while (!inside) std::this_thread::sleep_for(1ms);
     camera.write("group.1.missing = 0\n");  // the second start ends without a reader
     InitScenario(2, &userB, rawCallback, nullptr);
     EXPECT_EQ(GetMCStatus(), 2);
@@ -365,16 +362,19 @@ TEST_F(FramepumpExports, ScenarioOneCyclesGroupsAndReadsEveryKind) {
     const std::vector<std::string> allKinds = {
         "Found 2 groups and selecting index [1] : Senzo Demo Camera 2",
         "MediaCapture is successfully initialized in shared mode.",
-        "Color reader created", "Started Color reader.",
-        "Depth reader created", "Started Depth reader.",
-        "Infrared reader created", "Started Infrared reader.",
+        "Color reader created",
+        "Started Color reader.",
+        "Depth reader created",
+        "Started Depth reader.",
+        "Infrared reader created",
+        "Started Infrared reader.",
         "PickNextMediaSourceWorkerAsync finished",
     };
     std::vector<std::string> expected = allKinds;
-    expected.insert(expected.end(), {"Found 2 groups and selecting index [0] : Senzo Demo Camera",
-                                     "MediaCapture is successfully initialized in shared mode.",
-                                     "No eligible sources in Senzo Demo Camera.",
-                                     "PickNextMediaSourceWorkerAsync finished"});
+    expected.insert(expected.end(),
+                    {"Found 2 groups and selecting index [0] : Senzo Demo Camera",
+                     "MediaCapture is successfully initialized in shared mode.",
+                     "No eligible sources in Senzo Demo Camera.", "PickNextMediaSourceWorkerAsync finished"});
     expected.insert(expected.end(), allKinds.begin(), allKinds.end());
     EXPECT_EQ(rec.messages(), expected);
     ASSERT_TRUE(rec.waitFor([](Recorder& r) {

@@ -18,8 +18,7 @@ TEST(FramepumpLibrary, DeliversDemoFramesInRealTime) {
     camera.write("face_x = 0.45\ntilt = 8\nmouth = open\n");
     Recorder& rec = Recorder::get();
     rec.onRaw = [](const FrameCall& c, const std::uint8_t* data) {
-        if (Recorder::get().raw.size() + 1 == kReviewFrame)
-            reviewPixels.assign(data, data + c.size);
+        if (Recorder::get().raw.size() + 1 == kReviewFrame) reviewPixels.assign(data, data + c.size);
     };
     int user = 7;
     InitScenario(2, &user, rawCallback, nullptr);
@@ -57,8 +56,9 @@ TEST(FramepumpLibrary, ExportsOnlyTheSevenFunctions) {
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&GetMCStatus), &info), 0);
     void* lib = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_TRUE(lib);
-    for (const char* name : {"InitScenario", "FinitScenario", "GetMCStatus", "SetLoggerCallback",
-                             "SetSelectFrameSourceGroupModel", "SetSelectFrameSourceInfoModel", "SetSelectFrameFormatModel"})
+    for (const char* name :
+         {"InitScenario", "FinitScenario", "GetMCStatus", "SetLoggerCallback", "SetSelectFrameSourceGroupModel",
+          "SetSelectFrameSourceInfoModel", "SetSelectFrameFormatModel"})
         EXPECT_TRUE(dlsym(lib, name)) << name;
     EXPECT_FALSE(dlsym(lib, "_ZN11SDKTemplate5slotsEv"));  // SDKTemplate::slots()
     EXPECT_FALSE(dlsym(lib, "_ZN2mc12postToWorkerESt8functionIFvvEE"));

@@ -18,8 +18,7 @@ mc::FormatPtr format(const char* subtype, std::optional<mc::VideoFormat> video, 
 
 std::string text(const char16_t* s) {
     std::string out;
-    for (; *s; ++s)
-        out += static_cast<char>(*s < 128 ? *s : '?');
+    for (; *s; ++s) out += static_cast<char>(*s < 128 ? *s : '?');
     return out;
 }
 
@@ -28,8 +27,8 @@ std::string text(const char16_t* s) {
 TEST(FrameFormatModel, DisplayTextAndEntries) {
     struct Case {
         mc::FormatPtr f;
-        const char* display;   // model text
-        const char* entry;     // record text
+        const char* display;  // model text
+        const char* entry;    // record text
         std::int32_t w, h, fps;
     };
     const Case cases[] = {
@@ -64,7 +63,8 @@ TEST(FrameFormatModel, MatchesFormat) {
     EXPECT_FALSE(model.MatchesFormat(format("NV12", std::nullopt, mc::MediaRatio{30, 1})));
     EXPECT_FALSE(model.MatchesFormat(nullptr));
     EXPECT_TRUE(FrameFormatModel(nullptr).MatchesFormat(nullptr));
-    EXPECT_TRUE(FrameFormatModel(format("L8", std::nullopt, std::nullopt)).MatchesFormat(format("L8", std::nullopt, std::nullopt)));
+    EXPECT_TRUE(FrameFormatModel(format("L8", std::nullopt, std::nullopt))
+                    .MatchesFormat(format("L8", std::nullopt, std::nullopt)));
 }
 
 TEST(SelectionRecords, LayoutAndTextCut) {

@@ -72,7 +72,8 @@ struct Recorder {
     }
 };
 
-inline void rawCallback(void* user, std::uint32_t w, std::uint32_t h, std::int32_t f, std::uint8_t* data, std::uint32_t size) {
+inline void rawCallback(void* user, std::uint32_t w, std::uint32_t h, std::int32_t f, std::uint8_t* data,
+                        std::uint32_t size) {
     Recorder& r = Recorder::get();
     const FrameCall call{user, w, h, f, data != nullptr, size, GetMCStatus()};
     std::function<void(const FrameCall&, const std::uint8_t*)> hook;
@@ -80,8 +81,7 @@ inline void rawCallback(void* user, std::uint32_t w, std::uint32_t h, std::int32
         std::lock_guard<std::mutex> lock(r.mutex);
         hook = r.onRaw;
     }
-    if (hook)
-        hook(call, data);
+    if (hook) hook(call, data);
     {
         std::lock_guard<std::mutex> lock(r.mutex);
         r.raw.push_back(call);
@@ -101,8 +101,7 @@ inline void convertedCallback(void* user, std::uint32_t w, std::uint32_t h, std:
 
 inline void loggerCallback(char16_t* line) {
     std::string text;
-    for (const char16_t* p = line; *p; ++p)
-        text += static_cast<char>(*p < 128 ? *p : '?');
+    for (const char16_t* p = line; *p; ++p) text += static_cast<char>(*p < 128 ? *p : '?');
     Recorder& r = Recorder::get();
     {
         std::lock_guard<std::mutex> lock(r.mutex);
@@ -113,8 +112,7 @@ inline void loggerCallback(char16_t* line) {
 
 inline std::string text(const char16_t* s) {
     std::string out;
-    for (; *s; ++s)
-        out += static_cast<char>(*s < 128 ? *s : '?');
+    for (; *s; ++s) out += static_cast<char>(*s < 128 ? *s : '?');
     return out;
 }
 

@@ -43,9 +43,9 @@ void converted(void*, std::uint32_t w, std::uint32_t h, std::int32_t f, std::uin
 
 TEST(FrameRendererTables, RampColourStopsAndBlends) {
     EXPECT_EQ(RampColour(0.f), argb(255, 127, 0, 0));
-    EXPECT_EQ(RampColour(1.f), argb(255, 0, 0, 255));           // k clamped to 7, f = 0
-    EXPECT_EQ(RampColour(0.0625f), argb(255, 190, 0, 0));       // halfway 0..1: f = 127
-    EXPECT_EQ(RampColour(0.999f), argb(255, 0, 0, 128));        // approaching stop 8
+    EXPECT_EQ(RampColour(1.f), argb(255, 0, 0, 255));      // k clamped to 7, f = 0
+    EXPECT_EQ(RampColour(0.0625f), argb(255, 190, 0, 0));  // halfway 0..1: f = 127
+    EXPECT_EQ(RampColour(0.999f), argb(255, 0, 0, 128));   // approaching stop 8
     EXPECT_EQ(DepthColourTable()[0], argb(255, 127, 0, 0));
     EXPECT_EQ(DepthColourTable()[512], RampColour(0.5f));
     EXPECT_EQ(InfraredColourTable()[0], argb(255, 0, 0, 255));  // RampColour(1)
@@ -70,10 +70,10 @@ TEST(FrameRendererTables, DepthRowsIncludingRangesWithoutMeaning) {
         return [=](int w, const std::uint8_t* in, std::uint8_t* out) { depthRow(w, in, out, s, lo, hi); };
     };
     const auto normal = runRow(depth(0.001f, 500, 4000), {0, 500, 4000, 250});
-    EXPECT_EQ(normal[0], 0u);                          // no depth: transparent black
-    EXPECT_EQ(normal[1], DepthColourTable()[0]);       // near end: dark red
-    EXPECT_EQ(normal[2], DepthColourTable()[1023]);    // far end, index 1024 clamped
-    EXPECT_EQ(normal[3], DepthColourTable()[1023]);    // nearer than the range climbs again, clamped
+    EXPECT_EQ(normal[0], 0u);                        // no depth: transparent black
+    EXPECT_EQ(normal[1], DepthColourTable()[0]);     // near end: dark red
+    EXPECT_EQ(normal[2], DepthColourTable()[1023]);  // far end, index 1024 clamped
+    EXPECT_EQ(normal[3], DepthColourTable()[1023]);  // nearer than the range climbs again, clamped
 
     struct Case {
         const char* name;
@@ -89,8 +89,7 @@ TEST(FrameRendererTables, DepthRowsIncludingRangesWithoutMeaning) {
     };
     for (const Case& c : meaningless) {
         SCOPED_TRACE(c.name);
-        for (Pixel p : runRow(depth(c.scale, c.lo, c.hi), {1, 500, 4000, 65535}))
-            EXPECT_EQ(p, 0u);
+        for (Pixel p : runRow(depth(c.scale, c.lo, c.hi), {1, 500, 4000, 65535})) EXPECT_EQ(p, 0u);
     }
 }
 
@@ -114,14 +113,14 @@ TEST(FrameRenderer, ReaderSubtypeForKind) {
 }
 
 TEST(FrameRenderer, MapBitmapRowsWalksThePlaneStrides) {
-    auto in = std::make_shared<mc::SoftwareBitmap>(mc::BitmapPixelFormat::Gray8, 10, 3, mc::BitmapAlphaMode::Ignore, 16);
+    auto in =
+        std::make_shared<mc::SoftwareBitmap>(mc::BitmapPixelFormat::Gray8, 10, 3, mc::BitmapAlphaMode::Ignore, 16);
     std::vector<std::ptrdiff_t> inOffsets, outOffsets;
     const std::uint8_t* inBase = in->bytes();
     const std::uint8_t* outBase = nullptr;
     auto out = FrameRenderer::MapBitmapRows(in, [&](int w, const std::uint8_t* i, std::uint8_t* o) {
         EXPECT_EQ(w, 10);
-        if (!outBase)
-            outBase = o;
+        if (!outBase) outBase = o;
         inOffsets.push_back(i - inBase);
         outOffsets.push_back(o - outBase);
     });
@@ -140,7 +139,8 @@ TEST(FrameRenderer, MakeDisplayBitmap) {
     EXPECT_NE(copy, premultiplied);
     EXPECT_EQ(std::memcmp(copy->bytes(), premultiplied->bytes(), 8), 0);  // copied as it is
 
-    auto straight = std::make_shared<mc::SoftwareBitmap>(mc::BitmapPixelFormat::Bgra8, 1, 1, mc::BitmapAlphaMode::Straight);
+    auto straight =
+        std::make_shared<mc::SoftwareBitmap>(mc::BitmapPixelFormat::Bgra8, 1, 1, mc::BitmapAlphaMode::Straight);
     const std::uint8_t px[4] = {200, 100, 50, 128};
     std::memcpy(straight->bytes(), px, 4);
     auto converted = FrameRenderer::MakeDisplayBitmap(frameOf(K::Color, straight));

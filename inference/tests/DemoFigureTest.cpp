@@ -21,8 +21,7 @@ using Seen = Detection;
 
 class DemoFigure : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         testing::internal::CaptureStdout();
         models_ = std::make_unique<ProgramModels>((senzo::testing::demoDistDir() / "model").string());
         testing::internal::GetCapturedStdout();
@@ -30,8 +29,7 @@ protected:
     }
     static void TearDownTestSuite() { models_.reset(); }
 
-    static Seen look(const Figure* figure)
-    {
+    static Seen look(const Figure* figure) {
         const Seen s = senzo::inference::testing::detect(*models_, renderFigure(figure));
         if (s.box.x >= 0) {
             EXPECT_EQ(s.headStatus, 0);
@@ -47,8 +45,7 @@ protected:
 
 std::unique_ptr<ProgramModels> DemoFigure::models_;
 
-void expectNear(const PoseKeypoint& k, Point p, float tolerance, const char* what)
-{
+void expectNear(const PoseKeypoint& k, Point p, float tolerance, const char* what) {
     // Renderer coordinates put pixel centres at +0.5.
     EXPECT_NEAR(k.x, p.x - 0.5f, tolerance) << what;
     EXPECT_NEAR(k.y, p.y - 0.5f, tolerance) << what;
@@ -57,8 +54,7 @@ void expectNear(const PoseKeypoint& k, Point p, float tolerance, const char* wha
 
 }  // namespace
 
-TEST_F(DemoFigure, FindsTheDrawnFaceKeypointsAndOpenFeatures)
-{
+TEST_F(DemoFigure, FindsTheDrawnFaceKeypointsAndOpenFeatures) {
     const Figure f;
     const Seen s = look(&f);
     ASSERT_EQ(s.status, 0);
@@ -96,8 +92,7 @@ TEST_F(DemoFigure, FindsTheDrawnFaceKeypointsAndOpenFeatures)
     EXPECT_LT(metres, 0.8f);
 }
 
-TEST_F(DemoFigure, ReportsClosedEyesOpenMouthTiltTurnAndLeaning)
-{
+TEST_F(DemoFigure, ReportsClosedEyesOpenMouthTiltTurnAndLeaning) {
     Figure closed;
     closed.eyesClosed = true;
     closed.mouthOpen = true;
@@ -128,8 +123,7 @@ TEST_F(DemoFigure, ReportsClosedEyesOpenMouthTiltTurnAndLeaning)
     EXPECT_EQ(look(&close).bent, 1);
 }
 
-TEST_F(DemoFigure, AnEmptyRoomIsNobody)
-{
+TEST_F(DemoFigure, AnEmptyRoomIsNobody) {
     const Seen s = look(nullptr);
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(s.box.x, -1.f);

@@ -25,8 +25,7 @@ namespace {
 class RealNetworks : public ::testing::TestWithParam<const char*> {
 protected:
     // The libraries read SENZO_INFERENCE_ENGINE when they load their networks.
-    static const ProgramModels& models()
-    {
+    static const ProgramModels& models() {
         auto& set = sets_[GetParam()];
         if (!set) {
             const char* old = std::getenv("SENZO_INFERENCE_ENGINE");
@@ -45,15 +44,13 @@ protected:
     void SetUp() override { ASSERT_TRUE(models().ready()); }
     static void TearDownTestSuite() { sets_.clear(); }
 
-    static cv::Mat portrait(const char* name)
-    {
+    static cv::Mat portrait(const char* name) {
         cv::Mat bgr = cv::imread(std::string(SENZO_REALNETS_TEST_DATA) + "/" + name), rgb;
         cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
         return rgb;
     }
 
-    static Detection look(const cv::Mat& rgb)
-    {
+    static Detection look(const cv::Mat& rgb) {
         const Detection d = senzo::inference::testing::detect(models(), rgb);
         if (d.box.x >= 0) {
             EXPECT_EQ(d.distanceStatus, 0);
@@ -63,11 +60,9 @@ protected:
         return d;
     }
 
-    static int count(const Detection& d, int cls)
-    {
+    static int count(const Detection& d, int cls) {
         int n = 0;
-        for (const auto& m : d.marks)
-            n += m.classId == cls;
+        for (const auto& m : d.marks) n += m.classId == cls;
         return n;
     }
 
@@ -78,16 +73,15 @@ protected:
 std::map<std::string, std::unique_ptr<ProgramModels>> RealNetworks::sets_;
 std::string RealNetworks::chosen_;
 
-TEST_P(RealNetworks, EachNetworkSaysWhatRunsIt)
-{
+TEST_P(RealNetworks, EachNetworkSaysWhatRunsIt) {
     const std::string expected = std::string(GetParam()) == "opencv" || !SENZO_WITH_XNNPACK ? "OpenCV" : "XNNPACK";
     for (const char* name : {"torsoval_real", "headrix_real", "ocumo_real"})
         EXPECT_NE(chosen_.find(std::string("\"") + name + "\" runs on " + expected), std::string::npos)
-            << name << " in:\n" << chosen_;
+            << name << " in:\n"
+            << chosen_;
 }
 
-TEST_P(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes)
-{
+TEST_P(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes) {
     const Detection f = look(portrait("portrait.jpg"));
     ASSERT_EQ(f.status, 0);
     ASSERT_GE(f.box.x, 0.f);
@@ -102,16 +96,14 @@ TEST_P(RealNetworks, PortraitGivesFaceLevelPostureHeadAnglesAndOpenEyes)
     EXPECT_EQ(f.bent, 0);
     EXPECT_GT(f.metres, 0.4f);
     EXPECT_LT(f.metres, 1.2f);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_LT(std::fabs(f.head[i]), 10.f) << "angle " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_LT(std::fabs(f.head[i]), 10.f) << "angle " << i;
     EXPECT_EQ(count(f, 0), 2);  // two open eyes
     EXPECT_EQ(count(f, 3), 1);  // a closed mouth
     ASSERT_EQ(f.scores.size(), 1u);
     EXPECT_EQ(f.scores[0].eyeClosed, 0.f);
 }
 
-TEST_P(RealNetworks, PaintedShutEyesCountAsClosed)
-{
+TEST_P(RealNetworks, PaintedShutEyesCountAsClosed) {
     const Detection f = look(portrait("portrait-eyes-closed.jpg"));
     ASSERT_GE(f.box.x, 0.f);
     EXPECT_EQ(count(f, 1), 2);
@@ -119,8 +111,7 @@ TEST_P(RealNetworks, PaintedShutEyesCountAsClosed)
     EXPECT_GT(f.scores[0].eyeClosed, 0.f);
 }
 
-TEST_P(RealNetworks, NobodyInAnEmptyRoom)
-{
+TEST_P(RealNetworks, NobodyInAnEmptyRoom) {
     const Detection f = look(cv::Mat(480, 640, CV_8UC3, cv::Scalar(120, 110, 100)));
     EXPECT_EQ(f.status, 0);
     EXPECT_EQ(f.box.x, -1.f);

@@ -77,8 +77,8 @@ int computerSystemGet(const std::string& property) {
     const std::string& header = it->second.first;
     std::string value = std::filesystem::is_directory(dmiDir()) ? dmiValue(it->second.second) : std::string();
     std::size_t width = std::max(header.size(), value.size()) + 2;
-    std::printf("%-*s%s%-*s%s%s", static_cast<int>(width), header.c_str(), kEol,
-                static_cast<int>(width), value.c_str(), kEol, kEol);
+    std::printf("%-*s%s%-*s%s%s", static_cast<int>(width), header.c_str(), kEol, static_cast<int>(width), value.c_str(),
+                kEol, kEol);
     return 0;
 }
 

@@ -29,15 +29,14 @@ TEST_P(BiosParsing, Table) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BiosParsing,
     ::testing::Values(
-        BiosCase{"CrCrLfEndings", "\r\r\n\r\r\nManufacturer=Acme\r\r\nName=V1.2\r\r\n\r\r\n",
+        BiosCase{"CrCrLfEndings",
+                 "\r\r\n\r\r\nManufacturer=Acme\r\r\nName=V1.2\r\r\n\r\r\n",
                  {{"WMICBIOS_Manufacturer", "Acme"}, {"WMICBIOS_Name", "V1.2"}}},
         BiosCase{"EmptyValue", "SerialNumber=\r\r\n", {{"WMICBIOS_SerialNumber", ""}}},
         BiosCase{"TrailingSpacesStayCarriageReturnsGo", "Version=ABC  \r\r\n", {{"WMICBIOS_Version", "ABC  "}}},
         BiosCase{"FirstEqualsSplitsAndFirstValueWins", "A=b=c\nA=second\n", {{"WMICBIOS_A", "b=c"}}},
-        BiosCase{"LinesWithoutEqualsOrOnlyCarriageReturnsSkipped", "junk\r\n\r\r\n\n=\r\n",
-                 {{"WMICBIOS_", ""}}},
-        BiosCase{"NoFinalLineFeed", "Status=OK", {{"WMICBIOS_Status", "OK"}}},
-        BiosCase{"Empty", "", {}}),
+        BiosCase{"LinesWithoutEqualsOrOnlyCarriageReturnsSkipped", "junk\r\n\r\r\n\n=\r\n", {{"WMICBIOS_", ""}}},
+        BiosCase{"NoFinalLineFeed", "Status=OK", {{"WMICBIOS_Status", "OK"}}}, BiosCase{"Empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputerSystemParsing, Table) {
@@ -48,7 +47,7 @@ TEST(ComputerSystemParsing, Table) {
         {"SystemSKUNumber  \r\r\nFM_ABC123        \r\r\n\r\r\n", "FM_ABC123"},
         {"SystemFamily  \r\r\n  Lead  Space \r\r\n", "  Lead  Space"},
         {"SystemSKUNumber  \r\r\n                 \r\r\n\r\r\n", ""},  // header and empty value
-        {"SystemSKUNumber  \r\r\n", ""},                                // header only
+        {"SystemSKUNumber  \r\r\n", ""},                               // header only
         {"no line feed at all", ""},
         {"", ""},
     };
@@ -68,19 +67,19 @@ std::filesystem::path writeScript(const std::filesystem::path& dir, const std::s
 TEST(ParamMapFill, CannedOutputAndConcurrentFirstCallsFillOnce) {
     auto dir = senzo::testing::makeTempDir();
     auto counter = dir / "runs";
-    auto wmic = writeScript(dir,
-        "echo run >> '" + counter.string() + "'\n"
-        "sleep 0.2\n"
-        "case \"$1\" in\n"
-        "  bios) printf 'Manufacturer=Acme\\r\\r\\nSerialNumber=\\r\\r\\n' ;;\n"
-        "  COMPUTERSYSTEM) printf '%s  \\r\\r\\nvalue-of-%s  \\r\\r\\n\\r\\r\\n' \"$3\" \"$3\" ;;\n"
-        "esac\n");
+    auto wmic = writeScript(
+        dir, "echo run >> '" + counter.string() +
+                 "'\n"
+                 "sleep 0.2\n"
+                 "case \"$1\" in\n"
+                 "  bios) printf 'Manufacturer=Acme\\r\\r\\nSerialNumber=\\r\\r\\n' ;;\n"
+                 "  COMPUTERSYSTEM) printf '%s  \\r\\r\\nvalue-of-%s  \\r\\r\\n\\r\\r\\n' \"$3\" \"$3\" ;;\n"
+                 "esac\n");
     sysprobe::detail::setWmicPathForTesting(wmic.string());
 
     std::vector<std::thread> threads;
     std::vector<const ParamMap*> seen(8);
-    for (int i = 0; i < 8; ++i)
-        threads.emplace_back([&, i] { seen[i] = &sysprobe::detail::filledParamMap(); });
+    for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = &sysprobe::detail::filledParamMap(); });
     for (auto& t : threads) t.join();
 
     const ParamMap expected{{"WMICBIOS_Manufacturer", "Acme"},

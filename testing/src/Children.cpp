@@ -19,9 +19,7 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
     }
 }
 
-int exitCodeOf(const std::optional<int>& status) {
-    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
-}
+int exitCodeOf(const std::optional<int>& status) { return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1; }
 
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
     std::vector<pid_t> found;

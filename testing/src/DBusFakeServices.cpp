@@ -74,8 +74,7 @@ struct Seat {
     std::string activePath = "/";
 };
 
-int getActiveSession(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* user,
-                     sd_bus_error*) {
+int getActiveSession(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* user, sd_bus_error*) {
     const auto* seat = static_cast<const Seat*>(user);
     return sd_bus_message_append(reply, "(so)", seat->activeId.c_str(), seat->activePath.c_str());
 }
@@ -101,8 +100,7 @@ int getSessionId(sd_bus*, const char*, const char*, const char*, sd_bus_message*
 }
 
 const sd_bus_vtable kSessionVtableWithId[] = {
-    SD_BUS_VTABLE_START(0),
-    SD_BUS_PROPERTY("Id", "s", getSessionId, 0, SD_BUS_VTABLE_PROPERTY_CONST),
+    SD_BUS_VTABLE_START(0), SD_BUS_PROPERTY("Id", "s", getSessionId, 0, SD_BUS_VTABLE_PROPERTY_CONST),
     SD_BUS_PROPERTY("LockedHint", "b", nullptr, offsetof(Session, locked), SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_PROPERTY("IdleHint", "b", nullptr, offsetof(Session, idle), SD_BUS_VTABLE_PROPERTY_EMITS_CHANGE),
     SD_BUS_VTABLE_END};
@@ -134,11 +132,13 @@ public:
             return result(sd_bus_emit_signal(system(), kLoginPath, kManager, "SessionRemoved", "so", id.c_str(),
                                              sessionPath(id).c_str()));
         }
-        if (command == "shutdown") return result(sd_bus_emit_signal(system(), kLoginPath, kManager, "PrepareForShutdown", "b", 1));
+        if (command == "shutdown")
+            return result(sd_bus_emit_signal(system(), kLoginPath, kManager, "PrepareForShutdown", "b", 1));
         if (command == "upower") return setOnBattery(number(in));
         if (command == "upower-hang") return hangUPower();
         if (command == "screensaver") return serveScreenSaver();
-        if (command == "saver") return result(sd_bus_emit_signal(sessionBus(), kSaverPath, kSaver, "ActiveChanged", "b", number(in)));
+        if (command == "saver")
+            return result(sd_bus_emit_signal(sessionBus(), kSaverPath, kSaver, "ActiveChanged", "b", number(in)));
         return "error unknown command";
     }
 
@@ -203,8 +203,8 @@ private:
         auto s = std::make_unique<Session>();
         s->id = id;
         s->path = sessionPath(id);
-        const int rc = sd_bus_add_object_vtable(system_, &s->slot, s->path.c_str(), kSessionIface, kSessionVtableWithId,
-                                                s.get());
+        const int rc =
+            sd_bus_add_object_vtable(system_, &s->slot, s->path.c_str(), kSessionIface, kSessionVtableWithId, s.get());
         if (rc < 0) return result(rc);
         sessions_[id] = std::move(s);
         return "ok";
@@ -222,7 +222,8 @@ private:
         const auto it = sessions_.find(id);
         if (it == sessions_.end()) return "error no such session";
         (std::strcmp(property, "LockedHint") == 0 ? it->second->locked : it->second->idle) = value ? 1 : 0;
-        return result(sd_bus_emit_properties_changed(system_, it->second->path.c_str(), kSessionIface, property, nullptr));
+        return result(
+            sd_bus_emit_properties_changed(system_, it->second->path.c_str(), kSessionIface, property, nullptr));
     }
 
     std::string setOnBattery(int value) {

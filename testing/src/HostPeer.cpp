@@ -12,8 +12,7 @@ extern char** environ;
 
 namespace senzo::testing {
 
-std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args,
-                                          const std::string& greeting) {
+std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args, const std::string& greeting) {
     if (args.empty()) return nullptr;
     int toChild[2], fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0) return nullptr;
@@ -36,8 +35,7 @@ std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args,
         return nullptr;
     }
     std::unique_ptr<HostPeer> peer(new HostPeer(pid, toChild[1], fromChild[0]));
-    if (!greeting.empty() &&
-        peer->readLine(std::chrono::seconds(10)) != std::optional<std::string>(greeting))
+    if (!greeting.empty() && peer->readLine(std::chrono::seconds(10)) != std::optional<std::string>(greeting))
         return nullptr;
     return peer;
 }
@@ -57,8 +55,8 @@ std::optional<std::string> HostPeer::readLine(std::chrono::milliseconds timeout)
             pending_.erase(0, nl + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
         pollfd p{out_, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;

@@ -30,22 +30,22 @@ bool openssl(std::vector<std::string> args) {
 bool makeCertificate(const fs::path& folder, const std::string& name, const std::string& subject,
                      const std::string& altNames, const std::string& issuer) {
     const fs::path config = folder / "req.cnf";
-    if (!fs::exists(config) &&
-        !writeFile(config, "[req]\ndistinguished_name=dn\nprompt=no\n[dn]\nCN=unused\n"))
+    if (!fs::exists(config) && !writeFile(config, "[req]\ndistinguished_name=dn\nprompt=no\n[dn]\nCN=unused\n"))
         return false;
+    // clang-format off
     std::vector<std::string> args = {
         "req", "-config", config.string(), "-x509", "-newkey", "ec", "-pkeyopt",
         "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2", "-subj", "/CN=" + subject,
         "-keyout", (folder / (name + ".key")).string(), "-out", (folder / (name + ".pem")).string()};
+    // clang-format on
     if (issuer.empty()) {
         args.insert(args.end(), {"-addext", "basicConstraints=critical,CA:TRUE", "-addext",
                                  "keyUsage=critical,keyCertSign,cRLSign"});
     } else {
         args.insert(args.end(),
-                    {"-CA", (folder / (issuer + ".pem")).string(), "-CAkey",
-                     (folder / (issuer + ".key")).string(), "-addext", "subjectAltName=" + altNames,
-                     "-addext", "basicConstraints=critical,CA:FALSE", "-addext",
-                     "extendedKeyUsage=serverAuth"});
+                    {"-CA", (folder / (issuer + ".pem")).string(), "-CAkey", (folder / (issuer + ".key")).string(),
+                     "-addext", "subjectAltName=" + altNames, "-addext", "basicConstraints=critical,CA:FALSE",
+                     "-addext", "extendedKeyUsage=serverAuth"});
     }
     return openssl(args);
 }
@@ -65,15 +65,13 @@ std::optional<TestCertificates> TestCertificates::make(const fs::path& folder) {
     if (!makeCertificate(folder, "ca", "Senzo Test CA", "", "") ||
         !makeCertificate(folder, "other-ca", "Senzo Stranger CA", "", "") ||
         !makeCertificate(folder, "localhost", "localhost", local, "ca") ||
-        !makeCertificate(folder, "other-host", "updates.example.invalid",
-                         "DNS:updates.example.invalid", "ca") ||
+        !makeCertificate(folder, "other-host", "updates.example.invalid", "DNS:updates.example.invalid", "ca") ||
         !makeCertificate(folder, "untrusted", "localhost", local, "other-ca"))
         return std::nullopt;
     auto identity = [&](const std::string& name) {
         return TlsIdentity{folder / (name + ".pem"), folder / (name + ".key")};
     };
-    return TestCertificates{folder / "ca.pem", identity("localhost"), identity("other-host"),
-                            identity("untrusted")};
+    return TestCertificates{folder / "ca.pem", identity("localhost"), identity("other-host"), identity("untrusted")};
 }
 
 std::string RecordedRequest::header(const std::string& name) const {
@@ -82,13 +80,12 @@ std::string RecordedRequest::header(const std::string& name) const {
     return {};
 }
 
-std::unique_ptr<HttpsTestServer> HttpsTestServer::start(const TlsIdentity& identity,
-                                                        const fs::path& filesFolder) {
+std::unique_ptr<HttpsTestServer> HttpsTestServer::start(const TlsIdentity& identity, const fs::path& filesFolder) {
     const fs::path record = makeTempDir("https-record") / "requests.txt";
-    auto peer = HostPeer::start({"/usr/bin/python3", SENZO_HTTPS_SERVER_SCRIPT, "--cert",
-                                 identity.cert.string(), "--key", identity.key.string(), "--files",
-                                 filesFolder.string(), "--record", record.string()},
-                                "");
+    auto peer =
+        HostPeer::start({"/usr/bin/python3", SENZO_HTTPS_SERVER_SCRIPT, "--cert", identity.cert.string(), "--key",
+                         identity.key.string(), "--files", filesFolder.string(), "--record", record.string()},
+                        "");
     if (!peer) return nullptr;
     const auto line = peer->readLine(kServerStartDeadline);
     if (!line || line->rfind("port ", 0) != 0) return nullptr;
@@ -134,9 +131,7 @@ bool HttpsTestServer::waitForRequests(std::size_t count, std::chrono::millisecon
     return true;
 }
 
-void HttpsTestServer::releaseStalls() {
-    peer_->ask("release");
-}
+void HttpsTestServer::releaseStalls() { peer_->ask("release"); }
 
 ClosedLoopbackPort::ClosedLoopbackPort() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in addr{};

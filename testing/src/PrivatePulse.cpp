@@ -20,8 +20,8 @@ bool PrivatePulse::start(std::string* why) {
     const std::string protocol = "module-native-protocol-unix auth-anonymous=1 socket=" + socketPath;
     ::setenv("PULSE_RUNTIME_PATH", dir.c_str(), 1);
     if (!m_daemon.start({"pulseaudio", "-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
-                         "--use-pid-file=no", "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
-                         "-L", protocol, "-L", "module-null-sink sink_name=senzo_null"},
+                         "--use-pid-file=no", "--disable-shm=yes", "--log-target=stderr", "--log-level=error", "-L",
+                         protocol, "-L", "module-null-sink sink_name=senzo_null"},
                         socketPath, why))
         return false;
     ::setenv("PULSE_SERVER", ("unix:" + socketPath).c_str(), 1);

@@ -35,8 +35,8 @@ bool PrivateXServer::start(int width, int height, std::string* why) {
     const int writeEnd = ::fcntl(fds[1], F_DUPFD_CLOEXEC, 10);
     ::close(fds[1]);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", screen,
-                                  "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", screen, "-nolisten",
+                                  "tcp",  "-noreset"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -79,9 +79,9 @@ QString shown(const QString& text) {
 }
 
 struct TextBox {
-    QSizeF size;                           // the lines' boxes
-    QRectF ink;                            // what the glyphs cover, in the same coordinates
-    std::vector<QString> paragraphs;       // each with where its lines start
+    QSizeF size;                      // the lines' boxes
+    QRectF ink;                       // what the glyphs cover, in the same coordinates
+    std::vector<QString> paragraphs;  // each with where its lines start
     std::vector<QVector<int>> lineStarts;
 };
 
@@ -172,7 +172,8 @@ QRect labelTextArea(const QLabel& label) {
     const int margin = label.margin();
     area.adjust(margin, margin, -margin, -margin);
     int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0) indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
     if (indent > 0) {
         const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
         if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
@@ -187,12 +188,17 @@ QRect labelTextArea(const QLabel& label) {
 // label's document is as wide as the area and starts an overflowing text at the top.
 QPointF placed(const QSizeF& size, const QRect& area, Qt::Alignment align, bool rich) {
     double x = area.left(), y = area.top();
-    if (rich) x = area.left();
-    else if (align & Qt::AlignRight) x = area.right() + 1 - size.width();
-    else if (align & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
+    if (rich)
+        x = area.left();
+    else if (align & Qt::AlignRight)
+        x = area.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = area.left() + (area.width() - size.width()) / 2;
     const double room = rich ? std::max(0.0, area.height() - size.height()) : area.height() - size.height();
-    if (align & Qt::AlignBottom) y = area.top() + room;
-    else if (align & Qt::AlignVCenter) y = area.top() + room / 2;
+    if (align & Qt::AlignBottom)
+        y = area.top() + room;
+    else if (align & Qt::AlignVCenter)
+        y = area.top() + room / 2;
     return QPointF(x, y);
 }
 
@@ -214,14 +220,16 @@ public:
         const QString text = label.text();
         if (text.trimmed().isEmpty()) return;
         const QRect area = labelTextArea(label);
-        const bool rich = label.textFormat() == Qt::RichText ||
-                          (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-        const TextBox box = rich ? richText(text, label.font(), area.width(), label.wordWrap(), label.alignment())
-                                 : plainText(text, label.font(), &label, area.width(), label.wordWrap(), label.alignment());
+        const bool rich =
+            label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const TextBox box =
+            rich ? richText(text, label.font(), area.width(), label.wordWrap(), label.alignment())
+                 : plainText(text, label.font(), &label, area.width(), label.wordWrap(), label.alignment());
         const QString what = describe(label, rich ? joined(box) : text);
         check(label, what, box, area, label.alignment(), rich);
         for (std::size_t i = 0; i < box.paragraphs.size(); ++i)
-            for (const QString& fault : lineBreakFaults(box.paragraphs[i], box.lineStarts[i], writing_)) faults << what + ": " + fault;
+            for (const QString& fault : lineBreakFaults(box.paragraphs[i], box.lineStarts[i], writing_))
+                faults << what + ": " + fault;
     }
 
     void button(const QAbstractButton& button) {
@@ -233,16 +241,20 @@ public:
         option.icon = button.icon();
         option.iconSize = button.iconSize();
         QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<const QCheckBox*>(&button)) contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
+        if (qobject_cast<const QCheckBox*>(&button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(&button))
+            contents = QStyle::SE_RadioButtonContents;
         else if (const auto* push = qobject_cast<const QPushButton*>(&button); push && push->isFlat())
             option.features |= QStyleOptionButton::Flat;
-        QRect area = qobject_cast<const QToolButton*>(&button) ? button.rect()
-                                                                 : button.style()->subElementRect(contents, &option, &button);
+        QRect area = qobject_cast<const QToolButton*>(&button)
+                         ? button.rect()
+                         : button.style()->subElementRect(contents, &option, &button);
         constexpr int kIconSpacing = 4;  // between a push button's icon and its text
         if (contents == QStyle::SE_PushButtonContents && !option.icon.isNull())
             area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
-        const Qt::Alignment align = contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        const Qt::Alignment align =
+            contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
         const TextBox box = plainText(withoutMnemonic(text), button.font(), &button, area.width(), false, align);
         check(button, describe(button, text), box, area, align, false);
     }
@@ -280,7 +292,8 @@ private:
                                  .arg(area.height());
         QRectF text = ink.intersected(QRectF(area));
         const QWidget* child = &widget;
-        for (const QWidget* parent = widget.parentWidget(); parent && child != &window_; parent = parent->parentWidget()) {
+        for (const QWidget* parent = widget.parentWidget(); parent && child != &window_;
+             parent = parent->parentWidget()) {
             text.translate(child->pos());
             if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
             const QRectF inside = QRectF(parent->rect()).adjusted(-kRounding, -kRounding, kRounding, kRounding);
@@ -322,7 +335,8 @@ QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts,
             if (offered)
                 faults << QStringLiteral("line %1 \"%2\" ends inside a phrase (\"%3|%4\")")
                               .arg(i + 1)
-                              .arg(content, text.mid(std::max(start, end - 3), std::min(3, end - start)), text.mid(end, 3));
+                              .arg(content, text.mid(std::max(start, end - 3), std::min(3, end - start)),
+                                   text.mid(end, 3));
         }
     }
     return faults;

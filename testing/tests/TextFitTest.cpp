@@ -35,6 +35,7 @@ QString faultsOf(const LabelCase& c) {
 }
 
 TEST(TextFit, Labels) {
+    // clang-format off
     const LabelCase cases[] = {
         {"fits", "Camera on", {200, 40}, false, Writing::Spaced, ""},
         {"one line too wide", "Camera turned on", {80, 40}, false, Writing::Spaced, "at a side"},
@@ -53,6 +54,7 @@ TEST(TextFit, Labels) {
         {"Korean breaks at blanks", QString::fromUtf8("카메라가 켜졌습니다 잠시만 기다려 주세요"), {200, 120}, true,
          Writing::Korean, ""},
     };
+    // clang-format on
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString faults = faultsOf(c);

@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     cv::resize(covered, shutter, cv::Size(kSide, kSide), 0, 0, cv::INTER_LINEAR);
 
     cv::Mat background(680, 720, CV_8UC3);
-    for (int y = 0; y < background.rows; ++y)
-        background.row(y).setTo(cv::Scalar(60 + y / 8, 48 + y / 10, 40 + y / 12));
+    for (int y = 0; y < background.rows; ++y) background.row(y).setTo(cv::Scalar(60 + y / 8, 48 + y / 10, 40 + y / 12));
     cv::rectangle(background, cv::Rect(30, 140, 660, 500), cv::Scalar(90, 90, 90), 2);
     cv::putText(background, "Torvex Senzo", cv::Point(40, 110), cv::FONT_HERSHEY_SIMPLEX, 1.0,
                 cv::Scalar(230, 230, 230), 2);

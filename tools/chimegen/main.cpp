@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     put16(out, 16);
     out.write("data", 4);
     put32(out, dataBytes);
-    for (double s : mix) put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * gain * 32767))));
+    for (double s : mix)
+        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * gain * 32767))));
     return out ? 0 : 1;
 }

@@ -76,8 +76,10 @@ void drawBell(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     const qreal w = r.width(), h = r.height();
     QPainterPath bell;
     bell.moveTo(r.left() + w * 0.18, r.top() + h * 0.74);
-    bell.cubicTo(r.left() + w * 0.28, r.top() + h * 0.62, r.left() + w * 0.24, r.top() + h * 0.18, r.center().x(), r.top() + h * 0.16);
-    bell.cubicTo(r.right() - w * 0.24, r.top() + h * 0.18, r.right() - w * 0.28, r.top() + h * 0.62, r.right() - w * 0.18, r.top() + h * 0.74);
+    bell.cubicTo(r.left() + w * 0.28, r.top() + h * 0.62, r.left() + w * 0.24, r.top() + h * 0.18, r.center().x(),
+                 r.top() + h * 0.16);
+    bell.cubicTo(r.right() - w * 0.24, r.top() + h * 0.18, r.right() - w * 0.28, r.top() + h * 0.62,
+                 r.right() - w * 0.18, r.top() + h * 0.74);
     bell.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(c);

@@ -305,7 +305,6 @@ void drawPill(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawRoundedRect(shape, radius, radius);
 }
 
-
 // ---- The posture figure (drawn at the sizes its layout reads) ----
 
 // The figure's head: a friendly face filling the picture, chin at the bottom edge.

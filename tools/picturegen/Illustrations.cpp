@@ -44,8 +44,10 @@ QPainterPath polyline(std::initializer_list<QPointF> points) {
     QPainterPath path;
     bool first = true;
     for (const QPointF& pt : points) {
-        if (first) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
         first = false;
     }
     return path;
@@ -209,8 +211,8 @@ void attention(QPainter& p, const QColor& accent) {
 void zed(QPainter& p, QPointF topLeft, qreal h) {
     p.setPen(inkPen(kLine * 1.1));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(polyline({topLeft, topLeft + QPointF(h * 0.8, 0), topLeft + QPointF(0, h),
-                         topLeft + QPointF(h * 0.8, h)}));
+    p.drawPath(
+        polyline({topLeft, topLeft + QPointF(h * 0.8, 0), topLeft + QPointF(0, h), topLeft + QPointF(h * 0.8, h)}));
 }
 
 void fatigue(QPainter& p) {
@@ -356,7 +358,8 @@ void drawBatteryIcon(QPainter& p, const QRectF& r, const QColor& accent, bool ch
     // The body with its terminal, outlined in the accent; the level inside.
     const QRectF body(r.left() + u * 1.6, r.top() + u * 3.3, u * 6.0, u * 3.4);
     p.setBrush(accent);
-    p.drawRoundedRect(QRectF(body.right() + u * 0.15, body.center().y() - u * 0.7, u * 0.7, u * 1.4), u * 0.25, u * 0.25);
+    p.drawRoundedRect(QRectF(body.right() + u * 0.15, body.center().y() - u * 0.7, u * 0.7, u * 1.4), u * 0.25,
+                      u * 0.25);
     p.drawRoundedRect(body, u * 0.6, u * 0.6);
     p.setBrush(Qt::white);
     const QRectF inner = body.adjusted(u * 0.45, u * 0.45, -u * 0.45, -u * 0.45);

@@ -151,9 +151,12 @@ void drawSurvey(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     tick.lineTo(board.left() + 4 * u, board.top() + 8 * u);
     tick.lineTo(board.left() + 6.5 * u, board.top() + 5 * u);
     p.drawPath(tick);
-    p.drawLine(QPointF(board.left() + 8 * u, board.top() + 6.5 * u), QPointF(board.right() - 2.5 * u, board.top() + 6.5 * u));
-    p.drawLine(QPointF(board.left() + 2.5 * u, board.top() + 11 * u), QPointF(board.right() - 2.5 * u, board.top() + 11 * u));
-    p.drawLine(QPointF(board.left() + 2.5 * u, board.top() + 14.5 * u), QPointF(board.right() - 5 * u, board.top() + 14.5 * u));
+    p.drawLine(QPointF(board.left() + 8 * u, board.top() + 6.5 * u),
+               QPointF(board.right() - 2.5 * u, board.top() + 6.5 * u));
+    p.drawLine(QPointF(board.left() + 2.5 * u, board.top() + 11 * u),
+               QPointF(board.right() - 2.5 * u, board.top() + 11 * u));
+    p.drawLine(QPointF(board.left() + 2.5 * u, board.top() + 14.5 * u),
+               QPointF(board.right() - 5 * u, board.top() + 14.5 * u));
 }
 
 // Two arrows chasing each other round a circle.

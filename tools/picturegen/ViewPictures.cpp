@@ -136,7 +136,8 @@ void monitorFront(QPainter& p, const QRectF& screen) {
     p.setBrush(Qt::white);
     const QPointF foot(screen.center().x(), screen.bottom());
     p.drawRect(QRectF(foot.x() - 6, foot.y(), 12, screen.height() * 0.28));
-    p.drawRoundedRect(QRectF(foot.x() - screen.width() * 0.28, foot.y() + screen.height() * 0.28, screen.width() * 0.56, 5), 2, 2);
+    p.drawRoundedRect(
+        QRectF(foot.x() - screen.width() * 0.28, foot.y() + screen.height() * 0.28, screen.width() * 0.56, 5), 2, 2);
     QLinearGradient g(screen.topLeft(), screen.bottomRight());
     g.setColorAt(0, QColor(204, 241, 251));
     g.setColorAt(1, QColor(160, 228, 246));
@@ -428,8 +429,10 @@ void drawFatigueScene(QPainter& p, const QRectF& r, const QColor&, const QString
     p.setBrush(kHair);
     QPainterPath fringe;
     fringe.moveTo(c + QPointF(-rad * 0.9, -rad * 0.02));
-    fringe.cubicTo(c + QPointF(-rad * 0.55, -rad * 0.6), c + QPointF(rad * 0.5, -rad * 0.7), c + QPointF(rad * 0.9, -rad * 0.02));
-    fringe.cubicTo(c + QPointF(rad * 0.7, -rad * 1.1), c + QPointF(-rad * 0.7, -rad * 1.1), c + QPointF(-rad * 0.9, -rad * 0.02));
+    fringe.cubicTo(c + QPointF(-rad * 0.55, -rad * 0.6), c + QPointF(rad * 0.5, -rad * 0.7),
+                   c + QPointF(rad * 0.9, -rad * 0.02));
+    fringe.cubicTo(c + QPointF(rad * 0.7, -rad * 1.1), c + QPointF(-rad * 0.7, -rad * 1.1),
+                   c + QPointF(-rad * 0.9, -rad * 0.02));
     p.drawPath(fringe);
     // Closed, drowsy eyes.
     p.setPen(line(kInk, 3));
@@ -542,8 +545,7 @@ void drawPostureScene(QPainter& p, const QRectF& r, const QColor&, const QString
     p.drawLine(QPointF(220, 20), QPointF(220, 250));
     p.drawLine(QPointF(128, 116), QPointF(312, 116));
     p.setPen(line(Qt::white, 2));
-    for (qreal y = 130; y <= 220; y += 15)
-        p.drawLine(QPointF(214, y), QPointF(226, y));
+    for (qreal y = 130; y <= 220; y += 15) p.drawLine(QPointF(214, y), QPointF(226, y));
 }
 
 void drawConnector(QPainter& p, const QRectF& r, bool dotOnRight) {
@@ -642,7 +644,8 @@ void drawSun(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.setPen(line(c, 2));
     for (int i = 0; i < 8; ++i) {
         const qreal a = i * M_PI / 4;
-        p.drawLine(QPointF(12 + 7.5 * std::cos(a), 12 + 7.5 * std::sin(a)), QPointF(12 + 10.5 * std::cos(a), 12 + 10.5 * std::sin(a)));
+        p.drawLine(QPointF(12 + 7.5 * std::cos(a), 12 + 7.5 * std::sin(a)),
+                   QPointF(12 + 10.5 * std::cos(a), 12 + 10.5 * std::sin(a)));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(c);

@@ -153,7 +153,6 @@ void drawCross(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawLine(r.topRight() + QPointF(-m, m), r.bottomLeft() + QPointF(m, -m));
 }
 
-
 // A white card (small shadow margin, so that the forms' texts stay on it) whose upper part is a
 // band in the colour; the band holds the subject's scene, if any.
 constexpr qreal kCardMargin = 4;
@@ -183,7 +182,8 @@ void drawCardWith(QPainter& p, const QRectF& r, const QColor& c, const std::func
     p.drawEllipse(QPointF(band.right() - band.width() * 0.12, band.top() + band.height() * 0.15), band.height() * 0.55,
                   band.height() * 0.55);
     p.restore();
-    if (scene) scene(band.adjusted(band.height() * 0.1, band.height() * 0.1, -band.height() * 0.1, -band.height() * 0.08));
+    if (scene)
+        scene(band.adjusted(band.height() * 0.1, band.height() * 0.1, -band.height() * 0.1, -band.height() * 0.08));
 }
 
 void drawCard(QPainter& p, const QRectF& r, const QColor& c, const QString&) { drawCardWith(p, r, c, {}); }
@@ -205,15 +205,23 @@ void drawRestScene(QPainter& p, const QRectF& r, const QColor& c, const QString&
     picturegen::drawScene(p, r.adjusted(2, 4, -2, -4), picturegen::Scene::Rest, c);
 }
 
-void drawDarkRoom(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawDarkRoomIcon(p, r, c); }
+void drawDarkRoom(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawDarkRoomIcon(p, r, c);
+}
 void drawCoveredLens(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     picturegen::drawCoveredLensIcon(p, r, c);
 }
 
-void drawUnplugged(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawBatteryIcon(p, r, c, false); }
-void drawPlugged(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawBatteryIcon(p, r, c, true); }
+void drawUnplugged(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawBatteryIcon(p, r, c, false);
+}
+void drawPlugged(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawBatteryIcon(p, r, c, true);
+}
 
-void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) { picturegen::drawCameraIcon(p, r, c, false); }
+void drawCamera(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
+    picturegen::drawCameraIcon(p, r, c, false);
+}
 void drawCameraOff(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     picturegen::drawCameraIcon(p, r, c, true);
 }
@@ -284,8 +292,10 @@ void drawReportBand(QPainter& p, const QRectF& r, const QColor& c, const QString
     soft.setAlpha(22);
     p.setPen(Qt::NoPen);
     p.setBrush(soft);
-    p.drawEllipse(QPointF(r.right() - r.width() * 0.12, r.top() + r.height() * 0.18), r.height() * 0.55, r.height() * 0.55);
-    p.drawEllipse(QPointF(r.right() - r.width() * 0.42, r.bottom() + r.height() * 0.05), r.height() * 0.3, r.height() * 0.3);
+    p.drawEllipse(QPointF(r.right() - r.width() * 0.12, r.top() + r.height() * 0.18), r.height() * 0.55,
+                  r.height() * 0.55);
+    p.drawEllipse(QPointF(r.right() - r.width() * 0.42, r.bottom() + r.height() * 0.05), r.height() * 0.3,
+                  r.height() * 0.3);
     p.restore();
     p.setPen(QPen(QColor(0, 0, 0, 14), 1));
     p.drawLine(QPointF(r.left() + 30, r.bottom() - 0.5), QPointF(r.right() - 30, r.bottom() - 0.5));
@@ -516,11 +526,13 @@ bool drawOne(const QString& outDir, const QStringList& fields, QString& error) {
                                                               : viewStyles();
     const auto still = table.find(fields[3]);
     const auto moving = animatedStyles().find(fields[3]);
-    if (!okW || !okH || width <= 0 || height <= 0 || (animated ? moving == animatedStyles().end() : still == table.end())) {
+    if (!okW || !okH || width <= 0 || height <= 0 ||
+        (animated ? moving == animatedStyles().end() : still == table.end())) {
         error = QStringLiteral("bad size or unknown style");
         return false;
     }
-    const QColor colour = fields.size() > 4 ? QColor(fields[4]) : (animated ? moving->second.second : still->second.second);
+    const QColor colour =
+        fields.size() > 4 ? QColor(fields[4]) : (animated ? moving->second.second : still->second.second);
     if (!colour.isValid()) {
         error = QStringLiteral("bad colour");
         return false;

@@ -20,7 +20,7 @@ namespace {
 
 struct Message {
     QString context, source, comment;
-    QString translationType;  // "", "unfinished", "vanished", "obsolete"
+    QString translationType;   // "", "unfinished", "vanished", "obsolete"
     QStringList translations;  // one, or the numerus forms
     qint64 line = 0;
 };
@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
         for (const Message& m : messages) {
             if (retired(m)) continue;
             entries.insert(keyOf(m));
-            const QString where = QStringLiteral("%1:%2: %3 \"%4\"").arg(path).arg(m.line).arg(m.context, shortText(m.source));
+            const QString where =
+                QStringLiteral("%1:%2: %3 \"%4\"").arg(path).arg(m.line).arg(m.context, shortText(m.source));
             if (m.translationType == QLatin1String("unfinished")) {
                 problems << where + QStringLiteral(": unfinished entry");
                 continue;
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
 
     for (const QString& p : problems) std::fprintf(stderr, "%s\n", qPrintable(p));
     if (!problems.isEmpty()) {
-        std::fprintf(stderr, "Translations are not finished: %lld problem(s)\n", static_cast<long long>(problems.size()));
+        std::fprintf(stderr, "Translations are not finished: %lld problem(s)\n",
+                     static_cast<long long>(problems.size()));
         return 1;
     }
     return 0;

@@ -50,9 +50,7 @@ size_t writeToString(char* data, size_t size, size_t count, void* text) {
 
 // A body nobody asked for: libcurl's default would print it on standard output, which carries
 // only the updater's handle line.
-size_t discard(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
+size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
 std::string headerLine(const std::string& contentType) {
     std::string line = "Content-Type: " + contentType;
@@ -219,7 +217,8 @@ bool HttpClient::download() {
     curl_easy_setopt(h.curl, CURLOPT_CONNECTTIMEOUT, transfer.connectTimeoutSeconds);
     curl_easy_setopt(h.curl, CURLOPT_LOW_SPEED_LIMIT, transfer.lowSpeedBytesPerSecond);
     curl_easy_setopt(h.curl, CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedSeconds);
-    if (transfer.deadline.count() > 0) curl_easy_setopt(h.curl, CURLOPT_TIMEOUT, static_cast<long>(transfer.deadline.count()));
+    if (transfer.deadline.count() > 0)
+        curl_easy_setopt(h.curl, CURLOPT_TIMEOUT, static_cast<long>(transfer.deadline.count()));
     // Refused at once when the announced size is too large; the write callback holds the cap
     // for answers that announce nothing, or lie.
     if (transfer.maxBytes != 0)
@@ -307,8 +306,7 @@ void HttpClient::check_max_srque() {
         }
     }
     if (!lostSend.empty() || !lostRecv.empty()) {
-        std::fprintf(diagnostics, "check_max_srque, lostSend=%zu, lostRecv=%zu\n", lostSend.size(),
-                     lostRecv.size());
+        std::fprintf(diagnostics, "check_max_srque, lostSend=%zu, lostRecv=%zu\n", lostSend.size(), lostRecv.size());
         std::fflush(diagnostics);
     }
     for (const auto& r : lostSend)

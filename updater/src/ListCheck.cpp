@@ -50,7 +50,7 @@ int makeDownloadFolder(const std::string& folder, bool* made) {
     // change, or a link put in its place, is not used. The checks are made on the open folder.
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 07777) != 0700) {
         close(fd);
         return -1;
@@ -73,9 +73,7 @@ int downloadFolder(UpdaterState& state) {
     return fd;
 }
 
-std::string pathInFolder(int folder, const std::string& name) {
-    return descriptorFile(folder) + "/" + name;
-}
+std::string pathInFolder(int folder, const std::string& name) { return descriptorFile(folder) + "/" + name; }
 
 TransferSettings withLimits(TransferSettings transfer, const DownloadLimits& limits) {
     transfer.maxBytes = limits.maxBytes;
@@ -95,9 +93,7 @@ bool isDottedVersion(const std::string& text) {
     return std::regex_match(text, form);
 }
 
-std::string descriptorFile(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
-}
+std::string descriptorFile(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 std::u16string wideFromLocal(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size())).toStdU16String();
@@ -156,7 +152,8 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
     for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
         logDownloadEnd(downloadOnce(state.checkUpdateUrl, kListFileName, failed, transfer, folder), hooks.listLimits);
         // Validated and read through one descriptor: the list that passed is the list that is read.
-        const int fd = platform::trust::openForCheck(pathInFolder(folder, kListFileName), platform::trust::Links::Refuse);
+        const int fd =
+            platform::trust::openForCheck(pathInFolder(folder, kListFileName), platform::trust::Links::Refuse);
         if (fd < 0) continue;
         UPDATE_LOG("updatelist file downloaded");
         const std::string checked = descriptorFile(fd);

@@ -24,9 +24,7 @@ namespace wm = platform::winmsg;
 // Not answered by the validation library: the file could not be opened.
 constexpr std::int32_t kNotOpened = std::numeric_limits<std::int32_t>::min();
 
-void logPrepareError(std::int32_t code) {
-    UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE lastError=" + std::to_string(code));
-}
+void logPrepareError(std::int32_t code) { UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE lastError=" + std::to_string(code)); }
 
 // A valid package that cannot run here: the desktop program hears it as a failed update.
 void reportCannotStart(UpdaterState& state, const std::string& why) {
@@ -147,10 +145,10 @@ wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {
     // rewritten after this check is never the one that runs.
     const int folder = state.downloadFolder;
     std::string copyProblem;
-    const int copy = folder < 0 ? -1
-                                : platform::sealedCopyIfSigned(platform::SignatureCheck::instance(),
-                                                               pathInFolder(folder, nameOf(now.packageFile)),
-                                                               nullptr, &copyProblem);
+    const int copy =
+        folder < 0 ? -1
+                   : platform::sealedCopyIfSigned(platform::SignatureCheck::instance(),
+                                                  pathInFolder(folder, nameOf(now.packageFile)), nullptr, &copyProblem);
     if (copy < 0) {
         if (!copyProblem.empty()) UPDATE_LOG("package cannot be started: " + copyProblem);
         return kReadyPackageInvalid;

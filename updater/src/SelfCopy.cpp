@@ -40,7 +40,7 @@ void deleteFilesAt(int folderFd, const FileId& keep) {
     }
     closedir(dir);
     for (const auto& name : names) {
-        struct stat st{};
+        struct stat st {};
         if (fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
             const int sub = openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -60,8 +60,9 @@ int openOwnFolder(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
-    struct stat st{};
-    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         close(fd);
         return -1;
     }
@@ -141,7 +142,7 @@ int runSelfCopy(UpdaterState& state, const UpdaterHooks& hooks) {
 
 void deleteQueuedFolders(UpdaterState& state) {
     FileId self;
-    struct stat st{};
+    struct stat st {};
     if (stat("/proc/self/exe", &st) == 0) self = {st.st_dev, st.st_ino, true};
     for (const auto& folder : state.foldersToDelete) {
         if (!folder.empty()) {

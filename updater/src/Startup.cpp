@@ -74,7 +74,7 @@ bool randomGuid(Guid& guid) {
     std::memcpy(&guid.data2, bytes.data() + 4, 2);
     std::memcpy(&guid.data3, bytes.data() + 6, 2);
     std::memcpy(guid.data4.data(), bytes.data() + 8, 8);
-    guid.data3 = static_cast<std::uint16_t>((guid.data3 & 0x0FFF) | 0x4000);  // version 4: random
+    guid.data3 = static_cast<std::uint16_t>((guid.data3 & 0x0FFF) | 0x4000);    // version 4: random
     guid.data4[0] = static_cast<unsigned char>((guid.data4[0] & 0x3F) | 0x80);  // standard variant
     return true;
 }
@@ -100,10 +100,9 @@ Guid uniqueFallbackGuid() {
 std::string formatGuid(const Guid& g) {
     const auto& d = g.data4;
     char text[40];
-    std::snprintf(text, sizeof text,
-                  "{%08" PRIX32 "-%04X-%04x-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.data1,
-                  static_cast<unsigned>(g.data2), static_cast<unsigned>(g.data3), d[0], d[1], d[2],
-                  d[3], d[4], d[5], d[6], d[7]);
+    std::snprintf(text, sizeof text, "{%08" PRIX32 "-%04X-%04x-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.data1,
+                  static_cast<unsigned>(g.data2), static_cast<unsigned>(g.data3), d[0], d[1], d[2], d[3], d[4], d[5],
+                  d[6], d[7]);
     return text;
 }
 
@@ -113,11 +112,9 @@ std::int32_t decimalInt32(const std::string& text) {
     const Decimal d = leadingDecimal(text);
     constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<std::int32_t>::max());
     if (d.negative) {
-        return d.magnitude > kMax ? std::numeric_limits<std::int32_t>::min()
-                                  : -static_cast<std::int32_t>(d.magnitude);
+        return d.magnitude > kMax ? std::numeric_limits<std::int32_t>::min() : -static_cast<std::int32_t>(d.magnitude);
     }
-    return d.magnitude > kMax ? std::numeric_limits<std::int32_t>::max()
-                              : static_cast<std::int32_t>(d.magnitude);
+    return d.magnitude > kMax ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(d.magnitude);
 }
 
 std::uint32_t decimalUint32(const std::string& text) {
@@ -153,8 +150,7 @@ void logArguments(const UpdaterState& state) {
 
 bool readTempDir(UpdaterState& state) {
     if (!state.tempDir.empty()) return true;
-    std::string path =
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).toStdString();
+    std::string path = QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).toStdString();
     if (path.empty()) return false;
     if (path.back() != '/') path += '/';
     if (path.size() + 1 > kTempPathBuffer || path.size() < kShortestTempPath) return false;
@@ -184,7 +180,7 @@ void keepSettingsFilePrivate(const QString& fileName) {
     }
     const int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) fchmod(fd, st.st_mode & 0700);
     close(fd);
 }

@@ -63,22 +63,15 @@ wm::Result sendVersionReply(UpdaterState& state) {
 
 wm::Result helperWndProc(UpdaterState& state, const UpdaterHooks& hooks, const wm::Message& message) {
     switch (message.message) {
-    case WMU_STATUS:
-        takeReplyWindow(state, message.wParam);
-        return sendStatusReply(state);
-    case WMU_CHECK_UPDATE:
-        onCheckUpdate(state, hooks, message.wParam);
-        return 1;
-    case WMU_UPDATE_PREPARE:
-        return onUpdatePrepare(state, hooks, message.wParam);
-    case WMU_UPDATE_READLY:
-        return onUpdateReady(state, hooks);
+    case WMU_STATUS: takeReplyWindow(state, message.wParam); return sendStatusReply(state);
+    case WMU_CHECK_UPDATE: onCheckUpdate(state, hooks, message.wParam); return 1;
+    case WMU_UPDATE_PREPARE: return onUpdatePrepare(state, hooks, message.wParam);
+    case WMU_UPDATE_READLY: return onUpdateReady(state, hooks);
     case WMU_QUIT:
         // The main thread notices within its poll and ends the loop after what is queued.
         state.windowLoopRunning = false;
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -10,8 +10,7 @@
 namespace updater {
 namespace {
 
-int startUp(int argc, const char* const* argv, const UpdaterHooks& hooks, UpdaterState& state,
-            HelperWindow& window) {
+int startUp(int argc, const char* const* argv, const UpdaterHooks& hooks, UpdaterState& state, HelperWindow& window) {
     UPDATE_LOG("main");
     if (!takeArguments(state, argc, argv)) {
         UPDATE_LOG("ParamError");

@@ -15,9 +15,7 @@ void writeHandleLine(WindowHandle handle) {
     std::fflush(stdout);  // the desktop program reads it while the updater runs on
 }
 
-bool parentGone(const UpdaterState& state) {
-    return state.parentPid != 0 && getppid() != state.parentPid;
-}
+bool parentGone(const UpdaterState& state) { return state.parentPid != 0 && getppid() != state.parentPid; }
 
 int runWindowMode(UpdaterState& state, HelperWindow& window) {
     state.windowLoopRunning = true;

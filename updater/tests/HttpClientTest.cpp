@@ -309,8 +309,8 @@ TEST_F(HttpClientTest, JsonPostSendsItsHeadersInOrderAndQueuesTheResponse) {
     std::vector<std::string> ours;
     for (const auto& [name, value] : requests[0].headers)
         if (name == "Content-Type" || name.rfind("X-Senzo-", 0) == 0) ours.push_back(name + ": " + value);
-    EXPECT_EQ(ours, (std::vector<std::string>{"Content-Type: application/json; charset=utf-8",
-                                              "X-Senzo-First: one", "X-Senzo-Second: two"}));
+    EXPECT_EQ(ours, (std::vector<std::string>{"Content-Type: application/json; charset=utf-8", "X-Senzo-First: one",
+                                              "X-Senzo-Second: two"}));
 
     const auto responses = http->responses();
     ASSERT_EQ(responses.size(), 1u);
@@ -364,7 +364,8 @@ TEST_F(HttpClientTest, FormPostCarriesItsPartAndFreesAFlaggedFormAfterSuccess) {
     EXPECT_EQ(requests[0].header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
     const std::string& body = requests[0].body;
     EXPECT_NE(body.find("Content-Disposition: form-data; name=\"upfile\"; filename=\"report.log\"\r\n"
-                        "Content-Type: text/plain\r\n\r\n" + bytes + "\r\n"),
+                        "Content-Type: text/plain\r\n\r\n" +
+                        bytes + "\r\n"),
               std::string::npos)
         << body;
 
@@ -411,13 +412,15 @@ TEST_F(HttpClientTest, StopTwiceAndRequestsLeftQueuedAreDroppedQuietly) {
 }
 
 TEST_F(HttpClientTest, OneShotDownloadFetchesTheFileOrReportsTheFailure) {
-    ASSERT_TRUE(senzo::testing::writeFile(files_ / "list.xml", "<configuration><version>2.1.0</version></configuration>"));
+    ASSERT_TRUE(
+        senzo::testing::writeFile(files_ / "list.xml", "<configuration><version>2.1.0</version></configuration>"));
     auto server = serve(certs_->localhost);
     ASSERT_TRUE(server);
     updater::TransferSettings trustTestCa;
     trustTestCa.caFile = certs_->caFile.string();
 
-    updater::downloadOnce(server->url("/files/list.xml"), (dir_ / "list.xml").string(), failed_.recorder(), trustTestCa);
+    updater::downloadOnce(server->url("/files/list.xml"), (dir_ / "list.xml").string(), failed_.recorder(),
+                          trustTestCa);
     EXPECT_EQ(senzo::testing::readFile(dir_ / "list.xml"), "<configuration><version>2.1.0</version></configuration>");
     EXPECT_TRUE(failed_.tags().empty());
 

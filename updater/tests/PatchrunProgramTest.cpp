@@ -36,8 +36,8 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 namespace wm = platform::winmsg;
 using senzo::testing::exitCodeOf;
-using senzo::testing::reapChildWithin;
 using senzo::testing::readFile;
+using senzo::testing::reapChildWithin;
 using senzo::testing::writeFile;
 
 namespace {
@@ -130,7 +130,8 @@ Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output 
     if (child.out >= 0) {
         char buf[4096];
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             pollfd p{child.out, POLLIN, 0};
             if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
             const ssize_t n = read(child.out, buf, sizeof buf);
@@ -139,7 +140,8 @@ Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output 
         }
         close(child.out);
     }
-    const auto status = reapChildWithin(pid, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+    const auto status = reapChildWithin(
+        pid, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
     if (!status) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -150,9 +152,7 @@ Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output 
     return run;
 }
 
-std::string updateLog() {
-    return readFile(fs::path(std::getenv("HOME")) / ".local/state/Torvex/Patchrun.log");
-}
+std::string updateLog() { return readFile(fs::path(std::getenv("HOME")) / ".local/state/Torvex/Patchrun.log"); }
 
 // The log's texts, without the "Line <n>\t" prefix.
 std::vector<std::string> logTexts() {
@@ -173,9 +173,7 @@ bool logHas(const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-std::string delPath() {
-    return QSettings("Torvex", "TorvexSenzo").value("delPath").toString().toStdString();
-}
+std::string delPath() { return QSettings("Torvex", "TorvexSenzo").value("delPath").toString().toStdString(); }
 
 TEST(PatchrunProgram, BothVariantsTakeTheirArgumentsAndLogThem) {
     const fs::path cwd = senzo::testing::makeTempDir("cwd");
@@ -184,10 +182,10 @@ TEST(PatchrunProgram, BothVariantsTakeTheirArgumentsAndLogThem) {
         const Outcome run = runIn(cwd, {program, "0", "0", "1.0.1", "\"SKU-7\"", "/opt/senzo/\""});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(std::regex_match(run.output, kHandleLine)) << run.output;  // the handle line alone
-        EXPECT_EQ(logTexts(), (std::vector<std::string>{
-                                  "main", "strExecPath=" + program, "nIsUpdate=0",
-                                  "hWndYour=0000000000000000", "strCurrentVersion=1.0.1",
-                                  "strPhyVersion=SKU-7", "chkUpSKU=SKU-7", "strSetup=/opt/senzo/", "Exit"}));
+        EXPECT_EQ(logTexts(),
+                  (std::vector<std::string>{"main", "strExecPath=" + program, "nIsUpdate=0",
+                                            "hWndYour=0000000000000000", "strCurrentVersion=1.0.1",
+                                            "strPhyVersion=SKU-7", "chkUpSKU=SKU-7", "strSetup=/opt/senzo/", "Exit"}));
 
         const Outcome four = runIn(cwd, {program, "0", "0", "1.0.1", "SKU"});
         EXPECT_EQ(four.exitCode, 1);
@@ -232,7 +230,7 @@ TEST(PatchrunProgram, RecordsTheDownloadFolderNameAsDelPath) {
         names.insert(name);
         // Made, private, before its name was written where others could read it; and the
         // settings file is the owner's alone.
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(lstat((fs::path(std::getenv("TMPDIR")) / name).c_str(), &st), 0);
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_mode & 07777, 0700u);
@@ -258,8 +256,8 @@ TEST(PatchrunProgram, OnlyTheTestVariantReadsTheTestConfiguration) {
     ASSERT_TRUE(writeFile(program / "payload.txt", "payload"));
     const struct {
         std::string config;
-        int testExit;          // exit code of the test variant
-        bool testWindowMode;   // the test variant printed a handle line
+        int testExit;         // exit code of the test variant
+        bool testWindowMode;  // the test variant printed a handle line
     } cases[] = {
         {"nIsUpdate:1\n", 0, false},  // self-copy only in the test variant
         {"nIsUpdate:2\n", 0, true},
@@ -328,7 +326,8 @@ TEST_F(SelfCopy, CopiesTheProgramFolderThenDeletesTheQueuedFiles) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "");
 
-    EXPECT_EQ(entries(setup_), (std::vector<std::string>{"Patchrun", "a.txt", "empty", "sub", "sub/tool.bin", "to-outside"}));
+    EXPECT_EQ(entries(setup_),
+              (std::vector<std::string>{"Patchrun", "a.txt", "empty", "sub", "sub/tool.bin", "to-outside"}));
     EXPECT_EQ(readFile(setup_ / "a.txt"), "new a");
     EXPECT_EQ(fs::status(setup_ / "sub" / "tool.bin").permissions(), fs::perms(0750));
     EXPECT_EQ(fs::read_symlink(setup_ / "to-outside"), outside_);
@@ -339,15 +338,15 @@ TEST_F(SelfCopy, CopiesTheProgramFolderThenDeletesTheQueuedFiles) {
     EXPECT_EQ(entries(outside_), (std::vector<std::string>{"keep.txt"}));
     // A download folder this updater did not make is nobody's to empty: anyone who read its
     // name could have put it there.
-    EXPECT_EQ(entries(download_), (std::vector<std::string>{"TorvexSenzo_v2.1.0_update.exe", "inner", "inner/list.xml"}));
+    EXPECT_EQ(entries(download_),
+              (std::vector<std::string>{"TorvexSenzo_v2.1.0_update.exe", "inner", "inner/list.xml"}));
     const auto texts = logTexts();
     EXPECT_EQ(texts.back(), "RC Exec: " + program_.string() + "/");
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "RC Exec: " + download_.string() + "/"), 0);
 }
 
 TEST_F(SelfCopy, PostScriptExitCodeIsAddedToTheCopyResult) {
-    const std::string script =
-        "echo to-out; echo to-err >&2; printf '%s' \"$0\" > \"$(dirname \"$0\")/ran\"; exit 3\n";
+    const std::string script = "echo to-out; echo to-err >&2; printf '%s' \"$0\" > \"$(dirname \"$0\")/ran\"; exit 3\n";
     const struct {
         const char* name;
         bool withScript;
@@ -506,8 +505,8 @@ TEST_F(WindowModeUpdater, AnswersNoOtherProcessThanItsParent) {
 TEST(PatchrunWindowMode, EndsWithCodeZeroSoonAfterItsParentIsKilled) {
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the orphaned updater becomes ours
     const fs::path cwd = senzo::testing::makeTempDir("cwd");
-    const Spawned parent = spawnIn(cwd, {"/bin/sh", "-c", "\"$0\" \"$@\" & wait", kShipped, "0", "0", "1.0.1",
-                                         "SKU", "/opt/senzo/"});
+    const Spawned parent =
+        spawnIn(cwd, {"/bin/sh", "-c", "\"$0\" \"$@\" & wait", kShipped, "0", "0", "1.0.1", "SKU", "/opt/senzo/"});
     ASSERT_GT(parent.pid, 0);
     wm::Handle window = 0;
     for (const auto end = std::chrono::steady_clock::now() + 10s; !window && std::chrono::steady_clock::now() < end;) {

@@ -67,9 +67,10 @@ TEST(UpdateList, FindsTheVersionForAListedSku) {
     } cases[] = {
         {"listed", standard, "20ABD", true, "2.1.0", "chkUpSKU matched "},
         {"case differs", standard, "20abd", false, "", "SKU disMatched"},
-        {"blanks around the listed text", list("2.1.0", "<skuNum> 20ABD </skuNum>"), "20ABD", false, "", "SKU disMatched"},
-        {"elements before the first skuNum are not compared",
-         list("2.1.0", "<model>20ABD</model><skuNum>X</skuNum>"), "20ABD", false, "", "SKU disMatched"},
+        {"blanks around the listed text", list("2.1.0", "<skuNum> 20ABD </skuNum>"), "20ABD", false, "",
+         "SKU disMatched"},
+        {"elements before the first skuNum are not compared", list("2.1.0", "<model>20ABD</model><skuNum>X</skuNum>"),
+         "20ABD", false, "", "SKU disMatched"},
         {"any element after it is", list("2.1.0", "<skuNum>X</skuNum><model>20ABD</model>"), "20ABD", true, "2.1.0",
          "chkUpSKU matched "},
         {"no skuNum at all", list("2.1.0", "<model>20ABD</model>"), "20ABD", false, "", "SKU disMatched"},
@@ -85,10 +86,12 @@ TEST(UpdateList, FindsTheVersionForAListedSku) {
          "S", true, "3.0", "chkUpSKU matched "},
         {"not dotted decimal", list("3.beta.1", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
         {"a path in the version", list("2.1.0/../x", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
-        {"no list", "<configuration><version>2.1.0</version></configuration>", "S", false, "", "chkUpNewVersion: 2.1.0"},
+        {"no list", "<configuration><version>2.1.0</version></configuration>", "S", false, "",
+         "chkUpNewVersion: 2.1.0"},
         {"no version", "<configuration><list><skuNum>S</skuNum></list></configuration>", "S", false, "",
          "get version failed"},
-        {"no configuration", "<settings><version>2.1.0</version></settings>", "S", false, "", "updatelist open success"},
+        {"no configuration", "<settings><version>2.1.0</version></settings>", "S", false, "",
+         "updatelist open success"},
         {"not XML", "<configuration><version>2.1.0</configuration>", "S", false, "", "updatelist.xml open failed"},
     };
     const fs::path dir = senzo::testing::makeTempDir("lists");
@@ -122,10 +125,10 @@ TEST(UpdateList, AVersionThatIsNotDottedDecimalIsNamedInTheLogAndNeverTaken) {
     const struct {
         const char* text;
         bool accepted;
-    } versions[] = {{"2.1.0", true},  {"2", true},      {"1.2.3.4", true},  {"99999.0", true},
-                    {"1.2.3.4.5", false}, {"123456", false}, {"2.1.", false},   {".2", false},
-                    {"2..1", false},   {"", false},       {" 2.1", false},    {"2.1\n", false},
-                    {"3.beta.1", false}, {"2.1.0/../x", false}, {"2.1%00", false}, {"-1.0", false}};
+    } versions[] = {{"2.1.0", true},      {"2", true},           {"1.2.3.4", true}, {"99999.0", true},
+                    {"1.2.3.4.5", false}, {"123456", false},     {"2.1.", false},   {".2", false},
+                    {"2..1", false},      {"", false},           {" 2.1", false},   {"2.1\n", false},
+                    {"3.beta.1", false},  {"2.1.0/../x", false}, {"2.1%00", false}, {"-1.0", false}};
     for (const auto& v : versions) EXPECT_EQ(updater::isDottedVersion(v.text), v.accepted) << v.text;
 }
 
@@ -148,7 +151,7 @@ TEST(DownloadFolder, IsPrivateAndNeverALinkOrSomeoneElses) {
     bool created = false;
     EXPECT_TRUE(made(fresh, &created));
     EXPECT_TRUE(created);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
     EXPECT_TRUE(made(fresh, &created)) << "an existing folder of the right kind";

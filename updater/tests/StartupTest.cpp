@@ -49,7 +49,8 @@ TEST(UpdaterArguments, FivePositionalArgumentsAreNeededAndFurtherOnesIgnored) {
 }
 
 TEST(UpdaterArguments, TheSetupFolderEndsWithExactlyOneSlash) {
-    for (const std::string setup : {"/opt/senzo", "/opt/senzo/", "/opt/senzo/\"", "\"/opt/senzo/\"", "\"/opt/senzo\""}) {
+    for (const std::string setup :
+         {"/opt/senzo", "/opt/senzo/", "/opt/senzo/\"", "\"/opt/senzo/\"", "\"/opt/senzo\""}) {
         SCOPED_TRACE(setup);
         UpdaterState state;
         ASSERT_TRUE(take(state, {"/p/Patchrun", "0", "0", "1.0.1", "SKU", setup}));
@@ -94,8 +95,8 @@ TEST(UpdaterTempDir, IsTheDesktopProgramsTemporaryLocationWithASlash) {
     const fs::path base = senzo::testing::makeTempDir("tmp");
     fs::create_directories(base / "a");
     fs::create_directories(base / "b");
-    const std::vector<std::optional<std::string>> values = {
-        std::nullopt, "", base.string() + "/./a//", base.string() + "/a/../b", (base / "absent").string()};
+    const std::vector<std::optional<std::string>> values = {std::nullopt, "", base.string() + "/./a//",
+                                                            base.string() + "/a/../b", (base / "absent").string()};
     for (const auto& tmpdir : values) {
         SCOPED_TRACE(tmpdir.value_or("(unset)"));
         if (tmpdir) {
@@ -116,9 +117,9 @@ TEST(UpdaterTempDir, MustFitTheBufferAndHaveFourCharacters) {
         std::string tmpdir;
         bool accepted;
     } cases[] = {
-        {"/", false},                          // "/" is too short
-        {"/a", false},                         // no such folder: no temporary location at all
-        {folderOfLength(base, 128), true},     // 129 with the slash, 130 with the NUL
+        {"/", false},                       // "/" is too short
+        {"/a", false},                      // no such folder: no temporary location at all
+        {folderOfLength(base, 128), true},  // 129 with the slash, 130 with the NUL
         {folderOfLength(base, 129), false},
     };
     for (const auto& c : cases) {
@@ -178,8 +179,9 @@ TEST(UpdateTestConfig, LinesAndKeys) {
          }},
         {"last line without line feed", "nIsUpdate:2", true, [](const UpdaterState& s) { EXPECT_EQ(s.nIsUpdate, 2); }},
         {"no number", "nIsUpdate:abc\n", true, [](const UpdaterState& s) { EXPECT_EQ(s.nIsUpdate, 0); }},
-        {"taken as written", "strSetup:\"/srv/a\"\ndownPackPath:/srv/down\nstrExecPath:/srv/p/Patchrun\n"
-                             "downloadUrl:https://h/TorvexSenzo_v%s_update.exe\n",
+        {"taken as written",
+         "strSetup:\"/srv/a\"\ndownPackPath:/srv/down\nstrExecPath:/srv/p/Patchrun\n"
+         "downloadUrl:https://h/TorvexSenzo_v%s_update.exe\n",
          true,
          [](const UpdaterState& s) {
              EXPECT_EQ(s.strSetup, "\"/srv/a\"");
@@ -227,7 +229,8 @@ TEST(QueuedFolders, FilesGoFoldersStayAndLinksAreNeverFollowed) {
 
     EXPECT_TRUE(state.foldersToDelete.empty());
     std::vector<std::string> left;
-    for (const auto& e : fs::recursive_directory_iterator(queued)) left.push_back(e.path().lexically_relative(queued).string());
+    for (const auto& e : fs::recursive_directory_iterator(queued))
+        left.push_back(e.path().lexically_relative(queued).string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"sub", "sub/deeper"}));
     EXPECT_EQ(senzo::testing::readFile(outside / "keep.txt"), "keep");

@@ -33,10 +33,18 @@ TEST(UpdateFolder, AcceptsOnlyAGuidFolderDirectlyInsideTheTemporaryFolder) {
         << "missing folder (names are case-sensitive here)";
 
     const QString refused[] = {
-        QString(), QStringLiteral("plain"), QStringLiteral(".."), QStringLiteral("../x"), kGuid + QStringLiteral("/.."),
+        QString(),
+        QStringLiteral("plain"),
+        QStringLiteral(".."),
+        QStringLiteral("../x"),
+        kGuid + QStringLiteral("/.."),
         QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}/{11111111-2222-3333-4444-555555555555}"),
-        QStringLiteral("/etc"), QStringLiteral("{../../etc}"), QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C330}"),
-        QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}\n"), linked, toSibling};
+        QStringLiteral("/etc"),
+        QStringLiteral("{../../etc}"),
+        QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C330}"),
+        QStringLiteral("{3F2504E0-4F89-11D3-9A0C-0305E82C3301}\n"),
+        linked,
+        toSibling};
     for (const QString& delPath : refused) {
         SCOPED_TRACE(delPath.toStdString());
         EXPECT_EQ(updateDownloadFolder(temp, delPath), QString());

@@ -188,8 +188,7 @@ void SettingsStore::writeAdultProfile() { writeProfile(adultSettings, SettingKey
 void SettingsStore::writeChildProfile() { writeProfile(childSettings, SettingKeys::childSuffix); }
 
 void SettingsStore::readProfile(FeatureSettings& profile, const QString& suffix) {
-#define SENZO_READ_FIELD(type, name, adult, child) \
-    readField(m_settings, QStringLiteral(#name) + suffix, profile.name);
+#define SENZO_READ_FIELD(type, name, adult, child) readField(m_settings, QStringLiteral(#name) + suffix, profile.name);
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_READ_FIELD)
 #undef SENZO_READ_FIELD
 }

@@ -26,7 +26,7 @@ bool floatLessEqual(double a, double b) { return floatEqual(a, b) || a < b; }
 
 namespace {
 bool compactLanguage() { return gLanguageIndex == 0 || gLanguageIndex == 3 || gLanguageIndex == 4; }
-}
+}  // namespace
 
 // QString::arg(int) then arg(text): a "%1" or "%2" inside the text is never substituted again.
 QString formatLineHeightHtml(const QString& text) {

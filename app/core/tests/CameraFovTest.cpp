@@ -21,10 +21,12 @@ TEST(CameraIdParsing, Table) {
         CameraIdPair id;
     };
     const Row rows[] = {
-        {"\\\\?\\usb#vid_174f&pid_11a0&mi_00#6&1#{e5323777-f976-4f5b-9b55-b94699c46e44}\\global", true, {"174f", "11a0"}},
-        {"\\\\?\\USB#VID_04F2&PID_B6C2&MI_00#x", false, {}},            // search is case-sensitive
-        {"\\\\?\\usb#vid_04f2&mi_00#{e5323777}\\global", false, {}},   // no pid
-        {"\\\\?\\usb#vid_04f2&pid_b6c2", false, {}},                   // pid + 8 reaches the end
+        {"\\\\?\\usb#vid_174f&pid_11a0&mi_00#6&1#{e5323777-f976-4f5b-9b55-b94699c46e44}\\global",
+         true,
+         {"174f", "11a0"}},
+        {"\\\\?\\USB#VID_04F2&PID_B6C2&MI_00#x", false, {}},          // search is case-sensitive
+        {"\\\\?\\usb#vid_04f2&mi_00#{e5323777}\\global", false, {}},  // no pid
+        {"\\\\?\\usb#vid_04f2&pid_b6c2", false, {}},                  // pid + 8 reaches the end
         {"\\\\?\\usb#vid_04f2&pid_b6c2#", true, {"04f2", "b6c2"}},
         {"\\\\?\\platform#camera0#{e5323777-f976-4f5b-9b55-b94699c46e44}\\global", false, {}},
         {"", false, {}},
@@ -69,19 +71,19 @@ TEST_F(CameraFovLookup, EveryTableIdGivesItsFieldOfView) {
         bool highResolution;
     };
     const Row table[] = {
-        {"04F2 B6C2", 68.3f, false}, {"5986 212B", 72.3f, false}, {"174F 244C", 70.9f, false},
-        {"13D3 56FF", 74.9f, false}, {"04F2 B6EE", 70.6f, false}, {"5986 2137", 71.0f, false},
-        {"04F2 B6CB", 66.8f, false}, {"04F2 B6CE", 47.8f, false}, {"5986 1135", 47.9f, false},
-        {"13D3 5419", 67.3f, false}, {"13D3 5A08", 46.2f, false}, {"04F2 B6DF", 91.8f, false},
-        {"174F 180B", 91.8f, false}, {"174F 1176", 46.3f, false}, {"04F2 B6AB", 68.3f, false},
-        {"13D3 56F7", 68.3f, false}, {"5986 212A", 70.6f, false}, {"174F 243F", 72.9f, false},
-        {"5986 068A", 70.3f, false}, {"04F2 B6BE", 66.8f, false}, {"5986 115D", 58.5f, false},
+        {"04F2 B6C2", 68.3f, false},  {"5986 212B", 72.3f, false}, {"174F 244C", 70.9f, false},
+        {"13D3 56FF", 74.9f, false},  {"04F2 B6EE", 70.6f, false}, {"5986 2137", 71.0f, false},
+        {"04F2 B6CB", 66.8f, false},  {"04F2 B6CE", 47.8f, false}, {"5986 1135", 47.9f, false},
+        {"13D3 5419", 67.3f, false},  {"13D3 5A08", 46.2f, false}, {"04F2 B6DF", 91.8f, false},
+        {"174F 180B", 91.8f, false},  {"174F 1176", 46.3f, false}, {"04F2 B6AB", 68.3f, false},
+        {"13D3 56F7", 68.3f, false},  {"5986 212A", 70.6f, false}, {"174F 243F", 72.9f, false},
+        {"5986 068A", 70.3f, false},  {"04F2 B6BE", 66.8f, false}, {"5986 115D", 58.5f, false},
         {"174F 243E", 59.49f, false}, {"174F 2456", 59.5f, false}, {"5986 116E", 58.5f, false},
-        {"174F 11A0", 64.6f, true}, {"5986 2139", 64.6f, true}, {"5986 116D", 64.6f, true},
-        {"13D3 56FB", 67.3f, false}, {"04F2 B725", 72.3f, false}, {"04F2 B681", 48.0f, false},
-        {"174F 2459", 74.9f, false}, {"04F2 B6F5", 64.6f, true}, {"04F2 B758", 79.6f, false},
-        {"30C9 0057", 80.0f, false}, {"5986 2146", 80.0f, false}, {"174F 1811", 79.6f, false},
-        {"04F2 B71F", 80.0f, false}, {"30C9 0030", 80.5f, false}, {"5986 214D", 80.1f, false},
+        {"174F 11A0", 64.6f, true},   {"5986 2139", 64.6f, true},  {"5986 116D", 64.6f, true},
+        {"13D3 56FB", 67.3f, false},  {"04F2 B725", 72.3f, false}, {"04F2 B681", 48.0f, false},
+        {"174F 2459", 74.9f, false},  {"04F2 B6F5", 64.6f, true},  {"04F2 B758", 79.6f, false},
+        {"30C9 0057", 80.0f, false},  {"5986 2146", 80.0f, false}, {"174F 1811", 79.6f, false},
+        {"04F2 B71F", 80.0f, false},  {"30C9 0030", 80.5f, false}, {"5986 214D", 80.1f, false},
         {"5986 2153", 64.6f, true},
     };
     QList<QVariant> entries;

@@ -13,15 +13,19 @@ namespace {
 
 std::string encode(const std::string& bytes, int capacity = 64) {
     std::vector<char> out(capacity, '#');
-    const int n = base64Encode(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), out.data(), capacity);
+    const int n =
+        base64Encode(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), out.data(), capacity);
     EXPECT_EQ(std::strlen(out.data()), std::size_t(n));
     return std::string(out.data(), n);
 }
 
 TEST(Base64, EncodeTable) {
-    const std::pair<std::string, std::string> rows[] = {
-        {"", ""}, {"M", "TQ=="}, {"Ma", "TWE="}, {"Man", "TWFu"}, {std::string("\xff\x00\x10", 3), "/wAQ"},
-        {"any carnal pleas", "YW55IGNhcm5hbCBwbGVhcw=="}};
+    const std::pair<std::string, std::string> rows[] = {{"", ""},
+                                                        {"M", "TQ=="},
+                                                        {"Ma", "TWE="},
+                                                        {"Man", "TWFu"},
+                                                        {std::string("\xff\x00\x10", 3), "/wAQ"},
+                                                        {"any carnal pleas", "YW55IGNhcm5hbCBwbGVhcw=="}};
     for (const auto& [bytes, text] : rows) EXPECT_EQ(encode(bytes), text) << text;
     EXPECT_EQ(base64EncodedLength(3), 4);
     EXPECT_EQ(encode("Man", 5), "TWFu");  // exactly (count + 2) / 3 * 4 + 1
@@ -35,9 +39,11 @@ TEST(Base64, DecodeTable) {
         std::string bytes;
     };
     const Row rows[] = {
-        {"TWFu", 3, "Man"},      {"TQ==", 1, "M"},   {"TWE=", 2, "Ma"},      {"TWF", 0, ""},
-        {"TWFuT", 0, ""},        {"TW*u", 0, ""},    {"\xc3WFu", 0, ""},     {"TQ==TWFu", 1, "M"},
-        {"", 0, ""},             {"/wAQ", 3, std::string("\xff\x00\x10", 3)},
+        {"TWFu", 3, "Man"}, {"TQ==", 1, "M"},
+        {"TWE=", 2, "Ma"},  {"TWF", 0, ""},
+        {"TWFuT", 0, ""},   {"TW*u", 0, ""},
+        {"\xc3WFu", 0, ""}, {"TQ==TWFu", 1, "M"},
+        {"", 0, ""},        {"/wAQ", 3, std::string("\xff\x00\x10", 3)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -56,12 +62,9 @@ TEST(Base64, DecodeTable) {
 
 TEST(Base64, LenientTextDecoding) {
     const std::pair<std::string, std::string> rows[] = {
-        {"TWFu\r\nTQ==", "ManM"},
-        {"TWFuTQ", "Man"},   // incomplete last group dropped
-        {"TWFuT", "Man"},
-        {"TW*u", "M`."},  // the unknown character reads as 0
-        {"TWE=", "Ma"},
-        {"", ""},
+        {"TWFu\r\nTQ==", "ManM"}, {"TWFuTQ", "Man"},  // incomplete last group dropped
+        {"TWFuT", "Man"},         {"TW*u", "M`."},    // the unknown character reads as 0
+        {"TWE=", "Ma"},           {"", ""},
     };
     for (const auto& [text, bytes] : rows) {
         const QByteArray out = base64DecodeText(text.data(), int(text.size()));

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         const bool locked = platform::acquireInstanceLock(kLockName) == platform::InstanceLock::Acquired;
         const bool oldWindow = platform::winmsg::findWindow(std::nullopt, std::string("probe")) != 0;
         const std::string temporary = std::string(marker) + ".part";
-        std::ofstream(temporary) << argc << (locked ? " locked" : " refused") << (oldWindow ? " window" : " nowindow") << '\n';
+        std::ofstream(temporary) << argc << (locked ? " locked" : " refused") << (oldWindow ? " window" : " nowindow")
+                                 << '\n';
         std::rename(temporary.c_str(), marker);
         return 0;
     }

@@ -70,8 +70,8 @@ TEST(ProcessControl, RestartFreesTheLockAndTheLayerThenStartsTheProgramWithoutAr
         setenv("PROBE_MARKER", marker.c_str(), 1);
         const ProbeRun run = runProbe(*how ? platform::Argv{"restart", how} : platform::Argv{"restart"});
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.output, std::string("buffered by iostream, buffered by stdio") +
-                                  (*how ? "static destructors ran\n" : ""));
+        EXPECT_EQ(run.output,
+                  std::string("buffered by iostream, buffered by stdio") + (*how ? "static destructors ran\n" : ""));
         EXPECT_EQ(restartedMark(marker), "1 locked nowindow");
     }
 }
@@ -92,8 +92,8 @@ TEST(ProcessControl, RecordersTakeThePlaceOfTheEndAndTheStart) {
     processcontrol::setExitForTesting(nullptr);
     processcontrol::setDetachedStartForTesting(nullptr);
     const std::string start = "start " + QCoreApplication::applicationFilePath().toStdString() + " []";
-    EXPECT_EQ(calls, std::vector<std::string>({"exit 3", start, "exit 0", "exit 0 after shutdown", start,
-                                               "exit 0 after shutdown"}));
+    EXPECT_EQ(calls, std::vector<std::string>(
+                         {"exit 3", start, "exit 0", "exit 0 after shutdown", start, "exit 0 after shutdown"}));
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ protected:
 };
 
 const char* const kProfileFields[] = {
-    "workTimeDuration", "distanceThreshold", "restCalculateEnabled", "restPopEnabled",
-    "restVoiceEnabled", "restLockEnabled", "distanceCalculateEnabled", "distancePopEnabled",
-    "distanceVoiceEnabled", "fatigueCalculateEnabled", "fatiguePopEnabled", "fatigueVoiceEnabled",
-    "fatigueLevel", "postureCalculateEnabled", "posturePopEnabled", "postureVoiceEnabled",
-    "postureLevel", "attentionCalculateEnabled", "attentionPopEnabled", "attentionVoiceEnabled",
+    "workTimeDuration",     "distanceThreshold",         "restCalculateEnabled",     "restPopEnabled",
+    "restVoiceEnabled",     "restLockEnabled",           "distanceCalculateEnabled", "distancePopEnabled",
+    "distanceVoiceEnabled", "fatigueCalculateEnabled",   "fatiguePopEnabled",        "fatigueVoiceEnabled",
+    "fatigueLevel",         "postureCalculateEnabled",   "posturePopEnabled",        "postureVoiceEnabled",
+    "postureLevel",         "attentionCalculateEnabled", "attentionPopEnabled",      "attentionVoiceEnabled",
     "attentionLevel"};
 
 TEST_F(SettingsStoreTest, ProfileDefaults) {
@@ -113,9 +113,9 @@ TEST_F(SettingsStoreTest, AbsentKeysFalseOrKeepTheVariableAsTheirRuleSays) {
 
 TEST_F(SettingsStoreTest, WriteAllWritesExactlyItsOwnKeys) {
     SettingsStore().writeAll();
-    QSet<QString> expected = {"cameraEnabled", "MoreScreenStatusEverSet", "MoreScreenStatus",
-                              "experienceImproveEnabled", "autoStartEnabled", "autoUploadEnabled",
-                              "adultMode", "studentModelNum"};
+    QSet<QString> expected = {
+        "cameraEnabled",    "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
+        "autoStartEnabled", "autoUploadEnabled",       "adultMode",        "studentModelNum"};
     for (const char* field : kProfileFields) {
         expected << QString(field) + "_Adult" << QString(field) + "_Child";
     }
@@ -205,8 +205,10 @@ TEST_F(SettingsStoreTest, SelectActiveSettingsRows) {
         bool adult, snooze;
         const FeatureSettings* source;
     };
-    const Row rows[] = {{true, false, &adultSettings}, {true, true, &adultSnoozedSettings},
-                        {false, false, &childSettings}, {false, true, &childSnoozedSettings}};
+    const Row rows[] = {{true, false, &adultSettings},
+                        {true, true, &adultSnoozedSettings},
+                        {false, false, &childSettings},
+                        {false, true, &childSnoozedSettings}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.adult << r.snooze);
         adultMode = r.adult;

@@ -30,8 +30,10 @@ TEST(TextHelpers, FloatComparisons) {
         double a, b;
         bool eq, ge, le;
     };
-    const Row rows[] = {{1.0, 1.0 + 5e-7, true, true, true}, {1.0, 1.0 + 2e-6, false, false, true},
-                        {2.0, 1.0, false, true, false}, {-1e-7, 0.0, true, true, true}};
+    const Row rows[] = {{1.0, 1.0 + 5e-7, true, true, true},
+                        {1.0, 1.0 + 2e-6, false, false, true},
+                        {2.0, 1.0, false, true, false},
+                        {-1e-7, 0.0, true, true, true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.a << " " << r.b);
         EXPECT_EQ(floatEqual(r.a, r.b), r.eq);
@@ -45,11 +47,11 @@ TEST(TextHelpers, HtmlFormattersSizeByLanguageAndKeepPlaceholdersInText) {
     const std::pair<int, int> sizes[] = {{0, 14}, {1, 16}, {2, 16}, {3, 14}, {4, 14}, {5, 16}};
     for (const auto& [language, grey] : sizes) {
         gLanguageIndex = language;
-        EXPECT_EQ(formatGreyFontHtml("%1"),
-                  QString("<font style = 'font-size:%1px;color:rgba(0,0,0,153);'>%1</font>").replace("%1px", QString::number(grey) + "px"))
+        EXPECT_EQ(formatGreyFontHtml("%1"), QString("<font style = 'font-size:%1px;color:rgba(0,0,0,153);'>%1</font>")
+                                                .replace("%1px", QString::number(grey) + "px"))
             << language;
-        EXPECT_EQ(formatBlueFontHtml("x"),
-                  QString("<font style = 'font-size:") + QString::number(grey + 2) + "px;color:rgba(76,213,240,255);'>x</font>")
+        EXPECT_EQ(formatBlueFontHtml("x"), QString("<font style = 'font-size:") + QString::number(grey + 2) +
+                                               "px;color:rgba(76,213,240,255);'>x</font>")
             << language;
     }
     gLanguageIndex = 1;

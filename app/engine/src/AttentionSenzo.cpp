@@ -3,21 +3,15 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 
-AttentionSenzo::AttentionSenzo(ReminderSink& reminders, VoiceSink& voice,
-                               const ProgramClock& clock)
-    : FeatureWatcher(Reminder::Attention, VoicePrompt::Attention, reminders, voice, clock)
-{
-}
+AttentionSenzo::AttentionSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock)
+    : FeatureWatcher(Reminder::Attention, VoicePrompt::Attention, reminders, voice, clock) {}
 
-bool AttentionSenzo::isAttentive(const float (&headPose)[3])
-{
+bool AttentionSenzo::isAttentive(const float (&headPose)[3]) {
     return headPose[0] >= -kMaxYawDegrees && headPose[0] <= kMaxYawDegrees;
 }
 
-void AttentionSenzo::check(const float (&headPose)[3])
-{
-    if (!activeSettings.attentionCalculateEnabled)
-        return;
+void AttentionSenzo::check(const float (&headPose)[3]) {
+    if (!activeSettings.attentionCalculateEnabled) return;
     if (isAttentive(headPose)) {
         m_pending = false;
         return;
@@ -27,10 +21,9 @@ void AttentionSenzo::check(const float (&headPose)[3])
         m_pendingSince = nowMs;
         m_pending = true;
     }
-    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < activeSettings.attentionLevel)
-        return;
+    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < activeSettings.attentionLevel) return;
 
     m_pending = false;
-    remind(attentionPopAllowedToday, activeSettings.attentionVoiceEnabled,
-           activeSettings.attentionPopEnabled, this, &AttentionSenzo::onAttentionRemindTimeout);
+    remind(attentionPopAllowedToday, activeSettings.attentionVoiceEnabled, activeSettings.attentionPopEnabled, this,
+           &AttentionSenzo::onAttentionRemindTimeout);
 }

@@ -11,10 +11,8 @@ const Steady::time_point kProgramStart = Steady::now();
 
 class SteadyProgramClock final : public ProgramClock {
 public:
-    qint64 elapsedMs() const override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - kProgramStart)
-            .count();
+    qint64 elapsedMs() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - kProgramStart).count();
     }
 };
 
@@ -25,14 +23,12 @@ public:
 
 }  // namespace
 
-const ProgramClock& systemProgramClock()
-{
+const ProgramClock& systemProgramClock() {
     static const SteadyProgramClock clock;
     return clock;
 }
 
-const LocalTimeSource& systemLocalTime()
-{
+const LocalTimeSource& systemLocalTime() {
     static const SystemLocalTime source;
     return source;
 }

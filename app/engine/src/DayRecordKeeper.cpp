@@ -11,14 +11,10 @@
 #include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
 
-DayRecordKeeper::DayRecordKeeper(const Sources& sources, QString dataFolder,
-                                 const LocalTimeSource& local)
-    : m_s(sources), m_dataFolder(std::move(dataFolder)), m_local(local)
-{
-}
+DayRecordKeeper::DayRecordKeeper(const Sources& sources, QString dataFolder, const LocalTimeSource& local)
+    : m_s(sources), m_dataFolder(std::move(dataFolder)), m_local(local) {}
 
-DayRecord DayRecordKeeper::buildRecord()
-{
+DayRecord DayRecordKeeper::buildRecord() {
     DayRecord record;
     record.date = m_s.workTime.date();
     record.workTime = m_s.dayStats.workSeconds() / 60;
@@ -64,16 +60,13 @@ DayRecord DayRecordKeeper::buildRecord()
     return record;
 }
 
-void DayRecordKeeper::writeRecordFile()
-{
+void DayRecordKeeper::writeRecordFile() {
     TodayRecordFile(m_dataFolder)
-        .write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats,
-               m_s.attentionStats);
+        .write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats, m_s.attentionStats);
     m_s.store.save(recordPath(), buildRecord());
 }
 
-void DayRecordKeeper::loadTodayRecord()
-{
+void DayRecordKeeper::loadTodayRecord() {
     m_s.store.load(recordPath());
     DayRecord today;
     QList<QTime> segments;
@@ -82,34 +75,27 @@ void DayRecordKeeper::loadTodayRecord()
                                      today.postureGoodTime + today.postureBadTime);
         m_s.posture.loadDayRecord(today);
         m_s.distance.setTooCloseSeconds(today.distanceBadTime);
-        m_s.distanceStats.setCounts(today.distanceInfo.excellent, today.distanceInfo.good,
-                                    today.distanceInfo.poor);
+        m_s.distanceStats.setCounts(today.distanceInfo.excellent, today.distanceInfo.good, today.distanceInfo.poor);
         m_s.distanceStats.setAverageDistance(today.distanceInfo.average);
-        m_s.postureStats.setCounts(today.postureInfo.excellent, today.postureInfo.good,
-                                   today.postureInfo.poor);
+        m_s.postureStats.setCounts(today.postureInfo.excellent, today.postureInfo.good, today.postureInfo.poor);
         m_s.dayStats.setFromRecord(today);
     }
     m_s.pages.setWeekRecords(m_s.store.lastWeek(), m_s.store.previousWeek());
     m_s.pages.setMonthRecords(m_s.store.lastMonth());
 }
 
-void DayRecordKeeper::readTodaySlots()
-{
+void DayRecordKeeper::readTodaySlots() {
     TodayRecordFile(m_dataFolder)
-        .read(m_local.today(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats,
-              m_s.attentionStats);
+        .read(m_local.today(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats, m_s.attentionStats);
 }
 
-void DayRecordKeeper::updateDayStats()
-{
-    m_s.dayStats.update(m_s.workTime.totalMinutes(), m_s.workTime.distanceSeconds(),
-                        m_s.workTime.postureSeconds(), m_s.distance.tooCloseSeconds(),
-                        m_s.posture.badPostureSeconds(), m_s.posture.headTiltSeconds(),
+void DayRecordKeeper::updateDayStats() {
+    m_s.dayStats.update(m_s.workTime.totalMinutes(), m_s.workTime.distanceSeconds(), m_s.workTime.postureSeconds(),
+                        m_s.distance.tooCloseSeconds(), m_s.posture.badPostureSeconds(), m_s.posture.headTiltSeconds(),
                         m_s.posture.bodyTiltSeconds(), m_s.posture.bentOverCount());
 }
 
-void DayRecordKeeper::startNewDay()
-{
+void DayRecordKeeper::startNewDay() {
     writeRecordFile();
     m_s.posture.newDay();
     m_s.distance.resetTooCloseSeconds();

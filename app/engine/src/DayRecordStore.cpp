@@ -90,35 +90,29 @@ const std::vector<StoredGroup> kGroups = {
 
 // A damaged value (a negative time, a half hour past the day) is read as missing, so that no page
 // shows or draws it.
-int32_t readStored(const QJsonObject& object, const StoredKey& k)
-{
+int32_t readStored(const QJsonObject& object, const StoredKey& k) {
     const int32_t value = readInt(object, k.key);
     return value < k.range.lowest || value > k.range.highest ? k.range.none : value;
 }
 
-bool hasWriteDone(const QJsonObject& top)
-{
+bool hasWriteDone(const QJsonObject& top) {
     return top.contains(kWriteDone) && top.value(kWriteDone).toVariant().toString() == "true";
 }
 
 // A file this store would not read: kept aside rather than overwritten.
-bool isDamaged(const QString& path, bool isBackup)
-{
+bool isDamaged(const QString& path, bool isBackup) {
     QByteArray bytes;
     QJsonObject top;
-    if (!recordfile::readWhole(path, bytes) || !recordfile::parseObject(bytes, top))
-        return true;
+    if (!recordfile::readWhole(path, bytes) || !recordfile::parseObject(bytes, top)) return true;
     return !isBackup && !hasWriteDone(top);
 }
 
 }  // namespace
 
-bool sameStoredValues(const DayRecord& a, const DayRecord& b)
-{
+bool sameStoredValues(const DayRecord& a, const DayRecord& b) {
     DayRecord left = a, right = b;
     auto same = [&](const StoredKey& k) { return k.field(left) == k.field(right); };
-    if (a.date != b.date || !std::all_of(kDayKeys.begin(), kDayKeys.end(), same))
-        return false;
+    if (a.date != b.date || !std::all_of(kDayKeys.begin(), kDayKeys.end(), same)) return false;
     return std::all_of(kGroups.begin(), kGroups.end(), [&](const StoredGroup& group) {
         return std::all_of(group.members.begin(), group.members.end(), same);
     });
@@ -126,62 +120,47 @@ bool sameStoredValues(const DayRecord& a, const DayRecord& b)
 
 DayRecordStore::DayRecordStore(const LocalTimeSource& local) : m_local(local) {}
 
-QString DayRecordStore::backupPath(const QString& path)
-{
-    return QFileInfo(path).path() + "/record_backup.json";
-}
+QString DayRecordStore::backupPath(const QString& path) { return QFileInfo(path).path() + "/record_backup.json"; }
 
-bool DayRecordStore::parseFile(const QString& path, bool isBackup)
-{
+bool DayRecordStore::parseFile(const QString& path, bool isBackup) {
     m_days.clear();
     m_segments.clear();
     QByteArray bytes;
     QJsonObject top;
-    if (!recordfile::readWhole(path, bytes) || !recordfile::parseObject(bytes, top))
-        return false;
-    if (!isBackup && !hasWriteDone(top))
-        return false;
+    if (!recordfile::readWhole(path, bytes) || !recordfile::parseObject(bytes, top)) return false;
+    if (!isBackup && !hasWriteDone(top)) return false;
 
     for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
         const QJsonObject day = it.value().toObject();
         DayRecord record;
         // "writeDone" and other non-date keys give an invalid date nobody looks up.
         record.date = QDate::fromString(it.key(), "yyyy-M-d");
-        for (const StoredKey& k : kDayKeys)
-            k.field(record) = readStored(day, k);
+        for (const StoredKey& k : kDayKeys) k.field(record) = readStored(day, k);
         // An absent group keeps the record's initial values (fatigue time -1).
         for (const StoredGroup& group : kGroups) {
-            if (!day.contains(QLatin1String(group.key)))
-                continue;
+            if (!day.contains(QLatin1String(group.key))) continue;
             const QJsonObject members = day.value(QLatin1String(group.key)).toObject();
-            for (const StoredKey& k : group.members)
-                k.field(record) = readStored(members, k);
+            for (const StoredKey& k : group.members) k.field(record) = readStored(members, k);
         }
         m_days.insert(record.date, record);
     }
     return true;
 }
 
-bool DayRecordStore::load(const QString& path)
-{
-    if (parseFile(path, false))
-        return true;
+bool DayRecordStore::load(const QString& path) {
+    if (parseFile(path, false)) return true;
     return parseFile(backupPath(path), true);
 }
 
-bool DayRecordStore::save(const QString& path, const DayRecord& today)
-{
+bool DayRecordStore::save(const QString& path, const DayRecord& today) {
     const QString backup = backupPath(path);
     QByteArray previous;
     if (QFileInfo::exists(path)) {
         if (isDamaged(path, false)) {
             // Its days may be nowhere else: keep it instead of writing over it.
-            if (!recordfile::setAside(path))
-                return false;
+            if (!recordfile::setAside(path)) return false;
         } else if (recordfile::readWhole(path, previous)) {
-            if (QFileInfo::exists(backup) && isDamaged(backup, true)
-                && !recordfile::setAside(backup))
-                return false;
+            if (QFileInfo::exists(backup) && isDamaged(backup, true) && !recordfile::setAside(backup)) return false;
             // The previous good version stays as the fallback of the next load.
             recordfile::writeAtomically(backup, previous);
         }
@@ -200,51 +179,39 @@ bool DayRecordStore::save(const QString& path, const DayRecord& today)
     return recordfile::writeAtomically(path, QJsonDocument(top).toJson(QJsonDocument::Indented));
 }
 
-void DayRecordStore::writeDay(QJsonObject& top, const QDate& day, const DayRecord& record)
-{
+void DayRecordStore::writeDay(QJsonObject& top, const QDate& day, const DayRecord& record) {
     DayRecord values = record;
     QJsonObject object;
-    for (const StoredKey& k : kDayKeys)
-        object.insert(QLatin1String(k.key), k.field(values));
+    for (const StoredKey& k : kDayKeys) object.insert(QLatin1String(k.key), k.field(values));
     for (const StoredGroup& group : kGroups) {
         QJsonObject members;
-        for (const StoredKey& k : group.members)
-            members.insert(QLatin1String(k.key), k.field(values));
+        for (const StoredKey& k : group.members) members.insert(QLatin1String(k.key), k.field(values));
         object.insert(QLatin1String(group.key), members);
     }
     top.insert(dayKey(day), object);
 }
 
-void DayRecordStore::writeSegments(const QList<QTime>& times, QJsonObject& object,
-                                   const QString& key)
-{
+void DayRecordStore::writeSegments(const QList<QTime>& times, QJsonObject& object, const QString& key) {
     QJsonArray array;
     for (int i = 0; i + 1 < times.size(); i += 2)
-        array.append(QJsonObject{{"start", times[i].toString("h:mm")},
-                                 {"end", times[i + 1].toString("h:mm")}});
+        array.append(QJsonObject{{"start", times[i].toString("h:mm")}, {"end", times[i + 1].toString("h:mm")}});
     object.insert(key, array);
 }
 
-bool DayRecordStore::dayRecord(DayRecord& out, const QDate& day) const
-{
+bool DayRecordStore::dayRecord(DayRecord& out, const QDate& day) const {
     const auto it = m_days.constFind(day);
-    if (it == m_days.constEnd())
-        return false;
+    if (it == m_days.constEnd()) return false;
     out = it.value();
     return true;
 }
 
-bool DayRecordStore::dayRecordWithSegments(const QDate& day, DayRecord& out,
-                                           QList<QTime>& segments) const
-{
-    if (!dayRecord(out, day))
-        return false;
+bool DayRecordStore::dayRecordWithSegments(const QDate& day, DayRecord& out, QList<QTime>& segments) const {
+    if (!dayRecord(out, day)) return false;
     segments = m_segments;
     return true;
 }
 
-QList<DayRecord> DayRecordStore::daysRange(int fromDaysBack, int toDaysBack) const
-{
+QList<DayRecord> DayRecordStore::daysRange(int fromDaysBack, int toDaysBack) const {
     const QDate today = m_local.today();
     DayRecord placeholder;
     placeholder.placeholderMark = -1;

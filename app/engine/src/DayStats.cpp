@@ -4,17 +4,13 @@
 
 namespace {
 
-int32_t goodPercent(int32_t total, int32_t bad)
-{
-    return total > 0 ? (total - bad) * 100 / total : -1;
-}
+int32_t goodPercent(int32_t total, int32_t bad) { return total > 0 ? (total - bad) * 100 / total : -1; }
 
 }  // namespace
 
 DayStats::DayStats() { reset(); }
 
-void DayStats::setFromRecord(const DayRecord& record)
-{
+void DayStats::setFromRecord(const DayRecord& record) {
     m_workSeconds = record.workTime * 60;
     m_distanceSeconds = record.distanceGoodTime + record.distanceBadTime;
     m_postureSeconds = record.postureGoodTime + record.postureBadTime;
@@ -27,11 +23,9 @@ void DayStats::setFromRecord(const DayRecord& record)
     m_bentOverCount = record.postureBadBentOverTime;
 }
 
-void DayStats::update(int32_t workMinutes, int32_t distanceSeconds, int32_t postureSeconds,
-                      int32_t distanceBadSeconds, int32_t postureBadSeconds,
-                      const QMap<int32_t, int32_t>& headTiltSeconds,
-                      const QMap<int32_t, int32_t>& bodyTiltSeconds, int32_t bentOverCount)
-{
+void DayStats::update(int32_t workMinutes, int32_t distanceSeconds, int32_t postureSeconds, int32_t distanceBadSeconds,
+                      int32_t postureBadSeconds, const QMap<int32_t, int32_t>& headTiltSeconds,
+                      const QMap<int32_t, int32_t>& bodyTiltSeconds, int32_t bentOverCount) {
     m_workSeconds = workMinutes * 60;
     m_distanceSeconds = distanceSeconds;
     m_postureSeconds = postureSeconds;
@@ -42,8 +36,7 @@ void DayStats::update(int32_t workMinutes, int32_t distanceSeconds, int32_t post
     m_bentOverCount = bentOverCount;
 }
 
-void DayStats::reset()
-{
+void DayStats::reset() {
     for (QMap<int32_t, int32_t>* map : {&m_headTiltSeconds, &m_bodyTiltSeconds}) {
         (*map)[kLeft] = 0;
         (*map)[kRight] = 0;
@@ -52,13 +45,11 @@ void DayStats::reset()
     m_distanceBadSeconds = m_postureBadSeconds = m_bentOverCount = 0;
 }
 
-DayStats::DistanceCounts DayStats::distanceCounts() const
-{
+DayStats::DistanceCounts DayStats::distanceCounts() const {
     return {m_distanceSeconds - m_distanceBadSeconds, m_distanceBadSeconds};
 }
 
-DayStats::PostureCounts DayStats::postureCounts()
-{
+DayStats::PostureCounts DayStats::postureCounts() {
     PostureCounts counts;
     counts.good = m_postureSeconds - m_postureBadSeconds;
     counts.bad = m_postureBadSeconds;
@@ -70,8 +61,7 @@ DayStats::PostureCounts DayStats::postureCounts()
     return counts;
 }
 
-void DayStats::goodPercents(int32_t& distancePercent, int32_t& posturePercent) const
-{
+void DayStats::goodPercents(int32_t& distancePercent, int32_t& posturePercent) const {
     distancePercent = goodPercent(m_distanceSeconds, m_distanceBadSeconds);
     posturePercent = goodPercent(m_postureSeconds, m_postureBadSeconds);
 }

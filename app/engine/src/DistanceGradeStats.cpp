@@ -6,14 +6,12 @@
 
 DistanceGradeStats::DistanceGradeStats(const LocalTimeSource& local) : GradeDayCounts(local) {}
 
-void DistanceGradeStats::reset()
-{
+void DistanceGradeStats::reset() {
     resetCounts();
     m_meanCm = 0.0;
 }
 
-int DistanceGradeStats::addSample(float distanceCm)
-{
+int DistanceGradeStats::addSample(float distanceCm) {
     if (distanceCm < 0.0f) {
         currentGradeIf(false);
         return 0;
@@ -26,12 +24,6 @@ int DistanceGradeStats::addSample(float distanceCm)
     return grade;
 }
 
-int DistanceGradeStats::currentGrade()
-{
-    return currentGradeIf(activeSettings.distanceCalculateEnabled);
-}
+int DistanceGradeStats::currentGrade() { return currentGradeIf(activeSettings.distanceCalculateEnabled); }
 
-int DistanceGradeStats::averageDistance() const
-{
-    return static_cast<int>(std::lround(m_meanCm));
-}
+int DistanceGradeStats::averageDistance() const { return static_cast<int>(std::lround(m_meanCm)); }

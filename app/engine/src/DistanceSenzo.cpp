@@ -4,15 +4,11 @@
 #include "core/SettingsStore.h"
 
 DistanceSenzo::DistanceSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock)
-    : FeatureWatcher(Reminder::Distance, VoicePrompt::Distance, reminders, voice, clock)
-{
-}
+    : FeatureWatcher(Reminder::Distance, VoicePrompt::Distance, reminders, voice, clock) {}
 
-void DistanceSenzo::check(int cm)
-{
+void DistanceSenzo::check(int cm) {
     // Unmeasured samples neither end nor extend a too-close period.
-    if (!activeSettings.distanceCalculateEnabled || cm <= 0)
-        return;
+    if (!activeSettings.distanceCalculateEnabled || cm <= 0) return;
 
     if (cm >= activeSettings.distanceThreshold) {
         m_pending = false;
@@ -26,11 +22,10 @@ void DistanceSenzo::check(int cm)
         m_pendingSince = nowMs;
         m_pending = true;
     }
-    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < kTooCloseSeconds)
-        return;
+    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < kTooCloseSeconds) return;
 
     m_pending = false;
     m_tooCloseSeconds += kTooCloseSeconds;
-    remind(distancePopAllowedToday, activeSettings.distanceVoiceEnabled,
-           activeSettings.distancePopEnabled, this, &DistanceSenzo::onDistanceRemindTimeout);
+    remind(distancePopAllowedToday, activeSettings.distanceVoiceEnabled, activeSettings.distancePopEnabled, this,
+           &DistanceSenzo::onDistanceRemindTimeout);
 }

@@ -4,12 +4,9 @@
 #include "core/SettingsStore.h"
 
 FatigueSenzo::FatigueSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock)
-    : FeatureWatcher(Reminder::Fatigue, VoicePrompt::Fatigue, reminders, voice, clock)
-{
-}
+    : FeatureWatcher(Reminder::Fatigue, VoicePrompt::Fatigue, reminders, voice, clock) {}
 
-void FatigueSenzo::FatigueRemindWgtShow()
-{
+void FatigueSenzo::FatigueRemindWgtShow() {
     remind(fatiguePopAllowedToday, activeSettings.fatigueVoiceEnabled, activeSettings.fatiguePopEnabled, this,
            &FatigueSenzo::FatigueRemindWgtTimeout);
 }

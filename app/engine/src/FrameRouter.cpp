@@ -3,41 +3,32 @@
 #include "core/FeatureSettings.h"
 #include "engine/CameraFlags.h"
 
-bool FrameRouter::isPresent(const FrameResult& result)
-{
+bool FrameRouter::isPresent(const FrameResult& result) {
     const bool noDistance = static_cast<int>(result.distanceCm) == -1;
     return !result.poseBoxes.empty() && !(activeSettings.distanceCalculateEnabled && noDistance);
 }
 
-void FrameRouter::onFrameSignal()
-{
+void FrameRouter::onFrameSignal() {
     FrameResult result;
-    if (!tryPopFrameResult(result) || m_tourRunning)
-        return;
+    if (!tryPopFrameResult(result) || m_tourRunning) return;
     route(result);
 }
 
-void FrameRouter::routeToGuides(const FrameResult& result)
-{
-    if (m_targets.adultGuideExists())
-        m_targets.updateAdultGuide(result);
-    if (m_studentGuideActive)
-        m_targets.updateStudentGuide(result);
+void FrameRouter::routeToGuides(const FrameResult& result) {
+    if (m_targets.adultGuideExists()) m_targets.updateAdultGuide(result);
+    if (m_studentGuideActive) m_targets.updateStudentGuide(result);
 }
 
-void FrameRouter::route(const FrameResult& result)
-{
+void FrameRouter::route(const FrameResult& result) {
     const bool present = isPresent(result);
     if (gFastMode) {
-        if (!present)
-            m_targets.checkLight(result.imageStatus);
+        if (!present) m_targets.checkLight(result.imageStatus);
         routeToGuides(result);
         return;
     }
 
     m_targets.updateStatusPage(result, present);
-    if (present && !m_lastPresence)
-        m_targets.resetReminders();
+    if (present && !m_lastPresence) m_targets.resetReminders();
     m_targets.setWorkPresence(present);
     m_lastPresence = present;
     if (!present) {
@@ -45,14 +36,12 @@ void FrameRouter::route(const FrameResult& result)
         return;
     }
     m_targets.checkDistance(static_cast<int>(result.distanceCm));
-    if (result.processed)
-        m_targets.checkPosture(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
+    if (result.processed) m_targets.checkPosture(result.headTiltClass, result.shoulderTiltClass, result.leaningForward);
     m_targets.checkAttention(result.headPose);
     m_targets.playNextVoice();
 }
 
-void FrameRouter::clearUiData()
-{
+void FrameRouter::clearUiData() {
     const FrameResult empty;
     m_targets.updateStatusPage(empty, false);
     routeToGuides(empty);

@@ -3,33 +3,26 @@
 #include "core/SettingsStore.h"
 
 HealthReportSchedule::HealthReportSchedule(HealthReportHost& host, const LocalTimeSource& local)
-    : m_host(host), m_local(local)
-{
-}
+    : m_host(host), m_local(local) {}
 
 HealthReportSchedule::~HealthReportSchedule() = default;
 
-void HealthReportSchedule::checkEveningReport()
-{
+void HealthReportSchedule::checkEveningReport() {
     m_host.refreshStatusPage();
-    if (m_local.now().time().hour() < kEveningHour || !reportPopAllowedToday || !m_notice
-        || m_host.workMinutesToday() <= kMinimumWorkMinutes)
+    if (m_local.now().time().hour() < kEveningHour || !reportPopAllowedToday || !m_notice ||
+        m_host.workMinutesToday() <= kMinimumWorkMinutes)
         return;
     m_host.hideReminderWindows();
     m_notice->showEveningReport();
     silenceReminderToday(ReminderDay::Report, m_local.today());
 }
 
-void HealthReportSchedule::checkMorningReport()
-{
-    if (!m_notice)
-        m_notice = m_host.makeNotice(*this);
-    if (m_notice->checkUsedYesterday() && m_host.loadYesterdayReport())
-        m_notice->showMorningReport();
+void HealthReportSchedule::checkMorningReport() {
+    if (!m_notice) m_notice = m_host.makeNotice(*this);
+    if (m_notice->checkUsedYesterday() && m_host.loadYesterdayReport()) m_notice->showMorningReport();
 }
 
-void HealthReportSchedule::onPassHealthReport(bool evening)
-{
+void HealthReportSchedule::onPassHealthReport(bool evening) {
     if (evening) {
         m_showYesterday = false;
         silenceReminderToday(ReminderDay::Report, m_local.today());

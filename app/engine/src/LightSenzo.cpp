@@ -1,14 +1,9 @@
 #include "engine/LightSenzo.h"
 
-LightSenzo::LightSenzo(ReminderSink& reminders, const ProgramClock& clock)
-    : m_reminders(reminders), m_clock(clock)
-{
-}
+LightSenzo::LightSenzo(ReminderSink& reminders, const ProgramClock& clock) : m_reminders(reminders), m_clock(clock) {}
 
-void LightSenzo::check(int imageStatus)
-{
-    if (!m_snooze.armed())
-        return;
+void LightSenzo::check(int imageStatus) {
+    if (!m_snooze.armed()) return;
     if (!m_noticeMade) {
         m_noticeMade = true;
         m_reminders.prepare(Reminder::Exposure);
@@ -24,8 +19,7 @@ void LightSenzo::check(int imageStatus)
         m_pending = true;
         return;
     }
-    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < kBadSeconds)
-        return;
+    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < kBadSeconds) return;
 
     m_pending = false;
     emit sigHideAllDlg(true);
@@ -33,8 +27,6 @@ void LightSenzo::check(int imageStatus)
     m_snooze.start(this, &LightSenzo::onCameraLightRemindTimeout);
 }
 
-void LightSenzo::hideExposeInfoWgt()
-{
-    if (m_noticeMade)
-        m_reminders.hide(Reminder::Exposure);
+void LightSenzo::hideExposeInfoWgt() {
+    if (m_noticeMade) m_reminders.hide(Reminder::Exposure);
 }

@@ -4,45 +4,30 @@
 
 #include "core/FeatureSettings.h"
 
-int attentionWindowGrade(int inattentive, int size)
-{
-    if (inattentive < 0.3 * size)
-        return 1;
-    if (inattentive < 0.5 * size)
-        return 2;
+int attentionWindowGrade(int inattentive, int size) {
+    if (inattentive < 0.3 * size) return 1;
+    if (inattentive < 0.5 * size) return 2;
     return 4;
 }
 
-int fatigueLevelOfScore(float score)
-{
-    if (score < 35.0f)
-        return 1;
-    if (score < 55.0f)
-        return 2;
-    if (score < 75.0f)
-        return 3;
+int fatigueLevelOfScore(float score) {
+    if (score < 35.0f) return 1;
+    if (score < 55.0f) return 2;
+    if (score < 75.0f) return 3;
     return 4;
 }
 
-bool fatigueScoreAboveLevel(float score, int fatigueLevel)
-{
-    return static_cast<double>(score) / 10.0 > fatigueLevel;
-}
+bool fatigueScoreAboveLevel(float score, int fatigueLevel) { return static_cast<double>(score) / 10.0 > fatigueLevel; }
 
-float fatigueScore(float eyeClosedScore, float yawnScore, float /*headPoseScore*/)
-{
+float fatigueScore(float eyeClosedScore, float yawnScore, float /*headPoseScore*/) {
     return yawnScore > eyeClosedScore ? yawnScore : eyeClosedScore;
 }
 
 AttentionStatistics::AttentionStatistics(const LocalTimeSource& local, QObject* parent)
-    : QObject(parent), m_fold(local)
-{
-}
+    : QObject(parent), m_fold(local) {}
 
-void AttentionStatistics::addHeadYaw(float yaw)
-{
-    if (!activeSettings.attentionCalculateEnabled)
-        return;
+void AttentionStatistics::addHeadYaw(float yaw) {
+    if (!activeSettings.attentionCalculateEnabled) return;
     const int grade = addYaw(yaw);
     emit sigScoreNum(static_cast<RealTimeGrade>(grade));
     m_currentGrade = grade;
@@ -50,30 +35,22 @@ void AttentionStatistics::addHeadYaw(float yaw)
     emit sigSampleCounted(grade);
 }
 
-void AttentionStatistics::setHalfHourSlots(const HalfHourSeries& series)
-{
+void AttentionStatistics::setHalfHourSlots(const HalfHourSeries& series) {
     m_fold.setSeries(series);
     emit sigSlotsReplaced();
 }
 
-int AttentionStatistics::addYaw(float yaw)
-{
-    if (m_window.size() >= static_cast<size_t>(kWindowSize))
-        m_window.pop_front();
+int AttentionStatistics::addYaw(float yaw) {
+    if (m_window.size() >= static_cast<size_t>(kWindowSize)) m_window.pop_front();
     m_window.push_back(std::fabs(yaw) > kAttentiveYawDegrees);
     int inattentive = 0;
-    for (bool away : m_window)
-        inattentive += away ? 1 : 0;
+    for (bool away : m_window) inattentive += away ? 1 : 0;
     return attentionWindowGrade(inattentive, windowSize());
 }
 
-void AttentionStatistics::addGrade(int grade)
-{
-    m_fold.fold(slotCountOfGrade(grade));
-}
+void AttentionStatistics::addGrade(int grade) { m_fold.fold(slotCountOfGrade(grade)); }
 
-int AttentionStatistics::dayGrade() const
-{
+int AttentionStatistics::dayGrade() const {
     int focus = 0, well = 0, slack = 0;
     for (const HalfHourSlot& slot : m_fold.series()) {
         focus += slot.excellentCount;
@@ -86,28 +63,19 @@ int AttentionStatistics::dayGrade() const
         slack = m_fold.minuteCount(SlotCount::Slack);
     }
     const int total = focus + well + slack;
-    if (total == 0)
-        return 0;
+    if (total == 0) return 0;
     const double t = total;
     const int score = static_cast<int>((well / t + (slack / t) * 2) * 100);
-    if (score < 20)
-        return 1;
-    if (score < 40)
-        return 2;
+    if (score < 20) return 1;
+    if (score < 40) return 2;
     return 4;
 }
 
-FatigueStatistics::FatigueStatistics(const LocalTimeSource& local, QObject* parent)
-    : QObject(parent), m_fold(local)
-{
-}
+FatigueStatistics::FatigueStatistics(const LocalTimeSource& local, QObject* parent) : QObject(parent), m_fold(local) {}
 
-void FatigueStatistics::addScore(float score)
-{
-    if (!activeSettings.fatigueCalculateEnabled)
-        return;
-    if (fatigueScoreAboveLevel(score, activeSettings.fatigueLevel))
-        emit sigFatigueRemindWgtShow();
+void FatigueStatistics::addScore(float score) {
+    if (!activeSettings.fatigueCalculateEnabled) return;
+    if (fatigueScoreAboveLevel(score, activeSettings.fatigueLevel)) emit sigFatigueRemindWgtShow();
     const int level = fatigueLevelOfScore(score);
     countLevel(level);
     emit sigScoreNum(static_cast<RealTimeGrade>(level));
@@ -116,26 +84,22 @@ void FatigueStatistics::addScore(float score)
     emit sigSampleCounted(level);
 }
 
-void FatigueStatistics::addLevel(int level)
-{
+void FatigueStatistics::addLevel(int level) {
     countLevel(level);
     foldMinute();
 }
 
-void FatigueStatistics::setHalfHourSlots(const HalfHourSeries& series)
-{
+void FatigueStatistics::setHalfHourSlots(const HalfHourSeries& series) {
     m_fold.setSeries(series);
     emit sigSlotsReplaced();
 }
 
-SlotCount FatigueStatistics::slotCountOfLevel(int level)
-{
+SlotCount FatigueStatistics::slotCountOfLevel(int level) {
     // Fatigue has a fourth grade between Fair and Exhausted.
     return level == 3 ? SlotCount::Slight : slotCountOfGrade(level);
 }
 
-int FatigueStatistics::dayGrade(int* worstSlot) const
-{
+int FatigueStatistics::dayGrade(int* worstSlot) const {
     int good = 0, fair = 0, poor = 0, exhausted = 0;
     int worstWeight = 0;
     int worstIndex = -1;
@@ -152,8 +116,7 @@ int FatigueStatistics::dayGrade(int* worstSlot) const
             worstIndex = i;
         }
     }
-    if (worstIndex >= 0 && worstSlot)
-        *worstSlot = worstIndex;
+    if (worstIndex >= 0 && worstSlot) *worstSlot = worstIndex;
     if (good + fair + poor + exhausted == 0) {
         good = m_fold.minuteCount(SlotCount::Excellent);
         fair = m_fold.minuteCount(SlotCount::Good);
@@ -161,21 +124,16 @@ int FatigueStatistics::dayGrade(int* worstSlot) const
         exhausted = m_fold.minuteCount(SlotCount::Slack);
     }
     const int total = good + fair + poor + exhausted;
-    if (total == 0)
-        return 0;
+    if (total == 0) return 0;
     const double t = total;
     const int score = static_cast<int>((fair / t + (poor / t) * 2 + (exhausted / t) * 3) * 100);
-    if (score < 35)
-        return 1;
-    if (score < 55)
-        return 2;
-    if (score < 75)
-        return 3;
+    if (score < 35) return 1;
+    if (score < 55) return 2;
+    if (score < 75) return 3;
     return 4;
 }
 
-void addDayLevelCounts(const HalfHourSeries& series, HalfHourSlot& totals)
-{
+void addDayLevelCounts(const HalfHourSeries& series, HalfHourSlot& totals) {
     for (const HalfHourSlot& slot : series) {
         totals.slackCount += slot.slackCount;
         totals.slightCount += slot.slightCount;
@@ -184,8 +142,7 @@ void addDayLevelCounts(const HalfHourSeries& series, HalfHourSlot& totals)
     }
 }
 
-int currentHalfHour(const LocalTimeSource& local)
-{
+int currentHalfHour(const LocalTimeSource& local) {
     const QTime time = local.now().time();
     return halfHourIndex(time.hour(), time.minute());
 }

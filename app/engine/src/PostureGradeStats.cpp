@@ -9,26 +9,22 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 
-bool reaches(float share, float limit)
-{
+bool reaches(float share, float limit) {
     return share > limit || std::fabs(double(share) - double(limit)) <= kTolerance;
 }
 
-bool atMost(float share, float limit)
-{
+bool atMost(float share, float limit) {
     return share < limit || std::fabs(double(share) - double(limit)) <= kTolerance;
 }
 
 }  // namespace
 
 PostureGradeStats::PostureGradeStats(const ProgramClock& clock, const LocalTimeSource& local)
-    : GradeDayCounts(local), m_clock(clock)
-{
+    : GradeDayCounts(local), m_clock(clock) {
     reset();
 }
 
-void PostureGradeStats::reset()
-{
+void PostureGradeStats::reset() {
     m_headLeftCount = m_headRightCount = m_shoulderLeftCount = m_shoulderRightCount = 0;
     m_leaningCount = 0;
     m_windowCount = 0;
@@ -36,10 +32,8 @@ void PostureGradeStats::reset()
     m_window.clear();
 }
 
-void PostureGradeStats::countSample(const Sample& sample, int delta)
-{
-    if (sample.leaning)
-        m_leaningCount += delta;
+void PostureGradeStats::countSample(const Sample& sample, int delta) {
+    if (sample.leaning) m_leaningCount += delta;
     if (sample.headClass == 1)
         m_headLeftCount += delta;
     else if (sample.headClass == 2)
@@ -50,8 +44,7 @@ void PostureGradeStats::countSample(const Sample& sample, int delta)
         m_shoulderRightCount += delta;
 }
 
-int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningForward)
-{
+int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningForward) {
     if ((headClass == -1 && shoulderClass == -1) || !activeSettings.postureCalculateEnabled) {
         currentGradeIf(false);
         return 0;
@@ -61,9 +54,9 @@ int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningF
     countSample(sample, +1);
 
     const float total = static_cast<float>(m_windowCount);
-    const std::initializer_list<float> shares = {
-        m_headLeftCount / total, m_headRightCount / total, m_shoulderLeftCount / total,
-        m_shoulderRightCount / total, m_leaningCount / total};
+    const std::initializer_list<float> shares = {m_headLeftCount / total, m_headRightCount / total,
+                                                 m_shoulderLeftCount / total, m_shoulderRightCount / total,
+                                                 m_leaningCount / total};
     int grade = 2;
     bool anyPoor = false, allExcellent = true;
     for (float share : shares) {
@@ -87,7 +80,4 @@ int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningF
     return grade;
 }
 
-int PostureGradeStats::currentGrade()
-{
-    return currentGradeIf(activeSettings.postureCalculateEnabled);
-}
+int PostureGradeStats::currentGrade() { return currentGradeIf(activeSettings.postureCalculateEnabled); }

@@ -7,13 +7,11 @@
 #include "engine/DayRecord.h"
 
 PostureSenzo::PostureSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock)
-    : FeatureWatcher(Reminder::Posture, VoicePrompt::Posture, reminders, voice, clock)
-{
+    : FeatureWatcher(Reminder::Posture, VoicePrompt::Posture, reminders, voice, clock) {
     m_lastFireClock = now();
 }
 
-void PostureSenzo::countSample(int headClass, int shoulderClass, int delta)
-{
+void PostureSenzo::countSample(int headClass, int shoulderClass, int delta) {
     if (headClass == 1)
         m_headLeftCount += delta;
     else if (headClass == 2)
@@ -24,12 +22,9 @@ void PostureSenzo::countSample(int headClass, int shoulderClass, int delta)
         m_shoulderRightCount += delta;
 }
 
-void PostureSenzo::check(int headClass, int shoulderClass, bool leaningForward)
-{
-    if (!activeSettings.postureCalculateEnabled)
-        return;
-    if (leaningForward)
-        ++m_bentOverCount;
+void PostureSenzo::check(int headClass, int shoulderClass, bool leaningForward) {
+    if (!activeSettings.postureCalculateEnabled) return;
+    if (leaningForward) ++m_bentOverCount;
 
     m_headClasses.push_back(headClass);
     m_shoulderClasses.push_back(shoulderClass);
@@ -52,14 +47,12 @@ void PostureSenzo::check(int headClass, int shoulderClass, bool leaningForward)
     m_lastHeadClass = headClass;
 
     const int level = activeSettings.postureLevel;
-    if (ProgramClock::wholeSeconds(m_times.front(), nowMs) < level)
-        return;
+    if (ProgramClock::wholeSeconds(m_times.front(), nowMs) < level) return;
     const int threshold = static_cast<int>(m_windowCount * kWindowShare);
-    if (threshold == 0)
-        return;
+    if (threshold == 0) return;
 
-    if (m_headLeftCount >= threshold || m_headRightCount >= threshold
-        || m_shoulderLeftCount >= threshold || m_shoulderRightCount >= threshold) {
+    if (m_headLeftCount >= threshold || m_headRightCount >= threshold || m_shoulderLeftCount >= threshold ||
+        m_shoulderRightCount >= threshold) {
         if (m_headLeftCount >= threshold) {
             m_lastHeadClass = 1;
             reminderPath(nowMs, Side::Head);
@@ -87,23 +80,21 @@ void PostureSenzo::check(int headClass, int shoulderClass, bool leaningForward)
     m_times.pop_front();
 }
 
-void PostureSenzo::reminderPath(qint64 nowMs, Side side)
-{
+void PostureSenzo::reminderPath(qint64 nowMs, Side side) {
     const int level = activeSettings.postureLevel;
-    m_badPostureSeconds += static_cast<int>(
-        std::min<qint64>(ProgramClock::wholeSeconds(m_lastFireClock, nowMs), level));
+    m_badPostureSeconds +=
+        static_cast<int>(std::min<qint64>(ProgramClock::wholeSeconds(m_lastFireClock, nowMs), level));
     m_lastFireClock = nowMs;
     if (side == Side::Head)
         m_headTiltSeconds[m_lastHeadClass] += level;
     else
         m_bodyTiltSeconds[m_lastShoulderClass] += level;
 
-    remind(posturePopAllowedToday, activeSettings.postureVoiceEnabled,
-           activeSettings.posturePopEnabled, this, &PostureSenzo::onPostureRemindTimeout);
+    remind(posturePopAllowedToday, activeSettings.postureVoiceEnabled, activeSettings.posturePopEnabled, this,
+           &PostureSenzo::onPostureRemindTimeout);
 }
 
-void PostureSenzo::clearWindow()
-{
+void PostureSenzo::clearWindow() {
     m_windowCount = 0;
     m_headClasses.clear();
     m_shoulderClasses.clear();
@@ -114,14 +105,12 @@ void PostureSenzo::clearWindow()
     m_lastHeadClass = -1;
 }
 
-void PostureSenzo::resetPending()
-{
+void PostureSenzo::resetPending() {
     m_streakStarted = false;
     clearWindow();
 }
 
-void PostureSenzo::loadDayRecord(const DayRecord& record)
-{
+void PostureSenzo::loadDayRecord(const DayRecord& record) {
     m_badPostureSeconds = record.postureBadTime;
     m_headTiltSeconds[1] = record.postureBadHeadLeftTime;
     m_headTiltSeconds[2] = record.postureBadHeadRightTime;
@@ -130,8 +119,7 @@ void PostureSenzo::loadDayRecord(const DayRecord& record)
     m_bentOverCount = record.postureBadBentOverTime;
 }
 
-void PostureSenzo::newDay()
-{
+void PostureSenzo::newDay() {
     m_headTiltSeconds[1] = m_headTiltSeconds[2] = 0;
     m_bodyTiltSeconds[1] = m_bodyTiltSeconds[2] = 0;
     m_bentOverCount = 0;

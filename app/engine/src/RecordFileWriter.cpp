@@ -20,14 +20,12 @@ namespace {
 
 constexpr int kStaleTempSeconds = 60;
 
-std::function<bool()>& beforeRenameHook()
-{
+std::function<bool()>& beforeRenameHook() {
     static std::function<bool()> hook;
     return hook;
 }
 
-void syncFolder(const QString& folder)
-{
+void syncFolder(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -36,47 +34,38 @@ void syncFolder(const QString& folder)
 }
 
 // mkstemp's six replaced characters.
-bool isTempSuffix(const QString& suffix)
-{
-    if (suffix.size() != 6)
-        return false;
+bool isTempSuffix(const QString& suffix) {
+    if (suffix.size() != 6) return false;
     for (const QChar c : suffix)
-        if (!(c.isDigit() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-            return false;
+        if (!(c.isDigit() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
     return true;
 }
 
 // A run that ended during a write leaves its temporary file; one older than a minute belongs to
 // no write in progress.
-void removeStaleTempFiles(const QString& folder, const QString& prefix)
-{
+void removeStaleTempFiles(const QString& folder, const QString& prefix) {
     const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-kStaleTempSeconds);
     const QFileInfoList entries =
         QDir(folder).entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
-        if (isTempSuffix(entry.fileName().mid(prefix.size())) && !entry.isSymLink()
-            && entry.lastModified().toUTC() < cutoff)
+        if (isTempSuffix(entry.fileName().mid(prefix.size())) && !entry.isSymLink() &&
+            entry.lastModified().toUTC() < cutoff)
             QFile::remove(entry.absoluteFilePath());
     }
 }
 
 }  // namespace
 
-void setBeforeRenameHookForTesting(std::function<bool()> hook)
-{
-    beforeRenameHook() = std::move(hook);
-}
+void setBeforeRenameHookForTesting(std::function<bool()> hook) { beforeRenameHook() = std::move(hook); }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes)
-{
+bool writeAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     const QString tempPrefix = "." + target.fileName() + ".";
     removeStaleTempFiles(folder, tempPrefix);
     QByteArray tempName = QFile::encodeName(folder + "/" + tempPrefix + "XXXXXX");
     const int fd = ::mkstemp(tempName.data());
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     // A replaced file keeps its permissions; a new one stays private to the user (0600).
     struct stat existing {};
     if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0)
@@ -97,8 +86,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     }
     if (beforeRenameHook() && !beforeRenameHook()())
         return false;  // as if the run ended here: the temporary file stays behind
-    if (std::rename(tempName.constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0) {
+    if (std::rename(tempName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         ::unlink(tempName.constData());
         return false;
     }
@@ -106,42 +94,34 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-bool setAside(const QString& path)
-{
+bool setAside(const QString& path) {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QString aside = path + ".damaged-" + stamp;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
-        aside = path + ".damaged-" + stamp + "-" + QString::number(n);
+    for (int n = 1; QFileInfo::exists(aside); ++n) aside = path + ".damaged-" + stamp + "-" + QString::number(n);
     return QFile::rename(path, aside);
 }
 
-bool readWhole(const QString& path, QByteArray& bytes)
-{
+bool readWhole(const QString& path, QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     bytes = file.readAll();
     return true;
 }
 
-bool parseObject(const QByteArray& bytes, QJsonObject& top)
-{
+bool parseObject(const QByteArray& bytes, QJsonObject& top) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return false;
+    if (error.error != QJsonParseError::NoError) return false;
     top = document.object();
     return true;
 }
 
-int readInt(const QJsonObject& object, const char* key)
-{
+int readInt(const QJsonObject& object, const char* key) {
     const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble())
-        return 0;
+    if (!value.isDouble()) return 0;
     const double number = value.toDouble();
-    if (number != std::floor(number) || number < std::numeric_limits<int32_t>::min()
-        || number > std::numeric_limits<int32_t>::max())
+    if (number != std::floor(number) || number < std::numeric_limits<int32_t>::min() ||
+        number > std::numeric_limits<int32_t>::max())
         return 0;
     return static_cast<int>(number);
 }

@@ -1,16 +1,13 @@
 #include "engine/ReminderCooldown.h"
 
-ReminderCooldown::~ReminderCooldown()
-{
+ReminderCooldown::~ReminderCooldown() {
     if (m_timer) {
         m_timer->stop();
         delete m_timer;
     }
 }
 
-void ReminderCooldown::end()
-{
-    if (m_timer && m_timer->isActive())
-        m_timer->stop();
+void ReminderCooldown::end() {
+    if (m_timer && m_timer->isActive()) m_timer->stop();
     m_armed = true;
 }

@@ -20,8 +20,7 @@
 
 SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindows& windows, QString dataFolder,
                          const ProgramClock& clock, const LocalTimeSource& local)
-    : m_windows(windows), m_voice(voice)
-{
+    : m_windows(windows), m_voice(voice) {
     m_time = std::make_unique<TimeSenzo>(reminders, voice);
     m_distance = std::make_unique<DistanceSenzo>(reminders, voice, clock);
     m_posture = std::make_unique<PostureSenzo>(reminders, voice, clock);
@@ -42,14 +41,13 @@ SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindo
         DayRecordKeeper::Sources{*m_workTime, *m_distance, *m_posture, *m_distanceStats, *m_postureStats,
                                  *m_fatigueStats, *m_attentionStats, *m_dayStats, *m_recordStore, windows},
         std::move(dataFolder), local);
-    m_frameStatistics =
-        std::make_unique<FrameStatistics>(m_distanceStats.get(), m_postureStats.get(), *m_attentionStats, *m_fatigueStats);
+    m_frameStatistics = std::make_unique<FrameStatistics>(m_distanceStats.get(), m_postureStats.get(),
+                                                          *m_attentionStats, *m_fatigueStats);
     FrameTargets& targets = *this;
     m_router = std::make_unique<FrameRouter>(targets);
 }
 
-SensingCore::~SensingCore()
-{
+SensingCore::~SensingCore() {
     m_router.reset();
     m_frameStatistics.reset();
     m_records.reset();
@@ -72,22 +70,19 @@ SensingCore::~SensingCore()
     m_attentionStats.reset();
 }
 
-void SensingCore::resetReminders()
-{
+void SensingCore::resetReminders() {
     m_distance->resetPending();
     m_attention->resetPending();
     m_posture->resetPending();
     m_light->resetPending();
 }
 
-void SensingCore::workMinutePassed()
-{
+void SensingCore::workMinutePassed() {
     m_time->check(m_workTime->continuousMinutes());
     m_records->updateDayStats();
 }
 
-void SensingCore::updateStatusPage(const FrameResult& result, bool present)
-{
+void SensingCore::updateStatusPage(const FrameResult& result, bool present) {
     m_frameStatistics->updateFrameResult(result, present, m_windows.statusView());
 }
 
@@ -97,8 +92,7 @@ void SensingCore::checkLight(int imageStatus) { m_light->check(imageStatus); }
 
 void SensingCore::checkDistance(int distanceCm) { m_distance->check(distanceCm); }
 
-void SensingCore::checkPosture(int headTiltClass, int shoulderTiltClass, bool leaningForward)
-{
+void SensingCore::checkPosture(int headTiltClass, int shoulderTiltClass, bool leaningForward) {
     m_posture->check(headTiltClass, shoulderTiltClass, leaningForward);
 }
 

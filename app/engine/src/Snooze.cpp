@@ -8,58 +8,45 @@ bool batterySnoozeActive = false;
 bool monitorSnoozeActive = false;
 bool externalMonitorConnected = false;
 
-void buildSnoozedSettings()
-{
+void buildSnoozedSettings() {
     adultSnoozedSettings = makeSnoozedSettings(adultSettings);
     childSnoozedSettings = makeSnoozedSettings(childSettings);
 }
 
-CameraSwitches activeCameraSwitches()
-{
+CameraSwitches activeCameraSwitches() {
     return {activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
             activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled};
 }
 
-bool SnoozeController::allowed() const
-{
-    return m_cause == SnoozeCause::Battery ? snoozeUnplugin : snoozeExMonitor;
-}
+bool SnoozeController::allowed() const { return m_cause == SnoozeCause::Battery ? snoozeUnplugin : snoozeExMonitor; }
 
-bool& SnoozeController::active() const
-{
+bool& SnoozeController::active() const {
     return m_cause == SnoozeCause::Battery ? batterySnoozeActive : monitorSnoozeActive;
 }
 
-bool SnoozeController::otherActive() const
-{
+bool SnoozeController::otherActive() const {
     return m_cause == SnoozeCause::Battery ? monitorSnoozeActive : batterySnoozeActive;
 }
 
-void SnoozeController::setCausePresent(bool present)
-{
+void SnoozeController::setCausePresent(bool present) {
     if (m_cause == SnoozeCause::Battery)
         onACPower = !present;
     else
         externalMonitorConnected = present;
 }
 
-void SnoozeController::permissionChanged()
-{
-    if (!allowed())
-        setCausePresent(false);
+void SnoozeController::permissionChanged() {
+    if (!allowed()) setCausePresent(false);
 }
 
-SnoozeController::Start SnoozeController::start()
-{
+SnoozeController::Start SnoozeController::start() {
     if (!allowed()) {
         active() = false;
-        if (!otherActive())
-            snoozeInForce = false;
+        if (!otherActive()) snoozeInForce = false;
         return Start::NotAllowed;
     }
     const CameraSwitches on = activeCameraSwitches();
-    if (!on.any())
-        return Start::NothingOn;
+    if (!on.any()) return Start::NothingOn;
     active() = true;
     snoozeInForce = true;
     buildSnoozedSettings();
@@ -69,14 +56,12 @@ SnoozeController::Start SnoozeController::start()
     return Start::Started;
 }
 
-bool SnoozeController::mayEnd() const
-{
+bool SnoozeController::mayEnd() const {
     const bool otherJustifies = m_cause == SnoozeCause::Battery ? externalMonitorConnected : !onACPower;
     return snoozeInForce && !otherJustifies;
 }
 
-void SnoozeController::restore()
-{
+void SnoozeController::restore() {
     active() = false;
     snoozeInForce = false;
     SettingsStore().selectActiveSettings();

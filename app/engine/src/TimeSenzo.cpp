@@ -3,19 +3,13 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 
-TimeSenzo::TimeSenzo(ReminderSink& reminders, VoiceSink& voice)
-    : m_reminders(reminders), m_voice(voice)
-{
-}
+TimeSenzo::TimeSenzo(ReminderSink& reminders, VoiceSink& voice) : m_reminders(reminders), m_voice(voice) {}
 
-void TimeSenzo::check(int minutes)
-{
-    if (!activeSettings.restCalculateEnabled)
-        return;
+void TimeSenzo::check(int minutes) {
+    if (!activeSettings.restCalculateEnabled) return;
     const int duration = activeSettings.workTimeDuration;
     // The settings never offer a duration of 0 or less; such a value never reminds.
-    if (duration <= 0 || minutes == 0 || minutes % duration != 0)
-        return;
+    if (duration <= 0 || minutes == 0 || minutes % duration != 0) return;
 
     // The lock option shows the pop-up even when the pop-up is off or silenced for today.
     if (activeSettings.restLockEnabled || (activeSettings.restPopEnabled && restPopAllowedToday)) {
@@ -26,12 +20,9 @@ void TimeSenzo::check(int minutes)
         emit sigHideDlg(false);
         m_reminders.showRemind(Reminder::Rest, minutes);
     }
-    if (activeSettings.restVoiceEnabled && restPopAllowedToday)
-        m_voice.enqueue(VoicePrompt::Rest);
+    if (activeSettings.restVoiceEnabled && restPopAllowedToday) m_voice.enqueue(VoicePrompt::Rest);
 }
 
-void TimeSenzo::hideRemindWgt()
-{
-    if (m_popupMade)
-        m_reminders.hide(Reminder::Rest);
+void TimeSenzo::hideRemindWgt() {
+    if (m_popupMade) m_reminders.hide(Reminder::Rest);
 }

@@ -11,16 +11,11 @@ namespace {
 using recordfile::readInt;
 
 // A count below 0 is damage: read as none.
-int readCount(const QJsonObject& object, const char* key)
-{
-    return std::max(0, readInt(object, key));
-}
+int readCount(const QJsonObject& object, const char* key) { return std::max(0, readInt(object, key)); }
 
-bool parseTop(const QString& path, QJsonObject& top)
-{
+bool parseTop(const QString& path, QJsonObject& top) {
     QByteArray bytes;
-    if (!recordfile::readWhole(path, bytes))
-        return false;
+    if (!recordfile::readWhole(path, bytes)) return false;
     return recordfile::parseObject(bytes, top);
 }
 
@@ -28,13 +23,11 @@ bool parseTop(const QString& path, QJsonObject& top)
 
 TodayRecordFile::TodayRecordFile(QString dataFolder) : m_folder(std::move(dataFolder)) {}
 
-QString TodayRecordFile::slotKey(int index)
-{
+QString TodayRecordFile::slotKey(int index) {
     return index % 2 == 0 ? QString("Hour%1").arg(index / 2) : QString("Hour%1_30").arg(index / 2);
 }
 
-void TodayRecordFile::writeCategory(QJsonObject& target, const HalfHourSeries& series)
-{
+void TodayRecordFile::writeCategory(QJsonObject& target, const HalfHourSeries& series) {
     for (int i = 0; i < series.size(); ++i) {
         const HalfHourSlot& slot = halfHourSlotAt(series, i);
         target.insert(slotKey(i), QJsonObject{{"ExcellentCount", slot.excellentCount},
@@ -44,8 +37,7 @@ void TodayRecordFile::writeCategory(QJsonObject& target, const HalfHourSeries& s
     }
 }
 
-void TodayRecordFile::readCategory(const QJsonObject& metric, HalfHourSeries& series)
-{
+void TodayRecordFile::readCategory(const QJsonObject& metric, HalfHourSeries& series) {
     for (int i = 0; i < kHalfHourSlotsPerDay && i < series.size(); ++i) {
         const QJsonObject object = metric.value(slotKey(i)).toObject();
         HalfHourSlot& slot = halfHourSlotAt(series, i);
@@ -58,10 +50,8 @@ void TodayRecordFile::readCategory(const QJsonObject& metric, HalfHourSeries& se
 }
 
 bool TodayRecordFile::write(const QDate& statisticsDay, const HalfHourSeriesOwner& distance,
-                            const HalfHourSeriesOwner& posture,
-                            const HalfHourSeriesOwner& fatigue,
-                            const HalfHourSeriesOwner& attention) const
-{
+                            const HalfHourSeriesOwner& posture, const HalfHourSeriesOwner& fatigue,
+                            const HalfHourSeriesOwner& attention) const {
     QJsonObject attentionObject, fatigueObject, distanceObject, postureObject;
     writeCategory(attentionObject, attention.halfHourSlots());
     writeCategory(fatigueObject, fatigue.halfHourSlots());
@@ -74,27 +64,22 @@ bool TodayRecordFile::write(const QDate& statisticsDay, const HalfHourSeriesOwne
     const QJsonObject top{{dayKey(statisticsDay), day}};
 
     QJsonObject existing;
-    if (QFileInfo::exists(path()) && !parseTop(path(), existing) && !recordfile::setAside(path()))
-        return false;
+    if (QFileInfo::exists(path()) && !parseTop(path(), existing) && !recordfile::setAside(path())) return false;
     return recordfile::writeAtomically(path(), QJsonDocument(top).toJson(QJsonDocument::Indented));
 }
 
-bool TodayRecordFile::read(const QDate& day, HalfHourSeriesOwner& distance,
-                           HalfHourSeriesOwner& posture, HalfHourSeriesOwner& fatigue,
-                           HalfHourSeriesOwner& attention) const
-{
+bool TodayRecordFile::read(const QDate& day, HalfHourSeriesOwner& distance, HalfHourSeriesOwner& posture,
+                           HalfHourSeriesOwner& fatigue, HalfHourSeriesOwner& attention) const {
     QJsonObject top;
-    if (!parseTop(path(), top))
-        return false;
+    if (!parseTop(path(), top)) return false;
     const QJsonObject dayObject = top.value(dayKey(day)).toObject();
     for (auto it = dayObject.constBegin(); it != dayObject.constEnd(); ++it) {
-        HalfHourSeriesOwner* owner = it.key() == "Attention" ? &attention
-                                   : it.key() == "Fatigue"   ? &fatigue
-                                   : it.key() == "Distance"  ? &distance
-                                   : it.key() == "Posture"   ? &posture
-                                                             : nullptr;
-        if (!owner)
-            continue;
+        HalfHourSeriesOwner* owner = it.key() == "Attention"  ? &attention
+                                     : it.key() == "Fatigue"  ? &fatigue
+                                     : it.key() == "Distance" ? &distance
+                                     : it.key() == "Posture"  ? &posture
+                                                              : nullptr;
+        if (!owner) continue;
         HalfHourSeries series = emptyHalfHourSeries();
         readCategory(it.value().toObject(), series);
         owner->setHalfHourSlots(series);

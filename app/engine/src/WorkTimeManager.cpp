@@ -2,50 +2,38 @@
 
 #include "core/FeatureSettings.h"
 
-WorkTimeManager::WorkTimeManager(const ProgramClock& clock, const LocalTimeSource& local,
-                                 QObject* parent)
-    : QObject(parent), m_clock(clock), m_local(local), m_timer(new QTimer()),
-      m_date(local.today())
-{
+WorkTimeManager::WorkTimeManager(const ProgramClock& clock, const LocalTimeSource& local, QObject* parent)
+    : QObject(parent), m_clock(clock), m_local(local), m_timer(new QTimer()), m_date(local.today()) {
     m_timer->setInterval(m_tickIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &WorkTimeManager::onWorkTimerOut);
 }
 
-WorkTimeManager::~WorkTimeManager()
-{
+WorkTimeManager::~WorkTimeManager() {
     m_timer->stop();
     delete m_timer;
 }
 
-void WorkTimeManager::start()
-{
-    if (!m_timer->isActive())
-        m_timer->start();
+void WorkTimeManager::start() {
+    if (!m_timer->isActive()) m_timer->start();
 }
 
-void WorkTimeManager::stop()
-{
-    if (m_timer->isActive())
-        m_timer->stop();
+void WorkTimeManager::stop() {
+    if (m_timer->isActive()) m_timer->stop();
 }
 
-void WorkTimeManager::setTimerStopped(bool stopped)
-{
+void WorkTimeManager::setTimerStopped(bool stopped) {
     if (stopped)
         stop();
     else
         start();
 }
 
-void WorkTimeManager::setRunning(bool displayOn)
-{
+void WorkTimeManager::setRunning(bool displayOn) {
     setTimerStopped(!displayOn);
-    if (!displayOn)
-        m_continuousSeconds = 0;
+    if (!displayOn) m_continuousSeconds = 0;
 }
 
-void WorkTimeManager::onSigComputerLocked(bool locked)
-{
+void WorkTimeManager::onSigComputerLocked(bool locked) {
     setTimerStopped(locked);
     if (locked) {
         m_lockClock = m_clock.elapsedMs();
@@ -54,15 +42,13 @@ void WorkTimeManager::onSigComputerLocked(bool locked)
     }
 }
 
-void WorkTimeManager::addRestoredTime(int minutes, int distanceSeconds, int postureSeconds)
-{
+void WorkTimeManager::addRestoredTime(int minutes, int distanceSeconds, int postureSeconds) {
     m_totalSeconds += minutes * 60;
     m_distanceSeconds += distanceSeconds;
     m_postureSeconds += postureSeconds;
 }
 
-void WorkTimeManager::newDay()
-{
+void WorkTimeManager::newDay() {
     m_date = m_local.today();
     m_continuousSeconds = 0;
     m_totalSeconds = 0;
@@ -70,20 +56,14 @@ void WorkTimeManager::newDay()
     m_postureSeconds = 0;
 }
 
-void WorkTimeManager::onWorkTimerOut()
-{
+void WorkTimeManager::onWorkTimerOut() {
     ++m_continuousSeconds;
     ++m_totalSeconds;
-    if (m_presence && activeSettings.postureCalculateEnabled)
-        ++m_postureSeconds;
-    if (activeSettings.distanceCalculateEnabled && m_presence)
-        ++m_distanceSeconds;
+    if (m_presence && activeSettings.postureCalculateEnabled) ++m_postureSeconds;
+    if (activeSettings.distanceCalculateEnabled && m_presence) ++m_distanceSeconds;
     // Repeats every tick until the handler has called newDay(). A clock set back to an earlier
     // date starts no new day: the statistics keep their own date until the clock passes it.
-    if (m_local.today() > m_date)
-        emit SigDateChanged();
-    if (m_totalSeconds % 60 == 0)
-        emit SigOneMinute();
-    if (m_totalSeconds % kRecordWriteTicks == 0)
-        emit SigFiveMinutes();
+    if (m_local.today() > m_date) emit SigDateChanged();
+    if (m_totalSeconds % 60 == 0) emit SigOneMinute();
+    if (m_totalSeconds % kRecordWriteTicks == 0) emit SigFiveMinutes();
 }

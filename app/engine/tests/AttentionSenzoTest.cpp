@@ -8,11 +8,9 @@ namespace {
 const Events kRepeat = {"voice 4", "hideDlg false", "show Attention"};  // window already made
 const Events kReminder = {"voice 4", "make Attention", "hideDlg false", "show Attention"};
 
-TEST(AttentionSenzoBoundary, YawWithin28DegreesEitherWayIsAttentive)
-{
+TEST(AttentionSenzoBoundary, YawWithin28DegreesEitherWayIsAttentive) {
     const std::vector<std::pair<float, bool>> cases = {
-        {0.0f, true},     {28.0f, true},    {-28.0f, true},   {28.01f, false},
-        {-28.01f, false}, {27.99f, true},   {90.0f, false},
+        {0.0f, true}, {28.0f, true}, {-28.0f, true}, {28.01f, false}, {-28.01f, false}, {27.99f, true}, {90.0f, false},
     };
     for (const auto& [yaw, attentive] : cases) {
         SCOPED_TRACE(yaw);
@@ -23,15 +21,13 @@ TEST(AttentionSenzoBoundary, YawWithin28DegreesEitherWayIsAttentive)
 
 class AttentionSenzoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         activeSettings.attentionLevel = 8;
         sinks.listen(watcher, &AttentionSenzo::sigHideDlg, "hideDlg");
     }
 
-    Events sample(float yaw)
-    {
+    Events sample(float yaw) {
         const float pose[3] = {yaw, 0.0f, 0.0f};
         cooldown.poll(watcher.cooldownTimer(), [&] { watcher.onAttentionRemindTimeout(); });
         watcher.check(pose);
@@ -45,18 +41,17 @@ protected:
     TimerByClock cooldown{clock};
 };
 
-TEST_F(AttentionSenzoTest, LevelTimingAndCooldown)
-{
+TEST_F(AttentionSenzoTest, LevelTimingAndCooldown) {
     struct Step {
         int second;
         float yaw;
         Events events;
     };
     const std::vector<Step> steps = {
-        {0, 40.0f, {}},  {7, 40.0f, {}},        {8, -40.0f, kReminder},  // 8 s after the first
-        {9, 40.0f, {}},  {12, 28.0f, {}},       // attentive: the period ends
-        {13, 40.0f, {}}, {21, 40.0f, {}},       // runs the path, but cooling down
-        {38, 40.0f, {}},                        // cooldown over at 38 s; a new period starts
+        {0, 40.0f, {}},       {7, 40.0f, {}},  {8, -40.0f, kReminder},  // 8 s after the first
+        {9, 40.0f, {}},       {12, 28.0f, {}},                          // attentive: the period ends
+        {13, 40.0f, {}},      {21, 40.0f, {}},                          // runs the path, but cooling down
+        {38, 40.0f, {}},                                                // cooldown over at 38 s; a new period starts
         {46, 40.0f, kRepeat},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -66,8 +61,7 @@ TEST_F(AttentionSenzoTest, LevelTimingAndCooldown)
     }
 }
 
-TEST_F(AttentionSenzoTest, SwitchesDayFlagAndFeatureOff)
-{
+TEST_F(AttentionSenzoTest, SwitchesDayFlagAndFeatureOff) {
     struct Case {
         const char* name;
         bool featureOn, popOn, voiceOn, allowedToday;

@@ -29,22 +29,18 @@ struct RecordingPages : DayRecordPages {
     QList<DayRecord> lastWeek, previousWeek, lastMonth;
     Events events;
 
-    std::string slotsState() const
-    {
-        if (!fatigue || !attention)
-            return "";
-        const bool empty = fatigue->halfHourSlots() == emptyHalfHourSeries()
-                           && attention->halfHourSlots() == emptyHalfHourSeries();
+    std::string slotsState() const {
+        if (!fatigue || !attention) return "";
+        const bool empty =
+            fatigue->halfHourSlots() == emptyHalfHourSeries() && attention->halfHourSlots() == emptyHalfHourSeries();
         return empty ? " (slots reset)" : " (slots kept)";
     }
-    void setWeekRecords(const QList<DayRecord>& last, const QList<DayRecord>& previous) override
-    {
+    void setWeekRecords(const QList<DayRecord>& last, const QList<DayRecord>& previous) override {
         events.push_back("week lists" + slotsState());
         lastWeek = last;
         previousWeek = previous;
     }
-    void setMonthRecords(const QList<DayRecord>& month) override
-    {
+    void setMonthRecords(const QList<DayRecord>& month) override {
         events.push_back("month list" + slotsState());
         lastMonth = month;
     }
@@ -53,12 +49,17 @@ struct RecordingPages : DayRecordPages {
 // One run of the program: the objects a main window would hold, wired as it wires them.
 struct ProgramRun {
     ProgramRun(FakeClock& clock, RecordingSinks& sinks, RecordingPages& pages, const QString& folder)
-        : workTime(clock, clock), distance(sinks, sinks, clock), posture(sinks, sinks, clock),
-          distanceStats(clock), postureStats(clock, clock), fatigueStats(clock), attentionStats(clock), store(clock),
+        : workTime(clock, clock),
+          distance(sinks, sinks, clock),
+          posture(sinks, sinks, clock),
+          distanceStats(clock),
+          postureStats(clock, clock),
+          fatigueStats(clock),
+          attentionStats(clock),
+          store(clock),
           keeper({workTime, distance, posture, distanceStats, postureStats, fatigueStats, attentionStats, dayStats,
                   store, pages},
-                 folder, clock)
-    {
+                 folder, clock) {
         pages.fatigue = &fatigueStats;
         pages.attention = &attentionStats;
         QObject::connect(&workTime, &WorkTimeManager::SigOneMinute, [this] { keeper.updateDayStats(); });
@@ -80,8 +81,7 @@ struct ProgramRun {
 
 class DayRecords : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
         dataFolder = QString::fromStdString(senzo::testing::makeTempDir("data").string());
@@ -90,16 +90,14 @@ protected:
     QString dataPath() const { return dataFolder; }
 
     // Seconds of work, one tick each, with the person present or not.
-    void work(int seconds, bool present)
-    {
+    void work(int seconds, bool present) {
         for (int i = 0; i < seconds; ++i) {
             clock.advanceSeconds(1);
             run->workTime.setPresence(present);
             run->workTime.onWorkTimerOut();
         }
     }
-    DayRecord stored(const QDate& day)
-    {
+    DayRecord stored(const QDate& day) {
         DayRecordStore store(clock);
         EXPECT_TRUE(store.load(dataPath() + "/record.json"));
         DayRecord record;
@@ -114,8 +112,7 @@ protected:
     std::unique_ptr<ProgramRun> run;
 };
 
-TEST_F(DayRecords, TheFirstWriteOfTheDayHoldsWholeMinutesAndARestartContinuesFromIt)
-{
+TEST_F(DayRecords, TheFirstWriteOfTheDayHoldsWholeMinutesAndARestartContinuesFromIt) {
     run->keeper.loadTodayRecord();  // nothing stored yet: all stays at zero
     EXPECT_EQ(run->dayStats.workSeconds(), 0);
     run->distance.setTooCloseSeconds(30);
@@ -147,8 +144,7 @@ TEST_F(DayRecords, TheFirstWriteOfTheDayHoldsWholeMinutesAndARestartContinuesFro
     EXPECT_EQ(second.distanceBadTime, 30);
 }
 
-TEST_F(DayRecords, DistanceDetectionOffAllDayGivesNoDistanceTime)
-{
+TEST_F(DayRecords, DistanceDetectionOffAllDayGivesNoDistanceTime) {
     activeSettings.distanceCalculateEnabled = false;
     work(180, true);
     run->keeper.writeRecordFile();
@@ -159,8 +155,7 @@ TEST_F(DayRecords, DistanceDetectionOffAllDayGivesNoDistanceTime)
     EXPECT_EQ(record.postureGoodTime, 180);
 }
 
-TEST_F(DayRecords, GradeCountsAndDayGradesGoUnderTheirStoredNames)
-{
+TEST_F(DayRecords, GradeCountsAndDayGradesGoUnderTheirStoredNames) {
     run->distanceStats.setCounts(5, 3, 2);
     run->distanceStats.setAverageDistance(52);
     run->postureStats.setCounts(1, 2, 7);
@@ -195,12 +190,12 @@ TEST_F(DayRecords, GradeCountsAndDayGradesGoUnderTheirStoredNames)
     // Without fatigue samples the four counts are 0 and the worst half hour stays unset.
     run->fatigueStats.setHalfHourSlots(emptyHalfHourSeries());
     const DayRecord quiet = run->keeper.buildRecord();
-    EXPECT_EQ(quiet.fatigueInfo.sober + quiet.fatigueInfo.mild + quiet.fatigueInfo.moderate + quiet.fatigueInfo.severe, 0);
+    EXPECT_EQ(quiet.fatigueInfo.sober + quiet.fatigueInfo.mild + quiet.fatigueInfo.moderate + quiet.fatigueInfo.severe,
+              0);
     EXPECT_EQ(quiet.fatigueInfo.time, -1);
 }
 
-TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsReset)
-{
+TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsReset) {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 57, 0));
     run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
     for (ReminderDay day : {ReminderDay::Rest, ReminderDay::Distance, ReminderDay::Posture, ReminderDay::Attention,
@@ -239,8 +234,7 @@ TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsRes
         EXPECT_TRUE(flag);
 }
 
-TEST_F(DayRecords, TheWeekAndMonthListsReachTheReportPage)
-{
+TEST_F(DayRecords, TheWeekAndMonthListsReachTheReportPage) {
     // Days 1, 8 and 20 days ago in the record file, each with its own work time.
     const QDateTime now = clock.local;
     for (int back : {20, 8, 1}) {

@@ -31,8 +31,7 @@ const char* kFullDay = R"({
 
 class DayRecordStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         folder = QString::fromStdString(makeTempDir("records").string());
         path = folder + "/record.json";
         backup = folder + "/record_backup.json";
@@ -40,27 +39,20 @@ protected:
     }
     void TearDown() override { recordfile::setBeforeRenameHookForTesting({}); }
 
-    void write(const QString& file, const QByteArray& text)
-    {
+    void write(const QString& file, const QByteArray& text) {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(text);
     }
-    QByteArray read(const QString& file)
-    {
+    QByteArray read(const QString& file) {
         QFile in(file);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
-    QStringList filesHere() const
-    {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-    QStringList setAsideFiles(const QString& name) const
-    {
+    QStringList filesHere() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList setAsideFiles(const QString& name) const {
         return QDir(folder).entryList({name + ".damaged-*"}, QDir::Files);
     }
-    static QByteArray fileWithDay(const char* key, const char* day, const char* writeDone)
-    {
+    static QByteArray fileWithDay(const char* key, const char* day, const char* writeDone) {
         QByteArray text = "{\"";
         text += key;
         text += "\": ";
@@ -71,8 +63,7 @@ protected:
         }
         return text + "}";
     }
-    DayRecord todayRecord(int workTime) const
-    {
+    DayRecord todayRecord(int workTime) const {
         DayRecord record;
         record.date = clock.today();
         record.workTime = workTime;
@@ -84,8 +75,7 @@ protected:
     DayRecordStore store{clock};
 };
 
-TEST_F(DayRecordStoreTest, ReadsEveryKeyOfADay)
-{
+TEST_F(DayRecordStoreTest, ReadsEveryKeyOfADay) {
     write(path, fileWithDay("2024-3-7", kFullDay, "\"true\""));
     ASSERT_TRUE(store.load(path));
     DayRecord r;
@@ -105,8 +95,7 @@ TEST_F(DayRecordStoreTest, ReadsEveryKeyOfADay)
     EXPECT_EQ(untouched.workTime, 5);
 }
 
-TEST_F(DayRecordStoreTest, MissingValuesAndGroups)
-{
+TEST_F(DayRecordStoreTest, MissingValuesAndGroups) {
     struct Case {
         const char* name;
         const char* day;
@@ -116,8 +105,8 @@ TEST_F(DayRecordStoreTest, MissingValuesAndGroups)
         {"no workTime", R"({"postureBadTime": 5})", 0, 5, -1, 0},
         {"no fatigueInfo", R"({"workTime": 9})", 9, 0, -1, 0},
         {"fatigueInfo without time", R"({"fatigueInfo": {"sober": 3}})", 0, 0, 0, 3},
-        {"fractions and text read as 0",
-         R"({"workTime": 1.5, "postureBadTime": "7", "fatigueInfo": {"time": 12}})", 0, 0, 12, 0},
+        {"fractions and text read as 0", R"({"workTime": 1.5, "postureBadTime": "7", "fatigueInfo": {"time": 12}})", 0,
+         0, 12, 0},
         {"day is no object", R"([1, 2])", 0, 0, -1, 0},
     };
     for (const Case& c : cases) {
@@ -134,15 +123,15 @@ TEST_F(DayRecordStoreTest, MissingValuesAndGroups)
     }
 }
 
-TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing)
-{
+TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing) {
     write(path, fileWithDay("2024-3-30", R"({
         "workTime": -30, "distanceGoodTime": 86401, "distanceBadTime": -1, "postureBadTime": -7,
         "YesterdayFatigueScore": 7, "YesterdayDistanceScore": -1, "YesterdayPostureScore": 4,
         "distanceInfo": {"excellent": -3, "good": 432000, "poor": 432001, "average": -40},
         "fatigueInfo": {"time": 200, "severe": 12},
         "attentionInfo": {"focus": 2147483647}
-    })", "\"true\""));
+    })",
+                            "\"true\""));
     ASSERT_TRUE(store.load(path));
     DayRecord r;
     ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
@@ -174,14 +163,12 @@ TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing)
     EXPECT_EQ(r.fatigueInfo.time, 47);
 }
 
-TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChanges)
-{
+TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChanges) {
     struct Case {
         const char* name;
         const char* writeDone;
     };
-    for (const Case& c : {Case{"missing", nullptr}, Case{"capital True", "\"True\""},
-                          Case{"other text", "\"yes\""}}) {
+    for (const Case& c : {Case{"missing", nullptr}, Case{"capital True", "\"True\""}, Case{"other text", "\"yes\""}}) {
         SCOPED_TRACE(c.name);
         const QByteArray mainText = fileWithDay("2024-3-29", R"({"workTime": 1})", c.writeDone);
         const QByteArray backupText = fileWithDay("2024-3-28", R"({"workTime": 2})", nullptr);
@@ -197,22 +184,21 @@ TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChange
     }
 }
 
-TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysEitherSideOfTodayAndTodayAsGiven)
-{
+TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysEitherSideOfTodayAndTodayAsGiven) {
     // 2024-4-1 lies after the day being written (a clock set back): it stays; 2024-5-1 is more
     // than 30 days ahead and goes, like 2024-2-29 more than 30 days back.
-    write(path, "{\"2024-2-29\": {\"workTime\": 1}, \"2024-3-1\": {\"workTime\": 2},"
-                " \"2024-3-31\": {\"workTime\": 3}, \"2024-4-1\": {\"workTime\": 4},"
-                " \"2024-4-30\": {\"workTime\": 5}, \"2024-5-1\": {\"workTime\": 6},"
-                " \"writeDone\": \"true\"}");
+    write(path,
+          "{\"2024-2-29\": {\"workTime\": 1}, \"2024-3-1\": {\"workTime\": 2},"
+          " \"2024-3-31\": {\"workTime\": 3}, \"2024-4-1\": {\"workTime\": 4},"
+          " \"2024-4-30\": {\"workTime\": 5}, \"2024-5-1\": {\"workTime\": 6},"
+          " \"writeDone\": \"true\"}");
     ASSERT_TRUE(store.load(path));
     ASSERT_TRUE(store.save(path, todayRecord(77)));
     QJsonObject top = QJsonDocument::fromJson(read(path)).object();
     EXPECT_EQ(top.keys(), (QStringList{"2024-3-1", "2024-3-31", "2024-4-1", "2024-4-30", "writeDone"}));
     EXPECT_EQ(top.value("writeDone").toString(), "true");
     EXPECT_EQ(top.value("2024-3-31").toObject().value("workTime").toInt(), 77);
-    EXPECT_EQ(top.value("2024-3-31").toObject().value("fatigueInfo").toObject().value("time").toInt(),
-              -1);
+    EXPECT_EQ(top.value("2024-3-31").toObject().value("fatigueInfo").toObject().value("time").toInt(), -1);
     // The previous version stays as the fallback.
     EXPECT_TRUE(QJsonDocument::fromJson(read(backup)).object().contains("2024-2-29"));
 
@@ -225,8 +211,7 @@ TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysEitherSideOfTodayAndTodayAsGiven)
 
 // The clock steps back 61 s over midnight: the counted day stays 31 March, and neither a save
 // under it nor one under the earlier date (a restart meanwhile) drops 31 March.
-TEST_F(DayRecordStoreTest, ABackwardClockStepDropsNoStoredDay)
-{
+TEST_F(DayRecordStoreTest, ABackwardClockStepDropsNoStoredDay) {
     clock.local = QDateTime(QDate(2024, 3, 31), QTime(0, 0, 31));
     WorkTimeManager manager(clock, clock);
     int newDays = 0;
@@ -263,8 +248,7 @@ TEST_F(DayRecordStoreTest, ABackwardClockStepDropsNoStoredDay)
 
 // A run killed during a save leaves its temporary file; the next write of the same file
 // removes those older than a minute, and nothing else.
-TEST_F(DayRecordStoreTest, StaleTemporaryFilesOfTheRecordAreRemoved)
-{
+TEST_F(DayRecordStoreTest, StaleTemporaryFilesOfTheRecordAreRemoved) {
     const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
     const QStringList stale = {".record.json.a1B2c3", ".record.json.ZZZZZZ"};
     const QStringList kept = {".record.json.Fresh1", ".record.json.toolong7", ".record.json.ab-cd_",
@@ -284,15 +268,13 @@ TEST_F(DayRecordStoreTest, StaleTemporaryFilesOfTheRecordAreRemoved)
     EXPECT_EQ(filesHere(), expected);
 }
 
-TEST_F(DayRecordStoreTest, FirstSaveCreatesTheFile)
-{
+TEST_F(DayRecordStoreTest, FirstSaveCreatesTheFile) {
     ASSERT_FALSE(store.load(path));
     ASSERT_TRUE(store.save(path, todayRecord(5)));
     EXPECT_EQ(filesHere(), QStringList{"record.json"});
 }
 
-TEST_F(DayRecordStoreTest, PeriodListsFillAbsentDaysWithPlaceholders)
-{
+TEST_F(DayRecordStoreTest, PeriodListsFillAbsentDaysWithPlaceholders) {
     write(path, fileWithDay("2024-3-29", kFullDay, "\"true\""));
     ASSERT_TRUE(store.load(path));
     const QList<DayRecord> week = store.lastWeek();
@@ -320,8 +302,7 @@ TEST_F(DayRecordStoreTest, PeriodListsFillAbsentDaysWithPlaceholders)
 }
 
 // A damaged main file never loses its days: it is read around, then kept aside at the next save.
-TEST_F(DayRecordStoreTest, DamagedMainFileWithGoodBadOrNoBackup)
-{
+TEST_F(DayRecordStoreTest, DamagedMainFileWithGoodBadOrNoBackup) {
     struct Case {
         const char* name;
         const char* backupText;  // nullptr: none
@@ -329,15 +310,13 @@ TEST_F(DayRecordStoreTest, DamagedMainFileWithGoodBadOrNoBackup)
         bool keepsBackupDay;
     };
     const QByteArray damaged = "{\"2024-3-20\": {\"workTime\": 9}, \"writeD";
-    for (const Case& c : {Case{"good backup", R"({"2024-3-19": {"workTime": 8}})", true, true},
-                          Case{"bad backup", "{\"2024-3-19\": ", false, false},
-                          Case{"no backup", nullptr, false, false}}) {
+    for (const Case& c :
+         {Case{"good backup", R"({"2024-3-19": {"workTime": 8}})", true, true},
+          Case{"bad backup", "{\"2024-3-19\": ", false, false}, Case{"no backup", nullptr, false, false}}) {
         SCOPED_TRACE(c.name);
-        for (const QString& f : filesHere())
-            QFile::remove(folder + "/" + f);
+        for (const QString& f : filesHere()) QFile::remove(folder + "/" + f);
         write(path, damaged);
-        if (c.backupText)
-            write(backup, c.backupText);
+        if (c.backupText) write(backup, c.backupText);
 
         DayRecordStore local(clock);
         EXPECT_EQ(local.load(path), c.loads);
@@ -357,14 +336,12 @@ TEST_F(DayRecordStoreTest, DamagedMainFileWithGoodBadOrNoBackup)
         // The next save replaces the fallback: a damaged one is kept aside first.
         ASSERT_TRUE(local.save(path, todayRecord(11)));
         EXPECT_EQ(setAsideFiles("record_backup.json").size(), c.backupText && !c.loads ? 1 : 0);
-        EXPECT_EQ(QJsonDocument::fromJson(read(backup)).object().value("2024-3-31").toObject()
-                      .value("workTime").toInt(),
-                  10);
+        EXPECT_EQ(
+            QJsonDocument::fromJson(read(backup)).object().value("2024-3-31").toObject().value("workTime").toInt(), 10);
     }
 }
 
-TEST_F(DayRecordStoreTest, InterruptedSaveLeavesThePreviousFileIntact)
-{
+TEST_F(DayRecordStoreTest, InterruptedSaveLeavesThePreviousFileIntact) {
     ASSERT_TRUE(store.save(path, todayRecord(20)));
     const QByteArray before = read(path);
     recordfile::setBeforeRenameHookForTesting([] { return false; });
@@ -381,8 +358,7 @@ TEST_F(DayRecordStoreTest, InterruptedSaveLeavesThePreviousFileIntact)
     EXPECT_EQ(filesHere().filter(".record.json.").size(), 1) << filesHere().join(" ").toStdString();
 }
 
-TEST_F(DayRecordStoreTest, SegmentsAreWrittenInPairs)
-{
+TEST_F(DayRecordStoreTest, SegmentsAreWrittenInPairs) {
     QJsonObject object;
     DayRecordStore::writeSegments({QTime(9, 5), QTime(10, 30), QTime(13, 0)}, object, "work");
     const QJsonArray array = object.value("work").toArray();

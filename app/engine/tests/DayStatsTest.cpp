@@ -7,8 +7,7 @@ namespace {
 
 using Map = QMap<int32_t, int32_t>;
 
-TEST(DayStats, StartsAtZeroWithBothSidesInEachMap)
-{
+TEST(DayStats, StartsAtZeroWithBothSidesInEachMap) {
     DayStats stats;
     EXPECT_EQ(stats.workSeconds(), 0);
     EXPECT_EQ(stats.distanceSeconds(), 0);
@@ -21,8 +20,7 @@ TEST(DayStats, StartsAtZeroWithBothSidesInEachMap)
     EXPECT_EQ(posture, -1);
 }
 
-TEST(DayStats, RestoredFromTheTenTimeFieldsOfARecord)
-{
+TEST(DayStats, RestoredFromTheTenTimeFieldsOfARecord) {
     DayRecord record;
     record.workTime = 95;
     record.distanceGoodTime = 3000;
@@ -57,8 +55,7 @@ TEST(DayStats, RestoredFromTheTenTimeFieldsOfARecord)
     EXPECT_EQ(posturePercent, 78);
 }
 
-TEST(DayStats, UpdateTakesCopiesAndAMissingSideReadsAsZeroAndIsAdded)
-{
+TEST(DayStats, UpdateTakesCopiesAndAMissingSideReadsAsZeroAndIsAdded) {
     DayStats stats;
     Map head{{1, 40}};
     Map body{{2, 9}, {5, 3}};
@@ -80,8 +77,7 @@ TEST(DayStats, UpdateTakesCopiesAndAMissingSideReadsAsZeroAndIsAdded)
     EXPECT_EQ(stats.distanceCounts().bad, 100);
 }
 
-TEST(DayStats, ResetZeroesTheSidesAndKeepsOtherKeys)
-{
+TEST(DayStats, ResetZeroesTheSidesAndKeepsOtherKeys) {
     DayStats stats;
     stats.update(12, 500, 400, 100, 50, Map{{1, 40}, {2, 1}}, Map{{2, 9}, {5, 3}}, 4);
     stats.reset();

@@ -12,10 +12,9 @@ protected:
     DistanceGradeStats stats{clock};
 };
 
-TEST_F(DistanceGradeStatsTest, GradesByFixedLimits)
-{
-    const std::vector<std::pair<float, int>> cases = {
-        {34.9f, 3}, {35.0f, 2}, {44.99f, 2}, {45.0f, 1}, {0.0f, 3}, {-1.0f, 0}, {120.0f, 1}};
+TEST_F(DistanceGradeStatsTest, GradesByFixedLimits) {
+    const std::vector<std::pair<float, int>> cases = {{34.9f, 3}, {35.0f, 2}, {44.99f, 2}, {45.0f, 1},
+                                                      {0.0f, 3},  {-1.0f, 0}, {120.0f, 1}};
     for (const auto& [cm, grade] : cases) {
         SCOPED_TRACE(cm);
         EXPECT_EQ(stats.addSample(cm), grade);
@@ -29,8 +28,7 @@ TEST_F(DistanceGradeStatsTest, GradesByFixedLimits)
     EXPECT_EQ(stats.currentGrade(), 0);
 }
 
-TEST_F(DistanceGradeStatsTest, RunningMeanIsKeptExactAndReadRounded)
-{
+TEST_F(DistanceGradeStatsTest, RunningMeanIsKeptExactAndReadRounded) {
     stats.addSample(40.0f);
     stats.addSample(41.0f);
     EXPECT_EQ(stats.averageDistance(), 41);  // 40.5
@@ -48,8 +46,7 @@ TEST_F(DistanceGradeStatsTest, RunningMeanIsKeptExactAndReadRounded)
     }
 }
 
-TEST_F(DistanceGradeStatsTest, RestoredMeanWeighsAsManySamplesAsTheRestoredCounts)
-{
+TEST_F(DistanceGradeStatsTest, RestoredMeanWeighsAsManySamplesAsTheRestoredCounts) {
     stats.setCounts(2, 1, 0);
     stats.setAverageDistance(50);
     EXPECT_EQ(stats.sampleCount(), 3);
@@ -60,15 +57,13 @@ TEST_F(DistanceGradeStatsTest, RestoredMeanWeighsAsManySamplesAsTheRestoredCount
     EXPECT_EQ(stats.dayGrade(), 1);
 }
 
-TEST_F(DistanceGradeStatsTest, DayVerdict)
-{
+TEST_F(DistanceGradeStatsTest, DayVerdict) {
     struct Case {
         int excellent, good, poor, verdict;
     };
-    for (const Case& c : std::vector<Case>{
-             {5, 5, 5, 2}, {6, 5, 5, 1}, {0, 0, 1, 3}, {0, 0, 0, 0}, {3, 3, 4, 3}, {4, 1, 4, 1}}) {
-        SCOPED_TRACE(std::to_string(c.excellent) + "/" + std::to_string(c.good) + "/"
-                     + std::to_string(c.poor));
+    for (const Case& c :
+         std::vector<Case>{{5, 5, 5, 2}, {6, 5, 5, 1}, {0, 0, 1, 3}, {0, 0, 0, 0}, {3, 3, 4, 3}, {4, 1, 4, 1}}) {
+        SCOPED_TRACE(std::to_string(c.excellent) + "/" + std::to_string(c.good) + "/" + std::to_string(c.poor));
         stats.setCounts(c.excellent, c.good, c.poor);
         EXPECT_EQ(stats.dayGrade(), c.verdict);
     }

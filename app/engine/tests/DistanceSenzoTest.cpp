@@ -17,24 +17,21 @@ struct Step {
 
 class DistanceSenzoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         activeSettings.distanceThreshold = 40;
         sinks.listen(watcher, &DistanceSenzo::sigHideDlg, "hideDlg");
     }
 
     // One sample; the cooldown timer follows the fake clock.
-    Events sample(int cm)
-    {
+    Events sample(int cm) {
         cooldown.poll(watcher.cooldownTimer(), [&] { watcher.onDistanceRemindTimeout(); });
         watcher.check(cm);
         cooldown.poll(watcher.cooldownTimer(), [&] { watcher.onDistanceRemindTimeout(); });
         return sinks.take();
     }
 
-    void runSteps(const std::vector<Step>& steps)
-    {
+    void runSteps(const std::vector<Step>& steps) {
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
             SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(step.second) + " s");
@@ -50,8 +47,7 @@ protected:
     TimerByClock cooldown{clock};
 };
 
-TEST_F(DistanceSenzoTest, SixtySecondsTooCloseRemindAtFirstRunAndAfterCooldown)
-{
+TEST_F(DistanceSenzoTest, SixtySecondsTooCloseRemindAtFirstRunAndAfterCooldown) {
     // Runs of the too-close path at samples 6, 12, ..., 60; the cooldown started at 5 s ends at
     // 35 s, so the run of sample 36 reminds again.
     for (int i = 1; i <= 60; ++i) {
@@ -66,23 +62,21 @@ TEST_F(DistanceSenzoTest, SixtySecondsTooCloseRemindAtFirstRunAndAfterCooldown)
     EXPECT_EQ(watcher.cooldownTimer()->interval(), 30000);
 }
 
-TEST_F(DistanceSenzoTest, PeriodEndsAtThresholdButNotOnUnmeasuredSamples)
-{
+TEST_F(DistanceSenzoTest, PeriodEndsAtThresholdButNotOnUnmeasuredSamples) {
     runSteps({
-                 {0, 39, {}, 0},
-                 {3, -1, {}, 0},  // not measured: the period keeps its start
-                 {4, 0, {}, 0},
-                 {5, 39, kReminder, 5},  // 5 s after the first sample
-                 {6, 30, {}, 5},          // a new period
-                 {8, 40, {"close Distance"}, 5},  // at the threshold: ends it, pop-up closed
-                 {12, 39, {}, 5},
-                 {16, 39, {}, 5},
-                 {17, 39, {}, 10},  // period from 12 s; armed is still off
+        {0, 39, {}, 0},
+        {3, -1, {}, 0},  // not measured: the period keeps its start
+        {4, 0, {}, 0},
+        {5, 39, kReminder, 5},           // 5 s after the first sample
+        {6, 30, {}, 5},                  // a new period
+        {8, 40, {"close Distance"}, 5},  // at the threshold: ends it, pop-up closed
+        {12, 39, {}, 5},
+        {16, 39, {}, 5},
+        {17, 39, {}, 10},  // period from 12 s; armed is still off
     });
 }
 
-TEST_F(DistanceSenzoTest, SwitchesAndDayFlagDecideWhatIsShown)
-{
+TEST_F(DistanceSenzoTest, SwitchesAndDayFlagDecideWhatIsShown) {
     struct Case {
         const char* name;
         bool popOn, voiceOn, allowedToday;
@@ -92,8 +86,7 @@ TEST_F(DistanceSenzoTest, SwitchesAndDayFlagDecideWhatIsShown)
     const std::vector<Case> cases = {
         {"both", true, true, true, kReminder, false},
         {"voice only", false, true, true, {"voice 2"}, false},
-        {"pop-up only", true, false, true, {"make Distance", "hideDlg false", "show Distance"},
-         false},
+        {"pop-up only", true, false, true, {"make Distance", "hideDlg false", "show Distance"}, false},
         {"silenced today", true, true, false, {}, true},
     };
     for (const Case& c : cases) {
@@ -115,8 +108,7 @@ TEST_F(DistanceSenzoTest, SwitchesAndDayFlagDecideWhatIsShown)
     }
 }
 
-TEST_F(DistanceSenzoTest, FeatureOffDoesNothing)
-{
+TEST_F(DistanceSenzoTest, FeatureOffDoesNothing) {
     activeSettings.distanceCalculateEnabled = false;
     for (int s = 0; s <= 10; ++s) {
         clock.ms = s * 1000LL;

@@ -21,8 +21,7 @@ struct FakeClock : ProgramClock, LocalTimeSource {
 
     qint64 elapsedMs() const override { return ms; }
     QDateTime now() const override { return local; }
-    void advanceMs(qint64 delta)
-    {
+    void advanceMs(qint64 delta) {
         ms += delta;
         local = local.addMSecs(delta);
     }
@@ -34,8 +33,7 @@ using Events = std::vector<std::string>;
 struct RecordingSinks : ReminderSink, VoiceSink {
     Events events;
 
-    static std::string name(Reminder reminder)
-    {
+    static std::string name(Reminder reminder) {
         switch (reminder) {
         case Reminder::Rest: return "Rest";
         case Reminder::Distance: return "Distance";
@@ -47,30 +45,20 @@ struct RecordingSinks : ReminderSink, VoiceSink {
         return "?";
     }
     void prepare(Reminder r) override { events.push_back("make " + name(r)); }
-    void showRemind(Reminder r, int minutes) override
-    {
-        events.push_back("show " + name(r)
-                         + (r == Reminder::Rest ? " " + std::to_string(minutes) : ""));
+    void showRemind(Reminder r, int minutes) override {
+        events.push_back("show " + name(r) + (r == Reminder::Rest ? " " + std::to_string(minutes) : ""));
     }
     void closeIfVisible(Reminder r) override { events.push_back("close " + name(r)); }
     void hide(Reminder r) override { events.push_back("hide " + name(r)); }
-    void showExposeInfo(bool covered) override
-    {
-        events.push_back(covered ? "expose covered" : "expose dark");
-    }
-    void enqueue(VoicePrompt prompt) override
-    {
-        events.push_back("voice " + std::to_string(static_cast<int>(prompt)));
-    }
+    void showExposeInfo(bool covered) override { events.push_back(covered ? "expose covered" : "expose dark"); }
+    void enqueue(VoicePrompt prompt) override { events.push_back("voice " + std::to_string(static_cast<int>(prompt))); }
     void playNext() override { events.push_back("voice tick"); }
 
     // Records the watcher's hide-dialog signal in the same list.
     template <typename Watcher, typename Signal>
-    void listen(Watcher& watcher, Signal signal, const std::string& label)
-    {
-        QObject::connect(&watcher, signal, [this, label](bool value) {
-            events.push_back(label + (value ? " true" : " false"));
-        });
+    void listen(Watcher& watcher, Signal signal, const std::string& label) {
+        QObject::connect(&watcher, signal,
+                         [this, label](bool value) { events.push_back(label + (value ? " true" : " false")); });
     }
 
     Events take() { return std::exchange(events, {}); }
@@ -83,8 +71,7 @@ struct TimerByClock {
     qint64 startedAt = -1;
 
     template <typename Slot>
-    void poll(const QTimer* timer, Slot fire)
-    {
+    void poll(const QTimer* timer, Slot fire) {
         if (!timer || !timer->isActive()) {
             startedAt = -1;
             return;
@@ -99,8 +86,7 @@ struct TimerByClock {
 };
 
 // A processed frame with a face at the distance, head and shoulders level.
-inline FrameResult personAt(float distanceCm)
-{
+inline FrameResult personAt(float distanceCm) {
     FrameResult r;
     r.processed = true;
     r.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
@@ -110,8 +96,7 @@ inline FrameResult personAt(float distanceCm)
     return r;
 }
 
-inline void resetWatcherSettings()
-{
+inline void resetWatcherSettings() {
     activeSettings = FeatureSettings::adultDefaults();
     activeSettings.distancePopEnabled = true;
     activeSettings.distanceVoiceEnabled = true;

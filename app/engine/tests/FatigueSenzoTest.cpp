@@ -13,8 +13,7 @@ const Events kRepeat = {"voice 5", "hideDlg false", "show Fatigue"};  // window 
 
 class FatigueSenzoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         sinks.listen(watcher, &FatigueSenzo::sigHideDlg, "hideDlg");
         QObject::connect(&statistics, &FatigueStatistics::sigFatigueRemindWgtShow, &watcher,
@@ -27,8 +26,7 @@ protected:
     FatigueStatistics statistics{clock};
 };
 
-TEST_F(FatigueSenzoTest, ArmedAtFirstThenDisarmedForThirtySeconds)
-{
+TEST_F(FatigueSenzoTest, ArmedAtFirstThenDisarmedForThirtySeconds) {
     EXPECT_TRUE(watcher.armed());
     EXPECT_EQ(watcher.cooldownTimer(), nullptr);
 
@@ -54,8 +52,7 @@ TEST_F(FatigueSenzoTest, ArmedAtFirstThenDisarmedForThirtySeconds)
     EXPECT_EQ(sinks.take(), kRepeat);
 }
 
-TEST_F(FatigueSenzoTest, ARequestWithinThirtySecondsDoesNothingAndTheFirstAfterActs)
-{
+TEST_F(FatigueSenzoTest, ARequestWithinThirtySecondsDoesNothingAndTheFirstAfterActs) {
     TimerByClock cooldown{clock};
     const auto step = [&](int second) {
         clock.ms = second * 1000LL;
@@ -71,8 +68,7 @@ TEST_F(FatigueSenzoTest, ARequestWithinThirtySecondsDoesNothingAndTheFirstAfterA
     EXPECT_EQ(step(30), kRepeat);
 }
 
-TEST_F(FatigueSenzoTest, SwitchesAndTheDayFlag)
-{
+TEST_F(FatigueSenzoTest, SwitchesAndTheDayFlag) {
     struct Row {
         const char* what;
         bool voice, popUp, allowedToday;
@@ -99,8 +95,7 @@ TEST_F(FatigueSenzoTest, SwitchesAndTheDayFlag)
     }
 }
 
-TEST_F(FatigueSenzoTest, HidingReachesTheWindowOnlyOnceItIsMade)
-{
+TEST_F(FatigueSenzoTest, HidingReachesTheWindowOnlyOnceItIsMade) {
     watcher.hideRemindWgt();
     EXPECT_TRUE(sinks.take().empty());
     statistics.addScore(70.0f);
@@ -109,8 +104,7 @@ TEST_F(FatigueSenzoTest, HidingReachesTheWindowOnlyOnceItIsMade)
     EXPECT_EQ(sinks.take(), Events{"hide Fatigue"});
 }
 
-TEST_F(FatigueSenzoTest, TheCooldownTimerGoesWithTheWatcher)
-{
+TEST_F(FatigueSenzoTest, TheCooldownTimerGoesWithTheWatcher) {
     auto owned = std::make_unique<FatigueSenzo>(sinks, sinks, clock);
     owned->FatigueRemindWgtShow();
     QPointer<const QTimer> timer = owned->cooldownTimer();

@@ -20,20 +20,18 @@ struct RecordingTargets : FrameTargets {
     bool adultGuideExists() const override { return adultGuide; }
     void updateAdultGuide(const FrameResult& r) override { events.push_back("adult guide " + tag(r)); }
     void updateStudentGuide(const FrameResult& r) override { events.push_back("student guide " + tag(r)); }
-    void updateStatusPage(const FrameResult& r, bool present) override
-    {
+    void updateStatusPage(const FrameResult& r, bool present) override {
         events.push_back("status " + tag(r) + (present ? " present" : " absent"));
     }
     void setWorkPresence(bool present) override { events.push_back(present ? "work present" : "work absent"); }
     void resetReminders() override { events.push_back("reset reminders"); }
     void checkLight(int status) override { events.push_back("light " + std::to_string(status)); }
     void checkDistance(int cm) override { events.push_back("distance " + std::to_string(cm)); }
-    void checkPosture(int head, int shoulder, bool leaning) override
-    {
-        events.push_back("posture " + std::to_string(head) + " " + std::to_string(shoulder) + (leaning ? " leaning" : ""));
+    void checkPosture(int head, int shoulder, bool leaning) override {
+        events.push_back("posture " + std::to_string(head) + " " + std::to_string(shoulder) +
+                         (leaning ? " leaning" : ""));
     }
-    void checkAttention(const float (&pose)[3]) override
-    {
+    void checkAttention(const float (&pose)[3]) override {
         events.push_back("attention " + std::to_string(static_cast<int>(pose[0])));
     }
     void playNextVoice() override { events.push_back("voice tick"); }
@@ -41,8 +39,7 @@ struct RecordingTargets : FrameTargets {
     Events take() { return std::exchange(events, {}); }
 };
 
-FrameResult person(float distanceCm, bool processed = true)
-{
+FrameResult person(float distanceCm, bool processed = true) {
     FrameResult r = personAt(distanceCm);
     r.processed = processed;
     r.headTiltClass = 1;
@@ -50,8 +47,7 @@ FrameResult person(float distanceCm, bool processed = true)
     return r;
 }
 
-FrameResult nobody(int status = 0)
-{
+FrameResult nobody(int status = 0) {
     FrameResult r;
     r.imageStatus = status;
     return r;
@@ -59,8 +55,7 @@ FrameResult nobody(int status = 0)
 
 class Routing : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         gFastMode = false;
         FrameResult waiting;
@@ -72,14 +67,13 @@ protected:
     FrameRouter router{targets};
 };
 
-TEST_F(Routing, PresenceNeedsAFaceAndAMeasuredDistanceWhileDistanceIsOn)
-{
+TEST_F(Routing, PresenceNeedsAFaceAndAMeasuredDistanceWhileDistanceIsOn) {
     const struct {
         bool face;
         float distance;
         bool distanceOn;
         bool present;
-    } rows[] = {{true, -1.0f, true, false}, {true, -1.0f, false, true}, {true, -0.5f, true, true},
+    } rows[] = {{true, -1.0f, true, false}, {true, -1.0f, false, true},  {true, -0.5f, true, true},
                 {true, 55.0f, true, true},  {false, 55.0f, true, false}, {false, -1.0f, false, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.face << " " << row.distance << " " << row.distanceOn);
@@ -90,13 +84,11 @@ TEST_F(Routing, PresenceNeedsAFaceAndAMeasuredDistanceWhileDistanceIsOn)
     }
 }
 
-TEST_F(Routing, EachSignalTakesTheOldestResultAndAnEmptyQueueFeedsNothing)
-{
+TEST_F(Routing, EachSignalTakesTheOldestResultAndAnEmptyQueueFeedsNothing) {
     router.onFrameSignal();
     EXPECT_TRUE(targets.take().empty());
 
-    for (float cm : {41.0f, 42.0f, 43.0f})
-        gFrameResultQueue.push(person(cm));
+    for (float cm : {41.0f, 42.0f, 43.0f}) gFrameResultQueue.push(person(cm));
     for (const char* expected : {"status 41 present", "status 42 present", "status 43 present"}) {
         router.onFrameSignal();
         const Events events = targets.take();
@@ -107,8 +99,7 @@ TEST_F(Routing, EachSignalTakesTheOldestResultAndAnEmptyQueueFeedsNothing)
     EXPECT_TRUE(targets.take().empty());
 }
 
-TEST_F(Routing, APresentResultGoesToThePageTheWorkTimeTheWatchersAndOneVoiceTick)
-{
+TEST_F(Routing, APresentResultGoesToThePageTheWorkTimeTheWatchersAndOneVoiceTick) {
     router.route(person(50));
     EXPECT_EQ(targets.take(), (Events{"status 50 present", "reset reminders", "work present", "distance 50",
                                       "posture 1 0", "attention 12", "voice tick"}));
@@ -120,8 +111,7 @@ TEST_F(Routing, APresentResultGoesToThePageTheWorkTimeTheWatchersAndOneVoiceTick
               (Events{"status 51 present", "work present", "distance 51", "attention 12", "voice tick"}));
 }
 
-TEST_F(Routing, NobodyPresentReachesTheLightWatcherAndNoVoiceTick)
-{
+TEST_F(Routing, NobodyPresentReachesTheLightWatcherAndNoVoiceTick) {
     router.route(person(50));
     targets.take();
     router.route(nobody(-2));
@@ -133,8 +123,7 @@ TEST_F(Routing, NobodyPresentReachesTheLightWatcherAndNoVoiceTick)
     EXPECT_EQ(targets.take()[1], "reset reminders");
 }
 
-TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults)
-{
+TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults) {
     gFastMode = true;
     router.route(person(50));
     EXPECT_TRUE(targets.take().empty());  // no guide made yet
@@ -151,8 +140,7 @@ TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults)
     EXPECT_FALSE(router.lastPresence());  // guide results do not count as a return
 }
 
-TEST_F(Routing, ResultsTakenDuringTheTourAreDropped)
-{
+TEST_F(Routing, ResultsTakenDuringTheTourAreDropped) {
     router.setTourRunning(true);
     gFrameResultQueue.push(person(41));
     gFrameResultQueue.push(person(42));
@@ -163,8 +151,7 @@ TEST_F(Routing, ResultsTakenDuringTheTourAreDropped)
     EXPECT_EQ(targets.take().front(), "status 42 present");
 }
 
-TEST_F(Routing, ClearUiDataShowsAnEmptyResultAndLeavesWatchersWorkTimeAndPresenceAlone)
-{
+TEST_F(Routing, ClearUiDataShowsAnEmptyResultAndLeavesWatchersWorkTimeAndPresenceAlone) {
     router.route(person(50));
     targets.take();
     targets.adultGuide = true;

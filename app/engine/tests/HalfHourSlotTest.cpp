@@ -6,13 +6,11 @@
 
 namespace {
 
-HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent)
-{
+HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent) {
     return HalfHourSlot{seconds, slack, slight, good, excellent};
 }
 
-TEST(HalfHourIndex, HourTimesTwoPlusOneFromMinuteThirty)
-{
+TEST(HalfHourIndex, HourTimesTwoPlusOneFromMinuteThirty) {
     EXPECT_EQ(halfHourIndex(0, 0), 0);
     EXPECT_EQ(halfHourIndex(0, 30), 1);
     EXPECT_EQ(halfHourIndex(10, 29), 20);
@@ -21,8 +19,7 @@ TEST(HalfHourIndex, HourTimesTwoPlusOneFromMinuteThirty)
 }
 
 // Samples of the distance statistics at given local times; after each, the listed expectedSlots.
-TEST(HalfHourFold, PerMinuteAttribution)
-{
+TEST(HalfHourFold, PerMinuteAttribution) {
     FakeClock clock;
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(10, 15, 0));
     activeSettings = FeatureSettings::adultDefaults();
@@ -42,9 +39,11 @@ TEST(HalfHourFold, PerMinuteAttribution)
         {QTime(10, 30, 0), 50.0f, {{20, slot(1800, 2, 0, 1, 1)}, {21, slot(1800, 0, 0, 0, 1)}}},
         // 11:30 has the same minute number as 10:30: no fold, all stays counted
         {QTime(11, 30, 0), 30.0f, {{20, slot(1800, 2, 0, 1, 1)}, {21, slot(1800, 0, 0, 0, 1)}}},
-        {QTime(11, 31, 0), 30.0f,
+        {QTime(11, 31, 0),
+         30.0f,
          {{20, slot(1800, 2, 0, 1, 1)}, {21, slot(1800, 0, 0, 0, 1)}, {23, slot(1800, 2, 0, 0, 0)}}},
-        {QTime(23, 59, 0), 44.0f,
+        {QTime(23, 59, 0),
+         44.0f,
          {{20, slot(1800, 2, 0, 1, 1)},
           {21, slot(1800, 0, 0, 0, 1)},
           {23, slot(1800, 2, 0, 0, 0)},
@@ -58,22 +57,19 @@ TEST(HalfHourFold, PerMinuteAttribution)
         ASSERT_EQ(series.size(), 48);
         for (int s = 0; s < 48; ++s) {
             const auto it = steps[i].expectedSlots.find(s);
-            EXPECT_EQ(series[s], it == steps[i].expectedSlots.end() ? HalfHourSlot{} : it->second)
-                << "slot " << s;
+            EXPECT_EQ(series[s], it == steps[i].expectedSlots.end() ? HalfHourSlot{} : it->second) << "slot " << s;
         }
     }
 }
 
-TEST(HalfHourFold, SeriesOfOtherLengthsAreIgnored)
-{
+TEST(HalfHourFold, SeriesOfOtherLengthsAreIgnored) {
     FakeClock clock;
     DistanceGradeStats distance(clock);
     AttentionStatistics attention(clock);
     FatigueStatistics fatigue(clock);
     HalfHourSeries mine = emptyHalfHourSeries();
     mine[3] = slot(1800, 1, 2, 3, 4);
-    for (HalfHourSeriesOwner* owner :
-         std::vector<HalfHourSeriesOwner*>{&distance, &attention, &fatigue}) {
+    for (HalfHourSeriesOwner* owner : std::vector<HalfHourSeriesOwner*>{&distance, &attention, &fatigue}) {
         owner->setHalfHourSlots(mine);
         for (int size : {47, 49, 0}) {
             SCOPED_TRACE(size);
@@ -87,8 +83,7 @@ TEST(HalfHourFold, SeriesOfOtherLengthsAreIgnored)
     EXPECT_EQ(fatigue.halfHourSlots(), emptyHalfHourSeries());
 }
 
-TEST(HalfHourFold, MonitorsCreditTheirGradesToTheirCounts)
-{
+TEST(HalfHourFold, MonitorsCreditTheirGradesToTheirCounts) {
     FakeClock clock;  // 10:00
     AttentionStatistics attention(clock);
     FatigueStatistics fatigue(clock);

@@ -17,13 +17,11 @@ struct FakeNotice : HealthReportNotice {
     bool evening = true;
 
     bool checkUsedYesterday() override { return std::exchange(usedYesterday, false); }
-    void showMorningReport() override
-    {
+    void showMorningReport() override {
         visible = true;
         evening = false;
     }
-    void showEveningReport() override
-    {
+    void showEveningReport() override {
         visible = true;
         evening = true;
     }
@@ -38,8 +36,7 @@ struct RecordingHost : HealthReportHost {
     bool usedYesterday = false;  // what the notice finds when it is made
     FakeNotice* notice = nullptr;
 
-    std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule&) override
-    {
+    std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule&) override {
         events.push_back("make notice");
         auto made = std::make_unique<FakeNotice>();
         made->usedYesterday = usedYesterday;
@@ -49,8 +46,7 @@ struct RecordingHost : HealthReportHost {
     void refreshStatusPage() override { events.push_back("refresh status page"); }
     int workMinutesToday() const override { return workMinutes; }
     void hideReminderWindows() override { events.push_back("hide reminders"); }
-    bool loadYesterdayReport() override
-    {
+    bool loadYesterdayReport() override {
         events.push_back("load yesterday");
         return yesterdayReport;
     }
@@ -60,14 +56,12 @@ struct RecordingHost : HealthReportHost {
 
 class ReportSchedule : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
     }
     void at(int hour, int minute) { clock.local = QDateTime(QDate(2024, 3, 7), QTime(hour, minute)); }
-    static QVariant storedValue(const char* key)
-    {
+    static QVariant storedValue(const char* key) {
         return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(QString::fromLatin1(key));
     }
     FakeClock clock;
@@ -75,8 +69,7 @@ protected:
     HealthReportSchedule schedule{host, clock};
 };
 
-TEST_F(ReportSchedule, TheMorningNoticeNeedsAUseYesterdayAndYesterdaysReport)
-{
+TEST_F(ReportSchedule, TheMorningNoticeNeedsAUseYesterdayAndYesterdaysReport) {
     host.usedYesterday = true;
     host.yesterdayReport = false;
     schedule.checkMorningReport();
@@ -98,8 +91,7 @@ TEST_F(ReportSchedule, TheMorningNoticeNeedsAUseYesterdayAndYesterdaysReport)
     EXPECT_TRUE(host.take().empty());
 }
 
-TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork)
-{
+TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork) {
     at(19, 0);
     schedule.checkEveningReport();  // no notice made yet
     EXPECT_EQ(host.take(), (Events{"refresh status page"}));
@@ -109,7 +101,8 @@ TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork
     const struct {
         int hour, minute, workMinutes;
         bool allowedToday, shown;
-    } rows[] = {{17, 59, 31, true, false}, {18, 0, 30, true, false}, {18, 0, 31, false, false}, {18, 0, 31, true, true}};
+    } rows[] = {
+        {17, 59, 31, true, false}, {18, 0, 30, true, false}, {18, 0, 31, false, false}, {18, 0, 31, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.hour << ":" << row.minute << " " << row.workMinutes << " "
                                         << row.allowedToday);
@@ -118,8 +111,8 @@ TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork
         reportPopAllowedToday = row.allowedToday;
         schedule.checkEveningReport();
         EXPECT_EQ(host.notice->visible, row.shown);
-        const Events expected = row.shown ? Events{"refresh status page", "hide reminders"}
-                                          : Events{"refresh status page"};
+        const Events expected =
+            row.shown ? Events{"refresh status page", "hide reminders"} : Events{"refresh status page"};
         EXPECT_EQ(host.take(), expected);
     }
     EXPECT_TRUE(host.notice->evening);
@@ -130,8 +123,7 @@ TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork
     EXPECT_FALSE(host.notice->visible);
 }
 
-TEST_F(ReportSchedule, TheViewButtonOpensTheReportAreaOnTheRightDay)
-{
+TEST_F(ReportSchedule, TheViewButtonOpensTheReportAreaOnTheRightDay) {
     schedule.checkMorningReport();
     host.notice->showMorningReport();
     host.take();

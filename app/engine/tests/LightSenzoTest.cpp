@@ -15,11 +15,10 @@ protected:
         Events events;
     };
 
-    void run(const std::vector<Step>& steps)
-    {
+    void run(const std::vector<Step>& steps) {
         for (size_t i = 0; i < steps.size(); ++i) {
-            SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(steps[i].ms)
-                         + " ms, status " + std::to_string(steps[i].status));
+            SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(steps[i].ms) + " ms, status " +
+                         std::to_string(steps[i].status));
             clock.ms = steps[i].ms;
             snooze.poll(watcher.snoozeTimer(), [&] { watcher.onCameraLightRemindTimeout(); });
             watcher.check(steps[i].status);
@@ -34,16 +33,15 @@ protected:
     TimerByClock snooze{clock};
 };
 
-TEST_F(LightSenzoTest, TenSecondsDarkThenTenMinutesQuiet)
-{
+TEST_F(LightSenzoTest, TenSecondsDarkThenTenMinutesQuiet) {
     run({
         {0, -1, {"make Exposure"}},
         {9900, -1, {}},
         {10000, -1, {"hideAll true", "expose dark"}},
-        {11000, 0, {}},      // disarmed: good frames do not hide the notice
-        {20000, -1, {}},     // nothing timed while disarmed
+        {11000, 0, {}},   // disarmed: good frames do not hide the notice
+        {20000, -1, {}},  // nothing timed while disarmed
         {609000, -1, {}},
-        {610000, -1, {}},    // re-armed at 610 s: this frame starts a new period
+        {610000, -1, {}},  // re-armed at 610 s: this frame starts a new period
         {619000, -1, {}},
         {620000, -2, {"hideAll true", "expose covered"}},
     });
@@ -51,8 +49,7 @@ TEST_F(LightSenzoTest, TenSecondsDarkThenTenMinutesQuiet)
     EXPECT_EQ(watcher.snoozeTimer()->interval(), 600000);
 }
 
-TEST_F(LightSenzoTest, GoodFrameBeforeTenSecondsRestartsThePeriod)
-{
+TEST_F(LightSenzoTest, GoodFrameBeforeTenSecondsRestartsThePeriod) {
     run({
         {0, -1, {"make Exposure"}},
         {9900, 0, {"hide Exposure"}},
@@ -62,8 +59,7 @@ TEST_F(LightSenzoTest, GoodFrameBeforeTenSecondsRestartsThePeriod)
     });
 }
 
-TEST_F(LightSenzoTest, TheLastStatusChoosesTheVariant)
-{
+TEST_F(LightSenzoTest, TheLastStatusChoosesTheVariant) {
     run({
         {0, -2, {"make Exposure"}},
         {5000, -2, {}},
@@ -71,8 +67,7 @@ TEST_F(LightSenzoTest, TheLastStatusChoosesTheVariant)
     });
 }
 
-TEST_F(LightSenzoTest, APersonComingBackEndsThePeriod)
-{
+TEST_F(LightSenzoTest, APersonComingBackEndsThePeriod) {
     run({{0, -1, {"make Exposure"}}, {5000, -1, {}}});
     watcher.resetPending();
     run({{10000, -1, {}}, {19000, -1, {}}, {20000, -1, {"hideAll true", "expose dark"}}});

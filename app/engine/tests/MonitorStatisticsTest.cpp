@@ -8,13 +8,11 @@
 
 namespace {
 
-HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent)
-{
+HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent) {
     return HalfHourSlot{seconds, slack, slight, good, excellent};
 }
 
-TEST(AttentionWindowGrade, EveryCountOfEveryWindowSize)
-{
+TEST(AttentionWindowGrade, EveryCountOfEveryWindowSize) {
     // Highest count still Focus, highest count still Well (equal when Well never happens).
     struct Row {
         int size, focusUpTo, wellUpTo;
@@ -29,14 +27,18 @@ TEST(AttentionWindowGrade, EveryCountOfEveryWindowSize)
     }
 }
 
-TEST(AttentionStatistics, YawBeyond28EitherWayLooksAway)
-{
+TEST(AttentionStatistics, YawBeyond28EitherWayLooksAway) {
     struct Row {
         float yaw;
         int firstGrade;  // a first sample grades a window of one
     };
-    const Row rows[] = {{28.0f, 1}, {-28.0f, 1}, {0.0f, 1}, {28.01f, 4}, {-28.01f, 4},
-                        {std::nextafter(28.0f, 29.0f), 4}, {static_cast<float>(28.00000001), 1}};
+    const Row rows[] = {{28.0f, 1},
+                        {-28.0f, 1},
+                        {0.0f, 1},
+                        {28.01f, 4},
+                        {-28.01f, 4},
+                        {std::nextafter(28.0f, 29.0f), 4},
+                        {static_cast<float>(28.00000001), 1}};
     FakeClock clock;
     for (const Row& row : rows) {
         AttentionStatistics statistics(clock);
@@ -44,13 +46,11 @@ TEST(AttentionStatistics, YawBeyond28EitherWayLooksAway)
     }
 }
 
-TEST(AttentionStatistics, TheWindowSlidesOverTheLastTenSamples)
-{
+TEST(AttentionStatistics, TheWindowSlidesOverTheLastTenSamples) {
     FakeClock clock;
     AttentionStatistics statistics(clock);
     // Five looks away, then attentive samples push them out one by one.
-    for (int i = 0; i < 5; ++i)
-        statistics.addYaw(40.0f);
+    for (int i = 0; i < 5; ++i) statistics.addYaw(40.0f);
     const int expected[] = {4, 4, 4, 4, 4, 2, 2, 1, 1, 1, 1, 1};
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
@@ -59,35 +59,32 @@ TEST(AttentionStatistics, TheWindowSlidesOverTheLastTenSamples)
     }
 }
 
-TEST(FatigueLevels, ScoresAgainst35_55_75InSinglePrecision)
-{
-    const std::pair<float, int> rows[] = {{34.99f, 1}, {35.0f, 2}, {54.99f, 2}, {55.0f, 3}, {74.99f, 3},
-                                          {75.0f, 4}, {-1.0f, 1}, {std::nextafter(35.0f, 0.0f), 1}, {100.0f, 4}};
-    for (const auto& [score, level] : rows)
-        EXPECT_EQ(fatigueLevelOfScore(score), level) << score;
+TEST(FatigueLevels, ScoresAgainst35_55_75InSinglePrecision) {
+    const std::pair<float, int> rows[] = {{34.99f, 1}, {35.0f, 2}, {54.99f, 2}, {55.0f, 3},
+                                          {74.99f, 3}, {75.0f, 4}, {-1.0f, 1},  {std::nextafter(35.0f, 0.0f), 1},
+                                          {100.0f, 4}};
+    for (const auto& [score, level] : rows) EXPECT_EQ(fatigueLevelOfScore(score), level) << score;
 }
 
-TEST(FatigueLevels, ReminderWhenTheTenthExceedsTheLevel)
-{
+TEST(FatigueLevels, ReminderWhenTheTenthExceedsTheLevel) {
     struct Row {
         float score;
         int level;
         bool reminds;
     };
     const Row rows[] = {{60.0f, 6, false}, {60.5f, 6, true}, {std::nextafter(60.0f, 61.0f), 6, true},
-                        {80.0f, 8, false}, {80.5f, 8, true}, {40.0f, 4, false}, {41.0f, 4, true},
-                        {-1.0f, 4, false}};
+                        {80.0f, 8, false}, {80.5f, 8, true}, {40.0f, 4, false},
+                        {41.0f, 4, true},  {-1.0f, 4, false}};
     for (const Row& row : rows)
         EXPECT_EQ(fatigueScoreAboveLevel(row.score, row.level), row.reminds) << row.score << " / " << row.level;
 }
 
-TEST(AttentionStatistics, DayGradeFromTheSlots)
-{
+TEST(AttentionStatistics, DayGradeFromTheSlots) {
     struct Row {
         int focus, well, slack, grade;
     };
-    const Row rows[] = {{8, 2, 0, 2},  {9, 0, 1, 2}, {4, 1, 0, 2}, {81, 19, 0, 1}, {10, 0, 0, 1},
-                        {7, 3, 0, 2},  {6, 4, 0, 4}, {0, 0, 1, 4}, {0, 0, 0, 0}};
+    const Row rows[] = {{8, 2, 0, 2}, {9, 0, 1, 2}, {4, 1, 0, 2}, {81, 19, 0, 1}, {10, 0, 0, 1},
+                        {7, 3, 0, 2}, {6, 4, 0, 4}, {0, 0, 1, 4}, {0, 0, 0, 0}};
     FakeClock clock;
     for (const Row& row : rows) {
         AttentionStatistics statistics(clock);
@@ -99,8 +96,7 @@ TEST(AttentionStatistics, DayGradeFromTheSlots)
     }
 }
 
-TEST(FatigueStatistics, DayGradeInDoubleAndTheWorstHalfHour)
-{
+TEST(FatigueStatistics, DayGradeInDoubleAndTheWorstHalfHour) {
     struct Row {
         const char* what;
         std::map<int, HalfHourSlot> filled;
@@ -121,8 +117,7 @@ TEST(FatigueStatistics, DayGradeInDoubleAndTheWorstHalfHour)
         SCOPED_TRACE(row.what);
         FatigueStatistics statistics(clock);
         HalfHourSeries series = emptyHalfHourSeries();
-        for (const auto& [index, value] : row.filled)
-            series[index] = value;
+        for (const auto& [index, value] : row.filled) series[index] = value;
         statistics.fold().setSeries(series);
         int worst = -1;
         EXPECT_EQ(statistics.dayGrade(&worst), row.grade);
@@ -130,8 +125,7 @@ TEST(FatigueStatistics, DayGradeInDoubleAndTheWorstHalfHour)
     }
 }
 
-TEST(MonitorStatistics, DayGradesFallBackOnTheMinuteNotFoldedYet)
-{
+TEST(MonitorStatistics, DayGradesFallBackOnTheMinuteNotFoldedYet) {
     FakeClock clock;  // 10:00, the last fold minute
     AttentionStatistics attention(clock);
     FatigueStatistics fatigue(clock);
@@ -148,8 +142,7 @@ TEST(MonitorStatistics, DayGradesFallBackOnTheMinuteNotFoldedYet)
     EXPECT_EQ(worst, 12);
 }
 
-TEST(MonitorStatistics, DayLevelTotalsFieldByField)
-{
+TEST(MonitorStatistics, DayLevelTotalsFieldByField) {
     FakeClock clock;
     FatigueStatistics fatigueStats(clock);
     AttentionStatistics attentionStats(clock);
@@ -168,11 +161,10 @@ TEST(MonitorStatistics, DayLevelTotalsFieldByField)
     EXPECT_EQ(attentionTotals, (HalfHourSlot{0, 5, 0, 6, 7}));
 }
 
-TEST(MonitorStatistics, CurrentHalfHour)
-{
+TEST(MonitorStatistics, CurrentHalfHour) {
     FakeClock clock;
-    const std::pair<QTime, int> rows[] = {{QTime(9, 29), 18}, {QTime(9, 30), 19}, {QTime(14, 29), 28},
-                                          {QTime(16, 30), 33}, {QTime(0, 0), 0}, {QTime(23, 59), 47}};
+    const std::pair<QTime, int> rows[] = {{QTime(9, 29), 18},  {QTime(9, 30), 19}, {QTime(14, 29), 28},
+                                          {QTime(16, 30), 33}, {QTime(0, 0), 0},   {QTime(23, 59), 47}};
     for (const auto& [time, index] : rows) {
         clock.local.setTime(time);
         EXPECT_EQ(currentHalfHour(clock), index) << time.toString().toStdString();
@@ -187,8 +179,7 @@ protected:
     FakeClock clock;
 };
 
-TEST_F(MonitorSamples, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute)
-{
+TEST_F(MonitorSamples, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute) {
     clock.local.setTime(QTime(10, 28, 0));
     FatigueStatistics monitor(clock);  // last fold minute 28
     int reminders = 0;
@@ -199,8 +190,11 @@ TEST_F(MonitorSamples, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute)
         QTime at;
         float score;
     };
-    const Step steps[] = {{QTime(10, 29, 5), 60.0f}, {QTime(10, 29, 40), 60.5f}, {QTime(10, 29, 50), 80.0f},
-                          {QTime(10, 30, 2), -1.0f}, {QTime(10, 30, 30), 10.0f}};
+    const Step steps[] = {{QTime(10, 29, 5), 60.0f},
+                          {QTime(10, 29, 40), 60.5f},
+                          {QTime(10, 29, 50), 80.0f},
+                          {QTime(10, 30, 2), -1.0f},
+                          {QTime(10, 30, 30), 10.0f}};
     for (const Step& step : steps) {
         clock.local.setTime(step.at);
         monitor.addScore(step.score);
@@ -227,12 +221,11 @@ TEST_F(MonitorSamples, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute)
     EXPECT_EQ(levels.size(), 7u);
 }
 
-TEST_F(MonitorSamples, AttentionFoldsThe1029GradesIntoThe1030Slot)
-{
+TEST_F(MonitorSamples, AttentionFoldsThe1029GradesIntoThe1030Slot) {
     clock.local.setTime(QTime(10, 15, 0));
     AttentionStatistics monitor(clock);
-    const std::pair<QTime, float> samples[] = {{QTime(10, 15, 20), 0.0f}, {QTime(10, 29, 0), 0.0f},
-                                               {QTime(10, 29, 30), 0.0f}, {QTime(10, 30, 0), 0.0f}};
+    const std::pair<QTime, float> samples[] = {
+        {QTime(10, 15, 20), 0.0f}, {QTime(10, 29, 0), 0.0f}, {QTime(10, 29, 30), 0.0f}, {QTime(10, 30, 0), 0.0f}};
     for (const auto& [at, yaw] : samples) {
         clock.local.setTime(at);
         monitor.addHeadYaw(yaw);

@@ -5,16 +5,14 @@
 
 namespace {
 
-TEST(OpenTimeMeter, NeverStartedIsNotMeasuring)
-{
+TEST(OpenTimeMeter, NeverStartedIsNotMeasuring) {
     FakeClock clock;
     OpenTimeMeter meter(clock);
     EXPECT_FALSE(meter.isMeasuring());
     EXPECT_EQ(meter.seconds(), 0);
 }
 
-TEST(OpenTimeMeter, CountsWholeSecondsOfTheProgramClock)
-{
+TEST(OpenTimeMeter, CountsWholeSecondsOfTheProgramClock) {
     struct Case {
         qint64 elapsedMs;
         int seconds;
@@ -31,8 +29,7 @@ TEST(OpenTimeMeter, CountsWholeSecondsOfTheProgramClock)
     }
 }
 
-TEST(OpenTimeMeter, LocalTimeChangesDoNotMatter)
-{
+TEST(OpenTimeMeter, LocalTimeChangesDoNotMatter) {
     FakeClock clock;
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 50));
     OpenTimeMeter meter(clock);
@@ -44,8 +41,7 @@ TEST(OpenTimeMeter, LocalTimeChangesDoNotMatter)
     EXPECT_EQ(meter.seconds(), 20);
 }
 
-TEST(OpenTimeMeter, StopEndsAndStartBeginsAgain)
-{
+TEST(OpenTimeMeter, StopEndsAndStartBeginsAgain) {
     FakeClock clock;
     OpenTimeMeter meter(clock);
     meter.start();

@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(PastDayCalculate, NewCalculatorHasNoSample)
-{
+TEST(PastDayCalculate, NewCalculatorHasNoSample) {
     PastDayCalculate calculator;
     EXPECT_EQ(calculator.total(), 0);
     EXPECT_FLOAT_EQ(calculator.score(), -1.0f);
@@ -23,8 +22,7 @@ struct ThreeLevelCase {
     int grade;
 };
 
-TEST(PastDayCalculate, CountsToSharesScoreAndGrade)
-{
+TEST(PastDayCalculate, CountsToSharesScoreAndGrade) {
     const ThreeLevelCase cases[] = {
         {{0, 0, 0}, 0, -1.0f, {0.0f, 0.0f, 0.0f}, 0},
         {{10, 0, 0}, 10, 0.0f, {1.0f, 0.0f, 0.0f}, 1},
@@ -39,7 +37,8 @@ TEST(PastDayCalculate, CountsToSharesScoreAndGrade)
         {{1, 6}, 7, -1.0f, {0.15f, 0.86f}, 0},
     };
     for (const ThreeLevelCase& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(std::vector<std::decay_t<decltype(c.counts[0])>>(c.counts.begin(), c.counts.end())));
+        SCOPED_TRACE(::testing::PrintToString(
+            std::vector<std::decay_t<decltype(c.counts[0])>>(c.counts.begin(), c.counts.end())));
         PastDayCalculate calculator;
         calculator.setCounts(c.counts);
         EXPECT_EQ(calculator.total(), c.total);
@@ -53,8 +52,7 @@ TEST(PastDayCalculate, CountsToSharesScoreAndGrade)
 }
 
 // 1/3 × 100 is not exact in single precision: the score is a hair off 100 and still Poor.
-TEST(PastDayCalculate, ThreeEqualCountsScoreAboutOneHundred)
-{
+TEST(PastDayCalculate, ThreeEqualCountsScoreAboutOneHundred) {
     PastDayCalculate calculator;
     calculator.setCounts({1, 1, 1});
     EXPECT_NEAR(calculator.score(), 100.0f, 0.001f);
@@ -64,23 +62,18 @@ TEST(PastDayCalculate, ThreeEqualCountsScoreAboutOneHundred)
     EXPECT_EQ(shares, (QList<float>{0.34f, 0.34f, 0.34f}));
 }
 
-TEST(PastDayCalculate, FourLevelScoreAndGrade)
-{
+TEST(PastDayCalculate, FourLevelScoreAndGrade) {
     const struct {
         QList<int> counts;
         float score;
         int grade;
     } cases[] = {
-        {{100, 0, 0, 0}, 0.0f, 1},
-        {{66, 34, 0, 0}, 34.0f, 1},
-        {{65, 35, 0, 0}, 35.0f, 2},
-        {{45, 55, 0, 0}, 55.0f, 3},
-        {{25, 75, 0, 0}, 75.0f, 4},
-        {{0, 0, 0, 1}, 300.0f, 4},
-        {{0, 0, 0, 0}, -1.0f, 0},
+        {{100, 0, 0, 0}, 0.0f, 1},  {{66, 34, 0, 0}, 34.0f, 1}, {{65, 35, 0, 0}, 35.0f, 2}, {{45, 55, 0, 0}, 55.0f, 3},
+        {{25, 75, 0, 0}, 75.0f, 4}, {{0, 0, 0, 1}, 300.0f, 4},  {{0, 0, 0, 0}, -1.0f, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(std::vector<std::decay_t<decltype(c.counts[0])>>(c.counts.begin(), c.counts.end())));
+        SCOPED_TRACE(::testing::PrintToString(
+            std::vector<std::decay_t<decltype(c.counts[0])>>(c.counts.begin(), c.counts.end())));
         PastDayCalculate calculator;
         calculator.setCounts(c.counts);
         EXPECT_FLOAT_EQ(calculator.score(), c.score);
@@ -88,8 +81,7 @@ TEST(PastDayCalculate, FourLevelScoreAndGrade)
     }
 }
 
-TEST(PastDayCalculate, LaterCountsReplaceEverything)
-{
+TEST(PastDayCalculate, LaterCountsReplaceEverything) {
     PastDayCalculate calculator;
     calculator.setCounts({0, 0, 9});
     calculator.setCounts({3, 0, 0});
@@ -98,26 +90,23 @@ TEST(PastDayCalculate, LaterCountsReplaceEverything)
     EXPECT_EQ(calculator.grade(20, 50), 1);
 }
 
-TEST(PastDayCalculate, RoundedShareRoundsUpToAHundredth)
-{
+TEST(PastDayCalculate, RoundedShareRoundsUpToAHundredth) {
     const struct {
         int count, total;
         float share;
-    } cases[] = {{29, 100, 0.29f}, {1, 7, 0.15f}, {1, 3, 0.34f}, {2, 3, 0.67f}, {53, 100, 0.53f},
-                 {0, 5, 0.0f},     {5, 5, 1.0f},   {3, 0, 0.0f}};
+    } cases[] = {{29, 100, 0.29f}, {1, 7, 0.15f}, {1, 3, 0.34f}, {2, 3, 0.67f},
+                 {53, 100, 0.53f}, {0, 5, 0.0f},  {5, 5, 1.0f},  {3, 0, 0.0f}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(PastDayCalculate::roundedShare(c.count, c.total), c.share) << c.count << " of " << c.total;
     }
 }
 
-TEST(PastDayCalculate, PercentOfIsUnrounded)
-{
+TEST(PastDayCalculate, PercentOfIsUnrounded) {
     EXPECT_FLOAT_EQ(PastDayCalculate::percentOf(1, 8), 12.5f);
     EXPECT_FLOAT_EQ(PastDayCalculate::percentOf(1, 3), 100.0f / 3.0f);
 }
 
-TEST(PastDayCalculate, ScaleToShareTruncatesTwice)
-{
+TEST(PastDayCalculate, ScaleToShareTruncatesTwice) {
     QList<int> values = {50, 30, 20};
     PastDayCalculate::scaleToShare(0.25f, values, 100);
     EXPECT_EQ(values, (QList<int>{12, 7, 5}));

@@ -4,15 +4,14 @@
 
 namespace {
 
-TEST(PostureIssue, DominantIssueAndItsTies)
-{
+TEST(PostureIssue, DominantIssueAndItsTies) {
     using Issue = PostureIssue;
     const struct {
         int head, bent, shoulder;
         Issue issue;
     } cases[] = {
-        {10, 10, 5, Issue::HeadTilted},  {5, 10, 10, Issue::ShouldersSlouched}, {5, 12, 10, Issue::BodySlanted},
-        {10, 5, 10, Issue::HeadTilted},  {0, 0, 0, Issue::HeadTilted},
+        {10, 10, 5, Issue::HeadTilted}, {5, 10, 10, Issue::ShouldersSlouched}, {5, 12, 10, Issue::BodySlanted},
+        {10, 5, 10, Issue::HeadTilted}, {0, 0, 0, Issue::HeadTilted},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.head << " " << c.bent << " " << c.shoulder);
@@ -20,8 +19,7 @@ TEST(PostureIssue, DominantIssueAndItsTies)
     }
 }
 
-TEST(PostureIssue, AmountsAddTheStoredSides)
-{
+TEST(PostureIssue, AmountsAddTheStoredSides) {
     DayRecord day;
     day.postureBadHeadLeftTime = 1;
     day.postureBadHeadRightTime = 2;

@@ -10,8 +10,7 @@ const Events kReminder = {"voice 3", "make Posture", "hideDlg false", "show Post
 
 class PostureSenzoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         activeSettings.postureLevel = 20;
         sinks.listen(watcher, &PostureSenzo::sigHideDlg, "hideDlg");
@@ -19,8 +18,7 @@ protected:
 
     // Samples one a second from the clock's current reading; returns the step at which the
     // reminder events came (0 when never), checking that nothing else was reported.
-    int feed(const std::vector<std::pair<int, int>>& samples)
-    {
+    int feed(const std::vector<std::pair<int, int>>& samples) {
         int firedAt = 0;
         for (size_t i = 0; i < samples.size(); ++i) {
             SCOPED_TRACE("sample " + std::to_string(i + 1));
@@ -41,13 +39,11 @@ protected:
     PostureSenzo watcher{sinks, sinks, clock};
 };
 
-std::vector<std::pair<int, int>> repeat(std::pair<int, int> sample, int times)
-{
+std::vector<std::pair<int, int>> repeat(std::pair<int, int> sample, int times) {
     return std::vector<std::pair<int, int>>(static_cast<size_t>(times), sample);
 }
 
-TEST_F(PostureSenzoTest, HeadTiltedThroughoutFiresWhenTheOldestSampleIsLevelSecondsOld)
-{
+TEST_F(PostureSenzoTest, HeadTiltedThroughoutFiresWhenTheOldestSampleIsLevelSecondsOld) {
     clock.advanceSeconds(100);  // long after construction: the bad seconds are capped
     for (int i = 1; i <= 21; ++i) {
         SCOPED_TRACE("sample " + std::to_string(i));
@@ -62,13 +58,11 @@ TEST_F(PostureSenzoTest, HeadTiltedThroughoutFiresWhenTheOldestSampleIsLevelSeco
     EXPECT_EQ(watcher.bodyTiltSeconds().value(1), 0);
 }
 
-TEST_F(PostureSenzoTest, SixtyPercentRuleOverTheWindow)
-{
+TEST_F(PostureSenzoTest, SixtyPercentRuleOverTheWindow) {
     // 21 samples, never three upright in a row: tilted ones at the threshold (12 of 21) fire.
     auto mixed = [](int upright) {
         std::vector<std::pair<int, int>> samples(21, {2, 0});
-        for (int k = 0; k < upright; ++k)
-            samples[static_cast<size_t>(2 * k + 1)] = {0, 0};
+        for (int k = 0; k < upright; ++k) samples[static_cast<size_t>(2 * k + 1)] = {0, 0};
         return samples;
     };
     {
@@ -92,8 +86,7 @@ TEST_F(PostureSenzoTest, SixtyPercentRuleOverTheWindow)
     }
 }
 
-TEST_F(PostureSenzoTest, ThreeGoodSamplesInARowWipeTheWindow)
-{
+TEST_F(PostureSenzoTest, ThreeGoodSamplesInARowWipeTheWindow) {
     // 18 tilted, then three upright (window wiped), then a new window needs 21 samples again.
     std::vector<std::pair<int, int>> samples = repeat({1, 0}, 18);
     const auto upright = repeat({0, -1}, 3);
@@ -103,18 +96,15 @@ TEST_F(PostureSenzoTest, ThreeGoodSamplesInARowWipeTheWindow)
     EXPECT_EQ(feed(samples), 42);
 }
 
-TEST_F(PostureSenzoTest, UnknownHeadBreaksTheStreakButCountsNothing)
-{
+TEST_F(PostureSenzoTest, UnknownHeadBreaksTheStreakButCountsNothing) {
     std::vector<std::pair<int, int>> samples;
-    for (int i = 0; i < 21; ++i)
-        samples.push_back(i % 3 == 2 ? std::make_pair(-1, -1) : std::make_pair(0, 0));
+    for (int i = 0; i < 21; ++i) samples.push_back(i % 3 == 2 ? std::make_pair(-1, -1) : std::make_pair(0, 0));
     EXPECT_EQ(feed(samples), 0);
     EXPECT_EQ(watcher.windowCount(), 20);
     EXPECT_EQ(watcher.badPostureSeconds(), 0);
 }
 
-TEST_F(PostureSenzoTest, HeadAndShoulderTogetherGrowBothTotalsWithOneReminder)
-{
+TEST_F(PostureSenzoTest, HeadAndShoulderTogetherGrowBothTotalsWithOneReminder) {
     clock.advanceSeconds(5);  // only 25 s since construction when it fires
     for (int i = 1; i <= 21; ++i) {
         watcher.check(1, 2, true);
@@ -127,8 +117,7 @@ TEST_F(PostureSenzoTest, HeadAndShoulderTogetherGrowBothTotalsWithOneReminder)
     EXPECT_EQ(watcher.bentOverCount(), 21);
 }
 
-TEST_F(PostureSenzoTest, SilencedOrCoolingDownStillCountsTotals)
-{
+TEST_F(PostureSenzoTest, SilencedOrCoolingDownStillCountsTotals) {
     posturePopAllowedToday = false;
     EXPECT_EQ(feed(repeat({2, 0}, 21)), 0);
     EXPECT_TRUE(watcher.armed());
@@ -143,8 +132,7 @@ TEST_F(PostureSenzoTest, SilencedOrCoolingDownStillCountsTotals)
     EXPECT_TRUE(watcher.armed());
 }
 
-TEST_F(PostureSenzoTest, FeatureOffDoesNothingAndDayRecordRestores)
-{
+TEST_F(PostureSenzoTest, FeatureOffDoesNothingAndDayRecordRestores) {
     activeSettings.postureCalculateEnabled = false;
     watcher.check(1, 1, true);
     EXPECT_EQ(watcher.bentOverCount(), 0);

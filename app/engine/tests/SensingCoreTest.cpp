@@ -27,27 +27,23 @@ struct RecordingWindows : SensingWindows, FrameStatusView {
     void setWeekRecords(const QList<DayRecord>&, const QList<DayRecord>&) override {}
     void setMonthRecords(const QList<DayRecord>&) override {}
 
-    void showCountedFrame(int distance, int posture) override
-    {
+    void showCountedFrame(int distance, int posture) override {
         events.push_back("page counted " + std::to_string(distance) + " " + std::to_string(posture));
     }
     void clearForFrame(bool present) override { events.push_back(present ? "page clear present" : "page clear"); }
-    void showDistanceAndPosture(int distance, int posture) override
-    {
+    void showDistanceAndPosture(int distance, int posture) override {
         events.push_back("page " + std::to_string(distance) + " " + std::to_string(posture));
     }
 };
 
 class Core : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         gCameraRunning = true;
         gFastMode = false;
-        core = std::make_unique<SensingCore>(sinks, sinks, windows,
-                                             QString::fromStdString(senzo::testing::makeTempDir("core").string()),
-                                             clock, clock);
+        core = std::make_unique<SensingCore>(
+            sinks, sinks, windows, QString::fromStdString(senzo::testing::makeTempDir("core").string()), clock, clock);
         sinks.listen(core->fatigue(), &FatigueSenzo::sigHideDlg, "hideDlg");
         QObject::connect(&core->attentionStats(), &AttentionStatistics::sigScoreNum,
                          [this](RealTimeGrade grade) { events.push_back("attention grade " + std::to_string(grade)); });
@@ -63,29 +59,25 @@ protected:
     std::unique_ptr<SensingCore> core;
 };
 
-FrameResult person(float distanceCm, float yawn)
-{
+FrameResult person(float distanceCm, float yawn) {
     FrameResult r = personAt(distanceCm);
     r.yawnScore = yawn;
     return r;
 }
 
-TEST_F(Core, APresentResultFeedsTheStatisticsBeforeThePageAndTheFatigueReminderReachesTheSinks)
-{
+TEST_F(Core, APresentResultFeedsTheStatisticsBeforeThePageAndTheFatigueReminderReachesTheSinks) {
     core->router().route(person(50.0f, 80.0f));
     // The statistics first (the fatigue reminder is asked for before the level is reported), then
     // the page, then the watchers (the distance watcher's pop-up closes at 50 cm), the voice tick
     // last.
     EXPECT_EQ(take(), (Events{"attention grade 1", "voice 5", "make Fatigue", "hideDlg false", "show Fatigue",
-                              "fatigue level 4", "page counted 1 1", "make Distance", "close Distance",
-                              "voice tick"}));
+                              "fatigue level 4", "page counted 1 1", "make Distance", "close Distance", "voice tick"}));
     EXPECT_EQ(core->distanceStats().sampleCount(), 1);
     EXPECT_EQ(core->fatigueStats().currentLevel(), 4);
     EXPECT_FALSE(core->fatigue().armed());
 }
 
-TEST_F(Core, WithNobodyThePageClearsBeforeTheSamplesAndOnlyTheLightWatcherLooks)
-{
+TEST_F(Core, WithNobodyThePageClearsBeforeTheSamplesAndOnlyTheLightWatcherLooks) {
     core->router().route(person(50.0f, 0.0f));
     take();
     core->router().route(FrameResult());

@@ -12,12 +12,10 @@ namespace {
 struct RecordingSide : SnoozeSide {
     Events& events;
     explicit RecordingSide(Events& events) : events(events) {}
-    void switchFeaturesOff(const CameraSwitches& on) override
-    {
+    void switchFeaturesOff(const CameraSwitches& on) override {
         for (const auto& [off, name] : {std::pair{on.distance, "d-"}, std::pair{on.posture, "p-"},
                                         std::pair{on.attention, "a-"}, std::pair{on.fatigue, "f-"}})
-            if (off)
-                events.push_back(name);
+            if (off) events.push_back(name);
     }
     void announceRestored() override { events.push_back("restore"); }
     void announceSwitchStatus() override { events.push_back("status"); }
@@ -25,8 +23,7 @@ struct RecordingSide : SnoozeSide {
 
 class Snooze : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
         adultMode = true;
         adultSettings = FeatureSettings::adultDefaults();
@@ -47,8 +44,7 @@ protected:
     SnoozeController monitor{SnoozeCause::ExternalMonitor, side};
 };
 
-TEST_F(Snooze, AStartSwitchesOffWhatWasOnInOrderAndARestoreBringsTheProfileBack)
-{
+TEST_F(Snooze, AStartSwitchesOffWhatWasOnInOrderAndARestoreBringsTheProfileBack) {
     ASSERT_TRUE(activeSettings.distanceCalculateEnabled && activeSettings.postureCalculateEnabled);
     battery.setCausePresent(true);
     EXPECT_FALSE(onACPower);
@@ -71,8 +67,7 @@ TEST_F(Snooze, AStartSwitchesOffWhatWasOnInOrderAndARestoreBringsTheProfileBack)
     EXPECT_TRUE(activeSettings.distanceCalculateEnabled);
 }
 
-TEST_F(Snooze, EachCauseEndsTheSnoozeOnlyWhenTheOtherDoesNotHoldIt)
-{
+TEST_F(Snooze, EachCauseEndsTheSnoozeOnlyWhenTheOtherDoesNotHoldIt) {
     const struct {
         const char* what;
         bool onMains, monitorConnected;
@@ -93,8 +88,7 @@ TEST_F(Snooze, EachCauseEndsTheSnoozeOnlyWhenTheOtherDoesNotHoldIt)
     }
 }
 
-TEST_F(Snooze, ACauseTheUserDoesNotAllowLeavesTheOtherCausesSnoozeInForce)
-{
+TEST_F(Snooze, ACauseTheUserDoesNotAllowLeavesTheOtherCausesSnoozeInForce) {
     monitor.setCausePresent(true);
     ASSERT_EQ(monitor.start(), SnoozeController::Start::Started);
     take();

@@ -16,10 +16,7 @@
 namespace {
 
 struct Owners {
-    explicit Owners(FakeClock& clock)
-        : distance(clock), posture(clock, clock), fatigue(clock), attention(clock)
-    {
-    }
+    explicit Owners(FakeClock& clock) : distance(clock), posture(clock, clock), fatigue(clock), attention(clock) {}
     DistanceGradeStats distance;
     PostureGradeStats posture;
     FatigueStatistics fatigue;
@@ -28,19 +25,15 @@ struct Owners {
 
 class TodayRecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         activeSettings = FeatureSettings::adultDefaults();
         folder = QString::fromStdString(senzo::testing::makeTempDir("today").string());
     }
-    QJsonObject fileTop() const
-    {
+    QJsonObject fileTop() const {
         QFile in(file.path());
-        return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object()
-                                            : QJsonObject();
+        return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object() : QJsonObject();
     }
-    static HalfHourSeries seriesWith(int index, HalfHourSlot slot)
-    {
+    static HalfHourSeries seriesWith(int index, HalfHourSlot slot) {
         HalfHourSeries series = emptyHalfHourSeries();
         series[index] = slot;
         return series;
@@ -51,32 +44,27 @@ protected:
     TodayRecordFile file{""};
 };
 
-TEST_F(TodayRecordFileTest, RoundTripOfTheFourMetrics)
-{
+TEST_F(TodayRecordFileTest, RoundTripOfTheFourMetrics) {
     file = TodayRecordFile(folder);
     Owners written(clock);
     written.distance.setHalfHourSlots(seriesWith(20, {1800, 3, 0, 2, 1}));
     written.posture.setHalfHourSlots(seriesWith(21, {1800, 4, 0, 5, 6}));
     written.fatigue.setHalfHourSlots(seriesWith(0, {1800, 7, 8, 9, 10}));
     written.attention.setHalfHourSlots(seriesWith(47, {1800, 11, 0, 12, 13}));
-    ASSERT_TRUE(file.write(clock.today(), written.distance, written.posture, written.fatigue,
-                           written.attention));
+    ASSERT_TRUE(file.write(clock.today(), written.distance, written.posture, written.fatigue, written.attention));
 
     const QJsonObject day = fileTop().value("/2024-3-7").toObject();
     EXPECT_EQ(day.keys(), (QStringList{"Attention", "Distance", "Fatigue", "Posture"}));
     EXPECT_EQ(day.value("Distance").toObject().size(), 48);
     EXPECT_EQ(day.value("Distance").toObject().value("Hour10").toObject(),
-              (QJsonObject{{"ExcellentCount", 1}, {"GoodCount", 2}, {"SlackCount", 3},
-                           {"SlightCount", 0}}));
+              (QJsonObject{{"ExcellentCount", 1}, {"GoodCount", 2}, {"SlackCount", 3}, {"SlightCount", 0}}));
     EXPECT_TRUE(day.value("Attention").toObject().contains("Hour23_30"));
 
     Owners restored(clock);
-    ASSERT_TRUE(file.read(clock.today(), restored.distance, restored.posture, restored.fatigue,
-                          restored.attention));
+    ASSERT_TRUE(file.read(clock.today(), restored.distance, restored.posture, restored.fatigue, restored.attention));
     // Every restored slot reads as a used half hour.
     auto expected = [](HalfHourSeries series) {
-        for (HalfHourSlot& slot : series)
-            slot.seconds = kHalfHourSeconds;
+        for (HalfHourSlot& slot : series) slot.seconds = kHalfHourSeconds;
         return series;
     };
     EXPECT_EQ(restored.distance.halfHourSlots(), expected(written.distance.halfHourSlots()));
@@ -85,8 +73,7 @@ TEST_F(TodayRecordFileTest, RoundTripOfTheFourMetrics)
     EXPECT_EQ(restored.attention.halfHourSlots(), expected(written.attention.halfHourSlots()));
 }
 
-TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles)
-{
+TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles) {
     file = TodayRecordFile(folder);
     struct Case {
         const char* name;
@@ -95,11 +82,12 @@ TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles)
         bool distanceRestored;
     };
     const std::vector<Case> cases = {
-        {"only Distance, slot 11 missing",
-         R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4}}, "Other": {}}})", true, true},
+        {"only Distance, slot 11 missing", R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4}}, "Other": {}}})",
+         true, true},
         {"counts below 0 read as none",
          R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4, "SlackCount": -9, "ExcellentCount": -1},
-                                        "Hour5_30": {"SlightCount": -3}}}})", true, true},
+                                        "Hour5_30": {"SlightCount": -3}}}})",
+         true, true},
         {"another day", R"({"/2024-3-6": {"Distance": {}}})", true, false},
         {"damaged", R"({"/2024-3-7": {"Dist)", false, false},
     };
@@ -112,8 +100,7 @@ TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles)
         Owners owners(clock);
         const HalfHourSeries mine = seriesWith(1, {1800, 1, 1, 1, 1});
         owners.posture.setHalfHourSlots(mine);
-        EXPECT_EQ(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue,
-                            owners.attention),
+        EXPECT_EQ(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention),
                   c.readResult);
         EXPECT_EQ(owners.posture.halfHourSlots(), mine);
         if (c.distanceRestored) {
@@ -125,15 +112,13 @@ TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles)
     }
     // Writing over the damaged file keeps it aside.
     Owners owners(clock);
-    ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue,
-                           owners.attention));
+    ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
     EXPECT_EQ(QDir(folder).entryList({"Todayrecord.json.damaged-*"}, QDir::Files).size(), 1);
 }
 
 // The write at the change of date stores the old day's slots under the old day, so a restart
 // shortly after midnight starts the new day empty.
-TEST_F(TodayRecordFileTest, RestartJustAfterMidnightRestoresNothingOfYesterday)
-{
+TEST_F(TodayRecordFileTest, RestartJustAfterMidnightRestoresNothingOfYesterday) {
     file = TodayRecordFile(folder);
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 0));
     WorkTimeManager manager(clock, clock);
@@ -158,8 +143,8 @@ TEST_F(TodayRecordFileTest, RestartJustAfterMidnightRestoresNothingOfYesterday)
         manager.onWorkTimerOut();
     }
     Owners restarted(clock);
-    EXPECT_TRUE(file.read(clock.today(), restarted.distance, restarted.posture, restarted.fatigue,
-                          restarted.attention));
+    EXPECT_TRUE(
+        file.read(clock.today(), restarted.distance, restarted.posture, restarted.fatigue, restarted.attention));
     EXPECT_EQ(restarted.distance.halfHourSlots(), emptyHalfHourSeries());
 }
 

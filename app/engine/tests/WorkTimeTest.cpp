@@ -8,21 +8,17 @@ namespace {
 
 class WorkTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
-        QObject::connect(&manager, &WorkTimeManager::SigOneMinute,
-                         [this] { emitted.push_back("minute"); });
-        QObject::connect(&manager, &WorkTimeManager::SigFiveMinutes,
-                         [this] { emitted.push_back("write"); });
+        QObject::connect(&manager, &WorkTimeManager::SigOneMinute, [this] { emitted.push_back("minute"); });
+        QObject::connect(&manager, &WorkTimeManager::SigFiveMinutes, [this] { emitted.push_back("write"); });
         QObject::connect(&manager, &WorkTimeManager::SigDateChanged, [this] {
             emitted.push_back("date");
             manager.newDay();
         });
     }
 
-    void tick()
-    {
+    void tick() {
         clock.advanceSeconds(1);
         manager.onWorkTimerOut();
     }
@@ -32,8 +28,7 @@ protected:
     Events emitted;
 };
 
-TEST_F(WorkTimeTest, RestoredTimeKeepsTheMinuteAndWriteRhythm)
-{
+TEST_F(WorkTimeTest, RestoredTimeKeepsTheMinuteAndWriteRhythm) {
     manager.addRestoredTime(95, 600, 700);
     EXPECT_EQ(manager.totalSeconds(), 5700);
     EXPECT_EQ(manager.distanceSeconds(), 600);
@@ -42,41 +37,34 @@ TEST_F(WorkTimeTest, RestoredTimeKeepsTheMinuteAndWriteRhythm)
         SCOPED_TRACE("tick " + std::to_string(t));
         tick();
         Events expected;
-        if (t % 60 == 0)
-            expected.push_back("minute");
-        if ((5700 + t) % 120 == 0)
-            expected.push_back("write");
+        if (t % 60 == 0) expected.push_back("minute");
+        if ((5700 + t) % 120 == 0) expected.push_back("write");
         EXPECT_EQ(std::exchange(emitted, {}), expected);
     }
     EXPECT_EQ(manager.totalMinutes(), 100);
     EXPECT_EQ(manager.continuousMinutes(), 5);
 }
 
-TEST_F(WorkTimeTest, PresenceCountsOnlyForFeaturesThatAreOn)
-{
+TEST_F(WorkTimeTest, PresenceCountsOnlyForFeaturesThatAreOn) {
     struct Case {
         bool present, distanceOn, postureOn;
         int distance, posture;
     };
-    for (const Case& c : std::vector<Case>{{true, true, false, 10, 0},
-                                           {true, false, true, 0, 10},
-                                           {false, true, true, 0, 0}}) {
-        SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.distanceOn)
-                     + std::to_string(c.postureOn));
+    for (const Case& c :
+         std::vector<Case>{{true, true, false, 10, 0}, {true, false, true, 0, 10}, {false, true, true, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.distanceOn) + std::to_string(c.postureOn));
         WorkTimeManager local(clock, clock);
         activeSettings.distanceCalculateEnabled = c.distanceOn;
         activeSettings.postureCalculateEnabled = c.postureOn;
         local.setPresence(c.present);
-        for (int t = 0; t < 10; ++t)
-            local.onWorkTimerOut();
+        for (int t = 0; t < 10; ++t) local.onWorkTimerOut();
         EXPECT_EQ(local.totalSeconds(), 10);  // work time counts regardless of presence
         EXPECT_EQ(local.distanceSeconds(), c.distance);
         EXPECT_EQ(local.postureSeconds(), c.posture);
     }
 }
 
-TEST_F(WorkTimeTest, LongLockAndDisplayOffEndTheContinuousTime)
-{
+TEST_F(WorkTimeTest, LongLockAndDisplayOffEndTheContinuousTime) {
     struct Case {
         const char* name;
         int lockedSeconds;
@@ -86,8 +74,7 @@ TEST_F(WorkTimeTest, LongLockAndDisplayOffEndTheContinuousTime)
         SCOPED_TRACE(c.name);
         WorkTimeManager local(clock, clock);
         local.start();
-        for (int t = 0; t < 90; ++t)
-            local.onWorkTimerOut();
+        for (int t = 0; t < 90; ++t) local.onWorkTimerOut();
         local.onSigComputerLocked(true);
         EXPECT_FALSE(local.ticking());
         clock.advanceSeconds(c.lockedSeconds);
@@ -97,8 +84,7 @@ TEST_F(WorkTimeTest, LongLockAndDisplayOffEndTheContinuousTime)
         EXPECT_EQ(local.totalSeconds(), 90);
     }
     manager.start();
-    for (int t = 0; t < 90; ++t)
-        manager.onWorkTimerOut();
+    for (int t = 0; t < 90; ++t) manager.onWorkTimerOut();
     manager.setRunning(false);
     EXPECT_FALSE(manager.ticking());
     EXPECT_EQ(manager.continuousSeconds(), 0);
@@ -106,8 +92,7 @@ TEST_F(WorkTimeTest, LongLockAndDisplayOffEndTheContinuousTime)
     EXPECT_TRUE(manager.ticking());
 }
 
-TEST_F(WorkTimeTest, DateChangeComesFirstThenMinuteAndWriteInTheSameTick)
-{
+TEST_F(WorkTimeTest, DateChangeComesFirstThenMinuteAndWriteInTheSameTick) {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 58));
     WorkTimeManager local(clock, clock);
     Events order;
@@ -128,8 +113,7 @@ TEST_F(WorkTimeTest, DateChangeComesFirstThenMinuteAndWriteInTheSameTick)
     EXPECT_EQ(local.totalSeconds(), 0);
 }
 
-TEST_F(WorkTimeTest, DateChangeRepeatsUntilHandled)
-{
+TEST_F(WorkTimeTest, DateChangeRepeatsUntilHandled) {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 59));
     WorkTimeManager local(clock, clock);
     int dateSignals = 0;
@@ -143,8 +127,7 @@ TEST_F(WorkTimeTest, DateChangeRepeatsUntilHandled)
 
 class TimeSenzoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetWatcherSettings();
         activeSettings.restPopEnabled = true;
         activeSettings.restVoiceEnabled = true;
@@ -154,8 +137,7 @@ protected:
     TimeSenzo trigger{sinks, sinks};
 };
 
-TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration)
-{
+TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration) {
     activeSettings.workTimeDuration = 20;
     for (int minutes = 0; minutes <= 61; ++minutes) {
         SCOPED_TRACE(minutes);
@@ -169,8 +151,7 @@ TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration)
     }
 }
 
-TEST_F(TimeSenzoTest, HideReachesThePopupOnlyOnceItExists)
-{
+TEST_F(TimeSenzoTest, HideReachesThePopupOnlyOnceItExists) {
     trigger.hideRemindWgt();
     EXPECT_EQ(sinks.take(), Events{});
     activeSettings.workTimeDuration = 20;
@@ -180,14 +161,14 @@ TEST_F(TimeSenzoTest, HideReachesThePopupOnlyOnceItExists)
     EXPECT_EQ(sinks.take(), Events{"hide Rest"});
 }
 
-TEST_F(TimeSenzoTest, SwitchesLockAndSilence)
-{
+TEST_F(TimeSenzoTest, SwitchesLockAndSilence) {
     struct Case {
         const char* name;
         int duration;
         bool calculate, pop, voice, lock, allowedToday;
         Events events;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"lock shown when silenced", 60, true, false, true, true, false,
          {"make Rest", "hideDlg false", "show Rest 60"}},
@@ -197,6 +178,7 @@ TEST_F(TimeSenzoTest, SwitchesLockAndSilence)
         {"duration 0", 0, true, true, true, true, true, {}},
         {"negative duration", -5, true, true, true, true, true, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingSinks localSinks;

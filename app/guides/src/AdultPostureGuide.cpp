@@ -69,8 +69,8 @@ AdultPostureGuide::~AdultPostureGuide() {
 }
 
 QString AdultPostureGuide::advicePiece(const QString& text, bool bold) {
-    return QStringLiteral("%1%2</font>").arg(bold ? QStringLiteral(SENZO_ADVICE_BOLD) : QStringLiteral(SENZO_ADVICE_REGULAR),
-                                             text);
+    return QStringLiteral("%1%2</font>")
+        .arg(bold ? QStringLiteral(SENZO_ADVICE_BOLD) : QStringLiteral(SENZO_ADVICE_REGULAR), text);
 }
 
 void AdultPostureGuide::applyModeButtons() {
@@ -114,44 +114,53 @@ void AdultPostureGuide::updateFromFrame(const FrameResult& result) {
     }
     ui->labelDistance->setText(QString::number(distance) + QStringLiteral("cm"));
 
-    QString advice = tr("<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Current </font>"
-                    "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>posture is good.</font>"
-                    "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'> Keep it up.</font>");
+    QString advice = tr(
+        "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Current </font>"
+        "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>posture is good.</font>"
+        "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'> Keep it up.</font>");
     bool tooClose = false;
     if (distance > 0 && distance < gPostureGuideDistance) {
         ui->labelTooClose->show();
         tooClose = true;
-        advice = tr("<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Keep </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>at least %1cm </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>for healthy eyes~</font>")
-                     .arg(gPostureGuideDistance);
+        advice =
+            tr("<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Keep </font>"
+               "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>at least %1cm </font>"
+               "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>for healthy eyes~</font>")
+                .arg(gPostureGuideDistance);
     } else {
         ui->labelTooClose->hide();
     }
-    QString state = tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
-                       "color:rgb(116,116,116);line-height:32px;'>Right Sitting Posture</font>");
+    QString state =
+        tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
+           "color:rgb(116,116,116);line-height:32px;'>Right Sitting Posture</font>");
     if (result.leaningForward) {
-        state = tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
-                   "color:rgb(116,116,116);line-height:32px;'>Body tilted</font>");
-        advice = tr("<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Avoid </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>leaning forwardand </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>take care of your health~</font>");
+        state =
+            tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
+               "color:rgb(116,116,116);line-height:32px;'>Body tilted</font>");
+        advice = tr(
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Avoid </font>"
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>leaning forwardand </font>"
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>take care of your health~</font>");
     }
     if (result.headTiltClass == -1) {
         state = kNoValue;
     } else if (result.headTiltClass == 1 || result.headTiltClass == 2) {
-        state = tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
-                   "color:rgb(116,116,116);line-height:32px;'>Tilted head</font>");
-        advice = tr("<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Avoid </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>tilting your head </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>to keep your neck healthy~</font>");
+        state =
+            tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
+               "color:rgb(116,116,116);line-height:32px;'>Tilted head</font>");
+        advice = tr(
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Avoid </font>"
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>tilting your head </font>"
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>to keep your neck healthy~</font>");
     }
     if (result.shoulderTiltClass == 1 || result.shoulderTiltClass == 2) {
-        state = tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
-                   "color:rgb(116,116,116);line-height:32px;'>Tilted body</font>");
-        advice = tr("<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Avoid </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>tilting your body to </font>"
-                "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>keep your spine healthy~</font>");
+        state =
+            tr("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
+               "color:rgb(116,116,116);line-height:32px;'>Tilted body</font>");
+        advice = tr(
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Avoid </font>"
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>tilting your body to </font>"
+            "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>keep your spine healthy~</font>");
     }
     ui->labelPosture->setText(state);
     ui->labelTip->setText(advice);
@@ -168,7 +177,9 @@ void AdultPostureGuide::showNoFace(const FrameResult& result) {
     ui->widgetInner->show();
 }
 
-void AdultPostureGuide::setFigure(const FrameResult& result, bool tooClose) { ui->viewWidget->setData(result, tooClose); }
+void AdultPostureGuide::setFigure(const FrameResult& result, bool tooClose) {
+    ui->viewWidget->setData(result, tooClose);
+}
 
 void AdultPostureGuide::onCameraOpened() {
     ui->widgetTipOpen->show();
@@ -248,11 +259,8 @@ void AdultPostureGuide::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        break;
-    default:
-        break;
+    case Qt::Key_Enter: event->accept(); break;
+    default: break;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "core/Telemetry.h"
 
 ChildGuideWindow::ChildGuideWindow(QWidget* parent, const ProgramClock& clock)
-    : QWidget(parent), openTime(clock), drag(this, QRect(0, 0, kWidth, kDragBandHeight), BandDrag::RememberPosition::Yes) {}
+    : QWidget(parent),
+      openTime(clock),
+      drag(this, QRect(0, 0, kWidth, kDragBandHeight), BandDrag::RememberPosition::Yes) {}
 
 void ChildGuideWindow::applyWindowKind() {
     setFixedSize(kWidth, kHeight);

@@ -46,8 +46,10 @@ void CircleView::paintEvent(QPaintEvent* /*event*/) {
         const QColor orange(255, 130, 50);
         painter.setPen(QPen(orange, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(orange);
-        if (tilt == figure::Tilt::One) painter.drawArc(kArcRect, 225 * 16, kQuarter);
-        else if (tilt == figure::Tilt::Two) painter.drawArc(kArcRect, 45 * 16, kQuarter);
+        if (tilt == figure::Tilt::One)
+            painter.drawArc(kArcRect, 225 * 16, kQuarter);
+        else if (tilt == figure::Tilt::Two)
+            painter.drawArc(kArcRect, 45 * 16, kQuarter);
         if (m_tooClose) {
             painter.drawArc(kArcRect, 135 * 16, kQuarter);
             painter.drawArc(kArcRect, -45 * 16, kQuarter);
@@ -66,6 +68,8 @@ void CircleView::paintEvent(QPaintEvent* /*event*/) {
     const std::optional<figure::Layout> layout = figure::layout(m_result, kFigureSpace, m_pictures);
     if (!layout) return;
     figure::paint(painter, m_result, *layout, m_pictures, m_lastHeadRotation);
-    if (tilt == figure::Tilt::One) painter.drawPixmap(kRightArrowAt, figure::halfArrow(true));
-    else if (tilt == figure::Tilt::Two) painter.drawPixmap(kLeftArrowAt, figure::halfArrow(false));
+    if (tilt == figure::Tilt::One)
+        painter.drawPixmap(kRightArrowAt, figure::halfArrow(true));
+    else if (tilt == figure::Tilt::Two)
+        painter.drawPixmap(kLeftArrowAt, figure::halfArrow(false));
 }

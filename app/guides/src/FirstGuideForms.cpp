@@ -14,8 +14,7 @@ FirstGuideAdult::FirstGuideAdult(QWidget* parent) : QWidget(parent), ui(std::mak
 
 FirstGuideAdult::~FirstGuideAdult() = default;
 
-FirstGuideStudent::FirstGuideStudent(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::FirstGuideStudent>()) {
+FirstGuideStudent::FirstGuideStudent(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FirstGuideStudent>()) {
     ui->setupUi(this);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(242, 248, 255));

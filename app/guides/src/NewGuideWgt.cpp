@@ -78,8 +78,9 @@ QString NewGuideWgt::workTimeText(int minutes) {
     const QString unit = hours > 0 ? tr("min", "short") : tr("min", "long");
     QString text;
     if (hours > 0) {
-        text += QStringLiteral("<font style = 'font-size:") + size + QStringLiteral(" font-family:\"Gotham Medium\";'>") +
-                QString::number(hours) + QStringLiteral("</font>");
+        text += QStringLiteral("<font style = 'font-size:") + size +
+                QStringLiteral(" font-family:\"Gotham Medium\";'>") + QString::number(hours) +
+                QStringLiteral("</font>");
         text += kUnitTemplate.arg(tr("hr"));
     }
     text += QStringLiteral("<font style = 'font-size:") + size + QStringLiteral("font-family:\"Gotham Medium\";'>") +
@@ -99,10 +100,10 @@ void NewGuideWgt::fillSampleTexts() {
 }
 
 void NewGuideWgt::setFirstPageVisible(bool first) {
-    const QList<QWidget*> firstPage = {ui->labelStaticInfo,   ui->labelCircleStatic, ui->labelLineStatic,
-                                       ui->labelRemindInfo,   ui->labelCircleRemind, ui->labelLineRemind,
-                                       ui->labelPostureGuide, ui->widget,            ui->labGuide,
-                                       ui->btnNext,           ui->labStatistic,      ui->labRemindSetting};
+    const QList<QWidget*> firstPage = {
+        ui->labelStaticInfo,   ui->labelCircleStatic, ui->labelLineStatic,   ui->labelRemindInfo,
+        ui->labelCircleRemind, ui->labelLineRemind,   ui->labelPostureGuide, ui->widget,
+        ui->labGuide,          ui->btnNext,           ui->labStatistic,      ui->labRemindSetting};
     const QList<QWidget*> secondPage = {ui->labelCardInfo, ui->labelCircleCard, ui->labelLineCard,
                                         ui->btnDone,       ui->btnStatistic,    ui->btnRemindSetting};
     for (QWidget* w : firstPage) w->setVisible(first);

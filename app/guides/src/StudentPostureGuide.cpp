@@ -207,8 +207,8 @@ void StudentPostureGuide::decideCatch() {
     const int bowlWidth = bowl.width();
     const int offset = (W / 2 - bowlX) - bowlWidth / 2;
     // One-sided on purpose: only a head turned far one way misses here; the tilt arcs see the rest.
-    const bool caught = postureStraight && std::abs(offset) < bowlWidth * 0.25 &&
-                        static_cast<int>(lastFrame.headTiltAngle - 90) < 6;
+    const bool caught =
+        postureStraight && std::abs(offset) < bowlWidth * 0.25 && static_cast<int>(lastFrame.headTiltAngle - 90) < 6;
     if (!caught) {
         setTipText(tr("No coin received! Don't tilt your head."));
         setBowl("empty_bowl.png");

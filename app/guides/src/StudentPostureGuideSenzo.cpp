@@ -56,7 +56,8 @@ void StudentPostureGuideSenzo::restart() {
 void StudentPostureGuideSenzo::ShowStuGuideTimer(bool go) {
     if (go && !countdownWin) {
         countdownWin = new StudentGuideTimer(nullptr, clock);
-        connect(countdownWin, &StudentGuideTimer::sigShowStudentGuild, this, &StudentPostureGuideSenzo::ShowStuGuideWgt);
+        connect(countdownWin, &StudentGuideTimer::sigShowStudentGuild, this,
+                &StudentPostureGuideSenzo::ShowStuGuideWgt);
         countdownWin->show();
         countdownWin->start();
     }

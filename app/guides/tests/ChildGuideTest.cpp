@@ -102,13 +102,17 @@ struct OrderRow {
 
 TEST_F(ChildGuide, TheStartWindowsEventsInOrder) {
     const OrderRow rows[] = {
-        {"Start", [](StudentGuideStart& w) { w.findChild<QPushButton*>("btnStart")->click(); },
+        {"Start",
+         [](StudentGuideStart& w) { w.findChild<QPushButton*>("btnStart")->click(); },
          {"Switch/Clicked StudentStart=On", "signal true", "ComboBox/Changed StudentStartOpenTime=20"}},
-        {"Skip", [](StudentGuideStart& w) { w.findChild<QPushButton*>("btnNext")->click(); },
+        {"Skip",
+         [](StudentGuideStart& w) { w.findChild<QPushButton*>("btnNext")->click(); },
          {"signal false", "Switch/Clicked StudentStartJump=On", "ComboBox/Changed StudentStartOpenTime=20"}},
-        {"Close", [](StudentGuideStart& w) { w.findChild<QPushButton*>("btnClose")->click(); },
+        {"Close",
+         [](StudentGuideStart& w) { w.findChild<QPushButton*>("btnClose")->click(); },
          {"Switch/Clicked StudentStartClose=On", "ComboBox/Changed StudentStartOpenTime=20", "exit 0"}},
-        {"window-system close", [](StudentGuideStart& w) { closeFromWindowSystem(w); },
+        {"window-system close",
+         [](StudentGuideStart& w) { closeFromWindowSystem(w); },
          {"Switch/Clicked StudentStartClose=On", "ComboBox/Changed StudentStartOpenTime=20", "exit 0"}},
     };
     for (const OrderRow& row : rows) {
@@ -157,11 +161,14 @@ TEST_F(ChildGuide, TheCountdownsSkipAndCloseInOrder) {
         std::vector<std::string> timeline;
     };
     const Row rows[] = {
-        {"Skip", [](StudentGuideTimer& w) { w.findChild<QPushButton*>("btnNext")->click(); },
+        {"Skip",
+         [](StudentGuideTimer& w) { w.findChild<QPushButton*>("btnNext")->click(); },
          {"signal false", "Switch/Clicked StudentTimeJump=On", "ComboBox/Changed StudentTimeOpenTime=20"}},
-        {"Close", [](StudentGuideTimer& w) { w.findChild<QPushButton*>("btnClose")->click(); },
+        {"Close",
+         [](StudentGuideTimer& w) { w.findChild<QPushButton*>("btnClose")->click(); },
          {"Switch/Clicked StudentTimeClose=On", "ComboBox/Changed StudentTimeOpenTime=20", "exit 0"}},
-        {"window-system close", [](StudentGuideTimer& w) { closeFromWindowSystem(w); },
+        {"window-system close",
+         [](StudentGuideTimer& w) { closeFromWindowSystem(w); },
          {"Switch/Clicked StudentTimeClose=On", "ComboBox/Changed StudentTimeOpenTime=20", "exit 0"}},
     };
     for (const Row& row : rows) {
@@ -191,7 +198,8 @@ TEST_F(ChildGuide, TheStartWindowsDiscHasAHairlineOutline) {
     const int discLeft = (start.width() - guides::kDiscDiameter) / 2;
     EXPECT_TRUE(nearColour(image.pixelColor(ringLeft, y), grey)) << "the ring's 3 px pen";
     EXPECT_TRUE(nearColour(image.pixelColor(ringLeft - 1, y), grey)) << "the ring's 3 px pen";
-    EXPECT_FALSE(nearColour(image.pixelColor(discLeft - 1, y), grey)) << "a 1 px outline covers only half of this pixel";
+    EXPECT_FALSE(nearColour(image.pixelColor(discLeft - 1, y), grey))
+        << "a 1 px outline covers only half of this pixel";
     EXPECT_TRUE(nearColour(image.pixelColor(discLeft + 3, y), QColor(100, 222, 210), 8)) << "the disc's gradient";
     EXPECT_TRUE(nearColour(image.pixelColor(ringLeft - 4, y), QColor(242, 248, 255))) << "the page colour outside";
 }
@@ -210,7 +218,8 @@ TEST_F(ChildGuide, TheWindowsDragByTheirTopBandAndRememberWhereTheyWereLeft) {
         EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     }
     auto mouse = [](QEvent::Type type, QPoint at, Qt::MouseButton button) {
-        return QMouseEvent(type, at, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        return QMouseEvent(type, at, button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                           Qt::NoModifier);
     };
     const QPoint home = start.pos();
     QMouseEvent below = mouse(QEvent::MouseButtonPress, {400, 100}, Qt::LeftButton);
@@ -239,7 +248,8 @@ TEST_F(ChildGuide, TheWindowsDragByTheirTopBandAndRememberWhereTheyWereLeft) {
 
 struct Watch {
     explicit Watch(StudentPostureGuideSenzo& c)
-        : finished(&c, &StudentPostureGuideSenzo::sigFinishGuide), openCamera(&c, &StudentPostureGuideSenzo::OpenCamera),
+        : finished(&c, &StudentPostureGuideSenzo::sigFinishGuide),
+          openCamera(&c, &StudentPostureGuideSenzo::OpenCamera),
           closed(&c, &StudentPostureGuideSenzo::sigGuideClosed) {}
     QSignalSpy finished, openCamera, closed;
 };
@@ -308,27 +318,35 @@ TEST_F(ChildGuide, ControllerStates) {
         {"idle", {}, {'-', '-', '-', 0, 0, 0}},
         {"frames while idle are dropped", {frames}, {'-', '-', '-', 0, 0, 0}},
         {"start covered", {showStart}, {'s', '-', '-', 0, 0, 0}},
-        {"start hidden after refused consent", {showStart, [](StudentPostureGuideSenzo& c) { c.hideStartPage(); }},
+        {"start hidden after refused consent",
+         {showStart, [](StudentPostureGuideSenzo& c) { c.hideStartPage(); }},
          {'h', '-', '-', 0, 0, 0}},
         {"start waiting", {showStart, waitForCamera, frames}, {'s', '-', '-', 0, 0, 0}},
-        {"start ready, Skip", {showStart, waitForCamera, cameraRuns,
-                               [](StudentPostureGuideSenzo& c) { clickIn(c.startWindow(), "btnNext"); }},
+        {"start ready, Skip",
+         {showStart, waitForCamera, cameraRuns,
+          [](StudentPostureGuideSenzo& c) { clickIn(c.startWindow(), "btnNext"); }},
          {'-', '-', '-', 1, 0, 0}},
         {"countdown", {showStart, waitForCamera, cameraRuns, start, frames}, {'-', 's', '-', 0, 0, 0}},
-        {"countdown Skip", {showStart, waitForCamera, cameraRuns, start,
-                            [](StudentPostureGuideSenzo& c) { clickIn(c.countdownWindow(), "btnNext"); }},
+        {"countdown Skip",
+         {showStart, waitForCamera, cameraRuns, start,
+          [](StudentPostureGuideSenzo& c) { clickIn(c.countdownWindow(), "btnNext"); }},
          {'-', '-', '-', 1, 0, 0}},
         {"game", {showStart, waitForCamera, cameraRuns, start, countDown}, {'-', '-', 's', 0, 0, 0}},
-        {"game without camera asks for it", {showStart, waitForCamera, cameraRuns, start, noCamera, countDown},
+        {"game without camera asks for it",
+         {showStart, waitForCamera, cameraRuns, start, noCamera, countDown},
          {'-', '-', 's', 0, 1, 0}},
-        {"game passed, Finish", {showStart, waitForCamera, cameraRuns, start, countDown, pass, finish},
+        {"game passed, Finish",
+         {showStart, waitForCamera, cameraRuns, start, countDown, pass, finish},
          {'-', '-', '-', 1, 0, 0}},
-        {"game failed, Try again", {showStart, waitForCamera, cameraRuns, start, countDown, fail, finish},
+        {"game failed, Try again",
+         {showStart, waitForCamera, cameraRuns, start, countDown, fail, finish},
          {'-', '-', 's', 0, 0, 0}},
-        {"game Skip", {showStart, waitForCamera, cameraRuns, start, countDown,
-                       [](StudentPostureGuideSenzo& c) { clickIn(c.gameWindow(), "btnNext"); }},
+        {"game Skip",
+         {showStart, waitForCamera, cameraRuns, start, countDown,
+          [](StudentPostureGuideSenzo& c) { clickIn(c.gameWindow(), "btnNext"); }},
          {'-', '-', '-', 1, 0, 0}},
-        {"first-run game Close ends the program", {showStart, waitForCamera, cameraRuns, start, countDown, closeGame},
+        {"first-run game Close ends the program",
+         {showStart, waitForCamera, cameraRuns, start, countDown, closeGame},
          {'-', '-', 's', 0, 0, 0}},
         {"restart", {withCamera, restart}, {'-', '-', 's', 0, 0, 0}},
         {"restart without camera", {noCamera, restart, withCamera}, {'-', '-', 's', 0, 1, 0}},
@@ -414,7 +432,10 @@ TEST_F(ChildGuide, SkippingLeavesTheStoredStarsAlone) {
                 "btnNext");
         runDeferredDeletes();
         EXPECT_EQ(studentModelNum, 3);
-        EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::studentModelNum).toInt(), 3);
+        EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+                      .value(SettingKeys::studentModelNum)
+                      .toInt(),
+                  3);
         EXPECT_EQ(controller.gameWindow(), nullptr);
     }
 }

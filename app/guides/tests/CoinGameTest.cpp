@@ -82,7 +82,8 @@ TEST_F(CoinGame, TheCatchRule) {
         EXPECT_EQ(game->coinCount(), row.caught ? 1 : 0);
         EXPECT_EQ(game->bowlPicture(), row.caught ? "gold_bowl.png" : "empty_bowl.png");
         EXPECT_EQ(game->coinPicture(), row.caught ? "only_gold.png" : "vanish_gold.png");
-        EXPECT_EQ(tip(*game), row.caught ? "Awesome! Maintain the good posture." : "No coin received! Don't tilt your head.");
+        EXPECT_EQ(tip(*game),
+                  row.caught ? "Awesome! Maintain the good posture." : "No coin received! Don't tilt your head.");
     }
 }
 

@@ -23,7 +23,9 @@ TEST_F(ConvertibleNotice, IsPlacedAsAReminderWithItsFullSize) {
     const Row rows[] = {
         {"panel at the bottom", QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), {1920 - 412, 1040 - 387}},
         {"panel on the left", QRect(0, 0, 1366, 768), QRect(48, 0, 1318, 768), {1366 - 412, 768 - 387}},
-        {"primary screen right of another", QRect(1920, 0, 2560, 1440), QRect(1920, 0, 2560, 1400),
+        {"primary screen right of another",
+         QRect(1920, 0, 2560, 1440),
+         QRect(1920, 0, 2560, 1400),
          {4480 - 412, 1400 - 387}},
     };
     for (const Row& r : rows) {

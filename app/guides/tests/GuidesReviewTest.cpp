@@ -25,13 +25,15 @@ class GuidesReviewShots : public GuidesTest, public ::testing::WithParamInterfac
 TEST_P(GuidesReviewShots, EveryWindow) {
     installFontSubstitutions();
     const std::vector<senzo::testing::WindowShot> shots = {
-        {"SwivoxModeWgt", [] {
+        {"SwivoxModeWgt",
+         [] {
              auto* notice = new SwivoxModeWgt;
              notice->showRemind();
              return notice;
          }},
         {"NewGuideWgt_page1", [] { return new NewGuideWgt; }},
-        {"NewGuideWgt_page2", [] {
+        {"NewGuideWgt_page2",
+         [] {
              auto* tour = new NewGuideWgt;
              tour->onBtnNext();
              return tour;

@@ -22,7 +22,8 @@ std::vector<std::string> recordedEvents() {
     std::vector<std::string> out;
     for (const trak::RecordedEvent& e : trak::readRecordedEvents()) {
         std::string text = e.category + "/" + e.action + " ";
-        for (std::size_t i = 0; i < e.pairs.size(); ++i) text += (i ? ";" : "") + e.pairs[i].first + "=" + e.pairs[i].second;
+        for (std::size_t i = 0; i < e.pairs.size(); ++i)
+            text += (i ? ";" : "") + e.pairs[i].first + "=" + e.pairs[i].second;
         out.push_back(text);
     }
     return out;

@@ -113,7 +113,8 @@ TEST(MessageDialogs, EveryLanguageAndReviewPictures) {
         EXPECT_TRUE(senzo::testing::saveReviewShot(info, "guides", "InfomationWgt", language.file));
         EXPECT_TRUE(senzo::testing::saveReviewShot(confirm, "guides", "InfomationConfirmWgt", language.file));
         // What the settings page shows after a refused camera consent.
-        info.setText(QCoreApplication::translate("SettingPage", "You cannot use this feature without turning on the camera."));
+        info.setText(
+            QCoreApplication::translate("SettingPage", "You cannot use this feature without turning on the camera."));
         EXPECT_TRUE(senzo::testing::saveReviewShot(info, "guides", "InfomationWgt_consentRefused", language.file));
     }
     gLanguageIndex = 1;

@@ -117,8 +117,7 @@ TEST_P(LiveGuidesReview, EveryWindow) {
     senzo::testing::saveReviewShots(shots, "guides", language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LiveGuidesReview,
-                         ::testing::ValuesIn(senzo::testing::kUiLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, LiveGuidesReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
                          senzo::testing::UiLanguageName());
 
 }  // namespace

@@ -18,9 +18,9 @@
 
 namespace {
 
-const char* const kFirstPage[] = {"labelStaticInfo",   "labelCircleStatic", "labelLineStatic", "labelRemindInfo",
+const char* const kFirstPage[] = {"labelStaticInfo",   "labelCircleStatic", "labelLineStatic",   "labelRemindInfo",
                                   "labelCircleRemind", "labelLineRemind",   "labelPostureGuide", "widget",
-                                  "labGuide",          "btnNext",           "labStatistic",    "labRemindSetting"};
+                                  "labGuide",          "btnNext",           "labStatistic",      "labRemindSetting"};
 const char* const kSecondPage[] = {"labelCardInfo", "labelCircleCard", "labelLineCard",
                                    "btnDone",       "btnStatistic",    "btnRemindSetting"};
 
@@ -45,11 +45,12 @@ TEST_F(Tour, OpensOnPageOneWithTheSampleValues) {
     expectPage(tour, true);
 
     // 351 minutes: 5 and 51 at 38 px, the short unit after the minutes.
-    EXPECT_EQ(tour.findChild<QLabel*>("labelTotalWorkTime")->text(),
-              QStringLiteral("<font style = 'font-size:38px; font-family:\"Gotham Medium\";'>5</font>"
-                             "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>小时</font>"
-                             "<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>51</font>"
-                             "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>分</font>"));
+    EXPECT_EQ(
+        tour.findChild<QLabel*>("labelTotalWorkTime")->text(),
+        QStringLiteral("<font style = 'font-size:38px; font-family:\"Gotham Medium\";'>5</font>"
+                       "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>小时</font>"
+                       "<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>51</font>"
+                       "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>分</font>"));
     EXPECT_EQ(tour.findChild<TimeBoard*>("labelTimeProgress")->percent(), 48) << "702 of 1440";
     EXPECT_TRUE(recordedEvents().empty());
 }
@@ -63,9 +64,9 @@ TEST_F(Tour, WorkTimeTextRule) {
         QString unit;
     };
     const Row rows[] = {
-        {0, "38px;", false, QStringLiteral("分钟")},  {59, "38px;", false, QStringLiteral("分钟")},
-        {60, "38px;", true, QStringLiteral("分")},    {600, "38px;", true, QStringLiteral("分")},
-        {609, "38px;", true, QStringLiteral("分")},   {610, "30px;", true, QStringLiteral("分")},
+        {0, "38px;", false, QStringLiteral("分钟")}, {59, "38px;", false, QStringLiteral("分钟")},
+        {60, "38px;", true, QStringLiteral("分")},   {600, "38px;", true, QStringLiteral("分")},
+        {609, "38px;", true, QStringLiteral("分")},  {610, "30px;", true, QStringLiteral("分")},
         {1439, "30px;", true, QStringLiteral("分")},
     };
     for (const Row& r : rows) {
@@ -92,8 +93,8 @@ TEST_F(Tour, NextShowsPageTwoAndDoneEndsTheTour) {
     static_cast<QPushButton*>(part(tour, "btnDone"))->click();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(tour.isVisible());
-    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked NewGuideWgtNext=On",
-                                                          "Switch/Clicked NewGuideWgtDone=On"}));
+    EXPECT_EQ(recordedEvents(),
+              std::vector<std::string>({"Switch/Clicked NewGuideWgtNext=On", "Switch/Clicked NewGuideWgtDone=On"}));
     // A close request afterwards finds the tour already ended.
     tour.close();
     EXPECT_EQ(finished.count(), 1);
@@ -190,7 +191,8 @@ TEST_F(Tour, CalloutsFollowTheirTexts) {
         // In proportion to its width, never below the form's minimum height.
         EXPECT_EQ(remindBubble.height(), std::max(38, 38 * remindBubble.width() / 155));
         const QRect cardBubble = geometry("labelCardInfo");
-        EXPECT_EQ(cardBubble.topLeft() + QPoint(cardBubble.width(), cardBubble.height()), geometry("labelLineCard").topLeft());
+        EXPECT_EQ(cardBubble.topLeft() + QPoint(cardBubble.width(), cardBubble.height()),
+                  geometry("labelLineCard").topLeft());
         if (longTexts) {
             EXPECT_GT(statisticBubble.width(), 114);
             EXPECT_GT(remindBubble.height(), 38);

@@ -30,8 +30,9 @@ QString advice(const char* regular, const char* bold, const char* tail) {
 }
 
 QString state(const char* text) {
-    return QStringLiteral("<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
-                          "color:rgb(116,116,116);line-height:32px;'>%1</font>")
+    return QStringLiteral(
+               "<font style = 'font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;"
+               "color:rgb(116,116,116);line-height:32px;'>%1</font>")
         .arg(QString::fromUtf8(text));
 }
 
@@ -202,8 +203,10 @@ TEST_F(PostureGuide, TheCameraTipHidesThreeSecondsAfterTheCameraOpened) {
 
 struct Spies {
     explicit Spies(AdultPostureGuide& g)
-        : back(&g, &AdultPostureGuide::sigBack), next(&g, &AdultPostureGuide::sigNext),
-          changeMode(&g, &AdultPostureGuide::sigchangeMode), closed(&g, &AdultPostureGuide::sigClosed) {}
+        : back(&g, &AdultPostureGuide::sigBack),
+          next(&g, &AdultPostureGuide::sigNext),
+          changeMode(&g, &AdultPostureGuide::sigchangeMode),
+          closed(&g, &AdultPostureGuide::sigClosed) {}
     QSignalSpy back, next, changeMode, closed;
 };
 
@@ -302,7 +305,8 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         EXPECT_EQ(spies.back.count(), 0);
         EXPECT_TRUE(exitCodes.empty());
         EXPECT_EQ(studentModelNum, 2);
-        EXPECT_FALSE(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains(SettingKeys::studentModelNum));
+        EXPECT_FALSE(
+            QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains(SettingKeys::studentModelNum));
         runDeferredDeletes();
         ASSERT_TRUE(game) << "kept, hidden";
         EXPECT_EQ(guide.studentGuide(), controller);
@@ -335,7 +339,7 @@ TEST_F(PostureGuide, AWindowSystemCloseTakesTheCloseButtonsPath) {
     normal.updateFromFrame(centredFace());
     firstRun.updateFromFrame(centredFace());
     EXPECT_EQ(timeline(), std::vector<std::string>({"Switch/Clicked PostureGuideBtnClose=On", "exit 0",
-                                                     "Switch/Clicked PostureGuideBtnClose=On"}));
+                                                    "Switch/Clicked PostureGuideBtnClose=On"}));
 }
 
 // ---- The posture figure ----

@@ -12,18 +12,14 @@
 
 FirstRunFlow::FirstRunFlow(GuideWindow& window, FrameRouter& router, RealTimeStatusWgt& statusPage,
                            const ProgramClock& clock, QObject* parent)
-    : QObject(parent), m_window(window), m_router(router), m_statusPage(statusPage), m_clock(clock)
-{
-}
+    : QObject(parent), m_window(window), m_router(router), m_statusPage(statusPage), m_clock(clock) {}
 
-FirstRunFlow::~FirstRunFlow()
-{
+FirstRunFlow::~FirstRunFlow() {
     m_adultGuide.reset();
     m_studentGuide.reset();
 }
 
-void FirstRunFlow::connectAdultGuide()
-{
+void FirstRunFlow::connectAdultGuide() {
     AdultPostureGuide* guide = m_adultGuide.get();
     connect(guide, &AdultPostureGuide::sigNext, this, &FirstRunFlow::onPostureGuidePageFinished);
     connect(guide, &AdultPostureGuide::sigBack, this, [this] { m_window.backFromPostureGuide(); });
@@ -33,16 +29,14 @@ void FirstRunFlow::connectAdultGuide()
     connect(guide, &AdultPostureGuide::sigClosed, this, [this] { m_window.postureGuideClosed(); });
 }
 
-void FirstRunFlow::connectStudentGuide()
-{
+void FirstRunFlow::connectStudentGuide() {
     StudentPostureGuideSenzo* guide = m_studentGuide.get();
     connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, this, &FirstRunFlow::onPostureGuidePageFinished);
     connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, &m_statusPage, &RealTimeStatusWgt::slotChangMode);
     connect(guide, &StudentPostureGuideSenzo::OpenCamera, this, [this] { m_window.cameraOpened(); });
 }
 
-AdultPostureGuide& FirstRunFlow::adultGuideMadeOnce(bool firstRun)
-{
+AdultPostureGuide& FirstRunFlow::adultGuideMadeOnce(bool firstRun) {
     if (!m_adultGuide) {
         m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr);
         connectAdultGuide();
@@ -50,8 +44,7 @@ AdultPostureGuide& FirstRunFlow::adultGuideMadeOnce(bool firstRun)
     return *m_adultGuide;
 }
 
-StudentPostureGuideSenzo& FirstRunFlow::studentGuideMadeOnce()
-{
+StudentPostureGuideSenzo& FirstRunFlow::studentGuideMadeOnce() {
     if (!m_studentGuide) {
         m_studentGuide = std::make_unique<StudentPostureGuideSenzo>(m_clock);
         connectStudentGuide();
@@ -59,8 +52,7 @@ StudentPostureGuideSenzo& FirstRunFlow::studentGuideMadeOnce()
     return *m_studentGuide;
 }
 
-void FirstRunFlow::runNewGuide()
-{
+void FirstRunFlow::runNewGuide() {
     m_router.setTourRunning(true);  // results are dropped meanwhile
     auto tour = std::make_unique<NewGuideWgt>(nullptr);
     connect(tour.get(), &NewGuideWgt::sigNewGuidePageFinished, this, &FirstRunFlow::onNewGuidePageFinished);
@@ -69,8 +61,7 @@ void FirstRunFlow::runNewGuide()
     m_router.setTourRunning(false);
 }
 
-void FirstRunFlow::runFirstCameraConsent()
-{
+void FirstRunFlow::runFirstCameraConsent() {
     if (adultMode)
         adultGuideMadeOnce(true).showWithCover();
     else
@@ -87,10 +78,8 @@ void FirstRunFlow::runFirstCameraConsent()
                                        u"CameraAuthority");
 }
 
-void FirstRunFlow::runFirstPostureGuide()
-{
-    if (!cameraEnabled)
-        return;
+void FirstRunFlow::runFirstPostureGuide() {
+    if (!cameraEnabled) return;
     gFastMode = true;
     if (adultMode) {
         Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
@@ -106,8 +95,7 @@ void FirstRunFlow::runFirstPostureGuide()
     m_postureGuideFinished.wait();
 }
 
-void FirstRunFlow::onPostureGuidePageFinished()
-{
+void FirstRunFlow::onPostureGuidePageFinished() {
     m_postureGuideFinished.set();
     gFastMode = false;
 }

@@ -5,8 +5,7 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 
-void setCameraFeatureSwitches(bool on)
-{
+void setCameraFeatureSwitches(bool on) {
     for (FeatureSettings* record : {&activeSettings, &adultSettings, &childSettings}) {
         record->distanceCalculateEnabled = on;
         record->distancePopEnabled = on;
@@ -24,22 +23,17 @@ void setCameraFeatureSwitches(bool on)
         record.attentionVoiceEnabled = on;
     };
     voiceAndAttention(childSettings);
-    if (!adultMode)
-        voiceAndAttention(activeSettings);
+    if (!adultMode) voiceAndAttention(activeSettings);
     SettingsStore().writeAll();
 }
 
-void FlagWait::set()
-{
+void FlagWait::set() {
     m_set = true;
-    if (m_loop)
-        m_loop->quit();
+    if (m_loop) m_loop->quit();
 }
 
-void FlagWait::wait()
-{
-    if (m_set)
-        return;
+void FlagWait::wait() {
+    if (m_set) return;
     QEventLoop loop;
     m_loop = &loop;
     loop.exec();

@@ -9,8 +9,7 @@
 #include "ui_HealthReport.h"
 
 HealthReport::HealthReport(QWidget* parent, const LocalTimeSource& local)
-    : QWidget(parent), ui(std::make_unique<Ui::HealthReport>()), m_local(local)
-{
+    : QWidget(parent), ui(std::make_unique<Ui::HealthReport>()), m_local(local) {
     ui->setupUi(this);
     connect(ui->btnClose, &QPushButton::clicked, this, &HealthReport::onCloseClicked);
     connect(ui->btnOK, &QPushButton::clicked, this, &HealthReport::onPassClicked);
@@ -22,16 +21,13 @@ HealthReport::HealthReport(QWidget* parent, const LocalTimeSource& local)
     installEventFilter(this);
 }
 
-HealthReport::~HealthReport()
-{
-    if (m_hideTimer->isActive())
-        m_hideTimer->stop();
+HealthReport::~HealthReport() {
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
 }
 
 void HealthReport::placeOnScreen() { popups::placeInCorner(this); }
 
-bool HealthReport::checkUsedYesterday()
-{
+bool HealthReport::checkUsedYesterday() {
     QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
     const QDate lastUse = QDate::fromString(settings.value(SettingKeys::UsingData, QString()).toString(), Qt::TextDate);
     const QDate today = m_local.today();
@@ -39,42 +35,35 @@ bool HealthReport::checkUsedYesterday()
     return lastUse.isValid() && lastUse == today.addDays(-1);
 }
 
-void HealthReport::showMorningReport()
-{
+void HealthReport::showMorningReport() {
     ui->label->setText(tr("Good morning you have a new health report."));
     m_evening = false;
     m_hideTimer->start(kHideAfterMs);
     show();
 }
 
-void HealthReport::showEveningReport()
-{
+void HealthReport::showEveningReport() {
     ui->label->setText(tr("Honey, today's health report."));
     m_evening = true;
-    if (!m_hideTimer->isActive())
-        m_hideTimer->start(kHideAfterMs);
+    if (!m_hideTimer->isActive()) m_hideTimer->start(kHideAfterMs);
     show();
 }
 
 QString HealthReport::text() const { return ui->label->text(); }
 
-void HealthReport::onHideTimeout()
-{
+void HealthReport::onHideTimeout() {
     hide();
-    if (m_hideTimer->isActive())
-        m_hideTimer->stop();
+    if (m_hideTimer->isActive()) m_hideTimer->stop();
 }
 
-void HealthReport::onCloseClicked()
-{
+void HealthReport::onCloseClicked() {
     hide();
     emit sigCloseClicked(m_evening);
 }
 
 void HealthReport::onPassClicked() { emit sigPassClicked(m_evening); }
 
-bool HealthReport::eventFilter(QObject* watched, QEvent* event)
-{
+bool HealthReport::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this) {
         if (event->type() == QEvent::Enter && m_hideTimer->isActive())
             m_hideTimer->stop();

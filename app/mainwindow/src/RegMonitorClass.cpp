@@ -15,8 +15,8 @@ namespace {
 
 // Value changes of the key: its file written, replaced by a rename, created or removed; and the
 // folder itself going away.
-constexpr std::uint32_t kWatchMask = IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                                     IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t kWatchMask =
+    IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
 
 }  // namespace
@@ -88,8 +88,7 @@ bool RegMonitorClass::waitForChange() {
         for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             if (event->mask & kFolderGone) return false;
-            if (event->len > 0 &&
-                QString::fromLocal8Bit(event->name).compare(keyName, Qt::CaseInsensitive) == 0)
+            if (event->len > 0 && QString::fromLocal8Bit(event->name).compare(keyName, Qt::CaseInsensitive) == 0)
                 changed = true;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }

@@ -119,10 +119,12 @@ void SessionSubscriptions::endSession() {
 }
 
 void SessionSubscriptions::subscribeSession() {
-    sessionLinks_.push_back(QObject::connect(&session_, &platform::SessionPower::sessionLocked, &session_,
-                                             [this](quint32 id) { deliver(sysmsg::kSessionChange, sysmsg::kSessionLock, id); }));
-    sessionLinks_.push_back(QObject::connect(&session_, &platform::SessionPower::sessionUnlocked, &session_,
-                                             [this](quint32 id) { deliver(sysmsg::kSessionChange, sysmsg::kSessionUnlock, id); }));
+    sessionLinks_.push_back(
+        QObject::connect(&session_, &platform::SessionPower::sessionLocked, &session_,
+                         [this](quint32 id) { deliver(sysmsg::kSessionChange, sysmsg::kSessionLock, id); }));
+    sessionLinks_.push_back(
+        QObject::connect(&session_, &platform::SessionPower::sessionUnlocked, &session_,
+                         [this](quint32 id) { deliver(sysmsg::kSessionChange, sysmsg::kSessionUnlock, id); }));
     sessionLinks_.push_back(
         QObject::connect(&session_, &platform::SessionPower::sessionEnded, &session_, [this] { endSession(); }));
     signalsTaken_ = true;
@@ -135,10 +137,13 @@ void SessionSubscriptions::subscribePower() {
 }
 
 void SessionSubscriptions::subscribeDisplay() {
-    displayLink_ = QObject::connect(&session_, &platform::SessionPower::displayStateChanged, &session_, [this](int state) {
-        const auto record = sysmsg::powerSettingRecord(sysmsg::kConsoleDisplayState, static_cast<std::uint32_t>(state));
-        deliver(sysmsg::kPowerBroadcast, sysmsg::kPowerSettingChange, reinterpret_cast<std::intptr_t>(record.data()));
-    });
+    displayLink_ =
+        QObject::connect(&session_, &platform::SessionPower::displayStateChanged, &session_, [this](int state) {
+            const auto record =
+                sysmsg::powerSettingRecord(sysmsg::kConsoleDisplayState, static_cast<std::uint32_t>(state));
+            deliver(sysmsg::kPowerBroadcast, sysmsg::kPowerSettingChange,
+                    reinterpret_cast<std::intptr_t>(record.data()));
+        });
 }
 
 void SessionSubscriptions::unsubscribe() {

@@ -40,13 +40,12 @@ private:
 };
 
 SystemSide::SystemSide(SystemWindow& window, SettingPage& settingPage, QObject* parent)
-    : QObject(parent), m_window(window), m_settingPage(settingPage),
-      m_companion(std::make_unique<TindrellCommunicator>(&settingPage))
-{
-}
+    : QObject(parent),
+      m_window(window),
+      m_settingPage(settingPage),
+      m_companion(std::make_unique<TindrellCommunicator>(&settingPage)) {}
 
-SystemSide::~SystemSide()
-{
+SystemSide::~SystemSide() {
     unregisterNotifications();
     m_versionManager.reset();
     m_companion.reset();
@@ -59,8 +58,7 @@ SystemSide::~SystemSide()
 
 // Power, screens and the convertible's device mode
 
-void SystemSide::checkPower()
-{
+void SystemSide::checkPower() {
     if (!m_power) {
         m_power = std::make_unique<PowerProcessor>();
         connectPowerProcessor(*m_power, m_settingPage, *m_companion);
@@ -70,21 +68,17 @@ void SystemSide::checkPower()
     m_power->checkPowerStatus();
 }
 
-void SystemSide::createScreenManager()
-{
+void SystemSide::createScreenManager() {
     m_screens = std::make_unique<ScreenManager>();
     connectScreenManager(*m_screens, m_settingPage, *m_companion);
     m_screens->onCheckScreen();
 }
 
-void SystemSide::hideNotices()
-{
-    if (m_power)
-        m_power->hideNotices();
+void SystemSide::hideNotices() {
+    if (m_power) m_power->hideNotices();
 }
 
-void SystemSide::watchDeviceMode()
-{
+void SystemSide::watchDeviceMode() {
     m_swivox = std::make_unique<SwivoxModeWgt>(nullptr);
     m_deviceMode = std::make_unique<ConvertibleModeHandler>(m_settingPage, *m_swivox, m_window);
     m_regMonitor = std::make_unique<RegMonitorClass>();
@@ -95,46 +89,41 @@ void SystemSide::watchDeviceMode()
     SwivoChangMode();
 }
 
-void SystemSide::SwivoChangMode()
-{
-    if (m_deviceMode)
-        m_deviceMode->SwivoChangMode();
+void SystemSide::SwivoChangMode() {
+    if (m_deviceMode) m_deviceMode->SwivoChangMode();
 }
 
 // The companion and the update check
 
 void SystemSide::initCompanionAtStartup(bool mayRunCommand) { m_companion->initAtStartup(mayRunCommand); }
 
-void SystemSide::checkUpdate(UserSettingWgt& page)
-{
-    if (!QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::everLaunched, false).toBool())
+void SystemSide::checkUpdate(UserSettingWgt& page) {
+    if (!QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+             .value(SettingKeys::everLaunched, false)
+             .toBool())
         return;
     if (!m_versionManager) {
         m_versionManager = std::make_unique<VersionManager>(nullptr);
         connect(m_versionManager.get(), &VersionManager::sigNewVersionDownloded, &page,
                 &UserSettingWgt::sigNewVersionDownloded);
         connect(m_versionManager.get(), &VersionManager::sigExit, this, [this] { m_window.exitAppAction(); });
-        connect(&page, &UserSettingWgt::sigUpdateBtnClicked, m_versionManager.get(), &VersionManager::onUpdateBtnClicked);
+        connect(&page, &UserSettingWgt::sigUpdateBtnClicked, m_versionManager.get(),
+                &VersionManager::onUpdateBtnClicked);
     }
     m_versionManager->CheckExistNewVersion();
 }
 
-void SystemSide::quitUpdateHelper()
-{
-    if (m_versionManager)
-        m_versionManager->quitUpdateHelper();
+void SystemSide::quitUpdateHelper() {
+    if (m_versionManager) m_versionManager->quitUpdateHelper();
 }
 
-void SystemSide::restoreSwitchesAtExit()
-{
-    if (m_screens)
-        m_screens->restoreSwitchesAtExit();
+void SystemSide::restoreSwitchesAtExit() {
+    if (m_screens) m_screens->restoreSwitchesAtExit();
 }
 
 // Notifications
 
-void SystemSide::registerNotifications()
-{
+void SystemSide::registerNotifications() {
     m_rows = std::make_unique<Rows>(*this);
     m_notifications = std::make_unique<SystemNotifications>(*m_rows, platform::sessionPower());
     // The window on the message bus, where the companion and a second start find it.
@@ -147,8 +136,7 @@ void SystemSide::registerNotifications()
     m_subscriptions->subscribeSession();
 }
 
-void SystemSide::unregisterNotifications()
-{
+void SystemSide::unregisterNotifications() {
     // The session layer's subscriptions end and the window leaves the message bus before the
     // objects its rows act on go.
     m_subscriptions.reset();

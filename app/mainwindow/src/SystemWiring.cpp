@@ -13,19 +13,23 @@ void connectSnoozeSignals(Source& source, SettingPage& page, TindrellCommunicato
     QObject::connect(&source, &Source::sigEnablePosture, &page, &SettingPage::onSigEnablePosture);
     QObject::connect(&source, &Source::sigEnableAttention, &page, &SettingPage::onSigEnableAttention);
     QObject::connect(&source, &Source::sigEnableFatigue, &page, &SettingPage::onSigEnableFatigue);
-    QObject::connect(&source, &Source::sigSwitchStatusChanged, &companion, &TindrellCommunicator::SendAllSettings2Tindrell);
+    QObject::connect(&source, &Source::sigSwitchStatusChanged, &companion,
+                     &TindrellCommunicator::SendAllSettings2Tindrell);
 }
 
 }  // namespace
 
 void connectPowerProcessor(PowerProcessor& power, SettingPage& page, TindrellCommunicator& companion) {
     connectSnoozeSignals(power, page, companion);
-    QObject::connect(&power, &PowerProcessor::sigRestorePowerPluginStatus, &page, &SettingPage::onSigRestorePowerPluginStatus);
+    QObject::connect(&power, &PowerProcessor::sigRestorePowerPluginStatus, &page,
+                     &SettingPage::onSigRestorePowerPluginStatus);
     QObject::connect(&page, &SettingPage::sigSnoozePluginChanged, &power, &PowerProcessor::onSigSnoozePluginChanged);
 }
 
 void connectScreenManager(ScreenManager& screens, SettingPage& page, TindrellCommunicator& companion) {
     connectSnoozeSignals(screens, page, companion);
-    QObject::connect(&screens, &ScreenManager::sigRestoreNoExMonitorStatus, &page, &SettingPage::onSigRestorePowerPluginStatus);
-    QObject::connect(&page, &SettingPage::sigSnoozeExMonitorChanged, &screens, &ScreenManager::onSigSnoozeExMonitorChanged);
+    QObject::connect(&screens, &ScreenManager::sigRestoreNoExMonitorStatus, &page,
+                     &SettingPage::onSigRestorePowerPluginStatus);
+    QObject::connect(&page, &SettingPage::sigSnoozeExMonitorChanged, &screens,
+                     &ScreenManager::onSigSnoozeExMonitorChanged);
 }

@@ -141,7 +141,8 @@ QTimer* TindrellCommunicator::startSingleShot(void (TindrellCommunicator::*slot)
 
 void TindrellCommunicator::initAtStartup(bool mayRunCommand) {
     if (gStartedByCompanion) SendAllSettings2Tindrell();
-    if (gCompanionSettingsPage != 0) settingsPageTimer_ = startSingleShot(&TindrellCommunicator::onTimerOpenSetUIFirstRun);
+    if (gCompanionSettingsPage != 0)
+        settingsPageTimer_ = startSingleShot(&TindrellCommunicator::onTimerOpenSetUIFirstRun);
     if (gCompanionCommand != 0) {
         if (mayRunCommand)
             commandTimer_ = startSingleShot(&TindrellCommunicator::onTimerHideWinFeature);

@@ -75,33 +75,28 @@ public:
     // SensingWindows
     bool adultGuideExists() const override { return w.m_firstRun && w.m_firstRun->adultGuide(); }
     void updateAdultGuide(const FrameResult& result) override { w.m_firstRun->adultGuide()->updateFromFrame(result); }
-    void updateStudentGuide(const FrameResult& result) override
-    {
+    void updateStudentGuide(const FrameResult& result) override {
         if (StudentPostureGuideSenzo* guide = w.m_firstRun ? w.m_firstRun->studentGuide() : nullptr)
             guide->setFrameResult(result);
     }
     FrameStatusView& statusView() override { return *w.ui->pageRealTimeStatus; }
 
     // DayRecordPages
-    void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) override
-    {
+    void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) override {
         w.ui->pageDataStatistics->setWeekRecords(lastWeek, previousWeek);
     }
-    void setMonthRecords(const QList<DayRecord>& lastMonth) override
-    {
+    void setMonthRecords(const QList<DayRecord>& lastMonth) override {
         w.ui->pageDataStatistics->setMonthRecords(lastMonth);
     }
 
     // HealthReportHost
-    std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule& schedule) override
-    {
+    std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule& schedule) override {
         auto notice = std::make_unique<HealthReport>(nullptr, w.m_local);
         QObject::connect(notice.get(), &HealthReport::sigPassClicked, &schedule,
                          &HealthReportSchedule::onPassHealthReport);
         return notice;
     }
-    void refreshStatusPage() override
-    {
+    void refreshStatusPage() override {
         if (w.ui->btnRealTimeStatus->isChecked()) {
             w.ui->pageRealTimeStatus->updateWorkTime();
             w.ui->pageRealTimeStatus->updateSlogan(true);
@@ -133,22 +128,17 @@ private:
 
 void TorvexSenzo::setPauseForTesting(Pause pause) { g_pause = std::move(pause); }
 
-void TorvexSenzo::setCriticalMessageBoxForTesting(CriticalMessageBox box)
-{
+void TorvexSenzo::setCriticalMessageBoxForTesting(CriticalMessageBox box) {
     g_criticalBox = box ? box : showCriticalMessageBox;
 }
 
-void TorvexSenzo::stopAndDeleteTimer(QTimer* timer)
-{
-    if (!timer)
-        return;
-    if (timer->isActive())
-        timer->stop();
+void TorvexSenzo::stopAndDeleteTimer(QTimer* timer) {
+    if (!timer) return;
+    if (timer->isActive()) timer->stop();
     delete timer;
 }
 
-void TorvexSenzo::pause(int ms)
-{
+void TorvexSenzo::pause(int ms) {
     if (g_pause)
         g_pause(ms);
     else
@@ -157,9 +147,11 @@ void TorvexSenzo::pause(int ms)
 
 TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* parent, const ProgramClock& clock,
                          const LocalTimeSource& local)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TorvexSenzo>()), m_clock(clock), m_local(local),
-      m_links(std::make_unique<Links>(*this))
-{
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TorvexSenzo>()),
+      m_clock(clock),
+      m_local(local),
+      m_links(std::make_unique<Links>(*this)) {
     ui->setupUi(this);
     const int tabMinimumWidth = gLanguageIndex == 5 ? 110 : 100;
     for (QPushButton* tab : {ui->btnRealTimeStatus, ui->btnStatistic, ui->btnRemindSetting})
@@ -178,8 +170,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     if (!everLaunched) {
         m_mayRunCommand = cameraEnabled;
         if (showWindow) {
-            if (startPage)
-                startPage->hide();
+            if (startPage) startPage->hide();
             gMainWindowAllowed = false;
             // These wait for the user; a log-out or an end signal meanwhile does not wait with them.
             const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
@@ -209,30 +200,26 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             notice.showMessage(false);
     }
     checkMorningReport();
-    if (gConvertibleModel)
-        m_system->watchDeviceMode();
+    if (gConvertibleModel) m_system->watchDeviceMode();
 }
 
 TorvexSenzo::~TorvexSenzo() { shutdown(); }
 
-void TorvexSenzo::initMembers()
-{
+void TorvexSenzo::initMembers() {
     lookupCameraFov();
     m_startDpi = platform::displays().logicalDpiOf(this);
 }
 
-void TorvexSenzo::initWindowStyle()
-{
+void TorvexSenzo::initWindowStyle() {
     setWindowTitle(QStringLiteral("Torvex Senzo"));
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("QWidget#widgetInner{border-image:url(:/TorvexSenzo/Resources/Img/backgroud.png);}"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint | Qt::NoDropShadowWindowHint);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::NoDropShadowWindowHint);
 }
 
-TrayWgt* TorvexSenzo::makeTrayPanel()
-{
+TrayWgt* TorvexSenzo::makeTrayPanel() {
     m_trayPanel = std::make_unique<TrayWgt>(nullptr);
     TrayWgt* panel = m_trayPanel.get();
     connect(panel, &TrayWgt::sigExit, this, &TorvexSenzo::onExitAppAction);
@@ -243,13 +230,12 @@ TrayWgt* TorvexSenzo::makeTrayPanel()
     return panel;
 }
 
-void TorvexSenzo::createObjects()
-{
+void TorvexSenzo::createObjects() {
     // The watchers reach their pop-ups and the voice player through the adapter, which therefore
     // exists before them and goes after them.
     m_sinks = std::make_unique<ReminderSinkAdapter>();
-    m_sensing = std::make_unique<SensingCore>(*m_sinks, *m_sinks, *m_links, QString::fromStdString(gDataDir), m_clock,
-                                              m_local);
+    m_sensing =
+        std::make_unique<SensingCore>(*m_sinks, *m_sinks, *m_links, QString::fromStdString(gDataDir), m_clock, m_local);
     SensingCore& sensing = *m_sensing;
     // The guides are made when a flow or the guide button first needs them.
     m_firstRun = std::make_unique<FirstRunFlow>(*m_links, sensing.router(), *ui->pageRealTimeStatus, m_clock);
@@ -285,7 +271,8 @@ void TorvexSenzo::createObjects()
     m_system = std::make_unique<SystemSide>(*m_links, *ui->pageSettings);
     TindrellCommunicator& companion = m_system->companion();
     connect(&companion, &TindrellCommunicator::sigShowPageSettings, this, &TorvexSenzo::onBtnSettingsClicked);
-    connect(&companion, &TindrellCommunicator::sigTindrellSetPosture, this, &TorvexSenzo::onPostureCalculateEnableChanged);
+    connect(&companion, &TindrellCommunicator::sigTindrellSetPosture, this,
+            &TorvexSenzo::onPostureCalculateEnableChanged);
     connect(&companion, &TindrellCommunicator::sigTindrellSetDistance, this,
             &TorvexSenzo::onDistanceCalculateEnableChanged);
 
@@ -309,8 +296,7 @@ void TorvexSenzo::createObjects()
     makeTrayPanel();
 }
 
-void TorvexSenzo::setupPages()
-{
+void TorvexSenzo::setupPages() {
     m_trayIcon = std::make_unique<QSystemTrayIcon>(QIcon(kAppIcon));
     m_trayIcon->setToolTip(QObject::tr("TorvexSenzo"));
     m_trayIcon->show();
@@ -335,12 +321,14 @@ void TorvexSenzo::setupPages()
     connect(settings, &SettingPage::sigOpenCamera, &gCameraManager, &CameraManager::onSigOpenCamera);
     connect(settings, &SettingPage::sigReOpenCamera, &gCameraManager, &CameraManager::onSigOpenCamera);
     connect(settings, &SettingPage::sigCloseCamera, this, &TorvexSenzo::onSigCloseCamera);
-    connect(settings, &SettingPage::sigPostureCalculateEnableChanged, this, &TorvexSenzo::onPostureCalculateEnableChanged);
+    connect(settings, &SettingPage::sigPostureCalculateEnableChanged, this,
+            &TorvexSenzo::onPostureCalculateEnableChanged);
     connect(settings, &SettingPage::sigDistanceCalculateEnableChanged, this,
             &TorvexSenzo::onDistanceCalculateEnableChanged);
     connect(settings, &SettingPage::sigAttentionCalculateEnableChanged, this,
             &TorvexSenzo::onAttentionCalculateEnableChanged);
-    connect(settings, &SettingPage::sigFatigueCalculateEnableChanged, this, &TorvexSenzo::onFatigueCalculateEnableChanged);
+    connect(settings, &SettingPage::sigFatigueCalculateEnableChanged, this,
+            &TorvexSenzo::onFatigueCalculateEnableChanged);
     connect(settings, &SettingPage::sigTimeCalculateEnableChanged, this, &TorvexSenzo::onTimeCalculateEnableChanged);
     connect(status, &RealTimeStatusWgt::sigCloseDetailPage, this, &TorvexSenzo::onBtnCloseClicked);
     connect(status, &RealTimeStatusWgt::sigShowMainWin, this, &TorvexSenzo::onSigShowMainWin);
@@ -362,8 +350,7 @@ void TorvexSenzo::setupPages()
     connect(status, &RealTimeStatusWgt::onBtnSettingShow, this, &TorvexSenzo::onBtnSettingsClicked);
 }
 
-bool TorvexSenzo::readSettings()
-{
+bool TorvexSenzo::readSettings() {
     SettingsStore store;
     store.readAll(m_local.today());
     return store.everLaunched();
@@ -387,8 +374,7 @@ void TorvexSenzo::registerNotifications() { m_system->registerNotifications(); }
 
 // Pages and window behaviour
 
-void TorvexSenzo::UpdateStackPage(int id)
-{
+void TorvexSenzo::UpdateStackPage(int id) {
     ui->stackedWidget->setCurrentIndex(id);
     checkEveningReport();
     DataStatisticsWgt* reports = ui->pageDataStatistics;
@@ -409,18 +395,14 @@ void TorvexSenzo::UpdateStackPage(int id)
     }
 }
 
-void TorvexSenzo::onBtnCloseClicked()
-{
+void TorvexSenzo::onBtnCloseClicked() {
     ui->pageDataStatistics->reportDayReportTime();
     hide();
-    if (!m_trayIcon->isVisible())
-        m_trayIcon->show();
-    if (canCloseHintShow)
-        runningNoticeMadeOnce().showMessage(true);
+    if (!m_trayIcon->isVisible()) m_trayIcon->show();
+    if (canCloseHintShow) runningNoticeMadeOnce().showMessage(true);
 }
 
-RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce()
-{
+RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce() {
     if (!m_runningNotice) {
         m_runningNotice = std::make_unique<RunningMessageBox>(nullptr);
         connect(m_runningNotice.get(), &RunningMessageBox::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
@@ -428,25 +410,20 @@ RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce()
     return *m_runningNotice;
 }
 
-void TorvexSenzo::closeEvent(QCloseEvent* event)
-{
+void TorvexSenzo::closeEvent(QCloseEvent* event) {
     // After the shutdown the tray icon and the pages' helpers are gone; the process is ending.
-    if (!m_shutDown)
-        onBtnCloseClicked();
+    if (!m_shutDown) onBtnCloseClicked();
     event->ignore();
 }
 
-void TorvexSenzo::onShowMainAction()
-{
-    if (!gMainWindowAllowed)
-        return;
+void TorvexSenzo::onShowMainAction() {
+    if (!gMainWindowAllowed) return;
     showNormal();
     raise();
     activateWindow();
 }
 
-void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reason)
-{
+void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Context) {
         TrayWgt* panel = m_trayPanel ? m_trayPanel.get() : makeTrayPanel();
         panel->showAtTrayIcon(m_trayIcon->geometry());
@@ -467,8 +444,7 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
     }
 }
 
-void TorvexSenzo::onBtnSettingsClicked()
-{
+void TorvexSenzo::onBtnSettingsClicked() {
     UserSettingWgt* page = m_userSetting;
     page->move(settingsPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this)));
     page->showWithSettings();
@@ -476,8 +452,7 @@ void TorvexSenzo::onBtnSettingsClicked()
     QApplication::setActiveWindow(page);
 }
 
-void TorvexSenzo::on_btnSurvey_clicked()
-{
+void TorvexSenzo::on_btnSurvey_clicked() {
     FeedBackWgt* page = m_feedback.get();
     page->move(feedbackPagePosition(geometry(), page->size(), platform::displays().logicalWorkAreaOf(this)));
     page->show();
@@ -485,33 +460,27 @@ void TorvexSenzo::on_btnSurvey_clicked()
     QApplication::setActiveWindow(page);
 }
 
-void TorvexSenzo::onShowMinimized()
-{
+void TorvexSenzo::onShowMinimized() {
     ui->pageDataStatistics->reportDayReportTime();
     showMinimized();
 }
 
-void TorvexSenzo::slotOpenSetPage()
-{
+void TorvexSenzo::slotOpenSetPage() {
     ui->btnRemindSetting->click();
     showNormal();
     raise();
     activateWindow();
 }
 
-void TorvexSenzo::onSigShowMainWin(bool show)
-{
+void TorvexSenzo::onSigShowMainWin(bool show) {
     setVisible(show);
-    if (show)
-        move(gWindowPos);
+    if (show) move(gWindowPos);
 }
 
-void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
-{
+void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly) {
     SensingCore* sensing = m_sensing.get();
     if (qualityNoticeOnly) {
-        if (sensing)
-            sensing->light().hideExposeInfoWgt();
+        if (sensing) sensing->light().hideExposeInfoWgt();
         return;
     }
     if (sensing) {
@@ -520,76 +489,60 @@ void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly)
         sensing->distance().hideRemindWgt();
         sensing->attention().hideRemindWgt();
     }
-    if (m_system)
-        m_system->hideNotices();
-    if (sensing)
-        sensing->fatigue().hideRemindWgt();
+    if (m_system) m_system->hideNotices();
+    if (sensing) sensing->fatigue().hideRemindWgt();
 }
 
-void TorvexSenzo::onPostureCalculateEnableChanged(bool enabled)
-{
-    if (!enabled)
-        m_sensing->posture().clearWindow();
+void TorvexSenzo::onPostureCalculateEnableChanged(bool enabled) {
+    if (!enabled) m_sensing->posture().clearWindow();
     ui->pageRealTimeStatus->UpdatePostureEnableShow(enabled);
 }
 
-void TorvexSenzo::onDistanceCalculateEnableChanged(bool enabled)
-{
+void TorvexSenzo::onDistanceCalculateEnableChanged(bool enabled) {
     ui->pageRealTimeStatus->UpdateDistanceEnableShow(enabled);
 }
 
-void TorvexSenzo::onAttentionCalculateEnableChanged(bool enabled)
-{
+void TorvexSenzo::onAttentionCalculateEnableChanged(bool enabled) {
     ui->pageRealTimeStatus->UpdateAttentionEnableShow(enabled);
 }
 
-void TorvexSenzo::onFatigueCalculateEnableChanged(bool enabled)
-{
+void TorvexSenzo::onFatigueCalculateEnableChanged(bool enabled) {
     ui->pageRealTimeStatus->UpdateFatigueEnableShow(enabled);
 }
 
 void TorvexSenzo::onTimeCalculateEnableChanged(bool enabled) { ui->pageRealTimeStatus->UpdateTimeEnableShow(enabled); }
 
-bool TorvexSenzo::eventFilter(QObject* watched, QEvent* event)
-{
+bool TorvexSenzo::eventFilter(QObject* watched, QEvent* event) {
     // The mover drags the window and is the one place that rescales it on another screen.
-    if (watched == ui->labelTitle)
-        return m_mover->processEvent(watched, event);
+    if (watched == ui->labelTitle) return m_mover->processEvent(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TorvexSenzo::rescaleToStartDpi()
-{
+void TorvexSenzo::rescaleToStartDpi() {
     const double dpi = platform::displays().logicalDpiOf(this);
-    if (dpi <= 0)
-        return;
+    if (dpi <= 0) return;
     const double ratio = m_startDpi / dpi;
-    if (ratio > 1)
-        resize(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    if (ratio > 1) resize(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
 }
 
-void TorvexSenzo::onLogicalDotsPerInchChanged(double)
-{
+void TorvexSenzo::onLogicalDotsPerInchChanged(double) {
     std::printf("onLogicalDotsPerInchChanged\n");
     std::fflush(stdout);
     rescaleToStartDpi();
 }
 
-void TorvexSenzo::onBackBtnClicked()
-{
+void TorvexSenzo::onBackBtnClicked() {
     ui->btnSettings->show();
     ui->btnPostureGuide->show();
     ui->stackedWidgetMain->setCurrentIndex(0);
     checkEveningReport();
 }
 
-void TorvexSenzo::slotShowGuide(bool hideThem)
-{
+void TorvexSenzo::slotShowGuide(bool hideThem) {
     AdultPostureGuide* guide = m_firstRun ? m_firstRun->adultGuide() : nullptr;
     if (hideThem) {
         hide();
-        if (guide && guide->isVisible())
-            guide->hide();
+        if (guide && guide->isVisible()) guide->hide();
     } else if (isHidden()) {
         move(gWindowPos);
         show();
@@ -604,38 +557,28 @@ void TorvexSenzo::ClearUiData() { m_sensing->router().clearUiData(); }
 
 void TorvexSenzo::resetReminders() { m_sensing->resetReminders(); }
 
-void TorvexSenzo::onCameraOpened()
-{
+void TorvexSenzo::onCameraOpened() {
     ui->pageSettings->setDetectionSwitchesEnabled(true);
-    if (m_trayPanel)
-        m_trayPanel->refreshCameraState();
-    if (m_cameraFailed && m_cameraFailed->isVisible())
-        m_cameraFailed->hide();
+    if (m_trayPanel) m_trayPanel->refreshCameraState();
+    if (m_cameraFailed && m_cameraFailed->isVisible()) m_cameraFailed->hide();
     // Every camera-opened signal of the run shows the notice again.
-    if (m_deferredStartNotice)
-        m_runningNotice->showMessage(false);
+    if (m_deferredStartNotice) m_runningNotice->showMessage(false);
 }
 
-void TorvexSenzo::onCameraOpenFailed()
-{
-    if (!m_cameraFailed)
-        m_cameraFailed = std::make_unique<CameraOpenFailedWgt>(nullptr);
+void TorvexSenzo::onCameraOpenFailed() {
+    if (!m_cameraFailed) m_cameraFailed = std::make_unique<CameraOpenFailedWgt>(nullptr);
     m_cameraFailed->showCollapsed();
     ui->pageSettings->setDetectionSwitchesEnabled(false);
-    if (m_trayPanel)
-        m_trayPanel->refreshCameraState();
+    if (m_trayPanel) m_trayPanel->refreshCameraState();
 }
 
-void TorvexSenzo::onSigCloseCamera()
-{
-    if (m_trayPanel)
-        m_trayPanel->refreshCameraState();
+void TorvexSenzo::onSigCloseCamera() {
+    if (m_trayPanel) m_trayPanel->refreshCameraState();
     gCameraManager.closeCamera();
     m_sensing->workTime().setPresence(false);
 }
 
-void TorvexSenzo::onComputerShutDown()
-{
+void TorvexSenzo::onComputerShutDown() {
     gCaptureStopRequested = true;
     onExitAppAction();
 }
@@ -646,20 +589,17 @@ void TorvexSenzo::loadTodayRecord() { m_sensing->records().loadTodayRecord(); }
 
 void TorvexSenzo::WriteRecordFile() { m_sensing->records().writeRecordFile(); }
 
-void TorvexSenzo::updateDayStats()
-{
+void TorvexSenzo::updateDayStats() {
     m_sensing->records().updateDayStats();
     checkEveningReport();
 }
 
-void TorvexSenzo::onWorkTimerOut()
-{
+void TorvexSenzo::onWorkTimerOut() {
     m_sensing->workMinutePassed();
     checkEveningReport();
 }
 
-void TorvexSenzo::onSigDateChanged()
-{
+void TorvexSenzo::onSigDateChanged() {
     m_sensing->records().startNewDay();
     checkEveningReport();
     checkMorningReport();
@@ -679,13 +619,10 @@ void TorvexSenzo::runFirstCameraConsent() { m_firstRun->runFirstCameraConsent();
 
 void TorvexSenzo::runFirstPostureGuide() { m_firstRun->runFirstPostureGuide(); }
 
-void TorvexSenzo::onBtnPostureGuideClicked()
-{
+void TorvexSenzo::onBtnPostureGuideClicked() {
     Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
-    if (!cameraEnabled && !gCameraManager.requestCameraPermission())
-        return;
-    if (!gCameraRunning)
-        gCameraManager.onSigOpenCamera();
+    if (!cameraEnabled && !gCameraManager.requestCameraPermission()) return;
+    if (!gCameraRunning) gCameraManager.onSigOpenCamera();
     gFastMode = true;
     AdultPostureGuide& guide = m_firstRun->adultGuideMadeOnce(false);
     guide.resetPage(false);
@@ -697,24 +634,20 @@ void TorvexSenzo::onBtnPostureGuideClicked()
     m_sensing->router().setStudentGuideActive(false);
 }
 
-void TorvexSenzo::onBackFromPostureGuide()
-{
+void TorvexSenzo::onBackFromPostureGuide() {
     gMainWindowAllowed = true;
     gFastMode = false;
     show();
     ui->pageDataStatistics->startDayReportTime();
     move(gWindowPos);
-    if (!ui->pageSettings->isAnyDetectionEnabled())
-        onSigCloseCamera();
+    if (!ui->pageSettings->isAnyDetectionEnabled()) onSigCloseCamera();
 }
 
-void TorvexSenzo::onPostureGuideClosed()
-{
+void TorvexSenzo::onPostureGuideClosed() {
     gMainWindowAllowed = true;
     gFastMode = false;
     move(gWindowPos);
-    if (!ui->pageSettings->isAnyDetectionEnabled())
-        onSigCloseCamera();
+    if (!ui->pageSettings->isAnyDetectionEnabled()) onSigCloseCamera();
 }
 
 void TorvexSenzo::onPostureGuidePageFinished() { m_firstRun->onPostureGuidePageFinished(); }
@@ -723,21 +656,18 @@ void TorvexSenzo::onNewGuidePageFinished() { m_firstRun->onNewGuidePageFinished(
 
 // Screens, exit path, restart, shutdown
 
-void TorvexSenzo::connectScreens()
-{
+void TorvexSenzo::connectScreens() {
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (auto it = screens.rbegin(); it != screens.rend(); ++it)
         connect(*it, &QScreen::logicalDotsPerInchChanged, this, &TorvexSenzo::onLogicalDPIChanged);
     connect(qApp, &QGuiApplication::screenAdded, this, &TorvexSenzo::onScreenAdded);
 }
 
-void TorvexSenzo::onScreenAdded(QScreen* screen)
-{
+void TorvexSenzo::onScreenAdded(QScreen* screen) {
     connect(screen, &QScreen::logicalDotsPerInchChanged, this, &TorvexSenzo::onLogicalDPIChanged);
 }
 
-void TorvexSenzo::connectPrimaryScreen()
-{
+void TorvexSenzo::connectPrimaryScreen() {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (!screens.isEmpty())
         connect(screens.first(), &QScreen::logicalDotsPerInchChanged, this, &TorvexSenzo::onLogicalDPIChanged);
@@ -745,32 +675,24 @@ void TorvexSenzo::connectPrimaryScreen()
 
 // Both end the process; where a test's seam returns instead, a second request finds the sequence
 // done and does nothing.
-void TorvexSenzo::onExitAppAction()
-{
-    if (m_shutDown)
-        return;
-    if (m_trayIcon)
-        m_trayIcon->hide();
+void TorvexSenzo::onExitAppAction() {
+    if (m_shutDown) return;
+    if (m_trayIcon) m_trayIcon->hide();
     hide();
     shutdown();
     processcontrol::exitProcess(0, processcontrol::ProcessEnd::AfterShutdown);
 }
 
-void TorvexSenzo::onLogicalDPIChanged(double)
-{
-    if (m_shutDown)
-        return;
+void TorvexSenzo::onLogicalDPIChanged(double) {
+    if (m_shutDown) return;
     hide();
-    if (m_trayIcon)
-        m_trayIcon->hide();
+    if (m_trayIcon) m_trayIcon->hide();
     shutdown();
     processcontrol::restartProgram(processcontrol::ProcessEnd::AfterShutdown);
 }
 
-void TorvexSenzo::shutdown()
-{
-    if (m_shutDown)
-        return;
+void TorvexSenzo::shutdown() {
+    if (m_shutDown) return;
     m_shutDown = true;
 
     Telemetry* telemetry = Telemetry::instance();
@@ -779,28 +701,22 @@ void TorvexSenzo::shutdown()
     telemetry->trackSwitch(TelemetryKeys::AppClose, true, u"AppQuit", u"AppQuit");
     telemetry->finish();
 
-    if (m_sensing)
-        onSigCloseCamera();
-    if (m_system)
-        m_system->unregisterNotifications();
+    if (m_sensing) onSigCloseCamera();
+    if (m_system) m_system->unregisterNotifications();
 
     gCaptureStopRequested = true;
     gCameraRunning = false;
     drainImageQueue();
 
-    if (m_sensing)
-        WriteRecordFile();
-    if (m_system)
-        m_system->restoreSwitchesAtExit();
+    if (m_sensing) WriteRecordFile();
+    if (m_system) m_system->restoreSwitchesAtExit();
     WriteSettings();
-    if (m_system)
-        m_system->quitUpdateHelper();
+    if (m_system) m_system->quitUpdateHelper();
 
     // Signals already queued for the window (a frame result, the models' answer) must not reach
     // the objects released below.
     QObject::disconnect(&gCameraManager, nullptr, this, nullptr);
-    if (m_sensing)
-        QObject::disconnect(&m_sensing->modelInit(), nullptr, this, nullptr);
+    if (m_sensing) QObject::disconnect(&m_sensing->modelInit(), nullptr, this, nullptr);
 
     // What the window owns, in the order declared.
     m_sensing.reset();

@@ -18,8 +18,7 @@ const QString kImg = QStringLiteral(":/TorvexSenzo/Resources/Img/");
 
 }  // namespace
 
-TrayWgt::TrayWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TrayWgt>())
-{
+TrayWgt::TrayWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TrayWgt>()) {
     ui->setupUi(this);
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -34,8 +33,7 @@ TrayWgt::TrayWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tra
 
 TrayWgt::~TrayWgt() = default;
 
-QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available)
-{
+QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available) {
     const double w = panel.width();
     const double h = panel.height();
     int x = static_cast<int>(trayIcon.x() + trayIcon.width() - w * kFrameMargin * 2);
@@ -45,8 +43,7 @@ QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, co
     return keepInsideArea(QRect(QPoint(x, y), panel), available);
 }
 
-void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool)
-{
+void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool) {
     refreshSwitches();
     refreshCameraState();
     move(positionAtTrayIcon(trayIcon, size(), platform::displays().logicalWorkAreaOf(this)));
@@ -55,32 +52,28 @@ void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool)
     activateWindow();
 }
 
-void TrayWgt::refreshSwitches()
-{
-    if (!ui->btnMaster->isEnabled())
-        return;
+void TrayWgt::refreshSwitches() {
+    if (!ui->btnMaster->isEnabled()) return;
     const FeatureSettings& s = activeSettings;
-    const bool on = s.restCalculateEnabled || s.distanceCalculateEnabled || s.postureCalculateEnabled
-                    || s.attentionCalculateEnabled || s.fatigueCalculateEnabled;
-    const bool anyPop = s.restPopEnabled || s.distancePopEnabled || s.posturePopEnabled
-                        || s.attentionPopEnabled || s.fatiguePopEnabled;
-    const bool anyVoice = s.restVoiceEnabled || s.distanceVoiceEnabled || s.postureVoiceEnabled
-                          || s.attentionVoiceEnabled || s.fatigueVoiceEnabled;
+    const bool on = s.restCalculateEnabled || s.distanceCalculateEnabled || s.postureCalculateEnabled ||
+                    s.attentionCalculateEnabled || s.fatigueCalculateEnabled;
+    const bool anyPop =
+        s.restPopEnabled || s.distancePopEnabled || s.posturePopEnabled || s.attentionPopEnabled || s.fatiguePopEnabled;
+    const bool anyVoice = s.restVoiceEnabled || s.distanceVoiceEnabled || s.postureVoiceEnabled ||
+                          s.attentionVoiceEnabled || s.fatigueVoiceEnabled;
     ui->btnMaster->setChecked(on);
     ui->switchRemind->setChecked(!anyPop && !anyVoice);
     setMasterLook(on);
 }
 
-void TrayWgt::setMasterLook(bool on)
-{
+void TrayWgt::setMasterLook(bool on) {
     ui->btnMaster->setText(on ? tr("Suspend Curava") : tr("Start Curava"));
     ui->btnMaster->setIcon(QIcon(kImg + (on ? QStringLiteral("pause.png") : QStringLiteral("play.png"))));
     setReminderRowEnabled(on);
     ui->btnMaster->setChecked(on);
 }
 
-void TrayWgt::setReminderRowEnabled(bool on)
-{
+void TrayWgt::setReminderRowEnabled(bool on) {
     const QString style = on ? QStringLiteral("color: rgb(0, 0, 0);") : QStringLiteral("color: rgb(169, 169, 169);");
     ui->labelPauseRemind->setStyleSheet(style);
     ui->labelRemindInfo->setStyleSheet(style);
@@ -89,17 +82,16 @@ void TrayWgt::setReminderRowEnabled(bool on)
     ui->switchRemind->setEnabled(on);
 }
 
-void TrayWgt::refreshCameraState()
-{
+void TrayWgt::refreshCameraState() {
     const bool running = gCameraRunning;
     ui->labelCameraStatus->setText(running ? tr("Camera already turned on...") : tr("Camera not turned on..."));
-    ui->labelCameraPic->setPixmap(QPixmap(kImg + (running ? QStringLiteral("cameraOn.png") : QStringLiteral("cameraOff.png"))));
+    ui->labelCameraPic->setPixmap(
+        QPixmap(kImg + (running ? QStringLiteral("cameraOn.png") : QStringLiteral("cameraOff.png"))));
 }
 
 bool TrayWgt::isMasterOn() const { return ui->btnMaster->isChecked(); }
 
-void TrayWgt::setCameraAvailable(bool available, bool)
-{
+void TrayWgt::setCameraAvailable(bool available, bool) {
     ui->btnMaster->setEnabled(available);
     if (available) {
         refreshSwitches();
@@ -114,28 +106,24 @@ void TrayWgt::setCameraAvailable(bool available, bool)
     ui->switchRemind->setEnabled(available);
 }
 
-void TrayWgt::onBtnMasterClicked(bool isChecked)
-{
+void TrayWgt::onBtnMasterClicked(bool isChecked) {
     setMasterLook(isChecked);
     emit sigSwitchMasterClicked(isChecked);
 }
 
 void TrayWgt::onSwitchRemindClicked(bool isChecked) { emit sigSwitchRemindClicked(!isChecked); }
 
-void TrayWgt::onBtnSetClicked()
-{
+void TrayWgt::onBtnSetClicked() {
     hide();
     emit sigOpenSetPage();
 }
 
-void TrayWgt::onBtnQuitClicked()
-{
+void TrayWgt::onBtnQuitClicked() {
     hide();
     emit sigExit();
 }
 
-bool TrayWgt::event(QEvent* event)
-{
+bool TrayWgt::event(QEvent* event) {
     if (event->type() == QEvent::Show)
         activateWindow();
     else if (event->type() == QEvent::WindowDeactivate)
@@ -143,8 +131,7 @@ bool TrayWgt::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void TrayWgt::focusOutEvent(QFocusEvent* event)
-{
+void TrayWgt::focusOutEvent(QFocusEvent* event) {
     hide();
     QWidget::focusOutEvent(event);
 }

@@ -27,7 +27,9 @@ class DeviceMode : public MainWindowTest {
 protected:
     fs::path brindle() const { return machineRoot / "Brindle.ini"; }
     // Written in place (opened, truncated, closed).
-    void writeMode(int mode) { ASSERT_TRUE(senzo::testing::writeFile(brindle(), "[General]\nMode=" + std::to_string(mode) + "\n")); }
+    void writeMode(int mode) {
+        ASSERT_TRUE(senzo::testing::writeFile(brindle(), "[General]\nMode=" + std::to_string(mode) + "\n"));
+    }
     // Rewritten through a temporary file and a rename, as QSettings does.
     void rewriteMode(int mode) {
         QSettings ini(QString::fromStdString(brindle().string()), QSettings::IniFormat);
@@ -41,10 +43,13 @@ protected:
 struct ChangeCounter : QObject {
     int count = 0;
     explicit ChangeCounter(RegMonitorClass& monitor, std::function<void()> also = {}) {
-        connect(&monitor, &RegMonitorClass::RegistryChange, this, [this, also] {
-            ++count;
-            if (also) also();
-        }, Qt::QueuedConnection);
+        connect(
+            &monitor, &RegMonitorClass::RegistryChange, this,
+            [this, also] {
+                ++count;
+                if (also) also();
+            },
+            Qt::QueuedConnection);
     }
 };
 

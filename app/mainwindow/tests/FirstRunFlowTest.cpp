@@ -81,8 +81,7 @@ TEST_F(FirstRunFlowAlone, TheTourDropsFrameResultsWhileItRuns) {
             router.onFrameSignal();
             seenDuringTour = targets.statusUpdates;
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* tour = qobject_cast<NewGuideWgt*>(top))
-                    emit tour->sigNewGuidePageFinished();
+                if (auto* tour = qobject_cast<NewGuideWgt*>(top)) emit tour->sigNewGuidePageFinished();
         },
         Qt::QueuedConnection);
     flow.runNewGuide();

@@ -18,50 +18,48 @@ struct Switch {
     std::function<void(FeatureSettings&, bool)> set;
 };
 
-#define SENZO_SWITCH(field) \
-    Switch{#field, [](const FeatureSettings& s) { return bool(s.field); }, [](FeatureSettings& s, bool v) { s.field = v; }}
+#define SENZO_SWITCH(field)                                                                                           \
+    Switch {                                                                                                          \
+#field, [](const FeatureSettings& s) { return bool(s.field); },                                               \
+                                                                     [](FeatureSettings & s, bool v) { s.field = v; } \
+    }
 
-const std::vector<Switch>& switches()
-{
+const std::vector<Switch>& switches() {
     static const std::vector<Switch> all = {
-        SENZO_SWITCH(restCalculateEnabled),      SENZO_SWITCH(restPopEnabled),
-        SENZO_SWITCH(restVoiceEnabled),          SENZO_SWITCH(restLockEnabled),
-        SENZO_SWITCH(distanceCalculateEnabled),  SENZO_SWITCH(distancePopEnabled),
-        SENZO_SWITCH(distanceVoiceEnabled),      SENZO_SWITCH(fatigueCalculateEnabled),
-        SENZO_SWITCH(fatiguePopEnabled),         SENZO_SWITCH(fatigueVoiceEnabled),
-        SENZO_SWITCH(postureCalculateEnabled),   SENZO_SWITCH(posturePopEnabled),
-        SENZO_SWITCH(postureVoiceEnabled),       SENZO_SWITCH(attentionCalculateEnabled),
-        SENZO_SWITCH(attentionPopEnabled),       SENZO_SWITCH(attentionVoiceEnabled),
+        SENZO_SWITCH(restCalculateEnabled),     SENZO_SWITCH(restPopEnabled),
+        SENZO_SWITCH(restVoiceEnabled),         SENZO_SWITCH(restLockEnabled),
+        SENZO_SWITCH(distanceCalculateEnabled), SENZO_SWITCH(distancePopEnabled),
+        SENZO_SWITCH(distanceVoiceEnabled),     SENZO_SWITCH(fatigueCalculateEnabled),
+        SENZO_SWITCH(fatiguePopEnabled),        SENZO_SWITCH(fatigueVoiceEnabled),
+        SENZO_SWITCH(postureCalculateEnabled),  SENZO_SWITCH(posturePopEnabled),
+        SENZO_SWITCH(postureVoiceEnabled),      SENZO_SWITCH(attentionCalculateEnabled),
+        SENZO_SWITCH(attentionPopEnabled),      SENZO_SWITCH(attentionVoiceEnabled),
     };
     return all;
 }
 
 #undef SENZO_SWITCH
 
-FeatureSettings allSwitches(bool value)
-{
+FeatureSettings allSwitches(bool value) {
     FeatureSettings record;
-    for (const Switch& s : switches())
-        s.set(record, value);
+    for (const Switch& s : switches()) s.set(record, value);
     return record;
 }
 
 using Names = std::set<std::string>;
-const Names kAllRecords = {"distanceCalculateEnabled", "distancePopEnabled", "postureCalculateEnabled",
+const Names kAllRecords = {"distanceCalculateEnabled", "distancePopEnabled",      "postureCalculateEnabled",
                            "posturePopEnabled",        "fatigueCalculateEnabled", "fatiguePopEnabled"};
 const Names kChildAlso = {"distanceVoiceEnabled",      "postureVoiceEnabled", "fatigueVoiceEnabled",
                           "attentionCalculateEnabled", "attentionPopEnabled", "attentionVoiceEnabled"};
 
-Names unite(Names a, const Names& b)
-{
+Names unite(Names a, const Names& b) {
     a.insert(b.begin(), b.end());
     return a;
 }
 
 class CameraFeatureSwitches : public MainWindowTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
-TEST_P(CameraFeatureSwitches, SetTheThreeRecordsAndStoreThem)
-{
+TEST_P(CameraFeatureSwitches, SetTheThreeRecordsAndStoreThem) {
     const auto [adult, on] = GetParam();
     adultMode = adult;
     // Every switch starts opposite to what is set, so that each change shows.
@@ -92,14 +90,13 @@ TEST_P(CameraFeatureSwitches, SetTheThreeRecordsAndStoreThem)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ModeAndValue, CameraFeatureSwitches,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()), [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Adult" : "Child")
-                                    + (std::get<1>(info.param) ? "On" : "Off");
+INSTANTIATE_TEST_SUITE_P(ModeAndValue, CameraFeatureSwitches, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Adult" : "Child") +
+                                    (std::get<1>(info.param) ? "On" : "Off");
                          });
 
-TEST(FlagWait, AFinishBeforeTheWaitReturnsAtOnceAndALaterOneEndsTheWait)
-{
+TEST(FlagWait, AFinishBeforeTheWaitReturnsAtOnceAndALaterOneEndsTheWait) {
     FlagWait early;
     early.set();
     early.wait();
@@ -109,8 +106,7 @@ TEST(FlagWait, AFinishBeforeTheWaitReturnsAtOnceAndALaterOneEndsTheWait)
     int rounds = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (++rounds == 3)
-            later.set();
+        if (++rounds == 3) later.set();
     });
     ticker.start(0);
     later.wait();
@@ -118,8 +114,7 @@ TEST(FlagWait, AFinishBeforeTheWaitReturnsAtOnceAndALaterOneEndsTheWait)
     EXPECT_EQ(rounds, 3);
 }
 
-TEST(WindowPlacement, SidePagesOpenRightOfTheWindowOrShiftLeftNearTheScreenEdge)
-{
+TEST(WindowPlacement, SidePagesOpenRightOfTheWindowOrShiftLeftNearTheScreenEdge) {
     const struct {
         QRect window;
         QSize page;

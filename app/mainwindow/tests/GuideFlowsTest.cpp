@@ -26,18 +26,18 @@
 
 namespace {
 
-bool covered(AdultPostureGuide& guide) { return guide.findChild<QLabel*>(QStringLiteral("labOpenCam"))->isVisibleTo(&guide); }
+bool covered(AdultPostureGuide& guide) {
+    return guide.findChild<QLabel*>(QStringLiteral("labOpenCam"))->isVisibleTo(&guide);
+}
 
 class GuideFlows : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MainWindowFixture::SetUp();
         gCameraManager.setConsentPrompt(&prompt);
         qApp->installEventFilter(&tourFinisher);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         qApp->removeEventFilter(&tourFinisher);
         gCameraManager.setConsentPrompt(nullptr);
         MainWindowFixture::TearDown();
@@ -45,8 +45,7 @@ protected:
 
     // A first launch with a visible window: the steps as they come, each with whether start-up
     // went on meanwhile (everLaunched is stored only after the flows).
-    std::unique_ptr<TorvexSenzo> firstLaunch(bool consent)
-    {
+    std::unique_ptr<TorvexSenzo> firstLaunch(bool consent) {
         storeValue(SettingKeys::everLaunched, false);
         answerer.answerNext("RequestAuthorityWgt", [this, consent](QDialog& d) {
             AdultPostureGuide* guide = topLevel<AdultPostureGuide>();
@@ -68,8 +67,8 @@ protected:
                 &queued,
                 [this] {
                     if (AdultPostureGuide* guide = topLevel<AdultPostureGuide>(); guide && guide->isVisible()) {
-                        step(std::string("posture guide") + (guide->isFirstRun() ? ", first run" : "")
-                             + (covered(*guide) ? ", covered" : ""));
+                        step(std::string("posture guide") + (guide->isFirstRun() ? ", first run" : "") +
+                             (covered(*guide) ? ", covered" : ""));
                         guide->onBtnNextClicked();
                     } else if (StudentPostureGuideSenzo* student = topLevel<StudentPostureGuideSenzo>()) {
                         step("student posture guide");
@@ -80,8 +79,7 @@ protected:
         });
         return makeWindow(true);
     }
-    void step(const std::string& what)
-    {
+    void step(const std::string& what) {
         steps.push_back(what + (storedValue(SettingKeys::everLaunched).toBool() ? " (after start-up)" : ""));
     }
 
@@ -92,8 +90,7 @@ protected:
         bool synchronous = false;
 
     protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
+        bool eventFilter(QObject* watched, QEvent* event) override {
             auto* tour = qobject_cast<NewGuideWgt*>(watched);
             if (tour && event->type() == QEvent::Show) {
                 t.step("tour");
@@ -114,11 +111,10 @@ protected:
     std::vector<std::string> steps;
 };
 
-TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBeforeTheRest)
-{
+TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBeforeTheRest) {
     auto w = firstLaunch(true);
-    EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the covered adult guide",
-                                               "posture guide, first run"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"tour", "consent over the covered adult guide", "posture guide, first run"}));
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
     EXPECT_TRUE(cameraEnabled);
     EXPECT_TRUE(activeSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
@@ -129,19 +125,17 @@ TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBef
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
 
-TEST_F(GuideFlows, AFirstVisibleLaunchInChildModeAsksOverTheStudentStartPage)
-{
+TEST_F(GuideFlows, AFirstVisibleLaunchInChildModeAsksOverTheStudentStartPage) {
     storeValue(SettingKeys::adultMode, false);
     auto w = firstLaunch(true);
-    EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the student start page",
-                                               "student posture guide"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"tour", "consent over the student start page", "student posture guide"}));
     EXPECT_EQ(w->firstRun()->adultGuide(), nullptr);
     EXPECT_TRUE(w->firstRun()->postureGuideFinished());
     EXPECT_TRUE(childSettings.attentionCalculateEnabled && activeSettings.attentionVoiceEnabled);
 }
 
-TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSkipsThePostureGuide)
-{
+TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSkipsThePostureGuide) {
     auto w = firstLaunch(false);
     EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the covered adult guide"}));
     ASSERT_NE(w->firstRun()->adultGuide(), nullptr);
@@ -156,8 +150,7 @@ TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSk
     EXPECT_TRUE(recordedTelemetry("PostureGuide").isEmpty());
 }
 
-TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera)
-{
+TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera) {
     storeValue(SettingKeys::everLaunched, false);
     auto w = makeWindow(false);
     EXPECT_TRUE(steps.empty());
@@ -166,8 +159,7 @@ TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera)
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
 }
 
-TEST_F(GuideFlows, ATourFinishedBeforeItsWaitDoesNotHangTheStart)
-{
+TEST_F(GuideFlows, ATourFinishedBeforeItsWaitDoesNotHangTheStart) {
     tourFinisher.synchronous = true;
     auto w = firstLaunch(false);
     EXPECT_EQ(steps.front(), "tour");
@@ -176,29 +168,25 @@ TEST_F(GuideFlows, ATourFinishedBeforeItsWaitDoesNotHangTheStart)
 
 class GuideButton : public GuideFlows {
 protected:
-    std::unique_ptr<TorvexSenzo> openGuide(bool consentStored = true)
-    {
+    std::unique_ptr<TorvexSenzo> openGuide(bool consentStored = true) {
         storeValue(SettingKeys::cameraEnabled, consentStored);
         auto w = makeWindow();
         gCameraRunning = true;  // as if the capture thread had opened it
         w->findChild<QPushButton*>(QStringLiteral("btnPostureGuide"))->click();
         return w;
     }
-    static void switchDetectionOff()
-    {
+    static void switchDetectionOff() {
         activeSettings.distanceCalculateEnabled = activeSettings.postureCalculateEnabled = false;
         activeSettings.attentionCalculateEnabled = activeSettings.fatigueCalculateEnabled = false;
     }
     // One result through the window's frame signal.
-    static void feed(const FrameResult& result)
-    {
+    static void feed(const FrameResult& result) {
         gFrameResultQueue.push(result);
         emit gCameraManager.sigImageCaptured2();
     }
 };
 
-TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone)
-{
+TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
     storeValue(SettingKeys::adultMode, false);
     auto w = openGuide();
     AdultPostureGuide* guide = w->firstRun()->adultGuide();
@@ -216,8 +204,7 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone)
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
 
-TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow)
-{
+TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow) {
     answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
     auto w = openGuide(false);
     EXPECT_EQ(answerer.answered(), QStringList{"RequestAuthorityWgt"});
@@ -227,13 +214,11 @@ TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow)
     EXPECT_FALSE(cameraOpened());
 }
 
-TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFeatureOff)
-{
+TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFeatureOff) {
     for (bool anyOn : {true, false}) {
         SCOPED_TRACE(anyOn);
         auto w = openGuide();
-        if (!anyOn)
-            switchDetectionOff();
+        if (!anyOn) switchDetectionOff();
         w->firstRun()->adultGuide()->onBtnBackClicked();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(gMainWindowAllowed);
@@ -244,8 +229,7 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
     }
 }
 
-TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack)
-{
+TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack) {
     auto w = openGuide();
     w->onBackFromPostureGuide();
     w->firstRun()->adultGuide()->show();
@@ -259,17 +243,16 @@ TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack)
     EXPECT_FALSE(w->firstRun()->adultGuide()->isVisible());
 }
 
-TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidden)
-{
+TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidden) {
     enum class Close { Guide, Game };
     for (Close how : {Close::Guide, Close::Game}) {
         for (bool anyOn : {true, false}) {
-            SCOPED_TRACE(std::string(how == Close::Guide ? "guide" : "game") + (anyOn ? ", a feature on" : ", all off"));
+            SCOPED_TRACE(std::string(how == Close::Guide ? "guide" : "game") +
+                         (anyOn ? ", a feature on" : ", all off"));
             const int dayReportClocks = recordedTelemetry("PageDayReport").size();
             auto w = openGuide();
             AdultPostureGuide* guide = w->firstRun()->adultGuide();
-            if (!anyOn)
-                switchDetectionOff();
+            if (!anyOn) switchDetectionOff();
             QSignalSpy closed(guide, &AdultPostureGuide::sigClosed);
             if (how == Close::Guide) {
                 guide->onBtnClose();

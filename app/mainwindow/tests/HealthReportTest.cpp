@@ -17,13 +17,11 @@ QString usingData(const QDate& day) { return day.toString(Qt::TextDate); }
 
 class Report : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MainWindowTest::SetUp();
         notice = std::make_unique<HealthReport>(nullptr, clock);  // placed on the test's screen
     }
-    void sendToNotice(QEvent::Type type)
-    {
+    void sendToNotice(QEvent::Type type) {
         if (type == QEvent::Enter) {
             QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
             QCoreApplication::sendEvent(notice.get(), &event);
@@ -35,8 +33,7 @@ protected:
     std::unique_ptr<HealthReport> notice;
 };
 
-TEST_F(Report, UsedYesterdayOnlyWhenUsingDataHoldsYesterdayAndTodayIsStoredEveryTime)
-{
+TEST_F(Report, UsedYesterdayOnlyWhenUsingDataHoldsYesterdayAndTodayIsStoredEveryTime) {
     const QDate today(2024, 3, 7);
     const struct {
         const char* name;
@@ -62,15 +59,13 @@ TEST_F(Report, UsedYesterdayOnlyWhenUsingDataHoldsYesterdayAndTodayIsStoredEvery
     EXPECT_FALSE(notice->checkUsedYesterday());
 }
 
-TEST_F(Report, PlacedInTheCornerLikeAReminder)
-{
+TEST_F(Report, PlacedInTheCornerLikeAReminder) {
     // The whole notice ends at the corner of the 1920 x 1040 work area.
     EXPECT_EQ(notice->geometry(), QRect(1920 - 468, 1040 - 334, 468, 334));
     EXPECT_FALSE(notice->isVisible());
 }
 
-TEST_F(Report, MorningAndEveningTextsAndTheirHideTimer)
-{
+TEST_F(Report, MorningAndEveningTextsAndTheirHideTimer) {
     notice->showMorningReport();
     EXPECT_TRUE(notice->isVisible());
     EXPECT_FALSE(notice->eveningVariant());
@@ -96,8 +91,7 @@ TEST_F(Report, MorningAndEveningTextsAndTheirHideTimer)
     EXPECT_EQ(notice->hideTimer()->interval(), 8000);
 }
 
-TEST_F(Report, ThePointerOnTheNoticeHoldsTheHideTimer)
-{
+TEST_F(Report, ThePointerOnTheNoticeHoldsTheHideTimer) {
     notice->showMorningReport();
     sendToNotice(QEvent::Enter);
     EXPECT_FALSE(notice->hideTimer()->isActive());
@@ -109,8 +103,7 @@ TEST_F(Report, ThePointerOnTheNoticeHoldsTheHideTimer)
     EXPECT_FALSE(notice->hideTimer()->isActive());
 }
 
-TEST_F(Report, TheButtonsHandTheVariantBack)
-{
+TEST_F(Report, TheButtonsHandTheVariantBack) {
     QSignalSpy pass(notice.get(), &HealthReport::sigPassClicked);
     QSignalSpy close(notice.get(), &HealthReport::sigCloseClicked);
     notice->showEveningReport();

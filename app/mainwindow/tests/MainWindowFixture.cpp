@@ -28,8 +28,7 @@ public:
 
 }  // namespace
 
-void MainWindowFixture::SetUp()
-{
+void MainWindowFixture::SetUp() {
     MainWindowTest::SetUp();
     gCameraRunning = false;
     gCaptureStopRequested = true;  // as after a closed camera
@@ -64,14 +63,12 @@ void MainWindowFixture::SetUp()
     TorvexSenzo::setCriticalMessageBoxForTesting([](QWidget*, const QString&, const QString&) { ++criticalBoxes; });
     TorvexSenzo::setPauseForTesting([this](int ms) { pauses.push_back(ms); });
     // A test process must never end inside a test: the exit path and the restart only record.
-    processcontrol::setExitForTesting([](int code, processcontrol::ProcessEnd) {
-        ADD_FAILURE() << "the process would end with " << code;
-    });
+    processcontrol::setExitForTesting(
+        [](int code, processcontrol::ProcessEnd) { ADD_FAILURE() << "the process would end with " << code; });
     processcontrol::setDetachedStartForTesting([](const QString&, const QStringList&) {});
 }
 
-void MainWindowFixture::TearDown()
-{
+void MainWindowFixture::TearDown() {
     gCameraManager.closeCamera();
     TorvexSenzo::setPauseForTesting(nullptr);
     TorvexSenzo::setCriticalMessageBoxForTesting(nullptr);
@@ -81,21 +78,18 @@ void MainWindowFixture::TearDown()
     MainWindowTest::TearDown();
 }
 
-std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow)
-{
+std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow) {
     // Each window starts as a program does: the shutdown of an earlier one finished telemetry.
     Telemetry::instance()->init();
     auto window = std::make_unique<TorvexSenzo>(nullptr, showWindow, nullptr, clock, clock);
-    if (showWindow)
-        window->show();
+    if (showWindow) window->show();
     window->move(gWindowPos);
     return window;
 }
 
 bool MainWindowFixture::cameraOpened() { return gCameraManager.capturer() != nullptr && !gCaptureStopRequested; }
 
-void MainWindowFixture::waitForModels()
-{
+void MainWindowFixture::waitForModels() {
     QElapsedTimer waited;
     waited.start();
     while (!gModelsReady && waited.elapsed() < 10000)

@@ -28,11 +28,9 @@ protected:
     // The window of that class that stands alone on the screen (the pop-ups, notices, pages and
     // guides are made without a parent), or null.
     template <typename T>
-    static T* topLevel()
-    {
+    static T* topLevel() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (T* found = qobject_cast<T*>(w))
-                return found;
+            if (T* found = qobject_cast<T*>(w)) return found;
         return nullptr;
     }
 

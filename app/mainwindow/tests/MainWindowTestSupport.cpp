@@ -28,7 +28,8 @@ QStringList recordedTelemetry(const std::string& key) {
 int switchStatusReports() {
     int reports = 0;
     for (const trak::RecordedEvent& e : trak::readRecordedEvents())
-        if (e.category == "Switch" && e.action == "Status" && !e.pairs.empty() && e.pairs[0].first.rfind("RestRemind_", 0) == 0)
+        if (e.category == "Switch" && e.action == "Status" && !e.pairs.empty() &&
+            e.pairs[0].first.rfind("RestRemind_", 0) == 0)
             ++reports;
     return reports;
 }
@@ -103,8 +104,9 @@ void MainWindowTest::SetUp() {
     childSettings = FeatureSettings::childDefaults();
     buildSnoozedSettings();
     SettingsStore().selectActiveSettings();
-    SettingPage::setDistanceOptionsSourceForTesting(
-        [] { return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string()); });
+    SettingPage::setDistanceOptionsSourceForTesting([] {
+        return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string());
+    });
     VoicePlayer::setSoundFactoryForTesting([](const QUrl&) { return std::make_unique<SilentSound>(); });
     VoicePlayer::instance()->clearQueue();
     FrameResult waiting;

@@ -59,6 +59,7 @@ const QStringList kRestore{"hide", "restore", "status"};
 QStringList operator+(const QStringList& a, const char* b) { return a + QStringList{b}; }
 
 TEST_F(Power, ChangesOfTheLineStatus) {
+    // clang-format off
     const struct {
         const char* what;
         std::function<void()> preset;
@@ -100,6 +101,7 @@ TEST_F(Power, ChangesOfTheLineStatus) {
          kSnoozeStart + kRestore, 1, false, "rdpaf", false, false, {"0", "1"}},
         {"the same status twice: the second is no change", [] {}, {1, 1}, {"hide"}, 1, false, "rdpaf", false, false, {"1"}},
     };
+    // clang-format on
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         TearDown();
@@ -127,7 +129,8 @@ TEST_F(Power, TheStoredProfileIsUntouchedByASnoozeAndComesBack) {
     page();
     check(0);
     EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.attentionCalculateEnabled);
-    EXPECT_FALSE(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains("distanceCalculateEnabled_Adult"));
+    EXPECT_FALSE(
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains("distanceCalculateEnabled_Adult"));
     EXPECT_FALSE(adultSnoozedSettings.distanceCalculateEnabled);
     EXPECT_TRUE(adultSnoozedSettings.restCalculateEnabled);
     check(1);
@@ -165,8 +168,9 @@ TEST_F(Power, NoRemindStoresItAndOnlyTheNoticesStop) {
     first->findChild<QPushButton*>("btnNoRemind")->click();
     EXPECT_FALSE(first->isVisible());
     EXPECT_FALSE(canPowerUnPluginHintShow);
-    EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::canPowerUnPluginHintShow),
-              QVariant(false));
+    EXPECT_EQ(
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::canPowerUnPluginHintShow),
+        QVariant(false));
     EXPECT_EQ(recordedTelemetry("NoRemindUnplugin"), QStringList{"On"});
     EXPECT_TRUE(snoozeInForce) << "the snooze goes on";
 

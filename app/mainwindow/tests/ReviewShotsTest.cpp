@@ -20,7 +20,8 @@ TrayWgt* trayPanel(bool cameraOn) {
     return panel;
 }
 
-class MainWindowReviewShots : public MainWindowFixture, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {
+class MainWindowReviewShots : public MainWindowFixture,
+                              public ::testing::WithParamInterface<senzo::testing::UiLanguage> {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -45,17 +46,20 @@ TEST_P(MainWindowReviewShots, TheWindowOnEachPage) {
             const QStringList untranslated = senzo::testing::cjkTexts(*window);
             EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(" | ").toStdString();
         }
-        EXPECT_TRUE(senzo::testing::saveReviewShot(*window, "mainwindow", std::string("TorvexSenzo_") + tab, GetParam().file));
+        EXPECT_TRUE(
+            senzo::testing::saveReviewShot(*window, "mainwindow", std::string("TorvexSenzo_") + tab, GetParam().file));
     }
 }
 
 TEST_P(MainWindowReviewShots, TrayPanelAndHealthReport) {
+    // clang-format off
     const std::vector<senzo::testing::WindowShot> shots = {
         {"TrayWgt_cameraOn", [] { return trayPanel(true); }},
         {"TrayWgt_cameraOff", [] { return trayPanel(false); }},
         {"HealthReport_morning", [] { auto* w = new HealthReport; w->showMorningReport(); return w; }},
         {"HealthReport_evening", [] { auto* w = new HealthReport; w->showEveningReport(); return w; }},
     };
+    // clang-format on
     senzo::testing::saveReviewShots(shots, "mainwindow", GetParam());
 }
 

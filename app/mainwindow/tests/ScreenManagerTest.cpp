@@ -54,7 +54,9 @@ protected:
         processor->checkPowerStatus();
     }
     bool addedShown() const { return screens->exScreenNotice() && screens->exScreenNotice()->isVisible(); }
-    bool removedShown() const { return screens->exScreenRemovedNotice() && screens->exScreenRemovedNotice()->isVisible(); }
+    bool removedShown() const {
+        return screens->exScreenRemovedNotice() && screens->exScreenRemovedNotice()->isVisible();
+    }
 
     std::unique_ptr<ScreenManager> screens;
     std::unique_ptr<PowerProcessor> processor;
@@ -67,6 +69,7 @@ const QStringList kSnoozeStart{"d-", "p-", "a-", "f-", "status"};
 const QStringList kRestore{"restore", "status"};
 
 TEST_F(Screens, ChangesOfTheMonitorCount) {
+    // clang-format off
     const struct {
         const char* what;
         std::function<void()> preset;
@@ -104,6 +107,7 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
         {"removed while on battery: no restore, no notice, still reported", [] { onACPower = false; }, {2, 1},
          kSnoozeStart, true, false, "r----", true, false, {"2", "1"}},
     };
+    // clang-format on
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         TearDown();
@@ -114,7 +118,8 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
         create();
         for (std::size_t i = 1; i < row.counts.size(); ++i) setMonitors(row.counts[i]);
         EXPECT_EQ(log, row.log);
-        EXPECT_EQ(switchStatusReports(), row.counts.size() > 1 && row.counts.back() == 1 && row.counts[row.counts.size() - 2] > 1)
+        EXPECT_EQ(switchStatusReports(),
+                  row.counts.size() > 1 && row.counts.back() == 1 && row.counts[row.counts.size() - 2] > 1)
             << "reported after a fall to one";
         EXPECT_EQ(snoozeInForce, row.snoozed);
         EXPECT_EQ(monitorSnoozeActive, row.snoozed);
@@ -258,7 +263,8 @@ TEST_F(Screens, TheSwitchesSavedAtCreationComeBackOnceAtExitWithMoreScreens) {
     MoreScreenStatus = false;
     SettingsStore().readAll();
     screens->restoreSwitchesAtExit();
-    EXPECT_EQ(activeSettings.distanceCalculateEnabled, adultSettings.distanceCalculateEnabled) << "as read, not restored";
+    EXPECT_EQ(activeSettings.distanceCalculateEnabled, adultSettings.distanceCalculateEnabled)
+        << "as read, not restored";
     activeSettings.distanceCalculateEnabled = false;
     screens->restoreSwitchesAtExit();
     EXPECT_FALSE(activeSettings.distanceCalculateEnabled) << "stored as set: the step does nothing";

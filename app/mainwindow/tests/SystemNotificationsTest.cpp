@@ -99,9 +99,14 @@ TEST_F(Notifications, RowsTable) {
         {"display dimmed", {display(sysmsg::kDisplayDimmed)}, {}},
         {"unknown display state", {display(7)}, {}},
         {"lock", {session(sysmsg::kSessionLock)}, {"locked+", "close", "reset"}, true, false, true},
-        {"display on while locked", {session(sysmsg::kSessionLock), display(sysmsg::kDisplayOn)},
-         {"locked+", "close", "reset"}, true, false, true},
-        {"lock then unlock", {session(sysmsg::kSessionLock), session(sysmsg::kSessionUnlock)},
+        {"display on while locked",
+         {session(sysmsg::kSessionLock), display(sysmsg::kDisplayOn)},
+         {"locked+", "close", "reset"},
+         true,
+         false,
+         true},
+        {"lock then unlock",
+         {session(sysmsg::kSessionLock), session(sysmsg::kSessionUnlock)},
          {"locked+", "close", "reset", "locked-", "start", "reset"}},
         {"another session", {session(sysmsg::kSessionLock, kConsole + 1), session(sysmsg::kSessionUnlock, 0)}, {}},
         {"other session change", {session(5)}, {}},
@@ -130,7 +135,7 @@ TEST_F(Notifications, RowsTable) {
 TEST_F(Notifications, TheRecordIsLaidOutAsThePowerSettingBroadcast) {
     const auto record = sysmsg::powerSettingRecord(sysmsg::kConsoleDisplayState, 2);
     const std::vector<std::uint8_t> expected = {0x56, 0x95, 0xE5, 0x6F, 0x4A, 0x70, 0xA0, 0x47, 0x8F, 0x24, 0xC2, 0x8D,
-                                                0x93, 0x6F, 0xDA, 0x47, 4, 0, 0, 0, 2, 0, 0, 0};
+                                                0x93, 0x6F, 0xDA, 0x47, 4,    0,    0,    0,    2,    0,    0,    0};
     EXPECT_EQ(record, expected);
 }
 

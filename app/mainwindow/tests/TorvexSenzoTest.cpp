@@ -47,8 +47,7 @@ namespace {
 
 // A named part of the window's form.
 template <typename T>
-T* part(TorvexSenzo& w, const char* name)
-{
+T* part(TorvexSenzo& w, const char* name) {
     T* found = w.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
@@ -57,18 +56,15 @@ T* part(TorvexSenzo& w, const char* name)
 // Hide events of the windows it watches, in the order they come.
 class HideOrder : public QObject {
 public:
-    void watch(QWidget* window, const std::string& name)
-    {
+    void watch(QWidget* window, const std::string& name) {
         names[window] = name;
         window->installEventFilter(this);
     }
     Events events;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide)
-            events.push_back(names[watched]);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) events.push_back(names[watched]);
         return false;
     }
 
@@ -78,11 +74,12 @@ private:
 
 class Window : public MainWindowFixture {
 protected:
-    QPushButton* detectionSwitch(TorvexSenzo& w) { return part<SettingPage>(w, "pageSettings")->findChild<QPushButton*>("switchDistance"); }
+    QPushButton* detectionSwitch(TorvexSenzo& w) {
+        return part<SettingPage>(w, "pageSettings")->findChild<QPushButton*>("switchDistance");
+    }
 };
 
-TEST_F(Window, ModelStartUpSetsTheReadyFlagAndShowsTheBoxOnlyOnFailure)
-{
+TEST_F(Window, ModelStartUpSetsTheReadyFlagAndShowsTheBoxOnlyOnFailure) {
     {
         auto w = makeWindow();
         waitForModels();
@@ -95,8 +92,7 @@ TEST_F(Window, ModelStartUpSetsTheReadyFlagAndShowsTheBoxOnlyOnFailure)
     EXPECT_EQ(criticalBoxes, 1);
 }
 
-TEST_F(Window, FormTitleTabsAndTrayIcon)
-{
+TEST_F(Window, FormTitleTabsAndTrayIcon) {
     for (int language : {0, 5}) {
         SCOPED_TRACE(language);
         gLanguageIndex = language;
@@ -105,15 +101,15 @@ TEST_F(Window, FormTitleTabsAndTrayIcon)
         EXPECT_EQ(w->size(), QSize(884, 582));
         EXPECT_EQ(part<QStackedWidget>(*w, "stackedWidget")->currentIndex(), 0);
         EXPECT_TRUE(part<QPushButton>(*w, "btnRealTimeStatus")->isChecked());
-        for (QPushButton* tab : {part<QPushButton>(*w, "btnRealTimeStatus"), part<QPushButton>(*w, "btnStatistic"), part<QPushButton>(*w, "btnRemindSetting")})
+        for (QPushButton* tab : {part<QPushButton>(*w, "btnRealTimeStatus"), part<QPushButton>(*w, "btnStatistic"),
+                                 part<QPushButton>(*w, "btnRemindSetting")})
             EXPECT_EQ(tab->minimumWidth(), language == 5 ? 110 : 100);
         EXPECT_TRUE(w->trayIcon()->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable());
         EXPECT_EQ(w->trayIcon()->toolTip(), "TorvexSenzo");
     }
 }
 
-TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack)
-{
+TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack) {
     displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 144.0, QRect(0, 0, 1920, 1040)},
                         {QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)}};
     auto w = makeWindow();
@@ -140,14 +136,14 @@ TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack)
     send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 }
 
-TEST_F(Window, TheSurveyButtonShowsOnTheStatusPageOnly)
-{
+TEST_F(Window, TheSurveyButtonShowsOnTheStatusPageOnly) {
     auto w = makeWindow();
     const struct {
         QPushButton* tab;
         int page;
         bool survey;
-    } rows[] = {{part<QPushButton>(*w, "btnStatistic"), 1, false}, {part<QPushButton>(*w, "btnRemindSetting"), 2, false},
+    } rows[] = {{part<QPushButton>(*w, "btnStatistic"), 1, false},
+                {part<QPushButton>(*w, "btnRemindSetting"), 2, false},
                 {part<QPushButton>(*w, "btnRealTimeStatus"), 0, true}};
     for (const auto& row : rows) {
         row.tab->click();
@@ -157,8 +153,7 @@ TEST_F(Window, TheSurveyButtonShowsOnTheStatusPageOnly)
     EXPECT_TRUE(pauses.empty());  // the window was shown: no pause before showing it
 }
 
-TEST_F(Window, ClosingHidesToTheTrayWithTheNoticeWhileAllowed)
-{
+TEST_F(Window, ClosingHidesToTheTrayWithTheNoticeWhileAllowed) {
     for (bool hint : {true, false}) {
         SCOPED_TRACE(hint);
         canCloseHintShow = hint;
@@ -175,8 +170,7 @@ TEST_F(Window, ClosingHidesToTheTrayWithTheNoticeWhileAllowed)
     }
 }
 
-TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWindow)
-{
+TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWindow) {
     canCloseHintShow = true;
     auto w = makeWindow();
     w->onBtnCloseClicked();  // makes the notice, whose showing each close-to-tray counts
@@ -199,8 +193,7 @@ TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWind
     }
 }
 
-TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder)
-{
+TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder) {
     auto w = makeWindow();
     // The rest, distance and light watchers remind once, so that each has made its window.
     activeSettings.restLockEnabled = false;
@@ -244,8 +237,7 @@ private:
     QStringList& played;
 };
 
-TEST_F(Window, TheRealDistanceWatcherShowsItsPopupSpeaksAndHideAllHidesIt)
-{
+TEST_F(Window, TheRealDistanceWatcherShowsItsPopupSpeaksAndHideAllHidesIt) {
     platform::FakeAudioMeter silence;
     platform::setAudioMeterForTesting(&silence);
     QStringList played;
@@ -271,8 +263,7 @@ TEST_F(Window, TheRealDistanceWatcherShowsItsPopupSpeaksAndHideAllHidesIt)
     platform::setAudioMeterForTesting(nullptr);
 }
 
-TEST_F(Window, CameraFailureOpeningAndClosing)
-{
+TEST_F(Window, CameraFailureOpeningAndClosing) {
     auto w = makeWindow();
     w->onActivatedSysTrayIcon(QSystemTrayIcon::Context);  // the panel exists and shows the camera row
     QLabel* cameraText = topLevel<TrayWgt>()->findChild<QLabel*>("labelCameraStatus");
@@ -304,8 +295,7 @@ TEST_F(Window, CameraFailureOpeningAndClosing)
     EXPECT_EQ(w->sensing()->workTime().postureSeconds(), postureSeconds);
 }
 
-TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened)
-{
+TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened) {
     canAutoRunHintShow = true;
     auto w = makeWindow(false);
     RunningMessageBox* notice = topLevel<RunningMessageBox>();
@@ -318,8 +308,7 @@ TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened)
     }
 }
 
-TEST_F(Window, AHiddenStartWithoutDetectionShowsTheNoticeAtOnce)
-{
+TEST_F(Window, AHiddenStartWithoutDetectionShowsTheNoticeAtOnce) {
     canAutoRunHintShow = true;
     adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
     adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
@@ -333,8 +322,7 @@ TEST_F(Window, AHiddenStartWithoutDetectionShowsTheNoticeAtOnce)
     EXPECT_FALSE(notice->isVisible()) << "not deferred: a camera opened later does not bring it";
 }
 
-TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide)
-{
+TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide) {
     auto w = makeWindow();
     w->hide();
     w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // no guide finished: no splash, still to come
@@ -365,8 +353,7 @@ TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(Window, SidePagesOpenBesideTheWindow)
-{
+TEST_F(Window, SidePagesOpenBesideTheWindow) {
     auto w = makeWindow();
     w->setGeometry(100, 100, 884, 582);
     UserSettingWgt* settings = w->findChild<UserSettingWgt*>();
@@ -393,10 +380,10 @@ TEST_F(Window, SidePagesOpenBesideTheWindow)
     }
 }
 
-TEST_F(Window, TheMorningNoticeOpensYesterdaysReportAndATabClickTodays)
-{
+TEST_F(Window, TheMorningNoticeOpensYesterdaysReportAndATabClickTodays) {
     auto w = makeWindow();
-    QPushButton* todayButton = part<DataStatisticsWgt>(*w, "pageDataStatistics")->findChild<QPushButton*>("btnTodayReport");
+    QPushButton* todayButton =
+        part<DataStatisticsWgt>(*w, "pageDataStatistics")->findChild<QPushButton*>("btnTodayReport");
     ASSERT_NE(todayButton, nullptr);
     w->onPassHealthReport(false);
     EXPECT_EQ(part<QStackedWidget>(*w, "stackedWidget")->currentIndex(), 1);
@@ -406,8 +393,7 @@ TEST_F(Window, TheMorningNoticeOpensYesterdaysReportAndATabClickTodays)
     EXPECT_TRUE(todayButton->isVisibleTo(part<DataStatisticsWgt>(*w, "pageDataStatistics")));
 }
 
-TEST_F(Window, TheTabSwitchOfAHiddenWindowPausesThenShowsIt)
-{
+TEST_F(Window, TheTabSwitchOfAHiddenWindowPausesThenShowsIt) {
     auto w = makeWindow();
     w->hide();
     part<QPushButton>(*w, "btnRemindSetting")->click();
@@ -415,8 +401,7 @@ TEST_F(Window, TheTabSwitchOfAHiddenWindowPausesThenShowsIt)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
-{
+TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature) {
     storeValue(SettingKeys::cameraEnabled, true);
     for (const char* feature : {"distance", "posture", "attention", "fatigue"})
         storeValue((QString::fromLatin1(feature) + "CalculateEnabled_Adult").toLatin1().constData(), false);
@@ -429,8 +414,7 @@ TEST_F(Window, ALaterLaunchWithConsentOpensTheCameraOnlyForADetectionFeature)
     EXPECT_TRUE(cameraOpened());
 }
 
-TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp)
-{
+TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp) {
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(19, 0));
     auto w = makeWindow();
     auto* notice = topLevel<HealthReport>();

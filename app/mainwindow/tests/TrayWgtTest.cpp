@@ -15,29 +15,24 @@ class Tray : public MainWindowTest {
 protected:
     QPushButton* button(const char* name) { return panel.findChild<QPushButton*>(name); }
     QLabel* label(const char* name) { return panel.findChild<QLabel*>(name); }
-    static void setAll(bool FeatureSettings::*field, bool on)
-    {
-        (activeSettings.*field) = on;
-    }
-    static void allFeatures(bool on)
-    {
+    static void setAll(bool FeatureSettings::*field, bool on) { (activeSettings.*field) = on; }
+    static void allFeatures(bool on) {
         activeSettings.restCalculateEnabled = on;
         activeSettings.distanceCalculateEnabled = on;
         activeSettings.postureCalculateEnabled = on;
         activeSettings.attentionCalculateEnabled = on;
         activeSettings.fatigueCalculateEnabled = on;
     }
-    static void allRemindForms(bool on)
-    {
+    static void allRemindForms(bool on) {
         for (bool FeatureSettings::*field :
-             {&FeatureSettings::restPopEnabled, &FeatureSettings::distancePopEnabled, &FeatureSettings::posturePopEnabled,
-              &FeatureSettings::attentionPopEnabled, &FeatureSettings::fatiguePopEnabled, &FeatureSettings::restVoiceEnabled,
+             {&FeatureSettings::restPopEnabled, &FeatureSettings::distancePopEnabled,
+              &FeatureSettings::posturePopEnabled, &FeatureSettings::attentionPopEnabled,
+              &FeatureSettings::fatiguePopEnabled, &FeatureSettings::restVoiceEnabled,
               &FeatureSettings::distanceVoiceEnabled, &FeatureSettings::postureVoiceEnabled,
               &FeatureSettings::attentionVoiceEnabled, &FeatureSettings::fatigueVoiceEnabled})
             setAll(field, on);
     }
-    bool reminderRowEnabled()
-    {
+    bool reminderRowEnabled() {
         const bool enabled = button("switchRemind")->isEnabled();
         EXPECT_EQ(label("labelPauseRemind")->isEnabled(), enabled);
         EXPECT_EQ(label("labelRemindInfo")->isEnabled(), enabled);
@@ -49,8 +44,7 @@ protected:
     TrayWgt panel;
 };
 
-TEST_F(Tray, SwitchesFollowTheActiveSettings)
-{
+TEST_F(Tray, SwitchesFollowTheActiveSettings) {
     allFeatures(false);
     panel.refreshSwitches();
     EXPECT_FALSE(panel.isMasterOn());
@@ -70,8 +64,7 @@ TEST_F(Tray, SwitchesFollowTheActiveSettings)
     EXPECT_FALSE(button("switchRemind")->isChecked());
 }
 
-TEST_F(Tray, ADisabledMasterButtonLeavesTheSwitchesAlone)
-{
+TEST_F(Tray, ADisabledMasterButtonLeavesTheSwitchesAlone) {
     allFeatures(false);
     panel.refreshSwitches();
     button("btnMaster")->setEnabled(false);
@@ -82,8 +75,7 @@ TEST_F(Tray, ADisabledMasterButtonLeavesTheSwitchesAlone)
     EXPECT_FALSE(button("switchRemind")->isChecked());
 }
 
-TEST_F(Tray, TheButtonsForwardTheirClicks)
-{
+TEST_F(Tray, TheButtonsForwardTheirClicks) {
     QSignalSpy master(&panel, &TrayWgt::sigSwitchMasterClicked);
     QSignalSpy remind(&panel, &TrayWgt::sigSwitchRemindClicked);
     QSignalSpy settings(&panel, &TrayWgt::sigOpenSetPage);
@@ -118,8 +110,7 @@ TEST_F(Tray, TheButtonsForwardTheirClicks)
     EXPECT_FALSE(panel.isVisible());
 }
 
-TEST_F(Tray, OpensAboveTheIconAndToItsLeftNearTheRightEdge)
-{
+TEST_F(Tray, OpensAboveTheIconAndToItsLeftNearTheRightEdge) {
     const struct {
         int iconX;
         QPoint position;
@@ -139,8 +130,7 @@ TEST_F(Tray, OpensAboveTheIconAndToItsLeftNearTheRightEdge)
     EXPECT_TRUE(panel.isVisible());
 }
 
-TEST_F(Tray, LosingFocusOrActivationHidesIt)
-{
+TEST_F(Tray, LosingFocusOrActivationHidesIt) {
     for (QEvent::Type type : {QEvent::FocusOut, QEvent::WindowDeactivate}) {
         SCOPED_TRACE(type);
         panel.show();
@@ -156,8 +146,7 @@ TEST_F(Tray, LosingFocusOrActivationHidesIt)
     }
 }
 
-TEST_F(Tray, TheCameraRowFollowsTheCaptureThread)
-{
+TEST_F(Tray, TheCameraRowFollowsTheCaptureThread) {
     gCameraRunning = true;
     panel.refreshCameraState();
     EXPECT_EQ(label("labelCameraStatus")->text(), "Camera already turned on...");
@@ -170,8 +159,7 @@ TEST_F(Tray, TheCameraRowFollowsTheCaptureThread)
               QPixmap(":/TorvexSenzo/Resources/Img/cameraOff.png").toImage());
 }
 
-TEST_F(Tray, CameraUnavailableDisablesTheMasterButton)
-{
+TEST_F(Tray, CameraUnavailableDisablesTheMasterButton) {
     gCameraRunning = true;
     panel.setCameraAvailable(false);
     EXPECT_FALSE(button("btnMaster")->isEnabled());

@@ -33,19 +33,20 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         gCaptureStopRequested = false;  // the shutdown sets it
-        processcontrol::setExitForTesting([this](int code, ProcessEnd how) {
-            ends.push_back({code, how});
+        processcontrol::setExitForTesting([this](int code, ProcessEnd how) { ends.push_back({code, how}); });
+        processcontrol::setDetachedStartForTesting([this](const QString& program, const QStringList& arguments) {
+            starts.push_back({program, arguments});
         });
-        processcontrol::setDetachedStartForTesting(
-            [this](const QString& program, const QStringList& arguments) { starts.push_back({program, arguments}); });
     }
 
     // The telemetry calls after the last initialize: "<category>/<first key>" or "finish".
     static QStringList closingCalls() {
         QStringList calls;
         for (const trak::RecordedCall& call : trak::readRecordedCalls()) {
-            if (call.call == "initialize") calls.clear();
-            else if (call.call == "finish") calls << "finish";
+            if (call.call == "initialize")
+                calls.clear();
+            else if (call.call == "finish")
+                calls << "finish";
             else if (!call.event.pairs.empty())
                 calls << QString::fromStdString(call.event.category + "/" + call.event.pairs[0].first);
         }
@@ -108,7 +109,8 @@ TEST_F(WindowExit, TheSessionEndTakesTheSamePathOnce) {
     const std::vector<Case> cases = {
         {"the capture thread saw the session end", [](TorvexSenzo&) { emit gCameraManager.sigComputerShutDown2(); }},
         {"the session layer's session end", [this](TorvexSenzo&) { emit power.sessionEnded(); }},
-        {"the end message twice", [this](TorvexSenzo&) {
+        {"the end message twice",
+         [this](TorvexSenzo&) {
              emit power.sessionEnded();
              emit power.sessionEnded();
          }},

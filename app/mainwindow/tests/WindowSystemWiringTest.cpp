@@ -31,19 +31,16 @@ namespace {
 class WindowSystem : public MainWindowFixture {
 protected:
     static QString cameraSwitches() { return activeSwitches().mid(1); }
-    static int distanceTilePage(TorvexSenzo& w)
-    {
+    static int distanceTilePage(TorvexSenzo& w) {
         return w.findChild<QStackedWidget*>(QStringLiteral("stackedWgtDistance"))->currentIndex();
     }
-    void writeDeviceMode(int mode)
-    {
-        ASSERT_TRUE(senzo::testing::writeFile(machineRoot / "Brindle.ini",
-                                              "[General]\nMode=" + std::to_string(mode) + "\n"));
+    void writeDeviceMode(int mode) {
+        ASSERT_TRUE(
+            senzo::testing::writeFile(machineRoot / "Brindle.ini", "[General]\nMode=" + std::to_string(mode) + "\n"));
     }
 };
 
-TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNoticesHideWithTheOthers)
-{
+TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNoticesHideWithTheOthers) {
     power.acStatus = platform::kAcLineOffline;
     auto w = makeWindow();
     PowerProcessor* processor = w->system()->powerProcessor();
@@ -65,8 +62,7 @@ TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNot
     EXPECT_TRUE(processor->pluggedNotice()->isVisible());
 }
 
-TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonitor)
-{
+TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonitor) {
     {
         auto w = makeWindow();
         ASSERT_NE(w->system()->screenManager(), nullptr);
@@ -78,8 +74,7 @@ TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonito
     EXPECT_TRUE(externalMonitorConnected);
 }
 
-TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus)
-{
+TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus) {
     auto w = makeWindow();
     const winmsg::Handle self = w->system()->messageWindow()->handle();
     ASSERT_NE(self, 0u) << w->system()->messageWindow()->errorString().toStdString();
@@ -95,8 +90,7 @@ TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus)
     EXPECT_TRUE(pumpUntil([&] { return w->findChild<UserSettingWgt*>()->isVisible(); }));
 }
 
-TEST_F(WindowSystem, APendingCompanionCommandRunsOnALaterLaunchAndIsRefusedOnAFirstOneWithoutConsent)
-{
+TEST_F(WindowSystem, APendingCompanionCommandRunsOnALaterLaunchAndIsRefusedOnAFirstOneWithoutConsent) {
     gStartedByCompanion = true;
     gCompanionCommand = companion::command::kRestOff;
     {
@@ -111,12 +105,10 @@ TEST_F(WindowSystem, APendingCompanionCommandRunsOnALaterLaunchAndIsRefusedOnAFi
     ASSERT_NE(timer, nullptr);
     timer->stop();
     QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_TRUE(pumpUntil([] { return !activeSettings.restCalculateEnabled; }))
-        << "posted to the window, carried out";
+    EXPECT_TRUE(pumpUntil([] { return !activeSettings.restCalculateEnabled; })) << "posted to the window, carried out";
 }
 
-TEST_F(WindowSystem, OnAConvertibleTheDeviceModeIsFollowedFromTheStart)
-{
+TEST_F(WindowSystem, OnAConvertibleTheDeviceModeIsFollowedFromTheStart) {
     {
         auto w = makeWindow();
         EXPECT_EQ(w->system()->convertibleNotice(), nullptr);
@@ -134,7 +126,8 @@ TEST_F(WindowSystem, OnAConvertibleTheDeviceModeIsFollowedFromTheStart)
     // that this world has not stored: refused here.
     senzo::testing::ModalDialogAnswerer answerer;
     writeDeviceMode(1);
-    EXPECT_TRUE(pumpUntil([&] { return !w->system()->convertibleNotice()->isVisible(); })) << "the change wakes the window";
+    EXPECT_TRUE(pumpUntil([&] { return !w->system()->convertibleNotice()->isVisible(); }))
+        << "the change wakes the window";
     EXPECT_EQ(gLastDeviceMode, 1);
 }
 

@@ -4,7 +4,8 @@
 #include "ui_CameraOpenFailedWgt.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
-CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CameraOpenFailedWgt>()) {
+CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::CameraOpenFailedWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, popups::kFramelessOnlyFlags);
     raise();

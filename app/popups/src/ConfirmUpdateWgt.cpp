@@ -41,7 +41,8 @@ void ConfirmUpdateWgt::showUpdateInfo() {
     ui->labelVersion->setVisible(!version.isEmpty());
     ui->label->setVisible(!version.isEmpty());
     if (version.isEmpty()) {
-        ui->labelInfo->setText(tr("New version available, do you want to upgrade now? During the upgrade process, the program will exit."));
+        ui->labelInfo->setText(tr(
+            "New version available, do you want to upgrade now? During the upgrade process, the program will exit."));
     } else {
         ui->labelInfo->setText(notes);
     }

@@ -33,10 +33,9 @@ ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(QWidget* parent)
     ui->setupUi(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnGot, &QPushButton::clicked, this, &QWidget::close);
-    finishSetup(ui->labelRemind, composeMessage(activeSettings.distanceCalculateEnabled,
-                                                activeSettings.postureCalculateEnabled,
-                                                activeSettings.attentionCalculateEnabled,
-                                                activeSettings.fatigueCalculateEnabled));
+    finishSetup(ui->labelRemind,
+                composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
+                               activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
 }
 
 ExScreenRemoveRemindWgt::~ExScreenRemoveRemindWgt() = default;

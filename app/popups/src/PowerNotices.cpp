@@ -39,10 +39,9 @@ PowerPluginRemindWgt::PowerPluginRemindWgt(QWidget* parent)
     ui->setupUi(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
     connect(ui->btnGot, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
-    finishSetup(ui->labelRemind, composeMessage(activeSettings.distanceCalculateEnabled,
-                                                activeSettings.postureCalculateEnabled,
-                                                activeSettings.attentionCalculateEnabled,
-                                                activeSettings.fatigueCalculateEnabled));
+    finishSetup(ui->labelRemind,
+                composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
+                               activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
     // The auto-close goes through the notice's own close slot, as its buttons do.
     disconnect(autoCloseTimer(), &QTimer::timeout, this, &QWidget::close);
     connect(autoCloseTimer(), &QTimer::timeout, this, &PowerPluginRemindWgt::onClose);
@@ -58,7 +57,8 @@ QString PowerPluginRemindWgt::composeMessage(bool distance, bool posture, bool a
     QString text = QStringLiteral("<p style = 'line-height:24px;'>") + tr("Connected to external power supply");
     if (distance) text += tr(", distance");
     if (posture) text += !distance ? tr("posture") : (attention || fatigue) ? tr(", posture") : tr(" and posture");
-    if (attention) text += (!distance && !posture) ? tr("attention") : fatigue ? tr(", attention") : tr(" and attention");
+    if (attention)
+        text += (!distance && !posture) ? tr("attention") : fatigue ? tr(", attention") : tr(" and attention");
     if (fatigue) text += (distance || posture || attention) ? tr(" and fatigue") : tr(", fatigue");
     const int on = int(distance) + int(posture) + int(attention) + int(fatigue);
     text += on < 2 ? tr(" reminder is enabled again.") : tr(" reminders are enabled again.");

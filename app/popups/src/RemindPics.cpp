@@ -16,7 +16,8 @@ void setUpCard(QWidget* card, Form& form) {
 }
 }  // namespace
 
-AttentionRemindPic::AttentionRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::AttentionRemindPic>()) {
+AttentionRemindPic::AttentionRemindPic(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::AttentionRemindPic>()) {
     setUpCard(this, *ui);
 }
 AttentionRemindPic::~AttentionRemindPic() = default;
@@ -38,9 +39,9 @@ FatigueRemindPic::~FatigueRemindPic() = default;
 
 RestRemindPic::RestRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::RestRemindPic>()) {
     setUpCard(this, *ui);
-    ui->labelSecond->setStyleSheet(QStringLiteral(
-        "font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(195,239,226,1);"));
-    ui->labelSecondShadow->setStyleSheet(QStringLiteral(
-        "font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(71, 71, 71, 1);"));
+    ui->labelSecond->setStyleSheet(
+        QStringLiteral("font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(195,239,226,1);"));
+    ui->labelSecondShadow->setStyleSheet(
+        QStringLiteral("font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(71, 71, 71, 1);"));
 }
 RestRemindPic::~RestRemindPic() = default;

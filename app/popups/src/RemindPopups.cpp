@@ -57,8 +57,9 @@ AttentionRemindWgt::AttentionRemindWgt(QWidget* parent)
     : RemindPopupBase(parent, &attentionPopAllowedToday, SettingKeys::attentionPopTodayDiabled),
       ui(std::make_unique<Ui::AttentionRemindWgt>()) {
     ui->setupUi(this);
-    ui->label->setText(tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>Stay focused </font>"
-                          "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>to improve efficiency.</font>"));
+    ui->label->setText(tr(
+        "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>Stay focused </font>"
+        "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>to improve efficiency.</font>"));
     finishSetup(ui->btnUser, ui->btnClose);
 }
 AttentionRemindWgt::~AttentionRemindWgt() = default;
@@ -67,8 +68,9 @@ DistanceRemindWgt::DistanceRemindWgt(QWidget* parent)
     : RemindPopupBase(parent, &distancePopAllowedToday, SettingKeys::distancePopTodayDiabled),
       ui(std::make_unique<Ui::DistanceRemindWgt>()) {
     ui->setupUi(this);
-    ui->label->setText(tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>One arm </font>"
-                          "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>away from PC for healthy eyes.</font>"));
+    ui->label->setText(tr(
+        "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>One arm </font>"
+        "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>away from PC for healthy eyes.</font>"));
     finishSetup(ui->btnUser, ui->btnClose);
 }
 DistanceRemindWgt::~DistanceRemindWgt() = default;
@@ -77,8 +79,9 @@ PostureRemindWgt::PostureRemindWgt(QWidget* parent)
     : RemindPopupBase(parent, &posturePopAllowedToday, SettingKeys::posturePopTodayDiabled),
       ui(std::make_unique<Ui::PostureRemindWgt>()) {
     ui->setupUi(this);
-    ui->label->setText(tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>Good posture </font>"
-                          "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>for healthy spine.</font>"));
+    ui->label->setText(tr(
+        "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>Good posture </font>"
+        "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>for healthy spine.</font>"));
     finishSetup(ui->btnUser, ui->btnClose);
 }
 PostureRemindWgt::~PostureRemindWgt() = default;

@@ -14,8 +14,7 @@ ReminderSinkAdapter::~ReminderSinkAdapter() = default;
 namespace {
 
 template <typename Window>
-void makeOnce(std::unique_ptr<Window>& window)
-{
+void makeOnce(std::unique_ptr<Window>& window) {
     if (!window) {
         window = std::make_unique<Window>(nullptr);
         window->hide();
@@ -24,8 +23,7 @@ void makeOnce(std::unique_ptr<Window>& window)
 
 }  // namespace
 
-void ReminderSinkAdapter::prepare(Reminder reminder)
-{
+void ReminderSinkAdapter::prepare(Reminder reminder) {
     switch (reminder) {
     case Reminder::Rest: makeOnce(m_rest); break;
     case Reminder::Distance: makeOnce(m_distance); break;
@@ -36,8 +34,7 @@ void ReminderSinkAdapter::prepare(Reminder reminder)
     }
 }
 
-RemindPopupBase* ReminderSinkAdapter::popup(Reminder reminder) const
-{
+RemindPopupBase* ReminderSinkAdapter::popup(Reminder reminder) const {
     switch (reminder) {
     case Reminder::Distance: return m_distance.get();
     case Reminder::Posture: return m_posture.get();
@@ -49,8 +46,7 @@ RemindPopupBase* ReminderSinkAdapter::popup(Reminder reminder) const
     return nullptr;
 }
 
-QWidget* ReminderSinkAdapter::window(Reminder reminder) const
-{
+QWidget* ReminderSinkAdapter::window(Reminder reminder) const {
     switch (reminder) {
     case Reminder::Rest: return m_rest.get();
     case Reminder::Exposure: return m_expose.get();
@@ -62,21 +58,17 @@ QWidget* ReminderSinkAdapter::window(Reminder reminder) const
     return popup(reminder);
 }
 
-void ReminderSinkAdapter::showRemind(Reminder reminder, int workMinutes)
-{
+void ReminderSinkAdapter::showRemind(Reminder reminder, int workMinutes) {
     if (reminder == Reminder::Rest) {
-        if (m_rest)
-            m_rest->showRemind(workMinutes);
+        if (m_rest) m_rest->showRemind(workMinutes);
     } else if (RemindPopupBase* window = popup(reminder)) {
         window->showRemind();
     }
 }
 
-void ReminderSinkAdapter::closeIfVisible(Reminder reminder)
-{
+void ReminderSinkAdapter::closeIfVisible(Reminder reminder) {
     QWidget* shown = window(reminder);
-    if (!shown || !shown->isVisible())
-        return;
+    if (!shown || !shown->isVisible()) return;
     if (reminder == Reminder::Rest)
         m_rest->onBtnCloseClicked();
     else if (RemindPopupBase* remind = popup(reminder))
@@ -85,22 +77,15 @@ void ReminderSinkAdapter::closeIfVisible(Reminder reminder)
         m_expose->onBtnOK();
 }
 
-void ReminderSinkAdapter::hide(Reminder reminder)
-{
+void ReminderSinkAdapter::hide(Reminder reminder) {
     QWidget* shown = window(reminder);
-    if (shown && shown->isVisible())
-        shown->hide();  // its timers run on
+    if (shown && shown->isVisible()) shown->hide();  // its timers run on
 }
 
-void ReminderSinkAdapter::showExposeInfo(bool lensCovered)
-{
-    if (m_expose)
-        m_expose->showInfo(lensCovered);
+void ReminderSinkAdapter::showExposeInfo(bool lensCovered) {
+    if (m_expose) m_expose->showInfo(lensCovered);
 }
 
-void ReminderSinkAdapter::enqueue(VoicePrompt prompt)
-{
-    VoicePlayer::instance()->enqueue(static_cast<int>(prompt));
-}
+void ReminderSinkAdapter::enqueue(VoicePrompt prompt) { VoicePlayer::instance()->enqueue(static_cast<int>(prompt)); }
 
 void ReminderSinkAdapter::playNext() { VoicePlayer::instance()->playNext(); }

@@ -60,13 +60,14 @@ void RestRemindWgt::showRemind(int minutes) {
 
 void RestRemindWgt::setUsageText(int minutes) {
     const QString usage = minutes < 60 ? tr("%1min").arg(minutes) : tr("%1hr").arg(minutes / 60);
-    const QString text = minutes < kRedFromMinutes
-        ? tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"
-             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>  longer than %1.</font>"
-             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>Take a break.</font>")
-        : tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"
-             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'>  longer than %1.</font>"
-             "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>Take a break.</font>");
+    const QString text =
+        minutes < kRedFromMinutes
+            ? tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"
+                 "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'>  longer than %1.</font>"
+                 "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>Take a break.</font>")
+            : tr("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"
+                 "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'>  longer than %1.</font>"
+                 "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>Take a break.</font>");
     ui->label->setText(text.arg(usage));
 }
 

@@ -35,8 +35,9 @@ void RunningMessageBox::showMessage(bool closing) {
         text = tr("The camera is turned on, Torvex Senzo is taking care of your health.");
     else
         text = tr("Torvex Senzo is taking care of your health.");
-    ui->labelCamera->setStyleSheet(cameraRunning ? QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/cameraOn.png);")
-                                                 : QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/cameraOff.png);"));
+    ui->labelCamera->setStyleSheet(
+        cameraRunning ? QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/cameraOn.png);")
+                      : QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/cameraOff.png);"));
     ui->labelInfo->setText(text);
     m_hideTimer->start();
     emit sigHideDlg(false);

@@ -11,8 +11,8 @@
 namespace {
 
 const QString kGuid = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
-const QString kDefault =
-    QStringLiteral("New version available, do you want to upgrade now? During the upgrade process, the program will exit.");
+const QString kDefault = QStringLiteral(
+    "New version available, do you want to upgrade now? During the upgrade process, the program will exit.");
 
 class ConfirmUpdate : public PopupTest {
 protected:

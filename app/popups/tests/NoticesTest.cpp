@@ -50,7 +50,9 @@ TEST_F(Notices, RunningNoticeVariantsFollowOneCameraReading) {
         shown.start();
         notice.showMessage(r.closing);
         EXPECT_EQ(notice.findChild<QLabel*>("labelInfo")->text(), r.text);
-        EXPECT_TRUE(notice.findChild<QLabel*>("labelCamera")->styleSheet().contains(r.camera ? "cameraOn.png" : "cameraOff.png"));
+        EXPECT_TRUE(notice.findChild<QLabel*>("labelCamera")
+                        ->styleSheet()
+                        .contains(r.camera ? "cameraOn.png" : "cameraOff.png"));
         EXPECT_TRUE(notice.isVisible());
         EXPECT_TRUE(startedSince(notice.hideTimer(), shown));
         notice.hide();
@@ -88,7 +90,8 @@ TEST_F(Notices, QualityNoticeSilencesEachVariantForTheRunOnly) {
         EXPECT_EQ(notice.hideTimer()->interval(), 10000);
         EXPECT_FALSE(notice.hideTimer()->isActive());
         notice.showInfo(false);
-        EXPECT_EQ(notice.findChild<QLabel*>("label")->text(), "Captured picture too dark. Please check for proper light.");
+        EXPECT_EQ(notice.findChild<QLabel*>("label")->text(),
+                  "Captured picture too dark. Please check for proper light.");
         notice.findChild<QPushButton*>("btnNoRemind")->click();
         EXPECT_FALSE(notice.isVisible());
         EXPECT_FALSE(notice.darkNoticeAllowed());
@@ -97,7 +100,8 @@ TEST_F(Notices, QualityNoticeSilencesEachVariantForTheRunOnly) {
         EXPECT_FALSE(notice.isVisible()) << "silenced variant shows nothing";
         notice.showInfo(true);
         EXPECT_TRUE(notice.isVisible());
-        EXPECT_EQ(notice.findChild<QLabel*>("label")->text(), "Please check if the camera lens is covered or disabled.");
+        EXPECT_EQ(notice.findChild<QLabel*>("label")->text(),
+                  "Please check if the camera lens is covered or disabled.");
 
         // OK hides but leaves the timer; a new report gets the full 10 seconds.
         notice.findChild<QPushButton*>("btnOK")->click();
@@ -114,7 +118,8 @@ TEST_F(Notices, QualityNoticeSilencesEachVariantForTheRunOnly) {
         EXPECT_FALSE(notice.isVisible());
         EXPECT_FALSE(notice.lensNoticeAllowed());
     }
-    EXPECT_TRUE(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).allKeys().isEmpty()) << "nothing stored";
+    EXPECT_TRUE(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).allKeys().isEmpty())
+        << "nothing stored";
     ExposeInfoWgt nextRun;
     EXPECT_TRUE(nextRun.lensNoticeAllowed());
     EXPECT_TRUE(nextRun.darkNoticeAllowed());
@@ -144,7 +149,8 @@ TEST_F(Notices, MonitorRemovalMessages) {
     activeSettings.attentionCalculateEnabled = true;
     activeSettings.fatigueCalculateEnabled = false;
     ExScreenRemoveRemindWgt notice;
-    EXPECT_EQ(notice.findChild<QLabel*>("labelRemind")->text(), head + ", posture and attention reminders are enabled again.</p>");
+    EXPECT_EQ(notice.findChild<QLabel*>("labelRemind")->text(),
+              head + ", posture and attention reminders are enabled again.</p>");
 }
 
 TEST_F(Notices, MonitorNoticesCloseThemselvesAfterTheirTime) {

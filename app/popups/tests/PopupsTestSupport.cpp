@@ -19,8 +19,9 @@ void PopupTest::SetUp() {
     platform::setDisplaysForTesting(&displays);
     gScaleFactor = 1.0;
     gLanguageIndex = 0;
-    for (bool* flag : {&restPopAllowedToday, &distancePopAllowedToday, &posturePopAllowedToday, &attentionPopAllowedToday,
-                       &fatiguePopAllowedToday, &canCloseHintShow, &canAutoRunHintShow, &canExMonitorConnectHintShow})
+    for (bool* flag :
+         {&restPopAllowedToday, &distancePopAllowedToday, &posturePopAllowedToday, &attentionPopAllowedToday,
+          &fatiguePopAllowedToday, &canCloseHintShow, &canAutoRunHintShow, &canExMonitorConnectHintShow})
         *flag = true;
     activeSettings = FeatureSettings::adultDefaults();
     popups::setPopupTodayForTesting(QDate(2026, 3, 7));
@@ -42,7 +43,8 @@ QVariant PopupTest::storedValue(const char* key) {
     if (!timer->isActive()) return ::testing::AssertionFailure() << "timer not running";
     const qint64 lowest = timer->interval() - timer->interval() / 20 - since.elapsed();
     const int remaining = timer->remainingTime();
-    if (remaining >= lowest && remaining <= timer->interval() + timer->interval() / 20) return ::testing::AssertionSuccess();
+    if (remaining >= lowest && remaining <= timer->interval() + timer->interval() / 20)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "remaining " << remaining << " ms of " << timer->interval() << ", at least "
                                          << lowest << " expected";
 }

@@ -39,8 +39,9 @@ TEST(PowerPluginNotice, PiecesAreJoinedAsTheyStand) {
     // The English translation puts the comma before a list that starts with posture or attention.
     senzo::testing::ScopedTranslation english("en");
     ASSERT_TRUE(english.loaded());
-    EXPECT_EQ(PowerPluginRemindWgt::composeMessage(false, true, false, false),
-              "<p style = 'line-height:24px;'>Connected to external power supply, posture reminder is enabled again.</p>");
+    EXPECT_EQ(
+        PowerPluginRemindWgt::composeMessage(false, true, false, false),
+        "<p style = 'line-height:24px;'>Connected to external power supply, posture reminder is enabled again.</p>");
 }
 
 TEST_F(Power, NoticesCloseThemselvesAfterTheirLanguagesTime) {

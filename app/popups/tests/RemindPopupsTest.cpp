@@ -47,12 +47,20 @@ TEST_F(RemindPopups, EveryWindowHasItsSizeFlagsAndTranslucentBackground) {
         {"RunningMessageBox", [] { return new RunningMessageBox; }, {354, 199}, kOnTopTool},
         {"ExScreenRemindWgt", [] { return new ExScreenRemindWgt; }, {354, 200}, kOnTopTool},
         {"ExScreenRemoveRemindWgt", [] { return new ExScreenRemoveRemindWgt; }, {325, 199}, kOnTopTool},
-        {"ExposeInfoWgt", [] { return new ExposeInfoWgt; }, {370, 213},
+        {"ExposeInfoWgt",
+         [] { return new ExposeInfoWgt; },
+         {370, 213},
          Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint},
-        {"CameraOpenFailedWgt", [] { return new CameraOpenFailedWgt; }, {393, 373}, Qt::Window | Qt::FramelessWindowHint},
+        {"CameraOpenFailedWgt",
+         [] { return new CameraOpenFailedWgt; },
+         {393, 373},
+         Qt::Window | Qt::FramelessWindowHint},
         {"ConfirmUpdateWgt", [] { return new ConfirmUpdateWgt; }, {333, 193}, Qt::Window | Qt::FramelessWindowHint},
         {"QrCodeWgt", [] { return new QrCodeWgt; }, {242, 225}, Qt::Window | Qt::FramelessWindowHint},
-        {"AttentionRemindPic", [] { return new AttentionRemindPic; }, {320, 177}, Qt::FramelessWindowHint | Qt::ToolTip},
+        {"AttentionRemindPic",
+         [] { return new AttentionRemindPic; },
+         {320, 177},
+         Qt::FramelessWindowHint | Qt::ToolTip},
         {"DistanceRemindPic", [] { return new DistanceRemindPic; }, {347, 192}, Qt::FramelessWindowHint | Qt::ToolTip},
         {"PostureRemindPic", [] { return new PostureRemindPic; }, {335, 176}, Qt::FramelessWindowHint | Qt::ToolTip},
         {"FatigueRemindPic", [] { return new FatigueRemindPic; }, {356, 206}, Qt::FramelessWindowHint | Qt::ToolTip},
@@ -92,6 +100,7 @@ struct PlacementRow {
 };
 
 TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
+    // clang-format off
     const Scenario scenarios[] = {
         {"4k at 2.0, 2100-pixel work area", 2.0, {0, 0, 1920, 1080}, 2.0, {0, 0, 1920, 1050}, nullptr, nullptr},
         {"kids-mode taskbar 80", 2.0, {0, 0, 1920, 1080}, 2.0, {0, 0, 1920, 1050}, "[General]\nTaskBarHeight=80\nKidsModeUI=1\n", nullptr},
@@ -99,8 +108,14 @@ TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
         {"taskbar at the top", 1.0, {0, 0, 1920, 1080}, 1.0, {0, 40, 1920, 1040}, nullptr, nullptr},
         {"scale 3.0 truncates", 3.0, {0, 0, 1301, 1000}, 1.0, {}, nullptr, nullptr},
     };
+    // clang-format on
     std::vector<std::unique_ptr<QWidget>> keep;
-    auto reminder = [&](RemindPopupBase* w) { keep.emplace_back(w); w->showRemind(); return w; };
+    auto reminder = [&](RemindPopupBase* w) {
+        keep.emplace_back(w);
+        w->showRemind();
+        return w;
+    };
+    // clang-format off
     const PlacementRow rows[] = {
         // Every window ends at the free area's corner with its whole size.
         {"attention", [&] { return reminder(new AttentionRemindWgt); }, {412, 288},
@@ -121,6 +136,7 @@ TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
         {"monitor removed", [&] { auto* w = new ExScreenRemoveRemindWgt; keep.emplace_back(w); return w; }, {325, 199},
          {{1595, 851}, {1595, 841}, {2235, 1145}, {1595, 881}, {108, 134}}},
     };
+    // clang-format on
     for (int s = 0; s < 5; ++s) {
         const Scenario& sc = scenarios[s];
         SCOPED_TRACE(sc.name);
@@ -149,10 +165,18 @@ TEST_F(RemindPopups, EveryReminderAndNoticeLiesInsideTheAvailableArea) {
         {"panel at the top", {0, 0, 1920, 1080}, {0, 32, 1920, 1048}, nullptr},
         {"panel on the left", {0, 0, 1366, 768}, {48, 0, 1318, 768}, nullptr},
         {"primary right of another", {1920, 0, 1920, 1080}, {1920, 0, 1920, 1040}, nullptr},
-        {"kids-mode shell's taskbar", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, "[General]\nTaskBarHeight=80\nKidsModeUI=1\n"},
+        {"kids-mode shell's taskbar",
+         {0, 0, 1920, 1080},
+         {0, 0, 1920, 1080},
+         "[General]\nTaskBarHeight=80\nKidsModeUI=1\n"},
     };
     std::vector<std::unique_ptr<QWidget>> keep;
-    auto reminder = [&](RemindPopupBase* w) { keep.emplace_back(w); w->showRemind(); return static_cast<QWidget*>(w); };
+    auto reminder = [&](RemindPopupBase* w) {
+        keep.emplace_back(w);
+        w->showRemind();
+        return static_cast<QWidget*>(w);
+    };
+    // clang-format off
     const std::pair<const char*, std::function<QWidget*()>> windows[] = {
         {"attention", [&] { return reminder(new AttentionRemindWgt); }},
         {"fatigue", [&] { return reminder(new FatigueRemindWgt); }},
@@ -163,6 +187,7 @@ TEST_F(RemindPopups, EveryReminderAndNoticeLiesInsideTheAvailableArea) {
         {"monitor connected", [&] { auto* w = new ExScreenRemindWgt; keep.emplace_back(w); return w; }},
         {"monitor removed", [&] { auto* w = new ExScreenRemoveRemindWgt; keep.emplace_back(w); return w; }},
     };
+    // clang-format on
     for (const double scale : {1.0, 2.0}) {
         for (const Layout& layout : layouts) {
             SCOPED_TRACE(testing::Message() << layout.name << " at " << scale);
@@ -176,8 +201,8 @@ TEST_F(RemindPopups, EveryReminderAndNoticeLiesInsideTheAvailableArea) {
             for (const auto& [name, show] : windows) {
                 SCOPED_TRACE(name);
                 const QRect placed = show()->geometry();
-                EXPECT_TRUE(available.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width()
-                                                        << " x " << placed.height();
+                EXPECT_TRUE(available.contains(placed))
+                    << placed.x() << "," << placed.y() << " " << placed.width() << " x " << placed.height();
                 // In the corner: its right and bottom edges are those of the free area.
                 EXPECT_EQ(placed.right(), available.right());
                 EXPECT_EQ(placed.bottom(), available.bottom());
@@ -250,8 +275,10 @@ struct SilenceCase {
 
 TEST_F(RemindPopups, SilenceForTodayClearsTheFlagAndStoresMonthDashDay) {
     const SilenceCase cases[] = {
-        {"attention", [] { return new AttentionRemindWgt; }, &attentionPopAllowedToday, SettingKeys::attentionPopTodayDiabled},
-        {"distance", [] { return new DistanceRemindWgt; }, &distancePopAllowedToday, SettingKeys::distancePopTodayDiabled},
+        {"attention", [] { return new AttentionRemindWgt; }, &attentionPopAllowedToday,
+         SettingKeys::attentionPopTodayDiabled},
+        {"distance", [] { return new DistanceRemindWgt; }, &distancePopAllowedToday,
+         SettingKeys::distancePopTodayDiabled},
         {"posture", [] { return new PostureRemindWgt; }, &posturePopAllowedToday, SettingKeys::posturePopTodayDiabled},
         {"fatigue", [] { return new FatigueRemindWgt; }, &fatiguePopAllowedToday, SettingKeys::fatiguePopTodayDiabled},
     };

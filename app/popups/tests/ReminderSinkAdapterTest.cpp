@@ -22,24 +22,19 @@ public:
 
 class SinkAdapter : public PopupTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PopupTest::SetUp();
         VoicePlayer::setSoundFactoryForTesting([](const QUrl&) { return std::make_unique<SilentSound>(); });
         VoicePlayer::instance()->clearQueue();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         VoicePlayer::instance()->clearQueue();
         VoicePlayer::setSoundFactoryForTesting(nullptr);
         PopupTest::TearDown();
     }
-    static QTimer* hideTimerOf(QWidget* window)
-    {
-        if (auto* rest = qobject_cast<RestRemindWgt*>(window))
-            return rest->hideTimer();
-        if (auto* expose = qobject_cast<ExposeInfoWgt*>(window))
-            return expose->hideTimer();
+    static QTimer* hideTimerOf(QWidget* window) {
+        if (auto* rest = qobject_cast<RestRemindWgt*>(window)) return rest->hideTimer();
+        if (auto* expose = qobject_cast<ExposeInfoWgt*>(window)) return expose->hideTimer();
         return qobject_cast<RemindPopupBase*>(window)->hideTimer();
     }
     static QString labelText(QWidget* window) { return window->findChild<QLabel*>("label")->text(); }
@@ -48,17 +43,13 @@ protected:
     ReminderSinkAdapter adapter;
 };
 
-TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent)
-{
+TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent) {
     const struct {
         Reminder reminder;
         const char* windowClass;
-    } rows[] = {{Reminder::Rest, "RestRemindWgt"},
-                {Reminder::Distance, "DistanceRemindWgt"},
-                {Reminder::Posture, "PostureRemindWgt"},
-                {Reminder::Attention, "AttentionRemindWgt"},
-                {Reminder::Fatigue, "FatigueRemindWgt"},
-                {Reminder::Exposure, "ExposeInfoWgt"}};
+    } rows[] = {{Reminder::Rest, "RestRemindWgt"},       {Reminder::Distance, "DistanceRemindWgt"},
+                {Reminder::Posture, "PostureRemindWgt"}, {Reminder::Attention, "AttentionRemindWgt"},
+                {Reminder::Fatigue, "FatigueRemindWgt"}, {Reminder::Exposure, "ExposeInfoWgt"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.windowClass);
         EXPECT_EQ(adapter.window(row.reminder), nullptr);
@@ -73,8 +64,7 @@ TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent)
     }
 }
 
-TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer)
-{
+TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer) {
     activeSettings.restLockEnabled = false;
     for (Reminder reminder :
          {Reminder::Rest, Reminder::Distance, Reminder::Posture, Reminder::Attention, Reminder::Fatigue}) {
@@ -100,8 +90,7 @@ TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer)
     EXPECT_TRUE(labelText(adapter.window(Reminder::Rest)).contains("1hr"));
 }
 
-TEST_F(SinkAdapter, TheExposureNoticeShowsEitherText)
-{
+TEST_F(SinkAdapter, TheExposureNoticeShowsEitherText) {
     adapter.prepare(Reminder::Exposure);
     adapter.showExposeInfo(true);
     EXPECT_EQ(labelText(adapter.exposeWindow()), "Please check if the camera lens is covered or disabled.");
@@ -113,8 +102,7 @@ TEST_F(SinkAdapter, TheExposureNoticeShowsEitherText)
     EXPECT_FALSE(adapter.exposeWindow()->isVisible());
 }
 
-TEST_F(SinkAdapter, TheWindowsGoWithTheAdapter)
-{
+TEST_F(SinkAdapter, TheWindowsGoWithTheAdapter) {
     auto owned = std::make_unique<ReminderSinkAdapter>();
     owned->prepare(Reminder::Fatigue);
     QPointer<QWidget> popup = owned->window(Reminder::Fatigue);
@@ -123,15 +111,13 @@ TEST_F(SinkAdapter, TheWindowsGoWithTheAdapter)
     EXPECT_TRUE(popup.isNull());
 }
 
-TEST_F(SinkAdapter, PromptsGoToTheVoicePlayerByNumber)
-{
+TEST_F(SinkAdapter, PromptsGoToTheVoicePlayerByNumber) {
     adapter.enqueue(VoicePrompt::Posture);
     adapter.enqueue(VoicePrompt::Rest);
     EXPECT_EQ(VoicePlayer::instance()->queue(), (std::deque<int>{3, 1}));
 }
 
-TEST_F(SinkAdapter, ARealDistanceWatcherShowsTheRealPopupAndQueuesItsPrompt)
-{
+TEST_F(SinkAdapter, ARealDistanceWatcherShowsTheRealPopupAndQueuesItsPrompt) {
     activeSettings.distanceVoiceEnabled = true;
     DistanceSenzo watcher(adapter, adapter, clock);
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {

@@ -25,9 +25,7 @@ int runWith(const std::function<void(QDialog&)>& action) {
 }
 
 TEST(RequestAuthorityWgt, AnswersAndStoresNothing) {
-    auto click = [](const char* name) {
-        return [name](QDialog& d) { d.findChild<QPushButton*>(name)->click(); };
-    };
+    auto click = [](const char* name) { return [name](QDialog& d) { d.findChild<QPushButton*>(name)->click(); }; };
     auto escape = [](QDialog& d) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&d, &press);

@@ -46,7 +46,8 @@ TEST_F(RestRemind, UsageTexts) {
         EXPECT_TRUE(text.contains(QStringLiteral("  longer than %1.</font>").arg(r.usage))) << text.toStdString();
         EXPECT_EQ(text.contains("rgb(184, 0, 0)"), r.red);
         EXPECT_EQ(text.contains("rgb(0, 145, 173)"), !r.red);
-        EXPECT_TRUE(text.startsWith("<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"));
+        EXPECT_TRUE(text.startsWith(
+            "<font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'>You have used PC </font>"));
     }
 }
 

@@ -43,7 +43,8 @@ QStringList shownTexts(const QWidget* w) {
 
 bool hasCjk(const QString& text) {
     for (const QChar c : text) {
-        if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)) return true;
+        if ((c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
+            return true;
     }
     return false;
 }
@@ -78,6 +79,7 @@ TEST_P(ReviewShots, EveryWindow) {
     QApplication::installTranslator(&translator);
     installFontSubstitutions();
 
+    // clang-format off
     const Shot shots[] = {
         {"AttentionRemindWgt", [] { auto* w = new AttentionRemindWgt; w->showRemind(); return w; }},
         {"DistanceRemindWgt", [] { auto* w = new DistanceRemindWgt; w->showRemind(); return w; }},
@@ -112,6 +114,7 @@ TEST_P(ReviewShots, EveryWindow) {
         {"QrCodeWgt", [] { return new QrCodeWgt; }},
         {"RequestAuthorityWgt", [] { return new RequestAuthorityWgt; }},
     };
+    // clang-format on
     const auto dir = senzo::testing::reviewDir() / "popups";
     std::filesystem::create_directories(dir);
     for (const Shot& s : shots) {

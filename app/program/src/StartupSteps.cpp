@@ -110,9 +110,9 @@ void readRegion() {
 }
 
 void addApplicationFonts() {
-    for (const char* font : {":/TorvexSenzo/Resources/font/fangzheng.TTF", ":/TorvexSenzo/Resources/font/FZLTZCHJW.TTF",
-                             ":/TorvexSenzo/Resources/font/Gotham-Medium.otf",
-                             ":/TorvexSenzo/Resources/font/Gotham-Book.otf"})
+    for (const char* font :
+         {":/TorvexSenzo/Resources/font/fangzheng.TTF", ":/TorvexSenzo/Resources/font/FZLTZCHJW.TTF",
+          ":/TorvexSenzo/Resources/font/Gotham-Medium.otf", ":/TorvexSenzo/Resources/font/Gotham-Book.otf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     installFontSubstitutions();
 }
@@ -126,10 +126,11 @@ QString buildAppStyleSheet() {
     default: family = QStringLiteral("Segoe UI;}"); break;
     }
     return QStringLiteral("*{font-size:12px;font-family:") + family +
-           QStringLiteral("QMenu{font-size:13px;color:black;background-color:white;border-radius:3px;"
-                          "padding:5px;margin:6px;}"
-                          "QMenu::item:text{padding:6px;}"
-                          "QMenu::item:selected{color:black;background-color:#EFEFEF;border-radius:3px;}");
+           QStringLiteral(
+               "QMenu{font-size:13px;color:black;background-color:white;border-radius:3px;"
+               "padding:5px;margin:6px;}"
+               "QMenu::item:text{padding:6px;}"
+               "QMenu::item:selected{color:black;background-color:#EFEFEF;border-radius:3px;}");
 }
 
 // --- Second instance, command line, version -----------------------------------------------
@@ -204,7 +205,8 @@ void parseCommandLine(bool& showWindow, int argc, char** argv) {
 void writeVersionGroup() {
     QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
     settings.beginGroup(SettingKeys::configGroup);
-    for (const char* key : {SettingKeys::AttentionVer, SettingKeys::DistanceVer, SettingKeys::PostureVer, SettingKeys::TimeVer})
+    for (const char* key :
+         {SettingKeys::AttentionVer, SettingKeys::DistanceVer, SettingKeys::PostureVer, SettingKeys::TimeVer})
         settings.setValue(key, 1);
     settings.setValue(SettingKeys::Version, gAppVersion);
     settings.setValue(SettingKeys::InstallPath, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));

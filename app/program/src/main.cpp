@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     Telemetry::instance()->init();
     {
         QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-        experienceImproveEnabled = settings.value(SettingKeys::experienceImproveEnabled, experienceImproveEnabled).toBool();
+        experienceImproveEnabled =
+            settings.value(SettingKeys::experienceImproveEnabled, experienceImproveEnabled).toBool();
     }
     if (experienceImproveEnabled)
         Telemetry::instance()->trackSwitch(TelemetryKeys::AppOpen, true, u"AppLaunch", u"AppLaunch");
@@ -62,8 +63,9 @@ int main(int argc, char** argv) {
     bool showWindow = true;
     startup::parseCommandLine(showWindow, argc, argv);
     startup::writeVersionGroup();
-    const bool everLaunched =
-        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::everLaunched, false).toBool();
+    const bool everLaunched = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+                                  .value(SettingKeys::everLaunched, false)
+                                  .toBool();
     gMainWindowAllowed = false;
 
     // The camera reaches the frame service through libFrameshm, and asks for consent through the

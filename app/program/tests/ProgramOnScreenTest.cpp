@@ -72,12 +72,15 @@ TEST_F(OnScreen, AnEndSignalWhileTheFirstRunTourWaitsEndsTheProgramAtOnce) {
     auto run = ProgramRun::start();
     ASSERT_TRUE(run);
     std::optional<XWindow> startPage;
-    ASSERT_TRUE(within(kStartDeadline, [&] { return (startPage = shownWindow(run->pid(), "Torvex Senzo", 884, 582)).has_value(); }))
-        << run->output();
+    ASSERT_TRUE(within(kStartDeadline, [&] {
+        return (startPage = shownWindow(run->pid(), "Torvex Senzo", 884, 582)).has_value();
+    })) << run->output();
     // The agreement box, then the standard mode.
     typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
-    ASSERT_TRUE(within(kStartDeadline, [&] { return shownWindow(run->pid(), "Torvex Senzo", 884, 582, startPage->id).has_value(); }))
-        << "the tour is shown\n" << run->output();
+    ASSERT_TRUE(within(kStartDeadline,
+                       [&] { return shownWindow(run->pid(), "Torvex Senzo", 884, 582, startPage->id).has_value(); }))
+        << "the tour is shown\n"
+        << run->output();
 
     run->signal(SIGTERM);
     EXPECT_EQ(run->waitExit(kExitDeadline), 0) << run->output();

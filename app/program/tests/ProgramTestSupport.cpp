@@ -106,7 +106,8 @@ std::filesystem::path dataDir() { return std::filesystem::path(environment("XDG_
 
 void seedSettings(const std::vector<std::pair<std::string, std::string>>& values) {
     QSettings settings("Torvex", "TorvexSenzo");
-    for (const auto& [key, value] : values) settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    for (const auto& [key, value] : values)
+        settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
 std::filesystem::path programCopyWithout(const std::vector<std::string>& left) {
@@ -145,7 +146,8 @@ std::vector<XWindow> shownXWindows(pid_t pid) {
         if (!std::regex_search(text, m, line)) continue;
         XWindow window{m[1], m[2], std::stoi(m[3]), std::stoi(m[4])};
         if (window.width < 40 || window.height < 40) continue;
-        if (runX({"/usr/bin/xprop", "-id", window.id, "_NET_WM_PID"}).find("= " + std::to_string(pid)) == std::string::npos)
+        if (runX({"/usr/bin/xprop", "-id", window.id, "_NET_WM_PID"}).find("= " + std::to_string(pid)) ==
+            std::string::npos)
             continue;
         if (runX({"/usr/bin/xwininfo", "-id", window.id}).find("Map State: IsViewable") == std::string::npos) continue;
         shown.push_back(window);

@@ -39,12 +39,14 @@ struct ScaleCase {
 };
 
 TEST(StartupScale, FactorByDesktopSize) {
+    // clang-format off
     const ScaleCase cases[] = {
         {2560, 1440, 2.0}, {1920, 1080, 1.0}, {3840, 2160, 3.0}, {3000, 1400, 2.0}, {3000, 1300, 1.0},
         // the table's edges: h = width - 600 at 1767/1768, 2651/2652, 3535/3536; v = height - 200
         {2367, 2000, 1.0}, {2368, 1364, 1.0}, {2368, 1365, 2.0}, {3251, 1365, 2.0},
         {3252, 1946, 2.0}, {3252, 1947, 3.0}, {4135, 1946, 2.0}, {4136, 800, 3.0},
     };
+    // clang-format on
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         EXPECT_EQ(startup::scaleFactorForDesktop(c.width, c.height), c.factor);
@@ -99,7 +101,8 @@ TEST(StartupScale, TheTwoUncalledRules) {
     struct DpiCase {
         double dpi, factor;
     };
-    for (const DpiCase& c : {DpiCase{72, 0.75}, {96, 1.0}, {120, 1.0}, {144, 1.0}, {168, 1.0}, {192, 2.0}, {288, 2.0}, {312, 3.0}}) {
+    for (const DpiCase& c :
+         {DpiCase{72, 0.75}, {96, 1.0}, {120, 1.0}, {144, 1.0}, {168, 1.0}, {192, 2.0}, {288, 2.0}, {312, 3.0}}) {
         SCOPED_TRACE(c.dpi);
         // 127 mm across: the width in pixels is five times the DPI.
         feedOneMonitor(monitor(static_cast<int>(c.dpi * 5), 1080, c.dpi));
@@ -125,7 +128,7 @@ TEST(StartupLanguage, TranslationByUiLanguageWithTheFileLoaded) {
         {"zh-CN", "/languages/zh_CN.qm", 1}, {"zh_CN", "/languages/zh_CN.qm", 1},
         {"zh-SG", "/languages/zh_HK.qm", 2}, {"zh-TW", "/languages/zh_HK.qm", 2},
         {"zh-HK", "/languages/zh_HK.qm", 2}, {"ja-JP", "/languages/japanese.qm", 3},
-        {"ja", "/languages/japanese.qm", 3},  {"ko-KR", "/languages/korean.qm", 4},
+        {"ja", "/languages/japanese.qm", 3}, {"ko-KR", "/languages/korean.qm", 4},
         {"es-MX", "/languages/es_ES.qm", 5}, {"es-ES", "/languages/es_ES.qm", 5},
         {"fr-FR", "/languages/en.qm", 0},    {"en-US", "/languages/en.qm", 0},
         {"C", "/languages/en.qm", 0},
@@ -156,12 +159,14 @@ TEST(StartupRegion, HongKongAlone) {
 }
 
 TEST(StartupLook, StyleSheetFamilyByLanguage) {
-    const char* families[] = {"Segoe UI", "FZLanTingHeiS-R-GB", "Microsoft JhengHei UI", "Yu Gothic UI", "Segoe UI", "Segoe UI"};
+    const char* families[] = {"Segoe UI",     "FZLanTingHeiS-R-GB", "Microsoft JhengHei UI",
+                              "Yu Gothic UI", "Segoe UI",           "Segoe UI"};
     for (int index = 0; index < 6; ++index) {
         SCOPED_TRACE(index);
         gLanguageIndex = index;
         const QString sheet = startup::buildAppStyleSheet();
-        EXPECT_TRUE(sheet.startsWith(QStringLiteral("*{font-size:12px;font-family:") + families[index] + ";}")) << sheet.toStdString();
+        EXPECT_TRUE(sheet.startsWith(QStringLiteral("*{font-size:12px;font-family:") + families[index] + ";}"))
+            << sheet.toStdString();
         EXPECT_TRUE(sheet.contains("QMenu::item:selected{color:black;background-color:#EFEFEF;border-radius:3px;}"));
     }
 }

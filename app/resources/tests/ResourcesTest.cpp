@@ -16,6 +16,7 @@
 namespace {
 
 TEST(Resources, PicturesAtTheirSizes) {
+    // clang-format off
     const std::pair<const char*, QSize> pictures[] = {
         {"Img/circle.png", {240, 240}}, {"Img/timeIndicator.png", {64, 64}}, {"Img/triangle.png", {40, 32}},
         {"Img/tip.png", {261, 58}},     {"Img/check.png", {40, 40}},
@@ -33,6 +34,7 @@ TEST(Resources, PicturesAtTheirSizes) {
         {"Img/home-normal.png", {28, 30}}, {"Img/home.png", {28, 30}}, {"Img/pageChange_l.png", {22, 38}},
         {"Img/pageChangeClick_l.png", {22, 38}}, {"Img/pageChange_r.png", {22, 38}},
         {"Img/pageChangeClick_r.png", {22, 38}}};
+    // clang-format on
     for (const auto& [name, size] : pictures) {
         const QImage image(QStringLiteral(":/TorvexSenzo/Resources/") + name);
         EXPECT_EQ(image.size(), size) << name;
@@ -96,10 +98,11 @@ TEST(Translations, EverySourceTextIsTranslatedInAllSixLanguages) {
 // sheets of every form, applied to the form's own widgets, read without a word from its parser.
 TEST(Forms, EveryStyleSheetReads) {
     static QStringList complaints;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        if (text.contains(QLatin1String("QCssParser")) || text.contains(QLatin1String("Could not parse")))
-            complaints << text;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QLatin1String("QCssParser")) || text.contains(QLatin1String("Could not parse")))
+                complaints << text;
+        });
     QUiLoader loader;
     int forms = 0;
     for (QDirIterator it(SENZO_FORM_SOURCES, {"*.ui"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {

@@ -47,7 +47,8 @@ void openPrivacyPage() {
 void changeExperienceImproveConsent(bool on) {
     experienceImproveEnabled = true;
     Telemetry::instance()->trackSwitch(TelemetryKeys::ExperienceImprove, on, u"Switch", u"Clicked");
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::experienceImproveEnabled, on);
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+        .setValue(SettingKeys::experienceImproveEnabled, on);
     experienceImproveEnabled = on;
 }
 

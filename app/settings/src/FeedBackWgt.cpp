@@ -136,8 +136,9 @@ void CommentTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 void CommentTextEdit::keyPressEvent(QKeyEvent* event) {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = lineBreak ? QStringLiteral("\n") : event->text();
-    const bool inserts = lineBreak || (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t')) &&
-                                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+    const bool inserts =
+        lineBreak || (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t')) &&
+                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
     if (!inserts) {
         QTextEdit::keyPressEvent(event);
         return;

@@ -14,7 +14,8 @@ LicenseSettingsWgt::LicenseSettingsWgt(QWidget* parent)
     popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Tool | Qt::Window);
     installEventFilter(this);
     ui->checkBox_ExperienceImprove->setChecked(experienceImproveEnabled);
-    connect(ui->checkBox_ExperienceImprove, &QCheckBox::toggled, this, &LicenseSettingsWgt::onCheckBoxExperienceImprove);
+    connect(ui->checkBox_ExperienceImprove, &QCheckBox::toggled, this,
+            &LicenseSettingsWgt::onCheckBoxExperienceImprove);
     connect(ui->btnSoftwareLicense, &QPushButton::clicked, this, &LicenseSettingsWgt::onBtnSoftwareLiccense);
     connect(ui->btnElseLicense, &QPushButton::clicked, this, &LicenseSettingsWgt::onBtnElseLicense);
     connect(ui->btnPrivacy, &QPushButton::clicked, this, &LicenseSettingsWgt::onBtnPrivacy);
@@ -29,11 +30,13 @@ bool LicenseSettingsWgt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LicenseSettingsWgt::onBtnSoftwareLiccense() {
-    softwareLicenceWgt = agreements::openViewer(SoftwareLicenseWgt::kSoftwareLicence, parentWidget(), this, &LicenseSettingsWgt::onSoftwareLicenceWgtHide);
+    softwareLicenceWgt = agreements::openViewer(SoftwareLicenseWgt::kSoftwareLicence, parentWidget(), this,
+                                                &LicenseSettingsWgt::onSoftwareLicenceWgtHide);
 }
 
 void LicenseSettingsWgt::onBtnElseLicense() {
-    elseLicenseWgt = agreements::openViewer(SoftwareLicenseWgt::kOtherAgreements, parentWidget(), this, &LicenseSettingsWgt::onElseLicenseWgtHide);
+    elseLicenseWgt = agreements::openViewer(SoftwareLicenseWgt::kOtherAgreements, parentWidget(), this,
+                                            &LicenseSettingsWgt::onElseLicenseWgtHide);
 }
 
 void LicenseSettingsWgt::onBtnPrivacy() { agreements::openPrivacyPage(); }

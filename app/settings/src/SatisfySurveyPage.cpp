@@ -59,23 +59,24 @@ SatisfySurveyPage::SatisfySurveyPage(QWidget* parent) : QWidget(parent), ui(std:
     m_restGroup = makeGroup(this, {ui->btn_verySatisfied_rest, ui->btn_satisfied_rest, ui->btn_soso_rest,
                                    ui->btn_dissatisfied_rest, ui->btn_veryDissatisfied_rest});
     connect(m_restGroup, clicked, this, &SatisfySurveyPage::on_restSatisfyGroup_clicked);
-    m_distanceGroup = makeGroup(this, {ui->btn_verySatisfied_distance, ui->btn_satisfied_distance, ui->btn_soso_distance,
-                                       ui->btn_dissatisfied_distance, ui->btn_veryDissatisfied_distance});
+    m_distanceGroup =
+        makeGroup(this, {ui->btn_verySatisfied_distance, ui->btn_satisfied_distance, ui->btn_soso_distance,
+                         ui->btn_dissatisfied_distance, ui->btn_veryDissatisfied_distance});
     connect(m_distanceGroup, clicked, this, &SatisfySurveyPage::on_distanceSatisfyGroup_clicked);
     m_postureGroup = makeGroup(this, {ui->btn_verySatisfied_posture, ui->btn_satisfied_posture, ui->btn_soso_posture,
                                       ui->btn_dissatisfied_posture, ui->btn_veryDissatisfied_posture});
     connect(m_postureGroup, clicked, this, &SatisfySurveyPage::on_postureSatisfyGroup_clicked);
-    m_attentionGroup = makeGroup(this, {ui->btn_verySatisfied_attention, ui->btn_satisfied_attention,
-                                        ui->btn_soso_attention, ui->btn_dissatisfied_attention,
-                                        ui->btn_veryDissatisfied_attention});
+    m_attentionGroup =
+        makeGroup(this, {ui->btn_verySatisfied_attention, ui->btn_satisfied_attention, ui->btn_soso_attention,
+                         ui->btn_dissatisfied_attention, ui->btn_veryDissatisfied_attention});
     connect(m_attentionGroup, clicked, this, &SatisfySurveyPage::on_attentionSatisfyGroup_clicked);
     m_fatigueGroup = makeGroup(this, {ui->btn_verySatisfied_fatigue, ui->btn_satisfied_fatigue, ui->btn_soso_fatigue,
                                       ui->btn_dissatisfied_fatigue, ui->btn_veryDissatisfied_fatigue});
     connect(m_fatigueGroup, clicked, this, &SatisfySurveyPage::on_fatigueSatisfyGroup_clicked);
 
-    for (QObject* watched : std::initializer_list<QObject*>{ui->label_title, ui->label_restMark, ui->label_distanceMark,
-                                                            ui->label_postureMark, ui->label_attentionMark,
-                                                            ui->label_fatigueMark})
+    for (QObject* watched :
+         std::initializer_list<QObject*>{ui->label_title, ui->label_restMark, ui->label_distanceMark,
+                                         ui->label_postureMark, ui->label_attentionMark, ui->label_fatigueMark})
         watched->installEventFilter(this);
 
     m_mover = new WidgetMoveEventProcessor(this, true);
@@ -180,11 +181,16 @@ bool SatisfySurveyPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->label_title) return m_mover->processEvent(watched, event);
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         const bool show = event->type() == QEvent::Enter;
-        if (watched == ui->label_restMark) showRestCard(show);
-        else if (watched == ui->label_distanceMark) showDistanceCard(show);
-        else if (watched == ui->label_postureMark) showPostureCard(show);
-        else if (watched == ui->label_attentionMark) showAttentionCard(show);
-        else if (watched == ui->label_fatigueMark) showFatigueCard(show);
+        if (watched == ui->label_restMark)
+            showRestCard(show);
+        else if (watched == ui->label_distanceMark)
+            showDistanceCard(show);
+        else if (watched == ui->label_postureMark)
+            showPostureCard(show);
+        else if (watched == ui->label_attentionMark)
+            showAttentionCard(show);
+        else if (watched == ui->label_fatigueMark)
+            showFatigueCard(show);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -252,7 +258,6 @@ void SatisfySurveyPage::applyLanguageWidths() {
         ui->btn_veryDissatisfied_rest->setMinimumWidth(114);
         ui->btn_verySatisfied_rest->setMinimumWidth(100);
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -86,12 +86,21 @@ const SettingPage::FeatureFields& SettingPage::fieldsOf(Feature feature) {
 }
 
 const SettingPage::LevelControl& SettingPage::levelControl(Feature feature) {
-    static const LevelControl posture{&FeatureSettings::postureLevel, "postureLevel", {30, 20, 10},
-                                      TelemetryKeys::PostureLevel_Adult, TelemetryKeys::PostureLevel_Child};
-    static const LevelControl attention{&FeatureSettings::attentionLevel, "attentionLevel", {15, 10, 8},
-                                        TelemetryKeys::AttentionLevel_Adult, TelemetryKeys::AttentionLevel_Child};
-    static const LevelControl fatigue{&FeatureSettings::fatigueLevel, "fatigueLevel", {8, 6, 4},
-                                      TelemetryKeys::FatigueLevel_Adult, TelemetryKeys::FatigueLevel_Child};
+    static const LevelControl posture{&FeatureSettings::postureLevel,
+                                      "postureLevel",
+                                      {30, 20, 10},
+                                      TelemetryKeys::PostureLevel_Adult,
+                                      TelemetryKeys::PostureLevel_Child};
+    static const LevelControl attention{&FeatureSettings::attentionLevel,
+                                        "attentionLevel",
+                                        {15, 10, 8},
+                                        TelemetryKeys::AttentionLevel_Adult,
+                                        TelemetryKeys::AttentionLevel_Child};
+    static const LevelControl fatigue{&FeatureSettings::fatigueLevel,
+                                      "fatigueLevel",
+                                      {8, 6, 4},
+                                      TelemetryKeys::FatigueLevel_Adult,
+                                      TelemetryKeys::FatigueLevel_Child};
     return feature == Posture ? posture : feature == Attention ? attention : fatigue;
 }
 
@@ -273,8 +282,7 @@ QList<QWidget*> SettingPage::subControls(Feature feature) const {
     case Attention:
         return {ui->labelAttentionLevel, ui->btnAttentionLevelHigh, ui->btnAttentionLevelMiddle,
                 ui->btnAttentionLevelLow};
-    default:
-        return {ui->labelFatigueLevel, ui->btnFatigueLevelHigh, ui->btnFatigueLevelMiddle, ui->btnFatigueLevelLow};
+    default: return {ui->labelFatigueLevel, ui->btnFatigueLevelHigh, ui->btnFatigueLevelMiddle, ui->btnFatigueLevelLow};
     }
 }
 
@@ -388,7 +396,8 @@ void SettingPage::onRemindFormToggled(RemindForm form, bool on) {
         trackSwitch(TelemetryKeys::VoiceRemind_Adult, TelemetryKeys::VoiceRemind_Child, on);
     for (int i = Rest; i < FeatureCount; ++i) {
         const auto feature = static_cast<Feature>(i);
-        if (switchOf(feature)->isChecked()) setBoth(form == RemindForm::Pop ? fieldsOf(feature).pop : fieldsOf(feature).voice, on);
+        if (switchOf(feature)->isChecked())
+            setBoth(form == RemindForm::Pop ? fieldsOf(feature).pop : fieldsOf(feature).voice, on);
     }
     if (snoozeInForce) return;
     for (int i = Rest; i < FeatureCount; ++i) {
@@ -436,7 +445,8 @@ void SettingPage::onAttentionLevelBtnsToggled(int id, bool checked) { onLevelTog
 void SettingPage::onFatigueLevelBtnsToggled(int id, bool checked) { onLevelToggled(Fatigue, id, checked); }
 
 void SettingPage::onComboxCameraPeriodIndexChanged(int index) {
-    if (index >= 0 && index < static_cast<int>(std::size(kCameraPeriodsMs))) gCameraCapturePeriod = kCameraPeriodsMs[index];
+    if (index >= 0 && index < static_cast<int>(std::size(kCameraPeriodsMs)))
+        gCameraCapturePeriod = kCameraPeriodsMs[index];
     writeIntSetting(SettingKeys::cameraCapturePeriod, gCameraCapturePeriod);
     Telemetry::instance()->trackValue(TelemetryKeys::cameraCapturePeriod_Adult, gCameraCapturePeriod, u"ComboBox",
                                       u"Changed");
@@ -495,9 +505,12 @@ void SettingPage::refreshFromSettings() {
 
     for (Feature feature : {Posture, Attention, Fatigue}) {
         const LevelControl& level = levelControl(feature);
-        QButtonGroup* group = feature == Posture ? postureLevelGroup : feature == Attention ? attentionLevelGroup : fatigueLevelGroup;
+        QButtonGroup* group = feature == Posture     ? postureLevelGroup
+                              : feature == Attention ? attentionLevelGroup
+                                                     : fatigueLevelGroup;
         for (int id = kLowId; id <= kHighId; ++id) {
-            if (level.valueById[static_cast<std::size_t>(id)] == activeSettings.*level.level) group->button(id)->setChecked(true);
+            if (level.valueById[static_cast<std::size_t>(id)] == activeSettings.*level.level)
+                group->button(id)->setChecked(true);
         }
     }
     ui->widgetHealthSetting->repaint();
@@ -539,19 +552,17 @@ void SettingPage::connectControls(bool connectThem) {
         connect(ui->checkBox_Voice, &QCheckBox::toggled, this, &SettingPage::onCheckBoxVoiceToggled),
         connect(ui->comboBox_workTime, indexChanged, this, &SettingPage::onComboxWorkTimeIndexChanged),
         connect(ui->comboBox_distance, indexChanged, this, &SettingPage::onComboBoxDistanceIndexChanged),
-        connect(postureLevelGroup, &QButtonGroup::idToggled, this,
-                &SettingPage::onPostureLevelBtnsToggled),
-        connect(attentionLevelGroup, &QButtonGroup::idToggled, this,
-                &SettingPage::onAttentionLevelBtnsToggled),
-        connect(fatigueLevelGroup, &QButtonGroup::idToggled, this,
-                &SettingPage::onFatigueLevelBtnsToggled),
+        connect(postureLevelGroup, &QButtonGroup::idToggled, this, &SettingPage::onPostureLevelBtnsToggled),
+        connect(attentionLevelGroup, &QButtonGroup::idToggled, this, &SettingPage::onAttentionLevelBtnsToggled),
+        connect(fatigueLevelGroup, &QButtonGroup::idToggled, this, &SettingPage::onFatigueLevelBtnsToggled),
     };
 }
 
 void SettingPage::syncReminderBoxes() {
     const FeatureSettings& a = activeSettings;
     // Fatigue is not consulted.
-    ui->checkBox_Pop->setChecked(a.restPopEnabled || a.distancePopEnabled || a.posturePopEnabled || a.attentionPopEnabled);
+    ui->checkBox_Pop->setChecked(a.restPopEnabled || a.distancePopEnabled || a.posturePopEnabled ||
+                                 a.attentionPopEnabled);
     ui->checkBox_Voice->setChecked(a.restVoiceEnabled || a.distanceVoiceEnabled || a.postureVoiceEnabled ||
                                    a.attentionVoiceEnabled);
 }
@@ -633,7 +644,8 @@ void SettingPage::ChangeCamera(bool on) {
     for (int i = Rest; i < FeatureCount; ++i) anyChecked = anyChecked || switchOf(static_cast<Feature>(i))->isChecked();
     if (!anyChecked) return;
     const FeatureSettings& profile = profileSettings();
-    for (int i = Rest; i < FeatureCount; ++i) saved[static_cast<std::size_t>(i)] = calculateEnabled(profile, static_cast<Feature>(i));
+    for (int i = Rest; i < FeatureCount; ++i)
+        saved[static_cast<std::size_t>(i)] = calculateEnabled(profile, static_cast<Feature>(i));
     masterOff = true;
     for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue}) switchOf(feature)->setChecked(false);
     emit sigCloseCamera();
@@ -673,8 +685,7 @@ void SettingPage::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
         event->accept();  // Escape would close the page
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 
@@ -692,7 +703,7 @@ bool SettingPage::isCameraSwitchEnabled() const {
 
 void SettingPage::setAttentionItemsVisible(bool visible) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->labelAttention, ui->switchAttention, ui->labelAttentionLevel,
-                                                     ui->btnAttentionLevelHigh})
+                                                      ui->btnAttentionLevelHigh})
         w->setVisible(visible);
 }
 
@@ -700,7 +711,8 @@ void SettingPage::storeControlStates() {
     ControlStates& states = adultMode ? adultControlStates : childControlStates;
     states.pop = ui->checkBox_Pop->isChecked();
     states.voice = ui->checkBox_Voice->isChecked();
-    for (int i = Rest; i < FeatureCount; ++i) states.switches[static_cast<std::size_t>(i)] = switchOf(static_cast<Feature>(i))->isChecked();
+    for (int i = Rest; i < FeatureCount; ++i)
+        states.switches[static_cast<std::size_t>(i)] = switchOf(static_cast<Feature>(i))->isChecked();
 }
 
 void SettingPage::presetControlStates() {

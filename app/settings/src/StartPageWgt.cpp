@@ -74,9 +74,9 @@ StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const Loc
     progressBar = new QProgressBar(this);
     const QRect refer = ui->labelRefer->geometry();
     progressBar->setGeometry(refer.x(), refer.y(), refer.width(), kProgressBarHeight);
-    progressBar->setStyleSheet(QStringLiteral(
-        "QProgressBar{background:transparent;border:1px solid rgba(0, 0, 0, 0);}"
-        "QProgressBar::chunk{background-color:rgb(75, 209, 235);}"));
+    progressBar->setStyleSheet(
+        QStringLiteral("QProgressBar{background:transparent;border:1px solid rgba(0, 0, 0, 0);}"
+                       "QProgressBar::chunk{background-color:rgb(75, 209, 235);}"));
     progressBar->setTextVisible(false);
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
@@ -169,11 +169,13 @@ void StartPageWgt::closeEvent(QCloseEvent* event) {
 }
 
 void StartPageWgt::onBtnSoftwareLicense() {
-    softwareLicenceWgt = agreements::openViewer(SoftwareLicenseWgt::kSoftwareLicence, this, this, &StartPageWgt::onSoftwareLicenceWgtHide);
+    softwareLicenceWgt = agreements::openViewer(SoftwareLicenseWgt::kSoftwareLicence, this, this,
+                                                &StartPageWgt::onSoftwareLicenceWgtHide);
 }
 
 void StartPageWgt::onBtnElseLicense() {
-    elseLicenseWgt = agreements::openViewer(SoftwareLicenseWgt::kOtherAgreements, this, this, &StartPageWgt::onElseLicenseWgtHide);
+    elseLicenseWgt =
+        agreements::openViewer(SoftwareLicenseWgt::kOtherAgreements, this, this, &StartPageWgt::onElseLicenseWgtHide);
 }
 
 void StartPageWgt::onBtnPrivacy() { agreements::openPrivacyPage(); }

@@ -15,7 +15,8 @@ SystemSettingsWgt::SystemSettingsWgt(QWidget* parent) : QWidget(parent), ui(std:
     ui->checkBoxAutoStart->setChecked(autoStartEnabled);
     connect(ui->checkBoxAutoStart, &QCheckBox::toggled, this, &SystemSettingsWgt::onCheckBoxAutoStartToggled);
     ui->checkBoxSnoozeUnplugged->setChecked(snoozeUnplugin);
-    connect(ui->checkBoxSnoozeUnplugged, &QCheckBox::toggled, this, &SystemSettingsWgt::onCheckBoxSnoozeUnpluggedToggled);
+    connect(ui->checkBoxSnoozeUnplugged, &QCheckBox::toggled, this,
+            &SystemSettingsWgt::onCheckBoxSnoozeUnpluggedToggled);
     ui->checkBoxSnoozeExpandedMoniotors->setChecked(snoozeExMonitor);
     connect(ui->checkBoxSnoozeExpandedMoniotors, &QCheckBox::toggled, this,
             &SystemSettingsWgt::onCheckBoxSnoozeExpMoniotorsToggled);

@@ -80,8 +80,9 @@ bool UserSettingWgt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void UserSettingWgt::sigNewVersionDownloded() {
-    ui->btnUpdate->setStyleSheet(QStringLiteral("color:rgb(0, 145, 173);border:none;background:transparent;font-size:%1px;")
-                                     .arg(gLanguageIndex == kSpanish ? 12 : 14));
+    ui->btnUpdate->setStyleSheet(
+        QStringLiteral("color:rgb(0, 145, 173);border:none;background:transparent;font-size:%1px;")
+            .arg(gLanguageIndex == kSpanish ? 12 : 14));
     ui->btnUpdate->setToolTip(tr("New version detected"));
     ui->btnUpdate->setEnabled(true);
     ui->btnUpdate->setCursor(Qt::PointingHandCursor);
@@ -115,7 +116,9 @@ void UserSettingWgt::onBtnSoftwareLiccense() {
     openOrRaise(softwareLicenceWgt, SoftwareLicenseWgt::kSoftwareLicence, &UserSettingWgt::onSoftwareLicenceWgtHide);
 }
 
-void UserSettingWgt::onBtnElseLicense() { openOrRaise(elseLicenseWgt, SoftwareLicenseWgt::kOtherAgreements, &UserSettingWgt::onElseLicenseWgtHide); }
+void UserSettingWgt::onBtnElseLicense() {
+    openOrRaise(elseLicenseWgt, SoftwareLicenseWgt::kOtherAgreements, &UserSettingWgt::onElseLicenseWgtHide);
+}
 
 void UserSettingWgt::onBtnPrivacy() { agreements::openPrivacyPage(); }
 

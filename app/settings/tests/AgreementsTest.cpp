@@ -173,7 +173,8 @@ protected:
 };
 
 TEST_F(LinksAndConsent, ThePrivacyLinkOpensTheLocalPageOrTheWebPage) {
-    const QUrl local = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Resources/html/PrivacyAgreement.html");
+    const QUrl local =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Resources/html/PrivacyAgreement.html");
     ASSERT_TRUE(local.toString().startsWith("file:///"));
     ASSERT_FALSE(local.toString().startsWith("file:////"));
     const QUrl web("https://privacy.torvex.example/privacy");
@@ -301,7 +302,9 @@ protected:
         SettingsTest::TearDown();
     }
     template <typename T>
-    static T* child(QWidget& w, const char* name) { return w.findChild<T*>(name); }
+    static T* child(QWidget& w, const char* name) {
+        return w.findChild<T*>(name);
+    }
 
     QWidget host;
     std::vector<std::string> log;
@@ -340,17 +343,23 @@ TEST_F(SettingsPopup, TheFirstShowingRunsTheSlotOfEveryBoxThatIsOn) {
         std::string exec;
     };
     const Row rows[] = {
-        {"all on", true, false,
-         {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",
-          "Switch/Clicked AutoStart=On", "Switch/Clicked ExperienceImprove=On"},
+        {"all on",
+         true,
+         false,
+         {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On", "Switch/Clicked AutoStart=On",
+          "Switch/Clicked ExperienceImprove=On"},
          entry},
-        {"auto start off", false, false,
+        {"auto start off",
+         false,
+         false,
          {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",
           "Switch/Clicked ExperienceImprove=On"},
          ""},
-        {"all on, all-in-one (the hidden box still runs)", true, true,
-         {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",
-          "Switch/Clicked AutoStart=On", "Switch/Clicked ExperienceImprove=On"},
+        {"all on, all-in-one (the hidden box still runs)",
+         true,
+         true,
+         {"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On", "Switch/Clicked AutoStart=On",
+          "Switch/Clicked ExperienceImprove=On"},
          entry},
     };
     for (const Row& r : rows) {
@@ -397,8 +406,7 @@ TEST_F(SettingsPopup, ANewVersionEnablesTheUpdateButton) {
             << update->styleSheet().toStdString();
         EXPECT_TRUE(update->styleSheet().contains("rgb(0, 145, 173)"));
         EXPECT_EQ(update->cursor().shape(), Qt::PointingHandCursor);
-        EXPECT_EQ(child<QPushButton>(popup, "btnSoftwareLicense")->styleSheet(),
-                  language == 5 ? "height:65px;" : "");
+        EXPECT_EQ(child<QPushButton>(popup, "btnSoftwareLicense")->styleSheet(), language == 5 ? "height:65px;" : "");
 
         std::vector<std::string> atSignal;
         QObject::connect(&popup, &UserSettingWgt::sigUpdateBtnClicked, [&] { atSignal = recordedEvents(); });
@@ -418,8 +426,8 @@ TEST_F(SettingsPopup, APressOnTheConsentCaptionTogglesTheBoxThenPauses) {
         QApplication::sendEvent(caption, &press);
     }
     EXPECT_EQ(log, std::vector<std::string>({"on", "pause 200", "off", "pause 200"}));
-    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked ExperienceImprove=On",
-                                                          "Switch/Clicked ExperienceImprove=Off"}));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>(
+                                    {"Switch/Clicked ExperienceImprove=On", "Switch/Clicked ExperienceImprove=Off"}));
 }
 
 TEST_F(SettingsPopup, ClosesWhenAnotherWindowBecomesActive) {

@@ -133,7 +133,8 @@ TEST_F(FeedBack, WhatTheSuggestionPageSends) {
         BackSuggestPage page;
         edit(&page)->setPlainText(text);
         page.on_btnBack_clicked();
-        EXPECT_EQ(recordedEvents(), sent ? std::vector<std::string>{suggestionEvent(text)} : std::vector<std::string>{});
+        EXPECT_EQ(recordedEvents(),
+                  sent ? std::vector<std::string>{suggestionEvent(text)} : std::vector<std::string>{});
         EXPECT_TRUE(gMainWindowAllowed);
     }
 }
@@ -150,24 +151,32 @@ TEST_F(FeedBack, TheBoxKeepsAtMost999Characters) {
         {"999 typed", [](CommentTextEdit* e) { type(e, QString(999, 'a')); }, 999, false},
         {"1000 typed", [](CommentTextEdit* e) { type(e, QString(1000, 'a')); }, 999, true},
         {"1200 pasted", [](CommentTextEdit* e) { paste(e, QString(1200, 'b')); }, 999, true},
-        {"a line break at the cap", [](CommentTextEdit* e) {
+        {"a line break at the cap",
+         [](CommentTextEdit* e) {
              type(e, QString(999, 'a'));
              QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
              QApplication::sendEvent(e, &enter);
-         }, 999, true},
-        {"input method commit cut", [](CommentTextEdit* e) {
+         },
+         999, true},
+        {"input method commit cut",
+         [](CommentTextEdit* e) {
              type(e, QString(990, 'a'));
              commit(e, QString(20, QChar(0x4E2D)));
-         }, 999, true},
-        {"no half pair", [emoji](CommentTextEdit* e) {
+         },
+         999, true},
+        {"no half pair",
+         [emoji](CommentTextEdit* e) {
              type(e, QString(997, 'a'));
              paste(e, "c" + emoji + "d");
-         }, 998, true},
-        {"a selection makes room", [](CommentTextEdit* e) {
+         },
+         998, true},
+        {"a selection makes room",
+         [](CommentTextEdit* e) {
              type(e, QString(999, 'a'));
              e->selectAll();
              paste(e, QString(10, 'z'));
-         }, 10, false},
+         },
+         10, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -67,8 +67,8 @@ UserSettingWgt* settingsPopup(bool allInOne, bool newVersion) {
     return popup;
 }
 
-const QStringList kAllAnswers = {"radioButton_age1",       "btn_satisfied_rest",  "btn_verySatisfied_distance",
-                                 "btn_soso_posture",       "btn_satisfied_attention", "btn_dissatisfied_fatigue",
+const QStringList kAllAnswers = {"radioButton_age1", "btn_satisfied_rest",      "btn_verySatisfied_distance",
+                                 "btn_soso_posture", "btn_satisfied_attention", "btn_dissatisfied_fatigue",
                                  "btn_recommend_yes"};
 
 class SettingsReviewShots : public SettingsTest, public ::testing::WithParamInterface<senzo::testing::UiLanguage> {};
@@ -78,7 +78,8 @@ TEST_P(SettingsReviewShots, EveryWindow) {
     const std::vector<senzo::testing::WindowShot> shots = {
         {"SettingPage_adult", [] { return settingPage(true); }},
         {"SettingPage_child", [] { return settingPage(false); }},
-        {"SettingPage_cameraFailed", [] {
+        {"SettingPage_cameraFailed",
+         [] {
              return settingPage(true, [](SettingPage& p) {
                  gCameraFailed = true;
                  p.setDetectionSwitchesEnabled(false);
@@ -88,20 +89,23 @@ TEST_P(SettingsReviewShots, EveryWindow) {
         {"SettingPage_cameraOnTip", [] { return settingPage(true, [](SettingPage& p) { p.showCameraOnTip(); }); }},
         {"SystemSettingsWgt", [] { return new SystemSettingsWgt; }},
         {"StartPageWgt_firstRun", [] { return startPage(false); }},
-        {"StartPageWgt_adultTip", [] {
+        {"StartPageWgt_adultTip",
+         [] {
              return startPage(false, [](StartPageWgt& p) {
                  p.findChild<QCheckBox*>("checkBox_agree")->setChecked(true);
                  QEvent enter(QEvent::Enter);
                  QApplication::sendEvent(p.findChild<QWidget*>("btnAdult"), &enter);
              });
          }},
-        {"StartPageWgt_studentTip", [] {
+        {"StartPageWgt_studentTip",
+         [] {
              return startPage(false, [](StartPageWgt& p) {
                  QEvent enter(QEvent::Enter);
                  QApplication::sendEvent(p.findChild<QWidget*>("btnStudent"), &enter);
              });
          }},
-        {"StartPageWgt_splash", [] {
+        {"StartPageWgt_splash",
+         [] {
              return startPage(true, [](StartPageWgt& p) {
                  p.setFirstRunMode(false);
                  p.setProgress(0);
@@ -116,7 +120,8 @@ TEST_P(SettingsReviewShots, EveryWindow) {
         {"UserSettingWgt_allInOne", [] { return settingsPopup(true, false); }},
         {"FeedBackWgt", [] { return new FeedBackWgt; }},
         {"BackSuggestPage", [] { return new BackSuggestPage; }},
-        {"BackSuggestPage_atTheCap", [] {
+        {"BackSuggestPage_atTheCap",
+         [] {
              auto* page = new BackSuggestPage;
              page->show();
              auto* edit = page->findChild<CommentTextEdit*>("editInput");
@@ -131,8 +136,12 @@ TEST_P(SettingsReviewShots, EveryWindow) {
          }},
         {"SatisfySurveyPage", [] { return survey({}, false); }},
         {"SatisfySurveyPage_markAge", [] { return survey({}, true); }},
-        {"SatisfySurveyPage_markSatisfaction", [] { return survey({"radioButton_age0", "btn_soso_rest"}, true); }},
-        {"SatisfySurveyPage_markRecommendation", [] {
+        {"SatisfySurveyPage_markSatisfaction",
+         [] {
+             return survey({"radioButton_age0", "btn_soso_rest"}, true);
+         }},
+        {"SatisfySurveyPage_markRecommendation",
+         [] {
              QStringList answers = kAllAnswers;
              answers.removeLast();
              return survey(answers, true);

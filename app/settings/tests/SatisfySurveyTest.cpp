@@ -40,7 +40,8 @@ protected:
     static void click(SatisfySurveyPage& page, const QString& name) { child(page, name)->click(); }
     static void answerAll(SatisfySurveyPage& page) {
         click(page, "radioButton_age1");
-        for (const char* row : {"rest", "distance", "posture", "attention", "fatigue"}) click(page, QString("btn_soso_") + row);
+        for (const char* row : {"rest", "distance", "posture", "attention", "fatigue"})
+            click(page, QString("btn_soso_") + row);
         click(page, "btn_recommend_yes");
     }
     static bool onThanksPage(SatisfySurveyPage& page) {
@@ -58,10 +59,11 @@ TEST_F(Survey, OpensUnansweredAtTheSharedPosition) {
     EXPECT_TRUE(page.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_FALSE(onThanksPage(page));
     EXPECT_TRUE(child<QLabel>(page, "label_unfinishedTip")->isHidden());
-    for (const char* mark : {"label_restMark", "label_distanceMark", "label_postureMark", "label_attentionMark",
-                             "label_fatigueMark"})
+    for (const char* mark :
+         {"label_restMark", "label_distanceMark", "label_postureMark", "label_attentionMark", "label_fatigueMark"})
         EXPECT_TRUE(child<QLabel>(page, mark)->isHidden()) << mark;
-    for (QAbstractButton* b : page.findChildren<QAbstractButton*>()) EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    for (QAbstractButton* b : page.findChildren<QAbstractButton*>())
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_FALSE(page.backTimer()->isActive());
 }
 
@@ -77,7 +79,8 @@ TEST_F(Survey, SubmitMarksTheFirstUnansweredQuestion) {
         {{}, "groupBox_age", 0},
         {{"radioButton_age3"}, "groupBox_satisfy", 90},
         {{"btn_satisfied_rest", "btn_soso_distance", "btn_dissatisfied_posture", "btn_verySatisfied_attention"},
-         "groupBox_satisfy", 90},
+         "groupBox_satisfy",
+         90},
         {{"btn_veryDissatisfied_fatigue"}, "groupBox_sort", 324},
     };
     auto* tip = child<QLabel>(page, "label_unfinishedTip");
@@ -92,7 +95,8 @@ TEST_F(Survey, SubmitMarksTheFirstUnansweredQuestion) {
         EXPECT_EQ(tip->x(), 210);
         EXPECT_EQ(child<QScrollArea>(page, "scrollArea")->verticalScrollBar()->value(), r.scroll);
         for (const char* name : {"groupBox_age", "groupBox_satisfy", "groupBox_sort"})
-            EXPECT_EQ(child<QGroupBox>(page, name)->styleSheet().contains("#FF6300"), std::string(name) == r.group) << name;
+            EXPECT_EQ(child<QGroupBox>(page, name)->styleSheet().contains("#FF6300"), std::string(name) == r.group)
+                << name;
         EXPECT_FALSE(onThanksPage(page));
     }
     EXPECT_TRUE(recordedEvents().empty());
@@ -220,6 +224,7 @@ TEST_F(Survey, WidthsByLanguage) {
         int minimum, maximum;
     };
     const int any = QWIDGETSIZE_MAX;
+    // clang-format off
     const Row rows[] = {
         {0, "btn_dissatisfied_attention", 108, any}, {0, "btn_verySatisfied_attention", 100, any},
         {0, "label_attention", 128, any},            {0, "btn_soso_rest", 0, 80},
@@ -229,6 +234,7 @@ TEST_F(Survey, WidthsByLanguage) {
         {4, "btn_veryDissatisfied_rest", 114, any},  {4, "btn_verySatisfied_rest", 100, any},
         {1, "label_attention", 0, any},               {5, "btn_soso_rest", 0, any},
     };
+    // clang-format on
     for (const Row& r : rows) {
         gLanguageIndex = r.language;
         SatisfySurveyPage page;

@@ -77,10 +77,15 @@ std::vector<EditRow> editRows(bool adult) {
                        {std::string("Switch/Clicked ") + telemetry + "@=On"}};
     };
     auto level = [](const char* button, const char* field, const char* value, const char* telemetry) {
-        return EditRow{button,  check(button), {field},
-                       Where::Target, {{QString(field) + "@", value}}, {},
+        return EditRow{button,
+                       check(button),
+                       {field},
+                       Where::Target,
+                       {{QString(field) + "@", value}},
+                       {},
                        {std::string("ComboBox/Changed ") + telemetry + "@=" + value}};
     };
+    // clang-format off
     return {
         {"switchRest", click("switchRest"),
          {"restCalculateEnabled", "restPopEnabled", "restVoiceEnabled"}, Where::Target,
@@ -114,6 +119,7 @@ std::vector<EditRow> editRows(bool adult) {
          {{"cameraCapturePeriod", "30000"}}, {{"cameraCapturePeriod", "30000"}},
          {"ComboBox/Changed cameraCapturePeriod_Adult=30000"}},
     };
+    // clang-format on
 }
 
 QString withSuffix(QString text, bool adult) { return text.replace('@', adult ? "_Adult" : "_Child"); }
@@ -122,7 +128,9 @@ struct Mode {
     bool adult;
     bool snoozed;
 };
-void PrintTo(const Mode& mode, std::ostream* os) { *os << (mode.adult ? "adult" : "child") << (mode.snoozed ? ", snoozed" : ""); }
+void PrintTo(const Mode& mode, std::ostream* os) {
+    *os << (mode.adult ? "adult" : "child") << (mode.snoozed ? ", snoozed" : "");
+}
 
 class SettingPageEdits : public SettingsTest, public ::testing::WithParamInterface<Mode> {};
 
@@ -163,7 +171,8 @@ TEST_P(SettingPageEdits, EveryControl) {
         EXPECT_EQ(stored, expected);
 
         std::vector<std::string> events;
-        for (const std::string& e : row.events) events.push_back(withSuffix(QString::fromStdString(e), adult).toStdString());
+        for (const std::string& e : row.events)
+            events.push_back(withSuffix(QString::fromStdString(e), adult).toStdString());
         EXPECT_EQ(recordedEvents(), events);
     }
 }

@@ -76,10 +76,12 @@ TEST_F(SettingPageTest, RefreshShowsTheActiveSetWithoutRunningTheControls) {
     log = std::make_unique<SignalLog>(*page);
     page->refreshFromSettings();
 
-    EXPECT_EQ(log->entries(), QStringList({"time(true)", "distance(true)", "posture(true)", "fatigue(true)", "attention(false)"}));
+    EXPECT_EQ(log->entries(),
+              QStringList({"time(true)", "distance(true)", "posture(true)", "fatigue(true)", "attention(false)"}));
     EXPECT_TRUE(recordedEvents().empty());
     EXPECT_TRUE(storedValues().isEmpty());
-    EXPECT_TRUE(checked("switchRest") && checked("switchDistance") && checked("switchPosture") && checked("switchFatigue"));
+    EXPECT_TRUE(checked("switchRest") && checked("switchDistance") && checked("switchPosture") &&
+                checked("switchFatigue"));
     EXPECT_FALSE(checked("switchAttention"));
     EXPECT_TRUE(checked("checkBox_Pop"));
     EXPECT_TRUE(checked("checkBox_Voice"));
@@ -114,8 +116,9 @@ TEST_F(SettingPageTest, RefreshEdgeCases) {
     EXPECT_FALSE(checked("checkBox_Pop"));
 
     // One large screen adds 50 to 90: "50cm" is listed once and a stored 50 selects it.
-    SettingPage::setDistanceOptionsSourceForTesting(
-        [] { return recommendedDistanceOptions(ScreenMetrics{1, 3840, 2160, 96.0, 96.0}, std::string()); });
+    SettingPage::setDistanceOptionsSourceForTesting([] {
+        return recommendedDistanceOptions(ScreenMetrics{1, 3840, 2160, 96.0, 96.0}, std::string());
+    });
     activeSettings.distanceThreshold = 50;
     openPage();
     auto* distance = child<QComboBox>("comboBox_distance");
@@ -166,8 +169,10 @@ TEST_F(SettingPageTest, TrayTextFollowsOnlyPostureAndAttentionAfterTheirTelemetr
     openPage();
     std::size_t eventsAtTrayText = 0;
     QObject::connect(page.get(), &SettingPage::sigChangeTrayText, [&] { eventsAtTrayText = recordedEvents().size(); });
-    const std::pair<const char*, bool> switches[] = {{"switchRest", false},    {"switchDistance", false},
-                                                     {"switchPosture", true},  {"switchAttention", true},
+    const std::pair<const char*, bool> switches[] = {{"switchRest", false},
+                                                     {"switchDistance", false},
+                                                     {"switchPosture", true},
+                                                     {"switchAttention", true},
                                                      {"switchFatigue", false}};
     for (const auto& [name, tray] : switches) {
         SCOPED_TRACE(name);
@@ -295,7 +300,8 @@ TEST_F(SettingPageTest, MasterSwitchSavesAndRestores) {
     page->ChangeCamera(false);
     for (const char* name : {"switchRest", "switchDistance", "switchPosture"}) EXPECT_FALSE(checked(name)) << name;
     EXPECT_EQ(log->entries().last(), "sigCloseCamera");
-    for (const char* key : {"restCalculateEnabled_Adult", "distanceCalculateEnabled_Adult", "postureCalculateEnabled_Adult"})
+    for (const char* key :
+         {"restCalculateEnabled_Adult", "distanceCalculateEnabled_Adult", "postureCalculateEnabled_Adult"})
         EXPECT_EQ(stored(key), "false") << key;
     EXPECT_EQ(recordedEvents().size(), 3u);
 
@@ -322,11 +328,13 @@ TEST_F(SettingPageTest, MasterSwitchOnRestoresTheFeaturesAfterRefreshesInBetween
         std::function<void(SettingPage&)> refresh;
     };
     const Row rows[] = {
-        {"a snooze", [](SettingPage& p) {
+        {"a snooze",
+         [](SettingPage& p) {
              senzo::testing::beginSnooze(p);
              senzo::testing::endSnooze(p);
          }},
-        {"child mode and back", [](SettingPage& p) {
+        {"child mode and back",
+         [](SettingPage& p) {
              p.setAdultMode(false);
              p.setAdultMode(true);
          }},
@@ -404,8 +412,8 @@ TEST_F(SettingPageTest, RequestsOfOtherParts) {
     clearRecordedEvents();
     page->onBtnRemindClicked(false);
     EXPECT_FALSE(checked("checkBox_Pop") || checked("checkBox_Voice"));
-    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked Popup_Adult=Off",
-                                                          "Switch/Clicked VoiceRemind_Adult=Off"}));
+    EXPECT_EQ(recordedEvents(),
+              std::vector<std::string>({"Switch/Clicked Popup_Adult=Off", "Switch/Clicked VoiceRemind_Adult=Off"}));
 }
 
 TEST_F(SettingPageTest, PopUpBoxFollowsTheSwitchesThatAreOn) {
@@ -413,7 +421,8 @@ TEST_F(SettingPageTest, PopUpBoxFollowsTheSwitchesThatAreOn) {
     SettingsStore().selectActiveSettings();
     openPage();
     child("checkBox_Pop")->click();
-    EXPECT_FALSE(activeSettings.distancePopEnabled || activeSettings.fatiguePopEnabled || activeSettings.restPopEnabled);
+    EXPECT_FALSE(activeSettings.distancePopEnabled || activeSettings.fatiguePopEnabled ||
+                 activeSettings.restPopEnabled);
     EXPECT_TRUE(activeSettings.posturePopEnabled);
     EXPECT_EQ(storedValues().size(), 5);
     EXPECT_EQ(stored("posturePopEnabled_Adult"), "true");
@@ -428,7 +437,8 @@ TEST_F(SettingPageTest, AFeatureSwitchChecksBothFormBoxes) {
     ASSERT_FALSE(checked("checkBox_Voice"));
     child("switchDistance")->click();
     EXPECT_TRUE(checked("checkBox_Voice"));
-    EXPECT_TRUE(activeSettings.restVoiceEnabled && activeSettings.postureVoiceEnabled && activeSettings.fatigueVoiceEnabled);
+    EXPECT_TRUE(activeSettings.restVoiceEnabled && activeSettings.postureVoiceEnabled &&
+                activeSettings.fatigueVoiceEnabled);
     EXPECT_FALSE(activeSettings.distanceVoiceEnabled);
     EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked VoiceRemind_Adult=On",
                                                           "Switch/Clicked DistanceRemind_Adult=Off"}));
@@ -524,8 +534,7 @@ TEST_F(SettingPageTest, FormByLanguage) {
 }
 
 TEST_F(SettingPageTest, FirstRefreshAppliesTheStoredAutoStart) {
-    const std::string target =
-        systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
+    const std::string target = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
     autoStartEnabled = true;
     openPage();
     EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), target);

@@ -80,8 +80,9 @@ void SettingsTest::SetUp() {
     snoozeInForce = false;
     adultMode = true;
     autoStartEnabled = false;
-    SettingPage::setDistanceOptionsSourceForTesting(
-        [] { return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string()); });
+    SettingPage::setDistanceOptionsSourceForTesting([] {
+        return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string());
+    });
 }
 
 void SettingsTest::TearDown() { SettingPage::setDistanceOptionsSourceForTesting(nullptr); }

@@ -69,7 +69,9 @@ protected:
         if (firstDay.isValid()) settings.setValue(SettingKeys::firstDay, firstDay);
     }
     template <typename T>
-    static T* child(QWidget& w, const char* name) { return w.findChild<T*>(name); }
+    static T* child(QWidget& w, const char* name) {
+        return w.findChild<T*>(name);
+    }
 
     platform::FakeDisplays screen;
     SteppedClock clock;
@@ -77,7 +79,8 @@ protected:
 };
 
 TEST_F(StartPage, TheModeButtonsWaitForTheAgreementAndConsentStartsTicked) {
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::experienceImproveEnabled, false);
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+        .setValue(SettingKeys::experienceImproveEnabled, false);
     StartPageWgt page(nullptr, clock, clock);
     auto* agree = child<QCheckBox>(page, "checkBox_agree");
     auto* adult = child<QPushButton>(page, "btnAdult");
@@ -108,8 +111,8 @@ TEST_F(StartPage, DayCounter) {
          "Day 1 taking care of you", today},
         {"a first day 34 days ago", true, today.addDays(-34), 5, 0, nullptr, "Day 35 taking care of you",
          today.addDays(-34)},
-        {"a first day after today (clock set back)", true, today.addDays(3), 5, 0, nullptr,
-         "Day 1 taking care of you", today.addDays(3)},
+        {"a first day after today (clock set back)", true, today.addDays(3), 5, 0, nullptr, "Day 1 taking care of you",
+         today.addDays(3)},
         {"no first day", true, QDate(), 5, 0, nullptr, "Day 1 taking care of you", QDate()},
         {"Hong Kong, traditional Chinese, day 1", true, today, 1, 2, "zh_HK",
          QStringLiteral("Torvex Senzo 守護您的第一天"), today},
@@ -136,9 +139,10 @@ TEST_F(StartPage, DayCounter) {
 
 // Every key the settings store's writeAll stores.
 QStringList writeAllKeys() {
-    QStringList keys = {"cameraEnabled", "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
-                        "autoStartEnabled", "autoUploadEnabled", "adultMode", "studentModelNum"};
-#define SENZO_PROFILE_KEY(type, name, adult, child) keys << QStringLiteral(#name "_Adult") << QStringLiteral(#name "_Child");
+    QStringList keys = {"cameraEnabled",    "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
+                        "autoStartEnabled", "autoUploadEnabled",       "adultMode",        "studentModelNum"};
+#define SENZO_PROFILE_KEY(type, name, adult, child) \
+    keys << QStringLiteral(#name "_Adult") << QStringLiteral(#name "_Child");
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_PROFILE_KEY)
 #undef SENZO_PROFILE_KEY
     return keys;

@@ -66,8 +66,8 @@ TEST_F(AutoStartEntry, SetAutoStartMakesTheEntryAgree) {
         const char* what;
         std::string before;  // file text; empty: no entry
         bool on;
-        std::string after;   // Exec afterwards
-        bool untouched;      // the file was not written
+        std::string after;  // Exec afterwards
+        bool untouched;     // the file was not written
     };
     const Row rows[] = {
         {"none, on", "", true, here, false},
@@ -145,21 +145,26 @@ TEST_F(AutoStartEntry, GLibsLoaderStartsTheProgramHiddenFromAnyFolder) {
 
     const fs::path base = senzo::testing::makeTempDir("loader");
     const fs::path record = base / "arguments.txt";
-    const char* const folders[] = {"My Apps", "My \"Apps\"", "back\\slash", "cost $HOME `id`",
-                                   "100% %f %%u", "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91" "and\xc3\xba",
+    const char* const folders[] = {"My Apps",
+                                   "My \"Apps\"",
+                                   "back\\slash",
+                                   "cost $HOME `id`",
+                                   "100% %f %%u",
+                                   "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91"
+                                   "and\xc3\xba",
                                    "all \"'`$%\\ \xc3\xbc"};
     for (const char* name : folders) {
         SCOPED_TRACE(name);
         const fs::path folder = base / name;
         fs::create_directories(folder);
         fs::copy_file(senzo::testing::distDir() / "TorvexSenzo.sh", folder / "TorvexSenzo.sh");
-        ASSERT_TRUE(senzo::testing::writeFile(folder / "TorvexSenzo",
-                                              "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
-                                                  ".part' && mv '" + record.string() + ".part' '" + record.string() + "'\n"));
+        ASSERT_TRUE(senzo::testing::writeFile(
+            folder / "TorvexSenzo", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + ".part' && mv '" +
+                                        record.string() + ".part' '" + record.string() + "'\n"));
         fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
         fs::remove(record);
-        ASSERT_TRUE(as::writeEntry(kEntry, systemsettings::autoStartCommand(QString::fromStdString(folder.string()))
-                                               .toStdString()));
+        ASSERT_TRUE(as::writeEntry(
+            kEntry, systemsettings::autoStartCommand(QString::fromStdString(folder.string())).toStdString()));
 
         QProcess launch;
         launch.setProcessEnvironment(environment);
@@ -214,9 +219,9 @@ TEST_F(SystemSettings, EachBoxStoresAnnouncesAndReports) {
     w.findChild<QCheckBox*>("checkBoxAutoStart")->click();
     EXPECT_TRUE(autoStartEnabled);
     EXPECT_EQ(as::readExec(kEntry), target());
-    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked SnoozeUnplugged=On",
-                                                          "Switch/Clicked SnoozeExternalMonitor=On",
-                                                          "Switch/Clicked AutoStart=On"}));
+    EXPECT_EQ(recordedEvents(),
+              std::vector<std::string>({"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",
+                                        "Switch/Clicked AutoStart=On"}));
     EXPECT_EQ(storedValues().value("autoStartEnabled").toString(), "true");
     w.findChild<QCheckBox*>("checkBoxAutoStart")->click();
     EXPECT_EQ(as::readExec(kEntry), "");

@@ -9,7 +9,8 @@ std::atomic<platform::winmsg::Handle> gUpdaterWindow{0};
 std::atomic<pid_t> gUpdaterPid{0};
 
 platform::Argv updaterArguments(const std::string& programFolder, const std::string& skuNumber) {
-    const std::string folder = programFolder.empty() || programFolder.back() != '/' ? programFolder + "/" : programFolder;
+    const std::string folder =
+        programFolder.empty() || programFolder.back() != '/' ? programFolder + "/" : programFolder;
     return {folder + kUpdaterFileName, "0", "0", "1.0.1", skuModelText(skuNumber), folder};
 }
 

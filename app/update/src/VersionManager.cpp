@@ -70,13 +70,14 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
 }
 
 bool VersionManager::requestPackage() {
-    const wm::SendResult answer = wm::sendMessage(gUpdaterWindow, updater::WMU_UPDATE_PREPARE, m_window->handle(),
-                                                  0, updater::kPeerSendTimeout);
+    const wm::SendResult answer =
+        wm::sendMessage(gUpdaterWindow, updater::WMU_UPDATE_PREPARE, m_window->handle(), 0, updater::kPeerSendTimeout);
     return answer.handled() && answer.result == updater::kPrepareAccepted;
 }
 
 void VersionManager::quitUpdateHelper() {
-    if (const wm::Handle window = gUpdaterWindow) wm::sendMessage(window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
+    if (const wm::Handle window = gUpdaterWindow)
+        wm::sendMessage(window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
     gUpdaterWindow = 0;
     gUpdaterPid = 0;
     bindToUpdater();  // a late reply of the old updater is refused

@@ -33,8 +33,8 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 namespace wm = platform::winmsg;
 using senzo::testing::exitCodeOf;
-using senzo::testing::reapChildWithin;
 using senzo::testing::readFile;
+using senzo::testing::reapChildWithin;
 using senzo::testing::writeFile;
 
 namespace {
@@ -322,8 +322,8 @@ TEST_F(UpdateEndToEnd, AMachineOffTheListHearsNothingAndNoPackageIsFetched) {
 
 TEST_F(UpdateEndToEnd, AVersionThatIsNotDottedDecimalIsNeverOffered) {
     startHost();
-    for (const auto& [fixture, version] : {std::pair{"updatelist_beta.xml", "3.beta.1"},
-                                           std::pair{"updatelist_dotdot.xml", "2.1.0/../x"}}) {
+    for (const auto& [fixture, version] :
+         {std::pair{"updatelist_beta.xml", "3.beta.1"}, std::pair{"updatelist_dotdot.xml", "2.1.0/../x"}}) {
         SCOPED_TRACE(version);
         serveList(fixture);
         const pid_t updater = launchUpdater();
@@ -465,7 +465,8 @@ TEST_F(UpdateEndToEnd, ATemporaryFolderThatRunsNoProgramsStillRunsTheUpdate) {
     const fs::path tmp = dir_ / "noexec-tmp";
     fs::create_directories(tmp);
     setenv("TMPDIR", tmp.c_str(), 1);
-    host_ = hostUnder("exec unshare --mount sh -c 'mount -t tmpfs -o noexec,mode=0700 tmpfs \"$TMPDIR\" && exec \"$0\"'");
+    host_ =
+        hostUnder("exec unshare --mount sh -c 'mount -t tmpfs -o noexec,mode=0700 tmpfs \"$TMPDIR\" && exec \"$0\"'");
     if (!host_) GTEST_SKIP() << "no noexec temporary folder can be mounted here";
     EXPECT_EQ(ask("check"), "ok");
     ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
@@ -478,8 +479,8 @@ TEST_F(UpdateEndToEnd, ATemporaryFolderThatRunsNoProgramsStillRunsTheUpdate) {
 // A system that runs no program from memory files: the valid package cannot be started here, and
 // the program hears of it as a failed update, before anyone is asked to install it.
 TEST_F(UpdateEndToEnd, APackageThatCannotRunHereIsReportedAsAFailedUpdate) {
-    host_ = hostUnder(
-        "exec unshare --pid --fork --mount-proc sh -c 'echo 2 > /proc/sys/vm/memfd_noexec && exec \"$0\"'");
+    host_ =
+        hostUnder("exec unshare --pid --fork --mount-proc sh -c 'echo 2 > /proc/sys/vm/memfd_noexec && exec \"$0\"'");
     if (!host_) GTEST_SKIP() << "memory files cannot be made unrunnable here";
     EXPECT_EQ(ask("check"), "ok");
     ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
@@ -514,8 +515,8 @@ TEST_F(UpdateEndToEnd, ASignatureMadeForOneFormNeverPassesAsTheOther) {
     const std::size_t comment = list.rfind("<!--Signature:");
     ASSERT_NE(comment, std::string::npos);
     const std::size_t end = list.find("-->", comment);
-    const QByteArray listSignature = QByteArray::fromBase64(
-        QByteArray::fromStdString(list.substr(comment + 14, end - comment - 14)));
+    const QByteArray listSignature =
+        QByteArray::fromBase64(QByteArray::fromStdString(list.substr(comment + 14, end - comment - 14)));
     ASSERT_EQ(listSignature.size(), 64);
 
     // The package's signature as the comment of an XML text, served as the list.
@@ -531,7 +532,8 @@ TEST_F(UpdateEndToEnd, ASignatureMadeForOneFormNeverPassesAsTheOther) {
 
     // The list's signature as the trailer of a file, served as the package.
     serveList("updatelist_210.xml");
-    ASSERT_TRUE(writeFile(files_ / kPackageName, list.substr(0, comment) + listSignature.toStdString() + keyIdAndMagic));
+    ASSERT_TRUE(
+        writeFile(files_ / kPackageName, list.substr(0, comment) + listSignature.toStdString() + keyIdAndMagic));
     launchUpdater();
     ASSERT_TRUE(eventually([] { return logCountStarting("Validate exe failed, status=") == 4; }));
     EXPECT_EQ(logCount("Validate exe succeed"), 0u);
@@ -569,7 +571,8 @@ TEST_F(UpdateEndToEnd, ALaunchCountsOnlyForASignedUpdaterThatNamesItsWindow) {
         EXPECT_EQ(state().at("updater"), "0");
     };
     // The updater with its signature cut off: nothing is started at all.
-    ASSERT_TRUE(writeFile(program / "Patchrun", signedUpdater.substr(0, signedUpdater.size() - platform::trust::kTrailerSize)));
+    ASSERT_TRUE(
+        writeFile(program / "Patchrun", signedUpdater.substr(0, signedUpdater.size() - platform::trust::kTrailerSize)));
     fs::permissions(program / "Patchrun", fs::perms::owner_all);
     launchFails("unsigned");
     EXPECT_FALSE(fs::exists(fs::path(std::getenv("HOME")) / ".local/state/Torvex/Patchrun.log"));

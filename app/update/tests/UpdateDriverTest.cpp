@@ -96,19 +96,27 @@ TEST(UpdateDriverVersions, OnlyANewerOfferCounts) {
     const struct {
         const char* offered;
         bool newer;
-    } cases[] = {{"2.0.8", false},   {"2.1", true},     {"2.0.74", false}, {"3.beta.1", true}, {"2.0.74.1", false},
-                 {"2.0.75", true},   {"1.99.99", false}, {"2", false},     {"2.0.x", false},   {"10.0.0", true},
-                 {"", false},        {"2..74", false}};
-    for (const auto& c : cases) EXPECT_EQ(VersionManager::shoudUpdate(QString::fromLatin1(c.offered)), c.newer) << c.offered;
+    } cases[] = {{"2.0.8", false},    {"2.1", true},    {"2.0.74", false},  {"3.beta.1", true},
+                 {"2.0.74.1", false}, {"2.0.75", true}, {"1.99.99", false}, {"2", false},
+                 {"2.0.x", false},    {"10.0.0", true}, {"", false},        {"2..74", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionManager::shoudUpdate(QString::fromLatin1(c.offered)), c.newer) << c.offered;
 }
 
 TEST(UpdateDriverVersions, TheVersionTextIsTheReplysBytesUpToAZero) {
     const struct {
         std::string bytes;
         const char* text;
-    } cases[] = {{"2.1.0", "2.1.0"}, {std::string("2.1\0xyz", 7), "2.1"}, {std::string("\0" "2.1", 4), ""}, {"", ""}};
+    } cases[] = {{"2.1.0", "2.1.0"},
+                 {std::string("2.1\0xyz", 7), "2.1"},
+                 {std::string("\0"
+                              "2.1",
+                              4),
+                  ""},
+                 {"", ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(versionFromCopyData(*copyData(updater::WMU_CHECK_UPDATE, c.bytes).copyData), QString::fromLatin1(c.text))
+        EXPECT_EQ(versionFromCopyData(*copyData(updater::WMU_CHECK_UPDATE, c.bytes).copyData),
+                  QString::fromLatin1(c.text))
             << c.text;
     }
 }
@@ -118,7 +126,8 @@ TEST(UpdaterLaunch, ArgumentsAndHandleText) {
         std::string folder, sku;
         platform::Argv argv;
     } cases[] = {
-        {"/opt/Torvex Senzo", "TVX_MT_FM_20ABD",
+        {"/opt/Torvex Senzo",
+         "TVX_MT_FM_20ABD",
          {"/opt/Torvex Senzo/Patchrun", "0", "0", "1.0.1", "20ABD", "/opt/Torvex Senzo/"}},
         {"/opt/senzo/", "20ABD", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/"}},
         {"/opt/senzo", "TVX_FM_", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/"}},
@@ -129,9 +138,14 @@ TEST(UpdaterLaunch, ArgumentsAndHandleText) {
     const struct {
         const char* text;
         wm::Handle handle;
-    } handles[] = {{"00000000001A2B3C\n", 0x1A2B3C}, {"00000000001a2b3c", 0x1A2B3C}, {"  1F\n", 0x1F},
-                   {"0000000000000000\n", 0},       {"", 0},                     {"ParamError\n", 0},
-                   {"xyz", 0},                       {"100000000", 0}};
+    } handles[] = {{"00000000001A2B3C\n", 0x1A2B3C},
+                   {"00000000001a2b3c", 0x1A2B3C},
+                   {"  1F\n", 0x1F},
+                   {"0000000000000000\n", 0},
+                   {"", 0},
+                   {"ParamError\n", 0},
+                   {"xyz", 0},
+                   {"100000000", 0}};
     for (const auto& h : handles) EXPECT_EQ(wm::parseHandle(h.text), h.handle) << h.text;
 }
 
@@ -155,7 +169,10 @@ TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalAndStatusRepliesChangeNot
     EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_STATUS, "abcd")), 0);
     EXPECT_EQ(manager->nativeEvent(copyData(1034, std::string("\x01\0\0\0", 4))), 0);
     EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "")), 0);
-    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, std::string("\0" "9.0", 4))), 0);
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, std::string("\0"
+                                                                                   "9.0",
+                                                                                   4))),
+              0);
     EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "2.0.8")), 0);  // older
     EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "2.1.0")), 0);
     const auto records = updaterWindow.waitFor(2, 1s);
@@ -242,7 +259,8 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
     adoptUpdater(static_cast<wm::Handle>(std::stoul(updaterWindow)), updaterPeer->pid());
     const std::string mine = std::to_string(manager->messageWindow());
     // Its check request arrived.
-    EXPECT_EQ(updaterPeer->ask("messages 1 5000"), "1 posted m=1035 w=" + mine + " l=0 pid=" + std::to_string(getpid()));
+    EXPECT_EQ(updaterPeer->ask("messages 1 5000"),
+              "1 posted m=1035 w=" + mine + " l=0 pid=" + std::to_string(getpid()));
 
     // Another process of the same user is refused whatever it sends.
     EXPECT_EQ(askServing(*intruder, "post " + mine + " 1036 1036 0"), "0");
@@ -257,8 +275,9 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
 
     // The updater itself is heard: a newer offer asks it for the package.
     EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "done 0");
-    EXPECT_EQ(updaterPeer->ask("messages 2 5000"), "2 posted m=1035 w=" + mine + " l=0 pid=" + std::to_string(getpid()) +
-                                                       ";sent m=1036 w=" + mine + " l=0 pid=" + std::to_string(getpid()));
+    EXPECT_EQ(updaterPeer->ask("messages 2 5000"),
+              "2 posted m=1035 w=" + mine + " l=0 pid=" + std::to_string(getpid()) + ";sent m=1036 w=" + mine +
+                  " l=0 pid=" + std::to_string(getpid()));
 
     // The user asks for the update: the old updater is told to quit, and its late reply refused.
     manager->onUpdateBtnClicked();

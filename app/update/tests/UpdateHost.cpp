@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
             const bool launching = manager.launchThread() && manager.launchThread()->isRunning();
             std::string line = std::string("launching=") + (launching ? "1" : "0");
             line += " updater=" + std::to_string(gUpdaterWindow) + " pid=" + std::to_string(gUpdaterPid) +
-                    " confirm=" + confirmState(manager.confirmWindow()) + " dialog=" +
-                    (manager.downloadDialog() && manager.downloadDialog()->isVisible() ? "1" : "0") +
+                    " confirm=" + confirmState(manager.confirmWindow()) +
+                    " dialog=" + (manager.downloadDialog() && manager.downloadDialog()->isVisible() ? "1" : "0") +
                     " exits=" + std::to_string(records.exits) + " postponed=" + std::to_string(records.postponed) +
                     " info=" + (QApplication::activeModalWidget() ? "1" : "0") + " status=";
             for (std::size_t i = 0; i < records.statusReplies.size(); ++i)

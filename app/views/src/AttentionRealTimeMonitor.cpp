@@ -6,9 +6,10 @@
 
 AttentionRealTimeMonitor::AttentionRealTimeMonitor(AttentionStatistics& statistics, const LocalTimeSource& local,
                                                    QWidget* parent)
-    : DetailPage(parent), ui(std::make_unique<Ui::AttentionRealTimeMonitor>()), m_statistics(statistics),
-      m_local(local)
-{
+    : DetailPage(parent),
+      ui(std::make_unique<Ui::AttentionRealTimeMonitor>()),
+      m_statistics(statistics),
+      m_local(local) {
     ui->setupUi(this);
     fitBubble(ui->labelPicAttention);
     finishSetup(ui->labelTitle, ui->btnBack, ui->btnClose, ui->btnMini);
@@ -20,15 +21,12 @@ AttentionRealTimeMonitor::AttentionRealTimeMonitor(AttentionStatistics& statisti
 
 AttentionRealTimeMonitor::~AttentionRealTimeMonitor() = default;
 
-void AttentionRealTimeMonitor::onSampleCounted(int grade)
-{
+void AttentionRealTimeMonitor::onSampleCounted(int grade) {
     setGradeText(grade);
-    if (!isHidden())
-        refreshChart();
+    if (!isHidden()) refreshChart();
 }
 
-void AttentionRealTimeMonitor::setGradeText(const int& grade)
-{
+void AttentionRealTimeMonitor::setGradeText(const int& grade) {
     QString word = QStringLiteral("-");
     QString advice;
     if (activeSettings.attentionCalculateEnabled) {
@@ -45,23 +43,19 @@ void AttentionRealTimeMonitor::setGradeText(const int& grade)
             word = tr("Poor");
             advice = tr("Please concentrate on your task and stay focused.");
             break;
-        default:
-            break;
+        default: break;
         }
     }
     ui->labelScore->setText(word);
     ui->labelInfo->setText(advice);
 }
 
-void AttentionRealTimeMonitor::showPage()
-{
+void AttentionRealTimeMonitor::showPage() {
     refreshChart();
     show();
 }
 
-void AttentionRealTimeMonitor::refreshChart()
-{
-    showDayTimeline(ui->widgetAttentionBar, threeGradeColours(),
-                    {tr("Excellent"), tr("Good"), tr("Poor")},
+void AttentionRealTimeMonitor::refreshChart() {
+    showDayTimeline(ui->widgetAttentionBar, threeGradeColours(), {tr("Excellent"), tr("Good"), tr("Poor")},
                     dayTimeline(m_statistics.halfHourSlots(), currentHalfHour(m_local)));
 }

@@ -2,8 +2,7 @@
 
 #include "core/StartupValues.h"
 
-QFont chartFont(int pixelSize)
-{
+QFont chartFont(int pixelSize) {
     QFont font;
     switch (gLanguageIndex) {
     case 1: font.setFamily(QStringLiteral("FZLanTingHeiS-R-GB")); break;

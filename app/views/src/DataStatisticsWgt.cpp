@@ -23,8 +23,7 @@ DataStatisticsWgt::DataStatisticsWgt(QWidget* parent, const LocalTimeSource& loc
       ui(std::make_unique<Ui::DataStatisticsWgt>()),
       m_pageButtons(std::make_unique<QButtonGroup>()),
       m_slideshowTimer(std::make_unique<QTimer>()),
-      m_dayReportShownAt(clock)
-{
+      m_dayReportShownAt(clock) {
     ui->setupUi(this);
 
     // The pages in stack order; the stack index is the page id.
@@ -54,21 +53,18 @@ DataStatisticsWgt::DataStatisticsWgt(QWidget* parent, const LocalTimeSource& loc
     installEventFilter(this);
 }
 
-DataStatisticsWgt::~DataStatisticsWgt()
-{
+DataStatisticsWgt::~DataStatisticsWgt() {
     if (m_slideshowTimer->isActive()) m_slideshowTimer->stop();
 }
 
-QList<QPushButton*> DataStatisticsWgt::pageButtons() const
-{
-    return {ui->btnTodayReport,          ui->btnTimeReport,         ui->btnPastDayAttentionData,
-            ui->btnPastDayFatigueData,   ui->btnPastDayPostureData, ui->btnPastDayDistanceData};
+QList<QPushButton*> DataStatisticsWgt::pageButtons() const {
+    return {ui->btnTodayReport,        ui->btnTimeReport,         ui->btnPastDayAttentionData,
+            ui->btnPastDayFatigueData, ui->btnPastDayPostureData, ui->btnPastDayDistanceData};
 }
 
 void DataStatisticsWgt::setStatisticsSources(DistanceGradeStats* distance, PostureGradeStats* posture,
                                              FatigueStatistics* fatigue, AttentionStatistics* attention,
-                                             WorkTimeManager* workTime)
-{
+                                             WorkTimeManager* workTime) {
     m_dayReport->setDistanceGradeStats(distance);
     m_dayReport->setPostureGradeStats(posture);
     m_dayReport->setWorkTimeManager(workTime);
@@ -76,20 +72,17 @@ void DataStatisticsWgt::setStatisticsSources(DistanceGradeStats* distance, Postu
     m_dayReport->setFatigueMonitor(fatigue);
 }
 
-void DataStatisticsWgt::setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek)
-{
+void DataStatisticsWgt::setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) {
     for (PastPeriodPage* page : m_periodPages) page->setWeekRecords(lastWeek, previousWeek);
 }
 
-void DataStatisticsWgt::setMonthRecords(const QList<DayRecord>& lastMonth)
-{
+void DataStatisticsWgt::setMonthRecords(const QList<DayRecord>& lastMonth) {
     for (PastPeriodPage* page : m_periodPages) page->setMonthRecords(lastMonth);
 }
 
 bool DataStatisticsWgt::showYesterdayReport() { return m_dayReport->showYesterday(); }
 
-void DataStatisticsWgt::UpdateReportStackPage(int id, bool checked)
-{
+void DataStatisticsWgt::UpdateReportStackPage(int id, bool checked) {
     // While the page buttons are hidden (yesterday mode) page 0 keeps yesterday's report.
     if (!ui->btnTodayReport->isVisibleTo(this) || !checked) return;
     m_currentPageId = id;
@@ -104,42 +97,36 @@ void DataStatisticsWgt::UpdateReportStackPage(int id, bool checked)
     }
 }
 
-void DataStatisticsWgt::trackPageClicked(const char16_t* key)
-{
+void DataStatisticsWgt::trackPageClicked(const char16_t* key) {
     if (m_slideshowTimer->isActive()) return;
     Telemetry::instance()->trackSwitch(key, true, u"Switch", u"Clicked");
 }
 
 void DataStatisticsWgt::clickPage(int id) { m_pageButtons->button(id)->click(); }
 
-void DataStatisticsWgt::startSlideshow()
-{
+void DataStatisticsWgt::startSlideshow() {
     clickPage(0);
     // Refreshes the day report also when page 0 was already checked.
     UpdateReportStackPage(0, true);
     m_slideshowTimer->start(kSlideshowMs);
 }
 
-void DataStatisticsWgt::onSlideshowTimeOut()
-{
+void DataStatisticsWgt::onSlideshowTimeOut() {
     m_currentPageId = (m_currentPageId + 1) % kPageCount;
     clickPage(m_currentPageId);
 }
 
-void DataStatisticsWgt::onBtnRightPageClicked()
-{
+void DataStatisticsWgt::onBtnRightPageClicked() {
     m_currentPageId = (m_currentPageId + 1) % kPageCount;
     clickPage(m_currentPageId);
 }
 
-void DataStatisticsWgt::onBtnLeftPageClicked()
-{
+void DataStatisticsWgt::onBtnLeftPageClicked() {
     m_currentPageId = (m_currentPageId + kPageCount - 1) % kPageCount;
     clickPage(m_currentPageId);
 }
 
-bool DataStatisticsWgt::eventFilter(QObject* watched, QEvent* event)
-{
+bool DataStatisticsWgt::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this) {
         if (event->type() == QEvent::Enter)
             m_slideshowTimer->stop();
@@ -149,23 +136,20 @@ bool DataStatisticsWgt::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DataStatisticsWgt::startDayReportTime()
-{
+void DataStatisticsWgt::startDayReportTime() {
     if (m_slideshowTimer->isActive()) return;
     m_dayReportShownAt.start();
     Telemetry::instance()->trackSwitch(TelemetryKeys::PageDayReport, true, u"Switch", u"Clicked");
 }
 
-void DataStatisticsWgt::reportDayReportTime()
-{
+void DataStatisticsWgt::reportDayReportTime() {
     if (m_dayReportShownAt.isMeasuring())
         Telemetry::instance()->trackValue(TelemetryKeys::OpenDayReportTime, m_dayReportShownAt.seconds(), u"ComboBox",
                                           u"Changed");
     m_dayReportShownAt.stop();
 }
 
-void DataStatisticsWgt::setYesterdayMode(bool on)
-{
+void DataStatisticsWgt::setYesterdayMode(bool on) {
     if (on) m_dayReport->showYesterday();
     for (QPushButton* button : pageButtons()) button->setVisible(!on);
     if (on) ui->stackedWidgetReport->setCurrentIndex(0);

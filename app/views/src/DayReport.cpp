@@ -21,16 +21,13 @@ const char* const kNormalGrade = "font-size: 24px;color:rgba(0,0,0,204);";
 const char* const kWorstGrade = "font-size: 24px;color:rgba(255,99,0,204);";
 
 // The number and unit styles of the use time.
-QString number(int value)
-{
+QString number(int value) {
     return QStringLiteral("<font style = 'font-size:30px;font-family:\"Gotham Book\";'>%1</font>").arg(value);
 }
-QString spacedNumber(int value)
-{
+QString spacedNumber(int value) {
     return QStringLiteral("<font style = 'font-size:30px;font-family:\"Gotham Book\";'> %1</font>").arg(value);
 }
-QString unit(const QString& text)
-{
+QString unit(const QString& text) {
     return QStringLiteral("<font style = 'font-size:24px;font-family:FZLanTingHeiS-R-GB;'>%1</font>").arg(text);
 }
 
@@ -40,15 +37,13 @@ DayReport::DayReport(QWidget* parent, const LocalTimeSource& local)
     : QWidget(parent),
       ui(std::make_unique<Ui::DayReport>()),
       m_local(local),
-      recordStore(std::make_unique<DayRecordStore>(local))
-{
+      recordStore(std::make_unique<DayRecordStore>(local)) {
     ui->setupUi(this);
 }
 
 DayReport::~DayReport() = default;
 
-void DayReport::setWorkTimeManager(WorkTimeManager* manager)
-{
+void DayReport::setWorkTimeManager(WorkTimeManager* manager) {
     if (manager) workTimeManager = manager;
 }
 
@@ -57,13 +52,9 @@ void DayReport::setPostureGradeStats(PostureGradeStats* stats) { postureStats = 
 void DayReport::setFatigueMonitor(FatigueStatistics* stats) { fatigueStats = stats; }
 void DayReport::setAttentionMonitor(AttentionStatistics* stats) { attentionStats = stats; }
 
-void DayReport::loadRecords()
-{
-    recordStore->load(QString::fromStdString(gDataDir) + QStringLiteral("/record.json"));
-}
+void DayReport::loadRecords() { recordStore->load(QString::fromStdString(gDataDir) + QStringLiteral("/record.json")); }
 
-void DayReport::beginEvaluation(const QString& day, const QString& comparisonDay, const QString& title)
-{
+void DayReport::beginEvaluation(const QString& day, const QString& comparisonDay, const QString& title) {
     dayName = day;
     comparisonDayName = comparisonDay;
     ui->labReport->setText(title);
@@ -71,8 +62,7 @@ void DayReport::beginEvaluation(const QString& day, const QString& comparisonDay
     badItems.clear();
 }
 
-void DayReport::showToday()
-{
+void DayReport::showToday() {
     // The report area hands the sources over before the first evaluation.
     Q_ASSERT(workTimeManager && distanceStats && postureStats && fatigueStats && attentionStats);
     beginEvaluation(tr("Today"), tr("yesterday"), tr("Today's Health Report"));
@@ -93,16 +83,15 @@ void DayReport::showToday()
     updateTexts();
 }
 
-bool DayReport::showYesterday()
-{
+bool DayReport::showYesterday() {
     beginEvaluation(tr("yesterday"), tr("the day before yesterday"), tr("Yesterday's health report"));
 
     const QDate today = m_local.today();
     loadRecords();
     DayRecord yesterday;
     recordStore->dayRecord(yesterday, today.addDays(-1));
-    if (yesterday.YesterdayDistanceScore == 0 && yesterday.YesterdayPostureScore == 0
-        && yesterday.YesterdayFatigueScore == 0 && yesterday.YesterdayAttentionScore == 0)
+    if (yesterday.YesterdayDistanceScore == 0 && yesterday.YesterdayPostureScore == 0 &&
+        yesterday.YesterdayFatigueScore == 0 && yesterday.YesterdayAttentionScore == 0)
         return false;
 
     DayRecord dayBefore;
@@ -119,8 +108,7 @@ bool DayReport::showYesterday()
     return true;
 }
 
-void DayReport::updateTexts()
-{
+void DayReport::updateTexts() {
     updateWorkTimeText();
     updateDistanceText();
     updatePostureText();
@@ -129,8 +117,7 @@ void DayReport::updateTexts()
     updateSummary();
 }
 
-void DayReport::count(Area area)
-{
+void DayReport::count(Area area) {
     switch (area) {
     case Area::Excellent: ++excellentAreas; break;
     case Area::Good: ++goodAreas; break;
@@ -139,16 +126,14 @@ void DayReport::count(Area area)
     }
 }
 
-void DayReport::appendItem(const QString& text, bool good)
-{
+void DayReport::appendItem(const QString& text, bool good) {
     if (good)
         goodItems += text;
     else
         badItems += text;
 }
 
-void DayReport::updateWorkTimeText()
-{
+void DayReport::updateWorkTimeText() {
     const int m = usageMinutes;
     if (m == kNoUse) {
         ui->labelTotalWorkTime->setText(
@@ -173,8 +158,7 @@ void DayReport::updateWorkTimeText()
     ui->labelTotalWorkTime->setText(text);
 }
 
-void DayReport::showGrade(QLabel* label, bool sourceSet, const GradeRow& row)
-{
+void DayReport::showGrade(QLabel* label, bool sourceSet, const GradeRow& row) {
     QString word = tr("-");
     QString style = QString::fromLatin1(kNormalGrade);
     if (sourceSet && !row.word.isEmpty()) {
@@ -187,24 +171,31 @@ void DayReport::showGrade(QLabel* label, bool sourceSet, const GradeRow& row)
     label->setText(word);
 }
 
-void DayReport::updateDistanceText()
-{
+void DayReport::updateDistanceText() {
     GradeRow row;
     switch (distanceGrade) {
-    case 1: row = {tr("Excellent", "distance"), Area::Excellent, false, tr("Very good viewing distance from the screen. "), true}; break;
-    case 2: row = {tr("Good", "distance"), Area::Good, false, tr("Fairly adequate viewing distance from the screen. "), true}; break;
-    case 3: row = {tr("Poor", "distance"), Area::Poor, true, tr("Please do not sit too close to the screen. "), false}; break;
+    case 1:
+        row = {tr("Excellent", "distance"), Area::Excellent, false, tr("Very good viewing distance from the screen. "),
+               true};
+        break;
+    case 2:
+        row = {tr("Good", "distance"), Area::Good, false, tr("Fairly adequate viewing distance from the screen. "),
+               true};
+        break;
+    case 3:
+        row = {tr("Poor", "distance"), Area::Poor, true, tr("Please do not sit too close to the screen. "), false};
+        break;
     default: break;
     }
     showGrade(ui->labelDistanceGrade, distanceStats != nullptr, row);
 }
 
-void DayReport::updatePostureText()
-{
+void DayReport::updatePostureText() {
     GradeRow row;
     switch (postureGrade) {
     case 1:
-        row = {tr("Excellent", "posture"), Area::Excellent, false, tr("You have maintained an excellent sitting posture. "), true};
+        row = {tr("Excellent", "posture"), Area::Excellent, false,
+               tr("You have maintained an excellent sitting posture. "), true};
         break;
     case 2:
         row = {tr("Good", "posture"), Area::Good, false,
@@ -219,8 +210,7 @@ void DayReport::updatePostureText()
     showGrade(ui->labelPostureGrade, postureStats != nullptr, row);
 }
 
-void DayReport::updateFatigueText()
-{
+void DayReport::updateFatigueText() {
     const auto tiredSentence = [this](const QString& degree) {
         return tr("You are %1 tired during %2:00-%3:00. ")
             .arg(degree, QString::number(worstFatigueSlot / 2), QString::number(worstFatigueSlot / 2 + 1));
@@ -236,11 +226,12 @@ void DayReport::updateFatigueText()
     showGrade(ui->labelFatigueGrade, fatigueStats != nullptr, row);
 }
 
-void DayReport::updateAttentionText()
-{
+void DayReport::updateAttentionText() {
     GradeRow row;
     switch (attentionGrade) {
-    case 1: row = {tr("Excellent", "attention"), Area::Excellent, false, tr("Very focused and attentive. "), true}; break;
+    case 1:
+        row = {tr("Excellent", "attention"), Area::Excellent, false, tr("Very focused and attentive. "), true};
+        break;
     case 2: row = {tr("Good", "attention"), Area::Good, false, tr("Distracted sometimes. "), true}; break;
     case 4: row = {tr("Poor", "attention"), Area::Poor, true, tr("Distracted frequently. "), false}; break;
     default: break;  // 3 does not occur; like any unknown grade it shows "-"
@@ -248,8 +239,7 @@ void DayReport::updateAttentionText()
     showGrade(ui->labelAttentionGrade, attentionStats != nullptr, row);
 }
 
-QString DayReport::dominantPostureIssue() const
-{
+QString DayReport::dominantPostureIssue() const {
     DayRecord day;
     recordStore->dayRecord(day, shownDay);
     PostureAmounts amounts;
@@ -262,8 +252,7 @@ QString DayReport::dominantPostureIssue() const
     return tr("slanted");
 }
 
-QString DayReport::formatDuration(int minutes)
-{
+QString DayReport::formatDuration(int minutes) {
     const int h = minutes / 60;
     const int r = minutes % 60;
     QString hours;
@@ -277,8 +266,7 @@ QString DayReport::formatDuration(int minutes)
     return tr("%1 and %2").arg(hours, mins);
 }
 
-void DayReport::updateSummary()
-{
+void DayReport::updateSummary() {
     const int n = excellentAreas + goodAreas + poorAreas;
     if (n == 0) {
         ui->labelTodayState->setText(tr("No data"));
@@ -306,13 +294,15 @@ void DayReport::updateSummary()
         if (c < 1)
             appendItem(onlyOver, false);
         else if (c < u)
-            appendItem(tr("You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. ")
-                           .arg(diff, comparisonDayName, over),
-                       false);
+            appendItem(
+                tr("You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. ")
+                    .arg(diff, comparisonDayName, over),
+                false);
         else if (u < c)
-            appendItem(tr("You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. ")
-                           .arg(diff, comparisonDayName, over),
-                       false);
+            appendItem(
+                tr("You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. ")
+                    .arg(diff, comparisonDayName, over),
+                false);
         else
             appendItem(onlyOver, false);
     }

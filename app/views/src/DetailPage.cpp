@@ -12,9 +12,7 @@ DetailPage::DetailPage(QWidget* parent) : QWidget(parent) {}
 
 DetailPage::~DetailPage() = default;
 
-void DetailPage::finishSetup(QLabel* labelTitle, QPushButton* btnBack, QPushButton* btnClose,
-                             QPushButton* btnMini)
-{
+void DetailPage::finishSetup(QLabel* labelTitle, QPushButton* btnBack, QPushButton* btnClose, QPushButton* btnMini) {
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
@@ -26,8 +24,7 @@ void DetailPage::finishSetup(QLabel* labelTitle, QPushButton* btnBack, QPushButt
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
 }
 
-void DetailPage::fitBubble(QLabel* bubble)
-{
+void DetailPage::fitBubble(QLabel* bubble) {
     constexpr int kPageEdge = 14;
     bubble->setWordWrap(false);
     const QSize oneLine = bubble->sizeHint();
@@ -39,23 +36,20 @@ void DetailPage::fitBubble(QLabel* bubble)
     bubble->resize(width, std::max(bubble->minimumHeight(), bubble->heightForWidth(width)));
 }
 
-void DetailPage::onBtnBackClicked()
-{
+void DetailPage::onBtnBackClicked() {
     emitBack();
     gMainWindowAllowed = true;
     hide();
 }
 
-void DetailPage::onBtnClose()
-{
+void DetailPage::onBtnClose() {
     gMainWindowAllowed = true;
     hide();
     emitClosed();
 }
 
 // Hidden by the window system alone, the page would leave the main window barred until restart.
-void DetailPage::closeEvent(QCloseEvent* event)
-{
+void DetailPage::closeEvent(QCloseEvent* event) {
     if (!event->spontaneous()) {
         QWidget::closeEvent(event);
         return;
@@ -64,9 +58,7 @@ void DetailPage::closeEvent(QCloseEvent* event)
     onBtnClose();
 }
 
-bool DetailPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_labelTitle && m_mover)
-        return m_mover->processEvent(watched, event);
+bool DetailPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_labelTitle && m_mover) return m_mover->processEvent(watched, event);
     return QWidget::eventFilter(watched, event);
 }

@@ -4,11 +4,8 @@
 #include "engine/DistanceGradeStats.h"
 #include "ui_DistanceDetailWgt.h"
 
-DistanceDetailWgt::DistanceDetailWgt(DistanceGradeStats* statistics, QWidget* parent,
-                                     const LocalTimeSource& local)
-    : GradeDetailPage(parent, local), m_statistics(statistics),
-      ui(std::make_unique<Ui::DistanceDetailWgt>())
-{
+DistanceDetailWgt::DistanceDetailWgt(DistanceGradeStats* statistics, QWidget* parent, const LocalTimeSource& local)
+    : GradeDetailPage(parent, local), m_statistics(statistics), ui(std::make_unique<Ui::DistanceDetailWgt>()) {
     ui->setupUi(this);
     setParts(ui->labelScore, ui->labelInfo, ui->widgetBar, QStringLiteral("  "));
     fitBubble(ui->labelPicDistance);
@@ -27,8 +24,7 @@ int DistanceDetailWgt::currentGrade() { return m_statistics->currentGrade(); }
 
 const HalfHourSeries& DistanceDetailWgt::daySlots() const { return m_statistics->halfHourSlots(); }
 
-GradeDetailPage::Texts DistanceDetailWgt::texts() const
-{
+GradeDetailPage::Texts DistanceDetailWgt::texts() const {
     return {{tr("Excellent"), tr("Good"), tr("Poor")},
             {tr("Great viewing distance! Keep it up."), tr("Adequate viewing distance. Keep it up."),
              tr("You are too close. Please move farther from the screen.")}};

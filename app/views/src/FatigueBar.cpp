@@ -24,8 +24,7 @@ constexpr int kSegmentMinimumPx = 5;
 constexpr int kTipGap = 5;
 const QSize kPointerSize(16, 17);
 
-QString tipStyle(int radius)
-{
+QString tipStyle(int radius) {
     return QStringLiteral(
                "background:rgb(255,255,255);border:1px solid rgb(219,219,219);border-radius:%1px;"
                "font-size:12px;\t\tcolor:rgba(0,0,0,0.6);padding-left:8px;padding-right:7px;"
@@ -33,18 +32,15 @@ QString tipStyle(int radius)
         .arg(radius);
 }
 
-bool hasThreeGradeCounts(const HalfHourSlot& slot)
-{
+bool hasThreeGradeCounts(const HalfHourSlot& slot) {
     return slot.slackCount + slot.goodCount + slot.excellentCount != 0;
 }
 
 }  // namespace
 
 FatigueBar::FatigueBar(QWidget* parent)
-    : QWidget(parent), m_tipLabel(new QLabel(this)), m_pointerLabel(new QLabel(this))
-{
-    m_pointerLabel->setStyleSheet(
-        QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/hover.png);"));
+    : QWidget(parent), m_tipLabel(new QLabel(this)), m_pointerLabel(new QLabel(this)) {
+    m_pointerLabel->setStyleSheet(QStringLiteral("border-image: url(:/TorvexSenzo/Resources/Img/hover.png);"));
     m_pointerLabel->resize(kPointerSize);
     m_pointerLabel->hide();
     // The tip's padding is in its style from the start, so that the first tip is sized with it;
@@ -57,14 +53,12 @@ FatigueBar::FatigueBar(QWidget* parent)
 
 FatigueBar::~FatigueBar() = default;
 
-void FatigueBar::setLegend(const QList<QColor>& colours, const QStringList& labels)
-{
+void FatigueBar::setLegend(const QList<QColor>& colours, const QStringList& labels) {
     m_colours = colours;
     m_labels = labels;
 }
 
-void FatigueBar::setData(const HalfHourSeries& series, int first, int last, bool hourly)
-{
+void FatigueBar::setData(const HalfHourSeries& series, int first, int last, bool hourly) {
     m_columns = std::max(last - first + 1, kMinimumColumns);
     // The columns added to reach the minimum go before the data once they would run past the
     // day's last slot: the axis never reads beyond 24:00.
@@ -77,21 +71,17 @@ void FatigueBar::setData(const HalfHourSeries& series, int first, int last, bool
     update();
 }
 
-int FatigueBar::sharePercent(qint64 a, qint64 b)
-{
+int FatigueBar::sharePercent(qint64 a, qint64 b) {
     const double quotient = static_cast<double>(a) / b;
-    if (quotient > 0.0 && quotient < 1.0)
-        return 1;
+    if (quotient > 0.0 && quotient < 1.0) return 1;
     return static_cast<int>(quotient);
 }
 
-QVector<QPair<int, QString>> FatigueBar::axisLabels(int first, int columns, bool hourly)
-{
+QVector<QPair<int, QString>> FatigueBar::axisLabels(int first, int columns, bool hourly) {
     QVector<QPair<int, QString>> labels;
     for (int k = first; k <= first + columns; ++k) {
         const int position = k - first;
-        if (columns > kAllLabelsUpToColumns && position % 2 != 0)
-            continue;
+        if (columns > kAllLabelsUpToColumns && position % 2 != 0) continue;
         const QString text = hourly ? QStringLiteral("%1:00").arg(k)
                                     : (k % 2 == 0 ? QStringLiteral("%1:00") : QStringLiteral("%1:30")).arg(k / 2);
         labels.append({position, text});
@@ -99,10 +89,8 @@ QVector<QPair<int, QString>> FatigueBar::axisLabels(int first, int columns, bool
     return labels;
 }
 
-void FatigueBar::paintEvent(QPaintEvent* /*event*/)
-{
-    if (m_columns == 0 || m_colours.isEmpty() || m_labels.isEmpty() || m_slots.isEmpty())
-        return;
+void FatigueBar::paintEvent(QPaintEvent* /*event*/) {
+    if (m_columns == 0 || m_colours.isEmpty() || m_labels.isEmpty() || m_slots.isEmpty()) return;
     m_areas.clear();
     QPainter painter(this);
     const int w = width();
@@ -115,8 +103,7 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
 
     for (int c = 0; c < m_columns; ++c) {
         const int index = m_first + c;
-        const HalfHourSlot slot =
-            index >= 0 && index < m_slots.size() ? m_slots[index] : HalfHourSlot{};
+        const HalfHourSlot slot = index >= 0 && index < m_slots.size() ? m_slots[index] : HalfHourSlot{};
         const int left = frame.left(c);
         // 64-bit: a damaged count times 100 must not wrap around; below 0 it counts as 0.
         qint64 total = 0;
@@ -128,8 +115,7 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
         if (slot.seconds > 0) {
             const qint64 whole = std::max<qint64>(slot.seconds, total);
             QVector<int> percents{percentOf(slot.excellentCount, whole), percentOf(slot.goodCount, whole)};
-            if (fourGrades)
-                percents << percentOf(slot.slightCount, whole);
+            if (fourGrades) percents << percentOf(slot.slightCount, whole);
             percents << percentOf(slot.slackCount, whole);
 
             FatigueBarArea area;
@@ -145,9 +131,8 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
             int top = baseline;
             for (int j = 0; j < percents.size() && j < m_colours.size(); ++j) {
                 const double exact = plotHeight * percents[j] / 100.0;
-                const int segment = exact > 0.0 && exact < kSegmentMinimumPx
-                                        ? kSegmentMinimumPx
-                                        : static_cast<int>(exact);
+                const int segment =
+                    exact > 0.0 && exact < kSegmentMinimumPx ? kSegmentMinimumPx : static_cast<int>(exact);
                 // The stack stops at the top of the plot, whatever the counts say.
                 const int segmentTop = std::max(top - segment, ColumnFrame::kTop);
                 if (top - segmentTop > 0) {
@@ -194,18 +179,16 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/)
         painter.drawRect(x, y, kSwatchPx, kSwatchPx);
         painter.setPen(QColor(116, 116, 116));
         const int textHeight = legendMetrics.height();
-        painter.drawText(QRect(x + 15, y - (textHeight - 10) / 2 - 1, labelWidths[n], textHeight),
-                         m_labels[n], QTextOption());
+        painter.drawText(QRect(x + 15, y - (textHeight - 10) / 2 - 1, labelWidths[n], textHeight), m_labels[n],
+                         QTextOption());
         widthsBefore += labelWidths[n];
     }
 }
 
-void FatigueBar::mouseMoveEvent(QMouseEvent* event)
-{
+void FatigueBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->pos();
     for (const FatigueBarArea& area : m_areas) {
-        if (!(area.topLeft.x() < pos.x() && pos.x() < area.bottomRight.x()))
-            continue;
+        if (!(area.topLeft.x() < pos.x() && pos.x() < area.bottomRight.x())) continue;
         if (area.topLeft.y() < pos.y() && pos.y() < area.bottomRight.y())
             showTip(area);
         else
@@ -214,25 +197,21 @@ void FatigueBar::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-bool FatigueBar::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::Leave)
-        hideTip();
+bool FatigueBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Leave) hideTip();
     return QWidget::eventFilter(watched, event);
 }
 
-void FatigueBar::showTip(const FatigueBarArea& area)
-{
+void FatigueBar::showTip(const FatigueBarArea& area) {
     QString text;
     if (m_labels.size() == 4) {
-        text = m_labels[0] + QStringLiteral(":  %1%   ").arg(area.share[0])
-               + m_labels[1] + QStringLiteral(":  %1%   ").arg(area.share[1])
-               + m_labels[2] + QStringLiteral(":  %1%   ").arg(area.share[2])
-               + m_labels[3] + QStringLiteral(":  %1%").arg(area.share[3]);
+        text = m_labels[0] + QStringLiteral(":  %1%   ").arg(area.share[0]) + m_labels[1] +
+               QStringLiteral(":  %1%   ").arg(area.share[1]) + m_labels[2] +
+               QStringLiteral(":  %1%   ").arg(area.share[2]) + m_labels[3] +
+               QStringLiteral(":  %1%").arg(area.share[3]);
     } else if (m_labels.size() == 3) {
-        text = m_labels[0] + QStringLiteral(": %1%   ").arg(area.share[0])
-               + m_labels[1] + QStringLiteral(": %1%   ").arg(area.share[1])
-               + m_labels[2] + QStringLiteral(": %1%").arg(area.share[3]);
+        text = m_labels[0] + QStringLiteral(": %1%   ").arg(area.share[0]) + m_labels[1] +
+               QStringLiteral(": %1%   ").arg(area.share[1]) + m_labels[2] + QStringLiteral(": %1%").arg(area.share[3]);
     }
     m_tipLabel->setText(text);
     m_tipLabel->adjustSize();
@@ -241,43 +220,34 @@ void FatigueBar::showTip(const FatigueBarArea& area)
     const int tipWidth = m_tipLabel->width();
     const int tipHeight = m_tipLabel->height();
     int x = static_cast<int>((area.topLeft.x() + area.bottomRight.x() - tipWidth) / 2.0);
-    if (x < 0)
-        x = 0;
-    if (x + tipWidth > width())
-        x = width() - tipWidth;
+    if (x < 0) x = 0;
+    if (x + tipWidth > width()) x = width() - tipWidth;
     int y = area.topLeft.y() - tipHeight - kTipGap;
-    if (y < 0)
-        y = 0;
+    if (y < 0) y = 0;
     m_tipLabel->move(x, y);
     m_tipLabel->show();
 
-    m_pointerLabel->setGeometry(
-        (area.topLeft.x() + area.bottomRight.x() - m_pointerLabel->width()) / 2, y + tipHeight,
-        kPointerSize.width(), kPointerSize.height());
+    m_pointerLabel->setGeometry((area.topLeft.x() + area.bottomRight.x() - m_pointerLabel->width()) / 2, y + tipHeight,
+                                kPointerSize.width(), kPointerSize.height());
     m_pointerLabel->raise();
     m_pointerLabel->show();
 }
 
-void FatigueBar::hideTip()
-{
+void FatigueBar::hideTip() {
     m_tipLabel->hide();
     m_pointerLabel->hide();
 }
 
-int firstSlotWhere(const HalfHourSeries& series, SlotTest holdsData)
-{
+int firstSlotWhere(const HalfHourSeries& series, SlotTest holdsData) {
     for (int i = 0; i < series.size(); ++i) {
-        if (holdsData(series[i]))
-            return i;
+        if (holdsData(series[i])) return i;
     }
     return series.size() - 1;
 }
 
-int lastSlotWhere(const HalfHourSeries& series, SlotTest holdsData)
-{
+int lastSlotWhere(const HalfHourSeries& series, SlotTest holdsData) {
     for (int i = series.size() - 1; i >= 0; --i) {
-        if (holdsData(series[i]))
-            return i;
+        if (holdsData(series[i])) return i;
     }
     return 0;
 }
@@ -286,36 +256,28 @@ int firstNonEmptySlot(const HalfHourSeries& series) { return firstSlotWhere(seri
 
 int lastNonEmptySlot(const HalfHourSeries& series) { return lastSlotWhere(series, hasThreeGradeCounts); }
 
-DayTimeline dayTimeline(const HalfHourSeries& series, int currentHalfHour, SlotFinder firstOf,
-                        SlotFinder lastOf)
-{
+DayTimeline dayTimeline(const HalfHourSeries& series, int currentHalfHour, SlotFinder firstOf, SlotFinder lastOf) {
     DayTimeline timeline{series, firstOf(series), lastOf(series), false};
     const int span = timeline.last - timeline.first + 1;
     if (span <= 0) {
         timeline.first = currentHalfHour;
         timeline.last = currentHalfHour;
     }
-    if (span <= 12)
-        return timeline;
+    if (span <= 12) return timeline;
     HalfHourSeries hours(series.size() / 2);
     for (int k = 0; k < hours.size(); ++k) {
         const HalfHourSlot& a = series[2 * k];
         const HalfHourSlot& b = series[2 * k + 1];
-        hours[k] = HalfHourSlot{a.seconds + b.seconds, a.slackCount + b.slackCount,
-                                a.slightCount + b.slightCount, a.goodCount + b.goodCount,
-                                a.excellentCount + b.excellentCount};
+        hours[k] = HalfHourSlot{a.seconds + b.seconds, a.slackCount + b.slackCount, a.slightCount + b.slightCount,
+                                a.goodCount + b.goodCount, a.excellentCount + b.excellentCount};
     }
     return DayTimeline{hours, firstOf(hours), lastOf(hours), true};
 }
 
 void showDayTimeline(FatigueBar* bar, const QList<QColor>& colours, const QStringList& labels,
-                     const DayTimeline& timeline)
-{
+                     const DayTimeline& timeline) {
     bar->setLegend(colours, labels);
     bar->setData(timeline.series, timeline.first, timeline.last, timeline.hourly);
 }
 
-QList<QColor> threeGradeColours()
-{
-    return {QColor(0, 248, 174), QColor(93, 213, 237), QColor(255, 130, 50)};
-}
+QList<QColor> threeGradeColours() { return {QColor(0, 248, 174), QColor(93, 213, 237), QColor(255, 130, 50)}; }

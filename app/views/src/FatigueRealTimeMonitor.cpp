@@ -5,17 +5,14 @@
 #include "views/FatigueBar.h"
 
 namespace {
-bool hasLevelCounts(const HalfHourSlot& slot)
-{
+bool hasLevelCounts(const HalfHourSlot& slot) {
     return slot.slackCount + slot.slightCount + slot.goodCount + slot.excellentCount != 0;
 }
 }  // namespace
 
 FatigueRealTimeMonitor::FatigueRealTimeMonitor(FatigueStatistics& statistics, const LocalTimeSource& local,
                                                QWidget* parent)
-    : DetailPage(parent), ui(std::make_unique<Ui::FatigueRealTimeMonitor>()), m_statistics(statistics),
-      m_local(local)
-{
+    : DetailPage(parent), ui(std::make_unique<Ui::FatigueRealTimeMonitor>()), m_statistics(statistics), m_local(local) {
     ui->setupUi(this);
     setLevelTexts(0);
     fitBubble(ui->labelPicDistance);
@@ -30,15 +27,12 @@ FatigueRealTimeMonitor::FatigueRealTimeMonitor(FatigueStatistics& statistics, co
 
 FatigueRealTimeMonitor::~FatigueRealTimeMonitor() = default;
 
-void FatigueRealTimeMonitor::onSampleCounted(int level)
-{
+void FatigueRealTimeMonitor::onSampleCounted(int level) {
     setLevelTexts(level);
-    if (!isHidden())
-        updateChart();
+    if (!isHidden()) updateChart();
 }
 
-void FatigueRealTimeMonitor::setLevelTexts(const int& level)
-{
+void FatigueRealTimeMonitor::setLevelTexts(const int& level) {
     QString word = QStringLiteral("-");
     QString advice = QStringLiteral(" ");
     if (activeSettings.fatigueCalculateEnabled) {
@@ -59,35 +53,29 @@ void FatigueRealTimeMonitor::setLevelTexts(const int& level)
             word = tr("Exhausted");
             advice = tr("You look exhausted. Please take a break and rest.");
             break;
-        default:
-            break;
+        default: break;
         }
     }
     ui->labelScore->setText(word);
     ui->labelInfo->setText(advice);
 }
 
-void FatigueRealTimeMonitor::showDetail()
-{
+void FatigueRealTimeMonitor::showDetail() {
     updateChart();
     show();
 }
 
-void FatigueRealTimeMonitor::updateChart()
-{
-    showDayTimeline(ui->widgetFatigueBar,
-                    {QColor(93, 213, 237), QColor(182, 202, 206), QColor(247, 216, 0), QColor(255, 130, 50)},
-                    {tr("Good"), tr("Fair"), tr("Poor"), tr("Exhausted")},
-                    dayTimeline(m_statistics.halfHourSlots(), currentHalfHour(m_local), firstNonEmptySlot,
-                                lastNonEmptySlot));
+void FatigueRealTimeMonitor::updateChart() {
+    showDayTimeline(
+        ui->widgetFatigueBar, {QColor(93, 213, 237), QColor(182, 202, 206), QColor(247, 216, 0), QColor(255, 130, 50)},
+        {tr("Good"), tr("Fair"), tr("Poor"), tr("Exhausted")},
+        dayTimeline(m_statistics.halfHourSlots(), currentHalfHour(m_local), firstNonEmptySlot, lastNonEmptySlot));
 }
 
-int FatigueRealTimeMonitor::firstNonEmptySlot(const HalfHourSeries& series)
-{
+int FatigueRealTimeMonitor::firstNonEmptySlot(const HalfHourSeries& series) {
     return firstSlotWhere(series, hasLevelCounts);
 }
 
-int FatigueRealTimeMonitor::lastNonEmptySlot(const HalfHourSeries& series)
-{
+int FatigueRealTimeMonitor::lastNonEmptySlot(const HalfHourSeries& series) {
     return lastSlotWhere(series, hasLevelCounts);
 }

@@ -19,8 +19,7 @@ constexpr int kLegendFromBottom = 20;
 const QColor kOutline(0, 0, 0, 51);
 const QColor kBaseline(102, 100, 102);
 
-QString tipStyle(int radius)
-{
+QString tipStyle(int radius) {
     return QStringLiteral(
                "background:rgba(255,255,255,1);border-radius:%1px;font-size:14px;font-weight:normal;\t\t"
                "color:rgba(116,116,116,1);padding-left:8px;padding-right:7px;padding-top:5px;padding-bottom:4px;")
@@ -28,8 +27,7 @@ QString tipStyle(int radius)
 }
 
 // A segment's height: a share of the plot, at least 5 pixels when it has any.
-int segmentHeight(int plotHeight, int count, int whole)
-{
+int segmentHeight(int plotHeight, int count, int whole) {
     const int height = plotHeight * count / whole;
     return height > 0 && height < kSegmentMinimumPx ? kSegmentMinimumPx : height;
 }
@@ -37,8 +35,7 @@ int segmentHeight(int plotHeight, int count, int whole)
 }  // namespace
 
 GradeBar::GradeBar(QWidget* parent, const LocalTimeSource& local)
-    : QWidget(parent), m_local(local), m_tipLabel(new QLabel(this))
-{
+    : QWidget(parent), m_local(local), m_tipLabel(new QLabel(this)) {
     // Styled from the start so that the first tip is sized with its padding.
     m_tipLabel->setStyleSheet(tipStyle(0));
     m_tipLabel->hide();
@@ -47,8 +44,7 @@ GradeBar::GradeBar(QWidget* parent, const LocalTimeSource& local)
 
 GradeBar::~GradeBar() = default;
 
-void GradeBar::setData(const QVector<HalfHourSlot>& series, int first, int last, bool range)
-{
+void GradeBar::setData(const QVector<HalfHourSlot>& series, int first, int last, bool range) {
     if (range) {
         m_columns = last - first + 1;
         m_first = first;
@@ -64,8 +60,7 @@ void GradeBar::setData(const QVector<HalfHourSlot>& series, int first, int last,
     update();
 }
 
-void GradeBar::paintEvent(QPaintEvent*)
-{
+void GradeBar::paintEvent(QPaintEvent*) {
     if (m_columns <= 0) return;
     m_areas.clear();
     m_timeLabels.clear();
@@ -104,8 +99,8 @@ void GradeBar::paintEvent(QPaintEvent*)
     painter.setFont(chartFont(kFontPx));
     const QFontMetrics metrics = painter.fontMetrics();
     const auto drawWord = [&](int x, int y, const QString& text) {
-        painter.drawText(QRect(std::max(0, x), y, 2 * metrics.horizontalAdvance(text), metrics.height()),
-                         Qt::AlignLeft, text);
+        painter.drawText(QRect(std::max(0, x), y, 2 * metrics.horizontalAdvance(text), metrics.height()), Qt::AlignLeft,
+                         text);
     };
     painter.setPen(Qt::black);
     if (m_range) {
@@ -142,8 +137,7 @@ void GradeBar::paintEvent(QPaintEvent*)
     }
 }
 
-void GradeBar::mouseMoveEvent(QMouseEvent* event)
-{
+void GradeBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->pos();
     for (const GradeBarArea& area : m_areas) {
         if (!(area.poor.topLeft.x() < p.x() && p.x() < area.poor.bottomRight.x())) continue;
@@ -154,8 +148,7 @@ void GradeBar::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void GradeBar::showTip(const GradeBarArea& area)
-{
+void GradeBar::showTip(const GradeBarArea& area) {
     m_tipLabel->setText(tr("Excellent: %1% Good: %2% Poor: %4%")
                             .arg(area.excellent.percent)
                             .arg(area.good.percent)

@@ -10,22 +10,16 @@ namespace {
 const QString kNoGrade = QStringLiteral("- ");
 }
 
-GradeDetailPage::GradeDetailPage(QWidget* parent, const LocalTimeSource& local)
-    : DetailPage(parent), m_local(local)
-{
-}
+GradeDetailPage::GradeDetailPage(QWidget* parent, const LocalTimeSource& local) : DetailPage(parent), m_local(local) {}
 
-void GradeDetailPage::setParts(QLabel* labelScore, QLabel* labelInfo, FatigueBar* bar,
-                               const QString& resetBlank)
-{
+void GradeDetailPage::setParts(QLabel* labelScore, QLabel* labelInfo, FatigueBar* bar, const QString& resetBlank) {
     m_labelScore = labelScore;
     m_labelInfo = labelInfo;
     m_bar = bar;
     m_resetBlank = resetBlank;
 }
 
-void GradeDetailPage::showPage()
-{
+void GradeDetailPage::showPage() {
     const int grade = currentGrade();
     if (grade >= 1 && grade <= 3) {
         const Texts t = texts();
@@ -40,14 +34,12 @@ void GradeDetailPage::showPage()
     show();
 }
 
-void GradeDetailPage::resetTexts()
-{
+void GradeDetailPage::resetTexts() {
     m_labelScore->setText(kNoGrade);
     m_labelInfo->setText(m_resetBlank);
 }
 
-void GradeDetailPage::refreshChart()
-{
+void GradeDetailPage::refreshChart() {
     const Texts t = texts();
     showDayTimeline(m_bar, threeGradeColours(), {t.words[0], t.words[1], t.words[2]},
                     dayTimeline(daySlots(), currentHalfHour(m_local)));

@@ -35,8 +35,7 @@ const char* const kTipStyle =
     "background:rgb(255,255,255);border:1px solid rgb(219,219,219);border-radius:5px;font-size:14px;"
     "\t\tcolor:rgb(116,116,116);padding-left:4px;padding-right:4px;padding-top:3px;padding-bottom:5px;";
 
-QFont legendFont(int pixelSize)
-{
+QFont legendFont(int pixelSize) {
     QFont font;
     switch (gLanguageIndex) {
     case 2: font.setFamily(QStringLiteral("Microsoft YaHei")); break;
@@ -48,15 +47,13 @@ QFont legendFont(int pixelSize)
     return font;
 }
 
-QPen linePen(const QColor& colour, int width)
-{
+QPen linePen(const QColor& colour, int width) {
     return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 }  // namespace
 
-HistogramWgt::HistogramWgt(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this))
-{
+HistogramWgt::HistogramWgt(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this)) {
     resize(500, 570);
     m_tipLabel->hide();
     setMouseTracking(true);
@@ -64,8 +61,7 @@ HistogramWgt::HistogramWgt(QWidget* parent) : QWidget(parent), m_tipLabel(new QL
 
 HistogramWgt::~HistogramWgt() = default;
 
-void HistogramWgt::setData(const QStringList& labels, const QList<int>& minutes, int average)
-{
+void HistogramWgt::setData(const QStringList& labels, const QList<int>& minutes, int average) {
     m_labels = labels;
     m_minutes = minutes;
     m_average = average;
@@ -74,8 +70,7 @@ void HistogramWgt::setData(const QStringList& labels, const QList<int>& minutes,
 
 void HistogramWgt::setAverageText(const QString& text) { m_averageText = text; }
 
-void HistogramWgt::paintEvent(QPaintEvent*)
-{
+void HistogramWgt::paintEvent(QPaintEvent*) {
     m_bars.clear();
     m_painted = Painted();
     if (m_minutes.isEmpty() || m_labels.isEmpty()) return;
@@ -132,8 +127,8 @@ void HistogramWgt::paintEvent(QPaintEvent*)
 
         if (n == kMonthDays && (j - 1) % kLabelEveryDays != 0) continue;
         const int t = metrics.horizontalAdvance(m_labels[j]);
-        const QRect box = t < barWidth ? QRect(barX, baseline, barWidth, 15)
-                                       : QRect(barX - (t - barWidth) / 2, baseline, t, 15);
+        const QRect box =
+            t < barWidth ? QRect(barX, baseline, barWidth, 15) : QRect(barX - (t - barWidth) / 2, baseline, t, 15);
         painter.setPen(kAxis);
         painter.drawText(box, Qt::AlignCenter, m_labels[j]);
         m_painted.labelledDays.append(j);
@@ -147,8 +142,7 @@ void HistogramWgt::paintEvent(QPaintEvent*)
     }
 }
 
-void HistogramWgt::drawLegend(QPainter& painter)
-{
+void HistogramWgt::drawLegend(QPainter& painter) {
     if (m_average <= 0) return;
     m_painted.legend = true;
     const int w = width();
@@ -172,8 +166,7 @@ void HistogramWgt::drawLegend(QPainter& painter)
                      m_averageText);
 }
 
-void HistogramWgt::mouseMoveEvent(QMouseEvent* event)
-{
+void HistogramWgt::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->pos();
     for (const HistogramBar& bar : m_bars) {
         if (strictlyInside(bar.rect, p)) {
@@ -184,14 +177,13 @@ void HistogramWgt::mouseMoveEvent(QMouseEvent* event)
     m_tipLabel->hide();
 }
 
-void HistogramWgt::showTip(const HistogramBar& bar)
-{
+void HistogramWgt::showTip(const HistogramBar& bar) {
     const int hours = bar.minutes / 60;
     QString duration;
     if (hours > 0) duration = tr("%1hr").arg(hours);
     duration += tr("%1min").arg(bar.minutes % 60);
-    m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>")
-                        + tr("%1 <br/>Duration: %2</p>").arg(bar.label, duration));
+    m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>") +
+                        tr("%1 <br/>Duration: %2</p>").arg(bar.label, duration));
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
     m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), false));

@@ -9,7 +9,8 @@
 #include "ui_NoPeopleWgt.h"
 
 NoPeopleWgt::NoPeopleWgt(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::NoPeopleWgt>()),
+    : QWidget(parent),
+      ui(std::make_unique<Ui::NoPeopleWgt>()),
       drag(this, QRect(0, 0, 370, 100), BandDrag::RememberPosition::No) {
     ui->setupUi(this);
     popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Dialog);
@@ -20,7 +21,8 @@ NoPeopleWgt::NoPeopleWgt(QWidget* parent)
     // The screen's size in physical pixels, in the program's scaled units.
     const QSize screen = platform::displays().primaryScreenSize();
     const double scale = gScaleFactor > 0 ? gScaleFactor : 1.0;
-    move((static_cast<int>(screen.width() / scale) - width()) / 2, (static_cast<int>(screen.height() / scale) - height()) / 2);
+    move((static_cast<int>(screen.width() / scale) - width()) / 2,
+         (static_cast<int>(screen.height() / scale) - height()) / 2);
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &NoPeopleWgt::onBtnOutClicked);

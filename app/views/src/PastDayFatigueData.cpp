@@ -31,32 +31,26 @@ const PastDayLevelPage::SourceTexts kTexts = {
 }  // namespace
 
 PastDayFatigueData::PastDayFatigueData(QWidget* parent)
-    : PastDayLevelPage("PastDayFatigueData", 4, kTexts, {25, 0, {344, 100, 319, 43}, "label_8"},
-                       new PastDayFatiguebar, parent)
-{
-}
+    : PastDayLevelPage("PastDayFatigueData", 4, kTexts, {25, 0, {344, 100, 319, 43}, "label_8"}, new PastDayFatiguebar,
+                       parent) {}
 
 PastDayFatiguebar* PastDayFatigueData::chart() const { return static_cast<PastDayFatiguebar*>(chartWidget()); }
 
-PastDayLevelPage::LevelCounts PastDayFatigueData::levelCounts(const DayRecord& day) const
-{
+PastDayLevelPage::LevelCounts PastDayFatigueData::levelCounts(const DayRecord& day) const {
     const auto& f = day.fatigueInfo;
     return {f.sober, f.mild, f.moderate, f.severe};
 }
 
-void PastDayFatigueData::showShares(const QList<DayRecord>&, const QList<float>& shares)
-{
+void PastDayFatigueData::showShares(const QList<DayRecord>&, const QList<float>& shares) {
     chart()->setData(shares, kLevelColours, {tr("Good"), tr("Fair"), tr("Poor"), tr("Exhausted")},
                      {tr("Good"), tr("Mild Fatigue"), tr("Moderate Fatigue"), tr("Severe Fatigue")});
 }
 
-int PastDayFatigueData::grade(const PastDayCalculate& calculator) const
-{
+int PastDayFatigueData::grade(const PastDayCalculate& calculator) const {
     return calculator.fourLevelGrade(kFairFrom, kPoorFrom, kExhaustedFrom);
 }
 
-QString PastDayFatigueData::verdictWord(int grade) const
-{
+QString PastDayFatigueData::verdictWord(int grade) const {
     switch (grade) {
     case 1: return tr("Good", "Upper");
     case 2: return tr("Fair", "Upper");
@@ -65,8 +59,7 @@ QString PastDayFatigueData::verdictWord(int grade) const
     }
 }
 
-int PastDayFatigueData::peakHour(const QList<DayRecord>& days)
-{
+int PastDayFatigueData::peakHour(const QList<DayRecord>& days) {
     int counts[24] = {};
     for (const DayRecord& day : days) {
         const int slot = day.fatigueInfo.time;
@@ -81,8 +74,7 @@ int PastDayFatigueData::peakHour(const QList<DayRecord>& days)
 
 QString PastDayFatigueData::peakText(int hour) { return QStringLiteral("%1:00-%2:00").arg(hour).arg(hour + 1); }
 
-QString PastDayFatigueData::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const
-{
+QString PastDayFatigueData::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const {
     const QString peak = blue(peakText(peakHour(countedDays)));
     QString level;
     QString advice;
@@ -105,8 +97,9 @@ QString PastDayFatigueData::paragraph(int grade, const QString& period, const QL
         break;
     }
     const QString sentence = tr("In the past %1, your fatigue level was %2. %3").arg(period, blue(level), advice);
-    const QString note = tr("Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our "
-                            "productivity decreases. Proper rest and relaxation, as well as positive lifestyle "
-                            "changes can help to alleviate fatigue. ");
+    const QString note =
+        tr("Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our "
+           "productivity decreases. Proper rest and relaxation, as well as positive lifestyle "
+           "changes can help to alleviate fatigue. ");
     return sentence + QStringLiteral("<br>") + note;
 }

@@ -30,8 +30,7 @@ const char* const kTipStyle =
     "\t\tcolor:rgb(116,116,116);padding-left:4px;padding-right:4px;padding-top:3px;padding-bottom:5px;";
 }  // namespace
 
-PastDayFatiguebar::PastDayFatiguebar(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this))
-{
+PastDayFatiguebar::PastDayFatiguebar(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this)) {
     m_tipLabel->hide();
     setMouseTracking(true);
 }
@@ -39,8 +38,7 @@ PastDayFatiguebar::PastDayFatiguebar(QWidget* parent) : QWidget(parent), m_tipLa
 PastDayFatiguebar::~PastDayFatiguebar() = default;
 
 void PastDayFatiguebar::setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels,
-                                const QStringList& tips)
-{
+                                const QStringList& tips) {
     // A period without a sample has every share 0: no bars, nothing to point at.
     const bool noData = std::all_of(shares.begin(), shares.end(), [](float share) { return share == 0.0f; });
     m_percents.clear();
@@ -54,8 +52,7 @@ void PastDayFatiguebar::setData(const QList<float>& shares, const QList<QColor>&
     update();
 }
 
-void PastDayFatiguebar::paintEvent(QPaintEvent*)
-{
+void PastDayFatiguebar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -105,8 +102,7 @@ void PastDayFatiguebar::paintEvent(QPaintEvent*)
     }
 }
 
-void PastDayFatiguebar::mouseMoveEvent(QMouseEvent* event)
-{
+void PastDayFatiguebar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->pos();
     for (const FatigueLevelBar& bar : m_bars) {
         if (strictlyInside(bar.rect, p)) {
@@ -117,10 +113,9 @@ void PastDayFatiguebar::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void PastDayFatiguebar::showTip(const FatigueLevelBar& bar)
-{
-    m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>")
-                        + QStringLiteral("%1: %2%</p>").arg(bar.tip, QString::number(bar.percent)));
+void PastDayFatiguebar::showTip(const FatigueLevelBar& bar) {
+    m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>") +
+                        QStringLiteral("%1: %2%</p>").arg(bar.tip, QString::number(bar.percent)));
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
     m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), true));

@@ -27,8 +27,7 @@ const char* const kTipStyle =
     "\t\tcolor:rgb(116,116,116);padding-left:4px;padding-right:4px;padding-top:3px;padding-bottom:5px;";
 }  // namespace
 
-PastDayGradeBar::PastDayGradeBar(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this))
-{
+PastDayGradeBar::PastDayGradeBar(QWidget* parent) : QWidget(parent), m_tipLabel(new QLabel(this)) {
     setMouseTracking(true);
     m_tipLabel->hide();
     installEventFilter(this);
@@ -36,8 +35,7 @@ PastDayGradeBar::PastDayGradeBar(QWidget* parent) : QWidget(parent), m_tipLabel(
 
 PastDayGradeBar::~PastDayGradeBar() = default;
 
-void PastDayGradeBar::setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels)
-{
+void PastDayGradeBar::setData(const QList<float>& shares, const QList<QColor>& colours, const QStringList& labels) {
     // A period without a sample has every share 0: an empty disc, no slice to point at.
     m_noData = std::all_of(shares.begin(), shares.end(), [](float share) { return share == 0.0f; });
     m_percents.clear();
@@ -57,8 +55,7 @@ void PastDayGradeBar::setData(const QList<float>& shares, const QList<QColor>& c
     update();
 }
 
-void PastDayGradeBar::setPostureBreakdown(const QList<int>& values)
-{
+void PastDayGradeBar::setPostureBreakdown(const QList<int>& values) {
     if (values.size() != 3) return;
     m_breakdown = tr("Poor sitting posture:%1%\nsit askew:%2%\nBody tilted:%3%\nslouch your shoulders:%4%")
                       .arg(QString::number(values[0] + values[1] + values[2]), QString::number(values[0]),
@@ -67,20 +64,17 @@ void PastDayGradeBar::setPostureBreakdown(const QList<int>& values)
 
 void PastDayGradeBar::clearPostureBreakdown() { m_breakdown.clear(); }
 
-int PastDayGradeBar::sliceCount() const
-{
-    return std::min({static_cast<int>(m_labels.size()), static_cast<int>(m_colours.size()),
-                     static_cast<int>(m_percents.size())});
+int PastDayGradeBar::sliceCount() const {
+    return std::min(
+        {static_cast<int>(m_labels.size()), static_cast<int>(m_colours.size()), static_cast<int>(m_percents.size())});
 }
 
-bool PastDayGradeBar::eventFilter(QObject* watched, QEvent* event)
-{
+bool PastDayGradeBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::Leave) m_tipLabel->hide();
     return QWidget::eventFilter(watched, event);
 }
 
-void PastDayGradeBar::paintEvent(QPaintEvent*)
-{
+void PastDayGradeBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int w = width();
@@ -132,8 +126,7 @@ void PastDayGradeBar::paintEvent(QPaintEvent*)
     }
 }
 
-bool PastDayGradeBar::sliceMatches(const HoverSlice& slice, int angle)
-{
+bool PastDayGradeBar::sliceMatches(const HoverSlice& slice, int angle) {
     double start = slice.start;
     double end = slice.end;
     const double e = angle;
@@ -147,8 +140,7 @@ bool PastDayGradeBar::sliceMatches(const HoverSlice& slice, int angle)
     return floatGreaterEqual(e, start) && floatLessEqual(e, end);
 }
 
-void PastDayGradeBar::mouseMoveEvent(QMouseEvent* event)
-{
+void PastDayGradeBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pointer = event->pos();
     const int dx = pointer.x() - width() / 2;
     const int dy = pointer.y() - kHoverCentreY;
@@ -167,12 +159,12 @@ void PastDayGradeBar::mouseMoveEvent(QMouseEvent* event)
     m_tipLabel->show();
 }
 
-void PastDayGradeBar::showTip(int index, const QPoint& pointer)
-{
+void PastDayGradeBar::showTip(int index, const QPoint& pointer) {
     const bool lastSlice = index == m_hover.size() - 1;
-    const QString text = !m_breakdown.isEmpty() && lastSlice
-                             ? m_breakdown
-                             : m_labels[index] + QStringLiteral(": ") + QString::number(m_percents[index]) + QLatin1Char('%');
+    const QString text =
+        !m_breakdown.isEmpty() && lastSlice
+            ? m_breakdown
+            : m_labels[index] + QStringLiteral(": ") + QString::number(m_percents[index]) + QLatin1Char('%');
     m_tipLabel->setText(text);
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();

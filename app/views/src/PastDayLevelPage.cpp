@@ -11,16 +11,15 @@ constexpr int kSpanishWeekX = 495;
 const QRect kChartGeometry(30, 104, 275, 289);
 }  // namespace
 
-PastDayLevelPage::PastDayLevelPage(const char* context, int levels, const SourceTexts& texts,
-                                   const FormDetails& form, QWidget* chart, QWidget* parent)
+PastDayLevelPage::PastDayLevelPage(const char* context, int levels, const SourceTexts& texts, const FormDetails& form,
+                                   QWidget* chart, QWidget* parent)
     : PastPeriodPage(parent),
       m_context(context),
       m_levels(levels),
       m_texts(texts),
       ui(std::make_unique<Ui::PastDayLevelPage>()),
       m_chart(chart),
-      m_calculator(std::make_unique<PastDayCalculate>())
-{
+      m_calculator(std::make_unique<PastDayCalculate>()) {
     setObjectName(QString::fromLatin1(context));
     ui->setupUi(this);
     setWindowTitle(objectName());
@@ -56,13 +55,11 @@ bool PastDayLevelPage::countsDay(const DayRecord&) const { return true; }
 
 QString PastDayLevelPage::blue(const QString& text) { return formatBlueFontHtml(text); }
 
-QString PastDayLevelPage::translated(const char* source, const char* comment) const
-{
+QString PastDayLevelPage::translated(const char* source, const char* comment) const {
     return QCoreApplication::translate(m_context, source, comment);
 }
 
-void PastDayLevelPage::showPeriod(const QList<DayRecord>& days, Period period)
-{
+void PastDayLevelPage::showPeriod(const QList<DayRecord>& days, Period period) {
     QList<DayRecord> counted;
     for (const DayRecord& day : days) {
         if (countsDay(day)) counted.append(day);
@@ -71,8 +68,7 @@ void PastDayLevelPage::showPeriod(const QList<DayRecord>& days, Period period)
     updateTexts(counted, translated(period == Week ? m_texts.week : m_texts.month));
 }
 
-void PastDayLevelPage::updateChart(const QList<DayRecord>& counted)
-{
+void PastDayLevelPage::updateChart(const QList<DayRecord>& counted) {
     LevelCounts sums;
     for (int level = 0; level < m_levels; ++level) sums.append(0);
     for (const DayRecord& day : counted) {
@@ -85,8 +81,7 @@ void PastDayLevelPage::updateChart(const QList<DayRecord>& counted)
     showShares(counted, shares);
 }
 
-void PastDayLevelPage::updateTexts(const QList<DayRecord>& counted, const QString& period)
-{
+void PastDayLevelPage::updateTexts(const QList<DayRecord>& counted, const QString& period) {
     const int level = grade(*m_calculator);
     if (level == 0) {
         ui->labPrompt->setText(translated(m_texts.noData));

@@ -27,8 +27,9 @@ const PastDayLevelPage::SourceTexts kAttentionTexts = {
     QT_TRANSLATE_NOOP("PastDayAttentionWgt", "No data"),
     QT_TRANSLATE_NOOP("PastDayAttentionWgt", "-"),
 };
-const char* const kAttentionLevels[3] = {QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Good"),
-                                   QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Poor")};
+const char* const kAttentionLevels[3] = {QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Excellent"),
+                                         QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Good"),
+                                         QT_TRANSLATE_NOOP("PastDayAttentionWgt", "Poor")};
 
 const PastDayLevelPage::SourceTexts kDistanceTexts = {
     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "坐姿距离报告"),
@@ -42,8 +43,9 @@ const PastDayLevelPage::SourceTexts kDistanceTexts = {
     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "No data"),
     QT_TRANSLATE_NOOP("PastDayDistanceWgt", "-"),
 };
-const char* const kDistanceLevels[3] = {QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Good"),
-                                   QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Poor")};
+const char* const kDistanceLevels[3] = {QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Excellent"),
+                                        QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Good"),
+                                        QT_TRANSLATE_NOOP("PastDayDistanceWgt", "Poor")};
 
 const PastDayLevelPage::SourceTexts kPostureTexts = {
     QT_TRANSLATE_NOOP("PastDayPostureWgt", "健康坐姿报告"),
@@ -57,12 +59,12 @@ const PastDayLevelPage::SourceTexts kPostureTexts = {
     QT_TRANSLATE_NOOP("PastDayPostureWgt", "No data"),
     QT_TRANSLATE_NOOP("PastDayPostureWgt", "-"),
 };
-const char* const kPostureLevels[3] = {QT_TRANSLATE_NOOP("PastDayPostureWgt", "Excellent"), QT_TRANSLATE_NOOP("PastDayPostureWgt", "Good"),
-                                   QT_TRANSLATE_NOOP("PastDayPostureWgt", "Poor")};
+const char* const kPostureLevels[3] = {QT_TRANSLATE_NOOP("PastDayPostureWgt", "Excellent"),
+                                       QT_TRANSLATE_NOOP("PastDayPostureWgt", "Good"),
+                                       QT_TRANSLATE_NOOP("PastDayPostureWgt", "Poor")};
 
 // Bad-posture amounts of the counted days, as stored.
-PostureAmounts sumPostureAmounts(const QList<DayRecord>& days)
-{
+PostureAmounts sumPostureAmounts(const QList<DayRecord>& days) {
     PostureAmounts sum;
     for (const DayRecord& day : days) sum.add(day);
     return sum;
@@ -72,14 +74,11 @@ PostureAmounts sumPostureAmounts(const QList<DayRecord>& days)
 
 PastDayPiePage::PastDayPiePage(const char* context, const SourceTexts& texts, const char* const (&levels)[3],
                                const FormDetails& form, QWidget* parent)
-    : PastDayLevelPage(context, 3, texts, form, new PastDayGradeBar, parent), m_levels(levels)
-{
-}
+    : PastDayLevelPage(context, 3, texts, form, new PastDayGradeBar, parent), m_levels(levels) {}
 
 PastDayGradeBar* PastDayPiePage::chart() const { return static_cast<PastDayGradeBar*>(chartWidget()); }
 
-void PastDayPiePage::showShares(const QList<DayRecord>&, const QList<float>& shares)
-{
+void PastDayPiePage::showShares(const QList<DayRecord>&, const QList<float>& shares) {
     QStringList labels;
     for (const char* level : m_levels) labels.append(translated(level));
     chart()->setData(shares, threeGradeColours(), labels);
@@ -93,17 +92,13 @@ QString PastDayPiePage::verdictWord(int grade) const { return translated(m_level
 
 PastDayAttentionWgt::PastDayAttentionWgt(QWidget* parent)
     : PastDayPiePage("PastDayAttentionWgt", kAttentionTexts, kAttentionLevels, {25, 84, {344, 102, 313, 39}, "label_2"},
-                     parent)
-{
-}
+                     parent) {}
 
-PastDayLevelPage::LevelCounts PastDayAttentionWgt::levelCounts(const DayRecord& day) const
-{
+PastDayLevelPage::LevelCounts PastDayAttentionWgt::levelCounts(const DayRecord& day) const {
     return {day.attentionInfo.focus, day.attentionInfo.well, day.attentionInfo.slack};
 }
 
-QString PastDayAttentionWgt::paragraph(int grade, const QString& period, const QList<DayRecord>&) const
-{
+QString PastDayAttentionWgt::paragraph(int grade, const QString& period, const QList<DayRecord>&) const {
     QString sentence;
     QString advice;
     switch (grade) {
@@ -117,8 +112,9 @@ QString PastDayAttentionWgt::paragraph(int grade, const QString& period, const Q
         break;
     default:
         sentence = tr("In the past %1, your attention level was %2. ", "poor").arg(period, blue(tr("poor")));
-        advice = tr("You were unable to concentrate on your study or work most of the time. Please improve your "
-                    "concentration. ");
+        advice =
+            tr("You were unable to concentrate on your study or work most of the time. Please improve your "
+               "concentration. ");
         break;
     }
     const QString note =
@@ -132,17 +128,13 @@ QString PastDayAttentionWgt::paragraph(int grade, const QString& period, const Q
 
 PastDayDistanceWgt::PastDayDistanceWgt(QWidget* parent)
     : PastDayPiePage("PastDayDistanceWgt", kDistanceTexts, kDistanceLevels, {21, 70, {344, 100, 313, 39}, "label_8"},
-                     parent)
-{
-}
+                     parent) {}
 
-PastDayLevelPage::LevelCounts PastDayDistanceWgt::levelCounts(const DayRecord& day) const
-{
+PastDayLevelPage::LevelCounts PastDayDistanceWgt::levelCounts(const DayRecord& day) const {
     return {day.distanceInfo.excellent, day.distanceInfo.good, day.distanceInfo.poor};
 }
 
-int PastDayDistanceWgt::averageDistance(const QList<DayRecord>& days)
-{
+int PastDayDistanceWgt::averageDistance(const QList<DayRecord>& days) {
     qint64 sum = 0;  // the stored averages have no upper bound
     int measured = 0;
     for (const DayRecord& day : days) {
@@ -153,8 +145,7 @@ int PastDayDistanceWgt::averageDistance(const QList<DayRecord>& days)
     return measured == 0 ? 0 : static_cast<int>(sum / measured);
 }
 
-QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const
-{
+QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const {
     const QString distance = tr("%1cm").arg(averageDistance(countedDays));
     const QString sentence = tr("In the past %1, your average viewing distance was %2. ").arg(period, blue(distance));
     QString verdict;
@@ -165,13 +156,12 @@ QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QL
     case 2:
         verdict = tr("%1 viewing distance, please keep it up! ", "No Keep it up").arg(blue(tr("Good", "promptStr")));
         break;
-    default:
-        verdict = tr("You were often %1 to the screen(< 40cm). ").arg(blue(tr("too close")));
-        break;
+    default: verdict = tr("You were often %1 to the screen(< 40cm). ").arg(blue(tr("too close"))); break;
     }
-    const QString note = tr("Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially "
-                            "recommended viewing distance is 40cm. Sitting too close to the screen can harm your "
-                            "eyesight.");
+    const QString note =
+        tr("Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially "
+           "recommended viewing distance is 40cm. Sitting too close to the screen can harm your "
+           "eyesight.");
     return sentence + verdict + QStringLiteral("<br>") + note;
 }
 
@@ -179,19 +169,15 @@ QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QL
 
 PastDayPostureWgt::PastDayPostureWgt(QWidget* parent)
     : PastDayPiePage("PastDayPostureWgt", kPostureTexts, kPostureLevels, {25, 70, {344, 100, 313, 39}, "label_8"},
-                     parent)
-{
-}
+                     parent) {}
 
 bool PastDayPostureWgt::countsDay(const DayRecord& day) const { return day.postureGoodTime != -1; }
 
-PastDayLevelPage::LevelCounts PastDayPostureWgt::levelCounts(const DayRecord& day) const
-{
+PastDayLevelPage::LevelCounts PastDayPostureWgt::levelCounts(const DayRecord& day) const {
     return {day.postureInfo.excellent, day.postureInfo.good, day.postureInfo.poor};
 }
 
-void PastDayPostureWgt::showShares(const QList<DayRecord>& countedDays, const QList<float>& shares)
-{
+void PastDayPostureWgt::showShares(const QList<DayRecord>& countedDays, const QList<float>& shares) {
     const PostureAmounts amounts = sumPostureAmounts(countedDays);
     const int bad = amounts.total();
     if (shares.isEmpty() || bad <= 0) {
@@ -204,8 +190,7 @@ void PastDayPostureWgt::showShares(const QList<DayRecord>& countedDays, const QL
     PastDayPiePage::showShares(countedDays, shares);
 }
 
-QString PastDayPostureWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const
-{
+QString PastDayPostureWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const {
     QString phrase;
     if (grade == 1) {
         phrase = tr("straight");
@@ -221,16 +206,15 @@ QString PastDayPostureWgt::paragraph(int grade, const QString& period, const QLi
     case 1:
         verdict = tr("Your sitting posture is generally %1, Keep it up. ", "excellent").arg(blue(tr("very good")));
         break;
-    case 2:
-        verdict = tr("Your sitting posture is generally %1. Keep it up. ", "good").arg(blue(tr("good")));
-        break;
+    case 2: verdict = tr("Your sitting posture is generally %1. Keep it up. ", "good").arg(blue(tr("good"))); break;
     default:
         verdict = tr("Your sitting posture is generally %1. Please adjust your posture and sit up straight. ")
                       .arg(blue(tr("poor")));
         break;
     }
     const QString sentence = tr("In the past %1, you had sat up %2. %3").arg(period, blue(phrase), verdict);
-    const QString note = tr("Try to maintain your head and neck in a straight line. A good sitting position is "
-                            "essential to promote a healthy back and spine.");
+    const QString note =
+        tr("Try to maintain your head and neck in a straight line. A good sitting position is "
+           "essential to promote a healthy back and spine.");
     return sentence + QStringLiteral("<br/>") + note;
 }

@@ -6,16 +6,14 @@ namespace {
 constexpr int kSpanishWeekX = 505;
 }  // namespace
 
-PastDaysWgt::PastDaysWgt(QWidget* parent) : PastPeriodPage(parent), ui(std::make_unique<Ui::PastDaysWgt>())
-{
+PastDaysWgt::PastDaysWgt(QWidget* parent) : PastPeriodPage(parent), ui(std::make_unique<Ui::PastDaysWgt>()) {
     ui->setupUi(this);
     setUpPeriodSwitch(ui->btnPast7Days, ui->btnPast30Days, kSpanishWeekX);
 }
 
 PastDaysWgt::~PastDaysWgt() = default;
 
-int PastDaysWgt::averageWorkTime(const QList<DayRecord>& days)
-{
+int PastDaysWgt::averageWorkTime(const QList<DayRecord>& days) {
     int sum = 0;
     int used = 0;
     for (const DayRecord& day : days) {
@@ -26,8 +24,7 @@ int PastDaysWgt::averageWorkTime(const QList<DayRecord>& days)
     return used == 0 ? 0 : sum / used;
 }
 
-void PastDaysWgt::showPeriod(const QList<DayRecord>& days, Period)
-{
+void PastDaysWgt::showPeriod(const QList<DayRecord>& days, Period) {
     if (days.isEmpty()) return;
     const int average = averageWorkTime(days);
     ui->labelAverageWorkTime->hide();
@@ -45,8 +42,7 @@ void PastDaysWgt::showPeriod(const QList<DayRecord>& days, Period)
     updateHistogram(days, average);
 }
 
-void PastDaysWgt::updateHistogram(const QList<DayRecord>& days, int average)
-{
+void PastDaysWgt::updateHistogram(const QList<DayRecord>& days, int average) {
     QStringList labels;
     QList<int> minutes;
     for (const DayRecord& day : days) {

@@ -14,8 +14,7 @@ PastPeriodPage::PastPeriodPage(QWidget* parent) : QWidget(parent), m_buttons(std
 
 PastPeriodPage::~PastPeriodPage() = default;
 
-void PastPeriodPage::setUpPeriodSwitch(QPushButton* week, QPushButton* month, int spanishWeekX)
-{
+void PastPeriodPage::setUpPeriodSwitch(QPushButton* week, QPushButton* month, int spanishWeekX) {
     // Spanish words need a wider switch; the month half keeps touching the week half.
     if (gLanguageIndex == kSpanish) {
         week->setGeometry(spanishWeekX, week->y(), kSpanishButtonWidth, week->height());
@@ -28,8 +27,7 @@ void PastPeriodPage::setUpPeriodSwitch(QPushButton* week, QPushButton* month, in
     connect(m_buttons.get(), &QButtonGroup::idToggled, this, &PastPeriodPage::onBtnGroupToggled);
 }
 
-void PastPeriodPage::setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek)
-{
+void PastPeriodPage::setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek) {
     m_lastWeek = lastWeek;
     m_previousWeek = previousWeek;
 }
@@ -38,8 +36,7 @@ void PastPeriodPage::setMonthRecords(const QList<DayRecord>& lastMonth) { m_last
 
 void PastPeriodPage::selectWeek() { m_weekButton->setChecked(true); }
 
-void PastPeriodPage::onBtnGroupToggled(int id, bool checked)
-{
+void PastPeriodPage::onBtnGroupToggled(int id, bool checked) {
     if (!checked) return;
     if (id == Week)
         showPeriod(m_lastWeek, Week);

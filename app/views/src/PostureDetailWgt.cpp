@@ -6,11 +6,8 @@
 #include "engine/PostureGradeStats.h"
 #include "ui_PostureDetailWgt.h"
 
-PostureDetailWgt::PostureDetailWgt(PostureGradeStats* statistics, QWidget* parent,
-                                   const LocalTimeSource& local)
-    : GradeDetailPage(parent, local), m_statistics(statistics),
-      ui(std::make_unique<Ui::PostureDetailWgt>())
-{
+PostureDetailWgt::PostureDetailWgt(PostureGradeStats* statistics, QWidget* parent, const LocalTimeSource& local)
+    : GradeDetailPage(parent, local), m_statistics(statistics), ui(std::make_unique<Ui::PostureDetailWgt>()) {
     ui->setupUi(this);
     setParts(ui->labelScore, ui->labelInfo, ui->widgetBar, QStringLiteral(" "));
     fitBubble(ui->labelPosture);
@@ -32,8 +29,7 @@ int PostureDetailWgt::currentGrade() { return m_statistics->currentGrade(); }
 
 const HalfHourSeries& PostureDetailWgt::daySlots() const { return m_statistics->halfHourSlots(); }
 
-GradeDetailPage::Texts PostureDetailWgt::texts() const
-{
+GradeDetailPage::Texts PostureDetailWgt::texts() const {
     return {{tr("Excellent"), tr("Good"), tr("Poor")},
             {tr("Great sitting posture! Keep it up."),
              tr("Good posture with occasional body slouching or slanting. Keep it up."),

@@ -2,8 +2,7 @@
 
 #include <QPixmap>
 
-QtQuestionMark::QtQuestionMark(QWidget* /*parent*/) : QLabel(nullptr)
-{
+QtQuestionMark::QtQuestionMark(QWidget* /*parent*/) : QLabel(nullptr) {
     setPixmap(QPixmap(QStringLiteral(":/TorvexSenzo/Resources/Img/questionMark.png")));
     setScaledContents(true);
 }

@@ -106,18 +106,20 @@ void RealTimeGuide::setStepText(int text) {
     ui->labelMessage1->setGeometry(checklistWidth ? QRect(549, 263, 198, 120) : QRect(539, 217, 224, 120));
     switch (text) {
     case 1:
-        ui->labelMessage1->setText(
-            tr("<html><head/><body><p style='line-height:37px'>Adjust the screen and place it across from you.</p></body></html>"));
+        ui->labelMessage1->setText(tr(
+            "<html><head/><body><p style='line-height:37px'>Adjust the screen and place it across from you.</p></body></html>"));
         ui->btnSure->setText(tr("Adjusted"));
         break;
     case 2:
-        ui->labelMessage1->setText(tr("<html><head/><body><p style='line-height:37px'>Please move to the left to place your "
-                                      "face in the center of the circle.</p></body></html>"));
+        ui->labelMessage1->setText(
+            tr("<html><head/><body><p style='line-height:37px'>Please move to the left to place your "
+               "face in the center of the circle.</p></body></html>"));
         ui->btnSure->setText(tr("No face detected"));
         break;
     case 3:
-        ui->labelMessage1->setText(tr("<html><head/><body><p style='line-height:37px'>Please move to the right to place "
-                                      "your face in the center of the circle.</p></body></html>"));
+        ui->labelMessage1->setText(
+            tr("<html><head/><body><p style='line-height:37px'>Please move to the right to place "
+               "your face in the center of the circle.</p></body></html>"));
         ui->btnSure->setText(tr("No face detected"));
         break;
     case 4:
@@ -126,8 +128,9 @@ void RealTimeGuide::setStepText(int text) {
         ui->btnSure->setText(tr("Finish"));
         break;
     default:
-        ui->labelMessage1->setText(tr("<html><head/><body><p style='line-height:37px'>Adjust your position to place your "
-                                      "face in the center of the circle.</p></body></html>"));
+        ui->labelMessage1->setText(
+            tr("<html><head/><body><p style='line-height:37px'>Adjust your position to place your "
+               "face in the center of the circle.</p></body></html>"));
         ui->btnSure->setText(tr("No face detected"));
         break;
     }

@@ -30,8 +30,7 @@ constexpr int kSmallestWorkTimeDigitsPx = 24;
 constexpr int kDiscClearancePx = 12;
 
 // The work time as the gauge shows it, with digits of the given size.
-QString workTimeText(int hours, int minutes, int digitsPx, const QString& hourUnit, const QString& minuteUnit)
-{
+QString workTimeText(int hours, int minutes, int digitsPx, const QString& hourUnit, const QString& minuteUnit) {
     const QString digits =
         QStringLiteral("<font style = 'font-size:%1px;font-family:\"Gotham Medium\";'>%2</font>").arg(digitsPx);
     const QString unit =
@@ -41,8 +40,7 @@ QString workTimeText(int hours, int minutes, int digitsPx, const QString& hourUn
     return text + digits.arg(minutes) + unit.arg(minuteUnit);
 }
 
-double laidOutWidth(const QString& html, const QFont& font)
-{
+double laidOutWidth(const QString& html, const QFont& font) {
     QTextDocument document;
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
@@ -50,14 +48,12 @@ double laidOutWidth(const QString& html, const QFont& font)
     return document.idealWidth();
 }
 
-QString tileRule(const QWidget* tile, bool hover)
-{
+QString tileRule(const QWidget* tile, bool hover) {
     return QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/%2);}")
         .arg(tile->objectName(), hover ? QStringLiteral("subModleBGHover.png") : QStringLiteral("subModleBG.png"));
 }
 
-QString detailButtonRule(const QWidget* button, bool hover)
-{
+QString detailButtonRule(const QWidget* button, bool hover) {
     return QStringLiteral("QPushButton#%1{border-image:url(:/TorvexSenzo/Resources/Img/%2);}")
         .arg(button->objectName(), hover ? QStringLiteral("detailBtnHover.png") : QStringLiteral("detailBtn.png"));
 }
@@ -65,10 +61,8 @@ QString detailButtonRule(const QWidget* button, bool hover)
 }  // namespace
 
 RealTimeStatusWgt::RealTimeStatusWgt(QWidget* parent, const LocalTimeSource& local)
-    : QWidget(parent), ui(std::make_unique<Ui::RealTimeStatusWgt>()), m_local(local)
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("RealTimeStatusWgt"));
+    : QWidget(parent), ui(std::make_unique<Ui::RealTimeStatusWgt>()), m_local(local) {
+    if (objectName().isEmpty()) setObjectName(QStringLiteral("RealTimeStatusWgt"));
     ui->setupUi(this);
     resetAllTiles();
 
@@ -89,61 +83,50 @@ RealTimeStatusWgt::RealTimeStatusWgt(QWidget* parent, const LocalTimeSource& loc
                {ui->widgetFatigue, ui->btnFatigueDetail, &RealTimeStatusWgt::ShowFatigueDetailWgt},
                {ui->widgetDistance, ui->btnDistanceDetail, &RealTimeStatusWgt::ShowDistanceDetailWgt},
                {ui->widgetPosture, ui->btnPostureDetail, &RealTimeStatusWgt::ShowPostureDetailWgt}};
-    for (const Tile& tile : m_tiles)
-        tile.widget->installEventFilter(this);
+    for (const Tile& tile : m_tiles) tile.widget->installEventFilter(this);
 
     slotChangMode();
     ui->labTime->hide();
 }
 
-RealTimeStatusWgt::~RealTimeStatusWgt()
-{
+RealTimeStatusWgt::~RealTimeStatusWgt() {
     delete m_distanceDetailPage;
     delete m_postureDetailPage;
 }
 
-void RealTimeStatusWgt::setWorkTimeManager(WorkTimeManager* manager)
-{
-    if (manager)
-        m_workTimeManager = manager;
+void RealTimeStatusWgt::setWorkTimeManager(WorkTimeManager* manager) {
+    if (manager) m_workTimeManager = manager;
 }
 
 void RealTimeStatusWgt::setDistanceGradeStats(DistanceGradeStats* statistics) { m_distanceGradeStats = statistics; }
 
 void RealTimeStatusWgt::setPostureGradeStats(PostureGradeStats* statistics) { m_postureGradeStats = statistics; }
 
-void RealTimeStatusWgt::setAttentionMonitor(AttentionRealTimeMonitor* monitor)
-{
+void RealTimeStatusWgt::setAttentionMonitor(AttentionRealTimeMonitor* monitor) {
     m_attentionMonitor = monitor;
     connect(monitor, &AttentionRealTimeMonitor::sigScoreNum, this, &RealTimeStatusWgt::slotAttentionScoreNum);
 }
 
-void RealTimeStatusWgt::setFatigueMonitor(FatigueRealTimeMonitor* monitor)
-{
+void RealTimeStatusWgt::setFatigueMonitor(FatigueRealTimeMonitor* monitor) {
     m_fatigueMonitor = monitor;
     connect(monitor, &FatigueRealTimeMonitor::sigScoreNum, this, &RealTimeStatusWgt::slotFatigueScoreNum);
 }
 
-void RealTimeStatusWgt::showClock()
-{
+void RealTimeStatusWgt::showClock() {
     const QTime now = m_local.now().time();
     ui->labTime->setText(QStringLiteral("%1:%2").arg(now.hour()).arg(now.minute()));
 }
 
-void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade)
-{
+void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade) {
     showClock();
     updateDistanceTile(distanceGrade);
     updatePostureTile(postureGrade);
-    if (m_distanceDetailPage && !m_distanceDetailPage->isHidden())
-        m_distanceDetailPage->showPage();
-    if (m_postureDetailPage && !m_postureDetailPage->isHidden())
-        m_postureDetailPage->showPage();
+    if (m_distanceDetailPage && !m_distanceDetailPage->isHidden()) m_distanceDetailPage->showPage();
+    if (m_postureDetailPage && !m_postureDetailPage->isHidden()) m_postureDetailPage->showPage();
     updateSlogan(true);
 }
 
-void RealTimeStatusWgt::clearForFrame(bool present)
-{
+void RealTimeStatusWgt::clearForFrame(bool present) {
     showClock();
     resetDistanceTile();
     resetPostureTile();
@@ -152,60 +135,42 @@ void RealTimeStatusWgt::clearForFrame(bool present)
     updateSlogan(present);
 }
 
-void RealTimeStatusWgt::showDistanceAndPosture(int distanceGrade, int postureGrade)
-{
+void RealTimeStatusWgt::showDistanceAndPosture(int distanceGrade, int postureGrade) {
     updateDistanceTile(distanceGrade);
     updatePostureTile(postureGrade);
 }
 
-void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert)
-{
+void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert) {
     score->setText(text);
     score->setStyleSheet(alert ? gTileAlertStyle : gTileNormalStyle);
     icon->hide();
 }
 
-void RealTimeStatusWgt::setThreeGradeLabel(QLabel* score, QLabel* icon, int grade)
-{
+void RealTimeStatusWgt::setThreeGradeLabel(QLabel* score, QLabel* icon, int grade) {
     switch (grade) {
-    case 1:
-        setGradeLabel(score, icon, tr("Excellent"), false);
-        break;
-    case 2:
-        setGradeLabel(score, icon, tr("Good"), false);
-        break;
-    case 3:
-        setGradeLabel(score, icon, tr("Poor"), true);
-        break;
-    default:
-        setGradeLabel(score, icon, kNoValue, false);
-        break;
+    case 1: setGradeLabel(score, icon, tr("Excellent"), false); break;
+    case 2: setGradeLabel(score, icon, tr("Good"), false); break;
+    case 3: setGradeLabel(score, icon, tr("Poor"), true); break;
+    default: setGradeLabel(score, icon, kNoValue, false); break;
     }
 }
 
-void RealTimeStatusWgt::updateDistanceTile(int grade)
-{
+void RealTimeStatusWgt::updateDistanceTile(int grade) {
     setThreeGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood, grade);
 }
 
-void RealTimeStatusWgt::updatePostureTile(int grade)
-{
+void RealTimeStatusWgt::updatePostureTile(int grade) {
     setThreeGradeLabel(ui->labelPostureScore, ui->labelPostureGood, grade);
 }
 
-void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade)
-{
+void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade) {
     m_lastFatigueGrade = grade;
     QString text = kNoValue;
     bool alert = false;
     if (activeSettings.fatigueCalculateEnabled) {
         switch (grade) {
-        case GradeOne:
-            text = tr("Sober");
-            break;
-        case GradeTwo:
-            text = tr("Mild");
-            break;
+        case GradeOne: text = tr("Sober"); break;
+        case GradeTwo: text = tr("Mild"); break;
         case GradeThree:
             text = tr("Moderate");
             alert = true;
@@ -214,80 +179,65 @@ void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade)
             text = tr("Severe");
             alert = true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     setGradeLabel(ui->labelFatigueScore, ui->labelFatigueGood, text, alert);
 }
 
-void RealTimeStatusWgt::slotAttentionScoreNum(RealTimeGrade grade)
-{
+void RealTimeStatusWgt::slotAttentionScoreNum(RealTimeGrade grade) {
     m_lastAttentionGrade = grade;
     QString text = kNoValue;
     bool alert = false;
     if (activeSettings.attentionCalculateEnabled) {
         switch (grade) {
-        case GradeOne:
-            text = tr("Focus");
-            break;
-        case GradeTwo:
-            text = tr("Well");
-            break;
+        case GradeOne: text = tr("Focus"); break;
+        case GradeTwo: text = tr("Well"); break;
         case GradeFour:
             text = tr("Slack");
             alert = true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     setGradeLabel(ui->labelAttentionScore, ui->labelAttentionGood, text, alert);
 }
 
-void RealTimeStatusWgt::resetDistanceTile()
-{
+void RealTimeStatusWgt::resetDistanceTile() {
     setGradeLabel(ui->labelDistanceScore, ui->labelDistanceGood, kNoValue, false);
-    if (m_distanceDetailPage)
-        m_distanceDetailPage->resetTexts();
+    if (m_distanceDetailPage) m_distanceDetailPage->resetTexts();
 }
 
-void RealTimeStatusWgt::resetPostureTile()
-{
+void RealTimeStatusWgt::resetPostureTile() {
     setGradeLabel(ui->labelPostureScore, ui->labelPostureGood, kNoValue, false);
-    if (m_postureDetailPage)
-        m_postureDetailPage->resetTexts();
+    if (m_postureDetailPage) m_postureDetailPage->resetTexts();
 }
 
-void RealTimeStatusWgt::resetFatigueTile()
-{
+void RealTimeStatusWgt::resetFatigueTile() {
     m_lastFatigueGrade = 0;
     setGradeLabel(ui->labelFatigueScore, ui->labelFatigueGood, kNoValue, false);
 }
 
-void RealTimeStatusWgt::resetAttentionTile()
-{
+void RealTimeStatusWgt::resetAttentionTile() {
     m_lastAttentionGrade = 0;
     setGradeLabel(ui->labelAttentionScore, ui->labelAttentionGood, kNoValue, false);
 }
 
-void RealTimeStatusWgt::resetAllTiles()
-{
+void RealTimeStatusWgt::resetAllTiles() {
     resetDistanceTile();
     resetPostureTile();
     resetFatigueTile();
     resetAttentionTile();
 }
 
-void RealTimeStatusWgt::updateSlogan(bool force)
-{
+void RealTimeStatusWgt::updateSlogan(bool force) {
     const FeatureSettings& settings = activeSettings;
-    const bool anyDetection = settings.distanceCalculateEnabled || settings.postureCalculateEnabled
-                              || settings.attentionCalculateEnabled || settings.fatigueCalculateEnabled;
-    const QString care = tr(
-        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Torvex Senzo is </font>"
-        "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>taking care</font>"
-        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> of your health.</font>");
+    const bool anyDetection = settings.distanceCalculateEnabled || settings.postureCalculateEnabled ||
+                              settings.attentionCalculateEnabled || settings.fatigueCalculateEnabled;
+    const QString care =
+        tr("<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Torvex Senzo is </font>"
+           "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>taking care</font>"
+           "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> of your health.</font>");
     if (!anyDetection) {
         ui->labelSlogan->setText(
             settings.restCalculateEnabled
@@ -301,8 +251,8 @@ void RealTimeStatusWgt::updateSlogan(bool force)
         return;
     }
 
-    Q_ASSERT(m_distanceGradeStats && m_postureGradeStats && m_workTimeManager && m_attentionMonitor
-             && m_fatigueMonitor);
+    Q_ASSERT(m_distanceGradeStats && m_postureGradeStats && m_workTimeManager && m_attentionMonitor &&
+             m_fatigueMonitor);
     QString text = QObject::tr(
         "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
         "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
@@ -347,8 +297,7 @@ void RealTimeStatusWgt::updateSlogan(bool force)
     ui->labelSlogan->setText(text);
 }
 
-void RealTimeStatusWgt::updateWorkTime()
-{
+void RealTimeStatusWgt::updateWorkTime() {
     if (!activeSettings.restCalculateEnabled) {
         ui->labelTotalWorkTime->setText(
             QStringLiteral("<p style = 'font-family:\"Gotham Medium\";font-size:48px;'>-</p>"));
@@ -371,8 +320,7 @@ void RealTimeStatusWgt::updateWorkTime()
     ui->labelTimeProgress->setValue(workTimeGaugeValue(minutes), kWorkTimeGaugeMaximum);
 }
 
-void RealTimeStatusWgt::UpdateTimeEnableShow(bool enabled)
-{
+void RealTimeStatusWgt::UpdateTimeEnableShow(bool enabled) {
     if (enabled) {
         updateWorkTime();
         return;
@@ -381,8 +329,7 @@ void RealTimeStatusWgt::UpdateTimeEnableShow(bool enabled)
         QStringLiteral("<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>%1</font>").arg(kNoValue));
 }
 
-void RealTimeStatusWgt::setTileSwitch(QStackedWidget* stack, QLabel* icon, bool enabled)
-{
+void RealTimeStatusWgt::setTileSwitch(QStackedWidget* stack, QLabel* icon, bool enabled) {
     if (enabled) {
         stack->setCurrentIndex(kGradePage);
         return;
@@ -391,36 +338,30 @@ void RealTimeStatusWgt::setTileSwitch(QStackedWidget* stack, QLabel* icon, bool 
     icon->hide();
 }
 
-void RealTimeStatusWgt::UpdateDistanceEnableShow(bool enabled)
-{
+void RealTimeStatusWgt::UpdateDistanceEnableShow(bool enabled) {
     setTileSwitch(ui->stackedWgtDistance, ui->labelDistanceGood, enabled);
 }
 
-void RealTimeStatusWgt::UpdatePostureEnableShow(bool enabled)
-{
+void RealTimeStatusWgt::UpdatePostureEnableShow(bool enabled) {
     setTileSwitch(ui->stackedWgtPosture, ui->labelPostureGood, enabled);
 }
 
-void RealTimeStatusWgt::UpdateFatigueEnableShow(bool enabled)
-{
+void RealTimeStatusWgt::UpdateFatigueEnableShow(bool enabled) {
     setTileSwitch(ui->stackedWgtFatigue, ui->labelFatigueGood, enabled);
 }
 
-void RealTimeStatusWgt::UpdateAttentionEnableShow(bool enabled)
-{
+void RealTimeStatusWgt::UpdateAttentionEnableShow(bool enabled) {
     setTileSwitch(ui->stackedWgtAttention, ui->labelAttentionGood, enabled);
 }
 
-void RealTimeStatusWgt::slotChangMode()
-{
+void RealTimeStatusWgt::slotChangMode() {
     if (adultMode)
         showAdultPictures();
     else
         showChildPictures(studentModelNum);
 }
 
-void RealTimeStatusWgt::showAdultPictures()
-{
+void RealTimeStatusWgt::showAdultPictures() {
     ui->label_mode1->hide();
     ui->label_mode2->hide();
     ui->label_mode3->hide();
@@ -428,57 +369,52 @@ void RealTimeStatusWgt::showAdultPictures()
     ui->labelAdule->show();
 }
 
-void RealTimeStatusWgt::showChildPictures(int stars)
-{
+void RealTimeStatusWgt::showChildPictures(int stars) {
     ui->label_mode1->hide();
     ui->label_mode2->hide();
     ui->label_mode3->hide();
-    if (stars > 0)
-        ui->label_mode1->show();
-    if (stars > 1)
-        ui->label_mode2->show();
-    if (stars > 2)
-        ui->label_mode3->show();
+    if (stars > 0) ui->label_mode1->show();
+    if (stars > 1) ui->label_mode2->show();
+    if (stars > 2) ui->label_mode3->show();
     ui->labelStudent->show();
     ui->labelAdule->hide();
-    if (stars <= 0)
-        showAdultPictures();
+    if (stars <= 0) showAdultPictures();
 }
 
 void RealTimeStatusWgt::CloseCamera() { updateSlogan(true); }
 
 void RealTimeStatusWgt::onBackFromDetailPage() { emit sigShowMainWin(true); }
 
-void RealTimeStatusWgt::leaveForDetailPage()
-{
+void RealTimeStatusWgt::leaveForDetailPage() {
     gMainWindowAllowed = false;
     emit sigShowMainWin(false);
 }
 
-void RealTimeStatusWgt::ShowDistanceDetailWgt()
-{
+void RealTimeStatusWgt::ShowDistanceDetailWgt() {
     if (!m_distanceDetailPage) {
         m_distanceDetailPage = new DistanceDetailWgt(m_distanceGradeStats, nullptr, m_local);
-        connect(m_distanceDetailPage, &DistanceDetailWgt::sigDistanceWgtClosed, this, &RealTimeStatusWgt::sigCloseDetailPage);
-        connect(m_distanceDetailPage, &DistanceDetailWgt::sigBackFromDistanceWgt, this, &RealTimeStatusWgt::onBackFromDetailPage);
+        connect(m_distanceDetailPage, &DistanceDetailWgt::sigDistanceWgtClosed, this,
+                &RealTimeStatusWgt::sigCloseDetailPage);
+        connect(m_distanceDetailPage, &DistanceDetailWgt::sigBackFromDistanceWgt, this,
+                &RealTimeStatusWgt::onBackFromDetailPage);
     }
     leaveForDetailPage();
     m_distanceDetailPage->showPage();
 }
 
-void RealTimeStatusWgt::ShowPostureDetailWgt()
-{
+void RealTimeStatusWgt::ShowPostureDetailWgt() {
     if (!m_postureDetailPage) {
         m_postureDetailPage = new PostureDetailWgt(m_postureGradeStats, nullptr, m_local);
-        connect(m_postureDetailPage, &PostureDetailWgt::sigPostureWgtClosed, this, &RealTimeStatusWgt::sigCloseDetailPage);
-        connect(m_postureDetailPage, &PostureDetailWgt::sigBackFromPostureWgt, this, &RealTimeStatusWgt::onBackFromDetailPage);
+        connect(m_postureDetailPage, &PostureDetailWgt::sigPostureWgtClosed, this,
+                &RealTimeStatusWgt::sigCloseDetailPage);
+        connect(m_postureDetailPage, &PostureDetailWgt::sigBackFromPostureWgt, this,
+                &RealTimeStatusWgt::onBackFromDetailPage);
     }
     leaveForDetailPage();
     m_postureDetailPage->showPage();
 }
 
-void RealTimeStatusWgt::ShowAttentionDetailWgt()
-{
+void RealTimeStatusWgt::ShowAttentionDetailWgt() {
     Q_ASSERT(m_attentionMonitor);
     leaveForDetailPage();
     m_attentionMonitor->setGradeText(m_lastAttentionGrade);
@@ -486,8 +422,7 @@ void RealTimeStatusWgt::ShowAttentionDetailWgt()
     m_attentionMonitor->showPage();
 }
 
-void RealTimeStatusWgt::ShowFatigueDetailWgt()
-{
+void RealTimeStatusWgt::ShowFatigueDetailWgt() {
     Q_ASSERT(m_fatigueMonitor);
     leaveForDetailPage();
     m_fatigueMonitor->setLevelTexts(m_lastFatigueGrade);
@@ -503,30 +438,21 @@ void RealTimeStatusWgt::onBtnOpenFatigue() { emit sigEnableFatigue(true); }
 
 void RealTimeStatusWgt::onBtnOpenAttention() { emit sigEnableAttention(true); }
 
-void RealTimeStatusWgt::showTileHover(const Tile& tile, bool hover)
-{
+void RealTimeStatusWgt::showTileHover(const Tile& tile, bool hover) {
     tile.widget->setStyleSheet(tileRule(tile.widget, hover));
     tile.detailButton->setStyleSheet(detailButtonRule(tile.detailButton, hover));
 }
 
-bool RealTimeStatusWgt::eventFilter(QObject* watched, QEvent* event)
-{
+bool RealTimeStatusWgt::eventFilter(QObject* watched, QEvent* event) {
     for (const Tile& tile : m_tiles) {
-        if (watched != tile.widget)
-            continue;
+        if (watched != tile.widget) continue;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton)
-                (this->*tile.open)();
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton) (this->*tile.open)();
             break;
-        case QEvent::Enter:
-            showTileHover(tile, true);
-            return true;
-        case QEvent::Leave:
-            showTileHover(tile, false);
-            return true;
-        default:
-            break;
+        case QEvent::Enter: showTileHover(tile, true); return true;
+        case QEvent::Leave: showTileHover(tile, false); return true;
+        default: break;
         }
         break;
     }

@@ -4,8 +4,7 @@
 #include "core/SettingsStore.h"
 #include "core/Telemetry.h"
 
-void reportSwitchStatus()
-{
+void reportSwitchStatus() {
     using namespace TelemetryKeys;
     const bool adult = adultMode;
     const FeatureSettings& profile = adult ? adultSettings : childSettings;

@@ -23,17 +23,14 @@ QString summary(const QString& text) { return kStateOpen + text + "</p>"; }
 
 class DayReportTest : public ReportTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ReportTest::SetUp();
         today.handTo(report);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (translator) QApplication::removeTranslator(translator.get());
     }
-    void loadTranslation(const std::string& language)
-    {
+    void loadTranslation(const std::string& language) {
         translator = std::make_unique<QTranslator>();
         const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
         ASSERT_TRUE(translator->load(QString::fromStdString(qm.string())));
@@ -46,8 +43,7 @@ protected:
     std::unique_ptr<QTranslator> translator;
 };
 
-TEST_F(DayReportTest, TodayWithGoodPointsAndProblems)
-{
+TEST_F(DayReportTest, TodayWithGoodPointsAndProblems) {
     // Today's stored posture amounts: the shoulders above the other two.
     writeRecords({{0, postureDay(10, 10, 80, 10, 20, 30)}});
     today.setGrades(1, 3, 2, 4);
@@ -68,8 +64,7 @@ TEST_F(DayReportTest, TodayWithGoodPointsAndProblems)
                                "slouch your shoulders. Distracted frequently. "));
 }
 
-TEST_F(DayReportTest, WithoutTodaysRecordThePostureWordingComesFromTheDefaultRecord)
-{
+TEST_F(DayReportTest, WithoutTodaysRecordThePostureWordingComesFromTheDefaultRecord) {
     writeRecords({});
     today.setGrades(0, 3, 0, 0);
     today.setUseMinutes(120);
@@ -79,8 +74,7 @@ TEST_F(DayReportTest, WithoutTodaysRecordThePostureWordingComesFromTheDefaultRec
                                "often sit lean forward. "));
 }
 
-TEST_F(DayReportTest, UseTimeAgainstTheRecommendedHoursAndTheDayBefore)
-{
+TEST_F(DayReportTest, UseTimeAgainstTheRecommendedHoursAndTheDayBefore) {
     struct Case {
         const char* name;
         int todayMinutes;
@@ -88,8 +82,9 @@ TEST_F(DayReportTest, UseTimeAgainstTheRecommendedHoursAndTheDayBefore)
         QString expected;
     };
     const Case cases[] = {
-        {"480 minutes", 480, 300, summary("Overall is excellent. Very good viewing distance from the screen. "
-                                          "Acceptable PC usage time")},
+        {"480 minutes", 480, 300,
+         summary("Overall is excellent. Very good viewing distance from the screen. "
+                 "Acceptable PC usage time")},
         {"481 minutes, no yesterday", 481, -2,
          summary("Overall is excellent. Very good viewing distance from the screen. <br/>Note: Your computer usage "
                  "time is 1 minute more than the recommended 8 hours. ")},
@@ -97,15 +92,17 @@ TEST_F(DayReportTest, UseTimeAgainstTheRecommendedHoursAndTheDayBefore)
          summary("Overall is good. Very good viewing distance from the screen. <br/>Note: You spent 2 hours more than "
                  "yesterday.Your computer usage time is 1 hour more than the recommended 8 hours. ")},
         {"510 after 500", 510, 500,
-         summary("Overall is excellent. Very good viewing distance from the screen. <br/>Note: You spent 10 minutes more "
-                 "than yesterday.Your computer usage time is 30 minutes more than the recommended 8 hours. ")},
+         summary(
+             "Overall is excellent. Very good viewing distance from the screen. <br/>Note: You spent 10 minutes more "
+             "than yesterday.Your computer usage time is 30 minutes more than the recommended 8 hours. ")},
         {"500 after 610", 500, 610,
          summary("Overall is excellent. Very good viewing distance from the screen. <br/>Note: You spent 1 hour and 50 "
                  "minutes less than yesterday.Your computer usage time is 20 minutes more than the recommended 8 "
                  "hours. ")},
         {"500 after 500", 500, 500,
-         summary("Overall is excellent. Very good viewing distance from the screen. <br/>Note: Your computer usage time "
-                 "is 20 minutes more than the recommended 8 hours. ")},
+         summary(
+             "Overall is excellent. Very good viewing distance from the screen. <br/>Note: Your computer usage time "
+             "is 20 minutes more than the recommended 8 hours. ")},
         {"yesterday without use", 600, 0,
          summary("Overall is good. Very good viewing distance from the screen. <br/>Note: Your computer usage time "
                  "is 2 hours more than the recommended 8 hours. ")},
@@ -122,8 +119,7 @@ TEST_F(DayReportTest, UseTimeAgainstTheRecommendedHoursAndTheDayBefore)
     }
 }
 
-TEST_F(DayReportTest, AreasCountedFromTheUseTimeAndTheGrades)
-{
+TEST_F(DayReportTest, AreasCountedFromTheUseTimeAndTheGrades) {
     writeRecords({});
     today.setGrades(0, 0, 0, 0);
     today.setUseMinutes(120);  // whole hours below 8 count for no area
@@ -144,8 +140,7 @@ TEST_F(DayReportTest, AreasCountedFromTheUseTimeAndTheGrades)
                                "recommended 8 hours. "));
 }
 
-TEST_F(DayReportTest, UseTimeTexts)
-{
+TEST_F(DayReportTest, UseTimeTexts) {
     loadTranslation("zh_CN");  // tells the long and the short minute unit apart
     writeRecords({});
     const QString number = "<font style = 'font-size:30px;font-family:\"Gotham Book\";'>%1</font>";
@@ -158,7 +153,8 @@ TEST_F(DayReportTest, UseTimeTexts)
 
     today.setUseMinutes(120);
     report.showToday();
-    EXPECT_EQ(labelText(report, "labelTotalWorkTime"), number.arg(2) + unit.arg("小时") + spaced.arg(0) + unit.arg("分"));
+    EXPECT_EQ(labelText(report, "labelTotalWorkTime"),
+              number.arg(2) + unit.arg("小时") + spaced.arg(0) + unit.arg("分"));
 
     // Yesterday's use time unknown: the large dash.
     writeRecords({{1, gradedDay(1, 0, 0, 0, -1)}});
@@ -167,8 +163,7 @@ TEST_F(DayReportTest, UseTimeTexts)
               "<p style = 'font-family:\"Gotham Medium\";font-size:32px;'>-</p>");
 }
 
-TEST_F(DayReportTest, FatigueSentenceNamesThePeakHalfHour)
-{
+TEST_F(DayReportTest, FatigueSentenceNamesThePeakHalfHour) {
     writeRecords({});
     today.setUseMinutes(120);
 
@@ -202,8 +197,7 @@ TEST_F(DayReportTest, FatigueSentenceNamesThePeakHalfHour)
                                "during 0:00-1:00. "));
 }
 
-TEST_F(DayReportTest, DamagedStoredValuesShowAsMissing)
-{
+TEST_F(DayReportTest, DamagedStoredValuesShowAsMissing) {
     // A use time below 0 is no use time: the large dash, not " -30 min".
     writeRecords({{1, gradedDay(1, 0, 0, 0, -30, -1)}});
     ASSERT_TRUE(report.showYesterday());
@@ -217,8 +211,7 @@ TEST_F(DayReportTest, DamagedStoredValuesShowAsMissing)
                                "during 0:00-1:00. "));
 }
 
-TEST_F(DayReportTest, YesterdaysStoredGrades)
-{
+TEST_F(DayReportTest, YesterdaysStoredGrades) {
     writeRecords({{1, gradedDay(2, 1, 1, 3, 200)}, {2, QJsonObject{{"workTime", 150}}}});
     ASSERT_TRUE(report.showYesterday());
     EXPECT_EQ(labelText(report, "labReport"), "Yesterday's health report");
@@ -232,14 +225,13 @@ TEST_F(DayReportTest, YesterdaysStoredGrades)
                                "time"));
 }
 
-TEST_F(DayReportTest, YesterdayWithoutGradesChangesOnlyTheTitle)
-{
+TEST_F(DayReportTest, YesterdayWithoutGradesChangesOnlyTheTitle) {
     writeRecords({{1, QJsonObject{{"workTime", 300}}}});
     today.setGrades(1, 1, 1, 1);
     today.setUseMinutes(100);
     report.showToday();
-    const QStringList names = {"labelTotalWorkTime", "labelDistanceGrade", "labelPostureGrade", "labelFatigueGrade",
-                               "labelAttentionGrade", "labelTodayState"};
+    const QStringList names = {"labelTotalWorkTime", "labelDistanceGrade",  "labelPostureGrade",
+                               "labelFatigueGrade",  "labelAttentionGrade", "labelTodayState"};
     QStringList before;
     for (const QString& name : names) before << labelText(report, name.toLatin1().constData());
 
@@ -250,8 +242,7 @@ TEST_F(DayReportTest, YesterdayWithoutGradesChangesOnlyTheTitle)
     EXPECT_EQ(after, before);
 }
 
-TEST_F(DayReportTest, YesterdayWithoutUseTimeKeepsTheSummary)
-{
+TEST_F(DayReportTest, YesterdayWithoutUseTimeKeepsTheSummary) {
     writeRecords({{1, gradedDay(3, 3, 3, 4, -1)}});
     today.setGrades(1, 1, 1, 1);
     today.setUseMinutes(100);
@@ -263,25 +254,31 @@ TEST_F(DayReportTest, YesterdayWithoutUseTimeKeepsTheSummary)
     EXPECT_EQ(state(), todays);
 }
 
-TEST_F(DayReportTest, FormatDuration)
-{
-    const std::pair<int, const char*> cases[] = {{0, ""},          {1, "1 minute"},   {59, "59 minutes"},
-                                                 {60, "1 hour"},   {61, "1 hour and 1 minute"},
-                                                 {120, "2 hours"}, {125, "2 hours and 5 minutes"}};
+TEST_F(DayReportTest, FormatDuration) {
+    const std::pair<int, const char*> cases[] = {{0, ""},
+                                                 {1, "1 minute"},
+                                                 {59, "59 minutes"},
+                                                 {60, "1 hour"},
+                                                 {61, "1 hour and 1 minute"},
+                                                 {120, "2 hours"},
+                                                 {125, "2 hours and 5 minutes"}};
     for (const auto& [minutes, text] : cases) EXPECT_EQ(DayReport::formatDuration(minutes), text) << minutes;
 }
 
-TEST_F(DayReportTest, DominantPostureIssueAndItsTies)
-{
+TEST_F(DayReportTest, DominantPostureIssueAndItsTies) {
     struct Case {
         int head, bentOver, shoulders;
         const char* phrase;
     };
     const Case cases[] = {
-        {10, 12, 5, "lean forward"},          {5, 12, 10, "lean forward"},
-        {5, 10, 10, "slouch your shoulders"}, {5, 8, 10, "slouch your shoulders"},
-        {10, 10, 5, "slanted"},               {10, 5, 10, "slanted"},
-        {10, 5, 5, "slanted"},                {0, 0, 0, "slanted"},
+        {10, 12, 5, "lean forward"},
+        {5, 12, 10, "lean forward"},
+        {5, 10, 10, "slouch your shoulders"},
+        {5, 8, 10, "slouch your shoulders"},
+        {10, 10, 5, "slanted"},
+        {10, 5, 10, "slanted"},
+        {10, 5, 5, "slanted"},
+        {0, 0, 0, "slanted"},
     };
     today.setGrades(0, 3, 0, 0);
     today.setUseMinutes(120);
@@ -293,13 +290,13 @@ TEST_F(DayReportTest, DominantPostureIssueAndItsTies)
         EXPECT_TRUE(state().contains(QString("You often sit %1. ").arg(c.phrase)));
     }
     // In yesterday mode the phrase comes from yesterday's record.
-    writeRecords({{0, postureDay(0, 0, 10, 0, 9, 0)}, {1, merged(postureDay(0, 0, 10, 0, 0, 9), gradedDay(0, 3, 0, 0, 60))}});
+    writeRecords(
+        {{0, postureDay(0, 0, 10, 0, 9, 0)}, {1, merged(postureDay(0, 0, 10, 0, 0, 9), gradedDay(0, 3, 0, 0, 60))}});
     ASSERT_TRUE(report.showYesterday());
     EXPECT_EQ(report.dominantPostureIssue(), "slouch your shoulders");
 }
 
-TEST_F(DayReportTest, ReadingChangesNoFile)
-{
+TEST_F(DayReportTest, ReadingChangesNoFile) {
     // A damaged main file beside a good backup: the backup's days show, and both files stay.
     const QByteArray damaged = "{\"2024-3-6\": {\"workTime\": 12";
     QJsonObject backupTop{{DayRecordStore::dayKey(clock.today().addDays(-1)), gradedDay(3, 2, 1, 1, 200)},
@@ -323,19 +320,18 @@ TEST_F(DayReportTest, ReadingChangesNoFile)
     EXPECT_EQ(contents(backupPath), backup);
 }
 
-TEST_F(DayReportTest, WithoutAnyFileTheComparisonLeavesOutTheDayBefore)
-{
+TEST_F(DayReportTest, WithoutAnyFileTheComparisonLeavesOutTheDayBefore) {
     today.setGrades(1, 0, 0, 0);
     today.setUseMinutes(500);
     report.showToday();
-    EXPECT_EQ(state(), summary("Overall is excellent. Very good viewing distance from the screen. <br/>Note: Your computer "
-                               "usage time is 20 minutes more than the recommended 8 hours. "));
+    EXPECT_EQ(state(),
+              summary("Overall is excellent. Very good viewing distance from the screen. <br/>Note: Your computer "
+                      "usage time is 20 minutes more than the recommended 8 hours. "));
     EXPECT_FALSE(QFile::exists(recordPath));
     EXPECT_FALSE(report.showYesterday());
 }
 
-TEST_F(DayReportTest, DayNameLeadsTheSummaryOnlyInChineseAndJapanese)
-{
+TEST_F(DayReportTest, DayNameLeadsTheSummaryOnlyInChineseAndJapanese) {
     writeRecords({});
     today.setGrades(1, 0, 0, 0);
     today.setUseMinutes(100);

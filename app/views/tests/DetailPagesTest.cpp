@@ -24,16 +24,14 @@ protected:
     FakeClock clock;
 };
 
-TEST_F(DetailPages, AttentionGradesEverySampleAndReportsBeforeTheTextsChange)
-{
+TEST_F(DetailPages, AttentionGradesEverySampleAndReportsBeforeTheTextsChange) {
     AttentionStatistics statistics(clock);
     AttentionRealTimeMonitor monitor(statistics, clock);
     EXPECT_EQ(textOf(monitor, "labelScore"), "-");
     EXPECT_EQ(textOf(monitor, "labelInfo"), "");
     std::vector<std::pair<int, QString>> reports;  // grade, page word at the signal
-    QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum, [&](RealTimeGrade grade) {
-        reports.emplace_back(grade, textOf(monitor, "labelScore"));
-    });
+    QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum,
+                     [&](RealTimeGrade grade) { reports.emplace_back(grade, textOf(monitor, "labelScore")); });
     statistics.addHeadYaw(45.0f);
     statistics.addHeadYaw(0.0f);
     statistics.addHeadYaw(0.0f);
@@ -45,14 +43,12 @@ TEST_F(DetailPages, AttentionGradesEverySampleAndReportsBeforeTheTextsChange)
     EXPECT_EQ(textOf(monitor, "labelInfo"), "Very focused on your task! Keep it up.");
 }
 
-TEST_F(DetailPages, AttentionOffCountsNothingAndTheWindowSurvives)
-{
+TEST_F(DetailPages, AttentionOffCountsNothingAndTheWindowSurvives) {
     AttentionStatistics statistics(clock);
     AttentionRealTimeMonitor monitor(statistics, clock);
     int reports = 0;
     QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum, [&] { ++reports; });
-    for (int i = 0; i < 5; ++i)
-        statistics.addHeadYaw(45.0f);
+    for (int i = 0; i < 5; ++i) statistics.addHeadYaw(45.0f);
     ASSERT_EQ(reports, 5);
     activeSettings.attentionCalculateEnabled = false;
     statistics.addHeadYaw(0.0f);
@@ -70,8 +66,7 @@ TEST_F(DetailPages, AttentionOffCountsNothingAndTheWindowSurvives)
     EXPECT_EQ(statistics.currentGrade(), 4);
 }
 
-TEST_F(DetailPages, GradeTextsOfBothStatisticsPages)
-{
+TEST_F(DetailPages, GradeTextsOfBothStatisticsPages) {
     AttentionStatistics attentionStats(clock);
     AttentionRealTimeMonitor attention(attentionStats, clock);
     FatigueStatistics fatigueStats(clock);
@@ -107,8 +102,7 @@ TEST_F(DetailPages, GradeTextsOfBothStatisticsPages)
     EXPECT_EQ(textOf(fatigue, "labelInfo"), " ");
 }
 
-TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible)
-{
+TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible) {
     clock.local.setTime(QTime(9, 29, 0));
     AttentionStatistics attentionStats(clock);
     AttentionRealTimeMonitor attention(attentionStats, clock);
@@ -139,8 +133,7 @@ TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible)
     EXPECT_EQ(attentionBar->slotData(), attentionStats.halfHourSlots());
 }
 
-TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack)
-{
+TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack) {
     AttentionStatistics attentionStats(clock);
     AttentionRealTimeMonitor attention(attentionStats, clock);
     FatigueStatistics fatigueStats(clock);
@@ -180,8 +173,7 @@ TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack)
     EXPECT_TRUE(attention.testAttribute(Qt::WA_TranslucentBackground));
 }
 
-TEST_F(DetailPages, AWindowSystemCloseIsTheCloseButton)
-{
+TEST_F(DetailPages, AWindowSystemCloseIsTheCloseButton) {
     AttentionStatistics attentionStats(clock);
     AttentionRealTimeMonitor attention(attentionStats, clock);
     FatigueStatistics fatigueStats(clock);
@@ -224,8 +216,7 @@ TEST_F(DetailPages, AWindowSystemCloseIsTheCloseButton)
     }
 }
 
-TEST_F(DetailPages, DraggingTheTitleRemembersThePlace)
-{
+TEST_F(DetailPages, DraggingTheTitleRemembersThePlace) {
     DistanceGradeStats statistics(clock);
     DistanceDetailWgt page(&statistics, nullptr, clock);
     page.showPage();
@@ -243,8 +234,7 @@ TEST_F(DetailPages, DraggingTheTitleRemembersThePlace)
     EXPECT_EQ(gWindowPos, QPoint(180, 120));
 }
 
-TEST_F(DetailPages, DistanceAndPosturePagesReadTheirStatistics)
-{
+TEST_F(DetailPages, DistanceAndPosturePagesReadTheirStatistics) {
     DistanceGradeStats distance(clock);
     PostureGradeStats posture(clock, clock);
     DistanceDetailWgt distancePage(&distance, nullptr, clock);
@@ -297,8 +287,7 @@ TEST_F(DetailPages, DistanceAndPosturePagesReadTheirStatistics)
     EXPECT_EQ(emptyPage.findChild<FatigueBar*>("widgetBar")->first(), 33);
 }
 
-TEST_F(DetailPages, TheJapaneseInterfaceMovesTheFirstBubble)
-{
+TEST_F(DetailPages, TheJapaneseInterfaceMovesTheFirstBubble) {
     DistanceGradeStats distance(clock);
     PostureGradeStats posture(clock, clock);
     gLanguageIndex = 0;
@@ -318,8 +307,7 @@ TEST_F(DetailPages, TheJapaneseInterfaceMovesTheFirstBubble)
     EXPECT_EQ(postureAfter->pos(), postureBefore->pos() - QPoint(0, 20));
 }
 
-TEST_F(DetailPages, QuestionMarkIsAWindowOfItsOwn)
-{
+TEST_F(DetailPages, QuestionMarkIsAWindowOfItsOwn) {
     QWidget parent;
     QtQuestionMark mark(&parent);
     EXPECT_EQ(mark.parentWidget(), nullptr);

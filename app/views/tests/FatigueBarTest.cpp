@@ -11,8 +11,7 @@
 
 namespace {
 
-HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent)
-{
+HalfHourSlot slot(int seconds, int slack, int slight, int good, int excellent) {
     return HalfHourSlot{seconds, slack, slight, good, excellent};
 }
 
@@ -26,27 +25,22 @@ class FatigueBarTest : public ::testing::Test {
 protected:
     static constexpr int kBaseline = 101;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         bar.resize(737, 151);
         bar.show();
     }
     // One paint; its image.
-    QImage paint()
-    {
+    QImage paint() {
         image = bar.grab().toImage();
         return image;
     }
-    void moveTo(QPoint pos)
-    {
+    void moveTo(QPoint pos) {
         QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&bar, &move);
     }
-    static HalfHourSeries seriesWith(std::map<int, HalfHourSlot> filled)
-    {
+    static HalfHourSeries seriesWith(std::map<int, HalfHourSlot> filled) {
         HalfHourSeries series = emptyHalfHourSeries();
-        for (const auto& [index, value] : filled)
-            series[index] = value;
+        for (const auto& [index, value] : filled) series[index] = value;
         return series;
     }
 
@@ -54,8 +48,7 @@ protected:
     QImage image;
 };
 
-TEST_F(FatigueBarTest, OneSlotDrawsFourColumnsAndFiveLabels)
-{
+TEST_F(FatigueBarTest, OneSlotDrawsFourColumnsAndFiveLabels) {
     bar.setLegend(threeGradeColours(), kThreeWords);
     bar.setData(seriesWith({{5, slot(1800, 0, 0, 0, 1800)}}), 5, 5, false);
     EXPECT_EQ(bar.columns(), 4);
@@ -64,9 +57,9 @@ TEST_F(FatigueBarTest, OneSlotDrawsFourColumnsAndFiveLabels)
     ASSERT_EQ(bar.areas().size(), 1);
     EXPECT_EQ(bar.areas()[0].topLeft, QPoint(20, kBaseline - 71));
     EXPECT_EQ(bar.areas()[0].bottomRight, QPoint(20 + 174, kBaseline));
-    EXPECT_EQ(image.pixelColor(100, 60), QColor(0, 248, 174));  // the best grade's colour
+    EXPECT_EQ(image.pixelColor(100, 60), QColor(0, 248, 174));             // the best grade's colour
     EXPECT_EQ(image.pixelColor(300, 60), bar.palette().window().color());  // an empty column
-    EXPECT_EQ(image.pixelColor(5, kBaseline), QColor(0, 0, 0));  // baseline across the whole width
+    EXPECT_EQ(image.pixelColor(5, kBaseline), QColor(0, 0, 0));            // baseline across the whole width
 
     const QVector<QPair<int, QString>> labels{{0, "2:30"}, {1, "3:00"}, {2, "3:30"}, {3, "4:00"}, {4, "4:30"}};
     EXPECT_EQ(FatigueBar::axisLabels(5, 4, false), labels);
@@ -75,9 +68,8 @@ TEST_F(FatigueBarTest, OneSlotDrawsFourColumnsAndFiveLabels)
     EXPECT_TRUE(bar.areas().isEmpty());
 }
 
-TEST_F(FatigueBarTest, AxisLabels)
-{
-    const QVector<QPair<int, QString>> thirteenHours{{0, "8:00"},  {2, "10:00"}, {4, "12:00"}, {6, "14:00"},
+TEST_F(FatigueBarTest, AxisLabels) {
+    const QVector<QPair<int, QString>> thirteenHours{{0, "8:00"},  {2, "10:00"},  {4, "12:00"}, {6, "14:00"},
                                                      {8, "16:00"}, {10, "18:00"}, {12, "20:00"}};
     EXPECT_EQ(FatigueBar::axisLabels(8, 13, true), thirteenHours);
     const auto twelve = FatigueBar::axisLabels(36, 12, false);
@@ -87,8 +79,7 @@ TEST_F(FatigueBarTest, AxisLabels)
     EXPECT_EQ(FatigueBar::axisLabels(19, 4, false)[0].second, "9:30");
 }
 
-TEST_F(FatigueBarTest, ColumnsAndToolTipShares)
-{
+TEST_F(FatigueBarTest, ColumnsAndToolTipShares) {
     struct Row {
         const char* what;
         HalfHourSlot slot;
@@ -120,8 +111,7 @@ TEST_F(FatigueBarTest, ColumnsAndToolTipShares)
         paint();
         ASSERT_EQ(bar.areas().size(), 1);  // a slot without seconds is not drawn
         EXPECT_EQ(bar.areas()[0].topLeft.y(), row.top);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(bar.areas()[0].share[i], row.share[i]) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(bar.areas()[0].share[i], row.share[i]) << i;
     }
     EXPECT_EQ(FatigueBar::sharePercent(900, 1800), 1);
     EXPECT_EQ(FatigueBar::sharePercent(0, 1800), 0);
@@ -129,8 +119,7 @@ TEST_F(FatigueBarTest, ColumnsAndToolTipShares)
     EXPECT_EQ(FatigueBar::sharePercent(5999, 100), 59);
 }
 
-TEST_F(FatigueBarTest, ColumnsEndAtTheDaysLastSlot)
-{
+TEST_F(FatigueBarTest, ColumnsEndAtTheDaysLastSlot) {
     struct Row {
         const char* what;
         int first, last;
@@ -150,16 +139,14 @@ TEST_F(FatigueBarTest, ColumnsEndAtTheDaysLastSlot)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         HalfHourSeries series = emptyHalfHourSeries();
-        if (row.hourly)
-            series.resize(24);
+        if (row.hourly) series.resize(24);
         series[row.last] = slot(1800, 0, 0, 0, 1800);
         bar.setData(series, row.first, row.last, row.hourly);
         EXPECT_EQ(bar.first(), row.drawnFirst);
         EXPECT_EQ(bar.columns(), 4);
         const auto labels = FatigueBar::axisLabels(bar.first(), bar.columns(), row.hourly);
         EXPECT_EQ(labels.first().second, row.firstLabel);
-        if (row.drawnFirst != row.first)
-            EXPECT_EQ(labels.last().second, "24:00");
+        if (row.drawnFirst != row.first) EXPECT_EQ(labels.last().second, "24:00");
         // The slot with data is drawn in its own column.
         paint();
         ASSERT_EQ(bar.areas().size(), 1);
@@ -167,8 +154,7 @@ TEST_F(FatigueBarTest, ColumnsEndAtTheDaysLastSlot)
     }
 }
 
-TEST_F(FatigueBarTest, EmptyLegendOrSlotsDrawNothing)
-{
+TEST_F(FatigueBarTest, EmptyLegendOrSlotsDrawNothing) {
     bar.setData(seriesWith({{3, slot(1800, 1, 1, 1, 1)}}), 3, 3, false);
     paint();
     EXPECT_TRUE(bar.areas().isEmpty());
@@ -178,8 +164,7 @@ TEST_F(FatigueBarTest, EmptyLegendOrSlotsDrawNothing)
     EXPECT_TRUE(bar.areas().isEmpty());
 }
 
-TEST_F(FatigueBarTest, ToolTipFollowsTheMouseWithItsPointer)
-{
+TEST_F(FatigueBarTest, ToolTipFollowsTheMouseWithItsPointer) {
     bar.setLegend(threeGradeColours(), kThreeWords);
     bar.setData(seriesWith({{10, slot(1800, 10, 0, 20, 70)}, {13, slot(1800, 100, 0, 0, 0)}}), 10, 13, false);
     paint();
@@ -224,8 +209,7 @@ TEST_F(FatigueBarTest, ToolTipFollowsTheMouseWithItsPointer)
     EXPECT_FALSE(pointer->isVisible());
 }
 
-TEST_F(FatigueBarTest, ToolTipWithFourGrades)
-{
+TEST_F(FatigueBarTest, ToolTipWithFourGrades) {
     bar.setLegend(kFourColours, kFourWords);
     bar.setData(seriesWith({{0, slot(1800, 1, 1, 1, 1)}}), 0, 0, false);
     paint();
@@ -233,8 +217,7 @@ TEST_F(FatigueBarTest, ToolTipWithFourGrades)
     EXPECT_EQ(bar.tipLabel()->text(), "Good:  25%   Fair:  25%   Poor:  25%   Exhausted:  25%");
 }
 
-TEST(DaySlotSpan, FirstAndLastSlotWithData)
-{
+TEST(DaySlotSpan, FirstAndLastSlotWithData) {
     HalfHourSeries only20 = emptyHalfHourSeries();
     only20[20] = slot(1800, 0, 0, 1, 0);
     EXPECT_EQ(firstNonEmptySlot(only20), 20);
@@ -248,12 +231,10 @@ TEST(DaySlotSpan, FirstAndLastSlotWithData)
     EXPECT_EQ(firstNonEmptySlot(slightOnly), 47);
 }
 
-TEST(DaySlotSpan, HalfHoursUpToTwelveThenHours)
-{
+TEST(DaySlotSpan, HalfHoursUpToTwelveThenHours) {
     const auto filled = [](int from, int to) {
         HalfHourSeries series = emptyHalfHourSeries();
-        for (int i = from; i <= to; ++i)
-            series[i] = slot(1800, 1, 0, 1, 1);
+        for (int i = from; i <= to; ++i) series[i] = slot(1800, 1, 0, 1, 1);
         return series;
     };
     struct Row {

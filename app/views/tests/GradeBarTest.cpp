@@ -9,8 +9,7 @@
 
 namespace {
 
-QStringList labelTexts(const GradeBar& bar)
-{
+QStringList labelTexts(const GradeBar& bar) {
     QStringList texts;
     for (const auto& label : bar.timeLabels()) texts << label.second;
     return texts;
@@ -18,8 +17,7 @@ QStringList labelTexts(const GradeBar& bar)
 
 class DayGradeBarTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gLanguageIndex = 0;
         clock.local = QDateTime(QDate(2024, 3, 7), QTime(14, 25, 0));
         bar.resize(640, 300);  // plot 220 high from y 30 to the baseline at 250; columns of 100 for 6
@@ -29,8 +27,7 @@ protected:
     GradeBar bar{nullptr, clock};
 };
 
-TEST_F(DayGradeBarTest, TenMinuteModeLabelsTheCurrentHour)
-{
+TEST_F(DayGradeBarTest, TenMinuteModeLabelsTheCurrentHour) {
     EXPECT_EQ(bar.columns(), 6);
     bar.setData(QVector<HalfHourSlot>(6, gradeSlot(600, 0, 0, 600)), 3, 9, false);
     EXPECT_EQ(bar.first(), 0);
@@ -41,8 +38,7 @@ TEST_F(DayGradeBarTest, TenMinuteModeLabelsTheCurrentHour)
     EXPECT_EQ(bar.areas().size(), 6);
 }
 
-TEST_F(DayGradeBarTest, SegmentsStackFromTheBaseline)
-{
+TEST_F(DayGradeBarTest, SegmentsStackFromTheBaseline) {
     // A full slot of excellent samples fills the plot; a sliver is drawn 5 pixels high.
     bar.setData({gradeSlot(1800, 0, 0), gradeSlot(1000, 780, 20), gradeSlot(0, 0, 0, 0)}, 0, 2, true);
     bar.grab();
@@ -70,8 +66,7 @@ TEST_F(DayGradeBarTest, SegmentsStackFromTheBaseline)
     EXPECT_FALSE(bar.tipLabel()->isVisible());
 }
 
-TEST_F(DayGradeBarTest, RangeModeThinsItsLabelsFromThirteenColumns)
-{
+TEST_F(DayGradeBarTest, RangeModeThinsItsLabelsFromThirteenColumns) {
     const QVector<HalfHourSlot> day(48, gradeSlot(10, 10, 10));
     bar.setData(day, 8, 19, true);  // 12 columns: every label
     bar.grab();
@@ -82,8 +77,7 @@ TEST_F(DayGradeBarTest, RangeModeThinsItsLabelsFromThirteenColumns)
     EXPECT_EQ(labelTexts(bar), (QStringList{"8:00", "10:00", "12:00", "14:00", "16:00", "18:00", "20:00"}));
 }
 
-TEST_F(DayGradeBarTest, ColumnsBeyondTheListAreEmpty)
-{
+TEST_F(DayGradeBarTest, ColumnsBeyondTheListAreEmpty) {
     bar.setData(QVector<HalfHourSlot>(48, gradeSlot(10, 0, 0)), 40, 52, true);
     bar.grab();
     EXPECT_EQ(bar.columns(), 13);

@@ -11,8 +11,7 @@
 
 namespace {
 
-QStringList dayLabels(int days)
-{
+QStringList dayLabels(int days) {
     QStringList labels;
     for (int i = 0; i < days; ++i) labels << QString("3/%1").arg(i + 1);
     return labels;
@@ -20,13 +19,11 @@ QStringList dayLabels(int days)
 
 class HistogramTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gLanguageIndex = 0;
         histogram.show();
     }
-    const HistogramWgt::Painted& show(const QList<int>& minutes, int average = 0)
-    {
+    const HistogramWgt::Painted& show(const QList<int>& minutes, int average = 0) {
         histogram.setData(dayLabels(minutes.size()), minutes, average);
         histogram.grab();
         return histogram.painted();
@@ -34,8 +31,7 @@ protected:
     HistogramWgt histogram;  // 500 x 570 as built
 };
 
-TEST_F(HistogramTest, RangeIsRaisedToWholeThreeHourSteps)
-{
+TEST_F(HistogramTest, RangeIsRaisedToWholeThreeHourSteps) {
     struct Case {
         int largest;
         int yMax;
@@ -60,8 +56,7 @@ TEST_F(HistogramTest, RangeIsRaisedToWholeThreeHourSteps)
     EXPECT_FALSE(show({30, 60, 90, 0, 0, 0, 0}, -5).legend);
 }
 
-TEST_F(HistogramTest, WeekGeometry)
-{
+TEST_F(HistogramTest, WeekGeometry) {
     const auto& painted = show({450, 0, 90, 0, 0, 0, 300});
     EXPECT_FLOAT_EQ(painted.scale, 450.0f / 540.0f);
     ASSERT_EQ(histogram.bars().size(), 7);
@@ -72,8 +67,7 @@ TEST_F(HistogramTest, WeekGeometry)
     EXPECT_EQ(painted.labelledDays, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(HistogramTest, DayBelowZeroHasNoBar)
-{
+TEST_F(HistogramTest, DayBelowZeroHasNoBar) {
     // A damaged day below 0 has no bar, none running down from the axis over the day labels.
     show({-30, 120, 0, 0, 0, 0, 0});
     EXPECT_EQ(histogram.bars()[0].rect, QRect(54, 530, 23, 0));
@@ -82,8 +76,7 @@ TEST_F(HistogramTest, DayBelowZeroHasNoBar)
     for (int y = 531; y < 570; ++y) EXPECT_NE(image.pixelColor(55, y), QColor(75, 209, 235)) << y;
 }
 
-TEST_F(HistogramTest, MonthLabelsEveryWeekFromTheSecondDay)
-{
+TEST_F(HistogramTest, MonthLabelsEveryWeekFromTheSecondDay) {
     QList<int> minutes;
     for (int i = 0; i < 30; ++i) minutes << 100 + i;
     const auto& painted = show(minutes, 110);
@@ -92,11 +85,9 @@ TEST_F(HistogramTest, MonthLabelsEveryWeekFromTheSecondDay)
     EXPECT_TRUE(painted.averageLine);
 }
 
-TEST_F(HistogramTest, ToolTipNamesTheDayAndItsDuration)
-{
+TEST_F(HistogramTest, ToolTipNamesTheDayAndItsDuration) {
     show({59, 120, 75, 45, 0, 0, 0});
-    const std::pair<int, const char*> cases[] = {
-        {0, "59min"}, {1, "2hr0min"}, {2, "1hr15min"}, {3, "45min"}};
+    const std::pair<int, const char*> cases[] = {{0, "59min"}, {1, "2hr0min"}, {2, "1hr15min"}, {3, "45min"}};
     for (const auto& [day, duration] : cases) {
         SCOPED_TRACE(duration);
         const QRect bar = histogram.bars()[day].rect;
@@ -113,8 +104,7 @@ TEST_F(HistogramTest, ToolTipNamesTheDayAndItsDuration)
     EXPECT_FALSE(histogram.tipLabel()->isVisible());
 }
 
-TEST_F(HistogramTest, ToolTipKeptInsideHorizontallyOnly)
-{
+TEST_F(HistogramTest, ToolTipKeptInsideHorizontallyOnly) {
     histogram.resize(200, 570);
     show({500, 10, 10, 10, 10, 10, 500});
     const QLabel* tip = histogram.tipLabel();
@@ -136,8 +126,7 @@ protected:
     PastDaysWgt page;
 };
 
-TEST_F(PastDaysTest, AverageOverTheDaysWithUse)
-{
+TEST_F(PastDaysTest, AverageOverTheDaysWithUse) {
     struct Case {
         std::map<int, QJsonObject> days;
         int average;
@@ -158,8 +147,7 @@ TEST_F(PastDaysTest, AverageOverTheDaysWithUse)
         EXPECT_FALSE(page.findChild<QLabel*>(hidden)->isVisibleTo(&page)) << hidden;
 }
 
-TEST_F(PastDaysTest, WeekWithoutUseDrawsEmptyDays)
-{
+TEST_F(PastDaysTest, WeekWithoutUseDrawsEmptyDays) {
     showWeek(page, {{2, use(0)}});
     EXPECT_EQ(histogram()->minutes(), (QList<int>{0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(histogram()->average(), 0);
@@ -168,8 +156,7 @@ TEST_F(PastDaysTest, WeekWithoutUseDrawsEmptyDays)
     EXPECT_EQ(histogram()->labels(), labels);
 }
 
-TEST_F(PastDaysTest, ShowsOnlyAtAPeriodToggle)
-{
+TEST_F(PastDaysTest, ShowsOnlyAtAPeriodToggle) {
     showWeek(page, {{1, use(120)}});
     // New lists (a date change) show nothing until the period changes.
     writeRecords({{1, use(300)}});
@@ -187,8 +174,7 @@ TEST_F(PastDaysTest, ShowsOnlyAtAPeriodToggle)
     EXPECT_EQ(histogram()->minutes().size(), 30);
 }
 
-TEST_F(PastDaysTest, SpanishWidensTheSwitch)
-{
+TEST_F(PastDaysTest, SpanishWidensTheSwitch) {
     gLanguageIndex = 5;
     PastDaysWgt spanish;
     EXPECT_EQ(spanish.findChild<QPushButton*>("btnPast7Days")->geometry(), QRect(505, 28, 90, 30));

@@ -17,19 +17,16 @@ const QStringList kTips = {"Good", "Mild Fatigue", "Moderate Fatigue", "Severe F
 
 class FatiguebarTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gLanguageIndex = 0;
         chart.resize(275, 289);  // baseline 177, plot height 139
         chart.show();
     }
-    void show(const QList<float>& shares)
-    {
+    void show(const QList<float>& shares) {
         chart.setData(shares, kColours, kLabels, kTips);
         chart.grab();
     }
-    QList<int> percents() const
-    {
+    QList<int> percents() const {
         QList<int> out;
         for (const FatigueLevelBar& bar : chart.bars()) out << bar.percent;
         return out;
@@ -38,8 +35,7 @@ protected:
     PastDayFatiguebar chart;
 };
 
-TEST_F(FatiguebarTest, BarsRiseFromTheBaselineByTheirShare)
-{
+TEST_F(FatiguebarTest, BarsRiseFromTheBaselineByTheirShare) {
     show({0.25f, 0.25f, 0.25f, 0.25f});
     ASSERT_EQ(chart.bars().size(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -50,8 +46,7 @@ TEST_F(FatiguebarTest, BarsRiseFromTheBaselineByTheirShare)
     }
 }
 
-TEST_F(FatiguebarTest, WholePercentsThatAddUpToHundred)
-{
+TEST_F(FatiguebarTest, WholePercentsThatAddUpToHundred) {
     const struct {
         const char* what;
         QList<float> shares;
@@ -83,8 +78,7 @@ TEST_F(FatiguebarTest, WholePercentsThatAddUpToHundred)
     EXPECT_FALSE(chart.tipLabel()->isVisible());
 }
 
-TEST_F(FatiguebarTest, PeriodWithoutDataDrawsNoBar)
-{
+TEST_F(FatiguebarTest, PeriodWithoutDataDrawsNoBar) {
     show({0.5f, 0.5f, 0.0f, 0.0f});
     moveTo(&chart, QPoint(47, 170));
     ASSERT_TRUE(chart.tipLabel()->isVisible());
@@ -102,8 +96,7 @@ TEST_F(FatiguebarTest, PeriodWithoutDataDrawsNoBar)
     }
 }
 
-TEST_F(FatiguebarTest, HoverIsStrictAndTheTipStaysInside)
-{
+TEST_F(FatiguebarTest, HoverIsStrictAndTheTipStaysInside) {
     show({0.0f, 0.5f, 0.3f, 0.2f});
     const QRect fair = chart.bars()[1].rect;
     moveTo(&chart, QPoint(fair.x(), fair.y() + 5));  // on the left edge
@@ -129,8 +122,7 @@ TEST_F(FatiguebarTest, HoverIsStrictAndTheTipStaysInside)
     EXPECT_FALSE(tip->isVisible());
 }
 
-TEST_F(FatiguebarTest, NoDataDrawsNoBars)
-{
+TEST_F(FatiguebarTest, NoDataDrawsNoBars) {
     chart.grab();
     EXPECT_TRUE(chart.bars().isEmpty());
     moveTo(&chart, QPoint(47, 150));
@@ -139,7 +131,9 @@ TEST_F(FatiguebarTest, NoDataDrawsNoBars)
 
 const QString kGreyOpen = "<p style = 'line-height:28px'><font style = 'font-size:14px;color:rgba(0,0,0,153);'>";
 const QString kGreyClose = "</font></p>";
-QString blue(const QString& word) { return "<font style = 'font-size:16px;color:rgba(76,213,240,255);'>" + word + "</font>"; }
+QString blue(const QString& word) {
+    return "<font style = 'font-size:16px;color:rgba(76,213,240,255);'>" + word + "</font>";
+}
 
 class PastDayFatigueTest : public ReportTest {
 protected:
@@ -149,8 +143,7 @@ protected:
     PastDayFatigueData page;
 };
 
-TEST_F(PastDayFatigueTest, FormOfTheFatiguePage)
-{
+TEST_F(PastDayFatigueTest, FormOfTheFatiguePage) {
     EXPECT_EQ(page.objectName(), "PastDayFatigueData");
     EXPECT_EQ(text("label"), "疲劳度报告");
     EXPECT_EQ(text("labState"), "良好");
@@ -161,28 +154,29 @@ TEST_F(PastDayFatigueTest, FormOfTheFatiguePage)
     EXPECT_EQ(page.findChild<QPushButton*>("btnPast7Days")->geometry(), QRect(523, 24, 75, 30));
 }
 
-TEST_F(PastDayFatigueTest, SpanishWidensTheSwitch)
-{
+TEST_F(PastDayFatigueTest, SpanishWidensTheSwitch) {
     gLanguageIndex = 5;
     PastDayFatigueData spanish;
     EXPECT_EQ(spanish.findChild<QPushButton*>("btnPast7Days")->geometry(), QRect(495, 24, 90, 30));
     EXPECT_EQ(spanish.findChild<QPushButton*>("btnPast30Days")->geometry(), QRect(584, 24, 90, 30));
 }
 
-TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels)
-{
+TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels) {
     struct Case {
         int good, fair, poor, exhausted;
         const char* word;
     };
-    const Case cases[] = {{10, 0, 0, 0, "Good"},  {65, 35, 0, 0, "Fair"},    {45, 55, 0, 0, "Poor"},
-                          {20, 0, 0, 80, "Exhausted"}, {0, 0, 0, 0, "-"}};
+    const Case cases[] = {{10, 0, 0, 0, "Good"},
+                          {65, 35, 0, 0, "Fair"},
+                          {45, 55, 0, 0, "Poor"},
+                          {20, 0, 0, 80, "Exhausted"},
+                          {0, 0, 0, 0, "-"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         // Split over two days: the page sums them.
         showWeek(page, {{1, fatigueDay(c.good / 5, c.fair / 5, c.poor / 5, c.exhausted / 5, -1)},
-                  {3, fatigueDay(c.good - c.good / 5, c.fair - c.fair / 5, c.poor - c.poor / 5,
-                                 c.exhausted - c.exhausted / 5, -1)}});
+                        {3, fatigueDay(c.good - c.good / 5, c.fair - c.fair / 5, c.poor - c.poor / 5,
+                                       c.exhausted - c.exhausted / 5, -1)}});
         EXPECT_EQ(text("labState"), c.word);
     }
     EXPECT_EQ(text("labPrompt"), "No data");
@@ -194,29 +188,29 @@ TEST_F(PastDayFatigueTest, VerdictFromTheSummedLevels)
                                      ". You are energetic most of the time. <br>Fatigue can be caused by lack of sleep "
                                      "or poor quality sleep. When we are tired, our productivity decreases. Proper "
                                      "rest and relaxation, as well as positive lifestyle changes can help to alleviate "
-                                     "fatigue. " + kGreyClose);
+                                     "fatigue. " +
+                                     kGreyClose);
 }
 
-TEST_F(PastDayFatigueTest, FairParagraphNamesThePeakHour)
-{
+TEST_F(PastDayFatigueTest, FairParagraphNamesThePeakHour) {
     showWeek(page, {{1, fatigueDay(13, 7, 0, 0, 29)},
-              {2, fatigueDay(13, 7, 0, 0, 28)},
-              {3, fatigueDay(13, 7, 0, 0, 31)},
-              {4, fatigueDay(13, 7, 0, 0, -1)},
-              {5, fatigueDay(13, 7, 0, 0, 10)}});
+                    {2, fatigueDay(13, 7, 0, 0, 28)},
+                    {3, fatigueDay(13, 7, 0, 0, 31)},
+                    {4, fatigueDay(13, 7, 0, 0, -1)},
+                    {5, fatigueDay(13, 7, 0, 0, 10)}});
     EXPECT_EQ(text("labState"), "Fair");
     EXPECT_EQ(text("labPrompt"), kGreyOpen + "In the past week, your fatigue level was " + blue("fair") +
                                      ". Please remember to take breaks, especially during " + blue("14:00-15:00") +
                                      ". <br>Fatigue can be caused by lack of sleep or poor quality sleep. When we are "
                                      "tired, our productivity decreases. Proper rest and relaxation, as well as "
-                                     "positive lifestyle changes can help to alleviate fatigue. " + kGreyClose);
+                                     "positive lifestyle changes can help to alleviate fatigue. " +
+                                     kGreyClose);
     // Counts 1, 1, 1, 0: each share rounded up on its own; the chart's first level is the rest.
     showWeek(page, {{1, fatigueDay(1, 1, 1, 0, -1)}});
     EXPECT_EQ(chart()->percents(), (QList<int>{32, 34, 34, 0}));
 }
 
-TEST_F(PastDayFatigueTest, PeakHour)
-{
+TEST_F(PastDayFatigueTest, PeakHour) {
     const auto days = [](std::initializer_list<int> peaks) {
         QList<DayRecord> list;
         for (int slot : peaks) {
@@ -228,7 +222,7 @@ TEST_F(PastDayFatigueTest, PeakHour)
     };
     EXPECT_EQ(PastDayFatigueData::peakHour(days({29, 28, 31, -1, 10})), 14);
     EXPECT_EQ(PastDayFatigueData::peakHour(days({30, 10, 11, 31})), 5);  // a tie: the earlier hour
-    EXPECT_EQ(PastDayFatigueData::peakHour(days({-1, -1, 48})), 0);     // none in range
+    EXPECT_EQ(PastDayFatigueData::peakHour(days({-1, -1, 48})), 0);      // none in range
     EXPECT_EQ(PastDayFatigueData::peakHour(days({47})), 23);
     EXPECT_EQ(PastDayFatigueData::peakText(23), "23:00-24:00");
     EXPECT_EQ(PastDayFatigueData::peakText(0), "0:00-1:00");

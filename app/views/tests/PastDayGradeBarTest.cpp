@@ -20,30 +20,26 @@ const QStringList kLabels = {"Excellent", "Good", "Poor"};
 
 class GradeBarTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gLanguageIndex = 0;
         chart.resize(275, 289);  // the report pages' size
     }
     // One paint, as the pages' charts get before anyone points at them.
-    void show(const QList<float>& shares, const QStringList& labels = kLabels)
-    {
+    void show(const QList<float>& shares, const QStringList& labels = kLabels) {
         QList<QColor> colours = kColours;
         while (colours.size() < labels.size()) colours.append(Qt::gray);
         chart.setData(shares, colours.mid(0, labels.size()), labels);
         chart.grab();
     }
     // Moves the pointer to (x, y) and returns the tool tip, empty when it is hidden.
-    QString pointAt(int x, int y)
-    {
+    QString pointAt(int x, int y) {
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&chart, &move);
         return chart.tipLabel()->isHidden() ? QString() : chart.tipLabel()->text();
     }
     // The pointer 60 px from the hover centre in the direction of `degrees` (counter-clockwise
     // from three o'clock).
-    QString pointAtAngle(double degrees)
-    {
+    QString pointAtAngle(double degrees) {
         const double radians = degrees * 3.14159265358979 / 180.0;
         return pointAt(chart.width() / 2 + static_cast<int>(std::lround(60 * std::cos(radians))),
                        100 - static_cast<int>(std::lround(60 * std::sin(radians))));
@@ -52,8 +48,7 @@ protected:
     PastDayGradeBar chart;
 };
 
-TEST_F(GradeBarTest, PercentsAndAngles)
-{
+TEST_F(GradeBarTest, PercentsAndAngles) {
     const struct {
         QList<float> shares;
         QList<int> percents;
@@ -73,7 +68,8 @@ TEST_F(GradeBarTest, PercentsAndAngles)
         {{0.0f, 0.33f, 0.33f}, {34, 33, 33}, {90, 212, 331, 450}, {0, 1, 2}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(std::vector<std::decay_t<decltype(c.shares[0])>>(c.shares.begin(), c.shares.end())));
+        SCOPED_TRACE(::testing::PrintToString(
+            std::vector<std::decay_t<decltype(c.shares[0])>>(c.shares.begin(), c.shares.end())));
         show(c.shares, kLabels.mid(0, c.shares.size()));
         EXPECT_EQ(chart.percents(), c.percents);
         EXPECT_EQ(chart.angles(), c.angles);
@@ -81,8 +77,7 @@ TEST_F(GradeBarTest, PercentsAndAngles)
     }
 }
 
-TEST_F(GradeBarTest, EmptyFirstSliceLosesItsBoundaryToTheLastSlice)
-{
+TEST_F(GradeBarTest, EmptyFirstSliceLosesItsBoundaryToTheLastSlice) {
     show({0.0f, 0.34f, 0.67f});
     // The empty first slice is the twelve o'clock boundary, where the last slice ends and wins.
     EXPECT_EQ(pointAt(chart.width() / 2, 50), "Poor: 66%");
@@ -91,8 +86,7 @@ TEST_F(GradeBarTest, EmptyFirstSliceLosesItsBoundaryToTheLastSlice)
     EXPECT_EQ(pointAtAngle(60), "Poor: 66%");
 }
 
-TEST_F(GradeBarTest, LegendIsCentredUnderThePie)
-{
+TEST_F(GradeBarTest, LegendIsCentredUnderThePie) {
     show({0.5f, 0.3f, 0.2f});
     const QList<PastDayGradeBar::LegendEntry> legend = chart.legend();
     ASSERT_EQ(legend.size(), 3);
@@ -116,8 +110,7 @@ TEST_F(GradeBarTest, LegendIsCentredUnderThePie)
     EXPECT_EQ(legend.first().swatch.x(), (chart.width() - row) / 2);
 }
 
-TEST_F(GradeBarTest, PointerPicksTheSliceUnderIt)
-{
+TEST_F(GradeBarTest, PointerPicksTheSliceUnderIt) {
     show({0.5f, 0.3f, 0.2f});
     const int w = chart.width();
     const struct {
@@ -136,15 +129,13 @@ TEST_F(GradeBarTest, PointerPicksTheSliceUnderIt)
     EXPECT_EQ(pointAt(w / 2, 205), QString());
 }
 
-TEST_F(GradeBarTest, SliceStartingAtThreeOClockIsTestedFromZero)
-{
+TEST_F(GradeBarTest, SliceStartingAtThreeOClockIsTestedFromZero) {
     show({0.75f, 0.25f}, {"Excellent", "Good"});
     EXPECT_EQ(pointAtAngle(45), "Good: 25%");
     EXPECT_EQ(pointAtAngle(200), "Excellent: 75%");
 }
 
-TEST_F(GradeBarTest, WholeCircleForTheFirstLevel)
-{
+TEST_F(GradeBarTest, WholeCircleForTheFirstLevel) {
     show({1.0f, 0.0f, 0.0f});
     EXPECT_EQ(pointAtAngle(200), "Excellent: 100%");
     EXPECT_EQ(pointAtAngle(10), "Excellent: 100%");
@@ -152,8 +143,7 @@ TEST_F(GradeBarTest, WholeCircleForTheFirstLevel)
     EXPECT_EQ(pointAt(chart.width() / 2, 50), "Poor: 0%");
 }
 
-TEST_F(GradeBarTest, TipStaysInsideTheChart)
-{
+TEST_F(GradeBarTest, TipStaysInsideTheChart) {
     show({0.5f, 0.3f, 0.2f});
     ASSERT_FALSE(pointAt(chart.width() / 2 + 10, 5).isEmpty());
     const QRect tip = chart.tipLabel()->geometry();
@@ -162,8 +152,7 @@ TEST_F(GradeBarTest, TipStaysInsideTheChart)
     EXPECT_LE(tip.right(), chart.width() - 1);
 }
 
-TEST_F(GradeBarTest, LeavingTheChartHidesTheTip)
-{
+TEST_F(GradeBarTest, LeavingTheChartHidesTheTip) {
     show({0.5f, 0.3f, 0.2f});
     ASSERT_FALSE(pointAtAngle(180).isEmpty());
     QEvent leave(QEvent::Leave);
@@ -171,16 +160,14 @@ TEST_F(GradeBarTest, LeavingTheChartHidesTheTip)
     EXPECT_TRUE(chart.tipLabel()->isHidden());
 }
 
-TEST_F(GradeBarTest, NothingToShowBeforeData)
-{
+TEST_F(GradeBarTest, NothingToShowBeforeData) {
     chart.grab();
     EXPECT_TRUE(chart.drawnSlices().isEmpty());
     EXPECT_TRUE(chart.legend().isEmpty());
     EXPECT_EQ(pointAtAngle(90), QString());
 }
 
-TEST_F(GradeBarTest, PeriodWithoutDataIsAnEmptyGreyDisc)
-{
+TEST_F(GradeBarTest, PeriodWithoutDataIsAnEmptyGreyDisc) {
     show({0.5f, 0.3f, 0.2f});
     ASSERT_FALSE(pointAtAngle(180).isEmpty());
 
@@ -202,8 +189,7 @@ TEST_F(GradeBarTest, PeriodWithoutDataIsAnEmptyGreyDisc)
     for (double degrees : {0.0, 90.0, 200.0, 300.0}) EXPECT_EQ(pointAtAngle(degrees), QString()) << degrees;
 }
 
-TEST_F(GradeBarTest, PostureBreakdownReplacesThePoorTip)
-{
+TEST_F(GradeBarTest, PostureBreakdownReplacesThePoorTip) {
     show({0.5f, 0.3f, 0.2f});
     chart.setPostureBreakdown({10, 5, 3});
     const QString breakdown = "Poor sitting posture:18%\nsit askew:10%\nBody tilted:5%\nslouch your shoulders:3%";

@@ -14,8 +14,7 @@ namespace {
 
 const QString kGreyOpen = "<p style = 'line-height:28px'><font style = 'font-size:14px;color:rgba(0,0,0,153);'>";
 const QString kGreyClose = "</font></p>";
-QString blueWord(const QString& word)
-{
+QString blueWord(const QString& word) {
     return "<font style = 'font-size:16px;color:rgba(76,213,240,255);'>" + word + "</font>";
 }
 
@@ -25,8 +24,7 @@ PastDayGradeBar* chartOf(const QWidget& page) { return page.findChild<PastDayGra
 
 using PastDayPagesTest = ReportTest;
 
-TEST_F(PastDayPagesTest, EachPageIsItsOwnClassWithItsForm)
-{
+TEST_F(PastDayPagesTest, EachPageIsItsOwnClassWithItsForm) {
     PastDayAttentionWgt attention;
     PastDayDistanceWgt distance;
     PastDayPostureWgt posture;
@@ -52,16 +50,14 @@ TEST_F(PastDayPagesTest, EachPageIsItsOwnClassWithItsForm)
     EXPECT_EQ(button(attention, "btnPast30Days")->geometry(), QRect(597, 24, 84, 30));
 }
 
-TEST_F(PastDayPagesTest, SpanishWidensTheSwitch)
-{
+TEST_F(PastDayPagesTest, SpanishWidensTheSwitch) {
     gLanguageIndex = 5;
     PastDayPostureWgt page;
     EXPECT_EQ(button(page, "btnPast7Days")->geometry(), QRect(495, 24, 90, 30));
     EXPECT_EQ(button(page, "btnPast30Days")->geometry(), QRect(584, 24, 90, 30));
 }
 
-TEST_F(PastDayPagesTest, WeekWithoutDataSaysSo)
-{
+TEST_F(PastDayPagesTest, WeekWithoutDataSaysSo) {
     writeRecords({});
     PastDayAttentionWgt attention;
     PastDayDistanceWgt distance;
@@ -78,8 +74,7 @@ TEST_F(PastDayPagesTest, WeekWithoutDataSaysSo)
     }
 }
 
-TEST_F(PastDayPagesTest, AttentionParagraphAsShown)
-{
+TEST_F(PastDayPagesTest, AttentionParagraphAsShown) {
     writeRecords({{1, attentionDay(300, 0, 0)}, {4, attentionDay(120, 0, 0)}, {9, attentionDay(0, 0, 50)}});
     PastDayAttentionWgt page;
     page.setWeekRecords(lastWeek(), previousWeek());
@@ -95,8 +90,7 @@ TEST_F(PastDayPagesTest, AttentionParagraphAsShown)
     EXPECT_EQ(chartOf(page)->percents(), (QList<int>{100, 0, 0}));
 }
 
-TEST_F(PastDayPagesTest, AttentionGradesFromTheSummedCounts)
-{
+TEST_F(PastDayPagesTest, AttentionGradesFromTheSummedCounts) {
     const struct {
         int focus, well, slack;
         const char* state;
@@ -124,8 +118,7 @@ TEST_F(PastDayPagesTest, AttentionGradesFromTheSummedCounts)
     }
 }
 
-TEST_F(PastDayPagesTest, DistanceParagraphAsShown)
-{
+TEST_F(PastDayPagesTest, DistanceParagraphAsShown) {
     writeRecords({{3, distanceDay(40, 10, 5, 44)}, {12, distanceDay(30, 10, 5, 46)}});
     PastDayDistanceWgt page;
     page.setMonthRecords(lastMonth());
@@ -141,8 +134,7 @@ TEST_F(PastDayPagesTest, DistanceParagraphAsShown)
                   kGreyClose);
 }
 
-TEST_F(PastDayPagesTest, DistanceAverageAndVerdicts)
-{
+TEST_F(PastDayPagesTest, DistanceAverageAndVerdicts) {
     const struct {
         std::map<int, QJsonObject> days;
         const char* distance;
@@ -150,7 +142,8 @@ TEST_F(PastDayPagesTest, DistanceAverageAndVerdicts)
     } cases[] = {
         // Days without an average leave the mean alone; days without data add nothing.
         {{{1, distanceDay(10, 0, 0, 40)}, {2, distanceDay(10, 0, 0, 0)}, {3, distanceDay(10, 0, 0, 44)}},
-         "42cm", " viewing distance. Keep it up. "},
+         "42cm",
+         " viewing distance. Keep it up. "},
         {{{1, distanceDay(10, 0, 0, 41)}, {5, distanceDay(10, 0, 0, 42)}}, "41cm", " viewing distance. Keep it up. "},
         {{{4, distanceDay(0, 5, 5, 0)}}, "0cm", "You were often " + blueWord("too close") + " to the screen(< 40cm). "},
     };
@@ -167,8 +160,7 @@ TEST_F(PastDayPagesTest, DistanceAverageAndVerdicts)
     }
 }
 
-TEST_F(PastDayPagesTest, PostureParagraphAsShown)
-{
+TEST_F(PastDayPagesTest, PostureParagraphAsShown) {
     // Shoulders 10 against bent-over 10 and head 5: the shoulders win.
     writeRecords({{1, postureDay(10, 10, 30, 3, 6, 4)}, {2, postureDay(0, 0, 10, 2, 4, 6)}});
     PastDayPostureWgt page;
@@ -184,16 +176,13 @@ TEST_F(PastDayPagesTest, PostureParagraphAsShown)
 }
 
 // The rule itself is the engine's (PostureIssueTest); here the page's wording of each answer.
-TEST_F(PastDayPagesTest, DominantPostureIssueAndItsTies)
-{
+TEST_F(PastDayPagesTest, DominantPostureIssueAndItsTies) {
     const struct {
         int head, bent, shoulder;
         const char* phrase;
     } cases[] = {
-        {10, 10, 5, "with your head tilted"},
-        {5, 10, 10, "with your shoulders slouched"},
-        {5, 12, 10, "with your body slanted"},
-        {10, 5, 10, "with your head tilted"},
+        {10, 10, 5, "with your head tilted"},  {5, 10, 10, "with your shoulders slouched"},
+        {5, 12, 10, "with your body slanted"}, {10, 5, 10, "with your head tilted"},
         {0, 0, 0, "with your head tilted"},
     };
     for (const auto& c : cases) {
@@ -204,24 +193,23 @@ TEST_F(PastDayPagesTest, DominantPostureIssueAndItsTies)
         page.selectWeek();
         EXPECT_EQ(textOf(page, "labState"), "Good");
         EXPECT_TRUE(textOf(page, "labPrompt").contains("you had sat up " + blueWord(c.phrase) + ". "));
-        EXPECT_TRUE(textOf(page, "labPrompt").contains("Your sitting posture is generally " + blueWord("good") +
-                                                       ". Keep it up. "));
+        EXPECT_TRUE(textOf(page, "labPrompt")
+                        .contains("Your sitting posture is generally " + blueWord("good") + ". Keep it up. "));
     }
 }
 
-TEST_F(PastDayPagesTest, PostureSittingStraight)
-{
+TEST_F(PastDayPagesTest, PostureSittingStraight) {
     writeRecords({{3, postureDay(100, 0, 0, 0, 0, 0)}});
     PastDayPostureWgt page;
     page.setWeekRecords(lastWeek(), previousWeek());
     page.selectWeek();
     EXPECT_EQ(textOf(page, "labState"), "Excellent");
-    EXPECT_TRUE(textOf(page, "labPrompt").contains("you had sat up " + blueWord("straight") + ". Your sitting posture is generally " +
-                                                   blueWord("very good") + ", Keep it up. "));
+    EXPECT_TRUE(textOf(page, "labPrompt")
+                    .contains("you had sat up " + blueWord("straight") + ". Your sitting posture is generally " +
+                              blueWord("very good") + ", Keep it up. "));
 }
 
-TEST_F(PastDayPagesTest, PostureBreakdownOfThePoorShare)
-{
+TEST_F(PastDayPagesTest, PostureBreakdownOfThePoorShare) {
     // Counts 50, 25, 25: Poor share 0.25; amounts head 50, bent-over 30, shoulder 20.
     writeRecords({{2, postureDay(50, 25, 25, 50, 30, 20)}});
     PastDayPostureWgt page;
@@ -231,8 +219,7 @@ TEST_F(PastDayPagesTest, PostureBreakdownOfThePoorShare)
               "Poor sitting posture:24%\nsit askew:12%\nBody tilted:7%\nslouch your shoulders:5%");
 }
 
-TEST_F(PastDayPagesTest, PostureSkipsDaysWithoutPostureData)
-{
+TEST_F(PastDayPagesTest, PostureSkipsDaysWithoutPostureData) {
     QJsonObject withoutPosture = postureDay(0, 0, 90, 500, 0, 0);
     withoutPosture.insert("postureGoodTime", -1);
     writeRecords({{1, postureDay(30, 0, 0, 0, 2, 1)}, {2, withoutPosture}});
@@ -242,11 +229,11 @@ TEST_F(PastDayPagesTest, PostureSkipsDaysWithoutPostureData)
     // Neither the counts nor the head-tilt amount of day 2 count.
     EXPECT_EQ(textOf(page, "labState"), "Excellent");
     EXPECT_EQ(chartOf(page)->percents(), (QList<int>{100, 0, 0}));
-    EXPECT_EQ(chartOf(page)->breakdown(), "Poor sitting posture:0%\nsit askew:0%\nBody tilted:0%\nslouch your shoulders:0%");
+    EXPECT_EQ(chartOf(page)->breakdown(),
+              "Poor sitting posture:0%\nsit askew:0%\nBody tilted:0%\nslouch your shoulders:0%");
 }
 
-TEST_F(PastDayPagesTest, LaterPeriodWithoutAmountsClearsTheBreakdown)
-{
+TEST_F(PastDayPagesTest, LaterPeriodWithoutAmountsClearsTheBreakdown) {
     writeRecords({{2, postureDay(50, 25, 25, 50, 30, 20)}, {20, postureDay(0, 10, 30, 0, 0, 0)}});
     PastDayPostureWgt page;
     page.setWeekRecords(lastWeek(), previousWeek());
@@ -261,8 +248,7 @@ TEST_F(PastDayPagesTest, LaterPeriodWithoutAmountsClearsTheBreakdown)
     EXPECT_TRUE(chartOf(page)->breakdown().isEmpty());
 }
 
-TEST_F(PastDayPagesTest, RecomputesOnlyWhenAPeriodBecomesChecked)
-{
+TEST_F(PastDayPagesTest, RecomputesOnlyWhenAPeriodBecomesChecked) {
     writeRecords({{1, attentionDay(100, 0, 0)}, {15, attentionDay(0, 50, 0)}});
     PastDayAttentionWgt page;
     page.setWeekRecords(lastWeek(), previousWeek());
@@ -294,8 +280,7 @@ TEST_F(PastDayPagesTest, RecomputesOnlyWhenAPeriodBecomesChecked)
     EXPECT_EQ(textOf(page, "labState"), "Poor");
 }
 
-TEST_F(PastDayPagesTest, EnglishTranslationMendsTheNote)
-{
+TEST_F(PastDayPagesTest, EnglishTranslationMendsTheNote) {
     QTranslator english;
     ASSERT_TRUE(english.load(QString::fromStdString((senzo::testing::distDir() / "languages" / "en.qm").string())));
     QApplication::installTranslator(&english);

@@ -15,8 +15,7 @@
 namespace {
 
 // Points at the middle of a slice, 60 px out from the hover centre.
-void pointAtSlice(PastDayGradeBar* chart, int slice)
-{
+void pointAtSlice(PastDayGradeBar* chart, int slice) {
     const double degrees = (chart->angles()[slice] + chart->angles()[slice + 1]) / 2.0;
     const double radians = degrees * 3.14159265358979 / 180.0;
     const QPointF at(chart->width() / 2 + 60 * std::cos(radians), 100 - 60 * std::sin(radians));
@@ -26,16 +25,15 @@ void pointAtSlice(PastDayGradeBar* chart, int slice)
 
 using PastDayReview = ReviewTest;
 
-TEST_P(PastDayReview, EveryPage)
-{
+TEST_P(PastDayReview, EveryPage) {
     // A mixed week and a month with more days, some without data.
     std::map<int, QJsonObject> days;
     const int pattern[][3] = {{70, 20, 10}, {40, 40, 20}, {60, 25, 15}, {20, 30, 50}, {55, 35, 10}, {80, 15, 5}};
     for (int back = 1; back <= 30; ++back) {
         if (back % 5 == 0) continue;
         const int* p = pattern[back % 6];
-        QJsonObject day = postureDay(p[0] * 10, p[1] * 10, p[2] * 10 + back * 3, 300 + back * 7, 200 + back * 11,
-                                     150 + back * 5);
+        QJsonObject day =
+            postureDay(p[0] * 10, p[1] * 10, p[2] * 10 + back * 3, 300 + back * 7, 200 + back * 11, 150 + back * 5);
         day.insert("attentionInfo", attentionDay(p[1] * 9, p[0] * 9, p[2] * 9)["attentionInfo"]);
         day.insert("distanceInfo", distanceDay(p[0] * 8, p[2] * 8, p[1] * 8, 38 + back % 9)["distanceInfo"]);
         days[back] = day;

@@ -294,8 +294,7 @@ TEST_P(PositioningReview, EveryWindow) {
                                     "views", language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PositioningReview,
-                         ::testing::ValuesIn(senzo::testing::kUiLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, PositioningReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),
                          senzo::testing::UiLanguageName());
 
 }  // namespace

@@ -23,12 +23,10 @@
 
 namespace {
 
-QString plain(const QString& words)
-{
+QString plain(const QString& words) {
     return "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>" + words + "</font>";
 }
-QString strong(const QString& words)
-{
+QString strong(const QString& words) {
     return "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>" + words + "</font>";
 }
 const QString kCare = plain("Torvex Senzo is ") + strong("taking care") + plain(" of your health.");
@@ -45,19 +43,16 @@ const QString kAlert = "font-size:26px;color:rgba(255,99,0,1);";
 
 class StatusPage : public ViewsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ViewsTest::SetUp();
         main = std::make_unique<MainWindowPart>(clock);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         main.reset();
         ViewsTest::TearDown();
     }
     template <typename T = QLabel>
-    T* child(const char* name) const
-    {
+    T* child(const char* name) const {
         T* found = main->page.findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
@@ -65,15 +60,13 @@ protected:
     QString text(const char* name) const { return child(name)->text(); }
     QString style(const char* name) const { return child(name)->styleSheet(); }
     QString banner() const { return text("labelSlogan"); }
-    void setDetection(bool on)
-    {
+    void setDetection(bool on) {
         activeSettings.distanceCalculateEnabled = on;
         activeSettings.postureCalculateEnabled = on;
         activeSettings.attentionCalculateEnabled = on;
         activeSettings.fatigueCalculateEnabled = on;
     }
-    void pressOn(QWidget* widget, Qt::MouseButtons buttons)
-    {
+    void pressOn(QWidget* widget, Qt::MouseButtons buttons) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
     }
@@ -82,8 +75,7 @@ protected:
     std::unique_ptr<MainWindowPart> main;
 };
 
-TEST_F(StatusPage, AfterConstruction)
-{
+TEST_F(StatusPage, AfterConstruction) {
     for (const char* grade : {"labelDistanceScore", "labelPostureScore", "labelFatigueScore", "labelAttentionScore"}) {
         EXPECT_EQ(text(grade), "-") << grade;
         EXPECT_EQ(style(grade), kNormal) << grade;
@@ -104,8 +96,7 @@ TEST_F(StatusPage, AfterConstruction)
     EXPECT_TRUE(child("labTime")->isHidden());
 }
 
-TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
-{
+TEST_F(StatusPage, WhatEachFrameFeedsAndShows) {
     struct Row {
         const char* what;
         bool present, cameraRunning;
@@ -150,17 +141,16 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows)
     EXPECT_EQ(text("labelFatigueScore"), "Sober");
 }
 
-TEST_F(StatusPage, MonitorGradesOnTheTiles)
-{
+TEST_F(StatusPage, MonitorGradesOnTheTiles) {
     struct Row {
         int grade;
         bool on;
         QString fatigueWord, attentionWord;
         bool fatigueAlert, attentionAlert;
     };
-    const Row rows[] = {{1, true, "Sober", "Focus", false, false},   {2, true, "Mild", "Well", false, false},
-                        {3, true, "Moderate", "-", true, false},     {4, true, "Severe", "Slack", true, true},
-                        {0, true, "-", "-", false, false},           {4, false, "-", "-", false, false}};
+    const Row rows[] = {{1, true, "Sober", "Focus", false, false}, {2, true, "Mild", "Well", false, false},
+                        {3, true, "Moderate", "-", true, false},   {4, true, "Severe", "Slack", true, true},
+                        {0, true, "-", "-", false, false},         {4, false, "-", "-", false, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.grade);
         activeSettings.fatigueCalculateEnabled = row.on;
@@ -176,8 +166,7 @@ TEST_F(StatusPage, MonitorGradesOnTheTiles)
     }
 }
 
-TEST_F(StatusPage, WithoutStatisticsAndEveryDetectionOffTheTilesStayEmpty)
-{
+TEST_F(StatusPage, WithoutStatisticsAndEveryDetectionOffTheTilesStayEmpty) {
     setDetection(false);
     RealTimeStatusWgt page(nullptr, clock);
     page.setAttentionMonitor(&main->attention);
@@ -191,8 +180,7 @@ TEST_F(StatusPage, WithoutStatisticsAndEveryDetectionOffTheTilesStayEmpty)
     EXPECT_EQ(main->attentionStats.windowSize(), 0);
 }
 
-TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame)
-{
+TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame) {
     main->page.ShowDistanceDetailWgt();
     main->page.ShowPostureDetailWgt();
     DistanceDetailWgt* distance = main->page.distanceDetailPage();
@@ -219,8 +207,7 @@ TEST_F(StatusPage, AnOpenDetailPageFollowsEveryFrame)
     EXPECT_TRUE(distance->isHidden());
 }
 
-TEST_F(StatusPage, BannerDecision)
-{
+TEST_F(StatusPage, BannerDecision) {
     struct Row {
         const char* what;
         bool detection, rest, present, cameraRunning;
@@ -256,8 +243,7 @@ TEST_F(StatusPage, BannerDecision)
     EXPECT_EQ(banner(), kWell);
 }
 
-TEST_F(StatusPage, HintsOneByOneAndSeveral)
-{
+TEST_F(StatusPage, HintsOneByOneAndSeveral) {
     const auto poorPosture = [this] {
         for (int i = 0; i < 5; ++i) {
             clock.advanceMs(200);
@@ -265,8 +251,7 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral)
         }
     };
     const auto workMinutes = [this](int minutes) {
-        for (int s = 0; s < minutes * 60; ++s)
-            main->workTime.onWorkTimerOut();
+        for (int s = 0; s < minutes * 60; ++s) main->workTime.onWorkTimerOut();
     };
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kWell);
@@ -294,8 +279,7 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral)
     main->attentionStats.addHeadYaw(60.0f);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kAttentionHint);
-    for (int i = 0; i < 10; ++i)
-        main->attentionStats.addHeadYaw(0.0f);
+    for (int i = 0; i < 10; ++i) main->attentionStats.addHeadYaw(0.0f);
 
     activeSettings.workTimeDuration = 60;
     workMinutes(59);
@@ -306,8 +290,7 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral)
     EXPECT_EQ(banner(), kRestHint);
 }
 
-TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner)
-{
+TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner) {
     QTranslator english;
     ASSERT_TRUE(english.load(QString::fromStdString((senzo::testing::distDir() / "languages" / "en.qm").string())));
     QApplication::installTranslator(&english);
@@ -321,18 +304,20 @@ TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner)
     QApplication::removeTranslator(&english);
 }
 
-TEST_F(StatusPage, WorkTimeAndItsGauge)
-{
+TEST_F(StatusPage, WorkTimeAndItsGauge) {
     QTranslator chinese;  // tells the long "min" from the short one
     ASSERT_TRUE(chinese.load(QString::fromStdString((senzo::testing::distDir() / "languages" / "zh_CN.qm").string())));
     QApplication::installTranslator(&chinese);
     const auto number = [](const char* size, int value) {
-        return QStringLiteral("<font style = 'font-size:%1font-family:\"Gotham Medium\";'>%2</font>").arg(size).arg(value);
+        return QStringLiteral("<font style = 'font-size:%1font-family:\"Gotham Medium\";'>%2</font>")
+            .arg(size)
+            .arg(value);
     };
     const auto unit = [](const QString& word) {
         return "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>" + word + "</font>";
     };
-    const QString hr = QString::fromUtf8("小时 "), shortMin = QString::fromUtf8("分"), longMin = QString::fromUtf8("分钟");
+    const QString hr = QString::fromUtf8("小时 "), shortMin = QString::fromUtf8("分"),
+                  longMin = QString::fromUtf8("分钟");
     struct Row {
         int minutes;
         QString text;
@@ -390,8 +375,7 @@ TEST_F(StatusPage, WorkTimeAndItsGauge)
     EXPECT_EQ(anySize(text("labelTotalWorkTime")), wholeDay);
 }
 
-TEST_F(StatusPage, TileSwitchPagesAndOpenButtons)
-{
+TEST_F(StatusPage, TileSwitchPagesAndOpenButtons) {
     main->updateFrameResult(frameWith(40.0f), true);
     ASSERT_EQ(text("labelDistanceScore"), "Good");
     const std::vector<std::tuple<void (RealTimeStatusWgt::*)(bool), const char*, const char*>> tiles{
@@ -414,20 +398,21 @@ TEST_F(StatusPage, TileSwitchPagesAndOpenButtons)
     for (const char* button : {"btnOpenDistance", "btnOpenDistance2", "btnOpenPosture", "btnOpenPosture2",
                                "btnOpenFatigue", "btnOpenFatigue2", "btnOpenAttention", "btnOpenAttention2"})
         child<QPushButton>(button)->click();
-    EXPECT_EQ(main->take(), (Events{"enableDistance true", "enableDistance true", "enablePosture true",
-                                    "enablePosture true", "enableFatigue true", "enableFatigue true",
-                                    "enableAttention true", "enableAttention true"}));
+    EXPECT_EQ(main->take(),
+              (Events{"enableDistance true", "enableDistance true", "enablePosture true", "enablePosture true",
+                      "enableFatigue true", "enableFatigue true", "enableAttention true", "enableAttention true"}));
 }
 
-TEST_F(StatusPage, ModePictures)
-{
+TEST_F(StatusPage, ModePictures) {
     struct Row {
         bool adult;
         int stars;
         bool adultFigure, childFigure, mode1, mode2, mode3;
     };
-    const Row rows[] = {{true, 3, true, false, false, false, false}, {false, 0, true, false, false, false, false},
-                        {false, 2, false, true, true, true, false}, {false, 3, false, true, true, true, true}};
+    const Row rows[] = {{true, 3, true, false, false, false, false},
+                        {false, 0, true, false, false, false, false},
+                        {false, 2, false, true, true, true, false},
+                        {false, 3, false, true, true, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stars);
         adultMode = row.adult;
@@ -441,8 +426,7 @@ TEST_F(StatusPage, ModePictures)
     }
 }
 
-TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
-{
+TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly) {
     auto* page = new RealTimeStatusWgt(nullptr, clock);
     page->setDistanceGradeStats(&main->distance);
     page->setPostureGradeStats(&main->posture);
@@ -460,8 +444,7 @@ TEST_F(StatusPage, DestructionDeletesItsOwnWindowsOnly)
     main->attentionStats.addHeadYaw(0.0f);  // still connected to nothing that is gone
 }
 
-TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace)
-{
+TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace) {
     struct Opening {
         const char* what;
         std::function<void()> open;
@@ -505,8 +488,7 @@ TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace)
     EXPECT_TRUE(main->take().empty());
 }
 
-TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged)
-{
+TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged) {
     main->updateFrameResult(frameWith(40.0f, 50.0f, 80.0f), true);
     activeSettings.attentionCalculateEnabled = true;
     main->attention.setGradeText(1);  // stale text; opening shows the page's own last grade
@@ -528,8 +510,7 @@ TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged
     EXPECT_EQ(main->page.distanceDetailPage()->pos(), dragged);
 }
 
-TEST_F(StatusPage, TilesLightUpUnderTheMouse)
-{
+TEST_F(StatusPage, TilesLightUpUnderTheMouse) {
     const std::pair<const char*, const char*> tiles[] = {{"widgetDistance", "btnDistanceDetail"},
                                                          {"widgetPosture", "btnPostureDetail"},
                                                          {"widgetFatigue", "btnFatigueDetail"},
@@ -540,15 +521,19 @@ TEST_F(StatusPage, TilesLightUpUnderTheMouse)
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(tile, &enter);
         EXPECT_EQ(tile->styleSheet(), QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/"
-                                                     "subModleBGHover.png);}").arg(tileName));
+                                                     "subModleBGHover.png);}")
+                                          .arg(tileName));
         EXPECT_EQ(button->styleSheet(), QStringLiteral("QPushButton#%1{border-image:url(:/TorvexSenzo/Resources/Img/"
-                                                       "detailBtnHover.png);}").arg(buttonName));
+                                                       "detailBtnHover.png);}")
+                                            .arg(buttonName));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(tile, &leave);
-        EXPECT_EQ(tile->styleSheet(),
-                  QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/subModleBG.png);}").arg(tileName));
+        EXPECT_EQ(
+            tile->styleSheet(),
+            QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/subModleBG.png);}").arg(tileName));
         EXPECT_EQ(button->styleSheet(), QStringLiteral("QPushButton#%1{border-image:url(:/TorvexSenzo/Resources/Img/"
-                                                       "detailBtn.png);}").arg(buttonName));
+                                                       "detailBtn.png);}")
+                                            .arg(buttonName));
     }
 }
 

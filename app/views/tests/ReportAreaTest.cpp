@@ -22,8 +22,7 @@ const char* const kButtons[] = {"btnTodayReport",        "btnTimeReport",       
 
 class ReportAreaTest : public ReportTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ReportTest::SetUp();
         startTelemetry();
         std::map<int, QJsonObject> days;
@@ -43,8 +42,7 @@ protected:
     QString shown() const { return stack()->currentWidget()->objectName(); }
     QString dayReportText(const char* name) const { return area.dayReport()->findChild<QLabel*>(name)->text(); }
     bool weekChecked(QWidget* page) const { return page->findChild<QPushButton*>("btnPast7Days")->isChecked(); }
-    void send(QEvent::Type type)
-    {
+    void send(QEvent::Type type) {
         QEvent event(type);
         QApplication::sendEvent(&area, &event);
     }
@@ -53,8 +51,7 @@ protected:
     DataStatisticsWgt area{nullptr, clock, clock};
 };
 
-TEST_F(ReportAreaTest, BuiltOnTheDayReport)
-{
+TEST_F(ReportAreaTest, BuiltOnTheDayReport) {
     EXPECT_EQ(stack()->currentIndex(), 0);
     EXPECT_TRUE(button("btnTodayReport")->isChecked());
     EXPECT_EQ(area.currentPageId(), 0);
@@ -72,8 +69,7 @@ TEST_F(ReportAreaTest, BuiltOnTheDayReport)
     EXPECT_EQ(takeEvents(), Events{});
 }
 
-TEST_F(ReportAreaTest, PageButtonsSelectTheirPagesInRowOrder)
-{
+TEST_F(ReportAreaTest, PageButtonsSelectTheirPagesInRowOrder) {
     // The fifth button carries the posture name and shows the distance page, the sixth the reverse.
     const std::pair<const char*, const char*> rows[] = {
         {"btnTimeReport", "pageWorkTimeReport"},          {"btnPastDayAttentionData", "pagePastDayAttention"},
@@ -91,8 +87,7 @@ TEST_F(ReportAreaTest, PageButtonsSelectTheirPagesInRowOrder)
     }
 }
 
-TEST_F(ReportAreaTest, PageSelectionReportsPagesAndTheDayReportViewingTime)
-{
+TEST_F(ReportAreaTest, PageSelectionReportsPagesAndTheDayReportViewingTime) {
     button("btnTimeReport")->click();
     EXPECT_EQ(takeEvents(), Events{"Switch Clicked PageWorkTimeReport=On"});
 
@@ -131,8 +126,7 @@ TEST_F(ReportAreaTest, PageSelectionReportsPagesAndTheDayReportViewingTime)
     EXPECT_EQ(takeEvents(), Events{});
 }
 
-TEST_F(ReportAreaTest, ViewingTimeIsMeasuredOnTheProgramClock)
-{
+TEST_F(ReportAreaTest, ViewingTimeIsMeasuredOnTheProgramClock) {
     button("btnTimeReport")->click();
     clock.local = QDateTime(clock.local.date(), QTime(23, 59, 50));
     button("btnTodayReport")->click();
@@ -149,8 +143,7 @@ TEST_F(ReportAreaTest, ViewingTimeIsMeasuredOnTheProgramClock)
     EXPECT_EQ(takeEvents(), (Events{"Switch Clicked PageDayReport=On", "ComboBox Changed OpenDayReportTime=0"}));
 }
 
-TEST_F(ReportAreaTest, OpeningTheTabStartsTheSlideshowOnAFreshDayReport)
-{
+TEST_F(ReportAreaTest, OpeningTheTabStartsTheSlideshowOnAFreshDayReport) {
     // With the day-report button checked (as built): page 0 once.
     area.startSlideshow();
     EXPECT_TRUE(area.slideshowTimer()->isActive());
@@ -177,8 +170,7 @@ TEST_F(ReportAreaTest, OpeningTheTabStartsTheSlideshowOnAFreshDayReport)
     EXPECT_EQ(takeEvents(), Events{});
 }
 
-TEST_F(ReportAreaTest, OpeningTheTabWithAnotherPageCheckedSelectsPageZeroTwice)
-{
+TEST_F(ReportAreaTest, OpeningTheTabWithAnotherPageCheckedSelectsPageZeroTwice) {
     button("btnPastDayFatigueData")->click();
     takeEvents();
     writeRecords({{1, QJsonObject{{"workTime", 100}}}});
@@ -187,8 +179,7 @@ TEST_F(ReportAreaTest, OpeningTheTabWithAnotherPageCheckedSelectsPageZeroTwice)
     EXPECT_EQ(takeEvents(), (Events{"Switch Clicked PageDayReport=On", "Switch Clicked PageDayReport=On"}));
 }
 
-TEST_F(ReportAreaTest, PointerInsideStopsTheSlideshowAndLeavingStartsIt)
-{
+TEST_F(ReportAreaTest, PointerInsideStopsTheSlideshowAndLeavingStartsIt) {
     send(QEvent::Leave);  // also when it was not running
     EXPECT_TRUE(area.slideshowTimer()->isActive());
     EXPECT_EQ(area.slideshowTimer()->interval(), 5000);
@@ -200,8 +191,7 @@ TEST_F(ReportAreaTest, PointerInsideStopsTheSlideshowAndLeavingStartsIt)
     EXPECT_EQ(takeEvents(), Events{"Switch Clicked PageAttentionReport=On"});
 }
 
-TEST_F(ReportAreaTest, ArrowsWrapAround)
-{
+TEST_F(ReportAreaTest, ArrowsWrapAround) {
     button("btnPastDayDistanceData")->click();
     button("btnRightPage")->click();
     EXPECT_EQ(area.currentPageId(), 0);
@@ -213,8 +203,7 @@ TEST_F(ReportAreaTest, ArrowsWrapAround)
     EXPECT_EQ(shown(), "pagePastDayDistance");
 }
 
-TEST_F(ReportAreaTest, YesterdayModeShowsYesterdaysReportAlone)
-{
+TEST_F(ReportAreaTest, YesterdayModeShowsYesterdaysReportAlone) {
     writeRecords({{1, gradedDay(3, 1, 1, 1, 300)}});
     button("btnPastDayFatigueData")->click();
     area.setYesterdayMode(true);
@@ -240,8 +229,7 @@ TEST_F(ReportAreaTest, YesterdayModeShowsYesterdaysReportAlone)
     EXPECT_EQ(dayReportText("labReport"), "Today's Health Report");
 }
 
-TEST_F(ReportAreaTest, YesterdayReportIsOnlyThereWithStoredGrades)
-{
+TEST_F(ReportAreaTest, YesterdayReportIsOnlyThereWithStoredGrades) {
     writeRecords({{1, QJsonObject{{"workTime", 300}}}});
     EXPECT_FALSE(area.showYesterdayReport());
     writeRecords({{1, gradedDay(2, 2, 2, 2, 300)}});
@@ -249,8 +237,7 @@ TEST_F(ReportAreaTest, YesterdayReportIsOnlyThereWithStoredGrades)
     EXPECT_EQ(dayReportText("labelPostureGrade"), "Good");
 }
 
-TEST_F(ReportAreaTest, EachSourceReachesItsOwnDayReportLabel)
-{
+TEST_F(ReportAreaTest, EachSourceReachesItsOwnDayReportLabel) {
     button("btnTimeReport")->click();
     button("btnTodayReport")->click();
     EXPECT_EQ(dayReportText("labelDistanceGrade"), "Excellent");
@@ -261,8 +248,7 @@ TEST_F(ReportAreaTest, EachSourceReachesItsOwnDayReportLabel)
     EXPECT_TRUE(dayReportText("labelTotalWorkTime").contains("'>3</font>"));
 }
 
-TEST_F(ReportAreaTest, EveryPeriodPageGetsTheLists)
-{
+TEST_F(ReportAreaTest, EveryPeriodPageGetsTheLists) {
     for (int id = 1; id < 6; ++id) {
         SCOPED_TRACE(kButtons[id]);
         button(kButtons[id])->click();
@@ -288,8 +274,7 @@ struct SwitchCase {
 
 class SwitchStatusTest : public ReportTest, public ::testing::WithParamInterface<SwitchCase> {};
 
-TEST_P(SwitchStatusTest, ReportsTheStoredProfileOfTheCurrentMode)
-{
+TEST_P(SwitchStatusTest, ReportsTheStoredProfileOfTheCurrentMode) {
     const SwitchCase& c = GetParam();
     startTelemetry();
     adultSettings = FeatureSettings::adultDefaults();
@@ -319,23 +304,42 @@ TEST_P(SwitchStatusTest, ReportsTheStoredProfileOfTheCurrentMode)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, SwitchStatusTest,
-    ::testing::Values(
-        SwitchCase{true, true, false, true, false, true,
-                   {"Switch Status RestRemind_Adult=On", "Switch Status DistanceRemind_Adult=Off",
-                    "Switch Status PostureRemind_Adult=On", "Switch Status AttentionRemind_Adult=Off",
-                    "Switch Status FatigueRemind_Adult=On"}},
-        SwitchCase{true, false, true, false, true, false,
-                   {"Switch Status RestRemind_Adult=Off", "Switch Status DistanceRemind_Adult=On",
-                    "Switch Status PostureRemind_Adult=Off", "Switch Status AttentionRemind_Adult=On",
-                    "Switch Status FatigueRemind_Adult=Off"}},
-        SwitchCase{false, true, true, false, false, true,
-                   {"Switch Status RestRemind_Child=On", "Switch Status DistanceRemind_Child=On",
-                    "Switch Status PostureRemind_Child=Off", "Switch Status AttentionRemind_Child=Off",
-                    "Switch Status FatigueRemind_Child=On"}},
-        SwitchCase{false, false, false, true, true, false,
-                   {"Switch Status RestRemind_Child=Off", "Switch Status DistanceRemind_Child=Off",
-                    "Switch Status PostureRemind_Child=On", "Switch Status AttentionRemind_Child=On",
-                    "Switch Status FatigueRemind_Child=Off"}}),
+    ::testing::Values(SwitchCase{true,
+                                 true,
+                                 false,
+                                 true,
+                                 false,
+                                 true,
+                                 {"Switch Status RestRemind_Adult=On", "Switch Status DistanceRemind_Adult=Off",
+                                  "Switch Status PostureRemind_Adult=On", "Switch Status AttentionRemind_Adult=Off",
+                                  "Switch Status FatigueRemind_Adult=On"}},
+                      SwitchCase{true,
+                                 false,
+                                 true,
+                                 false,
+                                 true,
+                                 false,
+                                 {"Switch Status RestRemind_Adult=Off", "Switch Status DistanceRemind_Adult=On",
+                                  "Switch Status PostureRemind_Adult=Off", "Switch Status AttentionRemind_Adult=On",
+                                  "Switch Status FatigueRemind_Adult=Off"}},
+                      SwitchCase{false,
+                                 true,
+                                 true,
+                                 false,
+                                 false,
+                                 true,
+                                 {"Switch Status RestRemind_Child=On", "Switch Status DistanceRemind_Child=On",
+                                  "Switch Status PostureRemind_Child=Off", "Switch Status AttentionRemind_Child=Off",
+                                  "Switch Status FatigueRemind_Child=On"}},
+                      SwitchCase{false,
+                                 false,
+                                 false,
+                                 true,
+                                 true,
+                                 false,
+                                 {"Switch Status RestRemind_Child=Off", "Switch Status DistanceRemind_Child=Off",
+                                  "Switch Status PostureRemind_Child=On", "Switch Status AttentionRemind_Child=On",
+                                  "Switch Status FatigueRemind_Child=Off"}}),
     [](const auto& info) { return std::string(info.param.adult ? "Adult" : "Child") + std::to_string(info.index); });
 
 }  // namespace

@@ -21,8 +21,7 @@ namespace {
 
 // A month of varied days: some without any record, some long days, fatigue peaking mostly in the
 // early afternoon.
-std::map<int, QJsonObject> monthOfDays()
-{
+std::map<int, QJsonObject> monthOfDays() {
     std::map<int, QJsonObject> days;
     const int pattern[][3] = {{70, 20, 10}, {40, 40, 20}, {60, 25, 15}, {20, 30, 50}, {55, 35, 10}, {80, 15, 5}};
     for (int back = 1; back <= 30; ++back) {
@@ -42,16 +41,14 @@ std::map<int, QJsonObject> monthOfDays()
 
 class ReportReview : public ReviewTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ReviewTest::SetUp();
         clock.local = QDateTime(QDate(2024, 3, 7), QTime(15, 20, 0));
         writeRecords(monthOfDays());
     }
 };
 
-TEST_P(ReportReview, DayReport)
-{
+TEST_P(ReportReview, DayReport) {
     TodaySources today(clock);
     DayReport report(nullptr, clock);
     today.handTo(report);
@@ -89,8 +86,7 @@ TEST_P(ReportReview, DayReport)
     save(empty, "DayReport_nodata");
 }
 
-TEST_P(ReportReview, ReportArea)
-{
+TEST_P(ReportReview, ReportArea) {
     TodaySources today(clock);
     today.setGrades(1, 2, 2, 1, 28);
     today.setUseMinutes(275);
@@ -110,8 +106,7 @@ TEST_P(ReportReview, ReportArea)
     save(area, "DataStatisticsWgt_yesterday");
 }
 
-TEST_P(ReportReview, FatigueAndUsePages)
-{
+TEST_P(ReportReview, FatigueAndUsePages) {
     // The week, then the month, each with the tool tip of one bar.
     const auto review = [this](PastPeriodPage& page, auto* chart, int weekBar, int monthBar) {
         const std::string name = page.objectName().toStdString();
@@ -133,8 +128,7 @@ TEST_P(ReportReview, FatigueAndUsePages)
     review(use, use.findChild<HistogramWgt*>("widgetHistogram"), 2, 28);
 }
 
-TEST_P(ReportReview, DayGradeBar)
-{
+TEST_P(ReportReview, DayGradeBar) {
     GradeBar bar(nullptr, clock);
     bar.resize(640, 300);
     // A working day of hourly records, 8:00 to 19:00.

@@ -19,19 +19,17 @@
 #include "views/PastPeriodPage.h"
 #include "widgets/AppFonts.h"
 
-QJsonObject attentionDay(int focus, int well, int slack)
-{
+QJsonObject attentionDay(int focus, int well, int slack) {
     return {{"workTime", 300}, {"attentionInfo", QJsonObject{{"focus", focus}, {"well", well}, {"slack", slack}}}};
 }
 
-QJsonObject distanceDay(int excellent, int good, int poor, int average)
-{
-    return {{"workTime", 300},
-            {"distanceInfo", QJsonObject{{"excellent", excellent}, {"good", good}, {"poor", poor}, {"average", average}}}};
+QJsonObject distanceDay(int excellent, int good, int poor, int average) {
+    return {
+        {"workTime", 300},
+        {"distanceInfo", QJsonObject{{"excellent", excellent}, {"good", good}, {"poor", poor}, {"average", average}}}};
 }
 
-QJsonObject postureDay(int excellent, int good, int poor, int headTilt, int bentOver, int shoulderTilt)
-{
+QJsonObject postureDay(int excellent, int good, int poor, int headTilt, int bentOver, int shoulderTilt) {
     // Each amount split unevenly over its two sides, so a side left out of a sum shows.
     return {{"workTime", 300},
             {"postureGoodTime", 1200},
@@ -44,15 +42,14 @@ QJsonObject postureDay(int excellent, int good, int poor, int headTilt, int bent
             {"postureInfo", QJsonObject{{"excellent", excellent}, {"good", good}, {"poor", poor}}}};
 }
 
-QJsonObject fatigueDay(int good, int fair, int poor, int exhausted, int peakSlot)
-{
-    return {{"workTime", 300},
-            {"fatigueInfo",
-             QJsonObject{{"sober", good}, {"mild", fair}, {"moderate", poor}, {"severe", exhausted}, {"time", peakSlot}}}};
+QJsonObject fatigueDay(int good, int fair, int poor, int exhausted, int peakSlot) {
+    return {
+        {"workTime", 300},
+        {"fatigueInfo",
+         QJsonObject{{"sober", good}, {"mild", fair}, {"moderate", poor}, {"severe", exhausted}, {"time", peakSlot}}}};
 }
 
-QJsonObject gradedDay(int distance, int posture, int fatigue, int attention, int workTime, int peakSlot)
-{
+QJsonObject gradedDay(int distance, int posture, int fatigue, int attention, int workTime, int peakSlot) {
     return {{"workTime", workTime},
             {"YesterdayDistanceScore", distance},
             {"YesterdayPostureScore", posture},
@@ -61,20 +58,17 @@ QJsonObject gradedDay(int distance, int posture, int fatigue, int attention, int
             {"fatigueInfo", QJsonObject{{"time", peakSlot}}}};
 }
 
-QJsonObject merged(QJsonObject base, const QJsonObject& more)
-{
+QJsonObject merged(QJsonObject base, const QJsonObject& more) {
     for (auto it = more.begin(); it != more.end(); ++it) base.insert(it.key(), it.value());
     return base;
 }
 
-void moveTo(QWidget* widget, QPoint at)
-{
+void moveTo(QWidget* widget, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
-HalfHourSlot gradeSlot(int excellent, int good, int poor, int seconds)
-{
+HalfHourSlot gradeSlot(int excellent, int good, int poor, int seconds) {
     HalfHourSlot slot;
     slot.seconds = seconds;
     slot.excellentCount = excellent;
@@ -84,12 +78,10 @@ HalfHourSlot gradeSlot(int excellent, int good, int poor, int seconds)
 }
 
 TodaySources::TodaySources(FakeClock& clock)
-    : workTime(clock, clock), distance(clock), posture(clock, clock), attention(clock), fatigue(clock)
-{
-}
+    : workTime(clock, clock), distance(clock), posture(clock, clock), attention(clock), fatigue(clock) {}
 
-void TodaySources::setGrades(int distanceGrade, int postureGrade, int fatigueGrade, int attentionGrade, int fatiguePeak)
-{
+void TodaySources::setGrades(int distanceGrade, int postureGrade, int fatigueGrade, int attentionGrade,
+                             int fatiguePeak) {
     // Distance and posture: the larger of the Excellent and Good shares, or Poor above both.
     const auto counts = [](GradeDayCounts& stats, int grade) {
         switch (grade) {
@@ -137,14 +129,12 @@ void TodaySources::setGrades(int distanceGrade, int postureGrade, int fatigueGra
     attention.setHalfHourSlots(series);
 }
 
-void TodaySources::setUseMinutes(int minutes)
-{
+void TodaySources::setUseMinutes(int minutes) {
     workTime.newDay();
     workTime.addRestoredTime(minutes, 0, 0);
 }
 
-void TodaySources::handTo(DayReport& report)
-{
+void TodaySources::handTo(DayReport& report) {
     report.setDistanceGradeStats(&distance);
     report.setPostureGradeStats(&posture);
     report.setWorkTimeManager(&workTime);
@@ -152,15 +142,13 @@ void TodaySources::handTo(DayReport& report)
     report.setFatigueMonitor(&fatigue);
 }
 
-void ReportTest::startTelemetry()
-{
+void ReportTest::startTelemetry() {
     experienceImproveEnabled = true;
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     std::filesystem::remove(trak::recordFilePath());
 }
 
-std::vector<std::string> ReportTest::takeEvents()
-{
+std::vector<std::string> ReportTest::takeEvents() {
     std::vector<std::string> events;
     for (const trak::RecordedEvent& event : trak::readRecordedEvents()) {
         std::string text = event.category + " " + event.action;
@@ -171,15 +159,13 @@ std::vector<std::string> ReportTest::takeEvents()
     return events;
 }
 
-void ReportTest::SetUp()
-{
+void ReportTest::SetUp() {
     gDataDir = senzo::testing::makeTempDir("data").string();
     recordPath = QString::fromStdString(gDataDir) + "/record.json";
     gLanguageIndex = 0;
 }
 
-void ReportTest::writeRecords(const std::map<int, QJsonObject>& daysBack)
-{
+void ReportTest::writeRecords(const std::map<int, QJsonObject>& daysBack) {
     QJsonObject top;
     for (const auto& [back, day] : daysBack) top.insert(DayRecordStore::dayKey(clock.today().addDays(-back)), day);
     top.insert("writeDone", "true");
@@ -187,16 +173,14 @@ void ReportTest::writeRecords(const std::map<int, QJsonObject>& daysBack)
 }
 
 namespace {
-DayRecordStore loadedStore(const LocalTimeSource& clock, const QString& path)
-{
+DayRecordStore loadedStore(const LocalTimeSource& clock, const QString& path) {
     DayRecordStore store(clock);
     EXPECT_TRUE(store.load(path));
     return store;
 }
 }  // namespace
 
-void ReportTest::showWeek(PastPeriodPage& page, const std::map<int, QJsonObject>& daysBack)
-{
+void ReportTest::showWeek(PastPeriodPage& page, const std::map<int, QJsonObject>& daysBack) {
     writeRecords(daysBack);
     page.setWeekRecords(lastWeek(), previousWeek());
     page.setMonthRecords(lastMonth());
@@ -208,8 +192,7 @@ QList<DayRecord> ReportTest::lastWeek() const { return loadedStore(clock, record
 QList<DayRecord> ReportTest::previousWeek() const { return loadedStore(clock, recordPath).previousWeek(); }
 QList<DayRecord> ReportTest::lastMonth() const { return loadedStore(clock, recordPath).lastMonth(); }
 
-void ReviewTest::SetUp()
-{
+void ReviewTest::SetUp() {
     ReportTest::SetUp();
     language = GetParam().file;
     gLanguageIndex = GetParam().index;
@@ -220,8 +203,7 @@ void ReviewTest::SetUp()
 
 void ReviewTest::TearDown() { translation.reset(); }
 
-void ReviewTest::save(QWidget& widget, const std::string& name)
-{
+void ReviewTest::save(QWidget& widget, const std::string& name) {
     const auto dir = senzo::testing::reviewDir() / "views";
     std::filesystem::create_directories(dir);
     widget.show();

@@ -31,32 +31,26 @@ namespace {
 const char* const kLanguages[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
 
 // Han ideographs: the untranslated form texts, in a language that does not write them.
-bool hasHan(const QString& text)
-{
+bool hasHan(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
-            return true;
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) return true;
     }
     return false;
 }
 
-QStringList shownTexts(const QWidget* w)
-{
+QStringList shownTexts(const QWidget* w) {
     QStringList texts;
     for (const QLabel* l : w->findChildren<QLabel*>()) {
-        if (l->isVisibleTo(w))
-            texts << l->text();
+        if (l->isVisibleTo(w)) texts << l->text();
     }
     for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-        if (b->isVisibleTo(w))
-            texts << b->text();
+        if (b->isVisibleTo(w)) texts << b->text();
     }
     return texts;
 }
 
 // A working day from 9:00 to 17:30, a little worse after lunch and towards the evening.
-HalfHourSeries workingDay(bool fourGrades)
-{
+HalfHourSeries workingDay(bool fourGrades) {
     HalfHourSeries series = emptyHalfHourSeries();
     for (int i = 18; i <= 35; ++i) {
         const int tired = i < 24 ? 0 : i < 28 ? 2 : 4;
@@ -72,21 +66,20 @@ HalfHourSeries workingDay(bool fourGrades)
     return series;
 }
 
-void hoverColumn(QWidget* page, const char* chart, int column)
-{
+void hoverColumn(QWidget* page, const char* chart, int column) {
     auto* bar = page->findChild<FatigueBar*>(chart);
     bar->grab();  // one paint: the hover areas
     ASSERT_GT(bar->areas().size(), column);
     const FatigueBarArea& area = bar->areas()[column];
-    QMouseEvent move(QEvent::MouseMove, QPointF((area.topLeft.x() + area.bottomRight.x()) / 2, area.bottomRight.y() - 4),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove,
+                     QPointF((area.topLeft.x() + area.bottomRight.x()) / 2, area.bottomRight.y() - 4), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
 }
 
 class ViewsReview : public ViewsTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ViewsTest::SetUp();
         language = GetParam();
         gLanguageIndex = languageIndexOf(language);
@@ -98,20 +91,17 @@ protected:
         std::filesystem::create_directories(dir);
         clock.local = QDateTime(QDate(2024, 3, 7), QTime(17, 40, 0));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QApplication::removeTranslator(&translator);
         ViewsTest::TearDown();
     }
 
     // Saves the window over a plain desktop colour, after checking its texts are translated.
-    void save(QWidget* w, const std::string& name)
-    {
+    void save(QWidget* w, const std::string& name) {
         w->show();
         QApplication::processEvents();
         if (language == "en" || language == "es_ES" || language == "korean") {
-            for (const QString& text : shownTexts(w))
-                EXPECT_FALSE(hasHan(text)) << name << ": " << text.toStdString();
+            for (const QString& text : shownTexts(w)) EXPECT_FALSE(hasHan(text)) << name << ": " << text.toStdString();
         }
         senzo::testing::expectTextsFit(*w, language);
         const QPixmap shot = w->grab();
@@ -125,8 +115,7 @@ protected:
     }
 
     // The status page as the main window sets it up, with today's statistics.
-    void showStatusPages()
-    {
+    void showStatusPages() {
         MainWindowPart main(clock);
         main.workTime.addRestoredTime(205, 0, 0);
         const auto switches = [&](bool on) {
@@ -159,8 +148,7 @@ protected:
         setAllFeatures(true);
     }
 
-    static void setAllFeatures(bool on)
-    {
+    static void setAllFeatures(bool on) {
         activeSettings.restCalculateEnabled = on;
         activeSettings.distanceCalculateEnabled = on;
         activeSettings.postureCalculateEnabled = on;
@@ -177,8 +165,7 @@ protected:
 TEST_P(ViewsReview, StatusPage) { showStatusPages(); }
 
 // The work time, up to a whole day, stays inside the gauge's inner disc.
-TEST_P(ViewsReview, WorkTimeStaysInsideTheGaugeDisc)
-{
+TEST_P(ViewsReview, WorkTimeStaysInsideTheGaugeDisc) {
     constexpr int kRim = 6;  // the disc picture's light rim
     for (const int minutes : {5, 205, 599, 610, 1438}) {
         MainWindowPart main(clock);
@@ -195,15 +182,15 @@ TEST_P(ViewsReview, WorkTimeStaysInsideTheGaugeDisc)
         const QPoint centre = gauge->mapFrom(&main.page, label->mapTo(&main.page, label->rect().center()));
         const double radius = TimeBoard::geometryFor(gauge->width()).innerRadius - kRim;
         const double lineHalf = text.size().height() / 4;  // the digits' middle half
-        const double room = std::sqrt(radius * radius - lineHalf * lineHalf) - std::abs(centre.x() - gauge->width() / 2);
+        const double room =
+            std::sqrt(radius * radius - lineHalf * lineHalf) - std::abs(centre.x() - gauge->width() / 2);
         EXPECT_LE(half, room) << minutes << " min: " << label->text().toStdString();
     }
 }
 
 // Each grade a tile can show keeps clear of the card's right edge (the card's picture has a shadow
 // border of a few pixels inside the tile).
-TEST_P(ViewsReview, TileGradesStayInsideTheirCards)
-{
+TEST_P(ViewsReview, TileGradesStayInsideTheirCards) {
     constexpr int kCardClearance = 10;
     MainWindowPart main(clock);
     main.page.show();
@@ -224,14 +211,14 @@ TEST_P(ViewsReview, TileGradesStayInsideTheirCards)
         for (const char* grade : t.grades) {
             score->setText(QCoreApplication::translate("RealTimeStatusWgt", grade));
             score->parentWidget()->layout()->activate();
-            const int textRight = score->mapTo(tile, QPoint(0, 0)).x() + score->fontMetrics().horizontalAdvance(score->text());
+            const int textRight =
+                score->mapTo(tile, QPoint(0, 0)).x() + score->fontMetrics().horizontalAdvance(score->text());
             EXPECT_LE(textRight, tile->width() - kCardClearance) << t.tile << ": " << score->text().toStdString();
         }
     }
 }
 
-TEST_P(ViewsReview, DetailPages)
-{
+TEST_P(ViewsReview, DetailPages) {
     AttentionStatistics attentionStats(clock);
     AttentionRealTimeMonitor attention(attentionStats, clock);
     attentionStats.setHalfHourSlots(workingDay(false));

@@ -15,8 +15,7 @@ public:
 
 }  // namespace
 
-void ViewsTest::SetUp()
-{
+void ViewsTest::SetUp() {
     resetWatcherSettings();
     adultMode = true;
     studentModelNum = 0;
@@ -31,17 +30,22 @@ void ViewsTest::SetUp()
     VoicePlayer::instance()->clearQueue();
 }
 
-void ViewsTest::TearDown()
-{
+void ViewsTest::TearDown() {
     VoicePlayer::instance()->clearQueue();
     VoicePlayer::setSoundFactoryForTesting(nullptr);
     platform::setDisplaysForTesting(nullptr);
 }
 
 MainWindowPart::MainWindowPart(FakeClock& clock)
-    : clock(clock), workTime(clock, clock), distance(clock), posture(clock, clock), attentionStats(clock),
-      fatigueStats(clock), attention(attentionStats, clock), fatigue(fatigueStats, clock), page(nullptr, clock)
-{
+    : clock(clock),
+      workTime(clock, clock),
+      distance(clock),
+      posture(clock, clock),
+      attentionStats(clock),
+      fatigueStats(clock),
+      attention(attentionStats, clock),
+      fatigue(fatigueStats, clock),
+      page(nullptr, clock) {
     page.setDistanceGradeStats(&distance);
     page.setPostureGradeStats(&posture);
     page.setWorkTimeManager(&workTime);
@@ -67,8 +71,7 @@ MainWindowPart::MainWindowPart(FakeClock& clock)
     QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigFatigueWgtClosed, record("closeToTray"));
 }
 
-FrameResult frameWith(float distanceCm, float yaw, float eyeClosed, float yawn, int headClass, int shoulderClass)
-{
+FrameResult frameWith(float distanceCm, float yaw, float eyeClosed, float yawn, int headClass, int shoulderClass) {
     FrameResult result;
     result.processed = true;
     result.poseBoxes.push_back(PoseBox{200, 100, 160, 200, 140, 0.9f});
@@ -83,12 +86,10 @@ FrameResult frameWith(float distanceCm, float yaw, float eyeClosed, float yawn, 
 
 FrameResult nobody() { return FrameResult(); }
 
-int languageIndexOf(const std::string& language)
-{
+int languageIndexOf(const std::string& language) {
     const char* order[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
     for (int i = 0; i < 6; ++i) {
-        if (language == order[i])
-            return i;
+        if (language == order[i]) return i;
     }
     return 0;
 }

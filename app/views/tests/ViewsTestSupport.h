@@ -53,8 +53,8 @@ struct MainWindowPart {
 };
 
 // A frame with a person (face box) unless told otherwise.
-FrameResult frameWith(float distanceCm, float yaw = 0.0f, float eyeClosed = 0.0f, float yawn = 0.0f,
-                      int headClass = 0, int shoulderClass = 0);
+FrameResult frameWith(float distanceCm, float yaw = 0.0f, float eyeClosed = 0.0f, float yawn = 0.0f, int headClass = 0,
+                      int shoulderClass = 0);
 FrameResult nobody();
 
 // Index of the UI language of a translation file name ("en", "zh_CN", ...).

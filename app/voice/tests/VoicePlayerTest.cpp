@@ -191,7 +191,8 @@ TEST(VoicePrompts, AllThirtyFilesLoadAsSoundEffects) {
         effect.setSource(QUrl::fromLocalFile(audio.filePath(name)));
         QElapsedTimer waited;
         waited.start();
-        while (effect.status() != QSoundEffect::Ready && effect.status() != QSoundEffect::Error && waited.elapsed() < 10000)
+        while (effect.status() != QSoundEffect::Ready && effect.status() != QSoundEffect::Error &&
+               waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_EQ(effect.status(), QSoundEffect::Ready);
     }

@@ -45,9 +45,9 @@ cv::Rect toRect(const PoseBox& box) {
 }  // namespace
 
 cv::Mat loadOverlayBackground(const std::string& folder) {
-    static const cv::Mat background = cv::imread(
-        (folder.empty() ? QCoreApplication::applicationDirPath().toStdString() : folder) + "/background.jpg",
-        cv::IMREAD_COLOR);
+    static const cv::Mat background =
+        cv::imread((folder.empty() ? QCoreApplication::applicationDirPath().toStdString() : folder) + "/background.jpg",
+                   cv::IMREAD_COLOR);
     return background.clone();
 }
 
@@ -74,8 +74,7 @@ void drawFaceBox(cv::Mat& canvas, const cv::Mat& frame, const PoseBox& box) {
     const cv::Rect held = gHeldBox;
     cv::rectangle(copy, held, kHighlight, 1);
     const int stroke = held.width / 6;
-    const cv::Point corners[4] = {held.tl(), {held.x + held.width, held.y}, {held.x, held.y + held.height},
-                                  held.br()};
+    const cv::Point corners[4] = {held.tl(), {held.x + held.width, held.y}, {held.x, held.y + held.height}, held.br()};
     const int sx[4] = {1, -1, 1, -1}, sy[4] = {1, 1, -1, -1};
     for (int i = 0; i < 4; ++i) {
         cv::line(copy, corners[i], corners[i] + cv::Point(sx[i] * stroke, 0), kHighlight, 3);

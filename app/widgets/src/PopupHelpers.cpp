@@ -33,7 +33,8 @@ void calcPopupPosition(int& x, int& y, int width, int height) {
         y = work.height() - h;
     }
 
-    const int taskBarHeight = platform::readRegistryInt(platform::RegistryScope::User, kQzkKey, QStringLiteral("TaskBarHeight"));
+    const int taskBarHeight =
+        platform::readRegistryInt(platform::RegistryScope::User, kQzkKey, QStringLiteral("TaskBarHeight"));
     if (taskBarHeight != 0) {
         if (platform::readRegistryInt(platform::RegistryScope::User, kQzkKey, QStringLiteral("KidsModeUI")) == 1) {
             x = screen.width() - w;

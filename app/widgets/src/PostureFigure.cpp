@@ -7,7 +7,9 @@ namespace figure {
 
 namespace {
 
-QPixmap picture(const char* name) { return QPixmap(QStringLiteral(":/TorvexSenzo/Resources/Img/") + QLatin1String(name)); }
+QPixmap picture(const char* name) {
+    return QPixmap(QStringLiteral(":/TorvexSenzo/Resources/Img/") + QLatin1String(name));
+}
 
 void turnAbout(QPainter& painter, QPointF pivot, qreal degrees) {
     painter.translate(pivot);
@@ -18,7 +20,7 @@ void turnAbout(QPainter& painter, QPointF pivot, qreal degrees) {
 }  // namespace
 
 Pictures Pictures::load() {
-    return {picture("head.png"),     picture("neck.png"),         picture("neckGood.png"),
+    return {picture("head.png"),    picture("neck.png"),         picture("neckGood.png"),
             picture("neckBad.png"), picture("shoulderGood.png"), picture("shoulderBad.png")};
 }
 
@@ -60,11 +62,11 @@ std::optional<Layout> layout(const FrameResult& result, const Space& space, cons
     Layout out;
     out.scale = s;
     out.head = QRect(left, top, headW, headH);
-    out.neck = QRect(static_cast<int>(static_cast<float>(left) +
-                                      static_cast<float>((head.width() - neck.width() + 3) / 2) * s),
-                     static_cast<int>(static_cast<float>(bottom) - static_cast<float>(neckGood.height() / 2) * s),
-                     static_cast<int>(static_cast<float>(neckGood.width()) * s),
-                     static_cast<int>(static_cast<float>(neckGood.height()) * s));
+    out.neck = QRect(
+        static_cast<int>(static_cast<float>(left) + static_cast<float>((head.width() - neck.width() + 3) / 2) * s),
+        static_cast<int>(static_cast<float>(bottom) - static_cast<float>(neckGood.height() / 2) * s),
+        static_cast<int>(static_cast<float>(neckGood.width()) * s),
+        static_cast<int>(static_cast<float>(neckGood.height()) * s));
     out.shoulders =
         QRect(static_cast<int>(static_cast<float>(left) - static_cast<float>(shoulder.width() - head.width()) * s / 2),
               static_cast<int>(static_cast<float>(bottom) + static_cast<float>(neck.height() / 4) * s),

@@ -9,8 +9,7 @@ TipOpenWgt::TipOpenWgt(const QString& text, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TipOpenWgt"));
     resize(265, 65);
     setWindowTitle(QCoreApplication::translate("TipOpenWgt", "TipOpenWgt"));
-    setStyleSheet(QStringLiteral(
-        "QWidget#widgetTipOpen{border-image:url(:/TorvexSenzo/Resources/Img/tip.png);}"));
+    setStyleSheet(QStringLiteral("QWidget#widgetTipOpen{border-image:url(:/TorvexSenzo/Resources/Img/tip.png);}"));
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("widgetTipOpen"));
@@ -25,8 +24,8 @@ TipOpenWgt::TipOpenWgt(const QString& text, QWidget* parent) : QWidget(parent) {
     m_labelStatus = new QLabel(panel);
     m_labelStatus->setObjectName(QStringLiteral("labelStatus"));
     m_labelStatus->setGeometry(54, 13, 191, 25);
-    m_labelStatus->setStyleSheet(QStringLiteral(
-        "font-size:14px;font-weight:normal;color:rgba(116,116,116,1);line-height:30px;"));
+    m_labelStatus->setStyleSheet(
+        QStringLiteral("font-size:14px;font-weight:normal;color:rgba(116,116,116,1);line-height:30px;"));
     m_labelStatus->setText(QCoreApplication::translate("TipOpenWgt", "健康距离功能已开启"));
 
     setWindowOpacity(1);

@@ -39,11 +39,8 @@ bool WidgetMoveEventProcessor::processEvent(QObject* /*watched*/, QEvent* event)
         if (rememberPosition) gWindowPos = newPos;
         return true;
     }
-    case QEvent::MouseButtonRelease:
-        dragging = false;
-        return false;
-    default:
-        return false;
+    case QEvent::MouseButtonRelease: dragging = false; return false;
+    default: return false;
     }
 }
 

@@ -37,10 +37,9 @@ TEST_F(BandDragTest, PressesThatStartADrag) {
         bool starts;
     };
     const Row rows[] = {
-        {{0, 0}, Qt::LeftButton, true},        {{411, 99}, Qt::LeftButton, true},
-        {{200, 50}, Qt::LeftButton, true},     {{200, 100}, Qt::LeftButton, false},
-        {{412, 10}, Qt::LeftButton, false},    {{200, 150}, Qt::LeftButton, false},
-        {{200, 50}, Qt::RightButton, false},   {{200, 50}, Qt::MiddleButton, false},
+        {{0, 0}, Qt::LeftButton, true},      {{411, 99}, Qt::LeftButton, true},    {{200, 50}, Qt::LeftButton, true},
+        {{200, 100}, Qt::LeftButton, false}, {{412, 10}, Qt::LeftButton, false},   {{200, 150}, Qt::LeftButton, false},
+        {{200, 50}, Qt::RightButton, false}, {{200, 50}, Qt::MiddleButton, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.pos.x() << "," << r.pos.y() << " button " << r.button);

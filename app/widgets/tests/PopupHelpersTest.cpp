@@ -52,9 +52,10 @@ TEST_P(PopupPlacement, Position) {
     EXPECT_EQ(QPoint(x, y), c.expected);
 }
 
-const QRect k4kLogical(0, 0, 1920, 1080);       // 3840 × 2160 at ratio 2
-const QRect k4kWorkLogical(0, 0, 1920, 1050);   // (0, 0, 3840, 2100)
+const QRect k4kLogical(0, 0, 1920, 1080);      // 3840 × 2160 at ratio 2
+const QRect k4kWorkLogical(0, 0, 1920, 1050);  // (0, 0, 3840, 2100)
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopupPlacement,
     ::testing::Values(
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"OffsetPrimaryKidsShell", 1.0, QRect(1920, 0, 1920, 1080), 1.0, QRect(1920, 0, 1920, 1040),
                       "[General]\nTaskBarHeight=80\nKidsModeUI=1\n", nullptr, 400, 300, {3440, 700}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(KidsModeTaskbarHeight, SeventyTwoPerFullHdWidth) {
     platform::FakeDisplays fake;

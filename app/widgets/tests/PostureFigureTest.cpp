@@ -30,7 +30,11 @@ TEST(PostureFigure, WorkedExamplesOfTheThreeSpacesComeFromOneLayout) {
     const WorkedExample examples[] = {
         {"coin game", centredFace(), {390, {226, 105}}, {339, 202, 150, 162}, {401, 343, 28, 40}, {298, 373, 232, 155}},
         {"round view", centredFace(), {362, {0, 0}}, {105, 90, 139, 150}, {162, 221, 26, 37}, {67, 249, 215, 144}},
-        {"positioning guide", faceFrame(300, 100, 200, 160), {362, {76, 110}}, {136, 185, 139, 150}, {193, 316, 26, 37},
+        {"positioning guide",
+         faceFrame(300, 100, 200, 160),
+         {362, {76, 110}},
+         {136, 185, 139, 150},
+         {193, 316, 26, 37},
          {98, 344, 215, 144}},
     };
     const figure::Pictures pictures = sizedPictures();
@@ -85,7 +89,7 @@ TEST(PostureFigure, ClassOneIsTestedBeforeClassTwo) {
         int head, shoulder;
         figure::Tilt side;
     };
-    const Row rows[] = {{1, 2, figure::Tilt::One}, {2, 1, figure::Tilt::One}, {2, 0, figure::Tilt::Two},
+    const Row rows[] = {{1, 2, figure::Tilt::One},  {2, 1, figure::Tilt::One},  {2, 0, figure::Tilt::Two},
                         {-1, 2, figure::Tilt::Two}, {0, 0, figure::Tilt::None}, {-1, -1, figure::Tilt::None}};
     for (const Row& row : rows) {
         FrameResult r = centredFace();

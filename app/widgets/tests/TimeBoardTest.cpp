@@ -11,10 +11,10 @@ TEST(TimeBoard, ValueMapping) {
     struct Row {
         int value, maximum, percent;
     };
-    const Row rows[] = {{1440, 1440, 100}, {719, 1440, 49}, {0, 100, 0}, {1, 3, 33},
-                        {101, 100, 33},  // value above maximum: ignored
-                        {-1, 100, 33},   // negative: ignored
-                        {0, 0, 33},      // maximum 0: ignored
+    const Row rows[] = {{1440, 1440, 100}, {719, 1440, 49}, {0, 100, 0},
+                        {1, 3, 33},        {101, 100, 33},  // value above maximum: ignored
+                        {-1, 100, 33},                      // negative: ignored
+                        {0, 0, 33},                         // maximum 0: ignored
                         {50, 100, 50}};
     TimeBoard board;
     EXPECT_EQ(board.percent(), 0);

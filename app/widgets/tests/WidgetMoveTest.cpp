@@ -53,9 +53,9 @@ TEST_F(WidgetMove, LeftDragMovesTheWindowAndRemembersItsPosition) {
 
 TEST_F(WidgetMove, OtherButtonsAreSwallowedWithoutADrag) {
     WidgetMoveEventProcessor mover(&window, true);
-    const std::pair<Qt::MouseButton, Qt::MouseButtons> presses[] = {
-        {Qt::RightButton, Qt::RightButton}, {Qt::MiddleButton, Qt::MiddleButton},
-        {Qt::LeftButton, Qt::LeftButton | Qt::RightButton}};
+    const std::pair<Qt::MouseButton, Qt::MouseButtons> presses[] = {{Qt::RightButton, Qt::RightButton},
+                                                                    {Qt::MiddleButton, Qt::MiddleButton},
+                                                                    {Qt::LeftButton, Qt::LeftButton | Qt::RightButton}};
     for (const auto& [button, buttons] : presses) {
         EXPECT_TRUE(press(mover, {200, 200}, button, buttons));
         EXPECT_FALSE(move(mover, {300, 300}));

@@ -57,10 +57,9 @@ public:
     bool restartRequested() const { return restart_; }
 
     // The frame callback's work (onCameraFrame forwards here).
-    void onFrame(const std::uint8_t* data, std::uint64_t size, int width, int height,
-                 std::int64_t timestamp);
-    static void onCameraFrame(const std::uint8_t* data, std::uint64_t size, std::int32_t width,
-                              std::int32_t height, std::int64_t timestamp);
+    void onFrame(const std::uint8_t* data, std::uint64_t size, int width, int height, std::int64_t timestamp);
+    static void onCameraFrame(const std::uint8_t* data, std::uint64_t size, std::int32_t width, std::int32_t height,
+                              std::int64_t timestamp);
 
     // The user session is ending.
     void sessionEnding();

@@ -26,8 +26,7 @@ struct CaptureApi {
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
-    virtual bool addImage(const void* data, std::uint64_t size, int width, int height,
-                          std::uint64_t timestamp) = 0;
+    virtual bool addImage(const void* data, std::uint64_t size, int width, int height, std::uint64_t timestamp) = 0;
 };
 
 // The frame channel as the service uses it, plus the request event the service creates.

@@ -59,8 +59,7 @@ private:
     void cmdDebugService();
     void serviceMain();
     void serviceCtrlHandler(platform::service::Control control);
-    bool reportServiceStatus(platform::service::State state, std::uint32_t exitCode,
-                             std::uint32_t waitHintMs);
+    bool reportServiceStatus(platform::service::State state, std::uint32_t exitCode, std::uint32_t waitHintMs);
     void reportEventLogError(const std::string& text);
     std::string lastErrorText() const;
     void sessionThread();

@@ -15,25 +15,25 @@ extern "C" {
 // Indexes of the configuration table (1 to 16; 3, 4 and 10 are reserved).
 enum {
     CCC_LOG_LEVEL = 1,
-    CCC_ERROR = 2,        // 1 after an element failed to initialise in the last build
+    CCC_ERROR = 2,  // 1 after an element failed to initialise in the last build
     CCC_DEVICE = 5,
-    CCC_SRC_WIDTH = 6,    // get_config refreshes it from the last frame while a pipeline exists
+    CCC_SRC_WIDTH = 6,  // get_config refreshes it from the last frame while a pipeline exists
     CCC_SRC_HEIGHT = 7,
     CCC_SRC_FPS = 8,
     CCC_SRC_FORMAT = 9,
     CCC_OUT_WIDTH = 11,
     CCC_OUT_HEIGHT = 12,
-    CCC_OUT_FPS = 13,     // at least 1; fixed when a pipeline is built
+    CCC_OUT_FPS = 13,  // at least 1; fixed when a pipeline is built
     CCC_OUT_FORMAT = 14,
-    CCC_KEEP_SIZE = 15,   // non-zero: frames keep the camera's size
+    CCC_KEEP_SIZE = 15,  // non-zero: frames keep the camera's size
     CCC_DSHOW_STEP = 16,
 };
 
 // Receives one frame: `size` bytes of pixels valid only during the call, the frame's size in
 // pixels and its capture time in milliseconds. The slot is emptied before each delivery: a
 // callback that wants the next frame registers itself again (allowed from inside the call).
-typedef void (*CaptureFrameCallback)(const uint8_t* data, uint64_t size, int32_t width,
-                                     int32_t height, int64_t timestamp);
+typedef void (*CaptureFrameCallback)(const uint8_t* data, uint64_t size, int32_t width, int32_t height,
+                                     int64_t timestamp);
 
 // Stores a value (indexes outside 1 to 16 are ignored); it takes effect at its next use.
 CAMGRAB_EXPORT void config_camera(int index, int value);

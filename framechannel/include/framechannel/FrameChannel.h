@@ -44,8 +44,7 @@ class FrameChannel {
 public:
     // Maps the section (fresh when nobody has it mapped) and opens the named objects. Null when
     // the section cannot be mapped; `error` (when given) then says why.
-    static std::unique_ptr<FrameChannel> open(const ChannelNames& names,
-                                              ChannelClock clock = ChannelClock::system(),
+    static std::unique_ptr<FrameChannel> open(const ChannelNames& names, ChannelClock clock = ChannelClock::system(),
                                               std::chrono::milliseconds lockTimeout = kLockTimeout,
                                               std::string* error = nullptr);
     // Leaving the channel (the destructor) clears the section when no other process maps it.
@@ -56,8 +55,7 @@ public:
     int cameraStatus() const;
     int getBackendStatus() const;
     void setBackendStatus(int status);
-    bool addImage(const void* data, std::uint64_t size, int width, int height,
-                  std::uint64_t timestamp);
+    bool addImage(const void* data, std::uint64_t size, int width, int height, std::uint64_t timestamp);
     bool getImage(void* dst, std::uint64_t* size, int* width, int* height, std::uint64_t* timestamp);
     int settingFlagFps() const;
     int getFps();

@@ -12,7 +12,7 @@ constexpr std::uint64_t kRingCapacity = 2;
 constexpr std::int32_t kInitialFps = 5;
 
 struct FrameRingEntry {
-    std::uint64_t slot;   // index of the slot it describes, never an address
+    std::uint64_t slot;  // index of the slot it describes, never an address
     std::uint64_t size;
     std::int32_t width;
     std::int32_t height;

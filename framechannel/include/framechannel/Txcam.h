@@ -29,15 +29,13 @@ TXCAM_EXPORT int TxcamGetProcReady(void);
 // Takes the oldest frame (keep-alive). *size holds the capacity of dst on entry. False when the
 // ring is empty or locked for 1000 ms, and when the frame is larger than the capacity (the frame
 // is then discarded and its size written to *size).
-TXCAM_EXPORT bool TxcamGetImage(void* dst, uint64_t* size, int* width, int* height,
-                                uint64_t* timestamp);
+TXCAM_EXPORT bool TxcamGetImage(void* dst, uint64_t* size, int* width, int* height, uint64_t* timestamp);
 
 // Camera frame service.
 // Stores a frame of width x height x 3 bytes; false when it does not fit a slot, when the ring
 // is full (the frame is dropped) or locked for 1000 ms. A timestamp of 0 becomes the calendar
 // time in seconds.
-TXCAM_EXPORT bool TxcamAddImage(const void* data, uint64_t size, int width, int height,
-                                uint64_t timestamp);
+TXCAM_EXPORT bool TxcamAddImage(const void* data, uint64_t size, int width, int height, uint64_t timestamp);
 TXCAM_EXPORT int TxcamCameraStatus(void);
 TXCAM_EXPORT int TxcamGetBackendStatus(void);
 TXCAM_EXPORT void TxcamSetBackendStatus(int status);

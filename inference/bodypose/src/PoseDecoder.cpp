@@ -16,8 +16,7 @@ constexpr float kFaceScore = 0.35f;
 constexpr float kFaceSeen = 0.08f;
 constexpr float kKeypointScore = 0.3f;
 
-void logistic(cv::Mat& map)
-{
+void logistic(cv::Mat& map) {
     for (int r = 0; r < map.rows; ++r) {
         float* row = map.ptr<float>(r);
         for (int c = 0; c < map.cols; ++c)
@@ -26,14 +25,11 @@ void logistic(cv::Mat& map)
 }
 
 // A two-channel map read at one cell; a missing channel reads as 0.
-cv::Vec2f pairAt(const std::vector<cv::Mat>& maps, int row, int col)
-{
-    if (maps.size() != 2)
-        std::cout << "wrong heat size!" << std::endl;
+cv::Vec2f pairAt(const std::vector<cv::Mat>& maps, int row, int col) {
+    if (maps.size() != 2) std::cout << "wrong heat size!" << std::endl;
     cv::Vec2f v(0.f, 0.f);
     for (std::size_t c = 0; c < std::min<std::size_t>(2, maps.size()); ++c)
-        if (row < maps[c].rows && col < maps[c].cols)
-            v[static_cast<int>(c)] = maps[c].at<float>(row, col);
+        if (row < maps[c].rows && col < maps[c].cols) v[static_cast<int>(c)] = maps[c].at<float>(row, col);
     return v;
 }
 
@@ -43,15 +39,12 @@ struct Candidate {
 };
 
 // An edge of the selection as a map index limited to lo..hi; a non-finite edge gives lo.
-int limitedCell(double edge, int lo, int hi)
-{
-    if (!(edge >= lo))
-        return lo;
+int limitedCell(double edge, int lo, int hi) {
+    if (!(edge >= lo)) return lo;
     return edge > hi ? hi : static_cast<int>(edge);
 }
 
-Detection detectionOf(const Candidate& c, cv::Vec2f size, cv::Vec2f offset)
-{
+Detection detectionOf(const Candidate& c, cv::Vec2f size, cv::Vec2f offset) {
     Detection d;
     d.left = c.x - size[0] * 0.5f + offset[0];
     d.top = c.y - size[1] * 0.5f + offset[1];
@@ -63,33 +56,26 @@ Detection detectionOf(const Candidate& c, cv::Vec2f size, cv::Vec2f offset)
 
 }  // namespace
 
-void thinPeaks(cv::Mat& map)
-{
+void thinPeaks(cv::Mat& map) {
     for (int j = 0; j + 3 <= map.rows; ++j)
         for (int k = 0; k + 3 <= map.cols; ++k) {
             float m = 0.f;
             for (int r = j; r < j + 3; ++r)
-                for (int c = k; c < k + 3; ++c)
-                    m = std::max(m, map.at<float>(r, c));
+                for (int c = k; c < k + 3; ++c) m = std::max(m, map.at<float>(r, c));
             for (int r = j; r < j + 3; ++r)
                 for (int c = k; c < k + 3; ++c)
-                    if (map.at<float>(r, c) != m)
-                        map.at<float>(r, c) = 0.f;
+                    if (map.at<float>(r, c) != m) map.at<float>(r, c) = 0.f;
         }
 }
 
-Decoded decode(PoseMaps& maps)
-{
+Decoded decode(PoseMaps& maps) {
     Decoded out;
-    for (auto& m : maps.faceHeat)
-        logistic(m);
-    for (auto& m : maps.keypointHeat)
-        logistic(m);
+    for (auto& m : maps.faceHeat) logistic(m);
+    for (auto& m : maps.keypointHeat) logistic(m);
     const int H = maps.faceHeat.empty() ? 32 : maps.faceHeat.front().rows;
     const int W = maps.faceHeat.empty() ? 32 : maps.faceHeat.front().cols;
 
-    for (auto& m : maps.faceHeat)
-        thinPeaks(m);
+    for (auto& m : maps.faceHeat) thinPeaks(m);
     std::vector<Candidate> candidates;
     for (const auto& m : maps.faceHeat)
         for (int r = 0; r < m.rows; ++r)
@@ -108,8 +94,7 @@ Decoded decode(PoseMaps& maps)
     bool lowerHalfFaceSeen = false;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const float row = candidates[i].y + offsets[i][1];
-        if (!(row >= H / 2 && row <= H))
-            continue;
+        if (!(row >= H / 2 && row <= H)) continue;
         const float area = sizes[i][0] * sizes[i][1];
         if (candidates[i].score > kFaceScore) {
             lowerHalfFaceSeen = true;
@@ -152,16 +137,13 @@ Decoded decode(PoseMaps& maps)
         const cv::Vec2f off = pairAt(maps.keypointOffset, bestR, bestC);
         MapPoint p;
         const float x = bestC + off[0], y = bestR + off[1];
-        if (best > kKeypointScore && std::isfinite(x) && std::isfinite(y))
-            p = {x, y, best};
+        if (best > kKeypointScore && std::isfinite(x) && std::isfinite(y)) p = {x, y, best};
         out.keypoints.push_back(p);
     }
     return out;
 }
 
-MapToImage::MapToImage(cv::Size image)
-    : centre_(image.width * 0.5, image.height * 0.5)
-{
+MapToImage::MapToImage(cv::Size image) : centre_(image.width * 0.5, image.height * 0.5) {
     const float s = static_cast<float>(std::max(image.width, image.height));
     const cv::Point2f c(image.width * 0.5f, image.height * 0.5f);
     const cv::Point2f from[3] = {{16.f, 16.f}, {16.f, 0.f}, {0.f, 0.f}};
@@ -170,17 +152,14 @@ MapToImage::MapToImage(cv::Size image)
     m_ = cv::Matx23d(m.ptr<double>());
 }
 
-cv::Point2f MapToImage::operator()(cv::Point2f q) const
-{
-    if (q.x == 0.f && q.y == 0.f)
-        return q;
+cv::Point2f MapToImage::operator()(cv::Point2f q) const {
+    if (q.x == 0.f && q.y == 0.f) return q;
     const double x = q.x, y = q.y;
     return {static_cast<float>(m_(0, 0) * x + m_(0, 1) * y + m_(0, 2)),
             static_cast<float>(m_(1, 0) * x + m_(1, 1) * y + m_(1, 2))};
 }
 
-std::vector<PoseKeypoint> MapToImage::keypoints(const std::vector<MapPoint>& points) const
-{
+std::vector<PoseKeypoint> MapToImage::keypoints(const std::vector<MapPoint>& points) const {
     const float width = static_cast<float>(2 * centre_.x), height = static_cast<float>(2 * centre_.y);
     std::vector<PoseKeypoint> out;
     for (const auto& p : points) {
@@ -198,22 +177,18 @@ std::vector<PoseKeypoint> MapToImage::keypoints(const std::vector<MapPoint>& poi
     return out;
 }
 
-FaceRect MapToImage::face(const Detection& d) const
-{
+FaceRect MapToImage::face(const Detection& d) const {
     const cv::Point2f a = (*this)({d.left, d.top});
     const cv::Point2f b = (*this)({d.left + d.width, d.top + d.height});
     return {a.x, a.y, b.x - a.x, b.y - a.y, d.score};
 }
 
-std::optional<PoseBox> squareFace(const FaceRect& r, int cols, int rows)
-{
-    if (!(r.score > 0.f))
-        return std::nullopt;
+std::optional<PoseBox> squareFace(const FaceRect& r, int cols, int rows) {
+    if (!(r.score > 0.f)) return std::nullopt;
     // A rectangle that is not finite or lies beyond any int is no face.
     const auto L = inference::truncatedInt(r.x), T = inference::truncatedInt(r.y);
     const auto R = inference::truncatedInt(r.x + r.width), B = inference::truncatedInt(r.y + r.height);
-    if (!L || !T || !R || !B)
-        return std::nullopt;
+    if (!L || !T || !R || !B) return std::nullopt;
     std::int64_t left = std::max(0, *L), top = std::max(0, *T);
     const std::int64_t right = std::min(cols - 1, *R), bottom = std::min(rows - 1, *B);
     const std::int64_t w = right - left, h = bottom - top;
@@ -221,18 +196,15 @@ std::optional<PoseBox> squareFace(const FaceRect& r, int cols, int rows)
     std::int64_t side;
     if (h > w) {
         left -= d;
-        if (left < 0)
-            return std::nullopt;
+        if (left < 0) return std::nullopt;
         side = h;
     } else {
         top += d;
-        if (top < 0)
-            return std::nullopt;
+        if (top < 0) return std::nullopt;
         side = w;
     }
     // Sticks out at the right, has no size at all, or starts below the image.
-    if (left + side > cols || side < 0 || top > rows - 1)
-        return std::nullopt;
+    if (left + side > cols || side < 0 || top > rows - 1) return std::nullopt;
     PoseBox box;
     box.x = static_cast<float>(left);
     box.y = static_cast<float>(top);

@@ -20,35 +20,24 @@ constexpr float kHalf = 0.5f;
 bool atOrigin(const PoseKeypoint& p) { return p.x == 0.f && p.y == 0.f; }
 bool bothNonZero(const PoseKeypoint& p) { return p.x != 0.f && p.y != 0.f; }
 
-float distance(const PoseKeypoint& a, const PoseKeypoint& b)
-{
+float distance(const PoseKeypoint& a, const PoseKeypoint& b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return std::sqrt(dx * dx + dy * dy);
 }
 
-float degrees(float radians)
-{
-    return static_cast<float>(static_cast<double>(radians) * 180.0 / 3.14159265);
-}
+float degrees(float radians) { return static_cast<float>(static_cast<double>(radians) * 180.0 / 3.14159265); }
 
-bool missingEye(const PoseKeypoint& e)
-{
-    return static_cast<double>(e.x) < kTiny && static_cast<double>(e.y) < kTiny;
-}
+bool missingEye(const PoseKeypoint& e) { return static_cast<double>(e.x) < kTiny && static_cast<double>(e.y) < kTiny; }
 
-bool doubtfulEye(const PoseKeypoint& e, const PoseKeypoint& nose)
-{
+bool doubtfulEye(const PoseKeypoint& e, const PoseKeypoint& nose) {
     return e.score < kEyeConfidence && e.y >= nose.y + kEyeDrop;
 }
 
 }  // namespace
 
-int profileTest(const PoseKeypoint* k)
-{
-    if (atOrigin(k[0]) || atOrigin(k[1]) || atOrigin(k[2]))
-        return 1;
-    if ((bothNonZero(k[3]) && bothNonZero(k[4])) || (atOrigin(k[3]) && atOrigin(k[4])))
-        return -1;
+int profileTest(const PoseKeypoint* k) {
+    if (atOrigin(k[0]) || atOrigin(k[1]) || atOrigin(k[2])) return 1;
+    if ((bothNonZero(k[3]) && bothNonZero(k[4])) || (atOrigin(k[3]) && atOrigin(k[4]))) return -1;
     double ratio;
     if (atOrigin(k[3]))
         ratio = static_cast<double>(distance(k[4], k[2])) / (static_cast<double>(distance(k[0], k[2])) + kTiny);
@@ -58,8 +47,7 @@ int profileTest(const PoseKeypoint* k)
 }
 
 void classifyPosture(const PoseKeypoint* k, const PoseBox& box, float eyeRiseCells, PostureCodes& codes,
-                     PostureAngles& angles)
-{
+                     PostureAngles& angles) {
     // Head tilt from the eye line.
     const int profile = profileTest(k);
     const PoseKeypoint &nose = k[0], &e1 = k[1], &e2 = k[2];
@@ -76,8 +64,7 @@ void classifyPosture(const PoseKeypoint* k, const PoseBox& box, float eyeRiseCel
             angle = std::fabs(A - V);
         } else {
             angle = std::fabs(A) + std::fabs(V);
-            if (angle > 180.f)
-                angle = 360.f - angle;
+            if (angle > 180.f) angle = 360.f - angle;
         }
         angles.headTilt = angle;
         if ((angle > kHeadLow && angle < kHeadHigh) || profile == 1)

@@ -12,7 +12,6 @@
 #include <optional>
 #include <stdexcept>
 
-
 struct UpperBodyPoseRecord {
     senzo::inference::CpuModel model;
     std::string weightsPath, text, device;
@@ -28,8 +27,7 @@ constexpr int kNot43 = 60001;
 constexpr int kSide = 128;
 constexpr std::size_t kOutputs = 7;
 
-bool load(UpperBodyPoseRecord& h, const std::string& description)
-{
+bool load(UpperBodyPoseRecord& h, const std::string& description) {
     const double start = inference::processorMilliseconds();
     std::vector<std::uint8_t> weights;
     if (!inference::readWeightsFile(h.weightsPath, weights)) {
@@ -52,30 +50,25 @@ struct Result {
     std::int32_t bentOver = 0;
 };
 
-Result infer(UpperBodyPoseRecord& h, const cv::Mat& image)
-{
+Result infer(UpperBodyPoseRecord& h, const cv::Mat& image) {
     writeInput(image, h.model.request->input());
     h.model.request->infer();
     PoseMaps maps;
-    std::vector<cv::Mat>* slots[6] = {&maps.keypointHeat, &maps.faceHeat, &maps.faceSize, nullptr, &maps.faceOffset,
-                                      &maps.keypointOffset};
+    std::vector<cv::Mat>* slots[6] = {&maps.keypointHeat, &maps.faceHeat,      &maps.faceSize, nullptr,
+                                      &maps.faceOffset,   &maps.keypointOffset};
     for (std::size_t i = 0; i < 6; ++i)
-        if (slots[i])
-            *slots[i] = h.model.request->channels(h.model.outputs[i].name);
+        if (slots[i]) *slots[i] = h.model.request->channels(h.model.outputs[i].name);
     Result r;
     const cv::Mat& classifier = h.model.request->output(h.model.outputs[6].name);
-    if (classifier.dims < 2 || classifier.size[1] != 2)
-        std::cout << "error" << std::endl;
-    if (classifier.total() >= 2 && classifier.type() == CV_32F)
-        r.bentOver = classifier.ptr<float>()[1] > 0.5f ? 1 : 0;
+    if (classifier.dims < 2 || classifier.size[1] != 2) std::cout << "error" << std::endl;
+    if (classifier.total() >= 2 && classifier.type() == CV_32F) r.bentOver = classifier.ptr<float>()[1] > 0.5f ? 1 : 0;
     r.reading = readMaps(maps, image.size());
     return r;
 }
 
 }  // namespace
 
-void writeInput(const cv::Mat& image, float* input)
-{
+void writeInput(const cv::Mat& image, float* input) {
     const float s = static_cast<float>(std::max(image.rows, image.cols));
     const cv::Point2f c(image.cols * 0.5f, image.rows * 0.5f);
     const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
@@ -90,21 +83,18 @@ void writeInput(const cv::Mat& image, float* input)
     scaled.copyTo(in);
 }
 
-PoseReading readMaps(PoseMaps& maps, cv::Size image)
-{
+PoseReading readMaps(PoseMaps& maps, cv::Size image) {
     const Decoded decoded = decode(maps);
     const MapToImage toImage(image);
     PoseReading r;
     r.keypoints = toImage.keypoints(decoded.keypoints);
     r.box = squareFace(toImage.face(decoded.detection), image.width, image.height);
-    if (decoded.keypoints.size() > 2)
-        r.eyeRiseCells = std::fabs(decoded.keypoints[1].y - decoded.keypoints[2].y);
+    if (decoded.keypoints.size() > 2) r.eyeRiseCells = std::fabs(decoded.keypoints[1].y - decoded.keypoints[2].y);
     return r;
 }
 
 void report(const PoseReading& reading, PoseBox& box, PostureCodes& codes, PostureAngles& angles,
-            std::vector<PoseKeypoint>& keypoints)
-{
+            std::vector<PoseKeypoint>& keypoints) {
     if (reading.box) {
         box = *reading.box;
     } else {
@@ -113,16 +103,13 @@ void report(const PoseReading& reading, PoseBox& box, PostureCodes& codes, Postu
     }
     keypoints.insert(keypoints.end(), reading.keypoints.begin(), reading.keypoints.end());
     PoseKeypoint first[7] = {};
-    for (std::size_t i = 0; i < 7 && i < keypoints.size(); ++i)
-        first[i] = keypoints[i];
+    for (std::size_t i = 0; i < 7 && i < keypoints.size(); ++i) first[i] = keypoints[i];
     classifyPosture(first, box, reading.eyeRiseCells, codes, angles);
 }
 
 UpperBodyPoseHandle createHandle(const std::string& description, std::int32_t* status, const char* weightsPath,
-                                 const char* text, const char* device)
-{
-    if (status)
-        *status = 0;
+                                 const char* text, const char* device) {
+    if (status) *status = 0;
     auto h = std::make_unique<UpperBodyPoseRecord>();
     h->weightsPath = weightsPath ? weightsPath : "";
     h->text = text ? text : "";
@@ -132,8 +119,7 @@ UpperBodyPoseHandle createHandle(const std::string& description, std::int32_t* s
 
     double t = inference::processorMilliseconds();
     if (!load(*h, description)) {
-        if (status)
-            *status = kLoadFailed;
+        if (status) *status = kLoadFailed;
         return nullptr;
     }
     std::printf("txface-UpperBodyPoseEstimation: time of init() is %lf seconds\n",
@@ -147,10 +133,8 @@ UpperBodyPoseHandle createHandle(const std::string& description, std::int32_t* s
 }
 
 int run(UpperBodyPoseHandle h, const cv::Mat& image, PoseBox* box, PostureCodes* codes, PostureAngles* angles,
-        std::vector<PoseKeypoint>& keypoints, std::int32_t* bentOver)
-{
-    if (!h)
-        return kNullHandle;
+        std::vector<PoseKeypoint>& keypoints, std::int32_t* bentOver) {
+    if (!h) return kNullHandle;
     if (image.rows == 0 || image.cols == 0 || image.type() != CV_8UC3 || !box || !codes || !angles || !bentOver) {
         std::cout << "input image error" << std::endl;
         return kBadImage;
@@ -176,9 +160,6 @@ int run(UpperBodyPoseHandle h, const cv::Mat& image, PoseBox* box, PostureCodes*
     return 0;
 }
 
-void release(UpperBodyPoseHandle h)
-{
-    delete h;
-}
+void release(UpperBodyPoseHandle h) { delete h; }
 
 }  // namespace senzo::bodypose

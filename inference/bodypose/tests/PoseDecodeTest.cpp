@@ -20,13 +20,11 @@ struct Centre {
     float w, h, dx = 0.f, dy = 0.f;
 };
 
-PoseMaps makeMaps(const std::vector<Centre>& centres, int keypoints = 7)
-{
+PoseMaps makeMaps(const std::vector<Centre>& centres, int keypoints = 7) {
     PoseMaps m;
     auto maps = [](int n, float v) {
         std::vector<cv::Mat> out;
-        for (int i = 0; i < n; ++i)
-            out.push_back(cv::Mat(32, 32, CV_32F, cv::Scalar(v)));
+        for (int i = 0; i < n; ++i) out.push_back(cv::Mat(32, 32, CV_32F, cv::Scalar(v)));
         return out;
     };
     // Every other cell strongly negative: a zero logit would be 0.5 and pass every threshold.
@@ -45,22 +43,19 @@ PoseMaps makeMaps(const std::vector<Centre>& centres, int keypoints = 7)
     return m;
 }
 
-void setKeypoint(PoseMaps& m, int index, int col, int row, float logit, float dx = 0.f, float dy = 0.f)
-{
+void setKeypoint(PoseMaps& m, int index, int col, int row, float logit, float dx = 0.f, float dy = 0.f) {
     m.keypointHeat[index].at<float>(row, col) = logit;
     m.keypointOffset[0].at<float>(row, col) = dx;
     m.keypointOffset[1].at<float>(row, col) = dy;
 }
 
-std::optional<PoseBox> boxFor(const Decoded& d, cv::Size image = {640, 480})
-{
+std::optional<PoseBox> boxFor(const Decoded& d, cv::Size image = {640, 480}) {
     return squareFace(MapToImage(image).face(d.detection), image.width, image.height);
 }
 
 }  // namespace
 
-TEST(PoseDecode, WorkedCaseGivesTheSquaredBox)
-{
+TEST(PoseDecode, WorkedCaseGivesTheSquaredBox) {
     PoseMaps maps = makeMaps({{16, 20, 0.9, 5.f, 5.f}});
     const Decoded d = decode(maps);
     EXPECT_EQ(d.candidates, 1u);
@@ -77,8 +72,7 @@ TEST(PoseDecode, WorkedCaseGivesTheSquaredBox)
     EXPECT_NEAR(box->score, 0.9f, 1e-6);
 }
 
-TEST(PoseDecode, SelectionRules)
-{
+TEST(PoseDecode, SelectionRules) {
     struct Case {
         const char* what;
         std::vector<Centre> centres;
@@ -105,8 +99,7 @@ TEST(PoseDecode, SelectionRules)
     }
 }
 
-TEST(PoseDecode, KeypointSearchAndThreshold)
-{
+TEST(PoseDecode, KeypointSearchAndThreshold) {
     // One candidate: the whole map is searched, so a keypoint far from the face is found.
     PoseMaps one = makeMaps({{16, 20, 0.9, 2.f, 2.f}});
     setKeypoint(one, 0, 2, 3, logitOf(0.8), 0.25f, -0.5f);
@@ -147,8 +140,7 @@ TEST(PoseDecode, KeypointSearchAndThreshold)
 
 // Maps through everything a run does after the inference: decoding, mapping back, squaring and
 // the posture rules. A map cell is 20 px of a 640 x 480 image; map (16, 16) is pixel (320, 240).
-TEST(PoseDecode, BakedCasesThroughTheDecoderAndThePostureRules)
-{
+TEST(PoseDecode, BakedCasesThroughTheDecoderAndThePostureRules) {
     struct Point {
         int col, row;
     };
@@ -162,6 +154,7 @@ TEST(PoseDecode, BakedCasesThroughTheDecoderAndThePostureRules)
         float headAngle;
     };
     const Point none{0, 0};
+    // clang-format off
     const Case cases[] = {
         {"non-square face size: the wider side squares, faceWidth is the width",
          {{16, 20, 0.9, 6.f, 4.f}}, {16, 21}, {17, 20}, {14, 20}, none, true, {260, 260, 121, 121, 120}, 0, 90.f},
@@ -186,13 +179,13 @@ TEST(PoseDecode, BakedCasesThroughTheDecoderAndThePostureRules)
          {{16, 20, 0.9, 5.f, 5.f}}, {16, 20}, {17, 19}, {14, 20}, {18, 19}, true, {270, 270, 101, 101, 100}, 2,
          108.435f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PoseMaps maps = makeMaps(c.centres);
         const Point points[4] = {c.nose, c.eye1, c.eye2, c.ear3};
         for (int k = 0; k < 4; ++k)
-            if (points[k].col || points[k].row)
-                setKeypoint(maps, k, points[k].col, points[k].row, logitOf(0.9));
+            if (points[k].col || points[k].row) setKeypoint(maps, k, points[k].col, points[k].row, logitOf(0.9));
         PoseBox box{7, 7, 7, 7, 7, 7};
         PostureCodes codes{7, 7};
         PostureAngles angles{7, 7};
@@ -214,10 +207,11 @@ TEST(PoseDecode, BakedCasesThroughTheDecoderAndThePostureRules)
 }
 
 // Network values no cast can take: nobody, and no keypoint from a non-finite offset.
-TEST(PoseDecode, ValuesBeyondAnyIntAreNotFound)
-{
-    const Centre garbage[] = {{16, 20, 0.9, 1e9f, 1e9f}, {16, 20, 0.9, 5.f, 5.f, 1e9f, 0.f},
-                              {16, 20, 0.9, INFINITY, 5.f}, {16, 20, 0.9, 5.f, 5.f, 0.f, -1e9f}};
+TEST(PoseDecode, ValuesBeyondAnyIntAreNotFound) {
+    const Centre garbage[] = {{16, 20, 0.9, 1e9f, 1e9f},
+                              {16, 20, 0.9, 5.f, 5.f, 1e9f, 0.f},
+                              {16, 20, 0.9, INFINITY, 5.f},
+                              {16, 20, 0.9, 5.f, 5.f, 0.f, -1e9f}};
     for (const Centre& c : garbage) {
         PoseMaps maps = makeMaps({c});
         setKeypoint(maps, 0, 16, 21, logitOf(0.9), std::nanf(""), 0.f);
@@ -226,11 +220,10 @@ TEST(PoseDecode, ValuesBeyondAnyIntAreNotFound)
         EXPECT_EQ(r.keypoints[0].score, 0.f);
     }
     EXPECT_FALSE(squareFace({200, 600, 100, 100, 0.9f}, 640, 480).has_value());  // wholly below
-    EXPECT_FALSE(squareFace({200, 200, -50, -50, 0.9f}, 640, 480).has_value());   // negative size
+    EXPECT_FALSE(squareFace({200, 200, -50, -50, 0.9f}, 640, 480).has_value());  // negative size
 }
 
-TEST(PoseDecode, KeypointsAreAppendedToTheCallersList)
-{
+TEST(PoseDecode, KeypointsAreAppendedToTheCallersList) {
     PoseMaps maps = makeMaps({{16, 20, 0.9, 5.f, 5.f}});
     setKeypoint(maps, 0, 16, 21, logitOf(0.9));
     PoseBox box{};
@@ -246,8 +239,7 @@ TEST(PoseDecode, KeypointsAreAppendedToTheCallersList)
 
 // The input: the image's own channel order, each scaled to 0..1 and normalised with its mean and
 // deviation; outside the image (the square's top and bottom bands) the border value 0.
-TEST(PoseDecode, InputIsNormalisedPerChannelInTheImagesOrder)
-{
+TEST(PoseDecode, InputIsNormalisedPerChannelInTheImagesOrder) {
     std::vector<float> input(128 * 128 * 3);
     writeInput(cv::Mat(480, 640, CV_8UC3, cv::Scalar(255, 0, 102)), input.data());
     const float* centre = &input[(64 * 128 + 64) * 3];
@@ -259,8 +251,7 @@ TEST(PoseDecode, InputIsNormalisedPerChannelInTheImagesOrder)
     EXPECT_NEAR(top[2], -0.470 / 0.278, 1e-5);
 }
 
-TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima)
-{
+TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima) {
     cv::Mat m(32, 32, CV_32F, cv::Scalar(0.f));
     m.at<float>(10, 10) = 0.9f;
     m.at<float>(10, 11) = 0.5f;  // beside the peak
@@ -275,8 +266,7 @@ TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima)
     EXPECT_EQ(m.at<float>(5, 6), 0.6f);
 }
 
-TEST(PoseDecode, MappingBackAndClamps)
-{
+TEST(PoseDecode, MappingBackAndClamps) {
     const MapToImage vga({640, 480});
     EXPECT_EQ(vga({0.f, 0.f}), cv::Point2f(0.f, 0.f));  // not found stays at the origin
     EXPECT_EQ(vga({17.f, 4.f}), cv::Point2f(340.f, 0.f));
@@ -284,8 +274,8 @@ TEST(PoseDecode, MappingBackAndClamps)
     EXPECT_EQ(MapToImage({1280, 960})({17.f, 16.f}), cv::Point2f(680.f, 480.f));  // 40 px per cell
 
     // x = cols + 5 clamps to cols; cols + 11 becomes 0 and keeps y; y beyond rows + 10 clears both.
-    const auto k = vga.keypoints({{32.25f, 20.f, 0.9f}, {32.55f, 20.f, 0.9f}, {20.f, 28.25f, 0.9f},
-                                  {20.f, 28.55f, 0.9f}, {-1.f, 20.f, 0.9f}});
+    const auto k = vga.keypoints(
+        {{32.25f, 20.f, 0.9f}, {32.55f, 20.f, 0.9f}, {20.f, 28.25f, 0.9f}, {20.f, 28.55f, 0.9f}, {-1.f, 20.f, 0.9f}});
     EXPECT_FLOAT_EQ(k[0].x, 640.f);
     EXPECT_FLOAT_EQ(k[1].x, 0.f);
     EXPECT_FLOAT_EQ(k[1].y, 320.f);
@@ -296,8 +286,7 @@ TEST(PoseDecode, MappingBackAndClamps)
     EXPECT_FLOAT_EQ(k[4].score, 0.9f);
 }
 
-TEST(PoseDecode, SquaringDropsBoxesOffLeftTopRightAndClipsTheBottom)
-{
+TEST(PoseDecode, SquaringDropsBoxesOffLeftTopRightAndClipsTheBottom) {
     struct Case {
         const char* what;
         FaceRect rect;
@@ -317,8 +306,7 @@ TEST(PoseDecode, SquaringDropsBoxesOffLeftTopRightAndClipsTheBottom)
     for (const auto& c : cases) {
         const auto box = squareFace(c.rect, 640, 480);
         ASSERT_EQ(box.has_value(), c.given) << c.what;
-        if (!box)
-            continue;
+        if (!box) continue;
         EXPECT_EQ(box->x, c.box.x) << c.what;
         EXPECT_EQ(box->y, c.box.y) << c.what;
         EXPECT_EQ(box->width, c.box.width) << c.what;

@@ -18,24 +18,21 @@ struct Pose {
 };
 
 // Left eye (k1) placed 60 px right of the right eye, lower by the given angle.
-Pose eyesTilted(double degrees)
-{
+Pose eyesTilted(double degrees) {
     Pose p;
     p.k[1].x = p.k[2].x + static_cast<float>(60 * std::cos(degrees * kPi / 180));
     p.k[1].y = p.k[2].y + static_cast<float>(60 * std::sin(degrees * kPi / 180));
     return p;
 }
 
-Pose shouldersTilted(double degrees)
-{
+Pose shouldersTilted(double degrees) {
     Pose p;
     p.k[5].x = p.k[6].x + static_cast<float>(160 * std::cos(degrees * kPi / 180));
     p.k[5].y = p.k[6].y + static_cast<float>(160 * std::sin(degrees * kPi / 180));
     return p;
 }
 
-std::pair<PostureCodes, PostureAngles> classify(const Pose& p)
-{
+std::pair<PostureCodes, PostureAngles> classify(const Pose& p) {
     PostureCodes c{7, 7};
     PostureAngles a{7, 7};
     classifyPosture(p.k, p.box, p.eyeRise, c, a);
@@ -44,8 +41,7 @@ std::pair<PostureCodes, PostureAngles> classify(const Pose& p)
 
 }  // namespace
 
-TEST(Posture, HeadTilt)
-{
+TEST(Posture, HeadTilt) {
     struct Case {
         const char* what;
         Pose pose;
@@ -93,8 +89,7 @@ TEST(Posture, HeadTilt)
     }
 }
 
-TEST(Posture, ProfileTest)
-{
+TEST(Posture, ProfileTest) {
     Pose p;
     EXPECT_EQ(profileTest(p.k), -1);  // both ears
     p.k[3] = {0, 0, 0};
@@ -105,8 +100,7 @@ TEST(Posture, ProfileTest)
     EXPECT_EQ(profileTest(p.k), 1);  // nose missing
 }
 
-TEST(Posture, ShoulderTilt)
-{
+TEST(Posture, ShoulderTilt) {
     struct Case {
         const char* what;
         Pose pose;

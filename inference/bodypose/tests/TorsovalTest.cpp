@@ -22,21 +22,18 @@ struct Outputs {
     std::vector<PoseKeypoint> keypoints;
     std::int32_t bent = 7;
 
-    bool untouched() const
-    {
+    bool untouched() const {
         return box.x == 7 && box.y == 7 && box.width == 7 && box.score == 7 && codes.headTilt == 7 &&
                codes.shoulderTilt == 7 && angles.headTilt == 7 && keypoints.empty() && bent == 7;
     }
 };
 
 // Baked networks through the library's own create and run.
-UpperBodyPoseHandle createBaked(const std::string& name, std::int32_t* status)
-{
+UpperBodyPoseHandle createBaked(const std::string& name, std::int32_t* status) {
     return senzo::bodypose::createHandle(nets::description(name), status, nets::weightsPath(name).c_str(), "", "CPU");
 }
 
-UpperBodyPoseHandle createBakedQuietly(const std::string& name)
-{
+UpperBodyPoseHandle createBakedQuietly(const std::string& name) {
     std::int32_t status = 7;
     testing::internal::CaptureStdout();
     UpperBodyPoseHandle h = createBaked(name, &status);
@@ -45,18 +42,17 @@ UpperBodyPoseHandle createBakedQuietly(const std::string& name)
     return h;
 }
 
-int runBaked(UpperBodyPoseHandle h, const cv::Mat& image, Outputs& o)
-{
+int runBaked(UpperBodyPoseHandle h, const cv::Mat& image, Outputs& o) {
     return senzo::bodypose::run(h, image, &o.box, &o.codes, &o.angles, o.keypoints, &o.bent);
 }
 
 }  // namespace
 
-TEST(Torsoval, MissingWeightsPrintTwoLinesAndFail)
-{
+TEST(Torsoval, MissingWeightsPrintTwoLinesAndFail) {
     std::int32_t status = 7;
     testing::internal::CaptureStdout();
-    UpperBodyPoseHandle h = txCreateUpperBodyPoseEstimationHandle("", "", &status, "/nonexistent/model1.bin", "", "CPU");
+    UpperBodyPoseHandle h =
+        txCreateUpperBodyPoseEstimationHandle("", "", &status, "/nonexistent/model1.bin", "", "CPU");
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(h, nullptr);
     EXPECT_EQ(status, 20000);
@@ -64,8 +60,7 @@ TEST(Torsoval, MissingWeightsPrintTwoLinesAndFail)
 }
 
 // A folder or a device opens like a file but holds no weights: the same two lines and 20000.
-TEST(Torsoval, WeightsThatAreNoRegularFileFailLikeAMissingFile)
-{
+TEST(Torsoval, WeightsThatAreNoRegularFileFailLikeAMissingFile) {
     const auto folder = senzo::testing::makeTempDir();
     for (const std::string& path : {folder.string(), std::string("/dev/null")}) {
         std::int32_t status = 7;
@@ -74,12 +69,12 @@ TEST(Torsoval, WeightsThatAreNoRegularFileFailLikeAMissingFile)
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(h, nullptr) << path;
         EXPECT_EQ(status, 20000) << path;
-        EXPECT_EQ(printed, "txface-UpperBodyPoseEstimation: create successCan not open fin file.\nweights file error!\n");
+        EXPECT_EQ(printed,
+                  "txface-UpperBodyPoseEstimation: create successCan not open fin file.\nweights file error!\n");
     }
 }
 
-TEST(Torsoval, CreatesOnTheCpuWhateverTheDeviceAndChecksItsInput)
-{
+TEST(Torsoval, CreatesOnTheCpuWhateverTheDeviceAndChecksItsInput) {
     std::int32_t status = 7;
     testing::internal::CaptureStdout();
     UpperBodyPoseHandle h = txCreateUpperBodyPoseEstimationHandle("", "", &status, modelPath().c_str(), "", "GPU");
@@ -87,8 +82,8 @@ TEST(Torsoval, CreatesOnTheCpuWhateverTheDeviceAndChecksItsInput)
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(printed.rfind("txface-UpperBodyPoseEstimation: create success", 0), 0u) << printed;
-    for (const char* line : {"Loading model to the device success\n", "init time is: ",
-                             "txface-UpperBodyPoseEstimation: time of init() is ",
+    for (const char* line : {"Loading model to the device success\n",
+                             "init time is: ", "txface-UpperBodyPoseEstimation: time of init() is ",
                              "txface-UpperBodyPoseEstimation: time of warmup() is "})
         EXPECT_NE(printed.find(line), std::string::npos) << line;
 
@@ -120,8 +115,7 @@ TEST(Torsoval, CreatesOnTheCpuWhateverTheDeviceAndChecksItsInput)
     txReleaseUpperBodyPoseEstimationHandle(h);
 }
 
-TEST(Torsoval, NullHandlesAreRefusedAndReleasedQuietly)
-{
+TEST(Torsoval, NullHandlesAreRefusedAndReleasedQuietly) {
     Outputs o;
     EXPECT_EQ(txFaceUpperBodyPoseEstimation(nullptr, cv::Mat(), &o.box, &o.codes, &o.angles, o.keypoints, &o.bent),
               20001);
@@ -129,8 +123,7 @@ TEST(Torsoval, NullHandlesAreRefusedAndReleasedQuietly)
     txReleaseUpperBodyPoseEstimationHandle(nullptr);
 }
 
-TEST(Torsoval, WorkedCaseThroughTheRunPath)
-{
+TEST(Torsoval, WorkedCaseThroughTheRunPath) {
     UpperBodyPoseHandle h = createBakedQuietly("torsoval_worked");
     ASSERT_NE(h, nullptr);
     Outputs o;
@@ -158,8 +151,7 @@ TEST(Torsoval, WorkedCaseThroughTheRunPath)
 
 // Nobody in the maps, and maps of 1e9 everywhere (the face far outside any int once mapped back):
 // nobody, never a made-up box.
-TEST(Torsoval, NobodyLeavesTheBoxSizeAsTheCallerHadIt)
-{
+TEST(Torsoval, NobodyLeavesTheBoxSizeAsTheCallerHadIt) {
     for (const char* network : {"torsoval_nobody", "torsoval_huge"}) {
         SCOPED_TRACE(network);
         UpperBodyPoseHandle h = createBakedQuietly(network);
@@ -171,8 +163,7 @@ TEST(Torsoval, NobodyLeavesTheBoxSizeAsTheCallerHadIt)
         EXPECT_EQ(o.box.width, 7.f);
         EXPECT_EQ(o.box.score, 7.f);
         ASSERT_EQ(o.keypoints.size(), 7u);
-        for (const auto& k : o.keypoints)
-            EXPECT_EQ(k.score, 0.f);
+        for (const auto& k : o.keypoints) EXPECT_EQ(k.score, 0.f);
         EXPECT_EQ(o.codes.headTilt, -1);
         EXPECT_EQ(o.angles.headTilt, -1000.f);
         EXPECT_EQ(o.codes.shoulderTilt, -1);
@@ -181,8 +172,7 @@ TEST(Torsoval, NobodyLeavesTheBoxSizeAsTheCallerHadIt)
     }
 }
 
-TEST(Torsoval, AWrongOutputCountIsALogicError)
-{
+TEST(Torsoval, AWrongOutputCountIsALogicError) {
     std::int32_t status = 7;
     testing::internal::CaptureStdout();
     try {
@@ -194,8 +184,7 @@ TEST(Torsoval, AWrongOutputCountIsALogicError)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("outputInfo_size::6\n"), std::string::npos);
 }
 
-TEST(Torsoval, EngineErrorsDuringARunBecomeABadInputResult)
-{
+TEST(Torsoval, EngineErrorsDuringARunBecomeABadInputResult) {
     std::int32_t status = 7;
     testing::internal::CaptureStdout();
     UpperBodyPoseHandle h = createBaked("torsoval_flat", &status);
@@ -207,8 +196,7 @@ TEST(Torsoval, EngineErrorsDuringARunBecomeABadInputResult)
     senzo::bodypose::release(h);
 }
 
-TEST(Torsoval, RefusesAnInputOtherThan128By128)
-{
+TEST(Torsoval, RefusesAnInputOtherThan128By128) {
     std::int32_t status = 7;
     const std::string text = nets::withInputDim(nets::description("torsoval_worked"), 3, "dim_value: 64");
     ASSERT_FALSE(text.empty());

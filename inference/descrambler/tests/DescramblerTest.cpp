@@ -6,15 +6,14 @@
 using namespace senzo::inference;
 using senzo::scrambler::scramble;
 
-static_assert(senzo::scrambler::kKeySize == kDescriptionKeySize, "the embedding tool and the libraries share the key size");
+static_assert(senzo::scrambler::kKeySize == kDescriptionKeySize,
+              "the embedding tool and the libraries share the key size");
 
 // What the embedding tool stores, read back as the model libraries do.
-TEST(Descrambler, RoundTripWrapsAndUsesTheKeyCyclically)
-{
+TEST(Descrambler, RoundTripWrapsAndUsesTheKeyCyclically) {
     const DescriptionKey key{0x00, 0x01, 0xff, 0x80, 0x7f, 0x10, 0x20, 0x30, 0x40, 0xfe};
     std::string plain;
-    for (int i = 0; i < 300; ++i)
-        plain.push_back(static_cast<char>(i * 37));
+    for (int i = 0; i < 300; ++i) plain.push_back(static_cast<char>(i * 37));
     const std::string stored = scramble(plain, key);
     ASSERT_EQ(stored.size(), plain.size());
     // stored = plain + key[i % 10] in 8 bits
@@ -25,8 +24,7 @@ TEST(Descrambler, RoundTripWrapsAndUsesTheKeyCyclically)
     EXPECT_EQ(descramble(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size(), key), plain);
 }
 
-TEST(Descrambler, KeyFromTwoParts)
-{
+TEST(Descrambler, KeyFromTwoParts) {
     const std::uint8_t mixed[kDescriptionKeySize] = {5, 0, 255, 10, 20, 30, 40, 50, 60, 70};
     const std::uint8_t mask[kDescriptionKeySize] = {5, 1, 0, 20, 10, 30, 41, 49, 0, 70};
     EXPECT_EQ(keyFromParts(mixed, mask), (DescriptionKey{0, 255, 255, 246, 10, 0, 255, 1, 60, 0}));

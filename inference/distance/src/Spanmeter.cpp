@@ -21,22 +21,17 @@ const float kDegreesPerRadian = static_cast<float>(45.0 / std::atan(1.0));
 enum class Variant { Standard, HighResolution };
 
 int distance(const cv::Mat* image, const PoseBox* box, float* result, const float* fov, const bool* adult,
-             Variant variant)
-{
+             Variant variant) {
     // Missing pointers count as unusable input rather than a crash.
-    if (!image || !box || !result || !fov || !adult)
-        return kBadInput;
+    if (!image || !box || !result || !fov || !adult) return kBadInput;
     // A value that is not finite or beyond any int is unusable input like a negative one.
     using senzo::inference::truncatedInt;
     const bool highRes = variant == Variant::HighResolution;
     const auto height = truncatedInt(box->height), x = truncatedInt(box->x), y = truncatedInt(box->y);
     const auto wholeFaceWidth = truncatedInt(box->faceWidth);
-    if (image->rows <= 0 || !height || *height <= 0)
-        return kBadInput;
-    if (!wholeFaceWidth || (highRes ? *wholeFaceWidth <= 0 : !(box->faceWidth > 0.f)))
-        return kBadInput;
-    if (!x || *x < 0 || !y || *y < 0)
-        return kBadInput;
+    if (image->rows <= 0 || !height || *height <= 0) return kBadInput;
+    if (!wholeFaceWidth || (highRes ? *wholeFaceWidth <= 0 : !(box->faceWidth > 0.f))) return kBadInput;
+    if (!x || *x < 0 || !y || *y < 0) return kBadInput;
 
     const float faceWidth = highRes ? static_cast<float>(*wholeFaceWidth) : box->faceWidth;
     const double offset = (!highRes && *fov > kWideFovDeg) ? kWideOffsetDeg : kNarrowOffsetDeg;
@@ -46,8 +41,8 @@ int distance(const cv::Mat* image, const PoseBox* box, float* result, const floa
     const float t = std::tan(angle);
     const float disCenter = (reference * kReferenceWidth) / (t * faceWidth);
     const float ww = t * disCenter;
-    const float faceCenterToCenter = static_cast<float>(
-        std::fabs(static_cast<double>(faceWidth) * 0.5 + *x - kReferenceCentre) / 640.0 * 0.5 * ww);
+    const float faceCenterToCenter =
+        static_cast<float>(std::fabs(static_cast<double>(faceWidth) * 0.5 + *x - kReferenceCentre) / 640.0 * 0.5 * ww);
     const float dist = std::sqrt(faceCenterToCenter * faceCenterToCenter + disCenter * disCenter);
 
     if (!highRes) {
@@ -57,21 +52,18 @@ int distance(const cv::Mat* image, const PoseBox* box, float* result, const floa
                   << "disFaceToScreen" << dist << std::endl;
     }
     *result = dist;
-    if (!highRes)
-        std::cout << "disFaceToScreen" << dist << std::endl;
+    if (!highRes) std::cout << "disFaceToScreen" << dist << std::endl;
     return 0;
 }
 
 }  // namespace
 
 extern "C" int txGetDistance(const cv::Mat* image, const PoseBox* box, float* distanceMetres, const float* fovDegrees,
-                             const bool* adult)
-{
+                             const bool* adult) {
     return distance(image, box, distanceMetres, fovDegrees, adult, Variant::Standard);
 }
 
 extern "C" int txGetDistanceAIO(const cv::Mat* image, const PoseBox* box, float* distanceMetres,
-                                const float* fovDegrees, const bool* adult)
-{
+                                const float* fovDegrees, const bool* adult) {
     return distance(image, box, distanceMetres, fovDegrees, adult, Variant::HighResolution);
 }

@@ -13,16 +13,14 @@ struct Call {
     cv::Mat image = cv::Mat(480, 640, CV_8UC3);
 };
 
-int run(bool aio, Call& c, float& out)
-{
+int run(bool aio, Call& c, float& out) {
     return aio ? txGetDistanceAIO(&c.image, &c.box, &out, &c.fov, &c.adult)
                : txGetDistance(&c.image, &c.box, &out, &c.fov, &c.adult);
 }
 
 }  // namespace
 
-TEST(Spanmeter, WorkedExamples)
-{
+TEST(Spanmeter, WorkedExamples) {
     struct Case {
         float x, faceWidth, fov;
         bool adult;
@@ -55,8 +53,7 @@ TEST(Spanmeter, WorkedExamples)
     }
 }
 
-TEST(Spanmeter, PrintsTheFinalDistanceTwiceAndTheHighResolutionVariantNothing)
-{
+TEST(Spanmeter, PrintsTheFinalDistanceTwiceAndTheHighResolutionVariantNothing) {
     Call c;
     float out = 0.f;
     testing::internal::CaptureStdout();
@@ -79,8 +76,7 @@ TEST(Spanmeter, PrintsTheFinalDistanceTwiceAndTheHighResolutionVariantNothing)
     EXPECT_NEAR(aio, std::sqrt(dc * dc + side * side), 1e-5);
 }
 
-TEST(Spanmeter, RejectsUnusableInputWithoutWriting)
-{
+TEST(Spanmeter, RejectsUnusableInputWithoutWriting) {
     struct Case {
         const char* what;
         void (*change)(Call&);

@@ -93,11 +93,11 @@ struct CorePlan {
     std::vector<CoreOp> ops;  // in running order
     int input = -1;           // the value the network input is written to
     std::string inputName;
-    Dims inputDims;           // as the graph gives them
-    std::vector<int> exports;         // computed values read after a run (outputs and hand-over)
-    std::vector<CorePort> outputs;    // graph outputs the core computes
-    std::vector<CorePort> handover;   // core tensors the tail reads
-    std::vector<int> tailNodes;       // graph node indexes left to the tail, in graph order
+    Dims inputDims;                        // as the graph gives them
+    std::vector<int> exports;              // computed values read after a run (outputs and hand-over)
+    std::vector<CorePort> outputs;         // graph outputs the core computes
+    std::vector<CorePort> handover;        // core tensors the tail reads
+    std::vector<int> tailNodes;            // graph node indexes left to the tail, in graph order
     std::vector<std::string> tailOutputs;  // graph outputs the tail computes
 
     std::size_t nodeCount = 0;
@@ -106,7 +106,7 @@ struct CorePlan {
     double coreWork = 0, tailWork = 0;
     bool tailWorkKnown = true;
     bool tailReadsInput = false;  // the tail also reads the network input itself
-    std::string firstRefusal;  // why the first node left to the tail was not taken, for the log
+    std::string firstRefusal;     // why the first node left to the tail was not taken, for the log
 
     bool empty() const { return ops.empty(); }
     bool complete() const { return tailNodes.empty(); }

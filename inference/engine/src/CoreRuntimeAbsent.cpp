@@ -10,9 +10,6 @@ std::string coreRuntimeUnavailable() { return "built without XNNPACK"; }
 
 const char* coreRuntimeName() { return "XNNPACK"; }
 
-std::unique_ptr<CoreRuntime> buildCoreRuntime(const CorePlan&)
-{
-    throw EngineError("built without XNNPACK");
-}
+std::unique_ptr<CoreRuntime> buildCoreRuntime(const CorePlan&) { throw EngineError("built without XNNPACK"); }
 
 }  // namespace senzo::inference::detail

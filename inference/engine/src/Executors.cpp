@@ -17,11 +17,9 @@ namespace {
 // that, the hand-over and OpenCV's slower kernels eat the gain.
 constexpr double kMaxTailShare = 0.1;
 
-cv::dnn::Net readOpenCv(const onnx::ModelProto& model)
-{
+cv::dnn::Net readOpenCv(const onnx::ModelProto& model) {
     std::string bytes;
-    if (!model.SerializeToString(&bytes))
-        throw EngineError("cannot serialise the network");
+    if (!model.SerializeToString(&bytes)) throw EngineError("cannot serialise the network");
     cv::dnn::Net net;
     try {
         net = cv::dnn::readNetFromONNX(bytes.data(), bytes.size());
@@ -30,13 +28,11 @@ cv::dnn::Net readOpenCv(const onnx::ModelProto& model)
     } catch (const cv::Exception& e) {
         throw EngineError(std::string("cannot load the network: ") + e.what());
     }
-    if (net.empty())
-        throw EngineError("the network is empty");
+    if (net.empty()) throw EngineError("the network is empty");
     return net;
 }
 
-void forward(cv::dnn::Net& net, const std::vector<std::string>& names, std::vector<cv::Mat>& results)
-{
+void forward(cv::dnn::Net& net, const std::vector<std::string>& names, std::vector<cv::Mat>& results) {
     try {
         // One inference thread, as every model library asks.
         cv::setNumThreads(1);
@@ -45,15 +41,13 @@ void forward(cv::dnn::Net& net, const std::vector<std::string>& names, std::vect
     } catch (const cv::Exception& e) {
         throw EngineError(std::string("inference failed: ") + e.what());
     }
-    if (results.size() != names.size())
-        throw EngineError("inference gave the wrong number of outputs");
+    if (results.size() != names.size()) throw EngineError("inference gave the wrong number of outputs");
 }
 
 class OpenCvExecutor final : public Executor {
 public:
     OpenCvExecutor(const onnx::ModelProto& model, const PortInfo& input, const std::vector<std::string>& outputs)
-        : net_(readOpenCv(model)), inputName_(input.name), outputs_(outputs)
-    {
+        : net_(readOpenCv(model)), inputName_(input.name), outputs_(outputs) {
         planar_.create(static_cast<int>(input.dims.size()), input.dims.data(), CV_32F);
         planar_.setTo(0);
     }
@@ -61,8 +55,7 @@ public:
     InputLayout layout() const override { return InputLayout::Planar; }
     float* input() override { return planar_.ptr<float>(); }
 
-    void run(std::vector<cv::Mat>& outputs) override
-    {
+    void run(std::vector<cv::Mat>& outputs) override {
         try {
             net_.setInput(planar_, inputName_);
         } catch (const cv::Exception& e) {
@@ -79,27 +72,23 @@ private:
 };
 
 // A core tensor (memory order) as the graph lays it out.
-void toGraphLayout(const float* data, const Dims& dims, cv::Mat& out)
-{
+void toGraphLayout(const float* data, const Dims& dims, cv::Mat& out) {
     std::vector<int> sizes(dims.begin(), dims.end());
-    while (sizes.size() < 2)
-        sizes.insert(sizes.begin(), 1);
+    while (sizes.size() < 2) sizes.insert(sizes.begin(), 1);
     out.create(static_cast<int>(sizes.size()), sizes.data(), CV_32F);
     float* dst = out.ptr<float>();
     if (dims.size() == 4 && dims[1] > 1 && dims[2] * dims[3] > 1) {
         const std::size_t N = dims[0], C = dims[1], HW = dims[2] * dims[3];
         for (std::size_t n = 0; n < N; ++n)
             for (std::size_t p = 0; p < HW; ++p)
-                for (std::size_t c = 0; c < C; ++c)
-                    dst[(n * C + c) * HW + p] = data[(n * HW + p) * C + c];
+                for (std::size_t c = 0; c < C; ++c) dst[(n * C + c) * HW + p] = data[(n * HW + p) * C + c];
     } else {
         std::memcpy(dst, data, out.total() * sizeof(float));
     }
 }
 
 // The network's graph cut down to the nodes left to the tail, fed by what the core hands over.
-onnx::ModelProto tailModel(const onnx::ModelProto& model, const CorePlan& plan)
-{
+onnx::ModelProto tailModel(const onnx::ModelProto& model, const CorePlan& plan) {
     onnx::ModelProto tail;
     tail.set_ir_version(model.ir_version());
     *tail.mutable_opset_import() = model.opset_import();
@@ -113,46 +102,35 @@ onnx::ModelProto tailModel(const onnx::ModelProto& model, const CorePlan& plan)
         read.insert(graph.node(index).input().begin(), graph.node(index).input().end());
     }
     for (const auto& t : graph.initializer())
-        if (read.count(t.name()))
-            *g->add_initializer() = t;
+        if (read.count(t.name())) *g->add_initializer() = t;
     auto addInput = [&](const std::string& name, const Dims& dims) {
         auto* in = g->add_input();
         in->set_name(name);
         auto* type = in->mutable_type()->mutable_tensor_type();
         type->set_elem_type(onnx::TensorProto::FLOAT);
-        for (std::size_t d : dims)
-            type->mutable_shape()->add_dim()->set_dim_value(static_cast<std::int64_t>(d));
+        for (std::size_t d : dims) type->mutable_shape()->add_dim()->set_dim_value(static_cast<std::int64_t>(d));
     };
-    for (const CorePort& port : plan.handover)
-        addInput(port.name, port.dims);
-    if (plan.tailReadsInput)
-        addInput(plan.inputName, plan.inputDims);
+    for (const CorePort& port : plan.handover) addInput(port.name, port.dims);
+    if (plan.tailReadsInput) addInput(plan.inputName, plan.inputDims);
     for (const auto& name : plan.tailOutputs)
         for (const auto& o : graph.output())
-            if (o.name() == name)
-                *g->add_output() = o;
+            if (o.name() == name) *g->add_output() = o;
     return tail;
 }
 
 class CoreExecutor final : public Executor {
 public:
     CoreExecutor(const onnx::ModelProto& model, const CorePlan& plan, const std::vector<std::string>& outputs)
-        : runtime_(buildCoreRuntime(plan)), handover_(plan.handover), tailOutputs_(plan.tailOutputs)
-    {
-        if (plan.tailReadsInput)
-            input_ = CorePort{plan.inputName, plan.input, plan.inputDims};
-        if (!plan.complete())
-            tail_ = readOpenCv(tailModel(model, plan));
+        : runtime_(buildCoreRuntime(plan)), handover_(plan.handover), tailOutputs_(plan.tailOutputs) {
+        if (plan.tailReadsInput) input_ = CorePort{plan.inputName, plan.input, plan.inputDims};
+        if (!plan.complete()) tail_ = readOpenCv(tailModel(model, plan));
         for (const auto& name : outputs) {
             Source s;
             for (std::size_t i = 0; i < plan.outputs.size(); ++i)
-                if (plan.outputs[i].name == name)
-                    s.core = plan.outputs[i];
+                if (plan.outputs[i].name == name) s.core = plan.outputs[i];
             for (std::size_t i = 0; i < tailOutputs_.size(); ++i)
-                if (tailOutputs_[i] == name)
-                    s.tail = static_cast<int>(i);
-            if (s.core.value < 0 && s.tail < 0)
-                throw EngineError("no output named " + name);
+                if (tailOutputs_[i] == name) s.tail = static_cast<int>(i);
+            if (s.core.value < 0 && s.tail < 0) throw EngineError("no output named " + name);
             sources_.push_back(s);
         }
         handed_.resize(handover_.size());
@@ -161,8 +139,7 @@ public:
     InputLayout layout() const override { return InputLayout::NHWC; }
     float* input() override { return runtime_->input(); }
 
-    void run(std::vector<cv::Mat>& outputs) override
-    {
+    void run(std::vector<cv::Mat>& outputs) override {
         runtime_->run();
         if (tail_) {
             try {
@@ -204,26 +181,20 @@ private:
     cv::Mat planarInput_;
 };
 
-std::string percent(double share)
-{
-    if (share < 0.001)
-        return "under 0.1 %";
+std::string percent(double share) {
+    if (share < 0.001) return "under 0.1 %";
     std::ostringstream out;
     out.precision(1);
     out << std::fixed << share * 100 << " %";
     return out.str();
 }
 
-std::string operators(std::size_t n)
-{
-    return std::to_string(n) + (n == 1 ? " operator" : " operators");
-}
+std::string operators(std::size_t n) { return std::to_string(n) + (n == 1 ? " operator" : " operators"); }
 
 }  // namespace
 
-LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input,
-                          const std::vector<std::string>& outputs, Backend requested)
-{
+LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input, const std::vector<std::string>& outputs,
+                          Backend requested) {
     const std::string prefix = "inference: network \"" + model.graph().name() + "\" runs on ";
     auto onOpenCv = [&](const std::string& why) {
         LoadedNetwork loaded;
@@ -232,19 +203,15 @@ LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input,
         loaded.report = prefix + "OpenCV (" + why + ")";
         return loaded;
     };
-    if (requested == Backend::OpenCv)
-        return onOpenCv("as asked");
+    if (requested == Backend::OpenCv) return onOpenCv("as asked");
     const std::string unavailable = coreRuntimeUnavailable();
-    if (!unavailable.empty())
-        return onOpenCv(unavailable);
+    if (!unavailable.empty()) return onOpenCv(unavailable);
 
     Dims dims;
-    for (int d : input.dims)
-        dims.push_back(static_cast<std::size_t>(d));
+    for (int d : input.dims) dims.push_back(static_cast<std::size_t>(d));
     const CorePlan plan = planCore(model, input.name, dims);
     const std::string runtime = coreRuntimeName();
-    if (plan.empty())
-        return onOpenCv(runtime + " takes none of it; " + plan.firstRefusal);
+    if (plan.empty()) return onOpenCv(runtime + " takes none of it; " + plan.firstRefusal);
     if (requested == Backend::Auto && plan.tailShare() > kMaxTailShare)
         return onOpenCv(percent(plan.tailShare()) + " of the work would stay on OpenCV; " + plan.firstRefusal);
 

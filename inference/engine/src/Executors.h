@@ -32,7 +32,7 @@ struct LoadedNetwork {
 
 // Chooses the back end for `model` and loads it. OpenCV failures raise EngineError; a core
 // runtime that refuses the network falls back to OpenCV.
-LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input,
-                          const std::vector<std::string>& outputs, Backend requested);
+LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input, const std::vector<std::string>& outputs,
+                          Backend requested);
 
 }  // namespace senzo::inference::detail

@@ -15,14 +15,12 @@ namespace nets = senzo::inference::testing;
 
 namespace {
 
-std::shared_ptr<Network> readNetwork(const std::string& name)
-{
+std::shared_ptr<Network> readNetwork(const std::string& name) {
     const auto w = nets::weights(name);
     return Network::read(nets::description(name), w.data(), w.size());
 }
 
-std::shared_ptr<Network> readRealNetwork(const std::string& name)
-{
+std::shared_ptr<Network> readRealNetwork(const std::string& name) {
     const std::string base = std::string(SENZO_REALNETS_DIR) + "/" + name;
     const std::string blob = nets::readNetworkFile(base + ".bin");
     return Network::read(nets::readNetworkFile(base + ".onnxtxt"), reinterpret_cast<const std::uint8_t*>(blob.data()),
@@ -31,14 +29,11 @@ std::shared_ptr<Network> readRealNetwork(const std::string& name)
 
 class EnvironmentValue {
 public:
-    EnvironmentValue(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
+    EnvironmentValue(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
         ::setenv(name, value, 1);
     }
-    ~EnvironmentValue()
-    {
+    ~EnvironmentValue() {
         if (old_.empty())
             ::unsetenv(name_);
         else
@@ -50,18 +45,15 @@ private:
     std::string old_;
 };
 
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
+std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
 }
 
 }  // namespace
 
-TEST(Engine, ReportsTablesAndConvertsTheCallersLayout)
-{
+TEST(Engine, ReportsTablesAndConvertsTheCallersLayout) {
     auto net = readNetwork("engine_echo");
     ASSERT_EQ(net->inputs().size(), 1u);
     EXPECT_EQ(net->inputs()[0].name, "x");
@@ -88,15 +80,13 @@ TEST(Engine, ReportsTablesAndConvertsTheCallersLayout)
             ASSERT_EQ(maps.size(), 3u);
             for (int c = 0; c < 3; ++c)
                 for (int h = 0; h < 2; ++h)
-                    for (int w = 0; w < 4; ++w)
-                        EXPECT_EQ(maps[c].at<float>(h, w), h * 100.f + w * 10.f + c);
+                    for (int w = 0; w < 4; ++w) EXPECT_EQ(maps[c].at<float>(h, w), h * 100.f + w * 10.f + c);
             EXPECT_THROW(request.output("missing"), EngineError);
         }
     EXPECT_THROW(InferRequest(net, "nope", InputLayout::NHWC), EngineError);
 }
 
-TEST(Engine, RefusesDescriptionsAndWeightsThatDoNotFit)
-{
+TEST(Engine, RefusesDescriptionsAndWeightsThatDoNotFit) {
     const std::string text = nets::description("headrix_clamp");
     auto w = nets::weights("headrix_clamp");
     ASSERT_NO_THROW(Network::read(text, w.data(), w.size()));
@@ -112,8 +102,7 @@ TEST(Engine, RefusesDescriptionsAndWeightsThatDoNotFit)
     EXPECT_THROW(Network::read(bad, w.data(), w.size()), EngineError);
 }
 
-TEST(Engine, ReadsWeightsFilesWhole)
-{
+TEST(Engine, ReadsWeightsFilesWhole) {
     std::vector<std::uint8_t> bytes{1, 2, 3};
     EXPECT_FALSE(readWeightsFile("/nonexistent/model.bin", bytes));
     EXPECT_TRUE(bytes.empty());
@@ -123,8 +112,7 @@ TEST(Engine, ReadsWeightsFilesWhole)
     EXPECT_EQ(bytes, expected);
 }
 
-TEST(Engine, TheEnvironmentChoosesTheBackEnd)
-{
+TEST(Engine, TheEnvironmentChoosesTheBackEnd) {
     const struct {
         const char* value;
         Backend backend;
@@ -142,10 +130,8 @@ TEST(Engine, TheEnvironmentChoosesTheBackEnd)
 // on OpenCV (a quarter of its work would be left to a tail) and says so once, however often it is
 // loaded; asked for XNNPACK it is split (the tail reading the network input too), with the same
 // results.
-TEST(Engine, AnOperatorXnnpackLacksKeepsTheNetworkOnOpenCvAndSaysSoOnce)
-{
-    if (!SENZO_WITH_XNNPACK)
-        GTEST_SKIP() << "built without XNNPACK";
+TEST(Engine, AnOperatorXnnpackLacksKeepsTheNetworkOnOpenCvAndSaysSoOnce) {
+    if (!SENZO_WITH_XNNPACK) GTEST_SKIP() << "built without XNNPACK";
     std::string text = nets::description("engine_echo");
     auto swap = [&](const std::string& from, const std::string& to) {
         const auto at = text.find(from);
@@ -170,8 +156,7 @@ TEST(Engine, AnOperatorXnnpackLacksKeepsTheNetworkOnOpenCvAndSaysSoOnce)
     InferRequest split(Network::read(text, w.data(), w.size()), "x", InputLayout::NHWC, Backend::Xnnpack);
     EXPECT_EQ(split.runsOn(), "XNNPACK + OpenCV");
     for (auto* r : {requests[0].get(), &split}) {
-        for (int i = 0; i < 24; ++i)
-            r->input()[i] = static_cast<float>(i % 7) - 3.f;
+        for (int i = 0; i < 24; ++i) r->input()[i] = static_cast<float>(i % 7) - 3.f;
         r->infer();
     }
     for (const char* name : {"a_relu", "y"}) {
@@ -186,14 +171,12 @@ TEST(Engine, AnOperatorXnnpackLacksKeepsTheNetworkOnOpenCvAndSaysSoOnce)
 // not use, on both back ends with the same input.
 class EveryShippedNetwork : public ::testing::TestWithParam<const char*> {
 protected:
-    static bool real(const std::string& name)
-    {
+    static bool real(const std::string& name) {
         return name.size() > 5 && name.compare(name.size() - 5, 5, "_real") == 0;
     }
 
     // An image for the network's input, written as its library writes it.
-    static void fill(const std::string& name, InferRequest& request, InputLayout layout)
-    {
+    static void fill(const std::string& name, InferRequest& request, InputLayout layout) {
         cv::Mat rgb;
         if (real(name)) {
             cv::cvtColor(cv::imread(std::string(SENZO_REALNETS_TEST_DATA) + "/portrait.jpg"), rgb, cv::COLOR_BGR2RGB);
@@ -226,8 +209,7 @@ protected:
     }
 };
 
-TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs)
-{
+TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs) {
     const std::string name = GetParam();
     auto network = real(name) ? readRealNetwork(name) : readNetwork(name);
     network->setBatchSize(1);
@@ -247,8 +229,7 @@ TEST_P(EveryShippedNetwork, BothBackEndsGiveTheSameOutputs)
         const cv::Mat& want = reference.output(port.name);
         const cv::Mat& got = fast.output(port.name);
         ASSERT_EQ(got.dims, want.dims) << port.name;
-        for (int d = 0; d < want.dims; ++d)
-            ASSERT_EQ(got.size[d], want.size[d]) << port.name;
+        for (int d = 0; d < want.dims; ++d) ASSERT_EQ(got.size[d], want.size[d]) << port.name;
         double worst = 0;
         std::size_t worstAt = 0;
         for (std::size_t i = 0; i < want.total(); ++i) {

@@ -34,13 +34,11 @@ constexpr int kPlanes = 9;
 
 bool isEye(const EyeMouthBox& b) { return b.classId == 0 || b.classId == 1; }
 
-void sortByScore(std::vector<EyeMouthBox>& v)
-{
+void sortByScore(std::vector<EyeMouthBox>& v) {
     std::stable_sort(v.begin(), v.end(), [](const EyeMouthBox& a, const EyeMouthBox& b) { return a.score > b.score; });
 }
 
-std::vector<EyeMouthBox> detect(EyeMouthDetectRecord& h, const cv::Mat& crop)
-{
+std::vector<EyeMouthBox> detect(EyeMouthDetectRecord& h, const cv::Mat& crop) {
     cv::Mat resized, scaled;
     cv::resize(crop, resized, cv::Size(h.inputWidth, h.inputHeight), 0, 0, cv::INTER_LINEAR);
     resized.convertTo(scaled, CV_32FC3, 1.0 / 255);
@@ -52,22 +50,18 @@ std::vector<EyeMouthBox> detect(EyeMouthDetectRecord& h, const cv::Mat& crop)
     cv::split(scaled, planes);
     h.request->infer();
     std::vector<EyeMouthBox> kept;
-    for (const auto& name : h.outputNames)
-        decodeOutput(h.request->output(name), crop.cols, crop.rows, kept);
+    for (const auto& name : h.outputNames) decodeOutput(h.request->output(name), crop.cols, crop.rows, kept);
     return selectBoxes(kept);
 }
 
 }  // namespace
 
-void decodeOutput(const cv::Mat& out, int cw, int ch, std::vector<EyeMouthBox>& kept)
-{
+void decodeOutput(const cv::Mat& out, int cw, int ch, std::vector<EyeMouthBox>& kept) {
     if (out.dims != 5 || out.size[0] != 1 || out.size[1] < kPlanes || out.type() != CV_32F)
         throw EngineError("eye/mouth output is not 1 x 9 x H x W x A");
     const int H = out.size[2], W = out.size[3], A = out.size[4];
     const float* v = out.ptr<float>();
-    auto at = [&](int p, int t, int i, int j) {
-        return v[((static_cast<std::size_t>(p) * H + t) * W + i) * A + j];
-    };
+    auto at = [&](int p, int t, int i, int j) { return v[((static_cast<std::size_t>(p) * H + t) * W + i) * A + j]; };
     const float G = static_cast<float>(kInputSide) / static_cast<float>(cw);
     for (int t = 0; t < H; ++t)
         for (int i = 0; i < W; ++i)
@@ -81,14 +75,12 @@ void decodeOutput(const cv::Mat& out, int cw, int ch, std::vector<EyeMouthBox>& 
                     }
                 const float score = best * at(4, t, i, j);
                 const float x = at(0, t, i, j), y = at(1, t, i, j), w = at(2, t, i, j), hh = at(3, t, i, j);
-                if (!(score > kScoreThreshold) || !(w > 0.f) || !(hh > 0.f))
-                    continue;
+                if (!(score > kScoreThreshold) || !(w > 0.f) || !(hh > 0.f)) continue;
                 const auto left = inference::truncatedInt((x - w * 0.5f) / G);
                 const auto top = inference::truncatedInt((y - hh * 0.5f) / G);
                 const auto right = inference::truncatedInt((x + w * 0.5f) / G);
                 const auto bottom = inference::truncatedInt((y + hh * 0.5f) / G);
-                if (!left || !top || !right || !bottom)
-                    continue;  // not finite or far outside: no box
+                if (!left || !top || !right || !bottom) continue;  // not finite or far outside: no box
                 auto limit = [](int n, int hi) { return std::min(std::max(n, 0), hi); };
                 EyeMouthBox b;
                 b.left = limit(*left, cw);
@@ -101,8 +93,7 @@ void decodeOutput(const cv::Mat& out, int cw, int ch, std::vector<EyeMouthBox>& 
             }
 }
 
-float overlap(const EyeMouthBox& a, const EyeMouthBox& b)
-{
+float overlap(const EyeMouthBox& a, const EyeMouthBox& b) {
     const int iw = std::max(0, std::min(a.right, b.right) - std::max(a.left, b.left) + 1);
     const int ih = std::max(0, std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1);
     const int inter = iw * ih;
@@ -110,11 +101,9 @@ float overlap(const EyeMouthBox& a, const EyeMouthBox& b)
     return static_cast<float>(inter) / static_cast<float>(area(a) + area(b) - inter);
 }
 
-std::vector<EyeMouthBox> selectBoxes(const std::vector<EyeMouthBox>& kept)
-{
+std::vector<EyeMouthBox> selectBoxes(const std::vector<EyeMouthBox>& kept) {
     std::vector<EyeMouthBox> eyes, mouths, result;
-    for (const auto& b : kept)
-        (isEye(b) ? eyes : mouths).push_back(b);
+    for (const auto& b : kept) (isEye(b) ? eyes : mouths).push_back(b);
     sortByScore(eyes);
     int eyesOut = 0;
     while (!eyes.empty() && eyes.front().score >= kScoreThreshold && eyesOut < 2) {
@@ -123,18 +112,15 @@ std::vector<EyeMouthBox> selectBoxes(const std::vector<EyeMouthBox>& kept)
         ++eyesOut;
         std::vector<EyeMouthBox> rest;
         for (std::size_t i = 1; i < eyes.size(); ++i)
-            if (!(overlap(first, eyes[i]) > kOverlapThreshold))
-                rest.push_back(eyes[i]);
+            if (!(overlap(first, eyes[i]) > kOverlapThreshold)) rest.push_back(eyes[i]);
         eyes.swap(rest);
     }
     sortByScore(mouths);
-    if (!mouths.empty() && mouths.front().score > kScoreThreshold)
-        result.push_back(mouths.front());
+    if (!mouths.empty() && mouths.front().score > kScoreThreshold) result.push_back(mouths.front());
     return result;
 }
 
-EyeMouthScores ScoreWindow::update(const FaceBoxPose* face, const std::vector<EyeMouthBox>& boxes)
-{
+EyeMouthScores ScoreWindow::update(const FaceBoxPose* face, const std::vector<EyeMouthBox>& boxes) {
     const bool usable = face && std::fabs(face->headPose0) < 20.f && std::fabs(face->headPose1) < 20.f &&
                         std::fabs(face->headPose2) < 25.f;
     Record record;
@@ -142,10 +128,8 @@ EyeMouthScores ScoreWindow::update(const FaceBoxPose* face, const std::vector<Ey
         unusable_ = 0;
         record.headTurned = std::fabs(face->headPose2) > 20.f ? 1 : 0;
         for (const auto& b : boxes) {
-            if (b.classId == 1)
-                record.closedEye = 1;
-            if (b.classId == 2)
-                record.yawn = 1;
+            if (b.classId == 1) record.closedEye = 1;
+            if (b.classId == 2) record.yawn = 1;
         }
     } else {
         ++unusable_;
@@ -163,7 +147,8 @@ EyeMouthScores ScoreWindow::update(const FaceBoxPose* face, const std::vector<Ey
     sums_.yawn += record.yawn;
 
     if (usable) {
-        return {static_cast<float>(sums_.headTurned * 100 / kLength), static_cast<float>(sums_.closedEye * 100 / kLength),
+        return {static_cast<float>(sums_.headTurned * 100 / kLength),
+                static_cast<float>(sums_.closedEye * 100 / kLength),
                 static_cast<float>(sums_.yawn > 8 ? 100 : sums_.yawn * 100 / 8)};
     }
     if (unusable_ == kResetCount) {
@@ -174,8 +159,7 @@ EyeMouthScores ScoreWindow::update(const FaceBoxPose* face, const std::vector<Ey
     return {-1.f, -1.f, -1.f};
 }
 
-EyeMouthDetectHandle createHandle(const std::string& description, const std::string& weightsPath)
-{
+EyeMouthDetectHandle createHandle(const std::string& description, const std::string& weightsPath) {
     auto h = std::make_unique<EyeMouthDetectRecord>();
     // An unreadable file leaves the weights empty; the engine then refuses the network.
     std::vector<std::uint8_t> weights;
@@ -189,12 +173,9 @@ EyeMouthDetectHandle createHandle(const std::string& description, const std::str
 }
 
 int run(EyeMouthDetectHandle h, const cv::Mat& image, const std::vector<FaceBoxPose>& faces,
-        std::vector<EyeMouthBox>& boxes, std::vector<EyeMouthScores>& scores)
-{
-    if (!h)
-        return kNullHandle;
-    if (image.rows == 0 || image.cols == 0 || image.type() != CV_8UC3)
-        return kBadImage;
+        std::vector<EyeMouthBox>& boxes, std::vector<EyeMouthScores>& scores) {
+    if (!h) return kNullHandle;
+    if (image.rows == 0 || image.cols == 0 || image.type() != CV_8UC3) return kBadImage;
     std::vector<EyeMouthBox> found;
     // Engine and OpenCV errors must not leave the run function: the caller's capture thread
     // would end the program. Nothing is touched before the detection has succeeded.
@@ -207,8 +188,7 @@ int run(EyeMouthDetectHandle h, const cv::Mat& image, const std::vector<FaceBoxP
             const cv::Rect crop = left && top && width && height
                                       ? inference::insideImage(*left, *top, *width, *height, image.size())
                                       : cv::Rect();
-            if (!crop.empty())
-                found = detect(*h, image(crop));
+            if (!crop.empty()) found = detect(*h, image(crop));
         }
     } catch (const std::exception& e) {
         std::cout << "txface-eyemouth: " << e.what() << std::endl;
@@ -223,14 +203,8 @@ int run(EyeMouthDetectHandle h, const cv::Mat& image, const std::vector<FaceBoxP
     return 0;
 }
 
-const ScoreWindow& scoreWindowOf(EyeMouthDetectHandle h)
-{
-    return h->window;
-}
+const ScoreWindow& scoreWindowOf(EyeMouthDetectHandle h) { return h->window; }
 
-void release(EyeMouthDetectHandle h)
-{
-    delete h;
-}
+void release(EyeMouthDetectHandle h) { delete h; }
 
 }  // namespace senzo::eyemouth

@@ -10,8 +10,7 @@ extern const std::size_t kDescriptionSize;
 
 extern "C" EyeMouthDetectHandle txCreateEyeMouthDetectHandle(const std::string&, const std::string&, std::int32_t*,
                                                              const std::string&, const std::string& weightsPath,
-                                                             const char*, const std::string&)
-{
+                                                             const char*, const std::string&) {
     using namespace senzo::eyemouth::embedded;
     // The key is put together at run time from two constants of the code.
     const auto key = senzo::inference::keyFromParts(senzo::build::kModelKeyMixed, senzo::build::kModelKeyMask);
@@ -21,12 +20,8 @@ extern "C" EyeMouthDetectHandle txCreateEyeMouthDetectHandle(const std::string&,
 
 extern "C" int txFaceEyeMouthDetection(EyeMouthDetectHandle handle, const cv::Mat& image,
                                        const std::vector<FaceBoxPose>& faces, std::vector<EyeMouthBox>& boxes,
-                                       std::vector<EyeMouthScores>& scores)
-{
+                                       std::vector<EyeMouthScores>& scores) {
     return senzo::eyemouth::run(handle, image, faces, boxes, scores);
 }
 
-extern "C" void txReleaseEyeMouthDetectHandle(EyeMouthDetectHandle handle)
-{
-    senzo::eyemouth::release(handle);
-}
+extern "C" void txReleaseEyeMouthDetectHandle(EyeMouthDetectHandle handle) { senzo::eyemouth::release(handle); }

@@ -14,33 +14,29 @@ struct Cell {
     float x, y, w, h, conf, p0, p1, p2, p3;
 };
 
-cv::Mat output(const std::vector<Cell>& cells)
-{
+cv::Mat output(const std::vector<Cell>& cells) {
     const int sizes[5] = {1, 9, 1, static_cast<int>(cells.size()), 1};
     cv::Mat m(5, sizes, CV_32F, cv::Scalar(0));
     float* v = m.ptr<float>();
     const int W = static_cast<int>(cells.size());
     for (int i = 0; i < W; ++i) {
-        const float planes[9] = {cells[i].x, cells[i].y, cells[i].w, cells[i].h, cells[i].conf,
+        const float planes[9] = {cells[i].x,  cells[i].y,  cells[i].w,  cells[i].h, cells[i].conf,
                                  cells[i].p0, cells[i].p1, cells[i].p2, cells[i].p3};
-        for (int p = 0; p < 9; ++p)
-            v[p * W + i] = planes[p];
+        for (int p = 0; p < 9; ++p) v[p * W + i] = planes[p];
     }
     return m;
 }
 
 EyeMouthBox box(int l, int t, int r, int b, float score, int cls) { return {l, t, r, b, score, cls}; }
 
-FaceBoxPose face(float a0, float a1, float a2)
-{
+FaceBoxPose face(float a0, float a1, float a2) {
     // angles 1, 0, 2 in that order
     return {0, 0, 100, 100, 0.9f, 2500.f, a1, a0, a2};
 }
 
 }  // namespace
 
-TEST(EyeMouthDecode, ScalesToTheCropAndKeepsOnlySureCells)
-{
+TEST(EyeMouthDecode, ScalesToTheCropAndKeepsOnlySureCells) {
     std::vector<EyeMouthBox> kept;
     decodeOutput(output({{64, 64, 32, 32, 1.f, 0.1f, 0.9f, 0.f, 0.f},      // kept: (37, 37, 62, 62)
                          {64, 64, 32, 32, 0.7f, 0.9f, 0.f, 0.f, 0.f},      // 0.63: dropped
@@ -69,8 +65,7 @@ TEST(EyeMouthDecode, ScalesToTheCropAndKeepsOnlySureCells)
     EXPECT_TRUE(kept.empty());
 }
 
-TEST(EyeMouthSelect, TwoEyesByScoreWithSuppressionThenOneMouth)
-{
+TEST(EyeMouthSelect, TwoEyesByScoreWithSuppressionThenOneMouth) {
     // The second overlaps the first by more than 0.2 and goes; the third stays as the second eye.
     const EyeMouthBox a = box(10, 10, 30, 30, 0.9f, 0), b = box(14, 14, 34, 34, 0.85f, 1),
                       c = box(26, 10, 46, 30, 0.8f, 0);
@@ -90,8 +85,7 @@ TEST(EyeMouthSelect, TwoEyesByScoreWithSuppressionThenOneMouth)
     EXPECT_TRUE(selectBoxes({}).empty());
 }
 
-TEST(EyeMouthWindow, UnusableFramesAndResets)
-{
+TEST(EyeMouthWindow, UnusableFramesAndResets) {
     ScoreWindow w;
     const std::vector<EyeMouthBox> closedEye{box(1, 1, 5, 5, 0.9f, 1)};
     const std::vector<EyeMouthBox> none;
@@ -122,24 +116,21 @@ TEST(EyeMouthWindow, UnusableFramesAndResets)
     EXPECT_EQ(s.headTurned, 3.f);
 }
 
-TEST(EyeMouthWindow, YawnShareAndWindowLength)
-{
+TEST(EyeMouthWindow, YawnShareAndWindowLength) {
     const FaceBoxPose straight = face(0.f, 0.f, 0.f);
     const std::vector<EyeMouthBox> yawn{box(1, 1, 5, 5, 0.9f, 2)}, closedEye{box(1, 1, 5, 5, 0.9f, 1)};
     const std::pair<int, float> cases[] = {{7, 87.f}, {8, 100.f}, {9, 100.f}};
     for (const auto& [frames, expected] : cases) {
         ScoreWindow w;
         EyeMouthScores s{};
-        for (int i = 0; i < frames; ++i)
-            s = w.update(&straight, yawn);
+        for (int i = 0; i < frames; ++i) s = w.update(&straight, yawn);
         EXPECT_EQ(s.yawn, expected) << frames;
     }
 
     // 30 closed-eye frames give 100; the 31st pushes the oldest out.
     ScoreWindow w;
     EyeMouthScores s{};
-    for (int i = 0; i < 30; ++i)
-        s = w.update(&straight, closedEye);
+    for (int i = 0; i < 30; ++i) s = w.update(&straight, closedEye);
     EXPECT_EQ(s.eyeClosed, 100.f);
     s = w.update(&straight, {});
     EXPECT_EQ(s.eyeClosed, 96.f);  // 29 * 100 / 30

@@ -17,15 +17,13 @@ std::string modelPath() { return (senzo::testing::distDir() / "model" / "model3.
 
 const cv::Mat kImage(480, 640, CV_8UC3, cv::Scalar::all(80));
 
-FaceBoxPose straightFace(float left, float top, float side)
-{
+FaceBoxPose straightFace(float left, float top, float side) {
     return {left, top, left + side, top + side, 0.9f, 2500.f, 0.f, 0.f, 0.f};
 }
 
 }  // namespace
 
-TEST(Ocumo, CreateNeverWritesTheStatusAndRunChecksItsInput)
-{
+TEST(Ocumo, CreateNeverWritesTheStatusAndRunChecksItsInput) {
     std::int32_t status = 7;
     EyeMouthDetectHandle h = txCreateEyeMouthDetectHandle("", "", &status, "", modelPath(), "GPU", "");
     ASSERT_NE(h, nullptr);
@@ -54,15 +52,13 @@ TEST(Ocumo, CreateNeverWritesTheStatusAndRunChecksItsInput)
     txReleaseEyeMouthDetectHandle(nullptr);
 }
 
-TEST(Ocumo, UnreadableWeightsRaiseFromCreate)
-{
+TEST(Ocumo, UnreadableWeightsRaiseFromCreate) {
     std::int32_t status = 7;
     EXPECT_ANY_THROW(txCreateEyeMouthDetectHandle("", "", &status, "", "/nonexistent/model3.bin", "CPU", ""));
     EXPECT_EQ(status, 7);
 }
 
-TEST(Ocumo, BakedBoxesThroughTheRunPath)
-{
+TEST(Ocumo, BakedBoxesThroughTheRunPath) {
     EyeMouthDetectHandle h =
         senzo::eyemouth::createHandle(nets::description("ocumo_baked"), nets::weightsPath("ocumo_baked"));
     std::vector<EyeMouthBox> boxes;
@@ -95,8 +91,7 @@ TEST(Ocumo, BakedBoxesThroughTheRunPath)
     senzo::eyemouth::release(h);
 }
 
-TEST(Ocumo, EngineErrorsDuringARunLeaveEverythingAsItWas)
-{
+TEST(Ocumo, EngineErrorsDuringARunLeaveEverythingAsItWas) {
     EyeMouthDetectHandle h =
         senzo::eyemouth::createHandle(nets::description("ocumo_flat"), nets::weightsPath("ocumo_flat"));
     std::vector<EyeMouthBox> boxes;
@@ -119,8 +114,7 @@ TEST(Ocumo, EngineErrorsDuringARunLeaveEverythingAsItWas)
 }
 
 // A face record that no cast can take crops nothing: no boxes, and the frame still counts.
-TEST(Ocumo, FaceValuesBeyondAnyIntFindNothing)
-{
+TEST(Ocumo, FaceValuesBeyondAnyIntFindNothing) {
     EyeMouthDetectHandle h =
         senzo::eyemouth::createHandle(nets::description("ocumo_baked"), nets::weightsPath("ocumo_baked"));
     for (const FaceBoxPose& face : {straightFace(std::nanf(""), 150, 100), straightFace(3e9f, 150, 100),

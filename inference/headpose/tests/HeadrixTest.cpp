@@ -18,8 +18,7 @@ namespace {
 
 const cv::Mat kImage(480, 640, CV_8UC3, cv::Scalar::all(80));
 
-HeadPoseHandle createBaked(const std::string& name)
-{
+HeadPoseHandle createBaked(const std::string& name) {
     const auto w = nets::weights(name);
     std::int32_t status = 7;
     testing::internal::CaptureStdout();
@@ -31,8 +30,7 @@ HeadPoseHandle createBaked(const std::string& name)
 
 }  // namespace
 
-TEST(HeadPose, CropIsTheBoxLessItsLastColumnAndRowCutToTheImage)
-{
+TEST(HeadPose, CropIsTheBoxLessItsLastColumnAndRowCutToTheImage) {
     struct Case {
         PoseBox box;
         cv::Rect crop;
@@ -62,8 +60,7 @@ TEST(HeadPose, CropIsTheBoxLessItsLastColumnAndRowCutToTheImage)
         EXPECT_EQ(clampAngle(in), out);
 }
 
-TEST(HeadPose, CreatesRunsAndReleases)
-{
+TEST(HeadPose, CreatesRunsAndReleases) {
     std::int32_t status = 7;
     testing::internal::CaptureStdout();
     HeadPoseHandle h = txCreateHeadPoseHandle("", "", &status, "", "", "GPU");
@@ -85,8 +82,7 @@ TEST(HeadPose, CreatesRunsAndReleases)
     txReleaseHeadPoseHandle(nullptr);
 }
 
-TEST(HeadPose, NetworkAnglesAreClamped)
-{
+TEST(HeadPose, NetworkAnglesAreClamped) {
     HeadPoseHandle h = createBaked("headrix_clamp");
     ASSERT_NE(h, nullptr);
     cv::Vec3f angles;
@@ -95,8 +91,7 @@ TEST(HeadPose, NetworkAnglesAreClamped)
     release(h);
 }
 
-TEST(HeadPose, TheCropIsStretchedOverAllThreeChannels)
-{
+TEST(HeadPose, TheCropIsStretchedOverAllThreeChannels) {
     std::vector<float> input(64 * 64 * 3, -1.f);
     writeFace(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(90)), {100, 80, 119, 119}, input.data());
     EXPECT_EQ(*std::min_element(input.begin(), input.end()), 0.f);  // a uniform grey crop becomes 0
@@ -111,8 +106,7 @@ TEST(HeadPose, TheCropIsStretchedOverAllThreeChannels)
 }
 
 // Too few values, or an angle that is not a number: a bad input result, the angles untouched.
-TEST(HeadPose, UnusableNetworkValuesAreABadInputResult)
-{
+TEST(HeadPose, UnusableNetworkValuesAreABadInputResult) {
     for (const char* network : {"headrix_short", "headrix_nan"}) {
         SCOPED_TRACE(network);
         HeadPoseHandle h = createBaked(network);
@@ -124,8 +118,7 @@ TEST(HeadPose, UnusableNetworkValuesAreABadInputResult)
     }
 }
 
-TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)
-{
+TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError) {
     const auto w = nets::weights("torsoval_worked");
     std::int32_t status = 7;
     try {
@@ -136,8 +129,7 @@ TEST(HeadPose, ANetworkWithoutExactlyOneOutputIsALogicError)
     }
 }
 
-TEST(HeadPose, RefusesAnInputOtherThan64By64)
-{
+TEST(HeadPose, RefusesAnInputOtherThan64By64) {
     const auto w = nets::weights("headrix_clamp");
     const std::string text = nets::withInputDim(nets::description("headrix_clamp"), 2, "dim_value: 32");
     ASSERT_FALSE(text.empty());
@@ -152,8 +144,7 @@ TEST(HeadPose, RefusesAnInputOtherThan64By64)
     testing::internal::GetCapturedStdout();
 }
 
-TEST(HeadPose, RunsSingleImagesWhateverBatchTheNetworkDeclares)
-{
+TEST(HeadPose, RunsSingleImagesWhateverBatchTheNetworkDeclares) {
     const auto w = nets::weights("headrix_clamp");
     for (const char* batch : {"dim_value: 4", "dim_param: \"N\""}) {
         const std::string text = nets::withInputDim(nets::description("headrix_clamp"), 0, batch);

@@ -37,11 +37,13 @@ public:
         if (!m_loop) return fail(__LINE__, "pa_mainloop_new()");
         m_context = pa_context_new(pa_mainloop_get_api(m_loop), "senzo-audio-meter");
         if (!m_context) return fail(__LINE__, "pa_context_new(api, \"senzo-audio-meter\")");
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return fail(__LINE__, "pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr)");
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return fail(__LINE__, "pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr)");
         if (!waitFor([this] {
                 const pa_context_state_t s = pa_context_get_state(m_context);
                 return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
-            }) || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            }) ||
+            pa_context_get_state(m_context) != PA_CONTEXT_READY)
             return fail(__LINE__, "pa_context_get_state(context) == PA_CONTEXT_READY");
 
         pa_operation* op = pa_context_get_server_info(m_context, &PeakReading::onServerInfo, this);
@@ -60,9 +62,12 @@ public:
         pa_buffer_attr attr;
         std::memset(&attr, 0xff, sizeof attr);
         attr.fragsize = sizeof(float);
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_PEAK_DETECT | PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
-        if (pa_stream_connect_record(m_stream, m_monitor.c_str(), &attr, flags) < 0) return fail(__LINE__, "pa_stream_connect_record(stream, monitor, &attr, PA_STREAM_PEAK_DETECT)");
-        if (!waitFor([this] { return m_samples >= kSamplesWanted || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)); }) ||
+        const auto flags =
+            static_cast<pa_stream_flags_t>(PA_STREAM_PEAK_DETECT | PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+        if (pa_stream_connect_record(m_stream, m_monitor.c_str(), &attr, flags) < 0)
+            return fail(__LINE__, "pa_stream_connect_record(stream, monitor, &attr, PA_STREAM_PEAK_DETECT)");
+        if (!waitFor(
+                [this] { return m_samples >= kSamplesWanted || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)); }) ||
             m_samples == 0)
             return fail(__LINE__, "pa_stream_peek(stream, &data, &bytes)");
         return m_peak > kAudiblePeak ? AudioActivity::Audible : AudioActivity::Silent;
@@ -112,8 +117,8 @@ private:
         int code = m_context ? pa_context_errno(m_context) : PA_ERR_UNKNOWN;
         if (code == PA_OK) code = PA_ERR_TIMEOUT;  // a wait that ran out leaves no error behind
         m_failureCode = code;
-        std::printf("FAILURE 0x%08X (%i) at line %d of windowsSoundCheck: %s (%s)\n", static_cast<unsigned>(code), code, line,
-                    call, pa_strerror(code));
+        std::printf("FAILURE 0x%08X (%i) at line %d of windowsSoundCheck: %s (%s)\n", static_cast<unsigned>(code), code,
+                    line, call, pa_strerror(code));
         return AudioActivity::Unmeasurable;
     }
 

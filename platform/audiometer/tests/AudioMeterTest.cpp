@@ -25,9 +25,20 @@ std::string writeTone() {
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVEfmt ", 8); u32(16); u16(1); u16(1);
-    u32(rate); u32(rate * 2); u16(2); u16(16); out.write("data", 4); u32(bytes);
-    for (uint32_t i = 0; i < count; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(20000 * std::sin(i * 2 * M_PI * 440 / rate))));
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (uint32_t i = 0; i < count; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(20000 * std::sin(i * 2 * M_PI * 440 / rate))));
     return path;
 }
 
@@ -39,7 +50,8 @@ TEST(AudioMeter, NoServerCannotBeMeasured) {
     const std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_NE(meter.lastFailureCode(), 0);
     char head[32];
-    std::snprintf(head, sizeof head, "FAILURE 0x%08X (%i)", static_cast<unsigned>(meter.lastFailureCode()), meter.lastFailureCode());
+    std::snprintf(head, sizeof head, "FAILURE 0x%08X (%i)", static_cast<unsigned>(meter.lastFailureCode()),
+                  meter.lastFailureCode());
     EXPECT_EQ(printed.rfind(head, 0), 0u) << printed;
     EXPECT_NE(printed.find("windowsSoundCheck"), std::string::npos) << printed;
 }

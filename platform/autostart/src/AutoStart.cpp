@@ -40,7 +40,10 @@ std::string unescapeString(const std::string& value) {
         case 't': out += '\t'; break;
         case 'r': out += '\r'; break;
         case '\\': out += '\\'; break;
-        default: out += '\\'; out += value[i]; break;  // not an escape: kept as written
+        default:
+            out += '\\';
+            out += value[i];
+            break;  // not an escape: kept as written
         }
     }
     return out;

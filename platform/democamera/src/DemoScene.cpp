@@ -49,10 +49,8 @@ std::uint8_t shade(std::uint8_t v, Brightness b) {
     return v;
 }
 
-void fill(const Mark& m, Colour colour, Brightness b, int width, int height, std::uint8_t* bgra,
-          std::size_t stride) {
-    if (!m.visible || m.halfWidth <= 0.f || m.halfHeight <= 0.f)
-        return;
+void fill(const Mark& m, Colour colour, Brightness b, int width, int height, std::uint8_t* bgra, std::size_t stride) {
+    if (!m.visible || m.halfWidth <= 0.f || m.halfHeight <= 0.f) return;
     const float reach = std::max(m.halfWidth, m.halfHeight);
     const int x0 = std::max(0, static_cast<int>(std::floor(m.centre.x - reach)));
     const int x1 = std::min(width - 1, static_cast<int>(std::ceil(m.centre.x + reach)));
@@ -78,8 +76,7 @@ void fill(const Mark& m, Colour colour, Brightness b, int width, int height, std
 
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
+    if (b == std::string::npos) return {};
     const auto e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
@@ -92,19 +89,16 @@ std::string lower(std::string s) {
 template <typename T>
 void readNumber(const std::map<std::string, std::string>& kv, const std::string& key, T& out) {
     const auto it = kv.find(key);
-    if (it == kv.end())
-        return;
+    if (it == kv.end()) return;
     std::istringstream in(it->second);
     T v{};
-    if (in >> v)
-        out = v;
+    if (in >> v) out = v;
 }
 
 void readFlag(const std::map<std::string, std::string>& kv, const std::string& key, bool& out,
               const char* onWord = "on", const char* offWord = "off") {
     const auto it = kv.find(key);
-    if (it == kv.end())
-        return;
+    if (it == kv.end()) return;
     const std::string v = lower(it->second);
     if (v == onWord || v == "on" || v == "1" || v == "true" || v == "yes")
         out = true;
@@ -117,8 +111,7 @@ std::vector<std::string> splitList(const std::string& text) {
     std::stringstream in(text);
     std::string item;
     while (std::getline(in, item, ','))
-        if (!trim(item).empty())
-            out.push_back(trim(item));
+        if (!trim(item).empty()) out.push_back(trim(item));
     return out;
 }
 
@@ -131,16 +124,12 @@ std::optional<FormatSpec> parseFormat(const std::string& text, const FormatSpec&
     const auto at = size.find('@');
     const std::string dims = size.substr(0, at);
     const auto x = dims.find_first_of("xX");
-    if (x == std::string::npos)
-        return std::nullopt;
+    if (x == std::string::npos) return std::nullopt;
     f.width = std::atoi(dims.substr(0, x).c_str());
     f.height = std::atoi(dims.substr(x + 1).c_str());
-    if (at != std::string::npos)
-        f.fps = std::atoi(size.substr(at + 1).c_str());
-    if (!subtype.empty())
-        f.subtype = subtype;
-    if (f.width <= 0 || f.height <= 0 || f.fps < 0)
-        return std::nullopt;
+    if (at != std::string::npos) f.fps = std::atoi(size.substr(at + 1).c_str());
+    if (!subtype.empty()) f.subtype = subtype;
+    if (f.width <= 0 || f.height <= 0 || f.fps < 0) return std::nullopt;
     return f;
 }
 
@@ -182,25 +171,22 @@ Geometry layout(const Figure& f, int width, int height) {
 
     const bool shoulders = f.present && f.shoulders;
     g.leftShoulder = mark({c.x - fig::kShoulderU * r, c.y + fig::kShoulderV * r}, fig::kShoulderHalfWidth * r,
-                           fig::kShoulderHalfHeight * r, 0.f, shoulders);
+                          fig::kShoulderHalfHeight * r, 0.f, shoulders);
     g.rightShoulder = mark({c.x + fig::kShoulderU * r, c.y + fig::kShoulderV * r}, fig::kShoulderHalfWidth * r,
-                            fig::kShoulderHalfHeight * r, 0.f, shoulders);
+                           fig::kShoulderHalfHeight * r, 0.f, shoulders);
     return g;
 }
 
 void render(const Scene& scene, int width, int height, std::uint8_t* bgra, std::size_t stride) {
-    if (width <= 0 || height <= 0 || bgra == nullptr)
-        return;
+    if (width <= 0 || height <= 0 || bgra == nullptr) return;
     const Brightness b = scene.brightness;
     const std::uint8_t bg[4] = {shade(kBackgroundColour.b, b), shade(kBackgroundColour.g, b),
                                 shade(kBackgroundColour.r, b), 255};
-    for (int x = 0; x < width; ++x)
-        std::copy(bg, bg + 4, bgra + static_cast<std::size_t>(x) * 4);
+    for (int x = 0; x < width; ++x) std::copy(bg, bg + 4, bgra + static_cast<std::size_t>(x) * 4);
     for (int y = 1; y < height; ++y)
         std::memcpy(bgra + static_cast<std::size_t>(y) * stride, bgra, static_cast<std::size_t>(width) * 4);
     const Geometry g = layout(scene.figure, width, height);
-    if (!g.present)
-        return;
+    if (!g.present) return;
     fill(g.leftShoulder, kShoulderColour, b, width, height, bgra, stride);
     fill(g.rightShoulder, kShoulderColour, b, width, height, bgra, stride);
     fill(mark(g.faceCentre, g.faceRadius, g.faceRadius, 0.f, true), kFaceColour, b, width, height, bgra, stride);
@@ -212,8 +198,7 @@ void render(const Scene& scene, int width, int height, std::uint8_t* bgra, std::
 }
 
 std::vector<std::uint8_t> render(const Scene& scene, int width, int height) {
-    if (width <= 0 || height <= 0)
-        return {};
+    if (width <= 0 || height <= 0) return {};
     std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
     render(scene, width, height, out.data(), static_cast<std::size_t>(width) * 4);
     return out;
@@ -225,15 +210,13 @@ std::uint32_t crc32(const std::uint8_t* data, std::size_t n, std::uint32_t crc =
     crc = ~crc;
     for (std::size_t i = 0; i < n; ++i) {
         crc ^= data[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 void chunk(std::ofstream& file, const char* type, const std::vector<std::uint8_t>& body) {
@@ -247,10 +230,8 @@ void chunk(std::ofstream& file, const char* type, const std::vector<std::uint8_t
 
 }  // namespace
 
-bool writePng(const std::string& path, int width, int height, const std::uint8_t* bgra,
-              std::size_t stride) {
-    if (width <= 0 || height <= 0 || bgra == nullptr || stride < static_cast<std::size_t>(width) * 4)
-        return false;
+bool writePng(const std::string& path, int width, int height, const std::uint8_t* bgra, std::size_t stride) {
+    if (width <= 0 || height <= 0 || bgra == nullptr || stride < static_cast<std::size_t>(width) * 4) return false;
     std::vector<std::uint8_t> raw;
     raw.reserve((static_cast<std::size_t>(width) * 4 + 1) * height);
     for (int y = 0; y < height; ++y) {
@@ -276,14 +257,12 @@ bool writePng(const std::string& path, int width, int height, const std::uint8_t
         z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
                  raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
         pos += n;
-        if (last)
-            break;
+        if (last) break;
     }
     put32(z, (b << 16) | a);
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
+    if (!file) return false;
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     file.write(reinterpret_cast<const char*>(signature), 8);
     std::vector<std::uint8_t> header;
@@ -302,14 +281,11 @@ SceneDescription parseScene(const std::string& text) {
     std::string line;
     while (std::getline(in, line)) {
         // Only whole lines are comments: identifiers contain '#'.
-        if (trim(line).rfind('#', 0) == 0)
-            continue;
+        if (trim(line).rfind('#', 0) == 0) continue;
         const auto eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
+        if (eq == std::string::npos) continue;
         const std::string key = lower(trim(line.substr(0, eq)));
-        if (!key.empty())
-            kv[key] = trim(line.substr(eq + 1));
+        if (!key.empty()) kv[key] = trim(line.substr(eq + 1));
     }
 
     SceneDescription d;
@@ -334,25 +310,19 @@ SceneDescription parseScene(const std::string& text) {
     readNumber(kv, "width", first.width);
     readNumber(kv, "height", first.height);
     readNumber(kv, "fps", first.fps);
-    if (auto it = kv.find("subtype"); it != kv.end() && !it->second.empty())
-        first.subtype = it->second;
-    if (first.width <= 0 || first.height <= 0 || first.fps < 0)
-        first = FormatSpec{};
+    if (auto it = kv.find("subtype"); it != kv.end() && !it->second.empty()) first.subtype = it->second;
+    if (first.width <= 0 || first.height <= 0 || first.fps < 0) first = FormatSpec{};
     cam.formats.push_back(first);
     if (auto it = kv.find("formats"); it != kv.end())
         for (const std::string& item : splitList(it->second))
-            if (auto fmt = parseFormat(item, first))
-                cam.formats.push_back(*fmt);
-    if (auto it = kv.find("deliver"); it != kv.end() && !it->second.empty())
-        cam.deliver = it->second;
+            if (auto fmt = parseFormat(item, first)) cam.formats.push_back(*fmt);
+    if (auto it = kv.find("deliver"); it != kv.end() && !it->second.empty()) cam.deliver = it->second;
     readNumber(kv, "padding", cam.padding);
     cam.padding = std::clamp(cam.padding, 0, 4096);
     readNumber(kv, "stall", cam.stall);
     readFlag(kv, "init_fail", cam.initFail);
-    if (auto it = kv.find("reader_start"); it != kv.end() && !it->second.empty())
-        cam.readerStart = it->second;
-    if (auto it = kv.find("video"); it != kv.end())
-        cam.video = it->second;
+    if (auto it = kv.find("reader_start"); it != kv.end() && !it->second.empty()) cam.readerStart = it->second;
+    if (auto it = kv.find("video"); it != kv.end()) cam.video = it->second;
     readFlag(kv, "no_bitmap", cam.noBitmap);
     readFlag(kv, "no_video", cam.noVideo);
     readNumber(kv, "depth_scale", cam.depthScale);
@@ -370,12 +340,9 @@ SceneDescription parseScene(const std::string& text) {
         g.id = id;
         g.name = n == 1 ? "Senzo Demo Camera" : "Senzo Demo Camera " + std::to_string(n);
         g.sources = {"color"};
-        if (auto it = kv.find(p + "id"); it != kv.end() && !it->second.empty())
-            g.id = it->second;
-        if (auto it = kv.find(p + "name"); it != kv.end() && !it->second.empty())
-            g.name = it->second;
-        if (auto it = kv.find(p + "sources"); it != kv.end())
-            g.sources = splitList(lower(it->second));
+        if (auto it = kv.find(p + "id"); it != kv.end() && !it->second.empty()) g.id = it->second;
+        if (auto it = kv.find(p + "name"); it != kv.end() && !it->second.empty()) g.name = it->second;
+        if (auto it = kv.find(p + "sources"); it != kv.end()) g.sources = splitList(lower(it->second));
         readNumber(kv, p + "add_ms", g.addMs);
         readNumber(kv, p + "remove_ms", g.removeMs);
         readNumber(kv, p + "missing", g.missingSource);
@@ -386,8 +353,7 @@ SceneDescription parseScene(const std::string& text) {
 
 std::optional<SceneDescription> readSceneFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return parseScene(text.str());

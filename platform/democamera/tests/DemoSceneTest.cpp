@@ -18,8 +18,7 @@ Bgr at(const std::vector<std::uint8_t>& px, int width, demoscene::Point p) {
     return {px[i], px[i + 1], px[i + 2]};
 }
 
-void expectColour(const std::vector<std::uint8_t>& px, int width, demoscene::Point p, Colour c,
-                  const char* what) {
+void expectColour(const std::vector<std::uint8_t>& px, int width, demoscene::Point p, Colour c, const char* what) {
     const Bgr got = at(px, width, p);
     EXPECT_EQ(got.b, c.b) << what;
     EXPECT_EQ(got.g, c.g) << what;
@@ -43,8 +42,8 @@ TEST(DemoScene, MarksLieWhereTheGeometrySays) {
     Figure tired;
     tired.eyesClosed = true;
     tired.mouthOpen = true;
-    const Case cases[] = {{"plain", Figure{}}, {"moved", moved}, {"tilted", tilted}, {"turned", turned},
-                          {"tired", tired}};
+    const Case cases[] = {
+        {"plain", Figure{}}, {"moved", moved}, {"tilted", tilted}, {"turned", turned}, {"tired", tired}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scene scene;
@@ -57,8 +56,7 @@ TEST(DemoScene, MarksLieWhereTheGeometrySays) {
         expectColour(px, 640, g.nose, kFaceColour, "nose");
         expectColour(px, 640, g.leftShoulder.centre, kShoulderColour, "left shoulder");
         expectColour(px, 640, {2, 2}, kBackgroundColour, "corner");
-        if (g.leftEar.visible)
-            expectColour(px, 640, g.leftEar.centre, kEarColour, "left ear");
+        if (g.leftEar.visible) expectColour(px, 640, g.leftEar.centre, kEarColour, "left ear");
         if (g.rightEar.visible)
             expectColour(px, 640, g.rightEar.centre, kEarColour, "right ear");
         else
@@ -82,8 +80,7 @@ TEST(DemoScene, StatesChangeTheMarks) {
     Scene empty;
     empty.figure.present = false;
     const auto px = render(empty, 64, 48);
-    for (std::size_t i = 0; i < px.size(); i += 4)
-        ASSERT_EQ(px[i], kBackgroundColour.b);
+    for (std::size_t i = 0; i < px.size(); i += 4) ASSERT_EQ(px[i], kBackgroundColour.b);
 }
 
 TEST(DemoScene, BrightnessAndPaddingRows) {
@@ -97,8 +94,7 @@ TEST(DemoScene, BrightnessAndPaddingRows) {
     std::vector<std::uint8_t> padded(10 * 4 * 36 + 0, 0xEE);  // 36 bytes per row, 4 of them padding
     render(Scene{}, 8, 10, padded.data(), 36);
     for (int y = 0; y < 10; ++y)
-        for (int k = 32; k < 36; ++k)
-            ASSERT_EQ(padded[static_cast<std::size_t>(y) * 36 + k], 0xEE);
+        for (int k = 32; k < 36; ++k) ASSERT_EQ(padded[static_cast<std::size_t>(y) * 36 + k], 0xEE);
 }
 
 TEST(DemoScene, ParsesEveryKey) {

@@ -8,8 +8,7 @@ namespace {
 class FakeSource : public CaptureSource {
 public:
     FakeSource(FakeDevice device, FakeVideoInputDevices& owner) : device_(std::move(device)), owner_(owner) {
-        if (!device_.formats.empty())
-            current_ = device_.formats.front();
+        if (!device_.formats.empty()) current_ = device_.formats.front();
     }
     ~FakeSource() override { stop(); }
 
@@ -21,20 +20,17 @@ public:
         return true;
     }
     std::optional<PropertyRange> propertyRange(int key) override {
-        if (key < 0 || key >= kPropertyKeyCount)
-            return std::nullopt;
+        if (key < 0 || key >= kPropertyKeyCount) return std::nullopt;
         return PropertyRange{0, 255, 1, 128};
     }
     bool setProperty(int key, long value) override { return propertyRange(key) && value >= 0 && value <= 255; }
 
     bool run(SampleReceiver* receiver) override {
-        if (device_.busy || !receiver)
-            return false;
+        if (device_.busy || !receiver) return false;
         stop();
         ++owner_.runs;
         std::vector<std::uint8_t> sample = device_.sample;
-        if (sample.empty())
-            sample.assign(static_cast<std::size_t>(current_.width) * current_.height * 2, 0x80);
+        if (sample.empty()) sample.assign(static_cast<std::size_t>(current_.width) * current_.height * 2, 0x80);
         stopping_ = false;
         running_ = true;
         thread_ = std::thread([this, receiver, sample]() mutable {
@@ -50,8 +46,7 @@ public:
     }
     void stop() override {
         stopping_ = true;
-        if (thread_.joinable())
-            thread_.join();
+        if (thread_.joinable()) thread_.join();
         running_ = false;
     }
     bool running() const override { return running_; }
@@ -70,14 +65,12 @@ private:
 std::vector<DeviceEntry> FakeVideoInputDevices::enumerate() {
     ++enumerations;
     std::vector<DeviceEntry> out;
-    for (const auto& d : devices_)
-        out.push_back(d.entry);
+    for (const auto& d : devices_) out.push_back(d.entry);
     return out;
 }
 
 std::unique_ptr<CaptureSource> FakeVideoInputDevices::bind(std::size_t position) {
-    if (position < 1 || position > devices_.size())
-        return nullptr;
+    if (position < 1 || position > devices_.size()) return nullptr;
     ++binds;
     return std::make_unique<FakeSource>(devices_[position - 1], *this);
 }

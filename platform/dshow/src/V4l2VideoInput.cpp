@@ -27,8 +27,7 @@ struct Node {
 
 std::u16string widen(const std::string& s) {
     std::u16string out;
-    for (unsigned char c : s)
-        out += static_cast<char16_t>(c);
+    for (unsigned char c : s) out += static_cast<char16_t>(c);
     return out;
 }
 
@@ -55,11 +54,13 @@ Subtype subtypeOf(std::uint32_t fourcc, std::int32_t& bits) {
 }
 
 // Property key -> control id; 0 where V4L2 has no counterpart.
+// clang-format off
 constexpr std::uint32_t kControls[kPropertyKeyCount] = {
     V4L2_CID_BRIGHTNESS, V4L2_CID_CONTRAST, V4L2_CID_HUE, V4L2_CID_SATURATION, V4L2_CID_SHARPNESS,
     V4L2_CID_GAMMA, 0, V4L2_CID_WHITE_BALANCE_TEMPERATURE, V4L2_CID_BACKLIGHT_COMPENSATION, V4L2_CID_GAIN,
     V4L2_CID_PAN_ABSOLUTE, V4L2_CID_TILT_ABSOLUTE, 0, V4L2_CID_ZOOM_ABSOLUTE, V4L2_CID_EXPOSURE_ABSOLUTE,
     V4L2_CID_IRIS_ABSOLUTE, V4L2_CID_FOCUS_ABSOLUTE};
+// clang-format on
 
 class V4l2Source : public CaptureSource {
 public:
@@ -70,15 +71,13 @@ public:
                 t.subtype = subtypeOf(f.fourcc, t.bitCount);
                 t.width = static_cast<std::int32_t>(size.width);
                 t.height = static_cast<std::int32_t>(size.height);
-                if (size.intervals.empty())
-                    types_.push_back(t);
+                if (size.intervals.empty()) types_.push_back(t);
                 for (const auto& i : size.intervals) {
                     t.avgTimePerFrame = i.denominator ? 10'000'000LL * i.numerator / i.denominator : 0;
                     types_.push_back(t);
                     fourccs_.push_back(f.fourcc);
                 }
-                if (size.intervals.empty())
-                    fourccs_.push_back(f.fourcc);
+                if (size.intervals.empty()) fourccs_.push_back(f.fourcc);
             }
         }
     }
@@ -103,8 +102,7 @@ public:
             fmt.fmt.pix.height = static_cast<std::uint32_t>(t.height);
             fmt.fmt.pix.pixelformat = fourccs_[i];
             fmt.fmt.pix.field = V4L2_FIELD_ANY;
-            if (v4l2::xioctl(fd_, VIDIOC_S_FMT, &fmt) < 0)
-                return false;
+            if (v4l2::xioctl(fd_, VIDIOC_S_FMT, &fmt) < 0) return false;
             if (t.avgTimePerFrame > 0) {
                 v4l2_streamparm parm{};
                 parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -117,25 +115,21 @@ public:
     }
 
     std::optional<PropertyRange> propertyRange(int key) override {
-        if (key < 0 || key >= kPropertyKeyCount || kControls[key] == 0)
-            return std::nullopt;
+        if (key < 0 || key >= kPropertyKeyCount || kControls[key] == 0) return std::nullopt;
         v4l2_queryctrl q{};
         q.id = kControls[key];
-        if (v4l2::xioctl(fd_, VIDIOC_QUERYCTRL, &q) < 0 || (q.flags & V4L2_CTRL_FLAG_DISABLED))
-            return std::nullopt;
+        if (v4l2::xioctl(fd_, VIDIOC_QUERYCTRL, &q) < 0 || (q.flags & V4L2_CTRL_FLAG_DISABLED)) return std::nullopt;
         return PropertyRange{q.minimum, q.maximum, q.step, q.default_value};
     }
 
     bool setProperty(int key, long value) override {
-        if (!propertyRange(key))
-            return false;
+        if (!propertyRange(key)) return false;
         v4l2_control c{kControls[key], static_cast<std::int32_t>(value)};
         return v4l2::xioctl(fd_, VIDIOC_S_CTRL, &c) == 0;
     }
 
     bool run(SampleReceiver* receiver) override {
-        if (running_ || !receiver)
-            return running_;
+        if (running_ || !receiver) return running_;
         v4l2_requestbuffers req{};
         req.count = 2;
         req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -147,18 +141,14 @@ public:
             b.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
             b.memory = V4L2_MEMORY_MMAP;
             b.index = i;
-            if (v4l2::xioctl(fd_, VIDIOC_QUERYBUF, &b) < 0)
-                return release(), false;
+            if (v4l2::xioctl(fd_, VIDIOC_QUERYBUF, &b) < 0) return release(), false;
             void* p = ::mmap(nullptr, b.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, b.m.offset);
-            if (p == MAP_FAILED)
-                return release(), false;
+            if (p == MAP_FAILED) return release(), false;
             maps_.push_back({p, b.length});
-            if (v4l2::xioctl(fd_, VIDIOC_QBUF, &b) < 0)
-                return release(), false;
+            if (v4l2::xioctl(fd_, VIDIOC_QBUF, &b) < 0) return release(), false;
         }
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        if (v4l2::xioctl(fd_, VIDIOC_STREAMON, &type) < 0)
-            return release(), false;
+        if (v4l2::xioctl(fd_, VIDIOC_STREAMON, &type) < 0) return release(), false;
         stopping_ = false;
         running_ = true;
         thread_ = std::thread([this, receiver] { stream(receiver); });
@@ -166,11 +156,9 @@ public:
     }
 
     void stop() override {
-        if (!running_)
-            return;
+        if (!running_) return;
         stopping_ = true;
-        if (thread_.joinable())
-            thread_.join();
+        if (thread_.joinable()) thread_.join();
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         v4l2::xioctl(fd_, VIDIOC_STREAMOFF, &type);
         release();
@@ -182,14 +170,12 @@ private:
     void stream(SampleReceiver* receiver) {
         while (!stopping_) {
             pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
+            if (::poll(&p, 1, 100) <= 0) continue;
             v4l2_buffer b{};
             b.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
             b.memory = V4L2_MEMORY_MMAP;
             if (v4l2::xioctl(fd_, VIDIOC_DQBUF, &b) < 0) {
-                if (errno == EAGAIN)
-                    continue;
+                if (errno == EAGAIN) continue;
                 return;  // the device went away
             }
             if (b.index < maps_.size()) {
@@ -202,8 +188,7 @@ private:
     }
 
     void release() {
-        for (auto& m : maps_)
-            ::munmap(m.first, m.second);
+        for (auto& m : maps_) ::munmap(m.first, m.second);
         maps_.clear();
         v4l2_requestbuffers req{};
         req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -226,17 +211,14 @@ public:
     explicit V4l2Devices(v4l2::ListOptions options) : options_(std::move(options)) {}
     std::vector<DeviceEntry> enumerate() override {
         std::vector<DeviceEntry> out;
-        for (const Node& n : colourNodes(options_))
-            out.push_back({widen(n.name), widen(n.path), widen(n.groupId)});
+        for (const Node& n : colourNodes(options_)) out.push_back({widen(n.name), widen(n.path), widen(n.groupId)});
         return out;
     }
     std::unique_ptr<CaptureSource> bind(std::size_t position) override {
         auto nodes = colourNodes(options_);
-        if (position < 1 || position > nodes.size())
-            return nullptr;
+        if (position < 1 || position > nodes.size()) return nullptr;
         const int fd = ::open(nodes[position - 1].path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return nullptr;
+        if (fd < 0) return nullptr;
         return std::make_unique<V4l2Source>(fd, std::move(nodes[position - 1]));
     }
 

@@ -16,21 +16,14 @@ std::string trim(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-std::u16string widen(const std::string& s) {
-    return std::u16string(s.begin(), s.end());
-}
+std::u16string widen(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 Subtype subtypeFromName(const std::string& name) {
-    if (name == "YUY2" || name == "YUYV")
-        return Subtype::YUY2;
-    if (name == "RGB24")
-        return Subtype::RGB24;
-    if (name == "RGB555")
-        return Subtype::RGB555;
-    if (name == "RGB565")
-        return Subtype::RGB565;
-    if (name == "MJPG")
-        return Subtype::MJPG;
+    if (name == "YUY2" || name == "YUYV") return Subtype::YUY2;
+    if (name == "RGB24") return Subtype::RGB24;
+    if (name == "RGB555") return Subtype::RGB555;
+    if (name == "RGB565") return Subtype::RGB565;
+    if (name == "MJPG") return Subtype::MJPG;
     return Subtype::Other;
 }
 
@@ -53,8 +46,7 @@ std::optional<MediaType> parseFormat(const std::string& text) {
     t.bitCount = bitsOf(t.subtype);
     int w = 0, h = 0, fps = 0;
     const int n = std::sscanf(size.c_str(), "%dx%d@%d", &w, &h, &fps);
-    if (n < 2 || w <= 0 || h <= 0)
-        return std::nullopt;
+    if (n < 2 || w <= 0 || h <= 0) return std::nullopt;
     t.width = w;
     t.height = h;
     t.avgTimePerFrame = fps > 0 ? 10'000'000 / fps : 0;
@@ -70,21 +62,18 @@ std::shared_ptr<FakeVideoInputDevices> parseFakeDevices(const std::string& text)
     while (std::getline(in, line)) {
         line = trim(line);
         const auto eq = line.find('=');
-        if (line.empty() || line[0] == '#' || eq == std::string::npos)
-            continue;
+        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
         const std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
         if (key == "device") {
             FakeDevice d;
             const auto bar = value.find('|');
             d.entry.friendlyName = widen(trim(value.substr(0, bar)));
-            if (bar != std::string::npos)
-                d.entry.devicePath = widen(trim(value.substr(bar + 1)));
+            if (bar != std::string::npos) d.entry.devicePath = widen(trim(value.substr(bar + 1)));
             devices.push_back(std::move(d));
         } else if (devices.empty()) {
             continue;
         } else if (key == "format") {
-            if (auto f = parseFormat(value))
-                devices.back().formats.push_back(*f);
+            if (auto f = parseFormat(value)) devices.back().formats.push_back(*f);
         } else if (key == "busy") {
             devices.back().busy = value == "1";
         } else if (key == "video_control") {
@@ -102,8 +91,7 @@ void overrideVideoInputDevices(std::shared_ptr<VideoInputDevices> devices) {
 std::shared_ptr<VideoInputDevices> videoInputDevices() {
     {
         std::lock_guard<std::mutex> lock(overrideMutex);
-        if (overridden)
-            return overridden;
+        if (overridden) return overridden;
     }
     if (const char* path = std::getenv(kFakeDevicesEnvironmentName); path && *path) {
         std::ifstream in(path);
@@ -124,8 +112,7 @@ void AutoResetEvent::set() {
 
 bool AutoResetEvent::wait(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!cv_.wait_for(lock, timeout, [&] { return signalled_; }))
-        return false;
+    if (!cv_.wait_for(lock, timeout, [&] { return signalled_; })) return false;
     signalled_ = false;
     return true;
 }

@@ -57,8 +57,7 @@ TEST(VideoInput, ScriptedDevicesAndFormats) {
     Counting receiver;
     ASSERT_TRUE(desk->run(&receiver));
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (receiver.samples == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
+    while (receiver.samples == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
     desk->stop();
     EXPECT_FALSE(desk->running());
     const int seen = receiver.samples;
@@ -104,7 +103,8 @@ TEST(VideoInput, V4l2CamerasOnePerDevice) {
     sysfs.usbDevice("devices/usb1/1-2", "5e21", "0c25");
     sysfs.node("video0", "devices/usb1/1-2/1-2:1.0", "Desk Webcam",
                platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}));
-    sysfs.node("video1", "devices/usb1/1-2/1-2:1.0", "Desk Webcam", platform::v4l2::testing::capture({V4L2_PIX_FMT_GREY}));
+    sysfs.node("video1", "devices/usb1/1-2/1-2:1.0", "Desk Webcam",
+               platform::v4l2::testing::capture({V4L2_PIX_FMT_GREY}));
     sysfs.node("video2", "devices/usb1/1-2/1-2:1.0", "Desk Webcam",
                platform::v4l2::testing::capture({}, V4L2_CAP_META_CAPTURE));
     senzo::testing::writeFile(sysfs.dev("video0"), "");  // a plain file: every ioctl fails

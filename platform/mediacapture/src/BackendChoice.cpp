@@ -27,12 +27,9 @@ Choice& choice() {
 std::shared_ptr<CaptureBackend> activeBackend() {
     Choice& c = choice();
     std::unique_lock<std::mutex> lock(c.mutex);
-    if (c.override)
-        return c.override;
-    if (!c.demo)
-        c.demo = makeDemoBackend();
-    if (!c.v4l2)
-        c.v4l2 = makeV4l2Backend();
+    if (c.override) return c.override;
+    if (!c.demo) c.demo = makeDemoBackend();
+    if (!c.v4l2) c.v4l2 = makeV4l2Backend();
     auto demo = c.demo, v4l2 = c.v4l2;
     lock.unlock();
 

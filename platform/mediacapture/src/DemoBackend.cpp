@@ -42,19 +42,18 @@ SceneFile loadSceneFile(const std::string& path) {
     SceneFile f;
     // Non-blocking and regular files only: a pipe put in its place must not stall a stream.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return f;
+    if (fd < 0) return f;
     struct stat st {};
     if (::fstat(fd, &st) == 0) {
-        f.written = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        f.written =
+            std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
         char chunk[4096];
         ssize_t n = 0;
         while (S_ISREG(st.st_mode) && (n = ::read(fd, chunk, sizeof chunk)) > 0)
             f.text.append(chunk, static_cast<std::size_t>(n));
         f.present = S_ISREG(st.st_mode) && n == 0;
-        if (!f.present)
-            f.text.clear();
+        if (!f.present) f.text.clear();
     }
     ::close(fd);
     return f;
@@ -78,8 +77,7 @@ struct SceneCache {
     ScenePtr scene;
 
     void watchFolder() {
-        if (watch >= 0)
-            ::close(watch);
+        if (watch >= 0) ::close(watch);
         watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         if (watch >= 0 && inotify_add_watch(watch, folderOf(path).c_str(), kFolderChanges | IN_ONLYDIR) < 0) {
             ::close(watch);
@@ -89,29 +87,24 @@ struct SceneCache {
 
     // True when something happened in the folder since the last call (or nobody watches it).
     bool folderChanged() {
-        if (watch < 0)
-            return true;
+        if (watch < 0) return true;
         alignas(inotify_event) char events[4096];
         bool changed = false, watchEnded = false;
         for (;;) {
             const ssize_t n = ::read(watch, events, sizeof events);
             if (n <= 0) {
-                if (n < 0 && errno != EAGAIN && errno != EINTR)
-                    watchEnded = true;
-                if (n < 0 && errno == EINTR)
-                    continue;
+                if (n < 0 && errno != EAGAIN && errno != EINTR) watchEnded = true;
+                if (n < 0 && errno == EINTR) continue;
                 break;
             }
             changed = true;
             for (ssize_t at = 0; at < n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(events + at);
-                if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_Q_OVERFLOW))
-                    watchEnded = true;
+                if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_Q_OVERFLOW)) watchEnded = true;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             }
         }
-        if (watchEnded)
-            watchFolder();
+        if (watchEnded) watchFolder();
         return changed || watchEnded;
     }
 };
@@ -122,8 +115,7 @@ struct SceneCache {
 // did (otherwise the same snapshot comes back).
 ScenePtr readScene() {
     const char* env = std::getenv(demoscene::kSceneEnvironmentName);
-    if (!env || !*env)
-        return nullptr;
+    if (!env || !*env) return nullptr;
     static SceneCache* cache = new SceneCache;  // never destroyed: streams may read it at exit
     std::lock_guard<std::mutex> lock(cache->mutex);
     if (cache->path != env) {
@@ -131,18 +123,15 @@ ScenePtr readScene() {
         cache->scene.reset();
         cache->watchFolder();  // before the read, so that a later change is seen
     }
-    if (!cache->folderChanged() && cache->scene)
-        return cache->scene;
+    if (!cache->folderChanged() && cache->scene) return cache->scene;
     SceneFile file = loadSceneFile(cache->path);
-    if (cache->scene && file.present && file.text == cache->text && file.written == cache->written)
-        return cache->scene;
+    if (cache->scene && file.present && file.text == cache->text && file.written == cache->written) return cache->scene;
     auto snap = std::make_shared<SceneSnapshot>();
     snap->written = file.written;
     snap->description = demoscene::parseScene(file.text);
     // A relative video path is taken from the scene file's folder, never the working directory.
     std::string& video = snap->description.camera.video;
-    if (!video.empty() && video.front() != '/')
-        video = folderOf(cache->path) + "/" + video;
+    if (!video.empty() && video.front() != '/') video = folderOf(cache->path) + "/" + video;
     // A file that cannot be read is looked at again next time.
     cache->scene = file.present ? snap : nullptr;
     cache->text = std::move(file.text);
@@ -161,19 +150,15 @@ KindSpec kindOf(const std::string& item) {
     if (colon != std::string::npos) {
         KindSpec k = kindOf(item.substr(0, colon));
         k.subtype = item.substr(colon + 1);
-        for (char& ch : k.subtype)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char& ch : k.subtype) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         return k;
     }
     const std::string& word = item;
     if (word == "infrared" || word == "infrared8" || word == "ir")
         return {MediaFrameSourceKind::Infrared, MediaEncodingSubtypes::L8};
-    if (word == "infrared16" || word == "ir16")
-        return {MediaFrameSourceKind::Infrared, MediaEncodingSubtypes::L16};
-    if (word == "depth")
-        return {MediaFrameSourceKind::Depth, MediaEncodingSubtypes::D16};
-    if (word == "custom")
-        return {MediaFrameSourceKind::Custom, ""};
+    if (word == "infrared16" || word == "ir16") return {MediaFrameSourceKind::Infrared, MediaEncodingSubtypes::L16};
+    if (word == "depth") return {MediaFrameSourceKind::Depth, MediaEncodingSubtypes::D16};
+    if (word == "custom") return {MediaFrameSourceKind::Custom, ""};
     return {MediaFrameSourceKind::Color, ""};
 }
 
@@ -189,7 +174,8 @@ GroupDescription describe(const demoscene::GroupSpec& g, const demoscene::Camera
         for (const auto& f : cam.formats) {
             auto format = std::make_shared<MediaFrameFormat>();
             format->subtype = k.subtype.empty() ? f.subtype : k.subtype;
-            format->videoFormat = VideoFormat{static_cast<std::uint32_t>(f.width), static_cast<std::uint32_t>(f.height)};
+            format->videoFormat =
+                VideoFormat{static_cast<std::uint32_t>(f.width), static_cast<std::uint32_t>(f.height)};
             format->frameRate = MediaRatio{static_cast<std::uint32_t>(f.fps), 1};
             s.formats.push_back(std::move(format));
         }
@@ -241,8 +227,7 @@ private:
     static std::shared_ptr<const VideoClip> load(const std::string& path) {
         auto clip = std::make_shared<VideoClip>();
         std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f)
-            return clip;
+        if (!f) return clip;
         std::uint8_t chunk[65536];
         for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
             clip->data.insert(clip->data.end(), chunk, chunk + n);
@@ -260,8 +245,7 @@ private:
             const std::uint8_t* id = clip.data.data() + pos;
             const std::size_t size = le32(id + 4);
             const std::size_t body = pos + 8;
-            if (size > end - body)
-                return;  // truncated file: keep what was found
+            if (size > end - body) return;  // truncated file: keep what was found
             if (std::memcmp(id, "LIST", 4) == 0 && size >= 4)
                 walk(clip, body + 4, body + size);
             else if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && size > 0)
@@ -280,11 +264,9 @@ std::shared_ptr<PixelBlock> decodePicture(const ClipFrame& picture, int w, int h
     const auto [offset, size] = picture.clip->frames[picture.index];
     const std::uint8_t* jpeg = picture.clip->data.data() + offset;
     int jw = 0, jh = 0;
-    if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192)
-        return nullptr;
+    if (libyuv::MJPGSize(jpeg, size, &jw, &jh) != 0 || jw <= 0 || jh <= 0 || jw > 8192 || jh > 8192) return nullptr;
     const auto decoded = PixelBlock::take(static_cast<std::size_t>(jw) * jh * 4);
-    if (libyuv::MJPGToARGB(jpeg, size, decoded->data(), jw * 4, jw, jh, jw, jh) != 0)
-        return nullptr;
+    if (libyuv::MJPGToARGB(jpeg, size, decoded->data(), jw * 4, jw, jh, jw, jh) != 0) return nullptr;
     auto out = PixelBlock::take(static_cast<std::size_t>(w) * h * 4);
     libyuv::ARGBScale(decoded->data(), jw * 4, jw, jh, out->data(), w * 4, w, h, libyuv::kFilterBox);
     return out;
@@ -314,8 +296,7 @@ struct FramePlan {
 // The frame's picture (the clip's, or the figure when there is none) as tight BGRA rows.
 std::shared_ptr<const PixelBlock> drawPicture(const FramePlan& plan) {
     if (plan.picture)
-        if (auto decoded = decodePicture(*plan.picture, plan.width, plan.height))
-            return decoded;
+        if (auto decoded = decodePicture(*plan.picture, plan.width, plan.height)) return decoded;
     FigureCache& cache = *plan.figures;
     std::lock_guard<std::mutex> lock(cache.mutex);
     if (cache.scene != plan.scene || cache.width != plan.width || cache.height != plan.height) {
@@ -333,10 +314,10 @@ std::shared_ptr<const PixelBlock> drawPicture(const FramePlan& plan) {
 // Row padding reads as zero bytes, as in a bitmap allocated cleared.
 void clearPadding(SoftwareBitmap& bmp, int rowBytes, int rows) {
     const int pad = bmp.stride() - rowBytes;
-    if (pad <= 0)
-        return;
+    if (pad <= 0) return;
     for (int y = 0; y < rows; ++y)
-        std::memset(bmp.bytes() + static_cast<std::size_t>(y) * bmp.stride() + rowBytes, 0, static_cast<std::size_t>(pad));
+        std::memset(bmp.bytes() + static_cast<std::size_t>(y) * bmp.stride() + rowBytes, 0,
+                    static_cast<std::size_t>(pad));
 }
 
 std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
@@ -355,7 +336,8 @@ std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
                            bmp->bytes() + static_cast<std::size_t>(bmp->stride()) * h, bmp->stride(), w, h);
         clearPadding(*bmp, w, h + h / 2);
     } else if (equalsIgnoreCase(cam.deliver, "Gray8")) {
-        bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
+        bmp =
+            SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
         libyuv::ARGBToJ400(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
         clearPadding(*bmp, w, h);
     } else {
@@ -378,13 +360,14 @@ std::shared_ptr<SoftwareBitmap> grayBitmap(const FramePlan& plan) {
     const auto luma = PixelBlock::take(static_cast<std::size_t>(w) * h);
     libyuv::ARGBToJ400(bgra->data(), w * 4, luma->data(), w, w, h);
     if (plan.kind == MediaFrameSourceKind::Infrared && equalsIgnoreCase(plan.subtype, MediaEncodingSubtypes::L8)) {
-        auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
+        auto bmp =
+            SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
         libyuv::CopyPlane(luma->data(), w, bmp->bytes(), bmp->stride(), w, h);
         clearPadding(*bmp, w, h);
         return bmp;
     }
-    auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray16, w, h, BitmapAlphaMode::Ignore,
-                                                w * 2 + cam.padding);
+    auto bmp =
+        SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray16, w, h, BitmapAlphaMode::Ignore, w * 2 + cam.padding);
     const std::uint32_t lo = cam.depthMin, hi = std::max(cam.depthMax, cam.depthMin);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint16_t*>(bmp->bytes() + static_cast<std::size_t>(y) * bmp->stride());
@@ -405,8 +388,7 @@ std::shared_ptr<SoftwareBitmap> grayBitmap(const FramePlan& plan) {
 FrameRef makeFrame(const ScenePtr& scene, MediaFrameSourceKind kind, const FormatPtr& format, VideoPlayer& player,
                    const std::shared_ptr<FigureCache>& figures) {
     const auto& cam = scene->description.camera;
-    if (cam.noVideo)
-        return std::make_shared<MediaFrameReference>(kind, format, nullptr);
+    if (cam.noVideo) return std::make_shared<MediaFrameReference>(kind, format, nullptr);
     if (cam.noBitmap)
         return std::make_shared<MediaFrameReference>(
             kind, format, std::make_shared<VideoMediaFrame>(kind, std::shared_ptr<SoftwareBitmap>()));
@@ -417,16 +399,15 @@ FrameRef makeFrame(const ScenePtr& scene, MediaFrameSourceKind kind, const Forma
     plan->height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
     plan->scene = scene;
     plan->figures = figures;
-    if (!cam.video.empty())
-        plan->picture = player.next(cam.video);
+    if (!cam.video.empty()) plan->picture = player.next(cam.video);
     std::optional<DepthMediaFrame> depth;
-    if (kind == MediaFrameSourceKind::Depth)
-        depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
+    if (kind == MediaFrameSourceKind::Depth) depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
     BitmapMaker maker = [plan]() {
         const bool gray = plan->kind == MediaFrameSourceKind::Infrared || plan->kind == MediaFrameSourceKind::Depth;
         return gray ? grayBitmap(*plan) : colourBitmap(*plan);
     };
-    return std::make_shared<MediaFrameReference>(kind, format, std::make_shared<VideoMediaFrame>(kind, std::move(maker), depth));
+    return std::make_shared<MediaFrameReference>(kind, format,
+                                                 std::make_shared<VideoMediaFrame>(kind, std::move(maker), depth));
 }
 
 // A source's current format, shared by the device (which changes it) and its streams (which
@@ -472,8 +453,7 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
-        if (thread_.joinable())
-            thread_.join();
+        if (thread_.joinable()) thread_.join();
     }
 
 private:
@@ -483,20 +463,15 @@ private:
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                if (wake_.wait_until(lock, next, [&] { return stopping_; }))
-                    return;
+                if (wake_.wait_until(lock, next, [&] { return stopping_; })) return;
             }
             const FormatPtr format = state_->get();
             next += std::chrono::microseconds(1000000 / std::max(1, framesPerSecond(format)));
-            if (next < Clock::now())
-                next = Clock::now();  // never try to catch up after a pause
+            if (next < Clock::now()) next = Clock::now();  // never try to catch up after a pause
             ScenePtr snap = readScene();
-            if (!snap)
-                snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
-            if (snap->description.camera.stall != stallAtStart_)
-                stalled = true;
-            if (stalled)
-                continue;
+            if (!snap) snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
+            if (snap->description.camera.stall != stallAtStart_) stalled = true;
+            if (stalled) continue;
             deliver(makeFrame(snap, kind_, format, player_, figures_));
         }
     }
@@ -532,8 +507,7 @@ public:
         const std::size_t i = find(sourceId);
         auto& s = sources_[i];
         const auto it = std::find(s.formats.begin(), s.formats.end(), format);
-        if (it == s.formats.end())
-            throw PlatformError("The format is not supported by this source.");
+        if (it == s.formats.end()) throw PlatformError("The format is not supported by this source.");
         s.current = static_cast<std::size_t>(it - s.formats.begin());
         std::lock_guard<std::mutex> stateLock(states_[i]->mutex);
         states_[i]->current = format;
@@ -551,8 +525,7 @@ public:
 private:
     std::size_t find(const std::string& id) const {
         for (std::size_t i = 0; i < sources_.size(); ++i)
-            if (sources_[i].id == id)
-                return i;
+            if (sources_[i].id == id) return i;
         throw PlatformError("No such source.");
     }
 
@@ -568,13 +541,12 @@ public:
     std::vector<GroupDescription> listGroups() override {
         std::vector<GroupDescription> out;
         const auto snap = readScene();
-        if (!snap)
-            return out;
-        const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now() - snap->written).count();
+        if (!snap) return out;
+        const auto age =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now() - snap->written)
+                .count();
         for (const auto& g : snap->description.camera.groups) {
-            if (age < g.addMs || (g.removeMs >= 0 && age >= g.removeMs))
-                continue;
+            if (age < g.addMs || (g.removeMs >= 0 && age >= g.removeMs)) continue;
             out.push_back(describe(g, snap->description.camera));
         }
         return out;
@@ -599,16 +571,16 @@ public:
     void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
         auto wait = timeout;
         if (const auto snap = readScene()) {
-            const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::system_clock::now() - snap->written);
+            const auto age =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now() - snap->written);
             for (const auto& g : snap->description.camera.groups)
                 for (const int at : {g.addMs, g.removeMs})
                     if (at >= 0 && age.count() < at)
-                        wait = std::min(wait, std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age));
+                        wait =
+                            std::min(wait, std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age));
         }
         std::vector<pollfd> fds;
-        if (wakeFd >= 0)
-            fds.push_back({wakeFd, POLLIN, 0});
+        if (wakeFd >= 0) fds.push_back({wakeFd, POLLIN, 0});
         int folder = -1;
         const char* path = std::getenv(demoscene::kSceneEnvironmentName);
         if (path && *path) {
@@ -617,8 +589,7 @@ public:
                 fds.push_back({folder, POLLIN, 0});
         }
         ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()));
-        if (folder >= 0)
-            ::close(folder);
+        if (folder >= 0) ::close(folder);
     }
 };
 

@@ -27,8 +27,7 @@ const char* startStatusName(MediaFrameReaderStartStatus status) {
 std::optional<MediaFrameReaderStartStatus> startStatusFromName(const std::string& name) {
     for (int v = 0; v <= 4; ++v) {
         const auto status = static_cast<MediaFrameReaderStartStatus>(v);
-        if (equalsIgnoreCase(name, startStatusName(status)))
-            return status;
+        if (equalsIgnoreCase(name, startStatusName(status))) return status;
     }
     return std::nullopt;
 }
@@ -71,8 +70,7 @@ AsyncOp<std::vector<std::shared_ptr<MediaFrameSourceGroup>>> MediaFrameSourceGro
     return runAsync([] {
         auto backend = activeBackend();
         std::vector<std::shared_ptr<MediaFrameSourceGroup>> groups;
-        for (auto& d : backend->listGroups())
-            groups.push_back(create(backend, std::move(d)));
+        for (auto& d : backend->listGroups()) groups.push_back(create(backend, std::move(d)));
         return groups;
     });
 }
@@ -81,8 +79,7 @@ AsyncOp<std::shared_ptr<MediaFrameSourceGroup>> MediaFrameSourceGroup::FromIdAsy
     return runAsync([id]() -> std::shared_ptr<MediaFrameSourceGroup> {
         auto backend = activeBackend();
         for (auto& d : backend->listGroups())
-            if (d.id == id)
-                return create(backend, std::move(d));
+            if (d.id == id) return create(backend, std::move(d));
         return nullptr;
     });
 }
@@ -103,8 +100,7 @@ DeviceWatcher::~DeviceWatcher() { Stop(); }
 
 void DeviceWatcher::Start() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (thread_.joinable())
-        return;
+    if (thread_.joinable()) return;
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     stopping_ = false;
     thread_ = std::thread([self = shared_from_this()] { runThreadBody("the device watcher", [&] { self->run(); }); });
@@ -130,15 +126,13 @@ void DeviceWatcher::Stop() {
         else
             thread.join();
     }
-    if (fd >= 0)
-        ::close(fd);
+    if (fd >= 0) ::close(fd);
 }
 
 namespace {
 std::string signature(const GroupDescription& d) {
     std::string s = d.displayName;
-    for (const auto& src : d.sources)
-        s += "|" + src.id + ":" + std::to_string(static_cast<int>(src.kind));
+    for (const auto& src : d.sources) s += "|" + src.id + ":" + std::to_string(static_cast<int>(src.kind));
     return s;
 }
 }  // namespace
@@ -158,14 +152,11 @@ void DeviceWatcher::run() {
         } catch (...) {
         }
         std::map<std::string, std::string> current;
-        for (const auto& d : now)
-            current.emplace(d.id, signature(d));
+        for (const auto& d : now) current.emplace(d.id, signature(d));
         for (const auto& [id, sig] : known)
-            if (!current.count(id) && !stopping_)
-                Removed.fire(DeviceInformationUpdate{id});
+            if (!current.count(id) && !stopping_) Removed.fire(DeviceInformationUpdate{id});
         for (const auto& d : now) {
-            if (stopping_)
-                break;
+            if (stopping_) break;
             auto it = known.find(d.id);
             if (it == known.end())
                 Added.fire(DeviceInformation{d.id, d.displayName});
@@ -173,8 +164,7 @@ void DeviceWatcher::run() {
                 Updated.fire(DeviceInformationUpdate{d.id});
         }
         known.swap(current);
-        if (stopping_)
-            break;
+        if (stopping_) break;
         backend_->waitForChange(fd, std::chrono::milliseconds(1000));
         std::uint64_t value;
         [[maybe_unused]] auto n = ::read(fd, &value, sizeof value);
@@ -185,8 +175,7 @@ void DeviceWatcher::run() {
 
 std::shared_ptr<MediaFrameSource> FrameSourceMap::Lookup(const std::string& id) const {
     for (const auto& e : entries_)
-        if (e.first == id)
-            return e.second;
+        if (e.first == id) return e.second;
     return nullptr;
 }
 
@@ -196,7 +185,10 @@ void FrameSourceMap::insert(std::string id, std::shared_ptr<MediaFrameSource> so
 
 MediaFrameSource::MediaFrameSource(std::weak_ptr<MediaCapture> capture, std::shared_ptr<MediaFrameSourceInfo> info,
                                    std::vector<FormatPtr> formats, FormatPtr current)
-    : capture_(std::move(capture)), info_(std::move(info)), formats_(std::move(formats)), current_(std::move(current)) {}
+    : capture_(std::move(capture)),
+      info_(std::move(info)),
+      formats_(std::move(formats)),
+      current_(std::move(current)) {}
 
 FormatPtr MediaFrameSource::CurrentFormat() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -208,10 +200,8 @@ AsyncAction MediaFrameSource::SetFormatAsync(FormatPtr format) {
     return runAsync([self, format] {
         auto owner = self->capture_.lock();
         auto device = owner ? owner->device() : nullptr;
-        if (!device)
-            throw PlatformError("The capture has been closed.");
-        if (!format)
-            throw PlatformError("No format given.");
+        if (!device) throw PlatformError("The capture has been closed.");
+        if (!format) throw PlatformError("No format given.");
         device->setFormat(self->info_->id, format);
         std::lock_guard<std::mutex> lock(self->mutex_);
         self->current_ = format;
@@ -248,7 +238,9 @@ struct MediaFrameReader::Core {
 
 MediaFrameReader::MediaFrameReader(std::shared_ptr<MediaFrameSource> source, std::string subtype,
                                    std::unique_ptr<FrameStream> stream)
-    : source_(std::move(source)), subtype_(std::move(subtype)), stream_(std::move(stream)),
+    : source_(std::move(source)),
+      subtype_(std::move(subtype)),
+      stream_(std::move(stream)),
       core_(std::make_shared<Core>()) {}
 
 MediaFrameReader::~MediaFrameReader() { stopNow(); }
@@ -257,10 +249,8 @@ AsyncOp<MediaFrameReaderStartStatus> MediaFrameReader::StartAsync() {
     auto self = shared_from_this();
     return runAsync([self] {
         std::lock_guard<std::mutex> guard(self->startStop_);
-        if (self->started_)
-            return MediaFrameReaderStartStatus::Success;
-        if (!self->stream_)
-            return MediaFrameReaderStartStatus::DeviceNotAvailable;
+        if (self->started_) return MediaFrameReaderStartStatus::Success;
+        if (!self->stream_) return MediaFrameReaderStartStatus::DeviceNotAvailable;
         auto core = self->core_;
         {
             std::lock_guard<std::mutex> lock(core->mutex);
@@ -274,8 +264,7 @@ AsyncOp<MediaFrameReaderStartStatus> MediaFrameReader::StartAsync() {
                     {
                         std::unique_lock<std::mutex> lock(core->mutex);
                         core->wake.wait(lock, [&] { return core->pending || core->stopping; });
-                        if (core->stopping)
-                            return;
+                        if (core->stopping) return;
                         core->pending = false;
                     }
                     if (auto reader = weak.lock())
@@ -288,8 +277,7 @@ AsyncOp<MediaFrameReaderStartStatus> MediaFrameReader::StartAsync() {
         const auto status = self->stream_->start([core](FrameRef frame) {
             {
                 std::lock_guard<std::mutex> lock(core->mutex);
-                if (core->stopping)
-                    return;
+                if (core->stopping) return;
                 core->latest = std::move(frame);
                 core->pending = true;
             }
@@ -311,8 +299,7 @@ AsyncOp<MediaFrameReaderStartStatus> MediaFrameReader::StartAsync() {
 
 void MediaFrameReader::stopNow() {
     std::lock_guard<std::mutex> guard(startStop_);
-    if (!started_)
-        return;
+    if (!started_) return;
     started_ = false;
     stream_->stop();
     {
@@ -342,8 +329,7 @@ FrameRef MediaFrameReader::TryAcquireLatestFrame() {
         frame = std::exchange(core_->latest, nullptr);
     }
     // Made outside the lock: the stream goes on delivering meanwhile.
-    if (frame && frame->VideoFrame() && !frame->VideoFrame()->make())
-        return nullptr;
+    if (frame && frame->VideoFrame() && !frame->VideoFrame()->make()) return nullptr;
     return frame;
 }
 
@@ -354,18 +340,15 @@ MediaCapture::~MediaCapture() { Close(); }
 AsyncAction MediaCapture::InitializeAsync(MediaCaptureInitializationSettings settings) {
     auto self = shared_from_this();
     return runAsync([self, settings] {
-        if (!settings.SourceGroup)
-            throw PlatformError("No source group was given.");
+        if (!settings.SourceGroup) throw PlatformError("No source group was given.");
         const auto& group = settings.SourceGroup;
         auto device = group->backend()->open(group->description());
-        if (!device)
-            throw PlatformError("The device could not be opened.");
+        if (!device) throw PlatformError("The device could not be opened.");
         FrameSourceMap map;
         for (const SourceDescription& s : device->sources()) {
             std::shared_ptr<MediaFrameSourceInfo> info;
             for (const auto& i : group->SourceInfos())
-                if (i->id == s.id)
-                    info = i;
+                if (i->id == s.id) info = i;
             if (!info) {
                 info = std::make_shared<MediaFrameSourceInfo>();
                 info->id = s.id;
@@ -392,13 +375,12 @@ std::shared_ptr<CaptureDevice> MediaCapture::device() const {
     return device_;
 }
 
-AsyncOp<std::shared_ptr<MediaFrameReader>> MediaCapture::CreateFrameReaderAsync(std::shared_ptr<MediaFrameSource> source,
-                                                                                 std::string subtype) {
+AsyncOp<std::shared_ptr<MediaFrameReader>> MediaCapture::CreateFrameReaderAsync(
+    std::shared_ptr<MediaFrameSource> source, std::string subtype) {
     auto self = shared_from_this();
     return runAsync([self, source, subtype] {
         auto device = self->device();
-        if (!device || !source)
-            throw PlatformError("The capture is not initialized.");
+        if (!device || !source) throw PlatformError("The capture is not initialized.");
         auto stream = device->openStream(source->Info()->id, subtype, source->CurrentFormat());
         return std::make_shared<MediaFrameReader>(source, subtype, std::move(stream));
     });
@@ -411,8 +393,7 @@ void MediaCapture::Close() {
         device.swap(device_);
         sources_ = FrameSourceMap{};
     }
-    if (device)
-        device->close();
+    if (device) device->close();
 }
 
 }  // namespace mc

@@ -63,8 +63,7 @@ std::shared_ptr<PixelBlock> PixelBlock::take(std::size_t size) {
 }
 
 PixelBlock::~PixelBlock() {
-    if (!data_)
-        return;
+    if (!data_) return;
     Pool& p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
     p.free.emplace_back(std::move(data_), size_);
@@ -78,10 +77,8 @@ PixelBlock::~PixelBlock() {
 SoftwareBitmap::SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha,
                                int stride)
     : format_(format), width_(width), height_(height), alpha_(alpha) {
-    if (width <= 0 || height <= 0)
-        throw PlatformError("A bitmap needs a positive size.");
-    if (planar(format) && (width % 2 || height % 2))
-        throw PlatformError("NV12 needs an even size.");
+    if (width <= 0 || height <= 0) throw PlatformError("A bitmap needs a positive size.");
+    if (planar(format) && (width % 2 || height % 2)) throw PlatformError("NV12 needs an even size.");
     const int minStride = width * bytesPerPixel(format);
     stride_ = stride > 0 ? std::max(stride, minStride) : minStride;
     const std::size_t rows = static_cast<std::size_t>(height) + (planar(format) ? height / 2 : 0);
@@ -111,10 +108,8 @@ std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Copy() {
 
 std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Convert(const std::shared_ptr<SoftwareBitmap>& source,
                                                         BitmapPixelFormat format, BitmapAlphaMode alpha) {
-    if (!source)
-        throw PlatformError("No bitmap to convert.");
-    if (format != BitmapPixelFormat::Bgra8)
-        throw PlatformError("Conversion only to Bgra8 is supported.");
+    if (!source) throw PlatformError("No bitmap to convert.");
+    if (format != BitmapPixelFormat::Bgra8) throw PlatformError("Conversion only to Bgra8 is supported.");
     const int w = source->width_, h = source->height_;
     auto out = CreateForWriting(format, w, h, alpha);  // every row is written below
     std::shared_lock<std::shared_mutex> lock(source->lock_);
@@ -140,9 +135,7 @@ std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Convert(const std::shared_ptr<So
         else if (alpha == BitmapAlphaMode::Premultiplied && source->alpha_ == BitmapAlphaMode::Straight)
             libyuv::ARGBAttenuate(dst, ds, dst, ds, w, h);
         break;
-    case BitmapPixelFormat::Gray8:
-        libyuv::J400ToARGB(src, ss, dst, ds, w, h);
-        break;
+    case BitmapPixelFormat::Gray8: libyuv::J400ToARGB(src, ss, dst, ds, w, h); break;
     case BitmapPixelFormat::Gray16:
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const std::uint16_t*>(src + static_cast<std::size_t>(y) * ss);
@@ -157,16 +150,12 @@ std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Convert(const std::shared_ptr<So
     case BitmapPixelFormat::Nv12:
         libyuv::NV12ToARGB(src, ss, src + static_cast<std::size_t>(ss) * h, ss, dst, ds, w, h);
         break;
-    case BitmapPixelFormat::Yuy2:
-        libyuv::YUY2ToARGB(src, ss, dst, ds, w, h);
-        break;
-    default:
-        throw PlatformError("Unsupported conversion.");
+    case BitmapPixelFormat::Yuy2: libyuv::YUY2ToARGB(src, ss, dst, ds, w, h); break;
+    default: throw PlatformError("Unsupported conversion.");
     }
     if (opaque)
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                dst[static_cast<std::size_t>(y) * ds + 4 * x + 3] = 255;
+            for (int x = 0; x < w; ++x) dst[static_cast<std::size_t>(y) * ds + 4 * x + 3] = 255;
     return out;
 }
 
@@ -181,13 +170,10 @@ BitmapBuffer::BitmapBuffer(std::shared_ptr<SoftwareBitmap> bitmap, BitmapBufferA
 BitmapBuffer::~BitmapBuffer() { Close(); }
 
 void BitmapBuffer::Close() {
-    if (!open_)
-        return;
+    if (!open_) return;
     open_ = false;
-    if (shared_.owns_lock())
-        shared_.unlock();
-    if (exclusive_.owns_lock())
-        exclusive_.unlock();
+    if (shared_.owns_lock()) shared_.unlock();
+    if (exclusive_.owns_lock()) exclusive_.unlock();
 }
 
 int BitmapBuffer::GetPlaneCount() const { return planar(bitmap_->format_) ? 2 : 1; }
@@ -208,8 +194,6 @@ BitmapPlaneDescription BitmapBuffer::GetPlaneDescription(int plane) const {
 
 std::uint8_t* BitmapBuffer::data() const { return open_ ? bitmap_->bytes() : nullptr; }
 
-std::uint32_t BitmapBuffer::capacity() const {
-    return open_ ? static_cast<std::uint32_t>(bitmap_->byteCount()) : 0;
-}
+std::uint32_t BitmapBuffer::capacity() const { return open_ ? static_cast<std::uint32_t>(bitmap_->byteCount()) : 0; }
 
 }  // namespace mc

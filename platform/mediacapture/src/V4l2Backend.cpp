@@ -66,8 +66,7 @@ NodeFormats formatsOf(const v4l2::CaptureNode& node) {
                 out.formats.push_back(std::move(m));
                 out.fourccs.push_back(f.fourcc);
             };
-            if (size.intervals.empty())
-                add(std::nullopt);
+            if (size.intervals.empty()) add(std::nullopt);
             for (const auto& i : size.intervals)  // an interval of n/d seconds is d/n frames per second
                 add(MediaRatio{i.denominator, i.numerator});
         }
@@ -82,8 +81,7 @@ bool applyFormat(NodeIo& io, int fd, std::uint32_t fourcc, const MediaFrameForma
     fmt.fmt.pix.width = format.videoFormat->width;
     fmt.fmt.pix.height = format.videoFormat->height;
     fmt.fmt.pix.field = V4L2_FIELD_ANY;
-    if (io.ioctl(fd, VIDIOC_S_FMT, &fmt) < 0)
-        return false;
+    if (io.ioctl(fd, VIDIOC_S_FMT, &fmt) < 0) return false;
     if (format.frameRate && format.frameRate->numerator) {
         v4l2_streamparm parm{};
         parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -139,18 +137,15 @@ public:
         const bool ok = applyFormat(*io_, fd_, fourcc, format);
         const int err = errno;
         readFormat();
-        if (wasRunning)
-            startLocked();
-        if (!ok)
-            throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
+        if (wasRunning) startLocked();
+        if (!ok) throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
     }
 
 private:
     void readFormat() {
         v4l2_format fmt{};
         fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        if (io_->ioctl(fd_, VIDIOC_G_FMT, &fmt) < 0)
-            return;
+        if (io_->ioctl(fd_, VIDIOC_G_FMT, &fmt) < 0) return;
         fourcc_ = fmt.fmt.pix.pixelformat;
         width_ = static_cast<int>(fmt.fmt.pix.width);
         height_ = static_cast<int>(fmt.fmt.pix.height);
@@ -171,18 +166,14 @@ private:
             buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
             buf.memory = V4L2_MEMORY_MMAP;
             buf.index = i;
-            if (io_->ioctl(fd_, VIDIOC_QUERYBUF, &buf) < 0)
-                return fail();
+            if (io_->ioctl(fd_, VIDIOC_QUERYBUF, &buf) < 0) return fail();
             void* p = io_->map(buf.length, fd_, buf.m.offset);
-            if (p == MAP_FAILED)
-                return fail();
+            if (p == MAP_FAILED) return fail();
             buffers_.push_back({p, buf.length});
-            if (io_->ioctl(fd_, VIDIOC_QBUF, &buf) < 0)
-                return fail();
+            if (io_->ioctl(fd_, VIDIOC_QBUF, &buf) < 0) return fail();
         }
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        if (io_->ioctl(fd_, VIDIOC_STREAMON, &type) < 0)
-            return fail();
+        if (io_->ioctl(fd_, VIDIOC_STREAMON, &type) < 0) return fail();
         stopFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         thread_ = std::thread([this, deliver = deliver_] { run(deliver); });
         return MediaFrameReaderStartStatus::Success;
@@ -207,13 +198,11 @@ private:
     }
 
     void release() {
-        if (!requested_)
-            return;
+        if (!requested_) return;
         requested_ = false;
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         io_->ioctl(fd_, VIDIOC_STREAMOFF, &type);
-        for (auto& b : buffers_)
-            io_->unmap(b.first, b.second);
+        for (auto& b : buffers_) io_->unmap(b.first, b.second);
         buffers_.clear();
         v4l2_requestbuffers req{};
         req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -235,23 +224,20 @@ private:
                 lost(std::strerror(errno));
                 return;
             }
-            if (fds[1].revents)
-                return;
+            if (fds[1].revents) return;
             // After a queue error or an unplug the node reports it at once, again and again.
             if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
-                lost(fds[0].revents & POLLNVAL ? "the device was closed"
+                lost(fds[0].revents & POLLNVAL  ? "the device was closed"
                      : fds[0].revents & POLLHUP ? "the device hung up"
                                                 : "the device reported an error");
                 return;
             }
-            if (!(fds[0].revents & POLLIN))
-                continue;
+            if (!(fds[0].revents & POLLIN)) continue;
             v4l2_buffer buf{};
             buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
             buf.memory = V4L2_MEMORY_MMAP;
             if (io_->ioctl(fd_, VIDIOC_DQBUF, &buf) < 0) {
-                if (errno == EAGAIN)
-                    continue;
+                if (errno == EAGAIN) continue;
                 lost(std::strerror(errno));
                 return;
             }
@@ -260,8 +246,7 @@ private:
                 frame = receive(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused,
                                 buffers_[buf.index].second);
             io_->ioctl(fd_, VIDIOC_QBUF, &buf);
-            if (frame)
-                deliver(std::move(frame));
+            if (frame) deliver(std::move(frame));
         }
     }
 
@@ -288,28 +273,20 @@ private:
         switch (fourcc_) {
         case V4L2_PIX_FMT_YUYV:
         case V4L2_PIX_FMT_GREY:
-        case V4L2_PIX_FMT_Y16:
-            keep = plane;
-            break;
+        case V4L2_PIX_FMT_Y16: keep = plane; break;
         case V4L2_PIX_FMT_Z16:
             keep = plane;
             depth = DepthMediaFrame{0.001, 100, 10000};
             break;
-        case V4L2_PIX_FMT_NV12:
-            keep = plane * 3 / 2;
-            break;
-        case V4L2_PIX_FMT_MJPEG:
-            keep = size;
-            break;
-        default:
-            return nullptr;
+        case V4L2_PIX_FMT_NV12: keep = plane * 3 / 2; break;
+        case V4L2_PIX_FMT_MJPEG: keep = size; break;
+        default: return nullptr;
         }
-        if (keep == 0 || size < keep || width_ <= 0 || height_ <= 0)
-            return nullptr;
+        if (keep == 0 || size < keep || width_ <= 0 || height_ <= 0) return nullptr;
         const std::size_t block = fourcc_ == V4L2_PIX_FMT_MJPEG ? capacity : keep;
-        if (keep > block)
-            return nullptr;
-        auto raw = std::make_shared<RawFrame>(RawFrame{PixelBlock::take(block), keep, fourcc_, width_, height_, stride_});
+        if (keep > block) return nullptr;
+        auto raw =
+            std::make_shared<RawFrame>(RawFrame{PixelBlock::take(block), keep, fourcc_, width_, height_, stride_});
         std::memcpy(raw->bytes->data(), data, keep);
         BitmapMaker maker = [raw] { return convert(*raw); };
         return std::make_shared<MediaFrameReference>(kind_, nullptr,
@@ -333,13 +310,12 @@ private:
                 break;
             case V4L2_PIX_FMT_MJPEG:
                 bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Ignore);
-                if (libyuv::MJPGToARGB(data, raw.used, bmp->bytes(), bmp->stride(), w, h, w, h) != 0)
-                    return nullptr;
+                if (libyuv::MJPGToARGB(data, raw.used, bmp->bytes(), bmp->stride(), w, h, w, h) != 0) return nullptr;
                 break;
             default: {  // GREY, Y16, Z16
                 const bool wide = raw.fourcc != V4L2_PIX_FMT_GREY;
-                bmp = SoftwareBitmap::CreateForWriting(wide ? BitmapPixelFormat::Gray16 : BitmapPixelFormat::Gray8, w, h,
-                                                       BitmapAlphaMode::Ignore);
+                bmp = SoftwareBitmap::CreateForWriting(wide ? BitmapPixelFormat::Gray16 : BitmapPixelFormat::Gray8, w,
+                                                       h, BitmapAlphaMode::Ignore);
                 libyuv::CopyPlane(data, stride, bmp->bytes(), bmp->stride(), w * (wide ? 2 : 1), h);
                 break;
             }
@@ -378,8 +354,7 @@ public:
     std::vector<SourceDescription> sources() override {
         std::lock_guard<std::mutex> lock(mutex_);
         std::vector<SourceDescription> out;
-        for (const auto& n : nodes_)
-            out.push_back(n.source);
+        for (const auto& n : nodes_) out.push_back(n.source);
         return out;
     }
 
@@ -400,13 +375,11 @@ public:
             }
         }
         const int fd = io_->open(node.path);
-        if (fd < 0)
-            throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
+        if (fd < 0) throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
         const bool ok = applyFormat(*io_, fd, node.fourccs[index], *format);
         const int err = errno;
         io_->close(fd);
-        if (!ok)
-            throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
+        if (!ok) throw PlatformError("The format cannot be set: " + std::string(std::strerror(err)));
         node.source.current = index;
     }
 
@@ -421,8 +394,7 @@ public:
             kind = node.source.kind;
         }
         const int fd = io_->open(path);
-        if (fd < 0)
-            throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
+        if (fd < 0) throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
         return std::make_unique<V4l2Stream>(io_, fd, kind, registry_, sourceId);
     }
 
@@ -431,8 +403,7 @@ public:
 private:
     Node& find(const std::string& id) {
         for (auto& n : nodes_)
-            if (n.source.id == id)
-                return n;
+            if (n.source.id == id) return n;
         throw PlatformError("No such source.");
     }
 
@@ -470,8 +441,7 @@ public:
     std::shared_ptr<CaptureDevice> open(const GroupDescription& group) override {
         std::vector<V4l2Device::Node> nodes;
         for (const auto& g : v4l2::listCaptureGroups(options_)) {
-            if (g.id != group.id)
-                continue;
+            if (g.id != group.id) continue;
             for (const auto& node : g.nodes) {
                 V4l2Device::Node n;
                 n.path = node.path;
@@ -484,19 +454,16 @@ public:
                 nodes.push_back(std::move(n));
             }
         }
-        if (nodes.empty())
-            throw PlatformError("The camera is no longer present.");
+        if (nodes.empty()) throw PlatformError("The camera is no longer present.");
         return std::make_shared<V4l2Device>(io_, std::move(nodes));
     }
 
     void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
         const int in = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        if (in >= 0)
-            inotify_add_watch(in, "/dev", IN_CREATE | IN_DELETE | IN_ATTRIB);
+        if (in >= 0) inotify_add_watch(in, "/dev", IN_CREATE | IN_DELETE | IN_ATTRIB);
         pollfd fds[2] = {{wakeFd, POLLIN, 0}, {in, POLLIN, 0}};
         ::poll(fds, in >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
-        if (in >= 0)
-            ::close(in);
+        if (in >= 0) ::close(in);
     }
 
 private:
@@ -507,15 +474,13 @@ private:
     // which is how a busy camera shows: V4L2 cannot share it.
     static std::size_t currentFormat(NodeIo& io, const std::string& path, const V4l2Device::Node& node) {
         const int fd = io.open(path);
-        if (fd < 0)
-            throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
+        if (fd < 0) throw PlatformError("The camera cannot be opened: " + std::string(std::strerror(errno)));
         v4l2_format fmt{};
         fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         if (io.ioctl(fd, VIDIOC_G_FMT, &fmt) < 0 || io.ioctl(fd, VIDIOC_S_FMT, &fmt) < 0) {
             const int err = errno;
             io.close(fd);
-            if (err == EBUSY)
-                throw PlatformError("The camera is in use by another program.");
+            if (err == EBUSY) throw PlatformError("The camera is in use by another program.");
             throw PlatformError("The camera cannot be configured: " + std::string(std::strerror(err)));
         }
         v4l2_streamparm parm{};
@@ -529,8 +494,7 @@ private:
             if (node.fourccs[i] != fmt.fmt.pix.pixelformat || !f->videoFormat ||
                 f->videoFormat->width != fmt.fmt.pix.width || f->videoFormat->height != fmt.fmt.pix.height)
                 continue;
-            if (!sized)
-                best = i;
+            if (!sized) best = i;
             sized = true;
             const auto& t = parm.parm.capture.timeperframe;
             if (haveRate && f->frameRate && f->frameRate->numerator == t.denominator &&

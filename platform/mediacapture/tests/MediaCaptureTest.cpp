@@ -39,8 +39,9 @@ struct FakeStream : FrameStream {
         bmp->bytes()[0] = static_cast<std::uint8_t>(tag);
         std::lock_guard<std::mutex> lock(mutex);
         if (deliver)
-            deliver(std::make_shared<MediaFrameReference>(MediaFrameSourceKind::Color, nullptr,
-                                                          std::make_shared<VideoMediaFrame>(MediaFrameSourceKind::Color, bmp)));
+            deliver(std::make_shared<MediaFrameReference>(
+                MediaFrameSourceKind::Color, nullptr,
+                std::make_shared<VideoMediaFrame>(MediaFrameSourceKind::Color, bmp)));
     }
 };
 
@@ -75,8 +76,7 @@ template <typename Pred>
 bool eventually(Pred pred, std::chrono::milliseconds timeout = 3s) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
+        if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(2ms);
     }
     return true;
@@ -93,8 +93,7 @@ struct LazyStream : FakeStream {
                 std::lock_guard<std::mutex> lock(madeMutex);
                 made.push_back(tag);
             }
-            if (tag == 0)
-                return nullptr;
+            if (tag == 0) return nullptr;
             auto bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, 1, 1);
             bmp->bytes()[0] = static_cast<std::uint8_t>(tag);
             return bmp;
@@ -129,11 +128,9 @@ TEST(Async, ContinuationsRunAfterCompletionAndCarryErrors) {
     // A task that blocks on another operation does not starve it.
     std::vector<AsyncAction> waits;
     AsyncAction gate;
-    for (int i = 0; i < 16; ++i)
-        waits.push_back(runAsync([gate] { gate.get(); }));
+    for (int i = 0; i < 16; ++i) waits.push_back(runAsync([gate] { gate.get(); }));
     runAsync([gate]() mutable { gate.setValue(Unit{}); }).get();
-    for (auto& w : waits)
-        w.get();
+    for (auto& w : waits) w.get();
 }
 
 TEST(MediaFrameReader, SlowHandlerSeesOnlyTheNewestFrameAndStopWaitsForIt) {
@@ -155,23 +152,20 @@ TEST(MediaFrameReader, SlowHandlerSeesOnlyTheNewestFrameAndStopWaitsForIt) {
         bool wait = false;
         {
             std::lock_guard<std::mutex> lock(m);
-            if (frame)
-                seen.push_back(tagOf(frame));
+            if (frame) seen.push_back(tagOf(frame));
             wait = std::exchange(first, false);
         }
         if (wait) {
             firstEntered.set_value();
             releaseFuture.wait();
         }
-        if (afterStop)
-            ADD_FAILURE() << "handler after stop";
+        if (afterStop) ADD_FAILURE() << "handler after stop";
         inHandler = false;
     });
     ASSERT_EQ(reader->StartAsync().get(), MediaFrameReaderStartStatus::Success);
     stream->push(1);
     firstEntered.get_future().wait();
-    for (int tag = 2; tag <= 5; ++tag)
-        stream->push(tag);
+    for (int tag = 2; tag <= 5; ++tag) stream->push(tag);
     release.set_value();
     ASSERT_TRUE(eventually([&] {
         std::lock_guard<std::mutex> lock(m);
@@ -242,11 +236,20 @@ TEST(DeviceWatcher, ReportsArrivalsRemovalsAndUpdatesWithoutHoldingLocks) {
     watcher->Removed.add([&](const DeviceInformationUpdate& d) { record("removed " + d.id); });
     watcher->Updated.add([&](const DeviceInformationUpdate& d) { record("updated " + d.id); });
     watcher->Start();
-    ASSERT_TRUE(eventually([&] { std::lock_guard<std::mutex> l(m); return events.size() == 1; }));
+    ASSERT_TRUE(eventually([&] {
+        std::lock_guard<std::mutex> l(m);
+        return events.size() == 1;
+    }));
     backend->set({{"a", "Cam A renamed", {}}, {"b", "Cam B", {}}});
-    ASSERT_TRUE(eventually([&] { std::lock_guard<std::mutex> l(m); return events.size() == 3; }));
+    ASSERT_TRUE(eventually([&] {
+        std::lock_guard<std::mutex> l(m);
+        return events.size() == 3;
+    }));
     backend->set({{"b", "Cam B", {}}});
-    ASSERT_TRUE(eventually([&] { std::lock_guard<std::mutex> l(m); return events.size() == 4; }));
+    ASSERT_TRUE(eventually([&] {
+        std::lock_guard<std::mutex> l(m);
+        return events.size() == 4;
+    }));
     watcher->Stop();
     backend->set({});
     std::this_thread::sleep_for(30ms);
@@ -271,7 +274,8 @@ TEST(SoftwareBitmap, PlanesLocksAndConversions) {
     const std::uint8_t px[4] = {10, 20, 30, 255};  // R G B A
     std::memcpy(rgba->bytes(), px, 4);
     auto bgra = SoftwareBitmap::Convert(rgba, BitmapPixelFormat::Bgra8, BitmapAlphaMode::Premultiplied);
-    EXPECT_EQ(std::vector<std::uint8_t>(bgra->bytes(), bgra->bytes() + 4), (std::vector<std::uint8_t>{30, 20, 10, 255}));
+    EXPECT_EQ(std::vector<std::uint8_t>(bgra->bytes(), bgra->bytes() + 4),
+              (std::vector<std::uint8_t>{30, 20, 10, 255}));
 
     auto gray = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Gray8, 2, 1);
     gray->bytes()[0] = 0;
@@ -303,8 +307,12 @@ protected:
         EXPECT_EQ(stream->start([&](FrameRef f) {
             std::lock_guard<std::mutex> lock(m);
             got.push_back(std::move(f));
-        }), MediaFrameReaderStartStatus::Success);
-        eventually([&] { std::lock_guard<std::mutex> l(m); return got.size() >= count; });
+        }),
+                  MediaFrameReaderStartStatus::Success);
+        eventually([&] {
+            std::lock_guard<std::mutex> l(m);
+            return got.size() >= count;
+        });
         if (keep) {
             stream->stop();
             *keep = std::move(stream);
@@ -322,8 +330,9 @@ TEST_F(DemoBackendTest, GroupsFollowTheSceneAndItsTiming) {
     unsetenv(demoscene::kSceneEnvironmentName);
     EXPECT_TRUE(demo->listGroups().empty());  // demo camera switched off
     setenv(demoscene::kSceneEnvironmentName, path.c_str(), 1);
-    write("groups = 2\ngroup.2.sources = color, infrared16, depth, infrared:nv12\ngroup.2.add_ms = 150\n"
-          "group.1.remove_ms = 150\nformats = 320x240@15 NV12\n");
+    write(
+        "groups = 2\ngroup.2.sources = color, infrared16, depth, infrared:nv12\ngroup.2.add_ms = 150\n"
+        "group.1.remove_ms = 150\nformats = 320x240@15 NV12\n");
     auto groups = demo->listGroups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].displayName, "Senzo Demo Camera");
@@ -372,7 +381,8 @@ TEST_F(DemoBackendTest, FramesCarryTheScriptedPixelFormats) {
 TEST_F(DemoBackendTest, PlaysAVideoFileBesideTheScene) {
     const std::string clip = path.substr(0, path.rfind('/')) + "/clip.avi";
     {
-        cv::VideoWriter writer(clip, cv::CAP_OPENCV_MJPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10, cv::Size(32, 24));
+        cv::VideoWriter writer(clip, cv::CAP_OPENCV_MJPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10,
+                               cv::Size(32, 24));
         ASSERT_TRUE(writer.isOpened());
         for (const cv::Scalar& bgr : {cv::Scalar(0, 0, 255), cv::Scalar(0, 255, 0)})
             writer.write(cv::Mat(24, 32, CV_8UC3, bgr));
@@ -421,8 +431,10 @@ TEST(BackendChoice, ForcedBackEndIsUsedAndLogged) {
 TEST(V4l2Backend, GroupsSourcesAndFormatsFromTheDeviceListing) {
     platform::v4l2::testing::FakeSysfs sys;
     sys.usbDevice("devices/usb1/1-4", "5986", "2147");
-    sys.node("video0", "devices/usb1/1-4/1-4:1.0", "Integrated Camera", platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV}));
-    sys.node("video2", "devices/usb1/1-4/1-4:1.2", "Integrated Camera", platform::v4l2::testing::capture({V4L2_PIX_FMT_GREY}));
+    sys.node("video0", "devices/usb1/1-4/1-4:1.0", "Integrated Camera",
+             platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV}));
+    sys.node("video2", "devices/usb1/1-4/1-4:1.2", "Integrated Camera",
+             platform::v4l2::testing::capture({V4L2_PIX_FMT_GREY}));
     auto backend = makeV4l2Backend(sys.options());
     const auto groups = backend->listGroups();
     ASSERT_EQ(groups.size(), 1u);

@@ -58,8 +58,7 @@ public:
         case VIDIOC_G_PARM:
         case VIDIOC_S_PARM:
         case VIDIOC_STREAMON:
-        case VIDIOC_STREAMOFF:
-            return 0;
+        case VIDIOC_STREAMOFF: return 0;
         case VIDIOC_REQBUFS: {
             auto* req = static_cast<v4l2_requestbuffers*>(arg);
             req->count = std::min<std::uint32_t>(req->count, 4);
@@ -73,9 +72,7 @@ public:
             buf->m.offset = buf->index * kBufferSize;
             return 0;
         }
-        case VIDIOC_QBUF:
-            queued_.push_back(static_cast<v4l2_buffer*>(arg)->index);
-            return 0;
+        case VIDIOC_QBUF: queued_.push_back(static_cast<v4l2_buffer*>(arg)->index); return 0;
         case VIDIOC_DQBUF: {
             if (fault == Fault::Unplugged) {
                 errno = ENODEV;
@@ -95,9 +92,7 @@ public:
             std::memset(buffers_[buf->index].data(), 128, kBufferSize);
             return 0;
         }
-        default:
-            errno = ENOTTY;
-            return -1;
+        default: errno = ENOTTY; return -1;
         }
     }
 
@@ -115,16 +110,13 @@ public:
         // script's changes visible.
         std::vector<pollfd> others;
         for (nfds_t i = 0; i < count; ++i)
-            if (fds[i].fd != kFd)
-                others.push_back(fds[i]);
+            if (fds[i].fd != kFd) others.push_back(fds[i]);
         const int r = ::poll(others.data(), others.size(), node ? 0 : std::min(timeoutMs, 10));
-        if (r < 0)
-            return r;
+        if (r < 0) return r;
         int signalled = node ? 1 : 0;
         for (nfds_t i = 0, j = 0; i < count; ++i) {
             fds[i].revents = fds[i].fd == kFd ? node : others[j++].revents;
-            if (fds[i].fd != kFd && fds[i].revents)
-                ++signalled;
+            if (fds[i].fd != kFd && fds[i].revents) ++signalled;
         }
         return signalled;
     }
@@ -148,8 +140,7 @@ struct Rig {
                  platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV}));
         auto backend = makeV4l2Backend(sys.options(), node);
         const auto groups = backend->listGroups();
-        if (groups.size() != 1)
-            return;
+        if (groups.size() != 1) return;
         device = backend->open(groups[0]);
         stream = device->openStream(groups[0].sources[0].id, "", nullptr);
     }
@@ -174,8 +165,7 @@ TEST(V4l2Stream, DequeuesAndConvertsFramesUntilStopped) {
               MediaFrameReaderStartStatus::Success);
     rig.node->ready = 3;
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (rig.node->ready > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
+    while (rig.node->ready > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     rig.stream->stop();
     ASSERT_EQ(frames.size(), 3u);
     const auto& bitmap = frames[0]->VideoFrame()->Bitmap();
@@ -227,7 +217,8 @@ TEST(V4l2Stream, AnUnexpectedErrorEndsTheStreamNotTheProcess) {
     EXPECT_TRUE(rig.streamEnded());
     rig.stream->stop();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("mediacapture: the camera stream ended on an unexpected error: std::bad_alloc"), std::string::npos)
+    EXPECT_NE(err.find("mediacapture: the camera stream ended on an unexpected error: std::bad_alloc"),
+              std::string::npos)
         << err;
 }
 

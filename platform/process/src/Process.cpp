@@ -253,16 +253,17 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fromFd,
-                                               StartOptions options) {
+std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fromFd, StartOptions options) {
     if (argv.empty()) return nullptr;
     std::optional<NamedStart> named;
     if (fromFd) named.emplace(argv[0], fd);
-    std::string path = !fromFd ? argv[0] : !named->path().empty() ? named->path() : "/proc/self/fd/" + std::to_string(fd);
+    std::string path = !fromFd                  ? argv[0]
+                       : !named->path().empty() ? named->path()
+                                                : "/proc/self/fd/" + std::to_string(fd);
     int fds[2] = {-1, -1};
     if (options.captureOutput && !openPipe(fds)) return nullptr;
-    pid_t pid = spawnWith(path, argv, fds[1], fromFd ? fd : -1,
-                          options.newSession ? Grouping::NewSession : Grouping::Inherit);
+    pid_t pid =
+        spawnWith(path, argv, fds[1], fromFd ? fd : -1, options.newSession ? Grouping::NewSession : Grouping::Inherit);
     const int cause = errno;
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
@@ -326,9 +327,7 @@ int sealedCopy(int fd, const std::string& name, std::string* why) {
 
 ChildProcess::ChildProcess(pid_t pid, int outFd) : pid_(pid), outFd_(outFd) {}
 
-ChildProcess::~ChildProcess() {
-    terminate();
-}
+ChildProcess::~ChildProcess() { terminate(); }
 
 std::optional<std::string> ChildProcess::readFirstLine(std::chrono::milliseconds deadline) {
     if (outFd_ < 0 || drain_) return std::nullopt;

@@ -77,7 +77,7 @@ TEST(RunAndCollect, ABackgroundProcessLeftBehindNeitherDelaysNorOutlivesTheRun) 
         const char* script;
         bool timedOut;
     } cases[] = {
-        {"sleep 30 & echo $!", false},               // ends at once, leaves sleep on the pipe
+        {"sleep 30 & echo $!", false},                // ends at once, leaves sleep on the pipe
         {"sleep 30 & echo $!; exec sleep 30", true},  // killed at the deadline with what it left
     };
     for (const Case& c : cases) {

@@ -49,8 +49,7 @@ QString registryKeyFile(RegistryScope scope, const QString& key) {
     return root.filePath(key + QStringLiteral(".ini"));
 }
 
-QVariant readRegistryValue(RegistryScope scope, const QString& key, const QString& value,
-                           const QVariant& fallback) {
+QVariant readRegistryValue(RegistryScope scope, const QString& key, const QString& value, const QVariant& fallback) {
     const QString file = registryKeyFile(scope, key);
     if (!QFileInfo(file).isFile()) return fallback;
     QSettings settings(file, QSettings::IniFormat);

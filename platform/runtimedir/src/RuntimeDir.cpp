@@ -64,12 +64,9 @@ std::string octalMode(mode_t mode) {
 
 std::string checkPrivateDir(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return "cannot read the runtime folder " + path + ": " + std::strerror(errno);
-    if (!S_ISDIR(st.st_mode))
-        return "the runtime folder " + path + " is not a directory of its own (a file or a link)";
-    if (st.st_uid != ::geteuid())
-        return "the runtime folder " + path + " belongs to another user";
+    if (::lstat(path.c_str(), &st) != 0) return "cannot read the runtime folder " + path + ": " + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "the runtime folder " + path + " is not a directory of its own (a file or a link)";
+    if (st.st_uid != ::geteuid()) return "the runtime folder " + path + " belongs to another user";
     if ((st.st_mode & 077) != 0)
         return "the runtime folder " + path + " is open to other users (mode " + octalMode(st.st_mode) +
                ", must be 0700)";

@@ -83,11 +83,19 @@ TEST(RuntimeDir, RefusesFoldersThatAreNotPrivate) {
     ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     const fs::path ours = cache / "torvex-senzo";
 
-    struct Case { const char* what; void (*make)(const fs::path&); };
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    };
     const Case cases[] = {
-        {"open to others", [](const fs::path& p) { fs::create_directory(p); ::chmod(p.c_str(), 0755); }},
+        {"open to others",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             ::chmod(p.c_str(), 0755);
+         }},
         {"a plain file", [](const fs::path& p) { std::ofstream(p) << "x"; }},
-        {"a link to a private folder", [](const fs::path& p) {
+        {"a link to a private folder",
+         [](const fs::path& p) {
              fs::create_directory(p.string() + ".real");
              ::chmod((p.string() + ".real").c_str(), 0700);
              fs::create_directory_symlink(p.string() + ".real", p);

@@ -29,7 +29,8 @@ public:
         // The session that holds this process; "auto" lets logind pick it when the process is
         // not in a session of its own (started by a user service).
         QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/auto");
-        const QDBusReply<QDBusObjectPath> byPid = manager.call(QStringLiteral("GetSessionByPID"), static_cast<quint32>(::getpid()));
+        const QDBusReply<QDBusObjectPath> byPid =
+            manager.call(QStringLiteral("GetSessionByPID"), static_cast<quint32>(::getpid()));
         if (byPid.isValid()) sessionPath = byPid.value().path();
         QDBusInterface session(kService, sessionPath, kSession, bus);
         session.setTimeout(kCallTimeoutMs);

@@ -43,11 +43,10 @@ struct UserBus {
         sd_bus_message* reply = nullptr;
         int rc;
         if (std::strcmp(types, "ss") == 0)
-            rc = sd_bus_call_method(bus, kSystemd, kSystemdPath, kSystemdManager, method, &error,
-                                    &reply, types, unit.c_str(), "replace");
+            rc = sd_bus_call_method(bus, kSystemd, kSystemdPath, kSystemdManager, method, &error, &reply, types,
+                                    unit.c_str(), "replace");
         else
-            rc = sd_bus_call_method(bus, kSystemd, kSystemdPath, kSystemdManager, method, &error,
-                                    &reply, "");
+            rc = sd_bus_call_method(bus, kSystemd, kSystemdPath, kSystemdManager, method, &error, &reply, "");
         sd_bus_error_free(&error);
         sd_bus_message_unref(reply);
         return rc >= 0;
@@ -58,12 +57,12 @@ struct UserBus {
         sd_bus_message* reply = nullptr;
         std::string state;
         const char* path = nullptr;
-        if (sd_bus_call_method(bus, kSystemd, kSystemdPath, kSystemdManager, "LoadUnit", &error,
-                               &reply, "s", unit.c_str()) >= 0 &&
+        if (sd_bus_call_method(bus, kSystemd, kSystemdPath, kSystemdManager, "LoadUnit", &error, &reply, "s",
+                               unit.c_str()) >= 0 &&
             sd_bus_message_read(reply, "o", &path) >= 0) {
             char* value = nullptr;
-            if (sd_bus_get_property_string(bus, kSystemd, path, "org.freedesktop.systemd1.Unit",
-                                           "ActiveState", &error, &value) >= 0) {
+            if (sd_bus_get_property_string(bus, kSystemd, path, "org.freedesktop.systemd1.Unit", "ActiveState", &error,
+                                           &value) >= 0) {
                 state = value;
                 std::free(value);
             }
@@ -91,10 +90,8 @@ public:
         return platform::files::makeFolders(folder) || fail(errno);
     }
 
-    bool createService(const std::string& name, const std::string& displayName,
-                       const std::string& command) override {
-        if (command.size() < 2 || command.front() != '"' || command.back() != '"')
-            return fail(EINVAL);
+    bool createService(const std::string& name, const std::string& displayName, const std::string& command) override {
+        if (command.size() < 2 || command.front() != '"' || command.back() != '"') return fail(EINVAL);
         for (unsigned char c : command)
             if (c < 0x20 || c == 0x7F) return fail(EINVAL);  // one line of the unit file
         const std::string path = unitPath(name);
@@ -170,15 +167,12 @@ public:
     bool setStatus(const Status& status) override {
         std::string text;
         switch (status.state) {
-            case State::StartPending: text = "STATUS=Starting"; break;
-            case State::Running: text = "READY=1\nSTATUS=Running"; break;
-            case State::StopPending: text = "STOPPING=1\nSTATUS=Stopping"; break;
-            case State::Stopped:
-                text = "STATUS=Stopped\nERRNO=" + std::to_string(status.exitCode);
-                break;
+        case State::StartPending: text = "STATUS=Starting"; break;
+        case State::Running: text = "READY=1\nSTATUS=Running"; break;
+        case State::StopPending: text = "STOPPING=1\nSTATUS=Stopping"; break;
+        case State::Stopped: text = "STATUS=Stopped\nERRNO=" + std::to_string(status.exitCode); break;
         }
-        if (status.waitHintMs > 0)
-            text += "\nEXTEND_TIMEOUT_USEC=" + std::to_string(status.waitHintMs * 1000ull);
+        if (status.waitHintMs > 0) text += "\nEXTEND_TIMEOUT_USEC=" + std::to_string(status.waitHintMs * 1000ull);
         const int rc = sd_notify(0, text.c_str());
         return rc >= 0 || fail(-rc);
     }
@@ -212,20 +206,23 @@ private:
 std::string escapeForUnit(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '%') out += "%%";
-        else if (c == '$') out += "$$";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\\\"";
-        else out += c;
+        if (c == '%')
+            out += "%%";
+        else if (c == '$')
+            out += "$$";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == '"')
+            out += "\\\"";
+        else
+            out += c;
     }
     return out;
 }
 
 }  // namespace
 
-std::unique_ptr<ServiceManager> systemServiceManager() {
-    return std::make_unique<SystemdUserManager>();
-}
+std::unique_ptr<ServiceManager> systemServiceManager() { return std::make_unique<SystemdUserManager>(); }
 
 std::string errorText(int code) {
     char buf[256];
@@ -237,8 +234,7 @@ std::string unitFileText(const std::string& description, const std::string& quot
     const std::string inner = quotedCommand.substr(1, quotedCommand.size() - 2);
     std::ostringstream out;
     out << "[Unit]\nDescription=" << escapeForUnit(description) << "\n\n"
-        << "[Service]\nType=notify\nNotifyAccess=main\nExecStart=\"" << escapeForUnit(inner)
-        << "\"\n";
+        << "[Service]\nType=notify\nNotifyAccess=main\nExecStart=\"" << escapeForUnit(inner) << "\"\n";
     return out.str();
 }
 
@@ -347,8 +343,7 @@ bool RecordingServiceManager::setStatus(const Status& status) {
     return !failStatus;
 }
 
-void RecordingServiceManager::reportError(const std::string& source,
-                                          const std::vector<std::string>& strings) {
+void RecordingServiceManager::reportError(const std::string& source, const std::vector<std::string>& strings) {
     std::vector<std::string> args{source};
     args.insert(args.end(), strings.begin(), strings.end());
     record("reportError", args);

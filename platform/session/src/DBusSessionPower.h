@@ -45,8 +45,8 @@ private:
     QString ownSession_;
     QString ownSessionPath_;
     bool displayFromIdleHint_ = false;
-    int onBattery_ = -1;           // -1: not known; else 0 or 1 as UPower last said
-    QString activeSession_;        // seat0's, once known
+    int onBattery_ = -1;     // -1: not known; else 0 or 1 as UPower last said
+    QString activeSession_;  // seat0's, once known
     bool activeSessionKnown_ = false;
     QHash<QString, quint32> numbers_;
 

@@ -68,7 +68,8 @@ QString sessionIdFromStruct(const QVariant& value) {
 
 QDBusConnection connectBus(QDBusConnection::BusType type, const QString& address, const QString& name,
                            QStringList& privateConnections) {
-    if (address.isEmpty()) return type == QDBusConnection::SystemBus ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
+    if (address.isEmpty())
+        return type == QDBusConnection::SystemBus ? QDBusConnection::systemBus() : QDBusConnection::sessionBus();
     privateConnections << name;
     return QDBusConnection::connectToBus(address, name);
 }
@@ -83,7 +84,8 @@ bool nameHasOwner(const QDBusConnection& bus, const QString& name) {
                                                        QStringLiteral("NameHasOwner"));
     call << name;
     const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(kBusQueryTimeout.count()));
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() && reply.arguments().first().toBool();
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().first().toBool();
 }
 
 SessionPower* gFake = nullptr;
@@ -122,7 +124,8 @@ DBusSessionPower::~DBusSessionPower() {
     for (const QString& name : privateConnections_) QDBusConnection::disconnectFromBus(name);
 }
 
-void DBusSessionPower::subscribe(const QString& service, const QString& path, const QString& interface, const char* slot) {
+void DBusSessionPower::subscribe(const QString& service, const QString& path, const QString& interface,
+                                 const char* slot) {
     system_.connect(service, path, kProperties, QStringLiteral("PropertiesChanged"), {interface},
                     QStringLiteral("sa{sv}as"), this, slot);
 }
@@ -143,7 +146,8 @@ void DBusSessionPower::chooseDisplaySource() {
 void DBusSessionPower::readActiveSession() {
     QDBusMessage call = QDBusMessage::createMethodCall(kLogin, kSeatPath, kProperties, QStringLiteral("Get"));
     call << kSeatInterface << QStringLiteral("ActiveSession");
-    auto* pending = new QDBusPendingCallWatcher(system_.asyncCall(call, static_cast<int>(kBusQueryTimeout.count())), this);
+    auto* pending =
+        new QDBusPendingCallWatcher(system_.asyncCall(call, static_cast<int>(kBusQueryTimeout.count())), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<QDBusVariant> reply = *w;
         // A change signal that came first is newer than this answer.
@@ -161,7 +165,8 @@ void DBusSessionPower::watchSessionEnd(const SessionBuses& buses) {
     endThread_ = std::thread([this] {
         while (!stopping_) {
             if (endWatcher_->waitForEnd(kSessionEndWait) && !stopping_)
-                QMetaObject::invokeMethod(this, [this] { emit sessionEnded(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { emit sessionEnded(); }, Qt::QueuedConnection);
         }
     });
 }

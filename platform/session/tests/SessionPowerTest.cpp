@@ -40,9 +40,12 @@ struct EventLog {
             events << text;
         };
         QObject::connect(&layer, &platform::SessionPower::powerStatusChanged, [=] { note("power"); });
-        QObject::connect(&layer, &platform::SessionPower::sessionLocked, [=](quint32 s) { note(QStringLiteral("lock %1").arg(s)); });
-        QObject::connect(&layer, &platform::SessionPower::sessionUnlocked, [=](quint32 s) { note(QStringLiteral("unlock %1").arg(s)); });
-        QObject::connect(&layer, &platform::SessionPower::displayStateChanged, [=](int d) { note(QStringLiteral("display %1").arg(d)); });
+        QObject::connect(&layer, &platform::SessionPower::sessionLocked,
+                         [=](quint32 s) { note(QStringLiteral("lock %1").arg(s)); });
+        QObject::connect(&layer, &platform::SessionPower::sessionUnlocked,
+                         [=](quint32 s) { note(QStringLiteral("unlock %1").arg(s)); });
+        QObject::connect(&layer, &platform::SessionPower::displayStateChanged,
+                         [=](int d) { note(QStringLiteral("display %1").arg(d)); });
         QObject::connect(&layer, &platform::SessionPower::sessionEnded, [=] { note("end"); });
     }
     bool waitFor(int count) {
@@ -175,8 +178,8 @@ TEST_F(SessionLayer, WithoutAScreenSaverTheOwnSessionsIdleHintGivesTheDisplaySta
 TEST(SessionLayerWithoutBuses, NothingIsAnErrorAndTheChoiceIsLogged) {
     gLog.clear();
     qInstallMessageHandler(recordLog);
-    auto layer = platform::connectSessionPower(
-        {QStringLiteral("unix:path=/nonexistent/system"), QStringLiteral("unix:path=/nonexistent/session"), std::string()});
+    auto layer = platform::connectSessionPower({QStringLiteral("unix:path=/nonexistent/system"),
+                                                QStringLiteral("unix:path=/nonexistent/session"), std::string()});
     qInstallMessageHandler(nullptr);
     EXPECT_EQ(layer->acLineStatus(), platform::kAcLineUnknown);
     EXPECT_EQ(layer->activeConsoleSession(), 0u);

@@ -52,15 +52,13 @@ struct SessionEndWatcher::Impl {
         auto* self = static_cast<Impl*>(user);
         const char* id = nullptr;
         const char* path = nullptr;
-        if (sd_bus_message_read(m, "so", &id, &path) >= 0 && id && self->session == id)
-            self->ended = true;
+        if (sd_bus_message_read(m, "so", &id, &path) >= 0 && id && self->session == id) self->ended = true;
         return 0;
     }
 
     static int onPrepareForShutdown(sd_bus_message* m, void* user, sd_bus_error*) {
         int starting = 0;
-        if (sd_bus_message_read(m, "b", &starting) >= 0 && starting)
-            static_cast<Impl*>(user)->ended = true;
+        if (sd_bus_message_read(m, "b", &starting) >= 0 && starting) static_cast<Impl*>(user)->ended = true;
         return 0;
     }
 
@@ -84,8 +82,7 @@ struct SessionEndWatcher::Impl {
             if (leftMs < static_cast<std::uint64_t>(timeoutMs)) timeoutMs = static_cast<int>(leftMs);
         }
         const int events = sd_bus_get_events(bus);
-        pollfd fds[2] = {{sd_bus_get_fd(bus), static_cast<short>(events < 0 ? POLLIN : events), 0},
-                         {wake, POLLIN, 0}};
+        pollfd fds[2] = {{sd_bus_get_fd(bus), static_cast<short>(events < 0 ? POLLIN : events), 0}, {wake, POLLIN, 0}};
         poll(fds, 2, timeoutMs);
     }
 
@@ -120,10 +117,10 @@ std::unique_ptr<SessionEndWatcher> SessionEndWatcher::connect(const std::string&
     }
     impl->session = session;
     Impl* raw = impl.get();
-    if (sd_bus_match_signal(impl->bus, &impl->removed, kLogin, kLoginPath, kLoginManager,
-                            "SessionRemoved", &Impl::onSessionRemoved, raw) < 0 ||
-        sd_bus_match_signal(impl->bus, &impl->shutdown, kLogin, kLoginPath, kLoginManager,
-                            "PrepareForShutdown", &Impl::onPrepareForShutdown, raw) < 0)
+    if (sd_bus_match_signal(impl->bus, &impl->removed, kLogin, kLoginPath, kLoginManager, "SessionRemoved",
+                            &Impl::onSessionRemoved, raw) < 0 ||
+        sd_bus_match_signal(impl->bus, &impl->shutdown, kLogin, kLoginPath, kLoginManager, "PrepareForShutdown",
+                            &Impl::onPrepareForShutdown, raw) < 0)
         return nullptr;
     return std::unique_ptr<SessionEndWatcher>(new SessionEndWatcher(std::move(impl)));
 }

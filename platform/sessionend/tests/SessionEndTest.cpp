@@ -43,8 +43,7 @@ protected:
             sd_bus_emit_signal(logind, path, "org.freedesktop.login1.Manager", member, types, id,
                                "/org/freedesktop/login1/session/x");
         else
-            sd_bus_emit_signal(logind, path, "org.freedesktop.login1.Manager", member, types,
-                               id != nullptr);
+            sd_bus_emit_signal(logind, path, "org.freedesktop.login1.Manager", member, types, id != nullptr);
         sd_bus_flush(logind);
     }
 };

@@ -36,7 +36,8 @@ void beforeLock([[maybe_unused]] pthread_mutex_t* mutex) {
 
 void afterLock([[maybe_unused]] pthread_mutex_t* mutex, [[maybe_unused]] bool held) {
 #if defined(__SANITIZE_THREAD__)
-    __tsan_mutex_post_lock(mutex, held ? __tsan_mutex_try_lock : __tsan_mutex_try_lock | __tsan_mutex_try_lock_failed, 0);
+    __tsan_mutex_post_lock(mutex, held ? __tsan_mutex_try_lock : __tsan_mutex_try_lock | __tsan_mutex_try_lock_failed,
+                           0);
 #endif
 }
 
@@ -46,8 +47,7 @@ NamedMutex::NamedMutex(std::unique_ptr<SharedSegment> segment) : segment_(std::m
 NamedMutex::~NamedMutex() = default;
 
 std::unique_ptr<NamedMutex> NamedMutex::openOrCreate(const std::string& name) {
-    auto segment = SharedSegment::open(name, sizeof(MutexBlock), SharedSegment::Open::OrCreate,
-                                       initialiseMutex);
+    auto segment = SharedSegment::open(name, sizeof(MutexBlock), SharedSegment::Open::OrCreate, initialiseMutex);
     if (!segment) return nullptr;
     return std::unique_ptr<NamedMutex>(new NamedMutex(std::move(segment)));
 }
@@ -63,12 +63,10 @@ NamedMutex::Lock NamedMutex::lock(std::chrono::milliseconds timeout) {
     const int result = pthread_mutex_clocklock(mutex, CLOCK_MONOTONIC, &deadline);
     afterLock(mutex, result == 0 || result == EOWNERDEAD);
     switch (result) {
-        case 0: return Lock::Acquired;
-        case EOWNERDEAD:
-            pthread_mutex_consistent(mutex);
-            return Lock::AcquiredAbandoned;
-        case ETIMEDOUT: return Lock::TimedOut;
-        default: return Lock::Failed;
+    case 0: return Lock::Acquired;
+    case EOWNERDEAD: pthread_mutex_consistent(mutex); return Lock::AcquiredAbandoned;
+    case ETIMEDOUT: return Lock::TimedOut;
+    default: return Lock::Failed;
     }
 }
 

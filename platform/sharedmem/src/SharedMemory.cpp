@@ -49,7 +49,8 @@ bool removed(int fd) {
 
 // Removes `path` when it still names the file open as `fd`.
 void unlinkIfSame(const std::string& path, int fd) {
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
         held.st_ino == named.st_ino)
         ::unlink(path.c_str());
@@ -70,9 +71,12 @@ std::string SharedSegment::pathOf(const std::string& name, std::string* error) {
     return dir.path + "/" + name;
 }
 
-SharedSegment::SharedSegment(std::string path, int fd, void* data, std::size_t size, bool fresh,
-                             Initialiser initialise)
-    : path_(std::move(path)), fd_(fd), data_(data), size_(size), initialisedHere_(fresh),
+SharedSegment::SharedSegment(std::string path, int fd, void* data, std::size_t size, bool fresh, Initialiser initialise)
+    : path_(std::move(path)),
+      fd_(fd),
+      data_(data),
+      size_(size),
+      initialisedHere_(fresh),
       initialise_(std::move(initialise)) {}
 
 SharedSegment::~SharedSegment() {
@@ -108,9 +112,8 @@ void SharedSegment::removeIfUnused(const std::string& name) {
     close(fd);
 }
 
-std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std::size_t size,
-                                                   Open mode, const Initialiser& initialise,
-                                                   std::string* error) {
+std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std::size_t size, Open mode,
+                                                   const Initialiser& initialise, std::string* error) {
     const std::string path = pathOf(name, error);
     if (path.empty()) return nullptr;
     const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (mode == Open::OrCreate ? O_CREAT : 0);
@@ -131,9 +134,9 @@ std::unique_ptr<SharedSegment> SharedSegment::open(const std::string& name, std:
     return nullptr;
 }
 
-std::unique_ptr<SharedSegment> SharedSegment::openLocked(const std::string& path, int fd, std::size_t size,
-                                                         Open mode, const Initialiser& initialise,
-                                                         std::string* error, bool& retry) {
+std::unique_ptr<SharedSegment> SharedSegment::openLocked(const std::string& path, int fd, std::size_t size, Open mode,
+                                                         const Initialiser& initialise, std::string* error,
+                                                         bool& retry) {
     auto fail = [fd, error](std::string why) -> std::unique_ptr<SharedSegment> {
         close(fd);
         setError(error, std::move(why));

@@ -26,8 +26,7 @@ namespace {
 // Names of their own, so these tests never meet another test's objects.
 std::string uniqueName(const char* what) {
     static int counter = 0;
-    return std::string("SenzoShmTest-") + what + "-" + std::to_string(getpid()) + "-" +
-           std::to_string(++counter);
+    return std::string("SenzoShmTest-") + what + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
 }
 
 // A private session folder of the test's own, as the isolating launcher gives each test.
@@ -41,9 +40,7 @@ std::filesystem::path freshSession() {
 void initialiseTo42(void* base) { static_cast<int*>(base)[1] = 42; }
 
 // Every byte of the file behind a name, as the next process would find it.
-std::string bytesOf(const std::string& name) {
-    return senzo::testing::readFile(SharedSegment::pathOf(name));
-}
+std::string bytesOf(const std::string& name) { return senzo::testing::readFile(SharedSegment::pathOf(name)); }
 
 TEST(SharedSegment, LivesInTheRuntimeFolderAndStartsAfreshOnceNobodyMapsIt) {
     const auto session = freshSession();

@@ -6,8 +6,8 @@
 namespace platform {
 
 SignatureBinding::Config SignatureCheck::pinnedConfig() {
-    return {platform::executableFolder(), senzo::build::kPinnedSigwardenDigest,
-            senzo::build::kPinnedQrmDigest, platform::trust::projectPublicKey()};
+    return {platform::executableFolder(), senzo::build::kPinnedSigwardenDigest, senzo::build::kPinnedQrmDigest,
+            platform::trust::projectPublicKey()};
 }
 
 }  // namespace platform

@@ -76,8 +76,8 @@ void SignatureBinding::loadLibrary() {
     validateXmlString_ = reinterpret_cast<Entry>(dlsym(module_, "ValidateXmlString"));
 }
 
-std::int32_t SignatureBinding::call(Entry SignatureBinding::*slot, const char16_t* arg,
-                                   std::int32_t notLoaded, bool attemptLoad) {
+std::int32_t SignatureBinding::call(Entry SignatureBinding::*slot, const char16_t* arg, std::int32_t notLoaded,
+                                    bool attemptLoad) {
     Entry f;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -127,20 +127,16 @@ SignatureBinding& SignatureCheck::instance() {
 
 // instance() has just made the load attempt.
 std::int32_t SignatureCheck::validateAssembly(const char16_t* path) {
-    return instance().call(&SignatureBinding::validateAssembly_, path,
-                           SignatureBinding::kAssemblyNotLoaded, false);
+    return instance().call(&SignatureBinding::validateAssembly_, path, SignatureBinding::kAssemblyNotLoaded, false);
 }
 std::int32_t SignatureCheck::validateCertFile(const char16_t* path) {
-    return instance().call(&SignatureBinding::validateCertFile_, path,
-                           SignatureBinding::kCertFileNotLoaded, false);
+    return instance().call(&SignatureBinding::validateCertFile_, path, SignatureBinding::kCertFileNotLoaded, false);
 }
 std::int32_t SignatureCheck::validateXmlFile(const char16_t* path) {
-    return instance().call(&SignatureBinding::validateXmlFile_, path,
-                           SignatureBinding::kXmlNotLoaded, false);
+    return instance().call(&SignatureBinding::validateXmlFile_, path, SignatureBinding::kXmlNotLoaded, false);
 }
 std::int32_t SignatureCheck::validateXmlString(const char16_t* xml) {
-    return instance().call(&SignatureBinding::validateXmlString_, xml,
-                           SignatureBinding::kXmlNotLoaded, false);
+    return instance().call(&SignatureBinding::validateXmlString_, xml, SignatureBinding::kXmlNotLoaded, false);
 }
 bool SignatureCheck::ensureLoaded() {
     SignatureBinding& binding = instance();
@@ -178,10 +174,8 @@ int sealedCopyIfSigned(SignatureBinding& binding, const std::string& path, std::
     return -1;
 }
 
-std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
-                                                      const std::string& path,
-                                                      const platform::Argv& argv,
-                                                      platform::StartOptions options) {
+std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding, const std::string& path,
+                                                      const platform::Argv& argv, platform::StartOptions options) {
     const int fd = openIfSigned(binding, path);
     if (fd < 0) return nullptr;
     auto child = platform::startProcessFromFd(fd, argv, options);
@@ -189,8 +183,7 @@ std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
     return child;
 }
 
-std::unique_ptr<platform::ChildProcess> startIfSigned(const std::string& path,
-                                                      const platform::Argv& argv,
+std::unique_ptr<platform::ChildProcess> startIfSigned(const std::string& path, const platform::Argv& argv,
                                                       platform::StartOptions options) {
     return startIfSigned(SignatureCheck::instance(), path, argv, options);
 }

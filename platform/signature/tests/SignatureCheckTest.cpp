@@ -53,9 +53,8 @@ Answers ask(SignatureBinding& b) {
     const std::u16string xml = wide(kFixtures / "updatelist.xml");
     const std::string text = readFile(kFixtures / "updatelist.xml");
     const std::u16string xmlText(text.begin(), text.end());
-    return {b.validateAssembly(wide(kSignedHost).c_str()),
-            b.validateCertFile(wide(kFixtures / "notes.txt").c_str()), b.validateXmlFile(xml.c_str()),
-            b.validateXmlString(xmlText.c_str())};
+    return {b.validateAssembly(wide(kSignedHost).c_str()), b.validateCertFile(wide(kFixtures / "notes.txt").c_str()),
+            b.validateXmlFile(xml.c_str()), b.validateXmlString(xmlText.c_str())};
 }
 
 void expectNotLoaded(SignatureBinding& b, const char* why) {
@@ -122,11 +121,15 @@ TEST(SignatureCheck, AnyFailedTestLeavesTheLibraryUnloaded) {
         {"library digest not the pinned one", [](const fs::path&, auto& c) { c.libraryDigest[0] ^= 1; }},
         {"companion digest not the pinned one", [](const fs::path&, auto& c) { c.companionDigest = ""; }},
         // Digests match, but the files do not carry this key's signature.
-        {"other signing key", [](const fs::path&, auto& c) { c.key = *trust::publicKeyOf(*trust::generatePrivateKey()); }},
+        {"other signing key",
+         [](const fs::path&, auto& c) { c.key = *trust::publicKeyOf(*trust::generatePrivateKey()); }},
         // Signed and pinned, but others could change them after the check.
-        {"folder writable by group", [](const fs::path& d, auto&) { fs::permissions(d, fs::perms::group_write, fs::perm_options::add); }},
+        {"folder writable by group",
+         [](const fs::path& d, auto&) { fs::permissions(d, fs::perms::group_write, fs::perm_options::add); }},
         {"companion writable by others",
-         [](const fs::path& d, auto&) { fs::permissions(d / "libQrm.so", fs::perms::others_write, fs::perm_options::add); }},
+         [](const fs::path& d, auto&) {
+             fs::permissions(d / "libQrm.so", fs::perms::others_write, fs::perm_options::add);
+         }},
         {"library is a link",
          [](const fs::path& d, auto&) {
              fs::rename(d / "libSigwarden.so", d / "real.so");
@@ -177,8 +180,8 @@ TEST(SignatureCheck, MissingEntryPointGivesItsNotLoadedAnswerOnly) {
     fs::copy_file(kFixtures / "without-xml-string" / "libSigwarden.so", dir / "libSigwarden.so");
     fs::copy_file(distDir() / "libQrm.so", dir / "libQrm.so");
     const auto& key = trust::projectPublicKey();
-    SignatureBinding binding({dir.string(), digestOfFile(dir / "libSigwarden.so", key),
-                              senzo::build::kPinnedQrmDigest, key});
+    SignatureBinding binding(
+        {dir.string(), digestOfFile(dir / "libSigwarden.so", key), senzo::build::kPinnedQrmDigest, key});
     Answers a = ask(binding);
     EXPECT_EQ(a.xmlString, 19);
     EXPECT_EQ(a.assembly, 0);

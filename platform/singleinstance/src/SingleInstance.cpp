@@ -75,7 +75,8 @@ void releaseInstanceLock() {
     std::lock_guard<std::mutex> lock(gMutex);
     if (gLockFd < 0) return;
     // Removed while still locked, so nobody can take the lock on a file that is about to go.
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (::fstat(gLockFd, &held) == 0 && ::lstat(gLockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
         held.st_ino == named.st_ino)
         ::unlink(gLockPath.c_str());

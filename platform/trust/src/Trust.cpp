@@ -52,7 +52,7 @@ private:
 };
 
 std::optional<std::uint64_t> regularFileSize(int fd) {
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
     return static_cast<std::uint64_t>(st.st_size);
 }
@@ -71,8 +71,7 @@ bool preadAll(int fd, void* buf, std::size_t size, std::uint64_t offset) {
 }
 
 // Feeds [begin, end) of the descriptor into the digest, in 64 KiB chunks through one buffer.
-bool hashRange(EVP_MD_CTX* ctx, int fd, std::uint64_t begin, std::uint64_t end,
-               std::vector<unsigned char>& buf) {
+bool hashRange(EVP_MD_CTX* ctx, int fd, std::uint64_t begin, std::uint64_t end, std::vector<unsigned char>& buf) {
     while (begin < end) {
         std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, end - begin));
         if (!preadAll(fd, buf.data(), n, begin)) return false;
@@ -142,8 +141,7 @@ Pkey privateKeyObject(const PrivateKey& key) {
 
 std::string base64(const std::uint8_t* bytes, std::size_t size) {
     std::string out(4 * ((size + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes,
-                            static_cast<int>(size));
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(size));
     out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return out;
 }
@@ -152,8 +150,8 @@ std::optional<Signature> signatureFromBase64(std::string_view text) {
     Signature sig{};
     if (text.size() != base64(sig.data(), sig.size()).size()) return std::nullopt;
     std::vector<unsigned char> out(text.size());
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
+    int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < static_cast<int>(sig.size())) return std::nullopt;
     std::memcpy(sig.data(), out.data(), sig.size());
     // Only the one canonical spelling counts.
@@ -170,10 +168,9 @@ int openForCheck(const std::string& path, Links links) {
         fd = open(path.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
-    struct stat st{};
+    struct stat st {};
     const int status = fcntl(fd, F_GETFL);
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
-        fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         close(fd);
         return -1;
     }
@@ -200,27 +197,23 @@ std::string ownershipProblem(const struct stat& st, const std::string& what) {
 }  // namespace
 
 std::string placementProblem(int fd, const std::string& folder) {
-    struct stat file{};
+    struct stat file {};
     if (fd < 0 || fstat(fd, &file) != 0) return "the file cannot be read";
     if (std::string why = ownershipProblem(file, "the file"); !why.empty()) return why;
-    struct stat dir{};
-    if (stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
-        return "its folder " + folder + " cannot be read";
+    struct stat dir {};
+    if (stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return "its folder " + folder + " cannot be read";
     return ownershipProblem(dir, "its folder " + folder);
 }
 
 std::optional<Digest> sha256(std::string_view bytes) {
     Digest d{};
     unsigned int len = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), d.data(), &len, EVP_sha256(), nullptr) != 1 ||
-        len != d.size())
+    if (EVP_Digest(bytes.data(), bytes.size(), d.data(), &len, EVP_sha256(), nullptr) != 1 || len != d.size())
         return std::nullopt;
     return d;
 }
 
-std::optional<Digest> sha256Fd(int fd, std::uint64_t length) {
-    return sha256Skipping(fd, length, {});
-}
+std::optional<Digest> sha256Fd(int fd, std::uint64_t length) { return sha256Skipping(fd, length, {}); }
 
 std::string toHexUpper(const std::uint8_t* bytes, std::size_t size) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -240,16 +233,14 @@ std::array<std::uint8_t, 8> keyId(const PublicKey& key) {
     return id;
 }
 
-bool verifyDigest(const PublicKey& key, SignedForm form, const Digest& digest,
-                  const Signature& signature) {
+bool verifyDigest(const PublicKey& key, SignedForm form, const Digest& digest, const Signature& signature) {
     Pkey pkey = publicKeyObject(key);
     MdCtx ctx(EVP_MD_CTX_new());
     if (!pkey || !ctx) return false;
     if (EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
     const std::string message = signedMessage(form, digest);
     return EVP_DigestVerify(ctx.get(), signature.data(), signature.size(),
-                            reinterpret_cast<const unsigned char*>(message.data()),
-                            message.size()) == 1;
+                            reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
 }
 
 Verdict verifySignedFd(int fd, const PublicKey& key) {
@@ -318,15 +309,13 @@ std::string imageDigest(int fd) {
 
 std::optional<PrivateKey> generatePrivateKey() {
     EVP_PKEY* raw = nullptr;
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(
-        EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), EVP_PKEY_CTX_free);
-    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &raw) != 1)
-        return std::nullopt;
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
+                                                                    EVP_PKEY_CTX_free);
+    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &raw) != 1) return std::nullopt;
     Pkey pkey(raw);
     PrivateKey key{};
     std::size_t len = key.size();
-    if (EVP_PKEY_get_raw_private_key(pkey.get(), key.data(), &len) != 1 || len != key.size())
-        return std::nullopt;
+    if (EVP_PKEY_get_raw_private_key(pkey.get(), key.data(), &len) != 1 || len != key.size()) return std::nullopt;
     return key;
 }
 
@@ -334,8 +323,7 @@ std::optional<PublicKey> publicKeyOf(const PrivateKey& key) {
     Pkey pkey = privateKeyObject(key);
     PublicKey pub{};
     std::size_t len = pub.size();
-    if (!pkey || EVP_PKEY_get_raw_public_key(pkey.get(), pub.data(), &len) != 1 ||
-        len != pub.size())
+    if (!pkey || EVP_PKEY_get_raw_public_key(pkey.get(), pub.data(), &len) != 1 || len != pub.size())
         return std::nullopt;
     return pub;
 }
@@ -344,8 +332,7 @@ std::optional<Signature> signDigest(const PrivateKey& key, SignedForm form, cons
     Pkey pkey = privateKeyObject(key);
     MdCtx ctx(EVP_MD_CTX_new());
     if (!pkey || !ctx) return std::nullopt;
-    if (EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1)
-        return std::nullopt;
+    if (EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return std::nullopt;
     Signature sig{};
     std::size_t len = sig.size();
     const std::string message = signedMessage(form, digest);

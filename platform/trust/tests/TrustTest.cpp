@@ -86,8 +86,7 @@ std::string peImage(std::size_t size, std::uint32_t certOffset, std::uint32_t ce
 }
 
 // The digest written out by hand: every byte outside the three skipped ranges, in order.
-std::string expectedPeDigest(const std::string& image, std::uint32_t certOffset,
-                             std::uint32_t certSize) {
+std::string expectedPeDigest(const std::string& image, std::uint32_t certOffset, std::uint32_t certSize) {
     std::string kept = image.substr(0, kH + 88) + image.substr(kH + 92, 168 - 92);
     if (static_cast<std::int32_t>(certSize) > 0)
         kept += image.substr(kH + 176, certOffset - (kH + 176)) + image.substr(certOffset + certSize);
@@ -181,12 +180,12 @@ TEST(TrustSignedForms, ASignatureMovedToTheOtherFormIsRefused) {
     const std::size_t at = signedXml.rfind(open);
     const std::string encoded = signedXml.substr(at + open.size(), signedXml.rfind("-->") - at - open.size());
     unsigned char raw[80];
-    ASSERT_EQ(EVP_DecodeBlock(raw, reinterpret_cast<const unsigned char*>(encoded.data()),
-                              static_cast<int>(encoded.size())),
-              66);  // 64 bytes and base64 padding
+    ASSERT_EQ(
+        EVP_DecodeBlock(raw, reinterpret_cast<const unsigned char*>(encoded.data()), static_cast<int>(encoded.size())),
+        66);  // 64 bytes and base64 padding
     const std::string fileTrailer = *trust::makeTrailer(keys.priv, content);
-    std::string moved = content + std::string(reinterpret_cast<const char*>(raw), 64) +
-                        fileTrailer.substr(64);  // key id and magic
+    std::string moved =
+        content + std::string(reinterpret_cast<const char*>(raw), 64) + fileTrailer.substr(64);  // key id and magic
     EXPECT_EQ(verifyBytes(content + fileTrailer, keys.pub), trust::Verdict::Valid);
     EXPECT_EQ(verifyBytes(moved, keys.pub), trust::Verdict::BadSignature);
 
@@ -284,9 +283,12 @@ TEST(ImageDigest, PeImageSkipsChecksumDirectoryEntryAndCertificateTable) {
         // The directory entry's own bytes are left out of the reference above; changing them
         // moves the table, so they get no case here.
         {"checksum", kH + 90, false},
-        {"certificate table", c + 500, false}, {"before checksum", kH + 87, true},
-        {"after checksum", kH + 92, true},  {"after directory entry", kH + 176, true},
-        {"before table", c - 1, true},      {"after table", c + s, true},
+        {"certificate table", c + 500, false},
+        {"before checksum", kH + 87, true},
+        {"after checksum", kH + 92, true},
+        {"after directory entry", kH + 176, true},
+        {"before table", c - 1, true},
+        {"after table", c + s, true},
         {"last byte", 149999, true},
     };
     for (const Change& ch : changes) {
@@ -330,7 +332,11 @@ TEST(ImageDigest, OffsetsOutsideTheFileAreRejected) {
 }
 
 TEST(ImageDigest, OtherFilesAreDigestedWhole) {
-    const std::string elf = std::string("\x7f" "ELF", 4) + std::string(70000, 'q');
+    const std::string elf = std::string(
+                                "\x7f"
+                                "ELF",
+                                4) +
+                            std::string(70000, 'q');
     EXPECT_EQ(digestOf(elf), sha256Hex(elf));
     EXPECT_EQ(digestOf(""), sha256Hex(""));
     EXPECT_EQ(trust::imageDigest(-1), "");

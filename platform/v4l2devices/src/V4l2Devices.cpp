@@ -38,17 +38,16 @@ std::string fourccText(std::uint32_t fourcc) {
         const char c = static_cast<char>((fourcc >> (8 * i)) & 0xFF);
         s += (c >= 32 && c < 127) ? c : '?';
     }
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
+    while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
 
 std::string subtypeName(std::uint32_t fourcc) {
     static const std::map<std::uint32_t, std::string> names = {
-        {V4L2_PIX_FMT_YUYV, "YUY2"},   {V4L2_PIX_FMT_NV12, "NV12"},  {V4L2_PIX_FMT_MJPEG, "MJPG"},
-        {V4L2_PIX_FMT_GREY, "L8"},     {V4L2_PIX_FMT_Y16, "L16"},    {V4L2_PIX_FMT_Z16, "D16"},
-        {V4L2_PIX_FMT_UYVY, "UYVY"},   {V4L2_PIX_FMT_YUV420, "I420"}, {V4L2_PIX_FMT_H264, "H264"},
-        {V4L2_PIX_FMT_RGB24, "RGB24"}, {V4L2_PIX_FMT_BGR24, "RGB24"}, {V4L2_PIX_FMT_XBGR32, "RGB32"},
+        {V4L2_PIX_FMT_YUYV, "YUY2"},     {V4L2_PIX_FMT_NV12, "NV12"},   {V4L2_PIX_FMT_MJPEG, "MJPG"},
+        {V4L2_PIX_FMT_GREY, "L8"},       {V4L2_PIX_FMT_Y16, "L16"},     {V4L2_PIX_FMT_Z16, "D16"},
+        {V4L2_PIX_FMT_UYVY, "UYVY"},     {V4L2_PIX_FMT_YUV420, "I420"}, {V4L2_PIX_FMT_H264, "H264"},
+        {V4L2_PIX_FMT_RGB24, "RGB24"},   {V4L2_PIX_FMT_BGR24, "RGB24"}, {V4L2_PIX_FMT_XBGR32, "RGB32"},
         {V4L2_PIX_FMT_ABGR32, "ARGB32"},
     };
     const auto it = names.find(fourcc);
@@ -58,18 +57,15 @@ std::string subtypeName(std::uint32_t fourcc) {
 NodeKind kindOfFormats(const std::vector<FormatInfo>& formats) {
     bool infrared = false;
     for (const FormatInfo& f : formats) {
-        if (f.fourcc == V4L2_PIX_FMT_Z16)
-            return NodeKind::Depth;
-        if (f.fourcc == V4L2_PIX_FMT_GREY || f.fourcc == V4L2_PIX_FMT_Y16)
-            infrared = true;
+        if (f.fourcc == V4L2_PIX_FMT_Z16) return NodeKind::Depth;
+        if (f.fourcc == V4L2_PIX_FMT_GREY || f.fourcc == V4L2_PIX_FMT_Y16) infrared = true;
     }
     return infrared ? NodeKind::Infrared : NodeKind::Color;
 }
 
 std::optional<NodeProbe> probeNode(const std::string& devicePath) {
     const int fd = ::open(devicePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     NodeProbe probe;
     v4l2_capability cap{};
     if (xioctl(fd, VIDIOC_QUERYCAP, &cap) < 0) {
@@ -85,8 +81,7 @@ std::optional<NodeProbe> probeNode(const std::string& devicePath) {
             v4l2_fmtdesc desc{};
             desc.index = i;
             desc.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-            if (xioctl(fd, VIDIOC_ENUM_FMT, &desc) < 0)
-                break;
+            if (xioctl(fd, VIDIOC_ENUM_FMT, &desc) < 0) break;
             FormatInfo format;
             format.fourcc = desc.pixelformat;
             format.description = cText(desc.description, sizeof desc.description);
@@ -94,8 +89,7 @@ std::optional<NodeProbe> probeNode(const std::string& devicePath) {
                 v4l2_frmsizeenum size{};
                 size.index = s;
                 size.pixel_format = desc.pixelformat;
-                if (xioctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) < 0)
-                    break;
+                if (xioctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) < 0) break;
                 SizeInfo info;
                 if (size.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
                     info.width = size.discrete.width;
@@ -110,8 +104,7 @@ std::optional<NodeProbe> probeNode(const std::string& devicePath) {
                     ival.pixel_format = desc.pixelformat;
                     ival.width = info.width;
                     ival.height = info.height;
-                    if (xioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &ival) < 0)
-                        break;
+                    if (xioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &ival) < 0) break;
                     if (ival.type == V4L2_FRMIVAL_TYPE_DISCRETE) {
                         info.intervals.push_back({ival.discrete.numerator, ival.discrete.denominator});
                     } else {
@@ -120,8 +113,7 @@ std::optional<NodeProbe> probeNode(const std::string& devicePath) {
                     }
                 }
                 format.sizes.push_back(std::move(info));
-                if (size.type != V4L2_FRMSIZE_TYPE_DISCRETE)
-                    break;
+                if (size.type != V4L2_FRMSIZE_TYPE_DISCRETE) break;
             }
             probe.formats.push_back(std::move(format));
         }
@@ -142,14 +134,13 @@ std::vector<CaptureDeviceGroup> listCaptureGroups(const ListOptions& options) {
         CaptureNode node;
         node.path = devPath;
         node.name = detail::readAttribute(sysfsNode.entry / "name");
-        if (node.name.empty())
-            node.name = probe->card;
+        if (node.name.empty()) node.name = probe->card;
         node.kind = kindOfFormats(probe->formats);
         node.probe = *probe;
 
         const std::string& key = sysfsNode.physicalDevice;
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const CaptureDeviceGroup& g) { return g.sysfsPath == key; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const CaptureDeviceGroup& g) { return g.sysfsPath == key; });
         if (group == groups.end()) {
             CaptureDeviceGroup g;
             g.sysfsPath = key;

@@ -19,7 +19,8 @@ std::optional<std::uint16_t> readHex16(const fs::path& path) {
 
 int nodeNumber(const std::string& name) {
     return name.size() > 5 && name.rfind("video", 0) == 0 &&
-                   std::all_of(name.begin() + 5, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })
+                   std::all_of(name.begin() + 5, name.end(),
+                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })
                ? std::stoi(name.substr(5))
                : -1;
 }
@@ -30,8 +31,7 @@ std::string readAttribute(const fs::path& file) {
     std::ifstream in(file);
     std::string line;
     std::getline(in, line);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
-        line.pop_back();
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
     return line;
 }
 
@@ -39,11 +39,9 @@ std::vector<SysfsNode> readVideo4LinuxNodes(const fs::path& classDir, const fs::
     std::error_code ec;
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(classDir, ec))
-        if (nodeNumber(entry.path().filename().string()) >= 0)
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return nodeNumber(a) < nodeNumber(b);
-    });
+        if (nodeNumber(entry.path().filename().string()) >= 0) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return nodeNumber(a) < nodeNumber(b); });
     const fs::path root = fs::weakly_canonical(sysfsRoot, ec);
 
     std::vector<SysfsNode> nodes;

@@ -11,9 +11,9 @@
 namespace platform::v4l2::detail {
 
 struct SysfsNode {
-    std::string name;              // videoN
-    std::filesystem::path entry;   // <class folder>/videoN
-    std::string physicalDevice;    // the USB device, else the node's device, else the entry
+    std::string name;             // videoN
+    std::filesystem::path entry;  // <class folder>/videoN
+    std::string physicalDevice;   // the USB device, else the node's device, else the entry
     bool usb = false;
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;

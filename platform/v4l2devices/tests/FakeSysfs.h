@@ -22,8 +22,7 @@ inline FormatInfo format(std::uint32_t fourcc) {
 inline NodeProbe capture(std::vector<std::uint32_t> fourccs, std::uint32_t caps = V4L2_CAP_VIDEO_CAPTURE) {
     NodeProbe p;
     p.capabilities = caps;
-    for (auto f : fourccs)
-        p.formats.push_back(format(f));
+    for (auto f : fourccs) p.formats.push_back(format(f));
     return p;
 }
 
@@ -52,8 +51,7 @@ struct FakeSysfs {
         o.devDir = (root / "dev").string();  // never a real camera node
         o.prober = [this](const std::string& path) -> std::optional<NodeProbe> {
             auto it = probes.find(path);
-            if (it == probes.end())
-                return std::nullopt;
+            if (it == probes.end()) return std::nullopt;
             return it->second;
         };
         return o;

@@ -14,8 +14,10 @@ TEST(V4l2Devices, GroupsNodesPerUsbDeviceWithUpperCaseIds) {
     FakeSysfs sys;
     sys.usbDevice("devices/pci0000:00/usb1/1-2", "5e21", "0a15");
     sys.usbDevice("devices/pci0000:00/usb1/1-5", "5e22", "b0c4");
-    sys.node("video0", "devices/pci0000:00/usb1/1-2/1-2:1.0", "Orbi Desk Camera 60", capture({V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}));
-    sys.node("video1", "devices/pci0000:00/usb1/1-2/1-2:1.0", "Orbi Desk Camera 60", capture({}, V4L2_CAP_META_CAPTURE));
+    sys.node("video0", "devices/pci0000:00/usb1/1-2/1-2:1.0", "Orbi Desk Camera 60",
+             capture({V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}));
+    sys.node("video1", "devices/pci0000:00/usb1/1-2/1-2:1.0", "Orbi Desk Camera 60",
+             capture({}, V4L2_CAP_META_CAPTURE));
     sys.node("video2", "devices/pci0000:00/usb1/1-5/1-5:1.2", "Integrated IR Camera", capture({V4L2_PIX_FMT_GREY}));
     sys.node("video10", "devices/pci0000:00/usb1/1-5/1-5:1.4", "Integrated IR Camera", capture({V4L2_PIX_FMT_Z16}));
     sys.node("video3", "devices/platform/vivid.0", "vivid", capture({V4L2_PIX_FMT_Y16, V4L2_PIX_FMT_YUYV}));

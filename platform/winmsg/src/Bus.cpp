@@ -217,9 +217,9 @@ void Bus::dropWindowLocked(Handle window, std::vector<PendingSend>& orphans) {
     if (it == windows_.end()) return;
     if (const auto q = queues_.find(it->second.owner); q != queues_.end()) {
         auto& posted = q->second->posted;
-        posted.erase(std::remove_if(posted.begin(), posted.end(),
-                                    [window](const Message& m) { return m.window == window; }),
-                     posted.end());
+        posted.erase(
+            std::remove_if(posted.begin(), posted.end(), [window](const Message& m) { return m.window == window; }),
+            posted.end());
         auto& sent = q->second->sent;
         for (auto s = sent.begin(); s != sent.end();) {
             if (s->message.window == window) {
@@ -282,8 +282,7 @@ bool Bus::joinLocked() {
     if (!where.ok()) return fail(false, where.error);
     const std::string token = dir::makeToken();
     Fd lock = dir::createProcessLock(where.path, token);
-    if (!lock.valid())
-        return fail(false, "cannot create the bus lock in " + where.path + ": " + std::strerror(errno));
+    if (!lock.valid()) return fail(false, "cannot create the bus lock in " + where.path + ": " + std::strerror(errno));
     Fd listener = wire::listenAt(dir::socketPath(where.path, token), kListenBacklog);
     Fd stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     if (!listener.valid() || !stop.valid()) {
@@ -333,8 +332,7 @@ Handle Bus::create(const std::string& className, const std::string& title, Windo
     if (!joinLocked()) return 0;
     dir::Entry entry{0, ::getpid(), tid, token_, className, title};
     const Handle window = dir::addEntry(folder_, entry);
-    if (window == 0)
-        return fail<Handle>(0, "cannot add a window entry in " + folder_ + ": " + std::strerror(errno));
+    if (window == 0) return fail<Handle>(0, "cannot add a window entry in " + folder_ + ": " + std::strerror(errno));
     windows_[window] = WindowRecord{tid, std::move(proc), 0};
     return window;
 }
@@ -416,8 +414,8 @@ SendResult Bus::send(Message message, std::chrono::milliseconds timeout) {
     if (!where.ok()) return fail(SendResult{}, where.error);
     const auto entry = dir::readEntry(where.path, window);
     if (!entry || entry->pid == ::getpid()) return {Delivery::NoWindow, 0};
-    Fd fd = wire::connectTo(dir::socketPath(where.path, entry->token),
-                            std::min(deadline, Clock::now() + kConnectTimeout));
+    Fd fd =
+        wire::connectTo(dir::socketPath(where.path, entry->token), std::min(deadline, Clock::now() + kConnectTimeout));
     if (!fd.valid()) return {Delivery::NoWindow, 0};
     const std::uint8_t* payload = message.copyData ? message.copyData->bytes.data() : nullptr;
     if (!wire::sendFrame(fd.get(), requestOf(message, wire::Kind::Send), payload, deadline))
@@ -456,8 +454,7 @@ void Bus::serveSent(ThreadQueue& queue) {
             if (queue.sent.empty()) return;
             pending = std::move(queue.sent.front());
             queue.sent.pop_front();
-            if (const auto it = windows_.find(pending.message.window); it != windows_.end())
-                proc = it->second.proc;
+            if (const auto it = windows_.find(pending.message.window); it != windows_.end()) proc = it->second.proc;
         }
         if (!proc) {
             answer(pending.reply, wire::Kind::Reply, wire::Status::NoWindow);
@@ -546,8 +543,8 @@ bool Bus::accept(int listener, std::vector<Incoming>& incoming) {
         socklen_t size = sizeof peer;
         if (::getsockopt(fd.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) continue;
         if (peer.uid != ::geteuid()) {
-            std::fprintf(stderr, "winmsg: refused a peer of another user (uid %u, pid %d)\n",
-                         unsigned(peer.uid), int(peer.pid));
+            std::fprintf(stderr, "winmsg: refused a peer of another user (uid %u, pid %d)\n", unsigned(peer.uid),
+                         int(peer.pid));
             continue;
         }
         Incoming in;
@@ -773,9 +770,7 @@ bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uint64_t wPa
     return bus().postToThread(thread, outgoing(0, message, wParam, lParam));
 }
 
-void postQuitMessage(int exitCode) {
-    bus().quit(*currentQueue(), exitCode);
-}
+void postQuitMessage(int exitCode) { bus().quit(*currentQueue(), exitCode); }
 
 GetResult getMessage(Message& out, std::optional<std::chrono::milliseconds> timeout) {
     const auto queue = currentQueue();
@@ -850,10 +845,14 @@ Handle parseHandle(std::string_view text) {
     for (; i < text.size(); ++i) {
         const char c = text[i];
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else break;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            break;
         digits = true;
         value = value * 16 + static_cast<std::uint64_t>(d);
         if (value > 0xFFFFFFFFull) return 0;

@@ -54,9 +54,7 @@ bool parseNumber(std::string_view text, T& out, int base = 10) {
 }
 
 std::string entryName(Handle window) { return "w-" + hex(window, 8); }
-std::string lockPath(const std::string& folder, const std::string& token) {
-    return folder + "/p-" + token + ".lock";
-}
+std::string lockPath(const std::string& folder, const std::string& token) { return folder + "/p-" + token + ".lock"; }
 
 // Reads a small regular file that is no link; nothing when missing, too large or unreadable.
 std::optional<std::string> readSmallFile(int fd, std::size_t limit) {
@@ -204,16 +202,15 @@ std::string makeToken() {
     return std::to_string(::getpid()) + "-" + hex(random, 16);
 }
 
-std::string socketPath(const std::string& folder, const std::string& token) {
-    return folder + "/p-" + token + ".sock";
-}
+std::string socketPath(const std::string& folder, const std::string& token) { return folder + "/p-" + token + ".sock"; }
 
 wire::Fd createProcessLock(const std::string& folder, const std::string& token) {
     // Locked under a temporary name and then renamed, so the lock file is never seen unlocked.
     const std::string temporary = folder + "/t-" + token + ".lock";
     wire::Fd fd(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.valid()) return {};
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::rename(temporary.c_str(), lockPath(folder, token).c_str()) != 0) {
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+        ::rename(temporary.c_str(), lockPath(folder, token).c_str()) != 0) {
         ::unlink(temporary.c_str());
         return {};
     }
@@ -235,8 +232,8 @@ Handle addEntry(const std::string& folder, Entry& entry) {
     {
         wire::Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
         const std::string text = std::string(kEntryMagic) + "\n" + std::to_string(entry.pid) + "\n" +
-                                 std::to_string(entry.thread) + "\n" + entry.token + "\n" +
-                                 entry.className + "\n" + entry.title + "\n";
+                                 std::to_string(entry.thread) + "\n" + entry.token + "\n" + entry.className + "\n" +
+                                 entry.title + "\n";
         if (!fd.valid() || !platform::files::writeAll(fd.get(), text)) {
             ::unlink(temporary.c_str());
             return 0;
@@ -248,8 +245,10 @@ Handle addEntry(const std::string& folder, Entry& entry) {
     for (int attempt = 0; attempt < 64 && window == 0; ++attempt) {
         const Handle candidate = nextHandle(folder);
         if (candidate == 0) break;
-        if (::link(temporary.c_str(), (folder + "/" + entryName(candidate)).c_str()) == 0) window = candidate;
-        else if (errno != EEXIST) break;
+        if (::link(temporary.c_str(), (folder + "/" + entryName(candidate)).c_str()) == 0)
+            window = candidate;
+        else if (errno != EEXIST)
+            break;
     }
     const int saved = errno;
     ::unlink(temporary.c_str());
@@ -258,9 +257,7 @@ Handle addEntry(const std::string& folder, Entry& entry) {
     return window;
 }
 
-void removeEntry(const std::string& folder, Handle window) {
-    ::unlink((folder + "/" + entryName(window)).c_str());
-}
+void removeEntry(const std::string& folder, Handle window) { ::unlink((folder + "/" + entryName(window)).c_str()); }
 
 std::optional<Entry> readEntry(const std::string& folder, Handle window) {
     Entry e;
@@ -297,8 +294,8 @@ std::vector<Entry> liveEntries(const std::string& folder) {
 void sweep(const std::string& folder) {
     liveEntries(folder);
     for (const auto& name : namesIn(folder)) {
-        const bool lock = name.size() > 7 && name.compare(0, 2, "p-") == 0 &&
-                          name.compare(name.size() - 5, 5, ".lock") == 0;
+        const bool lock =
+            name.size() > 7 && name.compare(0, 2, "p-") == 0 && name.compare(name.size() - 5, 5, ".lock") == 0;
         if (lock) {
             const std::string token = name.substr(2, name.size() - 7);
             if (validToken(token) && !tokenAlive(folder, token)) removeProcessFiles(folder, token);
@@ -307,8 +304,8 @@ void sweep(const std::string& folder) {
         const std::string token = tokenOfTemporary(name);
         if (token.empty()) continue;
         // A lock still being made is held under its temporary name.
-        const bool stale = name == "t-" + token + ".lock" ? unlockedFile(folder + "/" + name)
-                                                          : !tokenAlive(folder, token);
+        const bool stale =
+            name == "t-" + token + ".lock" ? unlockedFile(folder + "/" + name) : !tokenAlive(folder, token);
         if (stale) ::unlink((folder + "/" + name).c_str());
     }
 }

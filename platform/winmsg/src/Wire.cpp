@@ -88,12 +88,9 @@ bool isAcceptableRequest(const Header& h) {
     if (h.status != Status::Done) return false;
     switch (h.kind) {
     case Kind::Post:
-    case Kind::Send:
-        return h.payloadSize == 0 && h.message != WM_COPYDATA;
-    case Kind::CopyData:
-        return h.message == WM_COPYDATA && h.payloadSize <= kMaxCopyDataBytes;
-    default:
-        return false;
+    case Kind::Send: return h.payloadSize == 0 && h.message != WM_COPYDATA;
+    case Kind::CopyData: return h.message == WM_COPYDATA && h.payloadSize <= kMaxCopyDataBytes;
+    default: return false;
     }
 }
 
@@ -215,7 +212,8 @@ Delivery postVia(const std::string& path, const Header& request) {
 int millisUntil(Clock::time_point deadline) {
     const auto left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) return 0;
-    return static_cast<int>(std::min<std::int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 60 * 60 * 1000));
+    return static_cast<int>(
+        std::min<std::int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 60 * 60 * 1000));
 }
 
 Delivery deliveryOf(Status status) {

@@ -49,7 +49,8 @@ bool closedByPeer(int fd, std::chrono::milliseconds timeout) {
         const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
         if (n == 0) return true;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd p{fd, POLLIN, 0};
         ::poll(&p, 1, static_cast<int>(left.count()));
@@ -220,9 +221,8 @@ TEST(WinMsg, CopyDataCarriesExactlyTheGivenBytes) {
     const char text[] = "abcdefGHIJ";
     EXPECT_EQ(sendCopyData(theirs, 1034, 7, text, 6).result, 6);
     EXPECT_EQ(sendCopyData(theirs, 1034, 7, nullptr, 0).result, 0);
-    EXPECT_EQ(peer->ask("messages 2 5000"),
-              "2 sent m=74 w=1034 l=0 pid=" + number(::getpid()) + " dw=7 bytes=abcdef;" +
-                  "sent m=74 w=1034 l=0 pid=" + number(::getpid()) + " dw=7 bytes=");
+    EXPECT_EQ(peer->ask("messages 2 5000"), "2 sent m=74 w=1034 l=0 pid=" + number(::getpid()) + " dw=7 bytes=abcdef;" +
+                                                "sent m=74 w=1034 l=0 pid=" + number(::getpid()) + " dw=7 bytes=");
 
     const std::vector<char> tooLarge(kMaxCopyDataBytes + 1, 'x');
     EXPECT_EQ(sendCopyData(theirs, 0, 0, tooLarge.data(), tooLarge.size()).delivery, Delivery::Failed);
@@ -310,7 +310,7 @@ TEST(WinMsg, ReceiversRefuseUnboundPeersAndSystemNumbersFromOtherProcesses) {
         {other.get(), "post " + h + " " + number(kPosted) + " 1 0", "0"},
         {other.get(), "send " + h + " " + number(kEcho) + " 0 1 2000", "refused"},
         {other.get(), "copydata " + h + " 0 0 3 abc", "refused"},
-        {bound.get(), "post " + h + " 17 0 0", "0"},   // the session's end query
+        {bound.get(), "post " + h + " 17 0 0", "0"},  // the session's end query
         {bound.get(), "send " + h + " 22 0 0 2000", "refused"},
         {bound.get(), "post " + h + " " + number(kPosted) + " 2 0", "1"},
         {bound.get(), "copydata " + h + " 0 0 3 abc", "done 3"},
@@ -326,7 +326,8 @@ TEST(WinMsg, ReceiversRefuseUnboundPeersAndSystemNumbersFromOtherProcesses) {
 
     // Sends are served ahead of posts already queued, so only the posts keep their order.
     std::vector<std::tuple<std::uint32_t, std::uint64_t, pid_t>> got;
-    for (const auto& r : mine.waitFor(4, 5s)) got.emplace_back(r.message.message, r.message.wParam, r.message.senderPid);
+    for (const auto& r : mine.waitFor(4, 5s))
+        got.emplace_back(r.message.message, r.message.wParam, r.message.senderPid);
     std::sort(got.begin(), got.end());
     const std::vector<std::tuple<std::uint32_t, std::uint64_t, pid_t>> expected = {
         {17, 3, ::getpid()},
@@ -494,20 +495,20 @@ TEST(WinMsg, RefusesARuntimeFolderThatIsNotPrivate) {
         const char* reason;
     };
     const Case cases[] = {
-        {"program folder open to others",
-         false,
-         [](const fs::path& r) { fs::create_directory(r / "torvex-senzo"); ::chmod((r / "torvex-senzo").c_str(), 0755); },
+        {"program folder open to others", false,
+         [](const fs::path& r) {
+             fs::create_directory(r / "torvex-senzo");
+             ::chmod((r / "torvex-senzo").c_str(), 0755);
+         },
          "open to other users"},
-        {"bus folder open to others",
-         false,
+        {"bus folder open to others", false,
          [](const fs::path& r) {
              fs::create_directories(r / "torvex-senzo" / "winmsg");
              ::chmod((r / "torvex-senzo").c_str(), 0700);
              ::chmod((r / "torvex-senzo" / "winmsg").c_str(), 0777);
          },
          "open to other users"},
-        {"program folder of another user",
-         true,
+        {"program folder of another user", true,
          [](const fs::path& r) {
              fs::create_directory(r / "torvex-senzo");
              ::chmod((r / "torvex-senzo").c_str(), 0700);

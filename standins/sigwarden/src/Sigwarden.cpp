@@ -54,11 +54,11 @@ std::optional<std::string> utf8(const char16_t* text, std::size_t maxUnits) {
 
 std::int32_t statusOf(trust::Verdict v) {
     switch (v) {
-        case trust::Verdict::Valid: return kValid;
-        case trust::Verdict::Unreadable: return kUnreadable;
-        case trust::Verdict::NotSigned: return kNotSigned;
-        case trust::Verdict::WrongKey:
-        case trust::Verdict::BadSignature: return kBadSignature;
+    case trust::Verdict::Valid: return kValid;
+    case trust::Verdict::Unreadable: return kUnreadable;
+    case trust::Verdict::NotSigned: return kNotSigned;
+    case trust::Verdict::WrongKey:
+    case trust::Verdict::BadSignature: return kBadSignature;
     }
     return kBadSignature;
 }
@@ -86,13 +86,9 @@ std::int32_t validateSignedFile(const char16_t* path, bool requireImage) {
 
 }  // namespace
 
-SIGWARDEN_EXPORT std::int32_t ValidateAssembly(const char16_t* path) {
-    return validateSignedFile(path, true);
-}
+SIGWARDEN_EXPORT std::int32_t ValidateAssembly(const char16_t* path) { return validateSignedFile(path, true); }
 
-SIGWARDEN_EXPORT std::int32_t ValidateCertFile(const char16_t* path) {
-    return validateSignedFile(path, false);
-}
+SIGWARDEN_EXPORT std::int32_t ValidateCertFile(const char16_t* path) { return validateSignedFile(path, false); }
 
 SIGWARDEN_EXPORT std::int32_t ValidateXmlFile(const char16_t* path) {
     auto p = utf8(path, kMaxPathUnits);

@@ -127,8 +127,7 @@ TEST(Sigwarden, ASignatureMovedToTheOtherFormIsRefused) {
     const std::size_t at = list.rfind(open);
     ASSERT_NE(at, std::string::npos);
     const std::string listBody = list.substr(0, at);
-    const std::string listSignature =
-        base64Decode(list.substr(at + open.size(), list.rfind("-->") - at - open.size()));
+    const std::string listSignature = base64Decode(list.substr(at + open.size(), list.rfind("-->") - at - open.size()));
     ASSERT_EQ(listSignature.size(), 64u);
 
     const fs::path dir = makeTempDir("moved");

@@ -66,8 +66,8 @@ bool parseLine(const std::string& line, Line& ev) {
             if (!r.eat(']')) {
                 do {
                     std::string k, kv, v, vv;
-                    if (!r.eat('{') || !r.str(k) || !r.eat(':') || !r.str(kv) || !r.eat(',') ||
-                        !r.str(v) || !r.eat(':') || !r.str(vv) || !r.eat('}'))
+                    if (!r.eat('{') || !r.str(k) || !r.eat(':') || !r.str(kv) || !r.eat(',') || !r.str(v) ||
+                        !r.eat(':') || !r.str(vv) || !r.eat('}'))
                         return false;
                     ev.pairs.emplace_back(k == "key" ? kv : vv, k == "key" ? vv : kv);
                 } while (r.eat(','));

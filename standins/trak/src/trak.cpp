@@ -115,8 +115,8 @@ int32_t initialize(int32_t reserved0, const char16_t* appKey, const char16_t* ve
     return 0;
 }
 
-void trackEventWithCallback(const char16_t* category, const char16_t* action, int32_t, int32_t,
-                            int32_t pairCount, const TrakPair* pairs, TrakEventCallback callback) {
+void trackEventWithCallback(const char16_t* category, const char16_t* action, int32_t, int32_t, int32_t pairCount,
+                            const TrakPair* pairs, TrakEventCallback callback) {
     int32_t code = 0;
     {
         std::lock_guard<std::mutex> lock(gMutex);

@@ -20,34 +20,28 @@ struct GoldenOutput {
     std::vector<float> values;
 };
 
-std::vector<GoldenOutput> readGolden(const std::string& path)
-{
+std::vector<GoldenOutput> readGolden(const std::string& path) {
     std::ifstream in(path);
     std::vector<GoldenOutput> outputs;
     std::string word;
     while (in >> word) {
-        if (word != "output")
-            return {};
+        if (word != "output") return {};
         GoldenOutput g;
         int rank = 0, count = 0;
         in >> g.name >> rank;
         g.dims.resize(rank);
-        for (int& d : g.dims)
-            in >> d;
+        for (int& d : g.dims) in >> d;
         in >> g.stride >> count;
         g.values.resize(count);
-        for (float& v : g.values)
-            in >> v;
-        if (!in)
-            return {};
+        for (float& v : g.values) in >> v;
+        if (!in) return {};
         outputs.push_back(std::move(g));
     }
     return outputs;
 }
 
 // Same formula as golden.js: whole numbers 0..255, then value * scale + offset.
-cv::Mat patternInput(int size, double scale, double offset)
-{
+cv::Mat patternInput(int size, double scale, double offset) {
     const int dims[4] = {1, 3, size, size};
     cv::Mat blob(4, dims, CV_32F);
     for (int c = 0; c < 3; ++c)
@@ -60,11 +54,9 @@ cv::Mat patternInput(int size, double scale, double offset)
 }
 
 // Value of a network output at the flat index of the TensorFlow.js (NHWC) layout.
-float atTensorflowIndex(const cv::Mat& out, const std::vector<int>& dims, std::size_t index)
-{
+float atTensorflowIndex(const cv::Mat& out, const std::vector<int>& dims, std::size_t index) {
     const float* data = out.ptr<float>();
-    if (dims.size() != 4)
-        return data[index];
+    if (dims.size() != 4) return data[index];
     const std::size_t h = dims[1], w = dims[2], c = dims[3];
     const std::size_t ch = index % c, x = (index / c) % w, y = (index / c / w) % h;
     return data[(ch * h + y) * w + x];
@@ -77,15 +69,11 @@ struct Case {
     float tolerance;  // relative to the output's range
 };
 
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.network;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.network; }
 
 class ConvertedNetworks : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ConvertedNetworks, MatchTensorflowJs)
-{
+TEST_P(ConvertedNetworks, MatchTensorflowJs) {
     const Case& c = GetParam();
     const std::string base = std::string(REALNETS_DIR);
     const auto golden = readGolden(base + "/golden/" + c.network + ".txt");
@@ -95,8 +83,7 @@ TEST_P(ConvertedNetworks, MatchTensorflowJs)
     ASSERT_FALSE(net.empty());
     net.setInput(patternInput(c.size, c.scale, c.offset));
     std::vector<std::string> names;
-    for (const auto& g : golden)
-        names.push_back(g.name);
+    for (const auto& g : golden) names.push_back(g.name);
     std::vector<cv::Mat> outs;
     net.forward(outs, names);
     ASSERT_EQ(outs.size(), golden.size());
@@ -105,8 +92,7 @@ TEST_P(ConvertedNetworks, MatchTensorflowJs)
         SCOPED_TRACE(golden[k].name);
         const auto& g = golden[k];
         std::size_t total = 1;
-        for (int d : g.dims)
-            total *= static_cast<std::size_t>(d);
+        for (int d : g.dims) total *= static_cast<std::size_t>(d);
         ASSERT_EQ(outs[k].total(), total);
         if (g.dims.size() == 4) {  // maps come out NCHW
             ASSERT_EQ(outs[k].dims, 4);

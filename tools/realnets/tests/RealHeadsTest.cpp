@@ -17,11 +17,9 @@ namespace {
 const std::string kNetworks = REALNETS_BUILD_DIR;
 const std::string kData = REALNETS_TEST_DATA;
 
-cv::Mat loadRgb(const std::string& name)
-{
+cv::Mat loadRgb(const std::string& name) {
     cv::Mat bgr = cv::imread(kData + "/" + name, cv::IMREAD_COLOR), rgb;
-    if (!bgr.empty())
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    if (!bgr.empty()) cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
     return rgb;
 }
 
@@ -35,14 +33,12 @@ cv::Mat planar(const cv::Mat& interleaved)  // H x W x 3 float -> 1 x 3 x H x W
 struct Outputs {
     std::vector<std::string> names;
     std::vector<cv::Mat> values;
-    const cv::Mat& operator[](const std::string& name) const
-    {
+    const cv::Mat& operator[](const std::string& name) const {
         return values[std::find(names.begin(), names.end(), name) - names.begin()];
     }
 };
 
-Outputs run(const std::string& network, const cv::Mat& blob)
-{
+Outputs run(const std::string& network, const cv::Mat& blob) {
     cv::dnn::Net net = cv::dnn::readNetFromONNX(kNetworks + "/" + network + ".onnx");
     net.setInput(blob);
     Outputs out;
@@ -53,8 +49,7 @@ Outputs run(const std::string& network, const cv::Mat& blob)
 }
 
 // The upper-body pose library's pre-processing of a 4:3 frame.
-cv::Mat poseInput(const cv::Mat& rgb)
-{
+cv::Mat poseInput(const cv::Mat& rgb) {
     const float s = static_cast<float>(std::max(rgb.rows, rgb.cols));
     const cv::Point2f c(rgb.cols * 0.5f, rgb.rows * 0.5f);
     const cv::Point2f src[3] = {c, c - cv::Point2f(0, s / 2), c - cv::Point2f(s / 2, s / 2)};
@@ -70,10 +65,7 @@ cv::Mat poseInput(const cv::Mat& rgb)
 
 float logistic(float v) { return 1.0f / (1.0f + std::exp(-v)); }
 
-float at(const cv::Mat& out, int channel, int row, int col)
-{
-    return out.ptr<float>(0, channel, row)[col];
-}
+float at(const cv::Mat& out, int channel, int row, int col) { return out.ptr<float>(0, channel, row)[col]; }
 
 cv::Point2f mapToImage(cv::Point2f q, const cv::Mat& rgb)  // map cells -> image pixels
 {
@@ -84,8 +76,7 @@ cv::Point2f mapToImage(cv::Point2f q, const cv::Mat& rgb)  // map cells -> image
 // The face of the portrait, as a squared box in image pixels (found by the pose network).
 const cv::Rect kPortraitFace(201, 81, 166, 166);
 
-TEST(RealPoseNetwork, OutputTableMatchesTheDecoder)
-{
+TEST(RealPoseNetwork, OutputTableMatchesTheDecoder) {
     const auto out = run("torsoval_real", poseInput(loadRgb("portrait.jpg")));
     const std::vector<std::vector<int>> dims = {{1, 17, 32, 32}, {1, 1, 32, 32}, {1, 2, 32, 32}, {1, 1, 32, 32},
                                                 {1, 2, 32, 32},  {1, 2, 32, 32}, {1, 2}};
@@ -96,8 +87,7 @@ TEST(RealPoseNetwork, OutputTableMatchesTheDecoder)
     }
 }
 
-TEST(RealPoseNetwork, FindsThePortraitsFaceKeypointsAndPosture)
-{
+TEST(RealPoseNetwork, FindsThePortraitsFaceKeypointsAndPosture) {
     const cv::Mat rgb = loadRgb("portrait.jpg");
     ASSERT_FALSE(rgb.empty());
     const auto out = run("torsoval_real", poseInput(rgb));
@@ -119,9 +109,9 @@ TEST(RealPoseNetwork, FindsThePortraitsFaceKeypointsAndPosture)
         }
     ASSERT_GT(best, 0.9f);
     const float w = at(out.values[2], 0, bestCell.y, bestCell.x), h = at(out.values[2], 1, bestCell.y, bestCell.x);
-    const cv::Point2f faceCentre = mapToImage(
-        cv::Point2f(bestCell.x + at(out.values[4], 0, bestCell.y, bestCell.x),
-                    bestCell.y + at(out.values[4], 1, bestCell.y, bestCell.x)), rgb);
+    const cv::Point2f faceCentre = mapToImage(cv::Point2f(bestCell.x + at(out.values[4], 0, bestCell.y, bestCell.x),
+                                                          bestCell.y + at(out.values[4], 1, bestCell.y, bestCell.x)),
+                                              rgb);
     EXPECT_NEAR(faceCentre.x, 284, 15);
     EXPECT_NEAR(faceCentre.y, 164, 15);
     EXPECT_NEAR(w * 20, 125, 20);  // face width in image pixels (20 per cell at 640 x 480)
@@ -136,8 +126,9 @@ TEST(RealPoseNetwork, FindsThePortraitsFaceKeypointsAndPosture)
         cv::Mat map(32, 32, CV_32F, const_cast<float*>(out.values[0].ptr<float>(0, c)));
         cv::minMaxLoc(map, nullptr, &value, nullptr, &peak);
         EXPECT_GT(logistic(static_cast<float>(value)), 0.3f) << "keypoint " << c;
-        kp.push_back(mapToImage(cv::Point2f(peak.x + at(out.values[5], 0, peak.y, peak.x),
-                                            peak.y + at(out.values[5], 1, peak.y, peak.x)), rgb));
+        kp.push_back(mapToImage(
+            cv::Point2f(peak.x + at(out.values[5], 0, peak.y, peak.x), peak.y + at(out.values[5], 1, peak.y, peak.x)),
+            rgb));
     }
     EXPECT_TRUE(kPortraitFace.contains(kp[1]) && kPortraitFace.contains(kp[2]));
     EXPECT_GT(kp[1].x, kp[2].x);
@@ -151,8 +142,7 @@ TEST(RealPoseNetwork, FindsThePortraitsFaceKeypointsAndPosture)
     EXPECT_NEAR(bent.at<float>(0, 0) + bent.at<float>(0, 1), 1.0f, 1e-4);
 }
 
-TEST(RealPoseNetwork, NoFaceCandidateWithoutAFace)
-{
+TEST(RealPoseNetwork, NoFaceCandidateWithoutAFace) {
     cv::Mat noise(480, 640, CV_8UC3);
     cv::randu(noise, cv::Scalar::all(0), cv::Scalar::all(256));
     for (const cv::Mat& frame : {cv::Mat(480, 640, CV_8UC3, cv::Scalar(120, 110, 100)), noise}) {
@@ -165,8 +155,7 @@ TEST(RealPoseNetwork, NoFaceCandidateWithoutAFace)
 }
 
 // The head pose library's crop: box less its last row and column, 64 x 64, min-max stretched.
-cv::Mat headInput(const cv::Mat& rgb, const cv::Rect& box)
-{
+cv::Mat headInput(const cv::Mat& rgb, const cv::Rect& box) {
     cv::Mat small, stretched, f;
     cv::resize(rgb(cv::Rect(box.x, box.y, box.width - 1, box.height - 1)), small, cv::Size(64, 64), 0, 0,
                cv::INTER_LINEAR);
@@ -175,8 +164,7 @@ cv::Mat headInput(const cv::Mat& rgb, const cv::Rect& box)
     return planar(f);
 }
 
-cv::Vec3f angles(const cv::Mat& rgb, const cv::Rect& box)
-{
+cv::Vec3f angles(const cv::Mat& rgb, const cv::Rect& box) {
     const auto out = run("headrix_real", headInput(rgb, box));
     EXPECT_EQ(out.names, std::vector<std::string>{"angles"});
     EXPECT_EQ(out.values[0].total(), 3u);
@@ -184,23 +172,23 @@ cv::Vec3f angles(const cv::Mat& rgb, const cv::Rect& box)
     return {a[0], a[1], a[2]};
 }
 
-TEST(RealHeadPoseNetwork, FrontalPortraitIsNearZeroAndTiltsHaveTheirSign)
-{
+TEST(RealHeadPoseNetwork, FrontalPortraitIsNearZeroAndTiltsHaveTheirSign) {
     const cv::Mat rgb = loadRgb("portrait.jpg");
     const cv::Vec3f front = angles(rgb, kPortraitFace);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_LT(std::fabs(front[i]), 8.0f) << "angle " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_LT(std::fabs(front[i]), 8.0f) << "angle " << i;
 
     // Turning the picture clockwise lowers the picture's right eye: roll grows (FaceMesh expects
     // upright crops and under-reads roll beyond about 10 degrees).
     cv::Mat turned;
-    const cv::Point2f centre(kPortraitFace.x + kPortraitFace.width / 2.0f, kPortraitFace.y + kPortraitFace.height / 2.0f);
+    const cv::Point2f centre(kPortraitFace.x + kPortraitFace.width / 2.0f,
+                             kPortraitFace.y + kPortraitFace.height / 2.0f);
     cv::warpAffine(rgb, turned, cv::getRotationMatrix2D(centre, -20, 1.0), rgb.size());
     EXPECT_GT(angles(turned, kPortraitFace)[2], front[2] + 4);
     // A mirror image turns the roll around.
     cv::Mat mirrored;
     cv::flip(rgb, mirrored, 1);
-    const cv::Rect mirroredBox(rgb.cols - kPortraitFace.br().x, kPortraitFace.y, kPortraitFace.width, kPortraitFace.height);
+    const cv::Rect mirroredBox(rgb.cols - kPortraitFace.br().x, kPortraitFace.y, kPortraitFace.width,
+                               kPortraitFace.height);
     const cv::Vec3f m = angles(mirrored, mirroredBox);
     EXPECT_NEAR(m[2], -front[2], 2.0f);
     EXPECT_NEAR(m[0], -front[0], 3.0f);
@@ -217,15 +205,13 @@ std::vector<Slot> slots(const cv::Mat& out)  // 1 x 9 x H x W x A
     const int cells = out.size[2] * out.size[3] * out.size[4];
     for (int j = 0; j < cells; ++j) {
         float v[9];
-        for (int p = 0; p < 9; ++p)
-            v[p] = out.ptr<float>()[p * cells + j];
+        for (int p = 0; p < 9; ++p) v[p] = out.ptr<float>()[p * cells + j];
         result.push_back({v[0], v[1], v[2], v[3], v[4], {v[5], v[6], v[7], v[8]}});
     }
     return result;
 }
 
-std::vector<std::vector<Slot>> eyeMouth(const std::string& picture)
-{
+std::vector<std::vector<Slot>> eyeMouth(const std::string& picture) {
     const cv::Mat rgb = loadRgb(picture);
     cv::Mat small, f;
     cv::resize(rgb(kPortraitFace), small, cv::Size(128, 128), 0, 0, cv::INTER_LINEAR);
@@ -238,8 +224,7 @@ std::vector<std::vector<Slot>> eyeMouth(const std::string& picture)
     return {slots(outs[0]), slots(outs[1])};
 }
 
-TEST(RealEyeMouthNetwork, OpenEyesClosedMouthInThePortrait)
-{
+TEST(RealEyeMouthNetwork, OpenEyesClosedMouthInThePortrait) {
     const auto s = eyeMouth("portrait.jpg");
     ASSERT_EQ(s[0].size(), 2u);
     ASSERT_EQ(s[1].size(), 1u);
@@ -256,11 +241,9 @@ TEST(RealEyeMouthNetwork, OpenEyesClosedMouthInThePortrait)
     EXPECT_GT(mouth.y, 64);
 }
 
-TEST(RealEyeMouthNetwork, PaintedShutEyesAreClosed)
-{
+TEST(RealEyeMouthNetwork, PaintedShutEyesAreClosed) {
     const auto s = eyeMouth("portrait-eyes-closed.jpg");
-    for (const Slot& eye : s[0])
-        EXPECT_GT(eye.p[1] * eye.conf, 0.65f);  // closed
+    for (const Slot& eye : s[0]) EXPECT_GT(eye.p[1] * eye.conf, 0.65f);  // closed
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 
 using namespace senzo::scrambler;
 
-TEST(Scrambler, ParsesOnlyTwentyHexDigits)
-{
+TEST(Scrambler, ParsesOnlyTwentyHexDigits) {
     const auto key = parseKey(" 00112233445566778899\n");
     ASSERT_TRUE(key);
     EXPECT_EQ((*key)[0], 0x00);

@@ -36,7 +36,10 @@ TEST(SigningTool, KeyIsMadeOnceAndSigningIsRepeatable) {
     EXPECT_EQ(readFile(key), first);
 
     const fs::path program = dir / "program";
-    ASSERT_TRUE(writeFile(program, std::string("\x7f" "ELF", 4) + "body"));
+    ASSERT_TRUE(writeFile(program, std::string("\x7f"
+                                               "ELF",
+                                               4) +
+                                       "body"));
     fs::permissions(program, fs::perms::owner_all);
     ASSERT_EQ(tool({"sign", key.string(), program.string(), program.string()}), 0);
     const std::string signedOnce = readFile(program);
@@ -59,5 +62,6 @@ TEST(SigningTool, ProgramFolderHoldsNoPrivateKeyAndOnlySignedStandIns) {
     }
     for (const char* name : {"libSigwarden.so", "libQrm.so"})
         EXPECT_EQ(trust::verifySignedFile((distDir() / name).string(), trust::projectPublicKey()),
-                  trust::Verdict::Valid) << name;
+                  trust::Verdict::Valid)
+            << name;
 }

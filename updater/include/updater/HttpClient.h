@@ -35,16 +35,16 @@ struct TransferSettings {
     long connectTimeoutSeconds = kConnectTimeoutSeconds;
     long lowSpeedBytesPerSecond = kLowSpeedBytesPerSecond;  // a download slower than this ...
     long lowSpeedSeconds = kLowSpeedSeconds;                // ... for this long is aborted
-    std::uint64_t maxBytes = 0;           // a download growing beyond this fails; 0: no cap
-    std::chrono::seconds deadline{0};     // a download still running then fails; 0: none
+    std::uint64_t maxBytes = 0;                             // a download growing beyond this fails; 0: no cap
+    std::chrono::seconds deadline{0};                       // a download still running then fails; 0: none
 };
 
 // How the last download of a client ended.
 enum class DownloadEnd {
     Done,
-    Failed,     // the transfer failed (refused, broken, stalled, not trusted, ...)
-    TooLarge,   // stopped at the size cap
-    TooLong,    // stopped at the deadline
+    Failed,    // the transfer failed (refused, broken, stalled, not trusted, ...)
+    TooLarge,  // stopped at the size cap
+    TooLong,   // stopped at the deadline
 };
 
 struct MultipartForm {
@@ -76,7 +76,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Set before the first request is queued.
-    bool wantResponse = false;    // queue a response record for each successful request
+    bool wantResponse = false;        // queue a response record for each successful request
     std::int32_t timeoutSeconds = 1;  // whole-transfer limit of POSTs
     std::int32_t maxSendQueue = -1;   // largest send queue kept by the periodic check; -1 none
     std::int32_t maxRecvQueue = -1;   // largest response queue kept; -1 none
@@ -84,13 +84,13 @@ public:
     std::string contentType = "application/json";
     std::string url;
     std::string method = "POST";
-    std::vector<std::string> headers;  // sent after the Content-Type line, in order
-    std::string localFile;             // destination of downloads, relative to localFolder
-    int localFolder = AT_FDCWD;        // the folder descriptor localFile lies in
+    std::vector<std::string> headers;                  // sent after the Content-Type line, in order
+    std::string localFile;                             // destination of downloads, relative to localFolder
+    int localFolder = AT_FDCWD;                        // the folder descriptor localFile lies in
     std::function<void(const DataTo&)> onSendFailed;   // failed every attempt, or trimmed
     std::function<void(const DataTo&)> onRecvDropped;  // response trimmed from the queue
     TransferSettings transfer;
-    std::FILE* diagnostics = stderr;   // the client's own lines and libcurl's verbose lines
+    std::FILE* diagnostics = stderr;  // the client's own lines and libcurl's verbose lines
 
     void queue(DataTo request);
     bool sendQueueEmpty() const;

@@ -27,8 +27,7 @@ std::string packageNameFor(const std::string& version);
 std::string packageFileFor(const std::string& downPackPath, const std::string& version);
 
 // WMU_UPDATE_PREPARE: 1 accepted (or already ready: 1036 posted at once), 3 no version known.
-platform::winmsg::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks,
-                                         std::uint64_t wParam);
+platform::winmsg::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks, std::uint64_t wParam);
 
 // The package worker: up to four attempts to download and validate; 1036 on success. A package
 // that could not be started here (no runnable copy can be made) is reported as a failure

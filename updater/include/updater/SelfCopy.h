@@ -8,8 +8,8 @@
 
 namespace updater {
 
-inline constexpr int kCopyFailed = 1;           // copy result when anything was not copied
-inline constexpr int kScriptNotStarted = 127;   // "post.bat" exit code when it could not be run
+inline constexpr int kCopyFailed = 1;          // copy result when anything was not copied
+inline constexpr int kScriptNotStarted = 127;  // "post.bat" exit code when it could not be run
 inline constexpr const char* kPostScript = "post.bat";
 
 // The folder self-copy mode copies from, ending with "/", or empty for the working directory.

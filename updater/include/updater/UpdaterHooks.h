@@ -34,7 +34,7 @@ struct UpdaterHooks {
     TransferSettings transfer;  // trust store, connect time-out and low-speed abort
     DownloadLimits listLimits = listDownloadLimits();
     DownloadLimits packageLimits = packageDownloadLimits();
-    bool forceNoGuid = false;   // act as if no GUID could be made
+    bool forceNoGuid = false;     // act as if no GUID could be made
     bool readTestConfig = false;  // read "update-test.cfg" from the working directory
     SelfCopySource selfCopySource = SelfCopySource::ProgramFolder;
     // A pause between the package's last signature check and its start.

@@ -18,25 +18,25 @@ using WindowHandle = std::uint64_t;
 class UpdaterState {
 public:
     struct Shared {
-        WindowHandle hWndYour = 0;      // the desktop program's reply window; 0 = not known yet
-        std::string chkUpNewVersion;    // the version a successful list check found
-        std::string packageFile;        // full path of the downloaded package
-        bool downPackOK = false;        // the package is downloaded and validated
-        std::int32_t lastError = 0;     // status code reported to the desktop program
+        WindowHandle hWndYour = 0;    // the desktop program's reply window; 0 = not known yet
+        std::string chkUpNewVersion;  // the version a successful list check found
+        std::string packageFile;      // full path of the downloaded package
+        bool downPackOK = false;      // the package is downloaded and validated
+        std::int32_t lastError = 0;   // status code reported to the desktop program
     };
 
-    std::string strExecPath;        // argument 0; its folder is the self-copy source
-    std::int32_t nIsUpdate = 0;     // 1 selects self-copy mode
-    std::string strCurrentVersion;  // recorded and logged only
-    std::string strPhyVersion;      // the SKU text, quotes removed
-    std::string chkUpSKU;           // copy of strPhyVersion matched against the update list
-    std::string strSetup;           // setup folder, ends with "/"
-    std::string tempDir;            // the user's temporary folder, ends with "/"
-    std::string downPackPath;       // the download folder, ends with "/"
-    std::string checkUpdateUrl;     // URL of the update list
-    std::string downloadUrl;        // URL pattern of the package, "%s" for the version
+    std::string strExecPath;                   // argument 0; its folder is the self-copy source
+    std::int32_t nIsUpdate = 0;                // 1 selects self-copy mode
+    std::string strCurrentVersion;             // recorded and logged only
+    std::string strPhyVersion;                 // the SKU text, quotes removed
+    std::string chkUpSKU;                      // copy of strPhyVersion matched against the update list
+    std::string strSetup;                      // setup folder, ends with "/"
+    std::string tempDir;                       // the user's temporary folder, ends with "/"
+    std::string downPackPath;                  // the download folder, ends with "/"
+    std::string checkUpdateUrl;                // URL of the update list
+    std::string downloadUrl;                   // URL pattern of the package, "%s" for the version
     std::vector<std::string> foldersToDelete;  // folders whose files are deleted at exit
-    pid_t parentPid = 0;            // the process that started the updater; 0 = not watched
+    pid_t parentPid = 0;                       // the process that started the updater; 0 = not watched
     std::atomic<bool> windowLoopRunning{false};
     std::atomic<WindowHandle> helperWnd{0};  // the updater's own hidden window
     // The download folder, opened once it is checked and kept open for the updater's life: files

@@ -22,8 +22,8 @@ RecordedUpdateFolder recordedUpdateFolder() {
 }
 
 bool isUpdateFolderName(const QString& name) {
-    static const QRegularExpression guid(QStringLiteral(
-        "\\A\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}\\z"));
+    static const QRegularExpression guid(
+        QStringLiteral("\\A\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}\\z"));
     return guid.match(name).hasMatch();
 }
 
@@ -31,7 +31,7 @@ bool isUpdateFolder(const QString& tempDir, const QString& delPath) {
     if (tempDir.isEmpty() || !isUpdateFolderName(delPath)) return false;
     // Checked before anything resolves the path: a link named like the folder may point
     // anywhere, a sibling in the temporary folder included, which a deletion would then empty.
-    struct stat st{};
+    struct stat st {};
     const QByteArray path = QFile::encodeName(tempDir + QLatin1Char('/') + delPath);
     return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
 }

@@ -18,7 +18,7 @@ extern int gCompanionCommand;            // companion command code, 0 = none
 extern int gCompanionSettingsPage;       // companion settings-page code, 0 = none
 extern int gCameraCapturePeriod;         // ms; written by the settings page, read by nothing yet
 
-extern const QString gAppVersion;        // "2.0.74"
+extern const QString gAppVersion;  // "2.0.74"
 extern const QString gTileNormalStyle;
 extern const QString gTileAlertStyle;
 

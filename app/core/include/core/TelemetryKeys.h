@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+// clang-format off
 #define SENZO_TELEMETRY_KEYS(X)                                                                  \
     X(AdultMode) X(AppClose) X(AppOpen) X(UsingTime) X(AttentionLevel_Adult)                     \
     X(AttentionLevel_Child) X(AttentionRemind_Adult) X(AttentionRemind_Child)                     \
@@ -23,6 +24,7 @@
     X(StudentStartJump) X(StudentStartOpenTime) X(StudentTimeClose) X(StudentTimeJump)            \
     X(StudentTimeOpenTime) X(Update) X(VoiceRemind_Adult) X(VoiceRemind_Child)                    \
     X(WorkTimeDuration_Adult) X(WorkTimeDuration_Child)
+// clang-format on
 
 namespace TelemetryKeys {
 

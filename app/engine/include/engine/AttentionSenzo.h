@@ -8,8 +8,7 @@ class AttentionSenzo : public FeatureWatcher {
 public:
     static constexpr float kMaxYawDegrees = 28.0f;
 
-    AttentionSenzo(ReminderSink& reminders, VoiceSink& voice,
-                   const ProgramClock& clock = systemProgramClock());
+    AttentionSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock = systemProgramClock());
 
     // Head pose angles in degrees; the first is the left-right turn.
     void check(const float (&headPose)[3]);

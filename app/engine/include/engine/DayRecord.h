@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct DayRecord {
-    QDate date;                  // the day (the key in the file)
-    int32_t placeholderMark = 0; // -1 on the period lists' stand-ins for days not held
+    QDate date;                   // the day (the key in the file)
+    int32_t placeholderMark = 0;  // -1 on the period lists' stand-ins for days not held
     // Times (minutes for workTime, seconds otherwise; bent-over in samples); -1 = no value.
     int32_t workTime = -1;
     int32_t distanceGoodTime = -1;

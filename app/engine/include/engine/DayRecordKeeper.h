@@ -43,8 +43,7 @@ public:
         DayRecordPages& pages;
     };
 
-    DayRecordKeeper(const Sources& sources, QString dataFolder,
-                    const LocalTimeSource& local = systemLocalTime());
+    DayRecordKeeper(const Sources& sources, QString dataFolder, const LocalTimeSource& local = systemLocalTime());
 
     QString recordPath() const { return m_dataFolder + "/record.json"; }
 

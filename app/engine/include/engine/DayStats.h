@@ -32,9 +32,8 @@ public:
 
     // From the ten time fields of a stored day (workTime in minutes).
     void setFromRecord(const DayRecord& record);
-    void update(int32_t workMinutes, int32_t distanceSeconds, int32_t postureSeconds,
-                int32_t distanceBadSeconds, int32_t postureBadSeconds,
-                const QMap<int32_t, int32_t>& headTiltSeconds,
+    void update(int32_t workMinutes, int32_t distanceSeconds, int32_t postureSeconds, int32_t distanceBadSeconds,
+                int32_t postureBadSeconds, const QMap<int32_t, int32_t>& headTiltSeconds,
                 const QMap<int32_t, int32_t>& bodyTiltSeconds, int32_t bentOverCount);
     // Both maps' left and right back to 0 (other keys stay), every number 0.
     void reset();

@@ -9,8 +9,7 @@ class DistanceSenzo : public FeatureWatcher {
 public:
     static constexpr int kTooCloseSeconds = 5;
 
-    DistanceSenzo(ReminderSink& reminders, VoiceSink& voice,
-                  const ProgramClock& clock = systemProgramClock());
+    DistanceSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock = systemProgramClock());
 
     // The distance in whole centimetres (-1 when not measured).
     void check(int cm);

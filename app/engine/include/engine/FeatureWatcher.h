@@ -24,8 +24,8 @@ signals:
     void sigHideDlg(bool);
 
 protected:
-    FeatureWatcher(Reminder reminder, VoicePrompt prompt, ReminderSink& reminders,
-                   VoiceSink& voice, const ProgramClock& clock);
+    FeatureWatcher(Reminder reminder, VoicePrompt prompt, ReminderSink& reminders, VoiceSink& voice,
+                   const ProgramClock& clock);
 
     qint64 now() const { return m_clock.elapsedMs(); }
     void preparePopup();
@@ -35,10 +35,8 @@ protected:
     // Nothing unless allowed today and armed; then the voice prompt and the pop-up, each by its
     // own switch; then disarm until the cooldown ends (the timeout goes to the receiver's slot).
     template <typename Receiver, typename Slot>
-    void remind(bool allowedToday, bool voiceOn, bool popOn, Receiver* receiver, Slot slot)
-    {
-        if (!allowedToday || !m_cooldown.armed())
-            return;
+    void remind(bool allowedToday, bool voiceOn, bool popOn, Receiver* receiver, Slot slot) {
+        if (!allowedToday || !m_cooldown.armed()) return;
         speakAndShow(voiceOn, popOn);
         m_cooldown.start(receiver, slot);
     }

@@ -28,10 +28,7 @@ constexpr int kHalfHourSeconds = 1800;
 int halfHourIndex(int hour, int minute);
 
 inline HalfHourSlot& halfHourSlotAt(HalfHourSeries& series, int index) { return series[index]; }
-inline const HalfHourSlot& halfHourSlotAt(const HalfHourSeries& series, int index)
-{
-    return series[index];
-}
+inline const HalfHourSlot& halfHourSlotAt(const HalfHourSeries& series, int index) { return series[index]; }
 
 HalfHourSeries emptyHalfHourSeries();
 

@@ -14,8 +14,7 @@ public:
     static constexpr int kBadSeconds = 10;
     static constexpr int kSnoozeMs = 600000;
 
-    explicit LightSenzo(ReminderSink& reminders,
-                        const ProgramClock& clock = systemProgramClock());
+    explicit LightSenzo(ReminderSink& reminders, const ProgramClock& clock = systemProgramClock());
 
     // Frame quality status: 0 accepted, -1 too dark, -2 lens covered.
     void check(int imageStatus);

@@ -9,8 +9,7 @@ public:
     explicit OpenTimeMeter(const ProgramClock& clock = systemProgramClock()) : m_clock(clock) {}
 
     // Takes a reading; a running measurement starts again from now.
-    void start()
-    {
+    void start() {
         m_startedMs = m_clock.elapsedMs();
         m_measuring = true;
     }
@@ -19,10 +18,8 @@ public:
 
     bool isMeasuring() const { return m_measuring; }
     // Whole seconds since start; 0 while not measuring.
-    int seconds() const
-    {
-        if (!m_measuring)
-            return 0;
+    int seconds() const {
+        if (!m_measuring) return 0;
         return static_cast<int>(ProgramClock::wholeSeconds(m_startedMs, m_clock.elapsedMs()));
     }
 

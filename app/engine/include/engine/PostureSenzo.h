@@ -15,8 +15,7 @@ public:
     static constexpr double kWindowShare = 0.6;
     static constexpr int kGoodSamplesToClear = 3;
 
-    PostureSenzo(ReminderSink& reminders, VoiceSink& voice,
-                 const ProgramClock& clock = systemProgramClock());
+    PostureSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock = systemProgramClock());
 
     // Classes: -1 unknown, 0 upright/level, 1 left, 2 right.
     void check(int headClass, int shoulderClass, bool leaningForward);

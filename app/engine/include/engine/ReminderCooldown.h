@@ -16,8 +16,7 @@ public:
     // Disarms and (re)starts the timer, whose timeout goes to the receiver's slot; the slot is
     // expected to call end().
     template <typename Receiver, typename Slot>
-    void start(Receiver* receiver, Slot slot)
-    {
+    void start(Receiver* receiver, Slot slot) {
         if (!m_timer) {
             m_timer = new QTimer();
             m_timer->setInterval(m_intervalMs);

@@ -18,9 +18,8 @@ public:
 
     // Rewrites the file with the series of the day the statistics belong to (the work-time
     // manager's date), which just after midnight is still the old day.
-    bool write(const QDate& statisticsDay, const HalfHourSeriesOwner& distance,
-               const HalfHourSeriesOwner& posture, const HalfHourSeriesOwner& fatigue,
-               const HalfHourSeriesOwner& attention) const;
+    bool write(const QDate& statisticsDay, const HalfHourSeriesOwner& distance, const HalfHourSeriesOwner& posture,
+               const HalfHourSeriesOwner& fatigue, const HalfHourSeriesOwner& attention) const;
     // Hands each owner the day's series when the file holds that day; true when the file was read
     // and parsed, whether or not it held the day.
     bool read(const QDate& day, HalfHourSeriesOwner& distance, HalfHourSeriesOwner& posture,

@@ -20,8 +20,7 @@ public:
     static constexpr int kRecordWriteTicks = 120;
 
     explicit WorkTimeManager(const ProgramClock& clock = systemProgramClock(),
-                             const LocalTimeSource& local = systemLocalTime(),
-                             QObject* parent = nullptr);
+                             const LocalTimeSource& local = systemLocalTime(), QObject* parent = nullptr);
     ~WorkTimeManager() override;
 
     void start();

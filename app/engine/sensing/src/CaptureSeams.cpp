@@ -11,8 +11,7 @@ namespace {
 class SystemCaptureClock : public CaptureClock {
 public:
     qint64 programMs() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
-            .count();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
     }
     void sleepMs(qint64 ms) override {
         if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));

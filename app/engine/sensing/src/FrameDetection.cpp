@@ -60,8 +60,8 @@ bool detectEyeMouth(const cv::Mat& rgb, const PoseBox& box, FrameResult& record)
         inferenceApi().eyeMouth(gEyeMouthHandle, rgb, faces, boxes, scores);
         return false;
     }
-    faces.push_back(FaceBoxPose{box.x, box.y, box.x + box.width, box.y + box.height, box.score,
-                                kEyeMouthReserved, record.headPose[1], record.headPose[0], record.headPose[2]});
+    faces.push_back(FaceBoxPose{box.x, box.y, box.x + box.width, box.y + box.height, box.score, kEyeMouthReserved,
+                                record.headPose[1], record.headPose[0], record.headPose[2]});
     if (inferenceApi().eyeMouth(gEyeMouthHandle, rgb, faces, boxes, scores) != 0) return false;
     for (const EyeMouthBox& found : boxes) {
         if (found.classId == kClosedEye) record.eyesOpen = false;

@@ -79,7 +79,8 @@ float histogramSimilarity(const cv::Mat& a, const cv::Mat& b) {
 
 bool isTooDark(const cv::Mat& frame) {
     const cv::Mat gray = toGray(frame);
-    const int pixels = static_cast<int>(static_cast<float>(gray.cols) * 0.125f * static_cast<float>(gray.rows) * 0.125f);
+    const int pixels =
+        static_cast<int>(static_cast<float>(gray.cols) * 0.125f * static_cast<float>(gray.rows) * 0.125f);
     if (pixels <= 0) return true;
     cv::Mat small;
     cv::resize(gray, small, cv::Size(static_cast<int>(gray.cols * 0.125), static_cast<int>(gray.rows * 0.125)), 0, 0,

@@ -23,7 +23,7 @@ ImageCapturer::ImageCapturer(QObject* parent, CaptureEnvironment environment)
       service_(environment.service ? environment.service : std::make_shared<SignedFrameService>()),
       clock_(environment.clock ? *environment.clock : CaptureClock::system()),
       qualityGate_(environment.shutterReferencePath.empty() ? FrameQualityGate::defaultReferencePath()
-                                                             : environment.shutterReferencePath),
+                                                            : environment.shutterReferencePath),
       frameBuffer_(kFrameBufferBytes) {}
 
 ImageCapturer::~ImageCapturer() {

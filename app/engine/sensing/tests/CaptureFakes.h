@@ -108,11 +108,16 @@ struct SignalLog {
         return out;
     }
     void attach(ImageCapturer& capturer, SteppedClock& clock) {
-        auto record = [this, &clock](const char* name) { return [this, &clock, name] { events.push_back({name, clock.ms}); }; };
-        QObject::connect(&capturer, &ImageCapturer::sigImageCaptured, &capturer, record("captured"), Qt::DirectConnection);
-        QObject::connect(&capturer, &ImageCapturer::sigCameraOpenFailed, &capturer, record("failed"), Qt::DirectConnection);
+        auto record = [this, &clock](const char* name) {
+            return [this, &clock, name] { events.push_back({name, clock.ms}); };
+        };
+        QObject::connect(&capturer, &ImageCapturer::sigImageCaptured, &capturer, record("captured"),
+                         Qt::DirectConnection);
+        QObject::connect(&capturer, &ImageCapturer::sigCameraOpenFailed, &capturer, record("failed"),
+                         Qt::DirectConnection);
         QObject::connect(&capturer, &ImageCapturer::sigCameraOpened, &capturer, record("opened"), Qt::DirectConnection);
-        QObject::connect(&capturer, &ImageCapturer::sigComputerShutDown, &capturer, record("shutdown"), Qt::DirectConnection);
+        QObject::connect(&capturer, &ImageCapturer::sigComputerShutDown, &capturer, record("shutdown"),
+                         Qt::DirectConnection);
         QObject::connect(&capturer, &ImageCapturer::sigNoCamera, &capturer, record("nocamera"), Qt::DirectConnection);
     }
 };

@@ -25,11 +25,13 @@ TEST(NormalizeFrame, GeometryTable) {
         const char* line;
     };
     const Case cases[] = {
-        {1280, 720, kNormalized, ""},      {640, 480, kNormalized, ""},
+        {1280, 720, kNormalized, ""},
+        {640, 480, kNormalized, ""},
         {480, 640, kTooTall, "wrong resolution!\n"},
         {319, 240, kTooSmall, "input image size is too small\n"},
         {320, 239, kTooSmall, "input image size is too small\n"},
-        {320, 240, kNormalized, ""},       {0, 0, kEmptyFrame, "input image error\n"},
+        {320, 240, kNormalized, ""},
+        {0, 0, kEmptyFrame, "input image error\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -174,9 +176,7 @@ TEST(QualityGate, NaturalPhotosAreNeverCoveredClosedShuttersAre) {
             EXPECT_EQ(status, grayMean(variant) < 15.0 ? kTooDark : kAccepted) << "mean " << grayMean(variant);
         }
     }
-    const struct {
-        double level, noise;
-    } shutters[] = {{1, 6}, {2, 5}, {3, 4}};
+    const struct { double level, noise; } shutters[] = {{1, 6}, {2, 5}, {3, 4}};
     for (const auto& s : shutters) {
         for (int seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE("level " + std::to_string(s.level) + " noise " + std::to_string(s.noise));
@@ -192,8 +192,8 @@ TEST(CorruptedFrame, PatternTable) {
         frame(cv::Rect(400, 0, 240, 480)).setTo(colour);
         return frame;
     };
-    EXPECT_TRUE(isCorruptedFrame(paintLowerAndRight(cv::Scalar(0, 255, 0))));   // bright green
-    EXPECT_TRUE(isCorruptedFrame(paintLowerAndRight(cv::Scalar(0, 60, 0))));    // dark green
+    EXPECT_TRUE(isCorruptedFrame(paintLowerAndRight(cv::Scalar(0, 255, 0))));  // bright green
+    EXPECT_TRUE(isCorruptedFrame(paintLowerAndRight(cv::Scalar(0, 60, 0))));   // dark green
     EXPECT_TRUE(isCorruptedFrame(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(0))));
     EXPECT_FALSE(isCorruptedFrame(paintLowerAndRight(cv::Scalar(0, 200, 0))));  // level 66: neither
     EXPECT_FALSE(isCorruptedFrame(paintLowerAndRight(cv::Scalar(3, 255, 0))));  // some blue

@@ -90,10 +90,13 @@ TEST(ModelInit, ThreadSignalsTheResult) {
     ModelInitializeThread thread;
     std::atomic<int> emitted{0};
     std::atomic<bool> result{true};
-    QObject::connect(&thread, &ModelInitializeThread::SigModelInit, &thread, [&](bool ok) {
-        result = ok;
-        ++emitted;
-    }, Qt::DirectConnection);
+    QObject::connect(
+        &thread, &ModelInitializeThread::SigModelInit, &thread,
+        [&](bool ok) {
+            result = ok;
+            ++emitted;
+        },
+        Qt::DirectConnection);
     inferenceApi().createUpperBodyPose = [](const std::string&, const std::string&, std::int32_t* status, const char*,
                                             const char*, const char*) {
         *status = 20000;

@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
         const long long ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         const PoseBox box = r.poseBoxes.empty() ? PoseBox{-1, -1, 0, 0, 0, 0} : r.poseBoxes[0];
-        std::fprintf(answers, "status=%d faces=%zu x=%.0f y=%.0f w=%.0f dist=%.1f t=%lld\n", r.imageStatus, r.poseBoxes.size(),
-                    box.x, box.y, box.width, r.distanceCm, ms);
+        std::fprintf(answers, "status=%d faces=%zu x=%.0f y=%.0f w=%.0f dist=%.1f t=%lld\n", r.imageStatus,
+                     r.poseBoxes.size(), box.x, box.y, box.width, r.distanceCm, ms);
         std::fflush(answers);
     }
     gCameraManager.closeCamera();

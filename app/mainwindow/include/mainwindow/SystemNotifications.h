@@ -62,7 +62,7 @@ public:
     virtual void startCapture() = 0;                // the camera manager's start, lock or not
     virtual bool mayReopenCamera() = 0;             // consent given and a detection feature on
     virtual void resetReminders() = 0;
-    virtual void computerLocked(bool locked) = 0;   // the window's lock signal
+    virtual void computerLocked(bool locked) = 0;  // the window's lock signal
 };
 
 class SystemNotifications {

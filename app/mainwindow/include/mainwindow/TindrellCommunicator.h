@@ -21,15 +21,15 @@ class SettingPage;
 namespace companion {
 
 // To the program.
-constexpr std::uint32_t kMsgCommand = 0x1411;       // wParam: a command of the table below
-constexpr std::uint32_t kMsgAskStatus = 0x1431;     // answered with kMsgStatus
+constexpr std::uint32_t kMsgCommand = 0x1411;            // wParam: a command of the table below
+constexpr std::uint32_t kMsgAskStatus = 0x1431;          // answered with kMsgStatus
 constexpr std::uint32_t kMsgOpenSettingsFirst = 0x1441;  // 0x1441..0x1444: open the settings
 constexpr std::uint32_t kMsgOpenSettingsLast = 0x1444;
-constexpr std::uint32_t kMsgAdultAttentionOn = 0x4000;   // adult mode, attention reminder on
+constexpr std::uint32_t kMsgAdultAttentionOn = 0x4000;  // adult mode, attention reminder on
 constexpr std::uint32_t kMsgAttentionOff = 0x8000;
 // To the companion; the value goes in both parameters.
-constexpr std::uint32_t kMsgStatus = 0x1422;        // status word: one nibble per reminder, 1 on, 2 off
-constexpr std::uint32_t kMsgAnswer = 0x1445;        // 1 done, 2 refused
+constexpr std::uint32_t kMsgStatus = 0x1422;  // status word: one nibble per reminder, 1 on, 2 off
+constexpr std::uint32_t kMsgAnswer = 0x1445;  // 1 done, 2 refused
 constexpr int kDone = 1;
 constexpr int kRefused = 2;
 

@@ -13,12 +13,13 @@ namespace popups {
 
 // Window flags of the kinds of windows in this module.
 inline constexpr Qt::WindowFlags kStayOnTopToolFlags = Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint;
-inline constexpr Qt::WindowFlags kStayOnTopDialogFlags = Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint;
+inline constexpr Qt::WindowFlags kStayOnTopDialogFlags =
+    Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint;
 inline constexpr Qt::WindowFlags kFramelessOnlyFlags = Qt::FramelessWindowHint;
 inline constexpr Qt::WindowFlags kToolTipFlags = Qt::FramelessWindowHint | Qt::ToolTip;
 // Full-size frameless windows (pages, guides, the agreement viewer), minimisable from the taskbar.
 inline constexpr Qt::WindowFlags kFramelessPageFlags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
-                                                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+                                                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 // Opacity 1.0, translucent background, the given flags.
 void applyWindowKind(QWidget* window, Qt::WindowFlags flags);

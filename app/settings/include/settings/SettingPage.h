@@ -58,7 +58,7 @@ public:
     void initDistanceOptions();
 
     // Operations nothing calls yet.
-    void selectCameraPeriodEntry();   // the hidden period combo's entry of gCameraCapturePeriod
+    void selectCameraPeriodEntry();      // the hidden period combo's entry of gCameraCapturePeriod
     bool isCameraSwitchEnabled() const;  // any of the four camera switches is enabled
     void setAttentionItemsVisible(bool visible);
     // A second per-mode record of the boxes and switches: filled from the controls, or preset

@@ -17,8 +17,8 @@ class AttentionRealTimeMonitor : public DetailPage {
     Q_OBJECT
 
 public:
-    explicit AttentionRealTimeMonitor(AttentionStatistics& statistics,
-                                      const LocalTimeSource& local = systemLocalTime(), QWidget* parent = nullptr);
+    explicit AttentionRealTimeMonitor(AttentionStatistics& statistics, const LocalTimeSource& local = systemLocalTime(),
+                                      QWidget* parent = nullptr);
     ~AttentionRealTimeMonitor() override;
 
     // Grade word and advice line; "-" and nothing unless attention is on and the grade is 1, 2 or 4.

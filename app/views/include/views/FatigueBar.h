@@ -36,9 +36,7 @@ struct ColumnFrame {
     ColumnFrame(QSize size, int columns)
         : baseline(size.height() - kBottom),
           plotHeight(size.height() - kTop - kBottom),
-          columnWidth((size.width() - kLeft - kRight) / columns)
-    {
-    }
+          columnWidth((size.width() - kLeft - kRight) / columns) {}
     int left(int column) const { return kLeft + column * columnWidth; }
 
     int baseline;
@@ -114,8 +112,8 @@ struct DayTimeline {
     bool hourly = false;
 };
 using SlotFinder = int (*)(const HalfHourSeries&);
-DayTimeline dayTimeline(const HalfHourSeries& series, int currentHalfHour,
-                        SlotFinder firstOf = firstNonEmptySlot, SlotFinder lastOf = lastNonEmptySlot);
+DayTimeline dayTimeline(const HalfHourSeries& series, int currentHalfHour, SlotFinder firstOf = firstNonEmptySlot,
+                        SlotFinder lastOf = lastNonEmptySlot);
 
 // Legend, then data.
 void showDayTimeline(FatigueBar* bar, const QList<QColor>& colours, const QStringList& labels,

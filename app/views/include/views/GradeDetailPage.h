@@ -24,7 +24,7 @@ protected:
     static constexpr int kJapaneseLanguageIndex = 3;
 
     struct Texts {
-        QString words[3];   // Excellent, Good, Poor
+        QString words[3];  // Excellent, Good, Poor
         QString advice[3];
     };
 

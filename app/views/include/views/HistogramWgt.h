@@ -37,8 +37,8 @@ public:
     struct Painted {
         int yMax = 0;
         float scale = 0.0f;
-        QStringList gridLabels;       // bottom up
-        QList<int> labelledDays;      // indexes of the days with a label under their bar
+        QStringList gridLabels;   // bottom up
+        QList<int> labelledDays;  // indexes of the days with a label under their bar
         bool averageLine = false;
         bool legend = false;
     };

@@ -51,8 +51,8 @@ public:
 protected:
     // `levels` counts per day (3 or 4); `chart` (made without a parent) takes its place in the
     // form as "widgetPieChart".
-    PastDayLevelPage(const char* context, int levels, const SourceTexts& texts, const FormDetails& form,
-                     QWidget* chart, QWidget* parent);
+    PastDayLevelPage(const char* context, int levels, const SourceTexts& texts, const FormDetails& form, QWidget* chart,
+                     QWidget* parent);
 
     // Whether a day takes part in the sums (every day unless the page says otherwise).
     virtual bool countsDay(const DayRecord& day) const;

@@ -20,7 +20,7 @@ public:
     static double indicatorAngle(int percent) { return 44 + percent * 2.72; }
 
     struct Geometry {
-        int ringWidth;    // R
+        int ringWidth;  // R
         int half;
         int innerRadius;  // Q
         QRect arcSquare;

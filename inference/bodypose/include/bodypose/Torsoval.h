@@ -51,17 +51,18 @@ extern "C" {
 // texts are kept but not used (the network always runs on the CPU). Status: 0, or 20000 with a
 // null handle when the weights cannot be read. A network without exactly 7 outputs raises
 // std::logic_error; other engine errors may leave this function as exceptions too.
-SENZO_INFERENCE_EXPORT UpperBodyPoseHandle txCreateUpperBodyPoseEstimationHandle(
-    const std::string& unused1, const std::string& unused2, std::int32_t* status, const char* weightsPath,
-    const char* text, const char* device);
+SENZO_INFERENCE_EXPORT UpperBodyPoseHandle txCreateUpperBodyPoseEstimationHandle(const std::string& unused1,
+                                                                                 const std::string& unused2,
+                                                                                 std::int32_t* status,
+                                                                                 const char* weightsPath,
+                                                                                 const char* text, const char* device);
 
 // image: 8-bit RGB, rows : cols = 3 : 4. Keypoints are appended to `keypoints` (pass it empty).
 // Result: 0; 20001 null handle; 60000 empty image or an engine error; 60001 not 4:3. On a
 // non-zero result nothing is written. Nobody found: result 0 with box x = y = -1.
-SENZO_INFERENCE_EXPORT int txFaceUpperBodyPoseEstimation(UpperBodyPoseHandle handle, const cv::Mat& image,
-                                                         PoseBox* box, PostureCodes* codes, PostureAngles* angles,
-                                                         std::vector<PoseKeypoint>& keypoints,
-                                                         std::int32_t* bentOver);
+SENZO_INFERENCE_EXPORT int txFaceUpperBodyPoseEstimation(UpperBodyPoseHandle handle, const cv::Mat& image, PoseBox* box,
+                                                         PostureCodes* codes, PostureAngles* angles,
+                                                         std::vector<PoseKeypoint>& keypoints, std::int32_t* bentOver);
 
 // Null does nothing.
 SENZO_INFERENCE_EXPORT void txReleaseUpperBodyPoseEstimationHandle(UpperBodyPoseHandle handle);

@@ -50,8 +50,8 @@ public:
     // Parses the description and fills every external initializer from `weights` (offset and
     // length checked against its size). The weights buffer may be freed afterwards; the network
     // is loaded onto its back end when a request is made.
-    static std::shared_ptr<Network> read(const std::string& description,
-                                         const std::uint8_t* weights, std::size_t weightsSize);
+    static std::shared_ptr<Network> read(const std::string& description, const std::uint8_t* weights,
+                                         std::size_t weightsSize);
 
     // Graph inputs that are not initializers, in declaration order.
     const std::vector<PortInfo>& inputs() const { return inputs_; }

@@ -97,8 +97,8 @@ struct FakeDevice {
     DeviceEntry entry;
     std::vector<MediaType> formats;
     bool videoControl = true;
-    bool busy = false;                // binds, but will not stream (another reader has it)
-    std::vector<std::uint8_t> sample; // delivered every 10 ms while running; empty: the format's size of grey
+    bool busy = false;                 // binds, but will not stream (another reader has it)
+    std::vector<std::uint8_t> sample;  // delivered every 10 ms while running; empty: the format's size of grey
 };
 
 class FakeVideoInputDevices : public VideoInputDevices {

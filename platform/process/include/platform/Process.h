@@ -16,11 +16,11 @@ namespace platform {
 using Argv = std::vector<std::string>;
 
 struct RunResult {
-    bool started = false;       // the program could be started at all
-    bool timedOut = false;      // killed at the deadline
-    int exitCode = -1;          // valid when exited normally
-    int termSignal = 0;         // non-zero when ended by a signal
-    std::string output;         // standard output and error, at most keepBytes
+    bool started = false;          // the program could be started at all
+    bool timedOut = false;         // killed at the deadline
+    int exitCode = -1;             // valid when exited normally
+    int termSignal = 0;            // non-zero when ended by a signal
+    std::string output;            // standard output and error, at most keepBytes
     std::size_t droppedBytes = 0;  // output read past keepBytes and discarded
 };
 

@@ -35,8 +35,7 @@ public:
     // "Open the service control manager": the unit folder can be used.
     virtual bool openManager() = 0;
     // Creates the unit; `command` is the program path as it should be started (already quoted).
-    virtual bool createService(const std::string& name, const std::string& displayName,
-                               const std::string& command) = 0;
+    virtual bool createService(const std::string& name, const std::string& displayName, const std::string& command) = 0;
     virtual bool openService(const std::string& name) = 0;
     // True when a stop request was accepted (the service was running).
     virtual bool requestStop(const std::string& name) = 0;
@@ -76,8 +75,7 @@ public:
     };
 
     bool openManager() override;
-    bool createService(const std::string& name, const std::string& displayName,
-                       const std::string& command) override;
+    bool createService(const std::string& name, const std::string& displayName, const std::string& command) override;
     bool openService(const std::string& name) override;
     bool requestStop(const std::string& name) override;
     bool isStopPending(const std::string& name) override;

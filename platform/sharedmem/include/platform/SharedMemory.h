@@ -30,8 +30,7 @@ public:
     // it belongs to another user or is readable by others, or when its size differs from `size`
     // while others have it mapped; `error` (when given) then says why.
     static std::unique_ptr<SharedSegment> open(const std::string& name, std::size_t size, Open mode,
-                                               const Initialiser& initialise,
-                                               std::string* error = nullptr);
+                                               const Initialiser& initialise, std::string* error = nullptr);
     // Leaves the segment; the last to leave clears it and removes its file.
     ~SharedSegment();
     SharedSegment(const SharedSegment&) = delete;

@@ -25,8 +25,8 @@ public:
     static constexpr std::int32_t kXmlNotLoaded = 19;
 
     struct Config {
-        std::string folder;           // holds libSigwarden.so and libQrm.so
-        std::string libraryDigest;    // pinned image digests, 64 upper-case hex characters
+        std::string folder;         // holds libSigwarden.so and libQrm.so
+        std::string libraryDigest;  // pinned image digests, 64 upper-case hex characters
         std::string companionDigest;
         platform::trust::PublicKey key{};  // whose signature both files must carry
     };
@@ -50,8 +50,7 @@ public:
 private:
     friend class SignatureCheck;
     using Entry = std::int32_t (*)(const char16_t*);
-    std::int32_t call(Entry SignatureBinding::*slot, const char16_t* arg, std::int32_t notLoaded,
-                      bool attemptLoad);
+    std::int32_t call(Entry SignatureBinding::*slot, const char16_t* arg, std::int32_t notLoaded, bool attemptLoad);
     void loadLibrary();  // with mutex_ held
 
     const Config config_;
@@ -83,8 +82,7 @@ public:
 
 // Image digest behind the trust check: empty unless the open file carries a valid signature of
 // `key` (every verification error is a failure), otherwise its image digest.
-__attribute__((visibility("hidden"))) std::string fileImageHash(int fd,
-                                                               const platform::trust::PublicKey& key);
+__attribute__((visibility("hidden"))) std::string fileImageHash(int fd, const platform::trust::PublicKey& key);
 
 // Opens a library or program that is about to be checked and then loaded or started: the path
 // itself no link, a regular file, and placed where nobody but this user and root can change it

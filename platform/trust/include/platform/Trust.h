@@ -57,8 +57,7 @@ std::array<std::uint8_t, 8> keyId(const PublicKey& key);
 // What a signature is made for; each form signs its own tag together with the digest.
 enum class SignedForm { File, Xml };
 
-bool verifyDigest(const PublicKey& key, SignedForm form, const Digest& digest,
-                  const Signature& signature);
+bool verifyDigest(const PublicKey& key, SignedForm form, const Digest& digest, const Signature& signature);
 
 enum class Links {
     Follow,  // the path may be a link (/proc/self/fd/N, /proc/self/exe)

@@ -53,7 +53,7 @@ struct CaptureDeviceGroup {
     bool usb = false;
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
-    std::string sysfsPath;    // the physical device the nodes belong to
+    std::string sysfsPath;  // the physical device the nodes belong to
     std::vector<CaptureNode> nodes;
 };
 

@@ -72,7 +72,7 @@ struct Message {
     std::uint32_t message = 0;
     std::uint64_t wParam = 0;
     std::int64_t lParam = 0;
-    pid_t senderPid = 0;  // the process that posted or sent it
+    pid_t senderPid = 0;               // the process that posted or sent it
     std::optional<CopyData> copyData;  // set for WM_COPYDATA only
 };
 
@@ -113,8 +113,7 @@ bool bindPeer(Handle window, pid_t pid);
 // The newest live window whose class and title equal the given texts; an absent text matches
 // any (an empty text matches only an empty one). Entries of dead processes are skipped and
 // removed. 0 when none.
-Handle findWindow(const std::optional<std::string>& className,
-                  const std::optional<std::string>& title);
+Handle findWindow(const std::optional<std::string>& className, const std::optional<std::string>& title);
 
 bool isWindow(Handle window);
 // The process and thread owning a live window; 0 when there is none.
@@ -147,14 +146,13 @@ bool postMessageAsync(Handle window, std::uint32_t message, std::uint64_t wParam
 // Runs the window procedure on the window's thread and returns its answer. A window of the
 // calling thread is called directly. While waiting, the calling thread serves messages sent to
 // its own windows. `message` must not be WM_COPYDATA.
-SendResult sendMessage(Handle window, std::uint32_t message, std::uint64_t wParam,
-                       std::int64_t lParam, std::chrono::milliseconds timeout = kSendTimeout);
+SendResult sendMessage(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam,
+                       std::chrono::milliseconds timeout = kSendTimeout);
 
 // Sends WM_COPYDATA with `wParam` and the record (dwData, exactly `cbData` bytes from `data`;
 // nothing is added). Refused (Failed) above kMaxCopyDataBytes.
-SendResult sendCopyData(Handle window, std::uint64_t wParam, std::uint64_t dwData,
-                        const void* data, std::uint32_t cbData,
-                        std::chrono::milliseconds timeout = kSendTimeout);
+SendResult sendCopyData(Handle window, std::uint64_t wParam, std::uint64_t dwData, const void* data,
+                        std::uint32_t cbData, std::chrono::milliseconds timeout = kSendTimeout);
 
 // --- Thread messages and the blocking loop ----------------------------------------------------
 
@@ -163,8 +161,7 @@ ThreadId currentThreadId();
 
 // Queues a message with window 0 for a thread of this process. False when that thread has no
 // queue (it never took messages, or it ended).
-bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uint64_t wParam,
-                       std::int64_t lParam);
+bool postThreadMessage(ThreadId thread, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
 
 // Makes the calling thread's getMessage() report Quit once its queued messages are taken.
 void postQuitMessage(int exitCode);

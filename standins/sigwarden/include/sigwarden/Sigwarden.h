@@ -9,8 +9,8 @@ namespace sigwarden {
 
 enum Status : std::int32_t {
     kValid = 0,
-    kBadArgument = 1,   // null pointer or text that is no valid UTF-16
-    kUnreadable = 2,    // missing, not a regular file, or cannot be read
+    kBadArgument = 1,  // null pointer or text that is no valid UTF-16
+    kUnreadable = 2,   // missing, not a regular file, or cannot be read
     kNotSigned = 3,
     kBadSignature = 4,  // damaged, or signed by another key
     kNotAnImage = 5,    // ValidateAssembly: neither an ELF nor a PE image

@@ -71,8 +71,8 @@ private:
 };
 
 struct CaptureEnvironment {
-    FrameChannel* channel = nullptr;                // not owned; none: the capture loop ends at once
-    std::shared_ptr<FrameServiceControl> service;   // none: SignedFrameService
-    CaptureClock* clock = nullptr;                  // none: CaptureClock::system()
-    std::string shutterReferencePath;               // empty: shelterOff.png beside the program
+    FrameChannel* channel = nullptr;               // not owned; none: the capture loop ends at once
+    std::shared_ptr<FrameServiceControl> service;  // none: SignedFrameService
+    CaptureClock* clock = nullptr;                 // none: CaptureClock::system()
+    std::string shutterReferencePath;              // empty: shelterOff.png beside the program
 };

@@ -9,7 +9,7 @@
 
 struct ScreenMetrics {
     int screenCount = 1;
-    int desktopWidth = 0;   // pixels
+    int desktopWidth = 0;  // pixels
     int desktopHeight = 0;
     double physicalDpiX = 96.0;
     double physicalDpiY = 96.0;
@@ -24,5 +24,4 @@ QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::s
 // The options for the current screens: widgets/ScreenDistanceOptions.h.
 
 // Appends the table's entries (variant maps); false when the file cannot be read or parsed.
-bool readDistanceConfig(QVariantList& entries,
-                        const QString& path = QString::fromLatin1(kDistanceConfigResource));
+bool readDistanceConfig(QVariantList& entries, const QString& path = QString::fromLatin1(kDistanceConfigResource));

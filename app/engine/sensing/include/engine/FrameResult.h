@@ -9,14 +9,14 @@
 #include <vector>
 
 struct FrameResult {
-    bool processed = false;       // went through the per-frame detection
+    bool processed = false;  // went through the per-frame detection
     bool leaningForward = false;
     bool yawning = false;
     bool eyesOpen = false;
-    cv::Mat image;                // 640x480 RGB; shares its pixels with copies
+    cv::Mat image;                           // 640x480 RGB; shares its pixels with copies
     float headPose[3] = {0.0f, 0.0f, 0.0f};  // yaw, pitch, roll as the head pose library gives them
-    std::vector<PoseBox> poseBoxes;           // empty = nobody; else the smoothed face box
-    float distanceCm = -1.0f;                 // -1 = not measured
+    std::vector<PoseBox> poseBoxes;          // empty = nobody; else the smoothed face box
+    float distanceCm = -1.0f;                // -1 = not measured
     std::int32_t headTiltClass = -1;
     float headTiltAngle = 0.0f;
     std::int32_t shoulderTiltClass = -1;

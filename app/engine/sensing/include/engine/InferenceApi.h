@@ -10,8 +10,8 @@
 #include <functional>
 
 struct InferenceApi {
-    std::function<UpperBodyPoseHandle(const std::string&, const std::string&, std::int32_t*, const char*,
-                                      const char*, const char*)>
+    std::function<UpperBodyPoseHandle(const std::string&, const std::string&, std::int32_t*, const char*, const char*,
+                                      const char*)>
         createUpperBodyPose;
     std::function<HeadPoseHandle(const std::string&, const std::string&, std::int32_t*, const char*, const char*,
                                  const char*)>
@@ -25,8 +25,8 @@ struct InferenceApi {
     std::function<int(const cv::Mat*, const PoseBox*, float*, const float*, const bool*)> distance;
     std::function<int(const cv::Mat*, const PoseBox*, float*, const float*, const bool*)> distanceAio;
     std::function<int(HeadPoseHandle, const cv::Mat&, const PoseBox&, cv::Vec3f*)> headPose;
-    std::function<int(EyeMouthDetectHandle, const cv::Mat&, const std::vector<FaceBoxPose>&,
-                      std::vector<EyeMouthBox>&, std::vector<EyeMouthScores>&)>
+    std::function<int(EyeMouthDetectHandle, const cv::Mat&, const std::vector<FaceBoxPose>&, std::vector<EyeMouthBox>&,
+                      std::vector<EyeMouthScores>&)>
         eyeMouth;
 
     static InferenceApi libraries();

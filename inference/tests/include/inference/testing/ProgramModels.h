@@ -22,17 +22,14 @@ struct ProgramModels {
     EyeMouthDetectHandle eyes = nullptr;
 
     // modelFolder: the program folder's model/ (model1.bin, model3.bin). Create prints its lines.
-    explicit ProgramModels(const std::string& modelFolder)
-    {
+    explicit ProgramModels(const std::string& modelFolder) {
         std::int32_t status = 0;
         pose = txCreateUpperBodyPoseEstimationHandle("", "", &status, (modelFolder + "/model1.bin").c_str(), "", "CPU");
-        if (status == 0)
-            head = txCreateHeadPoseHandle("", "", &status, "", "", "CPU");
+        if (status == 0) head = txCreateHeadPoseHandle("", "", &status, "", "", "CPU");
         if (status == 0)
             eyes = txCreateEyeMouthDetectHandle("", "", &status, "", modelFolder + "/model3.bin", "CPU", "");
     }
-    ~ProgramModels()
-    {
+    ~ProgramModels() {
         txReleaseUpperBodyPoseEstimationHandle(pose);
         txReleaseHeadPoseHandle(head);
         txReleaseEyeMouthDetectHandle(eyes);
@@ -58,23 +55,19 @@ struct Detection {
     std::vector<EyeMouthBox> marks;
     std::vector<EyeMouthScores> scores;
 
-    bool hasClass(int cls) const
-    {
+    bool hasClass(int cls) const {
         for (const auto& m : marks)
-            if (m.classId == cls)
-                return true;
+            if (m.classId == cls) return true;
         return false;
     }
 };
 
 // Pose; then, for a face, distance (the variant that prints nothing; 70 degrees, adult), head pose
 // and eye/mouth with the head angles, as the desktop program's per-frame detection orders them.
-inline Detection detect(const ProgramModels& m, const cv::Mat& rgb)
-{
+inline Detection detect(const ProgramModels& m, const cv::Mat& rgb) {
     Detection d;
     d.status = txFaceUpperBodyPoseEstimation(m.pose, rgb, &d.box, &d.codes, &d.angles, d.keypoints, &d.bent);
-    if (d.status != 0 || d.box.x < 0)
-        return d;
+    if (d.status != 0 || d.box.x < 0) return d;
     const float fov = 70.f;
     const bool adult = true;
     d.distanceStatus = txGetDistanceAIO(&rgb, &d.box, &d.metres, &fov, &adult);

@@ -39,7 +39,7 @@ inline constexpr Rgb kEar{60, 200, 60};
 inline constexpr Rgb kShoulder{40, 120, 200};
 
 // Proportions in face radii (read by the networks generator).
-inline constexpr float kEyeU = 0.38f;              // times cos(turn)
+inline constexpr float kEyeU = 0.38f;  // times cos(turn)
 inline constexpr float kEyeV = -0.22f;
 inline constexpr float kEyeOpenHalfWidth = 0.11f;
 inline constexpr float kEyeOpenHalfHeight = 0.11f;
@@ -57,16 +57,16 @@ inline constexpr float kEarV = -0.05f;
 inline constexpr float kEarRadius = 0.2f;
 inline constexpr float kEarShift = 0.3f;
 inline constexpr float kEarHiddenTurnDeg = 35.f;
-inline constexpr float kShoulderU = 2.0f;          // not rotated
+inline constexpr float kShoulderU = 2.0f;  // not rotated
 inline constexpr float kShoulderV = 2.2f;
 inline constexpr float kShoulderHalfWidth = 0.9f;
 inline constexpr float kShoulderHalfHeight = 0.45f;
-inline constexpr float kBentOverRadius = 0.24f;    // of the frame height
+inline constexpr float kBentOverRadius = 0.24f;  // of the frame height
 
 struct Figure {
     float centreX = 320.f;  // face centre, pixels
     float centreY = 201.6f;
-    float radius = 76.8f;   // face disc radius, pixels
+    float radius = 76.8f;  // face disc radius, pixels
     float tiltDeg = 0.f;
     float turnDeg = 0.f;
     bool eyesClosed = false;
@@ -89,15 +89,13 @@ struct Layout {
     Point nose;
 };
 
-inline Point placeInFace(const Figure& f, float u, float v)
-{
+inline Point placeInFace(const Figure& f, float u, float v) {
     const float a = f.tiltDeg * 3.14159265f / 180.f;
     const float x = u * f.radius, y = v * f.radius;
     return {f.centreX + x * std::cos(a) - y * std::sin(a), f.centreY + x * std::sin(a) + y * std::cos(a)};
 }
 
-inline Layout layoutOf(const Figure& f)
-{
+inline Layout layoutOf(const Figure& f) {
     const float turn = f.turnDeg * 3.14159265f / 180.f;
     const float shift = kFeatureShift * std::sin(turn), earShift = kEarShift * std::sin(turn);
     const float eyeU = kEyeU * std::cos(turn);
@@ -109,17 +107,22 @@ inline Layout layoutOf(const Figure& f)
     l.leftEye = {placeInFace(f, shift - eyeU, kEyeV), eyeHw * R, eyeHh * R, f.tiltDeg, true};
     l.rightEye = {placeInFace(f, shift + eyeU, kEyeV), eyeHw * R, eyeHh * R, f.tiltDeg, true};
     l.nose = placeInFace(f, shift, kNoseV);
-    l.mouth = {placeInFace(f, shift, kMouthV),
-               (f.mouthOpen ? kMouthOpenHalfWidth : kMouthClosedHalfWidth) * R,
+    l.mouth = {placeInFace(f, shift, kMouthV), (f.mouthOpen ? kMouthOpenHalfWidth : kMouthClosedHalfWidth) * R,
                (f.mouthOpen ? kMouthOpenHalfHeight : kMouthClosedHalfHeight) * R, f.tiltDeg, true};
     l.leftEar = {placeInFace(f, earShift - kEarU, kEarV), kEarRadius * R, kEarRadius * R, f.tiltDeg,
                  f.turnDeg >= -kEarHiddenTurnDeg};
     l.rightEar = {placeInFace(f, earShift + kEarU, kEarV), kEarRadius * R, kEarRadius * R, f.tiltDeg,
                   f.turnDeg <= kEarHiddenTurnDeg};
     l.leftShoulder = {{f.centreX - kShoulderU * R, f.centreY + kShoulderV * R},
-                      kShoulderHalfWidth * R, kShoulderHalfHeight * R, 0.f, true};
+                      kShoulderHalfWidth * R,
+                      kShoulderHalfHeight * R,
+                      0.f,
+                      true};
     l.rightShoulder = {{f.centreX + kShoulderU * R, f.centreY + kShoulderV * R},
-                       kShoulderHalfWidth * R, kShoulderHalfHeight * R, 0.f, true};
+                       kShoulderHalfWidth * R,
+                       kShoulderHalfHeight * R,
+                       0.f,
+                       true};
     return l;
 }
 

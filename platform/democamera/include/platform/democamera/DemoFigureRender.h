@@ -10,10 +10,8 @@
 
 namespace senzo::demofigure {
 
-inline void fillEllipse(cv::Mat& rgb, const Ellipse& e, Rgb colour)
-{
-    if (!e.visible || e.halfWidth <= 0.f || e.halfHeight <= 0.f)
-        return;
+inline void fillEllipse(cv::Mat& rgb, const Ellipse& e, Rgb colour) {
+    if (!e.visible || e.halfWidth <= 0.f || e.halfHeight <= 0.f) return;
     const float reach = std::max(e.halfWidth, e.halfHeight);
     const float a = -e.angleDeg * 3.14159265f / 180.f;
     const int x0 = std::max(0, int(std::floor(e.centre.x - reach)));
@@ -25,16 +23,13 @@ inline void fillEllipse(cv::Mat& rgb, const Ellipse& e, Rgb colour)
             const float dx = x + 0.5f - e.centre.x, dy = y + 0.5f - e.centre.y;
             const float u = (dx * std::cos(a) - dy * std::sin(a)) / e.halfWidth;
             const float v = (dx * std::sin(a) + dy * std::cos(a)) / e.halfHeight;
-            if (u * u + v * v <= 1.f)
-                rgb.at<cv::Vec3b>(y, x) = cv::Vec3b(colour.r, colour.g, colour.b);
+            if (u * u + v * v <= 1.f) rgb.at<cv::Vec3b>(y, x) = cv::Vec3b(colour.r, colour.g, colour.b);
         }
 }
 
-inline cv::Mat renderFigure(const Figure* figure, int width = 640, int height = 480)
-{
+inline cv::Mat renderFigure(const Figure* figure, int width = 640, int height = 480) {
     cv::Mat rgb(height, width, CV_8UC3, cv::Scalar(kBackground.r, kBackground.g, kBackground.b));
-    if (!figure)
-        return rgb;
+    if (!figure) return rgb;
     const Layout l = layoutOf(*figure);
     fillEllipse(rgb, l.leftShoulder, kShoulder);
     fillEllipse(rgb, l.rightShoulder, kShoulder);

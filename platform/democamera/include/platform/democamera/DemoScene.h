@@ -25,16 +25,16 @@ enum class Brightness { Normal, Dark, Bright };
 
 // The drawn person. Positions are fractions of the frame, angles are degrees.
 struct Figure {
-    bool present = true;       // face: on | off (off draws the empty background only)
-    float centreX = 0.5f;      // face_x: face centre, fraction of the frame width
-    float centreY = 0.42f;     // face_y: face centre, fraction of the frame height
-    float radius = 0.16f;      // face_size: face disc radius, fraction of the frame height
-    float tiltDeg = 0.f;       // tilt: roll of the head, positive turns clockwise on screen
-    float turnDeg = 0.f;       // turn: yaw, positive moves the features to the picture's right
-    bool eyesClosed = false;   // eyes: open | closed
-    bool mouthOpen = false;    // mouth: closed | open
-    bool ears = true;          // ears: on | off
-    bool shoulders = true;     // shoulders: on | off
+    bool present = true;      // face: on | off (off draws the empty background only)
+    float centreX = 0.5f;     // face_x: face centre, fraction of the frame width
+    float centreY = 0.42f;    // face_y: face centre, fraction of the frame height
+    float radius = 0.16f;     // face_size: face disc radius, fraction of the frame height
+    float tiltDeg = 0.f;      // tilt: roll of the head, positive turns clockwise on screen
+    float turnDeg = 0.f;      // turn: yaw, positive moves the features to the picture's right
+    bool eyesClosed = false;  // eyes: open | closed
+    bool mouthOpen = false;   // mouth: closed | open
+    bool ears = true;         // ears: on | off
+    bool shoulders = true;    // shoulders: on | off
 };
 
 struct Scene {
@@ -89,8 +89,7 @@ void render(const Scene& scene, int width, int height, std::uint8_t* bgra, std::
 std::vector<std::uint8_t> render(const Scene& scene, int width, int height);
 
 // Writes BGRA rows as an 8-bit RGBA PNG (uncompressed deflate blocks); false on any failure.
-bool writePng(const std::string& path, int width, int height, const std::uint8_t* bgra,
-              std::size_t stride);
+bool writePng(const std::string& path, int width, int height, const std::uint8_t* bgra, std::size_t stride);
 
 // What the demo camera offers and how it misbehaves on request.
 struct FormatSpec {
@@ -110,17 +109,17 @@ struct GroupSpec {
 };
 
 struct CameraSpec {
-    std::vector<FormatSpec> formats;   // first one is the sources' current format
-    std::string deliver = "Bgra8";     // pixel format handed out by colour readers
-    int padding = 0;                   // extra bytes at the end of every row
-    int stall = 0;                     // a change while a reader runs stops its frames for good
-    bool initFail = false;             // capture initialisation fails
+    std::vector<FormatSpec> formats;  // first one is the sources' current format
+    std::string deliver = "Bgra8";    // pixel format handed out by colour readers
+    int padding = 0;                  // extra bytes at the end of every row
+    int stall = 0;                    // a change while a reader runs stops its frames for good
+    bool initFail = false;            // capture initialisation fails
     std::string readerStart = "Success";
-    bool noBitmap = false;             // video frames without a bitmap
-    bool noVideo = false;              // frames without a video part
-    std::string video;                 // frames from this Motion-JPEG AVI (looped) instead of the figure
-    float depthScale = 0.001f;         // metres per depth unit
-    std::uint32_t depthMin = 200;      // reliable depth range, depth units
+    bool noBitmap = false;         // video frames without a bitmap
+    bool noVideo = false;          // frames without a video part
+    std::string video;             // frames from this Motion-JPEG AVI (looped) instead of the figure
+    float depthScale = 0.001f;     // metres per depth unit
+    std::uint32_t depthMin = 200;  // reliable depth range, depth units
     std::uint32_t depthMax = 4000;
     std::vector<GroupSpec> groups;
 };

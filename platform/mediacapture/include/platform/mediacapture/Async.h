@@ -45,10 +45,8 @@ public:
     T get() const {
         std::unique_lock<std::mutex> lock(state_->mutex);
         state_->done.wait(lock, [&] { return state_->finished; });
-        if (state_->error)
-            std::rethrow_exception(state_->error);
-        if constexpr (!std::is_void_v<T>)
-            return *state_->value;
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<T>) return *state_->value;
     }
 
     // Runs f(finished operation) on a worker once this one has finished; gives f's result as a
@@ -58,9 +56,7 @@ public:
         using R = std::invoke_result_t<F, const AsyncOp<T>&>;
         AsyncOp<R> next;
         AsyncOp<T> self = *this;
-        auto run = [self, next, f = std::move(f)]() mutable {
-            next.completeWith([&] { return f(self); });
-        };
+        auto run = [self, next, f = std::move(f)]() mutable { next.completeWith([&] { return f(self); }); };
         bool now = false;
         {
             std::lock_guard<std::mutex> lock(state_->mutex);
@@ -69,8 +65,7 @@ public:
             else
                 state_->continuations.emplace_back([run]() mutable { postToWorker(std::move(run)); });
         }
-        if (now)
-            postToWorker(std::move(run));
+        if (now) postToWorker(std::move(run));
         return next;
     }
 
@@ -88,8 +83,12 @@ public:
         }
     }
 
-    void setValue(Value v) { finish([&](State& s) { s.value = std::move(v); }); }
-    void setError(std::exception_ptr e) { finish([&](State& s) { s.error = std::move(e); }); }
+    void setValue(Value v) {
+        finish([&](State& s) { s.value = std::move(v); });
+    }
+    void setError(std::exception_ptr e) {
+        finish([&](State& s) { s.error = std::move(e); });
+    }
 
 private:
     template <typename Fill>
@@ -97,15 +96,13 @@ private:
         std::vector<std::function<void()>> continuations;
         {
             std::lock_guard<std::mutex> lock(state_->mutex);
-            if (state_->finished)
-                return;
+            if (state_->finished) return;
             fill(*state_);
             state_->finished = true;
             continuations.swap(state_->continuations);
         }
         state_->done.notify_all();
-        for (auto& c : continuations)
-            c();
+        for (auto& c : continuations) c();
     }
 
     std::shared_ptr<State> state_;

@@ -33,12 +33,22 @@ struct PlatformError : std::runtime_error {
 enum class MediaFrameSourceKind : std::int32_t { Custom = 0, Color = 1, Infrared = 2, Depth = 3, Audio = 4, Image = 5 };
 enum class MediaStreamType : std::int32_t { VideoPreview = 0, VideoRecord = 1, Audio = 2, Photo = 3 };
 enum class BitmapPixelFormat : std::int32_t {
-    Unknown = 0, Rgba16 = 12, Rgba8 = 30, Gray16 = 57, Gray8 = 62, Bgra8 = 87, Nv12 = 103, Yuy2 = 107
+    Unknown = 0,
+    Rgba16 = 12,
+    Rgba8 = 30,
+    Gray16 = 57,
+    Gray8 = 62,
+    Bgra8 = 87,
+    Nv12 = 103,
+    Yuy2 = 107
 };
 enum class BitmapAlphaMode : std::int32_t { Premultiplied = 0, Straight = 1, Ignore = 2 };
 enum class BitmapBufferAccessMode : std::int32_t { Read = 0, ReadWrite = 1, Write = 2 };
 enum class MediaFrameReaderStartStatus : std::int32_t {
-    Success = 0, UnknownFailure = 1, DeviceNotAvailable = 2, OutputFormatNotSupported = 3,
+    Success = 0,
+    UnknownFailure = 1,
+    DeviceNotAvailable = 2,
+    OutputFormatNotSupported = 3,
     ExclusiveControlNotAvailable = 4
 };
 enum class MediaCaptureSharingMode : std::int32_t { ExclusiveControl = 0, SharedReadOnly = 1 };
@@ -88,11 +98,9 @@ public:
         std::vector<std::shared_ptr<Handler>> copy;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            for (auto& h : handlers_)
-                copy.push_back(h.second);
+            for (auto& h : handlers_) copy.push_back(h.second);
         }
-        for (auto& h : copy)
-            (*h)(args...);
+        for (auto& h : copy) (*h)(args...);
     }
 
 private:
@@ -446,7 +454,7 @@ public:
     AsyncAction InitializeAsync(MediaCaptureInitializationSettings settings);
     FrameSourceMap FrameSources() const;
     AsyncOp<std::shared_ptr<MediaFrameReader>> CreateFrameReaderAsync(std::shared_ptr<MediaFrameSource> source,
-                                                                       std::string subtype);
+                                                                      std::string subtype);
     void Close();
 
     std::shared_ptr<CaptureDevice> device() const;
