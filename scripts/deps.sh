@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ pkg-config ninja-build
+  cmake g++ pkg-config ninja-build clang-format
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libopencv-dev libcurl4-openssl-dev libtinyxml2-dev libyuv-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, checks the layers and the format, builds, and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+# An include or link that runs up a layer (cmake/layers.txt), or a file not formatted as
+# .clang-format says, fails the run before anything is built.
+/usr/bin/python3 scripts/check-layers.py
+bash scripts/check-format.sh
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
