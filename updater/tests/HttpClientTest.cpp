@@ -215,7 +215,9 @@ TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapAndItsDeadline) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(updater::downloadOnce(server->url(c.path), file.string(), failed_.recorder(), transfer), c.end);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
-        if (c.maxBytes != 0) EXPECT_LE(fs::file_size(file), c.maxBytes);
+        if (c.maxBytes != 0) {
+            EXPECT_LE(fs::file_size(file), c.maxBytes);
+        }
     }
     EXPECT_EQ(failed_.tags().size(), 2u);
 }

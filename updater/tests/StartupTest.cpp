@@ -257,7 +257,9 @@ TEST(QueuedFolders, ALinkOrAFolderOfAnotherUserIsLeftAlone) {
     updater::deleteQueuedFolders(state);
     EXPECT_EQ(senzo::testing::readFile(victim / "precious.txt"), "keep");
     EXPECT_EQ(senzo::testing::readFile(open / "file.txt"), "keep");
-    if (geteuid() == 0) EXPECT_EQ(senzo::testing::readFile(dir / "theirs" / "file.txt"), "keep");
+    if (geteuid() == 0) {
+        EXPECT_EQ(senzo::testing::readFile(dir / "theirs" / "file.txt"), "keep");
+    }
 }
 
 TEST(QueuedFolders, SelfCopySourceIsTheProgramFolderOrArgumentZero) {

@@ -270,10 +270,11 @@ TEST_F(Survey, HoverCardsBesideOrAboveTheirMark) {
         QWidget* card = findCard();
         ASSERT_NE(card, nullptr);
         EXPECT_TRUE(card->isVisible());
-        if (place == Beside)
+        if (place == Beside) {
             EXPECT_EQ(card->pos(), QPoint(p.x() + mark->width(), p.y() - card->height() / 2));
-        else if (place == Above)
+        } else if (place == Above) {
             EXPECT_EQ(card->pos(), QPoint(p.x() - card->width() / 2, p.y() - card->height() - 5));
+        }
         // Never past the screen's edge, however close to it the mark is.
         EXPECT_TRUE(available.contains(card->geometry()));
         QEvent leave(QEvent::Leave);

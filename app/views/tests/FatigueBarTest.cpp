@@ -146,7 +146,9 @@ TEST_F(FatigueBarTest, ColumnsEndAtTheDaysLastSlot) {
         EXPECT_EQ(bar.columns(), 4);
         const auto labels = FatigueBar::axisLabels(bar.first(), bar.columns(), row.hourly);
         EXPECT_EQ(labels.first().second, row.firstLabel);
-        if (row.drawnFirst != row.first) EXPECT_EQ(labels.last().second, "24:00");
+        if (row.drawnFirst != row.first) {
+            EXPECT_EQ(labels.last().second, "24:00");
+        }
         // The slot with data is drawn in its own column.
         paint();
         ASSERT_EQ(bar.areas().size(), 1);

@@ -87,7 +87,9 @@ TEST(RunAndCollect, ABackgroundProcessLeftBehindNeitherDelaysNorOutlivesTheRun) 
         EXPECT_LT(std::chrono::steady_clock::now() - start, c.timedOut ? 3s : 1s);
         ASSERT_TRUE(r.started);
         EXPECT_EQ(r.timedOut, c.timedOut);
-        if (!c.timedOut) EXPECT_EQ(r.exitCode, 0);
+        if (!c.timedOut) {
+            EXPECT_EQ(r.exitCode, 0);
+        }
         const pid_t left = static_cast<pid_t>(std::atoi(r.output.c_str()));
         ASSERT_GT(left, 0) << r.output;
         const auto status = AdoptOrphans::ended(left);

@@ -71,7 +71,9 @@ TEST(RuntimeDir, AFolderPlantedAtTheOldTemporaryNameIsNotUsed) {
     const fs::path planted = tmp / ("torvex-senzo-" + std::to_string(::geteuid()));
     fs::create_directory(planted);
     ::chmod(planted.c_str(), 0777);
-    if (::geteuid() == 0) ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+    }
     const auto dir = platform::privateRuntimeDir();
     ASSERT_TRUE(dir.ok()) << dir.error;
     EXPECT_EQ(dir.path, (cache / "torvex-senzo").string());

@@ -39,9 +39,6 @@ std::filesystem::path freshSession() {
 
 void initialiseTo42(void* base) { static_cast<int*>(base)[1] = 42; }
 
-// Every byte of the file behind a name, as the next process would find it.
-std::string bytesOf(const std::string& name) { return senzo::testing::readFile(SharedSegment::pathOf(name)); }
-
 TEST(SharedSegment, LivesInTheRuntimeFolderAndStartsAfreshOnceNobodyMapsIt) {
     const auto session = freshSession();
     const std::string name = uniqueName("seg");
@@ -123,7 +120,9 @@ TEST(SharedSegment, ANameTakenInTheSharedPlaceChangesNothing) {
     const int fd = ::open(shared.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     ASSERT_GE(fd, 0);
     fchmod(fd, 0666);
-    if (geteuid() == 0) EXPECT_EQ(fchown(fd, 65534, 65534), 0);  // someone else's
+    if (geteuid() == 0) {
+        EXPECT_EQ(fchown(fd, 65534, 65534), 0);
+    }  // someone else's
     close(fd);
     auto segment = SharedSegment::open(name, 4096, SharedSegment::Open::OrCreate, initialiseTo42);
     EXPECT_TRUE(segment);
