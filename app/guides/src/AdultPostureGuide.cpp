@@ -12,6 +12,7 @@
 #include "popups/PopupCommon.h"
 #include "ui_AdultPostureGuide.h"
 #include "widgets/WidgetMoveEventProcessor.h"
+#include "widgets/WindowSystemClose.h"
 
 namespace {
 
@@ -266,10 +267,5 @@ void AdultPostureGuide::keyPressEvent(QKeyEvent* event) {
 
 // A close from the window system takes the Close button's path; the program's own closes pass.
 void AdultPostureGuide::closeEvent(QCloseEvent* event) {
-    if (!event->spontaneous()) {
-        QDialog::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    onBtnClose();
+    if (!takeWindowSystemClose(event, [this] { onBtnClose(); })) QDialog::closeEvent(event);
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/Telemetry.h"
+#include "widgets/WindowSystemClose.h"
 
 ChildGuideWindow::ChildGuideWindow(QWidget* parent, const ProgramClock& clock)
     : QWidget(parent),
@@ -34,10 +35,5 @@ void ChildGuideWindow::mouseMoveEvent(QMouseEvent* event) { drag.move(event); }
 
 // The program's own closes (the controller replacing or ending a window) stay plain closes.
 void ChildGuideWindow::closeEvent(QCloseEvent* event) {
-    if (!event->spontaneous()) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    closeFromWindowSystem();
+    if (!takeWindowSystemClose(event, [this] { closeFromWindowSystem(); })) QWidget::closeEvent(event);
 }

@@ -7,6 +7,7 @@
 
 #include "core/StartupValues.h"
 #include "widgets/WidgetMoveEventProcessor.h"
+#include "widgets/WindowSystemClose.h"
 
 DetailPage::DetailPage(QWidget* parent) : QWidget(parent) {}
 
@@ -50,12 +51,7 @@ void DetailPage::onBtnClose() {
 
 // Hidden by the window system alone, the page would leave the main window barred until restart.
 void DetailPage::closeEvent(QCloseEvent* event) {
-    if (!event->spontaneous()) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    onBtnClose();
+    if (!takeWindowSystemClose(event, [this] { onBtnClose(); })) QWidget::closeEvent(event);
 }
 
 bool DetailPage::eventFilter(QObject* watched, QEvent* event) {

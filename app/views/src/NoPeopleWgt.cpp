@@ -7,6 +7,7 @@
 #include "platform/Displays.h"
 #include "popups/PopupCommon.h"
 #include "ui_NoPeopleWgt.h"
+#include "widgets/WindowSystemClose.h"
 
 NoPeopleWgt::NoPeopleWgt(QWidget* parent)
     : QWidget(parent),
@@ -49,10 +50,5 @@ void NoPeopleWgt::mouseMoveEvent(QMouseEvent* event) { drag.move(event); }
 
 // Closed from the window system: taken as "Got it", so the next notice waits longer.
 void NoPeopleWgt::closeEvent(QCloseEvent* event) {
-    if (!event->spontaneous()) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    onBtnOutClicked();
+    if (!takeWindowSystemClose(event, [this] { onBtnOutClicked(); })) QWidget::closeEvent(event);
 }

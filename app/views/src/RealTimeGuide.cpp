@@ -7,6 +7,7 @@
 
 #include "core/StartupValues.h"
 #include "ui_RealTimeGuide.h"
+#include "widgets/WindowSystemClose.h"
 
 namespace {
 
@@ -91,12 +92,7 @@ void RealTimeGuide::mouseMoveEvent(QMouseEvent* event) { drag.move(event); }
 // A close from the window system finishes the guide as its close button does, so that its owner
 // leaves fast capture; the owner's own close passes.
 void RealTimeGuide::closeEvent(QCloseEvent* event) {
-    if (!event->spontaneous()) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    onBtnClose();
+    if (!takeWindowSystemClose(event, [this] { onBtnClose(); })) QWidget::closeEvent(event);
 }
 
 void RealTimeGuide::setStepText(int text) {
