@@ -54,7 +54,9 @@ TEST_F(AutoStartTest, ReadsTheExecValueOfTheEntryGroupOnly) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file ? r.file : "(no file)");
         fs::remove_all(folder);
-        if (r.file) ASSERT_TRUE(writeFile(folder / "Demo.desktop", r.file));
+        if (r.file) {
+            ASSERT_TRUE(writeFile(folder / "Demo.desktop", r.file));
+        }
         EXPECT_EQ(as::readExec("Demo"), r.exec);
     }
 }
