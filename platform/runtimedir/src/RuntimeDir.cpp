@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -93,6 +94,27 @@ RuntimeDir privateRuntimeDir() {
     }
     if (std::string why = ensurePrivateDir(path); !why.empty()) return {{}, why};
     return {path, {}};
+}
+
+int flockRetry(int fd, int operation) {
+    int rc;
+    do {
+        rc = ::flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+bool isRemoved(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
+}
+
+void unlinkIfSame(const std::string& path, int fd) {
+    struct stat held {
+    }, named{};
+    if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(path.c_str());
 }
 
 }  // namespace platform
