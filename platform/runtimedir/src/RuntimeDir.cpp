@@ -1,5 +1,7 @@
 #include "platform/RuntimeDir.h"
 
+#include "platform/UserFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -48,11 +50,7 @@ std::string cacheFolder() {
         if (home.empty()) return {};
         cache = home + "/.cache";
     }
-    for (std::size_t at = 1; at != std::string::npos;) {
-        at = cache.find('/', at + 1);
-        if (::mkdir(cache.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return {};
-    }
-    return cache;
+    return files::makeFolders(cache) ? cache : std::string();
 }
 
 std::string octalMode(mode_t mode) {
