@@ -1,10 +1,13 @@
 #include "platform/RuntimeDir.h"
 
+#include "platform/UserFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -47,11 +50,7 @@ std::string cacheFolder() {
         if (home.empty()) return {};
         cache = home + "/.cache";
     }
-    for (std::size_t at = 1; at != std::string::npos;) {
-        at = cache.find('/', at + 1);
-        if (::mkdir(cache.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return {};
-    }
-    return cache;
+    return files::makeFolders(cache) ? cache : std::string();
 }
 
 std::string octalMode(mode_t mode) {
@@ -93,6 +92,27 @@ RuntimeDir privateRuntimeDir() {
     }
     if (std::string why = ensurePrivateDir(path); !why.empty()) return {{}, why};
     return {path, {}};
+}
+
+int flockRetry(int fd, int operation) {
+    int rc;
+    do {
+        rc = ::flock(fd, operation);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+bool isRemoved(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
+}
+
+void unlinkIfSame(const std::string& path, int fd) {
+    struct stat held {
+    }, named{};
+    if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(path.c_str());
 }
 
 }  // namespace platform

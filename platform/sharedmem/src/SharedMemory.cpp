@@ -13,14 +13,6 @@
 namespace platform {
 namespace {
 
-int flockRetry(int fd, int op) {
-    int rc;
-    do {
-        rc = flock(fd, op);
-    } while (rc != 0 && errno == EINTR);
-    return rc;
-}
-
 // Ours alone: owned by this user, no access for group or others.
 bool ownedPrivately(int fd, struct stat& st) {
     if (fstat(fd, &st) != 0) return false;
@@ -41,20 +33,6 @@ void setError(std::string* error, std::string text) {
 // The last process to leave removes the file; one that opened it just before may then hold a
 // lock on the removed file, and opens the file now at the path instead.
 constexpr int kOpenAttempts = 16;
-
-bool removed(int fd) {
-    struct stat st {};
-    return fstat(fd, &st) == 0 && st.st_nlink == 0;
-}
-
-// Removes `path` when it still names the file open as `fd`.
-void unlinkIfSame(const std::string& path, int fd) {
-    struct stat held {
-    }, named{};
-    if (fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
-        ::unlink(path.c_str());
-}
 
 }  // namespace
 
@@ -147,7 +125,7 @@ std::unique_ptr<SharedSegment> SharedSegment::openLocked(const std::string& path
 
     bool fresh = false;
     if (flockRetry(fd, LOCK_EX | LOCK_NB) == 0) {
-        if (removed(fd)) {
+        if (isRemoved(fd)) {
             retry = true;
             return fail({});
         }
@@ -159,7 +137,7 @@ std::unique_ptr<SharedSegment> SharedSegment::openLocked(const std::string& path
         fresh = true;
     } else if (errno != EWOULDBLOCK || flockRetry(fd, LOCK_SH) != 0) {
         return fail("cannot lock " + path + ": " + std::strerror(errno));
-    } else if (removed(fd)) {
+    } else if (isRemoved(fd)) {
         retry = true;
         return fail({});
     }

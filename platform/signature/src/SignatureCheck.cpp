@@ -145,14 +145,23 @@ bool SignatureCheck::ensureLoaded() {
 }
 void SignatureCheck::unload() { instance().unload(); }
 
-int openIfSigned(SignatureBinding& binding, const std::string& path, std::int32_t* status) {
-    const int fd = openTrustedFile(path);
-    if (fd < 0) return -1;
+namespace {
+
+// `fd` when the binding's check of the file open there gives 0; otherwise closes it and gives -1.
+int keptIfSigned(SignatureBinding& binding, int fd, std::int32_t* status) {
     const std::int32_t answer = binding.validateAssembly(descriptorPath(fd).c_str());
     if (status) *status = answer;
     if (answer == 0) return fd;
     close(fd);
     return -1;
+}
+
+}  // namespace
+
+int openIfSigned(SignatureBinding& binding, const std::string& path, std::int32_t* status) {
+    const int fd = openTrustedFile(path);
+    if (fd < 0) return -1;
+    return keptIfSigned(binding, fd, status);
 }
 
 int sealedCopyIfSigned(SignatureBinding& binding, const std::string& path, std::int32_t* status,
@@ -167,11 +176,7 @@ int sealedCopyIfSigned(SignatureBinding& binding, const std::string& path, std::
         if (copyProblem) *copyProblem = why;
         return -1;
     }
-    const std::int32_t answer = binding.validateAssembly(descriptorPath(copy).c_str());
-    if (status) *status = answer;
-    if (answer == 0) return copy;
-    close(copy);
-    return -1;
+    return keptIfSigned(binding, copy, status);
 }
 
 std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding, const std::string& path,

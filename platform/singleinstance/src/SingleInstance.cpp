@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/RuntimeDir.h"
@@ -21,14 +20,6 @@ constexpr int kOpenAttempts = 16;
 std::mutex gMutex;
 int gLockFd = -1;
 std::string gLockPath;
-
-int flockRetry(int fd, int operation) {
-    int rc;
-    do {
-        rc = ::flock(fd, operation);
-    } while (rc != 0 && errno == EINTR);
-    return rc;
-}
 
 void releaseAtEnd() { releaseInstanceLock(); }
 
@@ -53,8 +44,7 @@ InstanceLock acquireInstanceLock(const std::string& name, std::string* error) {
             if (cause == EWOULDBLOCK) return InstanceLock::HeldByOther;
             return fail("cannot lock " + path + ": " + std::strerror(cause));
         }
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {  // removed by the holder that just left
+        if (isRemoved(fd)) {  // by the holder that just left
             ::close(fd);
             continue;
         }
@@ -75,11 +65,7 @@ void releaseInstanceLock() {
     std::lock_guard<std::mutex> lock(gMutex);
     if (gLockFd < 0) return;
     // Removed while still locked, so nobody can take the lock on a file that is about to go.
-    struct stat held {
-    }, named{};
-    if (::fstat(gLockFd, &held) == 0 && ::lstat(gLockPath.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
-        ::unlink(gLockPath.c_str());
+    unlinkIfSame(gLockPath, gLockFd);
     ::close(gLockFd);
     gLockFd = -1;
     gLockPath.clear();

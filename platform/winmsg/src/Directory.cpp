@@ -168,12 +168,8 @@ Hold holdFolder(std::string& error) {
             error = "cannot open the bus folder " + where.path + ": " + std::strerror(errno);
             return {};
         }
-        int rc;
-        do {
-            rc = ::flock(fd.get(), LOCK_SH);
-        } while (rc != 0 && errno == EINTR);
         struct stat st {};
-        if (rc != 0 || ::fstat(fd.get(), &st) != 0) {
+        if (flockRetry(fd.get(), LOCK_SH) != 0 || ::fstat(fd.get(), &st) != 0) {
             error = "cannot lock the bus folder " + where.path + ": " + std::strerror(errno);
             return {};
         }

@@ -31,4 +31,16 @@ std::string checkPrivateDir(const std::string& path);
 // Creates `path` with mode 0700 when it is missing (its parent must exist), then checks it.
 std::string ensurePrivateDir(const std::string& path);
 
+// The lock files and segments kept here are flock()ed by their users and removed by the last one
+// while it still holds its lock; whoever locked such a file just after it went opens the name anew.
+
+// flock() that goes on when a signal interrupts it.
+int flockRetry(int fd, int operation);
+
+// True when the file open as `fd` has been removed from its folder.
+bool isRemoved(int fd);
+
+// Removes `path` when it still names the file open as `fd`, not one made there since.
+void unlinkIfSame(const std::string& path, int fd);
+
 }  // namespace platform
