@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "testing/TestPaths.h"
+#include "testing/TextFit.h"
 
 namespace senzo::testing {
 namespace {
@@ -26,6 +27,14 @@ bool hasCjk(const QString& text) {
     return false;
 }
 
+// How lines of the language (by its file name) may break.
+Writing writingOf(const std::string& language) {
+    if (language == "zh_CN" || language == "zh_HK") return Writing::Chinese;
+    if (language == "japanese") return Writing::Japanese;
+    if (language == "korean") return Writing::Korean;
+    return Writing::Spaced;
+}
+
 }  // namespace
 
 ScopedTranslation::ScopedTranslation(const std::string& file) {
@@ -36,13 +45,6 @@ ScopedTranslation::ScopedTranslation(const std::string& file) {
 
 ScopedTranslation::~ScopedTranslation() {
     if (loaded_) QApplication::removeTranslator(&translator_);
-}
-
-Writing writingOf(const std::string& language) {
-    if (language == "zh_CN" || language == "zh_HK") return Writing::Chinese;
-    if (language == "japanese") return Writing::Japanese;
-    if (language == "korean") return Writing::Korean;
-    return Writing::Spaced;
 }
 
 void expectTextsFit(const QWidget& window, const std::string& language) {

@@ -75,13 +75,12 @@ int downloadFolder(UpdaterState& state) {
 
 std::string pathInFolder(int folder, const std::string& name) { return descriptorFile(folder) + "/" + name; }
 
-TransferSettings withLimits(TransferSettings transfer, const DownloadLimits& limits) {
-    transfer.maxBytes = limits.maxBytes;
-    transfer.deadline = limits.deadline;
-    return transfer;
-}
-
-void logDownloadEnd(DownloadEnd end, const DownloadLimits& limits) {
+void downloadWithin(const std::string& url, const std::string& name, int folder, const TransferSettings& transfer,
+                    const DownloadLimits& limits, std::function<void(const DataTo&)> onFailed) {
+    TransferSettings limited = transfer;
+    limited.maxBytes = limits.maxBytes;
+    limited.deadline = limits.deadline;
+    const DownloadEnd end = downloadOnce(url, name, std::move(onFailed), limited, folder);
     if (end == DownloadEnd::TooLarge)
         UPDATE_LOG("download stopped: larger than " + std::to_string(limits.maxBytes) + " bytes");
     if (end == DownloadEnd::TooLong)
@@ -148,9 +147,8 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         setLastError(state, 6);
         UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE lastError=6");
     };
-    const TransferSettings transfer = withLimits(hooks.transfer, hooks.listLimits);
     for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
-        logDownloadEnd(downloadOnce(state.checkUpdateUrl, kListFileName, failed, transfer, folder), hooks.listLimits);
+        downloadWithin(state.checkUpdateUrl, kListFileName, folder, hooks.transfer, hooks.listLimits, failed);
         // Validated and read through one descriptor: the list that passed is the list that is read.
         const int fd =
             platform::trust::openForCheck(pathInFolder(folder, kListFileName), platform::trust::Links::Refuse);

@@ -107,9 +107,8 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         setLastError(state, 6);
         logPrepareError(6);
     };
-    const TransferSettings transfer = withLimits(hooks.transfer, hooks.packageLimits);
     for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
-        logDownloadEnd(downloadOnce(url, name, failed, transfer, folder), hooks.packageLimits);
+        downloadWithin(url, name, folder, hooks.transfer, hooks.packageLimits, failed);
         // Checked as it would be started: a sealed copy of it, which must be runnable here.
         std::int32_t status = kNotOpened;
         std::string copyProblem;

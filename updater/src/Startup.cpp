@@ -2,6 +2,8 @@
 
 #include "updater/UpdateLog.h"
 
+#include "platform/UserFiles.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -173,11 +175,7 @@ void keepSettingsFilePrivate(const QString& fileName) {
     const std::string path = QFile::encodeName(fileName).toStdString();
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return;
-    const std::string folder = path.substr(0, slash);
-    for (std::size_t at = 1; at != std::string::npos;) {
-        at = folder.find('/', at + 1);
-        if (mkdir(folder.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST) return;
-    }
+    if (!platform::files::makeFolders(path.substr(0, slash))) return;
     const int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
     struct stat st {};

@@ -1,7 +1,5 @@
 #include "popups/PowerNotices.h"
 
-#include <QTimer>
-
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -42,9 +40,6 @@ PowerPluginRemindWgt::PowerPluginRemindWgt(QWidget* parent)
     finishSetup(ui->labelRemind,
                 composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
                                activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
-    // The auto-close goes through the notice's own close slot, as its buttons do.
-    disconnect(autoCloseTimer(), &QTimer::timeout, this, &QWidget::close);
-    connect(autoCloseTimer(), &QTimer::timeout, this, &PowerPluginRemindWgt::onClose);
 }
 
 PowerPluginRemindWgt::~PowerPluginRemindWgt() = default;

@@ -6,6 +6,7 @@
 #include "updater/UpdaterState.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace updater {
@@ -30,11 +31,10 @@ int downloadFolder(UpdaterState& state);
 // `name` inside the folder open as `folder`, as a path that goes through that descriptor.
 std::string pathInFolder(int folder, const std::string& name);
 
-// The transfer settings with the limits of one kind of download.
-TransferSettings withLimits(TransferSettings transfer, const DownloadLimits& limits);
-
-// Logs why a download attempt was stopped at a limit; nothing for other ends.
-void logDownloadEnd(DownloadEnd end, const DownloadLimits& limits);
+// One download attempt of `url` into `name` inside the open `folder`, within the limits of its
+// kind (logged when they stop it); `onFailed` when the attempt fails.
+void downloadWithin(const std::string& url, const std::string& name, int folder, const TransferSettings& transfer,
+                    const DownloadLimits& limits, std::function<void(const DataTo&)> onFailed);
 
 // The check worker: the folder, then up to four attempts to download, validate and read the
 // list; the version reply on the first success.

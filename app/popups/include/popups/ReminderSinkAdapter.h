@@ -33,7 +33,6 @@ public:
 
     // The reminder's window, null until prepared.
     QWidget* window(Reminder reminder) const;
-    RestRemindWgt* restWindow() const { return m_rest.get(); }
     ExposeInfoWgt* exposeWindow() const { return m_expose.get(); }
 
 private:
