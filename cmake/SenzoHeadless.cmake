@@ -108,11 +108,11 @@ function(_senzo_folder_targets folder out)
     set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# senzo_check_headless(FOLDERS <folder>... [EXCEPT <target>...]): every target defined under the
-# folders (and every target named by senzo_headless) must be headless, except those named; adds
-# the test headless_runtime over their programs. Call it once every target exists.
+# senzo_check_headless(FOLDERS <folder>...): every target defined under the folders (and every
+# target named by senzo_headless) must be headless; adds the test headless_runtime over their
+# programs. Call it once every target exists.
 function(senzo_check_headless)
-    cmake_parse_arguments(H "" "" "FOLDERS;EXCEPT" ${ARGN})
+    cmake_parse_arguments(H "" "" "FOLDERS" ${ARGN})
     get_property(targets GLOBAL PROPERTY SENZO_HEADLESS_TARGETS)
     foreach(folder IN LISTS H_FOLDERS)
         get_filename_component(folder "${folder}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -120,12 +120,6 @@ function(senzo_check_headless)
         list(APPEND targets ${more})
     endforeach()
     list(REMOVE_DUPLICATES targets)
-    foreach(exception IN LISTS H_EXCEPT)
-        if(NOT exception IN_LIST targets)
-            message(FATAL_ERROR "senzo_check_headless: ${exception} is not a target under ${H_FOLDERS}")
-        endif()
-        list(REMOVE_ITEM targets "${exception}")
-    endforeach()
     set(problems "")
     set(programs "")
     foreach(target IN LISTS targets)

@@ -352,9 +352,8 @@ def review_language(desktop, program, out, work, language, log):
         # Let the notice hide itself before the main window's pictures.
         wait_until("the notice to hide", lambda: desktop.geometry(_) is None, 20)
         wait_until("the demo figure's frames", lambda: run.frames_seen() >= 5, 60)
-        wait_until("the main window's first paint", lambda: colours(desktop.grab(main)) > 16, 10)
-        picture = desktop.grab(main)
         shot("main_status", main)
+        picture = desktop.grab(main)
         for name in ("reports", "settings"):
             fx, fy = TABS[name]
             desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))

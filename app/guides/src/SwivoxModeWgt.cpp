@@ -20,8 +20,7 @@ SwivoxModeWgt::~SwivoxModeWgt() {
 }
 
 void SwivoxModeWgt::showRemind() {
-    // Placed as a reminder is: the last 1/25 of the width and 1/17 of the height reach past the
-    // corner, over the background picture's shadow.
+    // Placed as a reminder is: the whole notice ends at the corner of the free area.
     popups::placeInCorner(this);
     for (QLabel* mode : {ui->labMode1, ui->labMode2, ui->labMode3, ui->labMode4}) mode->raise();
     m_hideTimer->start();

@@ -17,7 +17,6 @@
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/PostureDetailWgt.h"
-#include "voice/VoicePlayer.h"
 #include "widgets/TimeBoard.h"
 #include "ViewsTestSupport.h"
 

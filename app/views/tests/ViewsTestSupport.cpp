@@ -3,17 +3,6 @@
 #include "core/CameraState.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "voice/VoicePlayer.h"
-
-namespace {
-
-class SilentSound : public PromptSound {
-public:
-    void play() override {}
-    bool isPlaying() const override { return false; }
-};
-
-}  // namespace
 
 void ViewsTest::SetUp() {
     resetWatcherSettings();
@@ -26,15 +15,9 @@ void ViewsTest::SetUp() {
     gScaleFactor = 1.0;
     displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
     platform::setDisplaysForTesting(&displays);
-    VoicePlayer::setSoundFactoryForTesting([](const QUrl&) { return std::make_unique<SilentSound>(); });
-    VoicePlayer::instance()->clearQueue();
 }
 
-void ViewsTest::TearDown() {
-    VoicePlayer::instance()->clearQueue();
-    VoicePlayer::setSoundFactoryForTesting(nullptr);
-    platform::setDisplaysForTesting(nullptr);
-}
+void ViewsTest::TearDown() { platform::setDisplaysForTesting(nullptr); }
 
 MainWindowPart::MainWindowPart(FakeClock& clock)
     : clock(clock),

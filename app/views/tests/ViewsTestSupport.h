@@ -22,7 +22,7 @@
 #include "views/RealTimeStatusWgt.h"
 
 // Settings of an adult with every feature, pop-up and voice on; camera running; English; a
-// 1920 x 1080 screen; fake voice sounds; nothing queued.
+// 1920 x 1080 screen.
 class ViewsTest : public ::testing::Test {
 protected:
     void SetUp() override;
