@@ -3,12 +3,14 @@
 
   scripts/check-layers.py [path...]
 
-Include edges: every '#include "..."' of a C/C++ source and every custom-widget <header> of a
-designer form, resolved to the module holding the header (through the include folders the
-CMakeLists files declare, and every include/ folder). Link edges: target_link_libraries,
-senzo_test LIBS and $<TARGET_OBJECTS:...> between targets the tree defines. Printed: an edge that
-runs up a layer, an edge into build-time code from anything but a test, a circle between modules
-of one layer, and a SENZO_MODULES or senzo_add_subfolders list out of layer order. With paths,
+Include edges: every '#include "..."' and '#include <...>' of a C/C++ source and every
+custom-widget <header> of a designer form, resolved to the module holding the header (through the
+include folders the CMakeLists files declare, and every include/ folder). Link edges:
+target_link_libraries, senzo_test LIBS and $<TARGET_OBJECTS:...> between targets the tree defines,
+also inside generator expressions and in the bodies of the tree's own functions at each call.
+Printed: an edge that runs up a layer, an edge into build-time code from anything but a test, a
+link through a variable of the tree that the check cannot resolve in the file, a circle between
+modules of one layer, and a SENZO_MODULES or senzo_add_subfolders list out of layer order. With paths,
 only edges that start under one of them count. Exit status 1 when anything is printed.
 """
 import os
@@ -103,6 +105,45 @@ def values_after(args, keyword, stops):
     return values
 
 
+def split_functions(commands):
+    """The commands outside function and macro bodies, and {name: (parameters, body)} of those."""
+    outside, functions, current, depth = [], {}, None, 0
+    for name, args in commands:
+        if name in ("function", "macro"):
+            depth += 1
+            if depth == 1 and args:
+                current = (args[0].lower(), args[1:], [])
+                continue
+        elif name in ("endfunction", "endmacro") and depth:
+            depth -= 1
+            if depth == 0:
+                functions[current[0]] = (current[1], current[2])
+                continue
+        (current[2] if depth else outside).append((name, args))
+    return outside, functions
+
+
+def assigned_variables(commands):
+    """The variables that set, list(APPEND) and foreach give, in order; values still unexpanded."""
+    variables = {}
+    for name, a in commands:
+        if name == "set" and a:
+            variables[a[0]] = [v for v in a[1:] if v != "PARENT_SCOPE"]
+        elif name == "list" and a[:1] == ["APPEND"] and len(a) > 1:
+            variables.setdefault(a[1], []).extend(a[2:])
+        elif name == "foreach" and a and "RANGE" not in a:
+            items = a[1:]
+            if items[:1] == ["IN"]:
+                items, kind = [], None
+                for word in a[2:]:
+                    if word in ("ITEMS", "LISTS"):
+                        kind = word
+                    else:
+                        items += [word] if kind == "ITEMS" else ["${" + word + "}"]
+            variables.setdefault(a[0], []).extend(items)
+    return variables
+
+
 class Build:
     """Targets, link items and include folders as the CMakeLists files declare them."""
 
@@ -111,13 +152,30 @@ class Build:
         self.links = []            # (file, linking target, module of the file, linked item)
         self.include_roots = set()
         self.subfolder_lists = []  # (file, [folders])
+        self.functions = {}        # name -> (parameters, body) of the functions the tree defines
+        self.tree_variables = set()  # every variable name the tree's CMake files assign
+        self.problems = []
 
-    def read(self, rel):
-        folder = os.path.dirname(os.path.join(ROOT, rel))
-        module = module_of(os.path.dirname(rel))
+    def learn(self, rel):
+        """First pass: the functions a file defines and the variables it assigns."""
         with open(os.path.join(ROOT, rel)) as f:
             commands = list(cmake_commands(f.read()))
-        variables = {a[0]: a[1:] for name, a in commands if name == "set" and a}
+        _, functions = split_functions(commands)
+        self.functions.update(functions)
+        self.tree_variables |= set(assigned_variables(commands))
+        for parameters, _ in functions.values():
+            self.tree_variables |= set(parameters) | {"ARGN"}
+
+    def read(self, rel):
+        with open(os.path.join(ROOT, rel)) as f:
+            commands, _ = split_functions(list(cmake_commands(f.read())))
+        self.run(rel, commands, {})
+
+    def run(self, rel, commands, bound, via=""):
+        folder = os.path.dirname(os.path.join(ROOT, rel))
+        module = module_of(os.path.dirname(rel))
+        variables = dict(bound)
+        variables.update(assigned_variables(commands))
 
         def expand(arg):
             arg = arg.replace("${CMAKE_CURRENT_SOURCE_DIR}", folder)
@@ -125,11 +183,23 @@ class Build:
                 arg = re.sub(r"\$\{(\w+)\}", lambda v: " ".join(variables.get(v.group(1), [v.group(0)])), arg)
             return arg.split(" ")
 
+        def link(target, item):
+            unresolved = [v for v in re.findall(r"\$\{(\w+)\}", item) if v in self.tree_variables]
+            if unresolved:
+                self.problems.append(f"unresolved link: {rel}: {target} links {item}{via}  [the check cannot "
+                                     f"follow ${{{unresolved[0]}}}: name the target, or set the variable in this file]")
+            self.links.append((rel, target, module, item))
+
         for name, raw in commands:
             args = [e for a in raw for e in expand(a)]
             if not args:
                 continue
-            if name in ("add_library", "add_executable"):
+            if name in self.functions and name not in ("senzo_test", "senzo_model_library"):
+                parameters, body = self.functions[name]
+                call = dict(zip(parameters, [[a] for a in args]))
+                call["ARGN"] = args[len(parameters):]
+                self.run(rel, body, call, f" (through {name})")
+            elif name in ("add_library", "add_executable"):
                 if "ALIAS" in args:
                     self.targets[args[0]] = self.targets.get(args[-1], (module, False))
                     continue
@@ -137,17 +207,20 @@ class Build:
                 own = [s for s in sources if not s.startswith("$<")]
                 self.targets[args[0]] = (module, bool(own) and all(is_test_path(s) for s in own))
                 for s in sources:
-                    self.links += [(rel, args[0], module, t) for t in re.findall(r"\$<TARGET_OBJECTS:([^>]+)>", s)]
+                    for t in re.findall(r"\$<TARGET_OBJECTS:([^>]+)>", s):
+                        link(args[0], t)
             elif name == "senzo_test":
                 self.targets[args[0]] = (module, True)
-                libs = values_after(args, "LIBS", {"SOURCES", "LABELS", "RESOURCE_LOCK", "DEPENDS", "TIMEOUT"})
-                self.links += [(rel, args[0], module, lib) for lib in libs]
+                for lib in values_after(args, "LIBS", {"SOURCES", "LABELS", "RESOURCE_LOCK", "DEPENDS", "TIMEOUT"}):
+                    link(args[0], lib)
             elif name == "senzo_model_library":
                 core = values_after(args, "CORE", {"CORE_SOURCES", "EXPORTS"})
                 for t in [args[0], args[0] + "_demo", "Senzo::" + args[0], "Senzo::" + args[0] + "_demo"] + core:
                     self.targets[t] = (module, False)
             elif name == "target_link_libraries":
-                self.links += [(rel, args[0], module, a) for a in args[1:] if a not in CMAKE_KEYWORDS]
+                for a in args[1:]:
+                    if a not in CMAKE_KEYWORDS:
+                        link(args[0], a)
             elif name == "target_include_directories":
                 for a in args[1:]:
                     path = os.path.normpath(os.path.join(folder, a))
@@ -157,11 +230,21 @@ class Build:
                 self.subfolder_lists.append((rel, args[:args.index("OPTIONAL")] if "OPTIONAL" in args else args))
 
 
+def linked_names(item):
+    """The names a link item may bring in: itself, or every name inside a generator expression."""
+    if "$<" not in item:
+        return [item]
+    return re.findall(r"[A-Za-z_][\w.+-]*(?:::[A-Za-z_][\w.+-]*)*", item)
+
+
 # --- the check -------------------------------------------------------------------------------------
 
 def read_tree():
     files = list(tree_files())
     build, problems = Build(), []
+    for rel in files:
+        if rel.endswith("CMakeLists.txt") and "/" in rel and module_of(rel):
+            build.learn(rel)
     for rel in files:
         if rel.endswith("CMakeLists.txt") and "/" in rel:
             if module_of(rel):
@@ -170,7 +253,7 @@ def read_tree():
                 problems.append(f"not in any layer of cmake/layers.txt: {rel}")
         parts = rel.split("/")  # every include/ folder, declared or not
         build.include_roots |= {"/".join(parts[:i + 1]) for i, p in enumerate(parts[:-1]) if p == "include"}
-    return files, build, problems
+    return files, build, problems + build.problems
 
 
 def include_edges(files, build, problems):
@@ -181,7 +264,7 @@ def include_edges(files, build, problems):
                 headers.setdefault(rel[len(root) + 1:], set()).add(module_of(rel))
     for rel in files:
         if rel.endswith(SOURCE_EXTENSIONS):
-            pattern = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+            pattern = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
         elif rel.endswith(".ui"):
             pattern = re.compile(r"<header>([^<]+)</header>")
         else:
@@ -192,9 +275,11 @@ def include_edges(files, build, problems):
             continue
         with open(os.path.join(ROOT, rel), errors="replace") as f:
             for number, line in enumerate(f, 1):
-                for included in pattern.findall(line):
+                for found in pattern.findall(line):
+                    quoted, included = (found[0], found[0] or found[1]) if isinstance(found, tuple) else (found, found)
+                    # <...> of one of our headers is an edge like "...", but never names a file beside
                     beside = os.path.normpath(os.path.join(os.path.dirname(rel), included))
-                    owners = {module_of(beside)} if os.path.exists(os.path.join(ROOT, beside)) \
+                    owners = {module_of(beside)} if quoted and os.path.exists(os.path.join(ROOT, beside)) \
                         else headers.get(included, set())
                     if source not in owners:
                         for owner in sorted(o for o in owners if o):
@@ -203,9 +288,10 @@ def include_edges(files, build, problems):
 
 def link_edges(build):
     for rel, target, module, item in build.links:
-        if item in build.targets:
-            source, is_test = build.targets.get(target, (module, False))
-            yield "link", source, build.targets[item][0], is_test, f"{rel}: {target} links {item}"
+        for name in linked_names(item):
+            if name in build.targets:
+                source, is_test = build.targets.get(target, (module, False))
+                yield "link", source, build.targets[name][0], is_test, f"{rel}: {target} links {name}"
 
 
 def circles(graph):

@@ -79,6 +79,32 @@ class CheckLayers(unittest.TestCase):
         self.assertIn("circle: mid -> other -> mid", out)
         self.assertIn("order: high/CMakeLists.txt: b is listed before a, which lies lower", out)
 
+    def test_angle_brackets_generator_expressions_and_functions_are_followed(self):
+        self.write("low/src/low.cpp", '#include <vector>\n#include <mid/Api.h>\n')
+        self.write("low/CMakeLists.txt", 'target_link_libraries(low PRIVATE "$<$<BOOL:ON>:T::high>")\n'
+                                         'target_link_libraries(low PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,other>")\n')
+        self.write("high/CMakeLists.txt", "function(add_to_low item)\n"
+                                          "    target_link_libraries(low PRIVATE ${item})\n"
+                                          "endfunction()\n")
+        self.write("mid/CMakeLists.txt", "add_to_low(T::mid)\n")
+        code, out = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("upward include: low/src/low.cpp:2 includes mid/Api.h", out)
+        self.assertIn("upward link: low/CMakeLists.txt: low links T::high", out)
+        self.assertIn("upward link: low/CMakeLists.txt: low links other", out)
+        self.assertIn("upward link: mid/CMakeLists.txt: low links T::mid", out)
+        self.assertNotIn("vector", out)
+
+    def test_a_link_through_a_variable_the_check_cannot_follow_is_printed(self):
+        self.write("mid/CMakeLists.txt", "set(mid_libs T::low)\n"
+                                         "target_link_libraries(mid PRIVATE ${mid_libs} ${OpenCV_LIBS})\n")
+        self.write("high/CMakeLists.txt", "target_link_libraries(high PRIVATE ${mid_libs})\n")
+        code, out = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("unresolved link: high/CMakeLists.txt: high links ${mid_libs}", out)
+        self.assertNotIn("mid/CMakeLists.txt", out)
+        self.assertNotIn("OpenCV", out)
+
     def test_paths_narrow_the_check_to_edges_that_start_under_them(self):
         self.write("low/src/low.cpp", '#include "mid/Api.h"\n')
         self.write("mid/src/mid.cpp", '#include "high/Api.h"\n')
