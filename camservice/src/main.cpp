@@ -4,6 +4,7 @@
 #include "framechannel/Txcam.h"
 #include "platform/NamedEvent.h"
 #include "platform/Process.h"
+#include "platform/ProgramStart.h"
 #include "platform/SessionEnd.h"
 
 #include <csignal>
@@ -61,6 +62,7 @@ const CaptureApi kCamgrab = {config_camera,     config_camera_sz,      get_confi
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::beginProgram(argc, argv);
     // An exception that escapes anywhere ends the process at once.
     std::set_terminate([] { _exit(-1); });
 

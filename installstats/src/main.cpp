@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/ProgramStart.h"
 #include "senzo/BuildSecrets.h"
 #include "trak/trak.h"
 
@@ -32,6 +33,7 @@ void printTrackResult(int32_t code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::beginProgram(argc, argv);
     std::string version = "1.0";
     if (argc > 1) version = argv[1];
 

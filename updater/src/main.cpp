@@ -3,8 +3,8 @@
 #include "updater/HttpClient.h"
 #include "updater/UpdateLog.h"
 #include "updater/UpdaterMain.h"
+#include "platform/ProgramStart.h"
 
-#include <csignal>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     state.parentPid = parent;
     // Standard output and error are a pipe that the desktop program closes after one read: a
     // later write must fail, not end the updater.
-    std::signal(SIGPIPE, SIG_IGN);
+    platform::beginProgram(argc, argv);
     updater::prepareCurlForThreads();
     updater::attachUpdateLog(updater::defaultUpdateLogPath());
     const updater::UpdaterHooks& hooks = updater::updaterHooks();

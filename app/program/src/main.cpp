@@ -14,6 +14,7 @@
 #include "engine/CameraManager.h"
 #include "engine/TxcamFrameChannel.h"
 #include "mainwindow/TorvexSenzo.h"
+#include "platform/ProgramStart.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "program/StartupSteps.h"
 #include "settings/StartPageWgt.h"
@@ -26,6 +27,7 @@ constexpr unsigned long kFirstRunPollMs = 100;
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::beginProgram(argc, argv);
     startup::registerShowWindowMessage();
     startup::chooseScaleFactor();
     // Nothing here draws with OpenGL: without this the X platform loads the GL driver (with a

@@ -4,14 +4,18 @@
 #include <csignal>
 #include <filesystem>
 #include <thread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ProgramTestSupport.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowMessages.h"
 #include "testing/Children.h"
 #include "testing/RecordingWindow.h"
+#include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"
 
 namespace {
@@ -158,6 +162,49 @@ TEST_F(Program, AChildThatOutlivesTheProgramDoesNotHoldTheInstanceLock) {
     }
     ::kill(services[0], SIGTERM);
     senzo::testing::reapChildWithin(services[0], kExitDeadline);
+}
+
+// Standard output and error a pipe whose reader has gone (a closed terminal pipe, a restarted
+// journal): every print fails, and the program runs on; its end still writes the day and leaves
+// nothing in the runtime folder.
+TEST_F(Program, AnOutputWhoseReaderHasGoneNeverEndsTheProgram) {
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the updater outlives the program and becomes ours
+    seedLaterLaunch();
+    const auto output = senzo::testing::makeTempDir("output") / "pipe";
+    ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
+    int reader = open(output.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    auto run =
+        ProgramRun::start({"-c", "exec \"$0\" >\"$1\" 2>&1", programPath().string(), output.string()}, "/bin/sh");
+    ASSERT_TRUE(run);
+    const std::string standardOutput = "/proc/" + std::to_string(run->pid()) + "/fd/1";
+    ASSERT_TRUE(within(kStartDeadline, [&] {
+        std::error_code notYet;
+        return std::filesystem::read_symlink(standardOutput, notYet) == output;
+    }));
+    close(reader);  // before the program's first print
+
+    // Up with its camera and updater. (This process stays off the message layer, whose files in
+    // the runtime folder would be its own.)
+    std::vector<pid_t> services, updaters;
+    ASSERT_TRUE(within(kStartDeadline, [&] {
+        services = childrenNamed(run->pid(), "Camsvc");
+        updaters = childrenNamed(run->pid(), "Patchrun");
+        return (!services.empty() && !updaters.empty()) || !run->running();
+    }));
+    ASSERT_TRUE(run->running()) << "ended with " << run->waitExit(0s);
+    run->signal(SIGTERM);
+    EXPECT_EQ(run->waitExit(kExitDeadline), 0);
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "record.json"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "Todayrecord.json"));
+    for (const pid_t updater : updaters)
+        EXPECT_TRUE(senzo::testing::reapChildWithin(updater, kExitDeadline) || ::kill(updater, 0) != 0);
+    const auto runtime = std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo";
+    std::string left;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime, none))
+        left += entry.path().string() + " ";
+    EXPECT_EQ(left, "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/Process.h"
 
 #include "ProcessInternal.h"
-#include "platform/RuntimeDir.h"
 
 #include <atomic>
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -46,10 +46,19 @@ struct SpawnPlan {
     }
 };
 
+// The signals a child starts with at their default action, whatever this process does with them
+// (every program of ours ignores SIGPIPE).
+sigset_t childDefaultSignals() {
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    return defaults;
+}
+
 // Spawns `path` with stdin from /dev/null and stdout+stderr to `outFd` (or /dev/null when -1).
 // Every descriptor above 2 is closed in the child, so only the pipe is inherited.
-pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd = -1,
-                Grouping grouping = Grouping::Inherit) {
+pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, Grouping grouping = Grouping::Inherit) {
     if (argv.empty()) return -1;
     SpawnPlan plan(argv);
     posix_spawn_file_actions_t actions;
@@ -62,21 +71,11 @@ pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int keepFd
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
-    if (keepFd >= 3) {
-        // The path is /proc/self/fd/<keepFd>: that descriptor must survive until exec, which
-        // resolves the path before close-on-exec closes it, so it is not left open in the child.
-        for (int fd = 3; fd < keepFd; ++fd) posix_spawn_file_actions_addclose(&actions, fd);
-        posix_spawn_file_actions_addclosefrom_np(&actions, keepFd + 1);
-    } else {
-        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    }
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGCHLD);
+    const sigset_t defaults = childDefaultSignals();
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
@@ -159,7 +158,7 @@ RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, st
     RunResult result;
     int fds[2];
     if (!openPipe(fds)) return result;
-    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1], -1, Grouping::OwnGroup);
+    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1], Grouping::OwnGroup);
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);
@@ -218,57 +217,126 @@ struct ChildProcess::Drain {
 
 namespace {
 
-// A program started by /proc/self/fd/N would take "N" as its process name. It is started through
-// a link named as its file instead, "<name>" -> "/proc/self/fd/N", made in a folder of its own in
-// the private runtime folder (nobody else can change it) and removed once the start is over. The
-// child resolves the link itself, while the descriptor is still open in it.
-class NamedStart {
-public:
-    NamedStart(const std::string& argv0, int fd) {
-        const auto slash = argv0.rfind('/');
-        const std::string name = slash == std::string::npos ? argv0 : argv0.substr(slash + 1);
-        if (name.empty() || name == "." || name == ".." || name.size() > NAME_MAX) return;
-        const RuntimeDir runtime = privateRuntimeDir();
-        if (!runtime.ok()) return;
-        std::string folder = runtime.path + "/start-XXXXXX";
-        if (!mkdtemp(folder.data())) return;
-        folder_ = folder;
-        const std::string link = folder + "/" + name;
-        if (symlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link.c_str()) == 0) link_ = link;
-    }
-    ~NamedStart() {
-        if (!link_.empty()) unlink(link_.c_str());
-        if (!folder_.empty()) rmdir(folder_.c_str());
-    }
-    NamedStart(const NamedStart&) = delete;
-    NamedStart& operator=(const NamedStart&) = delete;
-
-    // The path to start, or empty when no link could be made.
-    const std::string& path() const { return link_; }
-
-private:
-    std::string folder_;
-    std::string link_;
+// What the child of a start from a descriptor needs, all made before the fork: between fork and
+// exec the child of a threaded process may only make system calls.
+struct DescriptorStart {
+    int programFd = -1;  // close-on-exec, above 2
+    int nullIn = -1;     // /dev/null for reading, above 2
+    int output = -1;     // standard output and error: the capture pipe or /dev/null, above 2
+    int report = -1;     // write end of the close-on-exec pipe that carries a failed start's errno
+    Grouping grouping = Grouping::Inherit;
+    sigset_t defaults;
+    char* const* argv = nullptr;
+    char* const* envp = nullptr;
+    long openMax = 0;
 };
+
+// The child's side: the same set-up posix_spawn gives a start from a path, then execveat on the
+// descriptor itself, so no name in any folder stands between the check and the start.
+[[noreturn]] void execInChild(const DescriptorStart& s) {
+    // Handlers of this process never run in the child; the mask is still full here (see below).
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sig == SIGKILL || sig == SIGSTOP) continue;
+        struct sigaction now {};
+        if (sigaction(sig, nullptr, &now) != 0) continue;
+        const bool caught = now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN;
+        if (caught || sigismember(&s.defaults, sig)) sigaction(sig, &byDefault, nullptr);
+    }
+    bool ready = true;
+    if (s.grouping == Grouping::NewSession) ready = setsid() >= 0;
+    if (s.grouping == Grouping::OwnGroup) ready = setpgid(0, 0) == 0;
+    ready = ready && dup2(s.nullIn, 0) == 0 && dup2(s.output, 1) == 1 && dup2(s.output, 2) == 2;
+    // Everything above the standard streams closes at exec, the program's descriptor included.
+    if (ready && close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+        for (long fd = 3; fd < s.openMax; ++fd) fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+    sigset_t none;
+    sigemptyset(&none);
+    if (ready) {
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        syscall(SYS_execveat, s.programFd, "", s.argv, s.envp, AT_EMPTY_PATH);
+    }
+    const int cause = errno;
+    [[maybe_unused]] const ssize_t reported = write(s.report, &cause, sizeof cause);
+    _exit(127);
+}
+
+// Starts the program open as `programFd` (close-on-exec, above 2); the child's pid, or -1 with
+// errno saying why. posix_spawn can only start a path, so this forks and sets the child up as
+// spawnWith does; the parent learns of a failed exec through a close-on-exec pipe.
+pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping) {
+    SpawnPlan plan(argv);
+    DescriptorStart s;
+    s.programFd = programFd;
+    s.grouping = grouping;
+    s.defaults = childDefaultSignals();
+    s.argv = plan.argvPtrs.data();
+    s.envp = environ;
+    s.openMax = sysconf(_SC_OPEN_MAX);
+    const auto openAbove = [](int flags) {
+        const int fd = open("/dev/null", flags | O_CLOEXEC);
+        const int moved = aboveStandardStreams(fd);
+        if (moved != fd) close(fd);
+        return moved;
+    };
+    s.nullIn = openAbove(O_RDONLY);
+    const int nullOut = outFd >= 0 ? -1 : openAbove(O_WRONLY);
+    s.output = outFd >= 0 ? outFd : nullOut;
+    int report[2] = {-1, -1};
+    pid_t pid = -1;
+    int cause = EMFILE;
+    if (s.nullIn >= 0 && s.output >= 0 && openPipe(report)) {
+        s.report = report[1];
+        // No signal may reach a handler of this process in the child before they are reset.
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &before);
+        pid = fork();
+        if (pid == 0) execInChild(s);
+        cause = errno;
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        close(report[1]);
+    }
+    for (int fd : {s.nullIn, nullOut})
+        if (fd >= 0) close(fd);
+    if (pid > 0) {
+        int failed = 0;
+        ssize_t got;
+        while ((got = read(report[0], &failed, sizeof failed)) < 0 && errno == EINTR) {
+        }
+        if (got == static_cast<ssize_t>(sizeof failed)) {  // the exec failed; the child has ended
+            waitReap(pid);
+            pid = -1;
+            cause = failed;
+        }
+    }
+    if (report[0] >= 0) close(report[0]);
+    errno = cause;
+    return pid;
+}
+
+// A script's interpreter opens the file again by name (/dev/fd/N), which a descriptor closed at
+// exec no longer has, and leaving it open would hand the checked file to whatever runs: only
+// programs start from a descriptor.
+bool isScript(int fd) {
+    char head[2];
+    return pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) && head[0] == '#' && head[1] == '!';
+}
 
 }  // namespace
 
 std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fromFd, StartOptions options) {
     if (argv.empty()) return nullptr;
-    std::optional<NamedStart> named;
-    if (fromFd) named.emplace(argv[0], fd);
-    std::string path = !fromFd                  ? argv[0]
-                       : !named->path().empty() ? named->path()
-                                                : "/proc/self/fd/" + std::to_string(fd);
     int fds[2] = {-1, -1};
     if (options.captureOutput && !openPipe(fds)) return nullptr;
-    pid_t pid =
-        spawnWith(path, argv, fds[1], fromFd ? fd : -1, options.newSession ? Grouping::NewSession : Grouping::Inherit);
+    const Grouping grouping = options.newSession ? Grouping::NewSession : Grouping::Inherit;
+    const pid_t pid = fromFd ? spawnFromFd(fd, argv, fds[1], grouping) : spawnWith(argv[0], argv, fds[1], grouping);
     const int cause = errno;
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
         if (fds[0] >= 0) close(fds[0]);
-        named.reset();
         errno = cause;  // why the start failed, for the caller
         return nullptr;
     }
@@ -281,6 +349,10 @@ std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions option
 
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options) {
     if (fd < 0) return nullptr;
+    if (isScript(fd)) {
+        errno = ENOEXEC;
+        return nullptr;
+    }
     const int usable = aboveStandardStreams(fd);
     if (usable < 0) return nullptr;
     auto child = startProcessImpl(argv, usable, true, options);

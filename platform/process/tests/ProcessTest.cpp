@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "testing/TestPaths.h"
@@ -183,13 +186,14 @@ TEST(ChildProcess, TheDescriptorItStartedFromIsNotLeftOpenInTheChild) {
     EXPECT_TRUE(child->waitFor(5000ms));
 }
 
-// ps, top and system monitors show a program by its process name: the file name it was started
-// as, whether from the file itself or from a sealed copy of it, never a descriptor's number.
-TEST(ChildProcess, AProgramStartedFromADescriptorIsNamedAfterItsFile) {
-    const int file = open("/bin/cat", O_RDONLY | O_CLOEXEC);
+// ps, top and system monitors show a program by its process name. A start from a descriptor
+// gives the kernel's name for it (its number, or the memory file's name); our programs name
+// themselves after the file in their argv[0] first thing.
+TEST(ChildProcess, AProgramOfOursStartedFromADescriptorNamesItselfAfterItsFile) {
+    const int file = open(NAMED_HOST, O_RDONLY | O_CLOEXEC);
     ASSERT_GE(file, 0);
     std::string why;
-    const int copy = platform::sealedCopy(file, "cat", &why);
+    const int copy = platform::sealedCopy(file, "copy", &why);
     ASSERT_GE(copy, 0) << why;
     const struct {
         int fd;
@@ -197,20 +201,97 @@ TEST(ChildProcess, AProgramStartedFromADescriptorIsNamedAfterItsFile) {
     } cases[] = {
         {file, "/opt/torvex/Camsvc", "Camsvc"},
         {copy, "/tmp/{GUID}/TorvexSenzo_v2.1.0_update.exe", "TorvexSenzo_v2."},  // 15 characters kept
-        {file, "Patchrun", "Patchrun"},
+        {copy, "Patchrun", "Patchrun"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argv0);
-        auto child = platform::startProcessFromFd(c.fd, {c.argv0, "/proc/self/comm"}, {true});
+        auto child = platform::startProcessFromFd(c.fd, {c.argv0}, {true});
         ASSERT_TRUE(child);
         EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), c.comm);
         EXPECT_TRUE(child->waitFor(5000ms));
     }
     close(file);
     close(copy);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    ASSERT_NE(runtime, nullptr);
-    EXPECT_TRUE(std::filesystem::is_empty(std::string(runtime) + "/torvex-senzo")) << "nothing of the starts is left";
+}
+
+// Its standard output and error a pipe whose reader has gone: without SIGPIPE ignored the first
+// print ends the program.
+TEST(BeginProgram, AProgramWritesOnWhenItsOutputHasNoReader) {
+    const auto mark = senzo::testing::makeTempDir() / "mark";
+    int out[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    close(out[0]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        execl(NAMED_HOST, "named", "write-on", mark.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit code");
+    EXPECT_EQ(senzo::testing::readFile(mark), "survived\n");
+}
+
+// What a start from a descriptor sets up in the child: what starts from a path gets too.
+TEST(ChildStart, FromADescriptorTheChildGetsSIGPIPEAtItsDefaultAnEmptyMaskAndItsSession) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction pipeBefore {};
+    sigaction(SIGPIPE, &ignore, &pipeBefore);
+    sigset_t usr1, maskBefore;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &usr1, &maskBefore);
+    const int fd = open("/bin/sleep", O_RDONLY | O_CLOEXEC);
+    auto child = platform::startProcessFromFd(fd, {"sleep", "30"}, {false, true});
+    close(fd);
+    pthread_sigmask(SIG_SETMASK, &maskBefore, nullptr);
+    sigaction(SIGPIPE, &pipeBefore, nullptr);
+    ASSERT_TRUE(child);
+
+    // "SigBlk:\t<hex>" and "SigIgn:\t<hex>" from the child's status.
+    std::map<std::string, unsigned long long> masks;
+    std::istringstream lines(senzo::testing::readFile("/proc/" + std::to_string(child->pid()) + "/status"));
+    for (std::string line; std::getline(lines, line);)
+        for (const char* key : {"SigBlk", "SigIgn"})
+            if (line.rfind(std::string(key) + ":", 0) == 0) masks[key] = std::stoull(line.substr(7), nullptr, 16);
+    const auto bit = [](int sig) { return 1ULL << (sig - 1); };
+    ASSERT_EQ(masks.count("SigBlk") + masks.count("SigIgn"), 2u);
+    EXPECT_EQ(masks["SigBlk"], 0u);
+    EXPECT_EQ(masks["SigIgn"] & bit(SIGPIPE), 0u);
+    EXPECT_EQ(getsid(child->pid()), child->pid());
+    kill(child->pid(), SIGTERM);
+    ASSERT_TRUE(child->waitFor(5000ms));
+    EXPECT_TRUE(WIFSIGNALED(*child->status()) && WTERMSIG(*child->status()) == SIGTERM);
+}
+
+// A start that fails in the child reports why; a script is refused before anything starts (its
+// interpreter would have to open the file again by name).
+TEST(ChildStart, AFailedStartFromADescriptorSaysWhy) {
+    const auto dir = senzo::testing::makeTempDir();
+    ASSERT_TRUE(senzo::testing::writeFile(dir / "script", "#!/bin/sh\necho ran\n"));
+    ASSERT_TRUE(senzo::testing::writeFile(dir / "data", senzo::testing::readFile("/bin/echo")));
+    chmod((dir / "script").c_str(), 0700);
+    chmod((dir / "data").c_str(), 0600);
+    const struct {
+        const char* name;
+        int error;
+    } cases[] = {{"script", ENOEXEC}, {"data", EACCES}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int fd = open((dir / c.name).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        errno = 0;
+        EXPECT_EQ(platform::startProcessFromFd(fd, {c.name}, {true}), nullptr);
+        EXPECT_EQ(errno, c.error);
+        close(fd);
+    }
 }
 
 TEST(SealedCopy, KeepsTheBytesItWasMadeOfWhateverHappensToTheFile) {

@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -249,4 +253,112 @@ TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
     // Without the validation library nothing starts either.
     EXPECT_EQ(platform::startIfSigned(kSignedHost.string(), {"host", mark.string()}), nullptr);
     EXPECT_FALSE(fs::exists(mark));
+}
+
+namespace {
+
+// A same-user process watching the private runtime folder: whatever appears there, or in a
+// folder made there, has a link to a program of its own renamed over it at once.
+class RuntimeFolderRacer {
+public:
+    explicit RuntimeFolderRacer(fs::path program)
+        : program_(std::move(program)),
+          root_(std::getenv("XDG_RUNTIME_DIR")),
+          inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        watchTree(root_);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~RuntimeFolderRacer() {
+        stop_ = true;
+        thread_.join();
+        close(inotify_);
+    }
+    bool watching() const { return inotify_ >= 0 && !folders_.empty(); }
+    int swaps() const { return swaps_; }
+
+private:
+    static constexpr char kOwn[] = ".racer-";
+
+    void watchTree(const fs::path& folder) {
+        const int wd = inotify_add_watch(inotify_, folder.c_str(), IN_CREATE | IN_ONLYDIR);
+        if (wd < 0) return;
+        folders_[wd] = folder;
+        std::error_code gone;
+        for (const auto& entry : fs::directory_iterator(folder, gone)) swapOrWatch(entry.path());
+    }
+    void swapOrWatch(const fs::path& path) {
+        if (path.filename().string().rfind(kOwn, 0) == 0) return;
+        std::error_code gone;
+        if (fs::is_directory(fs::symlink_status(path, gone))) return watchTree(path);
+        const fs::path link = root_ / (kOwn + std::to_string(swaps_));
+        if (symlink(program_.c_str(), link.c_str()) == 0 && rename(link.c_str(), path.c_str()) == 0) ++swaps_;
+    }
+    void run() {
+        alignas(inotify_event) char buffer[4096];
+        while (!stop_) {
+            pollfd p{inotify_, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0) continue;
+            const ssize_t got = read(inotify_, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                const auto folder = folders_.find(event->wd);
+                if (event->len > 0 && folder != folders_.end()) swapOrWatch(folder->second / event->name);
+            }
+        }
+    }
+
+    const fs::path program_;
+    const fs::path root_;
+    const int inotify_;
+    std::map<int, fs::path> folders_;
+    std::atomic<int> swaps_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+}  // namespace
+
+// The checked file itself is started, from the descriptor it was checked through or from its
+// sealed copy: nothing of a start appears in the runtime folder for a racer to swap.
+TEST(StartIfSigned, ARacerInTheRuntimeFolderNeverGetsItsProgramRun) {
+    Folder f;
+    SignatureBinding binding(f.config());
+    const fs::path dir = makeTempDir("race");
+    const fs::path ours = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo";
+    fs::create_directories(ours);
+    fs::permissions(ours, fs::perms::owner_all, fs::perm_options::replace);
+    // Its program says its arguments where the host says "host started".
+    RuntimeFolderRacer racer("/bin/echo");
+    ASSERT_TRUE(racer.watching());
+
+    using Start = std::unique_ptr<platform::ChildProcess> (*)(SignatureBinding&, const std::string& mark);
+    const std::pair<const char*, Start> starts[] = {
+        {"from its checked descriptor",
+         [](SignatureBinding& b, const std::string& mark) {
+             return platform::startIfSigned(b, kSignedHost.string(), {kSignedHost.string(), mark}, {true});
+         }},
+        {"from its sealed copy",
+         [](SignatureBinding& b, const std::string& mark) {
+             const int copy = platform::sealedCopyIfSigned(b, kSignedHost.string());
+             auto child = platform::startProcessFromFd(copy, {kSignedHost.string(), mark}, {true});
+             if (copy >= 0) close(copy);
+             return child;
+         }},
+    };
+    int intrusions = 0;
+    for (const auto& [how, start] : starts) {
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(std::string(how) + " #" + std::to_string(i));
+            const fs::path mark = dir / "ran";
+            auto child = start(binding, mark.string());
+            ASSERT_NE(child, nullptr);
+            intrusions += child->readFirstLine(std::chrono::seconds(10)).value_or("") != "host started";
+            EXPECT_TRUE(child->waitFor(std::chrono::seconds(10)));
+            EXPECT_TRUE(fs::exists(mark));
+            fs::remove(mark);
+        }
+    }
+    EXPECT_EQ(intrusions, 0) << "the racer's program ran";
+    EXPECT_EQ(racer.swaps(), 0);
 }

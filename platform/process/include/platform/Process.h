@@ -1,7 +1,7 @@
 #pragma once
-// Child processes. Always an argument vector (posix_spawn), never a shell string; standard input
-// is /dev/null; standard output and error share one pipe, the only descriptor the child inherits;
-// every child is reaped.
+// Child processes. Always an argument vector (posix_spawn, or fork and execveat for a start from a
+// descriptor), never a shell string; standard input is /dev/null; standard output and error share
+// one pipe, the only descriptor the child inherits; every child is reaped.
 
 #include <chrono>
 #include <cstddef>
@@ -94,11 +94,13 @@ private:
 std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions options = {});
 
 // Starts the program behind an already open descriptor (opened O_CLOEXEC by the caller and
-// checked through it), so the file that was checked is exactly the file that runs. argv[0] is
-// passed to the child as its name, and the file name in it becomes the child's process name
-// (what ps and top show), never the descriptor's number. The descriptor may be 0, 1 or 2 (a
-// program started with a standard descriptor closed opens files there): it is moved above the
-// standard streams first.
+// checked through it) with execveat on that descriptor, so the file that was checked is exactly
+// the file that runs: no name in any folder stands between the check and the start. argv[0] is
+// passed to the child as its name; its process name (what ps and top show) is what the kernel
+// gives a start from a descriptor, so our own programs set theirs (beginProgram). Only programs
+// start this way: a script is refused (ENOEXEC), its interpreter would have to open the file
+// again by name. The descriptor may be 0, 1 or 2 (a program started with a standard descriptor
+// closed opens files there): it is moved above the standard streams first.
 std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, StartOptions options = {});
 
 // A sealed copy in memory of the regular file open as `fd` (read from its start; the file's own

@@ -1,0 +1,21 @@
+// Started by the process tests: begins as every program of ours does and says its process name.
+// With a file argument it then writes on to its standard output and error, which the test may have
+// closed, and leaves "survived" in that file.
+#include "platform/ProgramStart.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    platform::beginProgram(argc, argv);
+    std::string name;
+    std::getline(std::ifstream("/proc/self/comm"), name);
+    std::cout << name << std::endl;
+    if (argc > 2) {
+        for (int i = 0; i < 3; ++i) std::cout << "still here" << std::endl;
+        std::cerr << "still here" << std::endl;
+        std::ofstream(argv[2]) << "survived\n";
+    }
+    return 0;
+}
