@@ -2,17 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "platform/SingleInstance.h"
+#include "platform/UserFiles.h"
 #include "platform/WindowMessages.h"
 #include "platform/XMonitors.h"
 #include "widgets/AppFonts.h"
@@ -72,8 +76,11 @@ void chooseScaleFactorByWidth() {
 
 void setupDataDir() {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    // A fresh home may lack the configuration folder itself, so the parents are made too.
-    if (!QDir(path).exists()) QDir().mkpath(path);
+    // Private whatever the umask, as every folder of ours; a fresh home may lack the configuration
+    // folder itself, so the parents are made too.
+    if (!platform::files::makePrivateFolder(QFile::encodeName(path).toStdString()))
+        std::cerr << "TorvexSenzo: cannot make the data folder " << path.toStdString() << ": " << std::strerror(errno)
+                  << std::endl;
     gDataDir = path.toUtf8().toStdString();
 }
 

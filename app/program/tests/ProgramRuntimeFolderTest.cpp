@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 #include "ProgramTestSupport.h"
 #include "testing/Children.h"
@@ -51,6 +52,22 @@ TEST(ProgramRuntimeFolder, AfterACleanRunNothingOfOursIsLeftAndChildrenCarryThei
     EXPECT_EQ(run->waitExit(kExitDeadline), 0) << run->output();
     EXPECT_TRUE(senzo::testing::reapChildWithin(updater[0], kExitDeadline) || ::kill(updater[0], 0) != 0);
     EXPECT_EQ(entriesOf(runtime), "");
+}
+
+// Without XDG_RUNTIME_DIR the runtime folder is never made where another user can reach it: in
+// a shared folder the program does not start, and says so in one line naming the folder.
+TEST(ProgramRuntimeFolder, ACacheFolderInASharedFolderIsRefusedInOneLine) {
+    const std::filesystem::path shared = senzo::testing::makeTempDir("shared");
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    auto run = ProgramRun::start({"-u", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME=" + shared.string(), programPath().string()},
+                                 "/usr/bin/env");
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->waitExit(kExitDeadline), 127) << run->output();
+    const std::string reason = shared.string() + " is open to other users (mode 1777)";
+    const auto said = run->output().find(reason);
+    EXPECT_NE(said, std::string::npos) << run->output();
+    EXPECT_EQ(said, run->output().rfind(reason)) << run->output();
+    EXPECT_FALSE(std::filesystem::exists(shared / "torvex-senzo"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/SettingKeys.h"
@@ -257,6 +258,26 @@ TEST(StartupDataDir, MadeWithItsParentsInAFreshHome) {
     const QString expected = QString::fromStdString(config.string()) + "/" + QCoreApplication::applicationName();
     EXPECT_EQ(QString::fromStdString(gDataDir), expected);
     EXPECT_TRUE(QDir(expected).exists());
+}
+
+// The data folder is the user's alone whatever the umask, and one left open by an older start
+// is closed.
+TEST(StartupDataDir, PrivateUnderALooseUmaskAndTightenedWhenOpen) {
+    const mode_t umaskBefore = ::umask(002);
+    const auto config = senzo::testing::makeTempDir("home") / "fresh" / ".config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const auto modeOf = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    };
+    startup::setupDataDir();
+    EXPECT_EQ(modeOf(gDataDir), 0700u);
+    EXPECT_EQ(modeOf(config.string()), 0700u);
+    ::chmod(gDataDir.c_str(), 0775);
+    startup::setupDataDir();
+    EXPECT_EQ(modeOf(gDataDir), 0700u);
+    ::umask(umaskBefore);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +137,127 @@ TEST(RuntimeDir, AFolderOfAnotherUserIsRefused) {
     const auto dir = platform::privateRuntimeDir();
     EXPECT_FALSE(dir.ok());
     EXPECT_NE(dir.error.find("another user"), std::string::npos) << dir.error;
+}
+
+// Without XDG_RUNTIME_DIR every folder on the way to ours is checked: none may be one that
+// another user could swap, rename or fill first.
+TEST(RuntimeDir, RefusesACacheFolderThatAnotherUserControls) {
+    constexpr uid_t kOther = 65534;
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        // Makes the layout below `base` and points HOME / XDG_CACHE_HOME into it.
+        void (*make)(const fs::path& base);
+        const char* folder;  // the folder named in the refusal, below base
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"~/.cache a link to a private folder", false,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home");
+             fs::create_directory(b / "elsewhere");
+             ::chmod((b / "elsewhere").c_str(), 0700);
+             fs::create_directory_symlink(b / "elsewhere", b / "home" / ".cache");
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "home/.cache", "is a link"},
+        {"~/.cache a link to another user's folder", true,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home");
+             fs::create_directory(b / "theirs");
+             ::chmod((b / "theirs").c_str(), 0777);
+             EXPECT_EQ(::chown((b / "theirs").c_str(), kOther, kOther), 0);
+             fs::create_directory_symlink(b / "theirs", b / "home" / ".cache");
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "home/.cache", "is a link"},
+        {"~/.cache open to everyone", false,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home" / ".cache");
+             ::chmod((b / "home" / ".cache").c_str(), 0777);
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "home/.cache", "is open to other users (mode 0777)"},
+        {"a home open to its group", false,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home");
+             ::chmod((b / "home").c_str(), 0770);
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "home", "is open to other users (mode 0770)"},
+        {"XDG_CACHE_HOME a shared sticky folder, as /tmp", false,
+         [](const fs::path& b) {
+             fs::create_directory(b / "shared");
+             ::chmod((b / "shared").c_str(), 01777);
+             ::setenv("XDG_CACHE_HOME", (b / "shared").c_str(), 1);
+         },
+         "shared", "is open to other users (mode 1777)"},
+        {"XDG_CACHE_HOME missing in a shared folder", false,
+         [](const fs::path& b) {
+             fs::create_directory(b / "shared");
+             ::chmod((b / "shared").c_str(), 01777);
+             ::setenv("XDG_CACHE_HOME", (b / "shared" / "cache").c_str(), 1);
+         },
+         "shared", "is open to other users (mode 1777)"},
+        {"XDG_CACHE_HOME in a shared folder, made there by another user", true,
+         [](const fs::path& b) {
+             fs::create_directories(b / "shared" / "cache");
+             ::chmod((b / "shared").c_str(), 01777);
+             ::chmod((b / "shared" / "cache").c_str(), 0777);
+             EXPECT_EQ(::chown((b / "shared" / "cache").c_str(), kOther, kOther), 0);
+             ::setenv("XDG_CACHE_HOME", (b / "shared" / "cache").c_str(), 1);
+         },
+         "shared/cache", "belongs to another user (uid 65534)"},
+        {"a HOME in another user's folder", true,
+         [](const fs::path& b) {
+             fs::create_directories(b / "theirs" / "home");
+             ::chmod((b / "theirs").c_str(), 0755);
+             ::chmod((b / "theirs" / "home").c_str(), 0700);
+             EXPECT_EQ(::chown((b / "theirs").c_str(), kOther, kOther), 0);
+             ::setenv("HOME", (b / "theirs" / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "theirs", "belongs to another user (uid 65534)"},
+    };
+    ::unsetenv("XDG_RUNTIME_DIR");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": needs root to make a folder of another user\n";
+            continue;
+        }
+        const fs::path base = senzo::testing::makeTempDir("layout");
+        c.make(base);
+        const auto dir = platform::privateRuntimeDir();
+        EXPECT_FALSE(dir.ok()) << dir.path;
+        const std::string folder = (base / c.folder).string();
+        EXPECT_NE(dir.error.find(folder + " " + c.reason), std::string::npos) << dir.error;
+        EXPECT_EQ(dir.error.find('\n'), std::string::npos) << "one line";
+        for (const auto& entry : fs::recursive_directory_iterator(base))
+            EXPECT_NE(entry.path().filename(), "torvex-senzo") << entry.path();
+    }
+}
+
+// A sticky shared folder (as /tmp) may lie above the user's own folder: no one else can rename
+// the user's folder in it.
+TEST(RuntimeDir, AcceptsAPrivateCacheFolderBelowASharedStickyFolder) {
+    const fs::path base = senzo::testing::makeTempDir("layout");
+    fs::create_directories(base / "shared" / "mine");
+    ::chmod((base / "shared").c_str(), 01777);
+    ::chmod((base / "shared" / "mine").c_str(), 0700);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::unsetenv("XDG_CACHE_HOME");
+    ::setenv("HOME", (base / "shared" / "mine").c_str(), 1);
+    const auto dir = platform::privateRuntimeDir();
+    ASSERT_TRUE(dir.ok()) << dir.error;
+    EXPECT_EQ(dir.path, (base / "shared" / "mine" / ".cache" / "torvex-senzo").string());
+    EXPECT_EQ(modeOf(base / "shared" / "mine" / ".cache"), 0700u);
+    EXPECT_EQ(modeOf(dir.path), 0700u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,17 @@ bool makeFolders(const std::string& path) {
     if (S_ISDIR(info.st_mode)) return true;
     errno = ENOTDIR;
     return false;
+}
+
+bool makePrivateFolder(const std::string& path) {
+    if (!makeFolders(path)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return true;  // a link to a folder
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::fchmod(fd, info.st_mode & 07700);
+    ::close(fd);
+    return true;
 }
 
 bool writeAll(int fd, const std::string& text) {

@@ -42,6 +42,46 @@ TEST(UserFiles, MakesMissingFoldersPrivate) {
     EXPECT_EQ(errno, ENOTDIR);
 }
 
+TEST(UserFiles, APrivateFolderIsMadeOrTightenedWhenItIsTheUsersOwn) {
+    const mode_t umaskBefore = ::umask(002);
+    const fs::path base = senzo::testing::makeTempDir("private");
+    const auto modeOf = [](const fs::path& p) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(p.c_str(), &info), 0) << p;
+        return info.st_mode & 07777;
+    };
+    const fs::path fresh = base / "new" / "folder";
+    EXPECT_TRUE(files::makePrivateFolder(fresh.string()));
+    EXPECT_EQ(modeOf(base / "new"), 0700u);
+    EXPECT_EQ(modeOf(fresh), 0700u);
+
+    const fs::path loose = base / "loose";
+    fs::create_directory(loose);
+    ::chmod(loose.c_str(), 0775);
+    EXPECT_TRUE(files::makePrivateFolder(loose.string()));
+    EXPECT_EQ(modeOf(loose), 0700u);
+
+    // A link is not ours to change, nor where it leads.
+    const fs::path elsewhere = base / "elsewhere";
+    fs::create_directory(elsewhere);
+    ::chmod(elsewhere.c_str(), 0755);
+    fs::create_directory_symlink(elsewhere, base / "link");
+    EXPECT_TRUE(files::makePrivateFolder((base / "link").string()));
+    EXPECT_EQ(modeOf(elsewhere), 0755u);
+
+    if (::geteuid() == 0) {
+        const fs::path theirs = base / "theirs";
+        fs::create_directory(theirs);
+        ::chmod(theirs.c_str(), 0755);
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+        EXPECT_TRUE(files::makePrivateFolder(theirs.string()));
+        EXPECT_EQ(modeOf(theirs), 0755u) << "a folder of another user is left as it is";
+    }
+    ASSERT_TRUE(senzo::testing::writeFile(base / "file", "x"));
+    EXPECT_FALSE(files::makePrivateFolder((base / "file").string()));
+    ::umask(umaskBefore);
+}
+
 TEST(UserFiles, WritesEverything) {
     const fs::path file = senzo::testing::makeTempDir("write") / "out";
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);

@@ -276,19 +276,31 @@ void Bus::finish() {
     dir::releaseFolder(hold_);
 }
 
+// A process that cannot join runs on without its windows: it says why, once for each reason.
+// Called under the bus's lock.
+bool joinFailed(std::string why) {
+    static std::string* lastSaid = new std::string;
+    if (why != *lastSaid) {
+        std::fprintf(stderr, "winmsg: cannot join the message layer, so no window of this process can be reached: %s\n",
+                     why.c_str());
+        *lastSaid = why;
+    }
+    return fail(false, std::move(why));
+}
+
 bool Bus::joinLocked() {
     if (joined_) return true;
     const auto where = heldFolderLocked();
-    if (!where.ok()) return fail(false, where.error);
+    if (!where.ok()) return joinFailed(where.error);
     const std::string token = dir::makeToken();
     Fd lock = dir::createProcessLock(where.path, token);
-    if (!lock.valid()) return fail(false, "cannot create the bus lock in " + where.path + ": " + std::strerror(errno));
+    if (!lock.valid()) return joinFailed("cannot create the bus lock in " + where.path + ": " + std::strerror(errno));
     Fd listener = wire::listenAt(dir::socketPath(where.path, token), kListenBacklog);
     Fd stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     if (!listener.valid() || !stop.valid()) {
         const std::string why = std::strerror(errno);
         dir::removeProcessFiles(where.path, token);
-        return fail(false, "cannot open the receiving socket in " + where.path + ": " + why);
+        return joinFailed("cannot open the receiving socket in " + where.path + ": " + why);
     }
     dir::sweep(where.path);
     folder_ = where.path;
@@ -632,6 +644,7 @@ Message outgoing(Handle window, std::uint32_t message, std::uint64_t wParam, std
 struct Outbox {
     std::mutex mutex;
     std::map<Handle, std::deque<Message>> pending;
+    bool droppedSaid = false;
 };
 
 Outbox& outbox() {
@@ -731,7 +744,14 @@ bool postMessageAsync(Handle window, std::uint32_t message, std::uint64_t wParam
     Outbox& box = outbox();
     std::lock_guard lock(box.mutex);
     const auto [it, fresh] = box.pending.try_emplace(window);
-    if (it->second.size() >= kMaxQueuedMessages) return fail(false, "too many messages wait for the window");
+    // After a stall the newest message (the current status) counts: the oldest gives way.
+    if (it->second.size() >= kMaxQueuedMessages) {
+        it->second.pop_front();
+        if (!box.droppedSaid) {
+            box.droppedSaid = true;
+            std::fprintf(stderr, "winmsg: a window does not take its messages; the oldest waiting ones are dropped\n");
+        }
+    }
     it->second.push_back(outgoing(window, message, wParam, lParam));
     if (!fresh) return true;
     try {

@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kEntryMagic = "winmsg-window 1";
 constexpr std::size_t kMaxEntryBytes = 4096;
 constexpr std::size_t kMaxTableBytes = 1 << 20;
+// Rounds of making the process lock, each lost only to another process's sweep in that moment.
+constexpr int kLockAttempts = 64;
 
 std::string hex(std::uint64_t value, int digits) {
     char text[17];
@@ -202,15 +204,29 @@ std::string socketPath(const std::string& folder, const std::string& token) { re
 
 wire::Fd createProcessLock(const std::string& folder, const std::string& token) {
     // Locked under a temporary name and then renamed, so the lock file is never seen unlocked.
+    // Another process's sweep can find the new file in the moment before it is locked: it then
+    // holds it for a moment, or removes it as stale. Either way the lock is made anew.
     const std::string temporary = folder + "/t-" + token + ".lock";
-    wire::Fd fd(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!fd.valid()) return {};
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
-        ::rename(temporary.c_str(), lockPath(folder, token).c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return {};
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        ::unlink(temporary.c_str());  // of an attempt lost before; the token is this process's own
+        wire::Fd fd(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (!fd.valid()) return {};
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) continue;
+            ::unlink(temporary.c_str());
+            return {};
+        }
+        if (::rename(temporary.c_str(), lockPath(folder, token).c_str()) == 0) return fd;
+        if (errno != ENOENT) {
+            const int saved = errno;
+            ::unlink(temporary.c_str());
+            errno = saved;
+            return {};
+        }
     }
-    return fd;
+    ::unlink(temporary.c_str());
+    errno = EAGAIN;
+    return {};
 }
 
 bool tokenAlive(const std::string& folder, const std::string& token) {

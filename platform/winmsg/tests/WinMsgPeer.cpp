@@ -14,6 +14,9 @@
 //   setuid <uid>                    drops to that user and group -> ok / error
 //   rawpost <socket> <h> <msg>      a post frame straight to a socket -> as send
 //   fdlimit <n>                     at most n open descriptors from now on -> ok / error
+//   cycles <n>                      n times: join the bus with a window, leave -> how many failed
+// Started as "winmsg_peer joinexit" it joins the bus with a window, says 1 (or 0 when it could
+// not) and ends, so the last one out removes the bus folder.
 #include "testing/RecordingWindow.h"
 #include "Wire.h"
 
@@ -63,7 +66,11 @@ std::string describe(const Record& r) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "joinexit") {
+        std::cout << (createWindow("Joining", "", nullptr) != 0 ? "1" : "0") << std::endl;
+        return 0;
+    }
     std::vector<std::unique_ptr<RecordingWindow>> windows;
     std::cout << "hello" << std::endl;
     std::string line;
@@ -143,6 +150,15 @@ int main() {
             ::getrlimit(RLIMIT_NOFILE, &limit);
             in >> limit.rlim_cur;
             reply = ::setrlimit(RLIMIT_NOFILE, &limit) == 0 ? "ok" : "error";
+        } else if (command == "cycles") {
+            int n = 0;
+            in >> n;
+            int failed = 0;
+            for (int i = 0; i < n; ++i) {
+                failed += createWindow("Cycling", "", nullptr) == 0 ? 1 : 0;
+                leave();
+            }
+            reply = std::to_string(failed);
         } else if (command == "rawpost") {
             std::string path;
             wire::Header h;

@@ -10,14 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <poll.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -200,6 +203,39 @@ TEST(WinMsg, AsyncPostsKeepTheirOrderPerWindowAndAStalledReceiverHoldsBackOnlyIt
 
     EXPECT_FALSE(postMessageAsync(0, kPosted, 0, 0));
     EXPECT_FALSE(postMessageAsync(otherWindow, WM_COPYDATA, 0, 0));
+}
+
+// After a stall the receiver gets the newest messages (the current status): the oldest waiting
+// ones give way, and that is said once.
+TEST(WinMsg, AStalledReceiverGetsTheNewestAsyncPostsAndTheDropIsSaidOnce) {
+    auto peer = startPeer();
+    const Handle window = peerWindow(*peer, "Peer|");
+    peer->signal(SIGSTOP);
+    ASSERT_TRUE(allThreadsStopped(peer->pid(), 5s));
+    constexpr std::size_t kExtra = 5;
+    ::testing::internal::CaptureStderr();
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < kMaxQueuedMessages + kExtra; ++i) taken += postMessageAsync(window, kPosted, i, 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(taken, kMaxQueuedMessages + kExtra);
+    const std::string line = "winmsg: a window does not take its messages; the oldest waiting ones are dropped\n";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << said;
+    peer->signal(SIGCONT);
+
+    // The first message may have been on its way when the receiver stopped; after it come only
+    // the newest.
+    const std::string got = peer->ask("messages 2 20000", 30s);
+    std::istringstream records(got.substr(got.find(' ') + 1));
+    std::vector<std::uint64_t> wParams;
+    for (std::string record; std::getline(records, record, ';') && wParams.size() < 2;) {
+        const auto w = record.find(" w=");
+        ASSERT_NE(w, std::string::npos) << got.substr(0, 200);
+        wParams.push_back(std::stoull(record.substr(w + 3)));
+    }
+    ASSERT_EQ(wParams.size(), 2u) << got.substr(0, 200);
+    const std::uint64_t firstKept = wParams[0] == 0 ? wParams[1] : wParams[0];
+    EXPECT_GE(firstKept, kExtra) << got.substr(0, 200);
 }
 
 TEST(WinMsg, CopyDataCarriesExactlyTheGivenBytes) {
@@ -523,11 +559,17 @@ TEST(WinMsg, RefusesARuntimeFolderThatIsNotPrivate) {
         ::chmod(runtime.c_str(), 0700);
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         c.make(runtime);
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(createWindow("Test", "Refused", nullptr), 0u);
         EXPECT_NE(lastErrorText().find(c.reason), std::string::npos) << lastErrorText();
         EXPECT_EQ(registerWindowMessage("ShowTorvexSenzoWindow"), 0u);
         EXPECT_EQ(findWindow(std::nullopt, std::string("Refused")), 0u);
+        EXPECT_EQ(createWindow("Test", "Refused", nullptr), 0u);
         EXPECT_TRUE(receivingSocketPath().empty());
+        // A process that cannot join says why, once.
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.reason), said.rfind(c.reason)) << said;
     }
 }
 
@@ -571,6 +613,49 @@ TEST(WinMsg, EachProcessTakesItsFilesAlongAndTheLastOneOutTheFolder) {
     EXPECT_EQ(registering->quit(), 0);
     EXPECT_FALSE(fs::exists(busFolder()));
     EXPECT_TRUE(fs::is_empty(busFolder().parent_path()));
+}
+
+// Processes join and leave side by side: a join goes through another's sweep of the folder
+// while it makes its lock, and through the last one out removing the folder.
+TEST(WinMsg, JoinsAndLeavesInParallelAllSucceed) {
+    // Long-lived peers join and leave many times (their sweeps meet each other's new locks);
+    // short-lived ones join once and end (so the folder is removed and made again).
+    constexpr int kCyclers = 3;
+    constexpr int kCycles = 400;
+    constexpr int kStarters = 3;
+    constexpr int kStarts = 40;
+    std::vector<std::unique_ptr<HostPeer>> cyclers;
+    for (int i = 0; i < kCyclers; ++i) cyclers.push_back(startPeer());
+    std::atomic<int> failed{0};
+    std::mutex mutex;
+    std::string answers;
+    std::vector<std::thread> threads;
+    for (auto& c : cyclers) {
+        threads.emplace_back([&, peer = c.get()] {
+            const std::string answer = peer->ask("cycles " + number(kCycles), 90s);
+            std::lock_guard lock(mutex);
+            answers += "cycler: " + answer + "\n";
+            if (answer != "0") ++failed;
+        });
+    }
+    for (int s = 0; s < kStarters; ++s) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kStarts; ++i) {
+                auto peer = HostPeer::start({WINMSG_PEER, "joinexit"}, "");
+                const auto answer = peer ? peer->readLine(30s) : std::nullopt;
+                const auto status = peer ? peer->waitExit(30s) : std::nullopt;
+                if (answer != "1" || !status || *status != 0) {
+                    ++failed;
+                    std::lock_guard lock(mutex);
+                    answers += "short-lived: " + answer.value_or("none") + "\n";
+                }
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failed, 0) << answers;
+    for (auto& c : cyclers) EXPECT_EQ(c->quit(), 0);
+    EXPECT_FALSE(fs::exists(busFolder())) << "the last one out removes it";
 }
 
 TEST(WinMsg, HandlesAreWrittenAsSixteenHexDigitsAndReadBackAs32Bits) {

@@ -6,8 +6,11 @@
 // "torvex-senzo" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache), a place no other
 // user can take first, which a shared temporary folder is not. It is created with mode 0700 and
 // accepted only when it is a real directory (not a link), owned by this user and closed to group
-// and others; so must be XDG_RUNTIME_DIR itself. A folder that fails the test is never used or
-// repaired.
+// and others; so must be XDG_RUNTIME_DIR itself. In the cache folder the whole path is checked
+// too, folder by folder from "/" without following links: each folder belongs to this user or
+// root and no other user can write in it, except a sticky folder such as /tmp on the way to a
+// folder of the user's own (never as the folder ours is made in). A folder that fails the test is
+// never used or repaired.
 //
 // Each process removes what it made there when it ends cleanly; the folder itself stays.
 

@@ -14,6 +14,11 @@ std::string configHome();
 // is a folder afterwards; otherwise false with errno set.
 bool makeFolders(const std::string& path);
 
+// makeFolders, and then the folder itself closed to group and others (mode 0700) when it is a
+// real folder (not a link) of this user that is open to them, as one made under a loose umask.
+// A link or a folder of another user is left as it is. True when the path is a folder.
+bool makePrivateFolder(const std::string& path);
+
 // Writes all of text to fd, going on after interruptions; false on any error.
 bool writeAll(int fd, const std::string& text);
 

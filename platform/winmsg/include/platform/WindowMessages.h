@@ -99,7 +99,9 @@ struct SendResult {
 
 // Creates a window owned by the calling thread; either text may be empty; neither may hold a
 // line break, nor be longer than 256 (class) or 1024 (title) bytes. 0 when it cannot be made
-// (lastErrorText says why, for example a runtime folder that is not private).
+// (lastErrorText says why, for example a runtime folder that is not private). Joining the bus,
+// at the first window, goes on through other processes joining and leaving at the same time; a
+// process that cannot join says why on standard error, once for each reason.
 Handle createWindow(const std::string& className, const std::string& title, WindowProc proc);
 
 // Destroys a window of the calling thread: it is no longer found, its queued posts are dropped
@@ -138,9 +140,10 @@ bool postMessage(Handle window, std::uint32_t message, std::uint64_t wParam, std
 // Hands the message to a delivery thread of this process and returns at once, for a thread that
 // must never wait for a peer (the GUI thread). That thread posts it as postMessage does. Messages
 // to one window arrive in the order they were handed over; a receiver that does not take its
-// messages holds back only those queued for it. False for window 0 or copy-data, or when
-// kMaxQueuedMessages already wait for that window. A message that cannot be delivered is dropped
-// without a word; messages still waiting when the process ends are lost.
+// messages holds back only those queued for it; at most kMaxQueuedMessages wait for one window,
+// and beyond that the oldest waiting one is dropped for the new one (said once on standard
+// error). False for window 0 or copy-data. A message that cannot be delivered is dropped without
+// a word; messages still waiting when the process ends are lost.
 bool postMessageAsync(Handle window, std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
 
 // Runs the window procedure on the window's thread and returns its answer. A window of the
