@@ -50,8 +50,8 @@ CopyMatch compareWithCopy(int folder, const std::string& name, int copy) {
     if (folder < 0 || copy < 0) return CopyMatch::Missing;
     const int file = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return CopyMatch::Missing;
-    struct stat fileStat {
-    }, copyStat{};
+    struct stat fileStat {};
+    struct stat copyStat {};
     CopyMatch match = CopyMatch::Changed;
     if (fstat(file, &fileStat) != 0 || !S_ISREG(fileStat.st_mode)) {
         match = CopyMatch::Missing;

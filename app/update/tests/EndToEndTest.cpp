@@ -411,9 +411,11 @@ TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
         EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0", ready + 1));
     };
     attempt([&] { fs::remove(package); });
+    EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY package missing"));
     attempt([&] {
         ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - platform::trust::kTrailerSize)));
     });
+    EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY package changed since its check"));
     // Replaced during the pause after its last check: what was checked is what runs.
     attempt([&] {
         // Nothing ran before, and the updater carries on.

@@ -33,8 +33,8 @@ int downloadFolder(UpdaterState& state);
 std::string pathInFolder(int folder, const std::string& name);
 
 // The most entries (elements, comments, declarations) an update list may hold. Real lists name a
-// few hundred machines; the bound keeps what parsing a list costs in memory to tens of MB, where
-// a signed list of millions of short entries took hundreds of MB.
+// few hundred machines; the bound keeps what parsing a list costs in memory below about 90 MB
+// (a 64 MiB list at the bound), where a signed list of millions of short entries took 835 MB.
 inline constexpr std::size_t kMaxListEntries = 100000;
 
 // One download attempt of `url` into `name` inside the open `folder`, within the limits of its
