@@ -43,6 +43,11 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
     return std::fwrite(data, size, count, t.file);
 }
 
+// libcurl calls this while a transfer runs, about once a second even while nothing arrives.
+int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
 size_t writeToString(char* data, size_t size, size_t count, void* text) {
     static_cast<std::string*>(text)->append(data, size * count);
     return size * count;
@@ -209,11 +214,23 @@ bool HttpClient::execute(DataTo& request) {
 }
 
 bool HttpClient::download() {
+    const auto stopped = [this] { return transfer.stop && transfer.stop->load(); };
+    if (stopped()) {
+        lastDownloadEnd_ = DownloadEnd::Stopped;
+        return false;
+    }
     EasyHandle h;
     if (!h.curl) return false;
     setCommon(h.curl, url, kVerifyHostDownload, transfer, diagnostics);
     curl_easy_setopt(h.curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(h.curl, CURLOPT_NOPROGRESS, 1L);
+    if (transfer.stop) {
+        // The callback takes the place of the progress meter, which stays off.
+        curl_easy_setopt(h.curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
+        curl_easy_setopt(h.curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(transfer.stop));
+        curl_easy_setopt(h.curl, CURLOPT_NOPROGRESS, 0L);
+    } else {
+        curl_easy_setopt(h.curl, CURLOPT_NOPROGRESS, 1L);
+    }
     curl_easy_setopt(h.curl, CURLOPT_CONNECTTIMEOUT, transfer.connectTimeoutSeconds);
     curl_easy_setopt(h.curl, CURLOPT_LOW_SPEED_LIMIT, transfer.lowSpeedBytesPerSecond);
     curl_easy_setopt(h.curl, CURLOPT_LOW_SPEED_TIME, transfer.lowSpeedSeconds);
@@ -242,6 +259,8 @@ bool HttpClient::download() {
     std::fclose(target.file);
     if (rc == CURLE_OK) {
         lastDownloadEnd_ = DownloadEnd::Done;
+    } else if (rc == CURLE_ABORTED_BY_CALLBACK && stopped()) {
+        lastDownloadEnd_ = DownloadEnd::Stopped;
     } else if (target.overCap || rc == CURLE_FILESIZE_EXCEEDED) {
         lastDownloadEnd_ = DownloadEnd::TooLarge;
     } else if (rc == CURLE_OPERATION_TIMEDOUT && transfer.deadline.count() > 0) {

@@ -11,12 +11,14 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <regex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace updater {
 namespace {
@@ -29,6 +31,31 @@ std::string elementText(const tinyxml2::XMLElement* element) {
         return text && text->Value() ? text->Value() : std::string();
     }
     return {};
+}
+
+// The entries of the list at `path`: its elements, comments and declarations (each '<' that
+// does not begin an end tag), counted a chunk at a time and not past `most` + 1; nothing when it
+// cannot be read.
+std::optional<std::size_t> listEntries(const std::string& path, std::size_t most) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::vector<char> chunk(64 * 1024);
+    std::size_t entries = 0;
+    bool afterOpening = false;  // the last byte read was '<'
+    ssize_t got = 0;
+    while (entries <= most && (got = read(fd, chunk.data(), chunk.size())) != 0) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            close(fd);
+            return std::nullopt;
+        }
+        for (ssize_t i = 0; i < got; ++i) {
+            if (afterOpening && chunk[i] != '/') ++entries;
+            afterOpening = chunk[i] == '<';
+        }
+    }
+    close(fd);
+    return entries + (afterOpening ? 1 : 0);
 }
 
 }  // namespace
@@ -75,8 +102,9 @@ int downloadFolder(UpdaterState& state) {
 
 std::string pathInFolder(int folder, const std::string& name) { return descriptorFile(folder) + "/" + name; }
 
-void downloadWithin(const std::string& url, const std::string& name, int folder, const TransferSettings& transfer,
-                    const DownloadLimits& limits, std::function<void(const DataTo&)> onFailed) {
+DownloadEnd downloadWithin(const std::string& url, const std::string& name, int folder,
+                           const TransferSettings& transfer, const DownloadLimits& limits,
+                           std::function<void(const DataTo&)> onFailed) {
     TransferSettings limited = transfer;
     limited.maxBytes = limits.maxBytes;
     limited.deadline = limits.deadline;
@@ -85,6 +113,8 @@ void downloadWithin(const std::string& url, const std::string& name, int folder,
         UPDATE_LOG("download stopped: larger than " + std::to_string(limits.maxBytes) + " bytes");
     if (end == DownloadEnd::TooLong)
         UPDATE_LOG("download stopped: not done after " + std::to_string(limits.deadline.count()) + " s");
+    if (end == DownloadEnd::Stopped) UPDATE_LOG("download stopped: the updater is ending");
+    return end;
 }
 
 bool isDottedVersion(const std::string& text) {
@@ -99,6 +129,11 @@ std::u16string wideFromLocal(const std::string& text) {
 }
 
 bool parseUpdateList(UpdaterState& state, const std::string& path) {
+    // The parsed document costs a few hundred bytes an entry: they are counted first.
+    if (const auto entries = listEntries(path, kMaxListEntries); entries && *entries > kMaxListEntries) {
+        UPDATE_LOG("updatelist refused: more than " + std::to_string(kMaxListEntries) + " entries");
+        return false;
+    }
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
         UPDATE_LOG("updatelist.xml open failed");
@@ -106,21 +141,27 @@ bool parseUpdateList(UpdaterState& state, const std::string& path) {
     }
     UPDATE_LOG("updatelist open success");
     const tinyxml2::XMLElement* configuration = document.FirstChildElement("configuration");
-    if (!configuration) return false;
+    if (!configuration) {
+        UPDATE_LOG("get configuration failed");
+        return false;
+    }
     const tinyxml2::XMLElement* versionElement = configuration->FirstChildElement("version");
     if (!versionElement) {
         UPDATE_LOG("get version failed");
         return false;
     }
     std::string version = elementText(versionElement);
-    UPDATE_LOG("chkUpNewVersion: " + version);
+    UPDATE_LOG("chkUpNewVersion: " + loggedText(version));
     // The version goes into a file name and a URL: anything but dotted decimal counts as none.
     if (!version.empty() && !isDottedVersion(version)) {
-        UPDATE_LOG("chkUpNewVersion refused: " + version);
+        UPDATE_LOG("chkUpNewVersion refused: " + loggedText(version));
         version.clear();
     }
     const tinyxml2::XMLElement* list = configuration->FirstChildElement("list");
-    if (!list) return false;
+    if (!list) {
+        UPDATE_LOG("get list failed");
+        return false;
+    }
     for (const tinyxml2::XMLElement* sku = list->FirstChildElement("skuNum"); sku; sku = sku->NextSiblingElement()) {
         if (elementText(sku) == state.chkUpSKU) {
             UPDATE_LOG("chkUpSKU matched ");
@@ -133,7 +174,7 @@ bool parseUpdateList(UpdaterState& state, const std::string& path) {
 }
 
 void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
-    std::this_thread::sleep_for(kWorkerStartWait);
+    if (!state.pauseUnlessStopping(kWorkerStartWait)) return;
     const int folder = downloadFolder(state);
     UPDATE_LOG("make download dir cmd=" + state.downPackPath);
     if (folder < 0) {
@@ -147,8 +188,13 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         setLastError(state, 6);
         UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE lastError=6");
     };
-    for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
-        downloadWithin(state.checkUpdateUrl, kListFileName, folder, hooks.transfer, hooks.listLimits, failed);
+    TransferSettings transfer = hooks.transfer;
+    transfer.stop = state.stopFlag();
+    for (int attempt = 0; attempt < kDownloadAttempts && !state.stopping(); ++attempt) {
+        // A list cut short (failed, or stopped at a limit) is not checked: it would only fail.
+        if (downloadWithin(state.checkUpdateUrl, kListFileName, folder, transfer, hooks.listLimits, failed) !=
+            DownloadEnd::Done)
+            continue;
         // Validated and read through one descriptor: the list that passed is the list that is read.
         const int fd =
             platform::trust::openForCheck(pathInFolder(folder, kListFileName), platform::trust::Links::Refuse);
@@ -167,7 +213,7 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         const std::string version = state.shared().chkUpNewVersion;
         if (found && !version.empty()) {
             sendVersionReply(state);
-            UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE chkUpNewVersion=" + version);
+            UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE chkUpNewVersion=" + loggedText(version));
             return;
         }
     }

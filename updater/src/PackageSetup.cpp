@@ -11,10 +11,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace updater {
 namespace {
@@ -37,6 +39,40 @@ void reportCannotStart(UpdaterState& state, const std::string& why) {
 std::string nameOf(const std::string& packageFile) {
     const auto slash = packageFile.rfind('/');
     return slash == std::string::npos ? packageFile : packageFile.substr(slash + 1);
+}
+
+enum class CopyMatch { Same, Missing, Changed };
+
+// Whether `name` in the folder still holds the bytes of the sealed copy `copy`. Read side by
+// side, a chunk at a time: the comparison costs no memory of the package's size. A name that is
+// no regular file (a FIFO would block a read) counts as missing.
+CopyMatch compareWithCopy(int folder, const std::string& name, int copy) {
+    if (folder < 0 || copy < 0) return CopyMatch::Missing;
+    const int file = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return CopyMatch::Missing;
+    struct stat fileStat {};
+    struct stat copyStat {};
+    CopyMatch match = CopyMatch::Changed;
+    if (fstat(file, &fileStat) != 0 || !S_ISREG(fileStat.st_mode)) {
+        match = CopyMatch::Missing;
+    } else if (fstat(copy, &copyStat) == 0 && fileStat.st_size == copyStat.st_size) {
+        std::vector<char> a(64 * 1024), b(64 * 1024);
+        off_t at = 0;
+        for (;;) {
+            const ssize_t got = pread(file, a.data(), a.size(), at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 || pread(copy, b.data(), static_cast<std::size_t>(got), at) != got ||
+                std::memcmp(a.data(), b.data(), static_cast<std::size_t>(got)) != 0)
+                break;
+            if (got == 0) {
+                match = at == copyStat.st_size ? CopyMatch::Same : CopyMatch::Changed;
+                break;
+            }
+            at += got;
+        }
+    }
+    close(file);
+    return match;
 }
 
 }  // namespace
@@ -67,21 +103,18 @@ wm::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks, std::
         UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE PostMessage");
         return kPrepareAccepted;
     }
-    if (!state.packageDownloadRunning.exchange(true)) {
-        std::thread([&state, hooks] {
-            downloadPackage(state, hooks);
-            state.packageDownloadRunning = false;
-        }).detach();
-    } else {
+    if (state.packageDownload.busy()) {
         // The running download posts 1036 when the package is ready; a second one would write
         // the same file.
         UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE download running");
+    } else if (!state.packageDownload.start([&state, hooks] { downloadPackage(state, hooks); })) {
+        UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE CreateThreadError");
     }
     return kPrepareAccepted;
 }
 
 void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
-    std::this_thread::sleep_for(kWorkerStartWait);
+    if (!state.pauseUnlessStopping(kWorkerStartWait)) return;
     setLastError(state, 2);
     logPrepareError(2);
     const std::string version = state.shared().chkUpNewVersion;
@@ -107,9 +140,14 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         setLastError(state, 6);
         logPrepareError(6);
     };
-    for (int attempt = 0; attempt < kDownloadAttempts; ++attempt) {
-        downloadWithin(url, name, folder, hooks.transfer, hooks.packageLimits, failed);
-        // Checked as it would be started: a sealed copy of it, which must be runnable here.
+    TransferSettings transfer = hooks.transfer;
+    transfer.stop = state.stopFlag();
+    for (int attempt = 0; attempt < kDownloadAttempts && !state.stopping(); ++attempt) {
+        // Only a download that ended well is copied (into memory, as large as the package) and
+        // checked: one cut short at its cap or broken off would only fail the check.
+        if (downloadWithin(url, name, folder, transfer, hooks.packageLimits, failed) != DownloadEnd::Done) continue;
+        // Checked as it will be started: a sealed copy of it, which must be runnable here. The
+        // copy is kept: the confirmation checks it again and starts it.
         std::int32_t status = kNotOpened;
         std::string copyProblem;
         const int copy = platform::sealedCopyIfSigned(platform::SignatureCheck::instance(), pathInFolder(folder, name),
@@ -119,12 +157,13 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
                 reportCannotStart(state, copyProblem);
                 return;
             }
-            if (status != kNotOpened) UPDATE_LOG("Validate exe failed, status=" + std::to_string(status));
+            UPDATE_LOG(status == kNotOpened ? std::string("Validate exe failed, the package cannot be opened")
+                                            : "Validate exe failed, status=" + std::to_string(status));
             continue;
         }
-        close(copy);
         UPDATE_LOG("Validate exe succeed");
-        state.updateShared([](UpdaterState::Shared& s) {
+        state.updateShared([copy](UpdaterState::Shared& s) {
+            s.packageCopy = copy;
             s.downPackOK = true;
             s.lastError = 1;
         });
@@ -140,16 +179,19 @@ wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {
     UPDATE_LOG("wm_recv_WMU_UPDATE_READLY nIsUpdate=" + std::to_string(state.nIsUpdate));
     if (!now.downPackOK) return kReadyNotValidated;
     if (state.nIsUpdate != 0) return kReadyRefused;
-    // Checked once more, as a sealed copy, and started from that copy: a package replaced or
-    // rewritten after this check is never the one that runs.
-    const int folder = state.downloadFolder;
-    std::string copyProblem;
-    const int copy =
-        folder < 0 ? -1
-                   : platform::sealedCopyIfSigned(platform::SignatureCheck::instance(),
-                                                  pathInFolder(folder, nameOf(now.packageFile)), nullptr, &copyProblem);
-    if (copy < 0) {
-        if (!copyProblem.empty()) UPDATE_LOG("package cannot be started: " + copyProblem);
+    // The package in the download folder must still be the one that passed its check; its copy
+    // made then is checked once more and started, so what runs is what was checked.
+    const int copy = now.packageCopy;
+    switch (compareWithCopy(state.downloadFolder, nameOf(now.packageFile), copy)) {
+    case CopyMatch::Same: break;
+    case CopyMatch::Missing: UPDATE_LOG("wm_recv_WMU_UPDATE_READLY package missing"); return kReadyPackageInvalid;
+    case CopyMatch::Changed:
+        UPDATE_LOG("wm_recv_WMU_UPDATE_READLY package changed since its check");
+        return kReadyPackageInvalid;
+    }
+    const std::int32_t status = platform::SignatureCheck::validateAssembly(wideFromLocal(descriptorFile(copy)).c_str());
+    if (status != 0) {
+        UPDATE_LOG("wm_recv_WMU_UPDATE_READLY Validate exe failed, status=" + std::to_string(status));
         return kReadyPackageInvalid;
     }
     if (hooks.packageStartPause.count() > 0) {
@@ -160,6 +202,7 @@ wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {
     options.newSession = true;  // standard streams on /dev/null, never the desktop program's pipe
     auto setup = platform::startProcessFromFd(copy, {now.packageFile, kSilentSwitch}, options);
     const int cause = errno;
+    state.updateShared([](UpdaterState::Shared& s) { s.packageCopy = -1; });
     close(copy);
     if (setup) {
         platform::letGo(std::move(setup));  // the setup outlives the updater

@@ -144,9 +144,9 @@ void logArguments(const UpdaterState& state) {
     UPDATE_LOG("strExecPath=" + state.strExecPath);
     UPDATE_LOG("nIsUpdate=" + std::to_string(state.nIsUpdate));
     UPDATE_LOG("hWndYour=" + handleText(state.shared().hWndYour));
-    UPDATE_LOG("strCurrentVersion=" + state.strCurrentVersion);
-    UPDATE_LOG("strPhyVersion=" + state.strPhyVersion);
-    UPDATE_LOG("chkUpSKU=" + state.chkUpSKU);
+    UPDATE_LOG("strCurrentVersion=" + loggedText(state.strCurrentVersion));
+    UPDATE_LOG("strPhyVersion=" + loggedText(state.strPhyVersion));
+    UPDATE_LOG("chkUpSKU=" + loggedText(state.chkUpSKU));
     UPDATE_LOG("strSetup=" + state.strSetup);
 }
 

@@ -64,6 +64,22 @@ void writeUpdateLog(int sourceLine, const std::string& text) {
     std::fflush(logFile);
 }
 
+std::string loggedText(std::string_view text) {
+    std::size_t keep = text.size();
+    if (keep > kMaxLoggedText) {
+        keep = kMaxLoggedText;
+        // Back to the start of a UTF-8 character (continuation bytes are 10xxxxxx).
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    }
+    std::string shown(text.substr(0, keep));
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
+    if (keep < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
 std::string handleText(WindowHandle handle) {
     char text[17];
     std::snprintf(text, sizeof text, "%016" PRIX64, static_cast<std::uint64_t>(handle));

@@ -6,7 +6,6 @@
 #include "updater/UpdateMessages.h"
 
 #include <limits>
-#include <thread>
 
 namespace updater {
 namespace {
@@ -18,14 +17,11 @@ void onCheckUpdate(UpdaterState& state, const UpdaterHooks& hooks, std::uint64_t
     UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE hWndYour=" + handleText(state.shared().hWndYour));
     if (!state.shared().chkUpNewVersion.empty()) {
         sendVersionReply(state);
-    } else if (!state.listCheckRunning.exchange(true)) {
-        std::thread([&state, hooks] {
-            checkUpdateList(state, hooks);
-            state.listCheckRunning = false;
-        }).detach();
-    } else {
+    } else if (state.listCheck.busy()) {
         // The running check answers when it finds a version; a second one would write the same file.
         UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE check running");
+    } else if (!state.listCheck.start([&state, hooks] { checkUpdateList(state, hooks); })) {
+        UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE CreateThreadError");
     }
     UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE end");
 }
@@ -57,7 +53,7 @@ wm::Result sendVersionReply(UpdaterState& state) {
     const std::string version = state.shared().chkUpNewVersion;
     wm::sendCopyData(replyWindow(state), WMU_CHECK_UPDATE, kVersionReplyData, version.data(),
                      static_cast<std::uint32_t>(version.size()), kPeerSendTimeout);
-    UPDATE_LOG("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=" + version);
+    UPDATE_LOG("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=" + loggedText(version));
     return 1;
 }
 

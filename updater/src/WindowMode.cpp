@@ -31,6 +31,9 @@ int runWindowMode(UpdaterState& state, HelperWindow& window) {
     while (state.windowLoopRunning && !parentGone(state)) std::this_thread::sleep_for(kWindowLoopPoll);
     window.postQuitToThread();
     thread.join();
+    // No worker may run on into the process's end (libcurl and OpenSSL are torn down there): a
+    // check or download under way is aborted and waited for.
+    state.stopWorkers();
     UPDATE_LOG("Exit");
     return 0;
 }

@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
     // Taken before anything else: the window answers this process only, and the updater ends
     // once it has gone.
     const pid_t parent = getppid();
-    // Never destroyed: worker threads still running at the end use it until the process is gone.
-    static updater::UpdaterState& state = *new updater::UpdaterState;
+    updater::UpdaterState state;  // its workers are joined before main returns
     state.parentPid = parent;
     // Standard output and error are a pipe that the desktop program closes after one read: a
     // later write must fail, not end the updater.

@@ -4,6 +4,7 @@
 #include "platform/WindowMessages.h"
 #include "testing/Children.h"
 #include "testing/HostPeer.h"
+#include "testing/HttpsRig.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
 #include "updater/UpdateFolder.h"
@@ -524,6 +525,40 @@ TEST(PatchrunWindowMode, EndsWithCodeZeroSoonAfterItsParentIsKilled) {
     EXPECT_EQ(exitCodeOf(status), 0);
     EXPECT_EQ(logTexts().back(), "Exit");
     close(parent.out);
+}
+
+// Told to quit while its list check waits on a stalled server: the check is aborted and joined
+// before the exit (libcurl and OpenSSL are torn down there), which is clean and quick, each time.
+TEST(PatchrunWindowMode, QuitsCleanlyWhileAListCheckIsUnderWay) {
+    const fs::path dir = senzo::testing::makeTempDir("stall");
+    const auto certs = senzo::testing::TestCertificates::make(dir / "certs");
+    ASSERT_TRUE(certs);
+    const auto server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
+    ASSERT_TRUE(server);
+    setenv("SENZO_UPDATER_TEST_CA", certs->caFile.c_str(), 1);
+    ASSERT_TRUE(writeFile(dir / "update-test.cfg", "checkUpdateUrl:" + server->url("/stall/updatelist.xml") + "\n"));
+    winmsgtest::RecordingWindow replies("Replies", "");
+    for (std::size_t run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const Spawned child = spawnIn(dir, {kTestVariant, "0", "0", "1.0.1", "SKU", "/opt/senzo/"});
+        ASSERT_GT(child.pid, 0);
+        const wm::Handle window = wm::parseHandle(firstLine(child.out, 10s));
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(wm::postMessage(window, updater::WMU_CHECK_UPDATE, replies.handle(), 0));
+        ASSERT_TRUE(server->waitForRequests(run, 20s));
+        EXPECT_EQ(wm::sendMessage(window, updater::WMU_QUIT, 0, 0).delivery, wm::Delivery::Done);
+        const auto status = reapChildWithin(child.pid, 20s);
+        if (!status) {
+            kill(child.pid, SIGKILL);
+            waitpid(child.pid, nullptr, 0);
+        }
+        close(child.out);
+        EXPECT_EQ(exitCodeOf(status), 0);
+        const auto texts = logTexts();
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[texts.size() - 2], "download stopped: the updater is ending");
+        EXPECT_EQ(texts.back(), "Exit");
+    }
 }
 
 }  // namespace

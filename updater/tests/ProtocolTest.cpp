@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +44,11 @@ public:
     std::size_t count(const std::string& text) const {
         const auto all = texts();
         return static_cast<std::size_t>(std::count(all.begin(), all.end(), text));
+    }
+    std::size_t countStarting(const std::string& prefix) const {
+        std::size_t n = 0;
+        for (const auto& t : texts()) n += t.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
     }
 
 private:
@@ -86,12 +93,11 @@ TEST(UpdateList, FindsTheVersionForAListedSku) {
          "S", true, "3.0", "chkUpSKU matched "},
         {"not dotted decimal", list("3.beta.1", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
         {"a path in the version", list("2.1.0/../x", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
-        {"no list", "<configuration><version>2.1.0</version></configuration>", "S", false, "",
-         "chkUpNewVersion: 2.1.0"},
+        {"no list", "<configuration><version>2.1.0</version></configuration>", "S", false, "", "get list failed"},
         {"no version", "<configuration><list><skuNum>S</skuNum></list></configuration>", "S", false, "",
          "get version failed"},
         {"no configuration", "<settings><version>2.1.0</version></settings>", "S", false, "",
-         "updatelist open success"},
+         "get configuration failed"},
         {"not XML", "<configuration><version>2.1.0</configuration>", "S", false, "", "updatelist.xml open failed"},
     };
     const fs::path dir = senzo::testing::makeTempDir("lists");
@@ -130,6 +136,64 @@ TEST(UpdateList, AVersionThatIsNotDottedDecimalIsNamedInTheLogAndNeverTaken) {
                     {"2..1", false},      {"", false},           {" 2.1", false},   {"2.1\n", false},
                     {"3.beta.1", false},  {"2.1.0/../x", false}, {"2.1%00", false}, {"-1.0", false}};
     for (const auto& v : versions) EXPECT_EQ(updater::isDottedVersion(v.text), v.accepted) << v.text;
+}
+
+// Outside text is logged cut to a bound, on one line: a 1 MB version once made 8 MB of log.
+TEST(UpdateList, OutsideTextIsLoggedCutToABoundOnOneLine) {
+    const std::string cut(updater::kMaxLoggedText, 'x');
+    const std::string euro = "\xE2\x82\xAC";  // three bytes; the 256th byte falls inside the last one
+    const struct {
+        std::string text, logged;
+    } cases[] = {
+        {"2.1.0", "2.1.0"},
+        {"", ""},
+        {"2.1\nLine 9\tchkUpSKU matched ", "2.1?Line 9?chkUpSKU matched "},
+        {"a\rb\x7F\x01", "a?b??"},
+        {std::string(updater::kMaxLoggedText, 'x'), cut},
+        {std::string(updater::kMaxLoggedText + 1, 'x'), cut + "... (257 bytes)"},
+        {std::string(254, 'x') + euro, std::string(254, 'x') + "... (257 bytes)"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(updater::loggedText(c.text), c.logged) << c.text.substr(0, 40);
+
+    const fs::path file = senzo::testing::makeTempDir("lists") / "updatelist.xml";
+    ASSERT_TRUE(senzo::testing::writeFile(file, list(std::string(1 << 20, '7'), "<skuNum>S</skuNum>")));
+    LogLines log;
+    UpdaterState state;
+    state.chkUpSKU = "S";
+    updater::parseUpdateList(state, file.string());
+    const std::string shown = std::string(updater::kMaxLoggedText, '7') + "... (1048576 bytes)";
+    EXPECT_EQ(log.count("chkUpNewVersion: " + shown), 1u);
+    EXPECT_EQ(log.count("chkUpNewVersion refused: " + shown), 1u);
+    for (const auto& line : log.texts()) EXPECT_LT(line.size(), 512u);
+}
+
+// A list may hold kMaxListEntries entries (elements, comments, declarations); one more and it is
+// refused before it is parsed.
+TEST(UpdateList, AListOfTooManyEntriesIsRefusedBeforeItIsRead) {
+    const fs::path file = senzo::testing::makeTempDir("lists") / "updatelist.xml";
+    const auto withItems = [](std::size_t items) {
+        std::string xml = list("2.1.0", "<skuNum>S</skuNum><!-- c -->");
+        std::size_t have = 0;  // the '<' that begins no end tag
+        for (std::size_t i = 0; i + 1 < xml.size(); ++i) have += xml[i] == '<' && xml[i + 1] != '/' ? 1 : 0;
+        std::string more;
+        for (std::size_t i = have; i < items; ++i) more += "<a/>";
+        xml.insert(xml.find("</list>"), more);
+        return xml;
+    };
+    for (const std::size_t items : {updater::kMaxListEntries, updater::kMaxListEntries + 1}) {
+        SCOPED_TRACE(items);
+        ASSERT_TRUE(senzo::testing::writeFile(file, withItems(items)));
+        LogLines log;
+        UpdaterState state;
+        state.chkUpSKU = "S";
+        const bool taken = items <= updater::kMaxListEntries;
+        EXPECT_EQ(updater::parseUpdateList(state, file.string()), taken);
+        EXPECT_EQ(state.shared().chkUpNewVersion, taken ? "2.1.0" : "");
+        if (!taken) {
+            EXPECT_EQ(log.texts(), std::vector<std::string>{"updatelist refused: more than 100000 entries"});
+        }
+    }
 }
 
 TEST(UpdateList, PathsReachTheValidationLibraryAsUtf16) {
@@ -225,6 +289,32 @@ TEST(DownloadLimits, AnEndlessListFailsEachAttemptAtItsCap) {
         << "a list the signature check would refuse is not fetched further";
 }
 
+// A package download that did not end well (stopped at its cap, broken off) is neither copied
+// into memory nor checked: an endless answer once cost a package-sized memory file per attempt.
+TEST(DownloadLimits, APackageCutShortIsNeverCopiedOrChecked) {
+    CheckRig rig("cut");
+    ASSERT_TRUE(rig.server);
+    rig.hooks.packageLimits.maxBytes = 1 << 20;
+    const struct {
+        const char* path;
+        std::size_t capped;  // "download stopped" lines
+    } cases[] = {{"/endless/", 4}, {"/drop/", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogLines log;
+        UpdaterState state;
+        state.downPackPath = (rig.dir / "{GUID}").string() + "/";
+        state.downloadUrl = rig.server->url(std::string(c.path) + "TorvexSenzo_v%s_update.exe");
+        state.updateShared([](UpdaterState::Shared& s) { s.chkUpNewVersion = "2.1.0"; });
+        updater::downloadPackage(state, rig.hooks);
+        EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_PREPARE lastError=6"), 4u);
+        EXPECT_EQ(log.count("download stopped: larger than 1048576 bytes"), c.capped);
+        EXPECT_EQ(log.countStarting("Validate exe"), 0u) << "a package cut short was checked";
+        EXPECT_EQ(state.shared().packageCopy, -1);
+        EXPECT_FALSE(state.shared().downPackOK);
+    }
+}
+
 // --- The package ----------------------------------------------------------------------------------
 
 TEST(Package, UrlAndFileNameFromTheVersion) {
@@ -302,7 +392,7 @@ TEST_F(WindowProcedure, AKnownVersionIsAnsweredAtOnceWithExactlyItsBytes) {
         EXPECT_EQ(r.message.copyData->dwData, updater::kVersionReplyData);
         EXPECT_EQ(std::string(r.message.copyData->bytes.begin(), r.message.copyData->bytes.end()), "2.1.0");
     }
-    EXPECT_FALSE(state.listCheckRunning);
+    EXPECT_FALSE(state.listCheck.busy());
     EXPECT_EQ(log.count("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.1.0"), 2u);
     EXPECT_EQ(log.count("wm_recv_WMU_CHECK_UPDATE hWndYour=" + updater::handleText(replies.handle())), 2u);
 }
@@ -322,7 +412,7 @@ TEST_F(WindowProcedure, PrepareAnswersByWhatIsKnown) {
     EXPECT_FALSE(records[0].sent);
     EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_PREPARE);
     EXPECT_EQ(records[0].message.wParam, updater::WMU_UPDATE_PREPARE);
-    EXPECT_FALSE(state.packageDownloadRunning);
+    EXPECT_FALSE(state.packageDownload.busy());
     EXPECT_EQ(log.texts().back(), "wm_recv_WMU_UPDATE_PREPARE PostMessage");
 }
 
@@ -346,6 +436,65 @@ TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY downPackOK=1"), 3u);
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY nIsUpdate=2"), 1u);
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY"), 0u);
+}
+
+std::size_t threadCount() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+// The updater's end aborts a list check that waits on a stalled server and joins its thread:
+// nothing of it runs on into the process's exit, where libcurl and OpenSSL are torn down.
+TEST_F(WindowProcedure, TheEndAbortsARunningCheckAndJoinsItsThread) {
+    CheckRig rig("stall");
+    ASSERT_TRUE(rig.server);
+    hooks = rig.hooks;  // a stalled answer is aborted only after 60 s of it
+    state.downPackPath = (rig.dir / "{GUID}").string() + "/";
+    state.checkUpdateUrl = rig.server->url("/stall/updatelist.xml");
+    const std::size_t threads = threadCount();
+    EXPECT_EQ(deliver(updater::WMU_CHECK_UPDATE, replies.handle()), 1);
+    ASSERT_TRUE(rig.server->waitForRequests(1, 20s));
+    EXPECT_TRUE(state.listCheck.busy());
+
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        state.stopWorkers();
+        stopped = true;
+    });
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!stopped && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    const bool prompt = stopped;
+    if (!prompt) rig.server->releaseStalls();  // lets the join below end
+    stopper.join();
+    EXPECT_TRUE(prompt) << "the stalled transfer was not aborted";
+    EXPECT_FALSE(state.listCheck.busy());
+    EXPECT_EQ(log.count("download stopped: the updater is ending"), 1u);
+    EXPECT_EQ(rig.server->requests().size(), 1u) << "no attempt after the stop";
+    EXPECT_EQ(threadCount(), threads);
+}
+
+TEST(Workers, OneTaskAtATimeAndJoinedAtTheEnd) {
+    std::atomic<bool> release{false}, ended{false};
+    {
+        updater::WorkerThread worker;
+        EXPECT_FALSE(worker.busy());
+        EXPECT_TRUE(worker.start([&] {
+            while (!release) std::this_thread::sleep_for(1ms);
+            ended = true;
+        }));
+        EXPECT_TRUE(worker.busy());
+        EXPECT_FALSE(worker.start([] {})) << "one task at a time";
+        release = true;
+    }
+    EXPECT_TRUE(ended) << "the destructor waits for the task";
+
+    updater::WorkerThread worker;
+    std::atomic<int> runs{0};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(worker.start([&] { ++runs; }));
+        worker.join();
+        EXPECT_FALSE(worker.busy());
+    }
+    EXPECT_EQ(runs, 3);
 }
 
 TEST_F(WindowProcedure, QuitClearsTheLoopFlagAndOtherMessagesAreLeftAlone) {

@@ -347,6 +347,18 @@ TEST_F(UpdateEndToEnd, AnAlteredListIsFetchedFourTimesAndNeverRead) {
     EXPECT_EQ(requestsFor(kListPath), 4u);
 }
 
+// Signed, but of more entries than a list may hold: refused before it is read, and said so.
+TEST_F(UpdateEndToEnd, ASignedListOfTooManyEntriesIsRefusedBeforeItIsRead) {
+    serveList("updatelist_long.xml");
+    startHost();
+    launchUpdater();
+    ASSERT_TRUE(logShows("updatelist refused: more than 100000 entries", 4));
+    EXPECT_EQ(logCount("Validate xml success"), 4u);
+    EXPECT_EQ(logCount("updatelist open success"), 0u);
+    EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+    EXPECT_EQ(packageRequests(), 0u);
+}
+
 TEST_F(UpdateEndToEnd, APackageThatIsNotThereIsAskedForFourTimesAndNeverAnnounced) {
     fs::remove(files_ / kPackageName);  // the server answers 404 with a short page
     startHost();
@@ -399,9 +411,11 @@ TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
         EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0", ready + 1));
     };
     attempt([&] { fs::remove(package); });
+    EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY package missing"));
     attempt([&] {
         ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - platform::trust::kTrailerSize)));
     });
+    EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY package changed since its check"));
     // Replaced during the pause after its last check: what was checked is what runs.
     attempt([&] {
         // Nothing ran before, and the updater carries on.
@@ -418,6 +432,32 @@ TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
     EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
     // The updater ends by its own quit message, its program still running.
     EXPECT_TRUE(endedWithCodeZero(updater));
+}
+
+// The memory files a process holds open.
+std::size_t memoryFiles(pid_t pid) {
+    std::size_t n = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+        std::error_code error;
+        n += fs::read_symlink(entry.path(), error).string().rfind("/memfd:", 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+// A validated package is copied into memory once: the copy made for its check is held, checked
+// again at the confirmation and started; announcing it again makes no other.
+TEST_F(UpdateEndToEnd, AValidatedPackageIsCopiedIntoMemoryOnce) {
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    EXPECT_EQ(memoryFiles(updater), 1u);
+    EXPECT_EQ(ask("checkagain"), "ok");
+    ASSERT_TRUE(logShows("wm_recv_WMU_UPDATE_PREPARE PostMessage"));
+    EXPECT_EQ(memoryFiles(updater), 1u);
+    EXPECT_EQ(ask("confirm"), "ok");
+    ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
+    EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
+    EXPECT_EQ(logCountStarting("Validate exe succeed"), 1u);
 }
 
 // Rewritten in place by its owner during the pause after its last check: the checked bytes run.

@@ -37,6 +37,8 @@ struct TransferSettings {
     long lowSpeedSeconds = kLowSpeedSeconds;                // ... for this long is aborted
     std::uint64_t maxBytes = 0;                             // a download growing beyond this fails; 0: no cap
     std::chrono::seconds deadline{0};                       // a download still running then fails; 0: none
+    // A download is not begun, or is aborted within about a second, once this is set; null: never.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // How the last download of a client ended.
@@ -45,6 +47,7 @@ enum class DownloadEnd {
     Failed,    // the transfer failed (refused, broken, stalled, not trusted, ...)
     TooLarge,  // stopped at the size cap
     TooLong,   // stopped at the deadline
+    Stopped,   // aborted because TransferSettings::stop was set
 };
 
 struct MultipartForm {

@@ -6,6 +6,7 @@
 #include "updater/UpdaterState.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -31,17 +32,25 @@ int downloadFolder(UpdaterState& state);
 // `name` inside the folder open as `folder`, as a path that goes through that descriptor.
 std::string pathInFolder(int folder, const std::string& name);
 
+// The most entries (elements, comments, declarations) an update list may hold. Real lists name a
+// few hundred machines; the bound keeps what parsing a list costs in memory below about 90 MB
+// (a 64 MiB list at the bound), where a signed list of millions of short entries took 835 MB.
+inline constexpr std::size_t kMaxListEntries = 100000;
+
 // One download attempt of `url` into `name` inside the open `folder`, within the limits of its
-// kind (logged when they stop it); `onFailed` when the attempt fails.
-void downloadWithin(const std::string& url, const std::string& name, int folder, const TransferSettings& transfer,
-                    const DownloadLimits& limits, std::function<void(const DataTo&)> onFailed);
+// kind (logged when they stop it, or when the updater's end stops it); `onFailed` when the
+// attempt fails. How it ended: only a download that is Done is checked at all.
+DownloadEnd downloadWithin(const std::string& url, const std::string& name, int folder,
+                           const TransferSettings& transfer, const DownloadLimits& limits,
+                           std::function<void(const DataTo&)> onFailed);
 
 // The check worker: the folder, then up to four attempts to download, validate and read the
 // list; the version reply on the first success.
 void checkUpdateList(UpdaterState& state, UpdaterHooks hooks);
 
 // Reads the list at `path`: true when it names a version and the SKU text chkUpSKU is listed; the
-// version then becomes chkUpNewVersion. A version that is not dotted decimal counts as empty.
+// version then becomes chkUpNewVersion. A version that is not dotted decimal counts as empty. A
+// list of more than kMaxListEntries entries is refused before it is parsed.
 bool parseUpdateList(UpdaterState& state, const std::string& path);
 
 // A version as the list may offer it: one to four dot-separated fields of one to five digits.

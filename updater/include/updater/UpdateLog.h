@@ -5,7 +5,9 @@
 
 #include "updater/UpdaterState.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace updater {
 
@@ -17,6 +19,14 @@ std::string defaultUpdateLogPath();
 bool attachUpdateLog(const std::string& path);
 
 void writeUpdateLog(int sourceLine, const std::string& text);
+
+// The most bytes of one outside text (from the update list, the server or the caller) a line holds.
+inline constexpr std::size_t kMaxLoggedText = 256;
+
+// Outside text as a line may hold it: control characters (a line break would start a line of its
+// own) shown as '?', and text longer than kMaxLoggedText cut, never inside a UTF-8 character,
+// and marked with its whole length: "<first bytes>... (<n> bytes)".
+std::string loggedText(std::string_view text);
 
 // A window handle as the lines show it: 16 upper-case hexadecimal digits.
 std::string handleText(WindowHandle handle);

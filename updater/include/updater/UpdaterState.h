@@ -5,15 +5,41 @@
 // written during start-up, before any second thread exists; the flags and helperWnd are atomic.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 namespace updater {
 
 using WindowHandle = std::uint64_t;
+
+// A thread for one task at a time (a list check, a package download), always joined: no thread
+// of the updater runs on while the process ends and tears down what it uses (libcurl, OpenSSL).
+class WorkerThread {
+public:
+    WorkerThread() = default;
+    ~WorkerThread() { join(); }
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    // Runs `task` on a new thread (after joining the last one, which has ended). False when a
+    // task still runs or no thread can be made.
+    bool start(std::function<void()> task);
+    bool busy() const { return busy_; }
+    // Waits until the task has ended; at once when there is none.
+    void join();
+
+private:
+    std::mutex mutex_;  // guards thread_
+    std::atomic<bool> busy_{false};
+    std::thread thread_;
+};
 
 class UpdaterState {
 public:
@@ -22,7 +48,9 @@ public:
         std::string chkUpNewVersion;  // the version a successful list check found
         std::string packageFile;      // full path of the downloaded package
         bool downPackOK = false;      // the package is downloaded and validated
-        std::int32_t lastError = 0;   // status code reported to the desktop program
+        // The sealed copy of the validated package, made once, at its check; it is what starts.
+        int packageCopy = -1;
+        std::int32_t lastError = 0;  // status code reported to the desktop program
     };
 
     std::string strExecPath;                   // argument 0; its folder is the self-copy source
@@ -44,10 +72,24 @@ public:
     std::atomic<int> downloadFolder{-1};
     std::atomic<bool> downloadFolderMadeHere{false};  // this process created it
     // One list check and one package download at a time.
-    std::atomic<bool> listCheckRunning{false};
-    std::atomic<bool> packageDownloadRunning{false};
+    WorkerThread listCheck;
+    WorkerThread packageDownload;
 
     UpdaterState();
+    ~UpdaterState();  // stopWorkers()
+    UpdaterState(const UpdaterState&) = delete;
+    UpdaterState& operator=(const UpdaterState&) = delete;
+
+    // The updater is ending: workers make no further attempt, their waits and transfers end soon.
+    void requestStop();
+    bool stopping() const { return stopping_; }
+    // The flag downloads watch (TransferSettings::stop).
+    const std::atomic<bool>* stopFlag() const { return &stopping_; }
+    // Waits `pause`, or less once the updater is ending; false when it is.
+    bool pauseUnlessStopping(std::chrono::milliseconds pause);
+    // requestStop(), then waits for both workers. Called once no new worker can start (the window
+    // thread has ended).
+    void stopWorkers();
 
     Shared shared() const {
         std::lock_guard<std::mutex> lock(sharedLock_);
@@ -62,6 +104,9 @@ public:
 private:
     mutable std::mutex sharedLock_;
     Shared shared_;
+    std::atomic<bool> stopping_{false};
+    std::mutex stopMutex_;
+    std::condition_variable stopCv_;
 };
 
 }  // namespace updater

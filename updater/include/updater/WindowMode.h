@@ -39,7 +39,7 @@ bool parentGone(const UpdaterState& state);
 void writeHandleLine(WindowHandle handle);
 
 // Starts the window thread, waits until its loop has ended or the parent has gone, posts the quit
-// message to it, joins it and writes "Exit". 0, or 1 when the thread cannot be started.
+// message to it, joins it, stops and joins the workers and writes "Exit". 0, or 1 when the thread cannot be started.
 int runWindowMode(UpdaterState& state, HelperWindow& window);
 
 }  // namespace updater
