@@ -385,7 +385,11 @@ TEST(PatchrunProgram, AWindowThatCannotBeMadeIsLoggedWithItsCause) {
     setenv("XDG_RUNTIME_DIR", open.c_str(), 1);
     const Outcome run = runIn(cwd, {kShipped, "0", "0", "1.0.1", "SKU", "/opt/senzo/"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, "0000000000000000\n");
+    // The handle line, after the message layer's one line on standard error saying why it has no window.
+    EXPECT_EQ(run.output,
+              "winmsg: cannot join the message layer, so no window of this process can be reached: the "
+              "runtime folder " +
+                  open.string() + " is open to other users (mode 0755, must be 0700)\n0000000000000000\n");
     const auto texts = logTexts();
     const auto line = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
         return t.rfind("ThrdFunc CreateMessageOnlyWindow error: ", 0) == 0;

@@ -125,6 +125,10 @@ std::string walkToPrivateFolder(const std::string& path) {
             ::close(fd);
             return refused(path, "cannot read " + folder + ": " + why);
         }
+        if (!S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            return refused(path, folder + " is not a folder");
+        }
         if (last) break;
         if (st.st_uid != me && st.st_uid != 0) {
             ::close(fd);

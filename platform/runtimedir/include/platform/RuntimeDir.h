@@ -31,7 +31,8 @@ RuntimeDir privateRuntimeDir();
 // else the reason.
 std::string checkPrivateDir(const std::string& path);
 
-// Creates `path` with mode 0700 when it is missing (its parent must exist), then checks it.
+// Creates `path` with mode 0700 when it is missing (its parent must exist), then checks it; made
+// again when another process removes it in between (the last user of a shared sub-folder).
 std::string ensurePrivateDir(const std::string& path);
 
 // The lock files and segments kept here are flock()ed by their users and removed by the last one
