@@ -858,7 +858,7 @@
     <message>
         <source>Please remember to take breaks. </source>
         <comment>fair</comment>
-        <translation>请记得适时休息。</translation>
+        <translation>请记得适时休息，劳逸结合。</translation>
     </message>
     <message>
         <source>Please remember to move around and refresh your mind. </source>
@@ -867,7 +867,7 @@
     <message>
         <source>Please remember to take breaks. </source>
         <comment>exhausted</comment>
-        <translation>请务必注意休息。</translation>
+        <translation>请务必注意休息，不要过度劳累。</translation>
     </message>
 </context>
 <context>

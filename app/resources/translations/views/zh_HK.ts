@@ -858,7 +858,7 @@
     <message>
         <source>Please remember to take breaks. </source>
         <comment>fair</comment>
-        <translation>請記得適時休息。</translation>
+        <translation>請記得適時休息，勞逸結合。</translation>
     </message>
     <message>
         <source>Please remember to move around and refresh your mind. </source>
@@ -867,7 +867,7 @@
     <message>
         <source>Please remember to take breaks. </source>
         <comment>exhausted</comment>
-        <translation>請務必注意休息。</translation>
+        <translation>請務必注意休息，不要過度勞累。</translation>
     </message>
 </context>
 <context>
