@@ -1,5 +1,7 @@
 #include "engine/DayRecordKeeper.h"
 
+#include <algorithm>
+
 #include "core/SettingsStore.h"
 #include "engine/DayRecordStore.h"
 #include "engine/DayStats.h"
@@ -66,11 +68,25 @@ void DayRecordKeeper::writeRecordFile() {
     m_s.store.save(recordPath(), buildRecord());
 }
 
+namespace {
+// Today's stored totals as the counts to go on from: a missing (or damaged) time is nothing
+// counted yet, not -1 minute or second.
+DayRecord restorable(DayRecord record) {
+    for (int32_t* time :
+         {&record.workTime, &record.distanceGoodTime, &record.distanceBadTime, &record.postureGoodTime,
+          &record.postureBadTime, &record.postureBadBodyLeftTime, &record.postureBadBodyRightTime,
+          &record.postureBadHeadLeftTime, &record.postureBadHeadRightTime, &record.postureBadBentOverTime})
+        *time = std::max(0, *time);
+    return record;
+}
+}  // namespace
+
 void DayRecordKeeper::loadTodayRecord() {
     m_s.store.load(recordPath());
     DayRecord today;
     QList<QTime> segments;
     if (m_s.store.dayRecordWithSegments(m_local.today(), today, segments)) {
+        today = restorable(today);
         m_s.workTime.addRestoredTime(today.workTime, today.distanceGoodTime + today.distanceBadTime,
                                      today.postureGoodTime + today.postureBadTime);
         m_s.posture.loadDayRecord(today);

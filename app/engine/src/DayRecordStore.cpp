@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QVariant>
 #include <algorithm>
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/RecordFileWriter.h"
@@ -21,6 +21,7 @@ struct ValueRange {
     int32_t lowest;
     int32_t highest;
     int32_t none;
+    bool sampleCount = false;
 };
 constexpr int32_t kMinutesPerDay = 24 * 60;
 constexpr int32_t kSecondsPerDay = 24 * 60 * 60;
@@ -29,8 +30,10 @@ constexpr int32_t kSamplesPerDay = 5 * kSecondsPerDay;
 constexpr ValueRange kMinutes{-1, kMinutesPerDay, -1};
 constexpr ValueRange kSeconds{-1, kSecondsPerDay, -1};
 constexpr ValueRange kGrade{0, 4, 0};
-constexpr ValueRange kCount{0, kSamplesPerDay, 0};
-constexpr ValueRange kCentimetres{0, std::numeric_limits<int32_t>::max(), 0};
+constexpr ValueRange kCount{0, kSamplesPerDay, 0, true};
+// No camera finds, let alone measures, a face five metres from the screen.
+constexpr int32_t kFarthestCentimetres = 500;
+constexpr ValueRange kCentimetres{0, kFarthestCentimetres, 0};
 constexpr ValueRange kHalfHourIndex{-1, 47, -1};
 
 // Every stored value of a day: the key, where it lives in the record and its range.
@@ -88,11 +91,26 @@ const std::vector<StoredGroup> kGroups = {
 
 #undef SENZO_FIELD
 
-// A damaged value (a negative time, a half hour past the day) is read as missing, so that no page
-// shows or draws it.
-int32_t readStored(const QJsonObject& object, const StoredKey& k) {
-    const int32_t value = readInt(object, k.key);
-    return value < k.range.lowest || value > k.range.highest ? k.range.none : value;
+// A damaged value (a negative time, a half hour past the day, 1e12 minutes, a fraction, text) is
+// read as missing, so that no page shows or draws it.
+bool readStored(const QJsonObject& object, const StoredKey& k, DayRecord& record) {
+    const std::optional<int32_t> value = readInt(object, k.key);
+    const bool sound = value && *value >= k.range.lowest && *value <= k.range.highest;
+    k.field(record) = sound ? *value : k.range.none;
+    return sound;
+}
+
+// The sample counts of a group are shares of one whole: with one of them damaged, the others
+// would make up a picture of the day that never was, so none of them is read.
+void readGroup(const QJsonObject& members, const StoredGroup& group, DayRecord& record) {
+    bool countsSound = true;
+    for (const StoredKey& k : group.members) {
+        if (!readStored(members, k, record) && k.range.sampleCount) countsSound = false;
+    }
+    if (countsSound) return;
+    for (const StoredKey& k : group.members) {
+        if (k.range.sampleCount) k.field(record) = k.range.none;
+    }
 }
 
 bool hasWriteDone(const QJsonObject& top) {
@@ -135,12 +153,11 @@ bool DayRecordStore::parseFile(const QString& path, bool isBackup) {
         DayRecord record;
         // "writeDone" and other non-date keys give an invalid date nobody looks up.
         record.date = QDate::fromString(it.key(), "yyyy-M-d");
-        for (const StoredKey& k : kDayKeys) k.field(record) = readStored(day, k);
+        for (const StoredKey& k : kDayKeys) readStored(day, k, record);
         // An absent group keeps the record's initial values (fatigue time -1).
         for (const StoredGroup& group : kGroups) {
             if (!day.contains(QLatin1String(group.key))) continue;
-            const QJsonObject members = day.value(QLatin1String(group.key)).toObject();
-            for (const StoredKey& k : group.members) k.field(record) = readStored(members, k);
+            readGroup(day.value(QLatin1String(group.key)).toObject(), group, record);
         }
         m_days.insert(record.date, record);
     }

@@ -116,14 +116,15 @@ bool parseObject(const QByteArray& bytes, QJsonObject& top) {
     return true;
 }
 
-int readInt(const QJsonObject& object, const char* key) {
+std::optional<int32_t> readInt(const QJsonObject& object, const char* key) {
     const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble()) return 0;
+    if (value.isUndefined()) return 0;
+    if (!value.isDouble()) return std::nullopt;
     const double number = value.toDouble();
     if (number != std::floor(number) || number < std::numeric_limits<int32_t>::min() ||
         number > std::numeric_limits<int32_t>::max())
-        return 0;
-    return static_cast<int>(number);
+        return std::nullopt;
+    return static_cast<int32_t>(number);
 }
 
 }  // namespace recordfile

@@ -19,3 +19,23 @@ void completeToHundred(QList<int>& percents) {
         ++percents[0];
     }
 }
+
+QList<int> countPercents(const QList<qint64>& counts) {
+    qint64 total = 0;
+    for (qint64 count : counts) total += std::max<qint64>(0, count);
+    QList<int> percents;
+    for (qint64 count : counts) {
+        const double share = total > 0 ? static_cast<double>(std::max<qint64>(0, count)) / total : 0.0;
+        percents.append(wholePercent(static_cast<float>(share)));
+    }
+    if (total == 0) return percents;
+    completeToHundred(percents);
+    // Rounded down, the others may leave a point or two: never to a level nobody was seen in.
+    if (counts.first() <= 0) {
+        while (percents[0] > 0) {
+            ++*std::max_element(percents.begin() + 1, percents.end());
+            --percents[0];
+        }
+    }
+    return percents;
+}

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <algorithm>
+#include <optional>
 
 #include "engine/RecordFileWriter.h"
 
@@ -10,8 +10,16 @@ namespace {
 
 using recordfile::readInt;
 
-// A count below 0 is damage: read as none.
-int readCount(const QJsonObject& object, const char* key) { return std::max(0, readInt(object, key)); }
+// At most five samples a second reach the statistics.
+constexpr int32_t kMostSamplesPerHalfHour = 5 * kHalfHourSeconds;
+
+// A count of the half hour; nothing when it is damaged (below 0, more than could be counted, no
+// whole number).
+std::optional<int32_t> readCount(const QJsonObject& object, const char* key) {
+    const std::optional<int32_t> count = readInt(object, key);
+    if (!count || *count < 0 || *count > kMostSamplesPerHalfHour) return std::nullopt;
+    return count;
+}
 
 bool parseTop(const QString& path, QJsonObject& top) {
     QByteArray bytes;
@@ -40,12 +48,16 @@ void TodayRecordFile::writeCategory(QJsonObject& target, const HalfHourSeries& s
 void TodayRecordFile::readCategory(const QJsonObject& metric, HalfHourSeries& series) {
     for (int i = 0; i < kHalfHourSlotsPerDay && i < series.size(); ++i) {
         const QJsonObject object = metric.value(slotKey(i)).toObject();
-        HalfHourSlot& slot = halfHourSlotAt(series, i);
-        slot.seconds = kHalfHourSeconds;
-        slot.excellentCount = readCount(object, "ExcellentCount");
-        slot.goodCount = readCount(object, "GoodCount");
-        slot.slackCount = readCount(object, "SlackCount");
-        slot.slightCount = readCount(object, "SlightCount");
+        const auto excellent = readCount(object, "ExcellentCount");
+        const auto good = readCount(object, "GoodCount");
+        const auto slack = readCount(object, "SlackCount");
+        const auto slight = readCount(object, "SlightCount");
+        // The counts are shares of one half hour: with one damaged, the half hour has no data.
+        if (!excellent || !good || !slack || !slight) {
+            halfHourSlotAt(series, i) = HalfHourSlot{};
+            continue;
+        }
+        halfHourSlotAt(series, i) = HalfHourSlot{kHalfHourSeconds, *slack, *slight, *good, *excellent};
     }
 }
 

@@ -144,6 +144,27 @@ TEST_F(DayRecords, TheFirstWriteOfTheDayHoldsWholeMinutesAndARestartContinuesFro
     EXPECT_EQ(second.distanceBadTime, 30);
 }
 
+// Today's record with damaged times, restored at a restart: each is nothing counted yet, so the
+// day goes on from 0 and not from -1 minute or second.
+TEST_F(DayRecords, DamagedStoredTimesRestoreAsNothingCounted) {
+    QFile out(dataPath() + "/record.json");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(R"({"2024-3-7": {"workTime": 1e12, "distanceGoodTime": 60, "distanceBadTime": -5,
+                               "postureGoodTime": "90", "postureBadTime": 30, "postureBadBentOverTime": 1.5},
+                 "writeDone": "true"})");
+    out.close();
+    run->keeper.loadTodayRecord();
+    EXPECT_EQ(run->workTime.totalMinutes(), 0);
+    EXPECT_EQ(run->workTime.distanceSeconds(), 60);
+    EXPECT_EQ(run->workTime.postureSeconds(), 30);
+    EXPECT_EQ(run->distance.tooCloseSeconds(), 0);
+    EXPECT_EQ(run->posture.bentOverCount(), 0);
+    EXPECT_EQ(run->dayStats.workSeconds(), 0);
+    work(60, true);
+    run->keeper.writeRecordFile();
+    EXPECT_EQ(stored(QDate(2024, 3, 7)).workTime, 1);
+}
+
 TEST_F(DayRecords, DistanceDetectionOffAllDayGivesNoDistanceTime) {
     activeSettings.distanceCalculateEnabled = false;
     work(180, true);

@@ -105,8 +105,8 @@ TEST_F(DayRecordStoreTest, MissingValuesAndGroups) {
         {"no workTime", R"({"postureBadTime": 5})", 0, 5, -1, 0},
         {"no fatigueInfo", R"({"workTime": 9})", 9, 0, -1, 0},
         {"fatigueInfo without time", R"({"fatigueInfo": {"sober": 3}})", 0, 0, 0, 3},
-        {"fractions and text read as 0", R"({"workTime": 1.5, "postureBadTime": "7", "fatigueInfo": {"time": 12}})", 0,
-         0, 12, 0},
+        {"fractions and text read as missing",
+         R"({"workTime": 1.5, "postureBadTime": "7", "fatigueInfo": {"time": 12}})", -1, -1, 12, 0},
         {"day is no object", R"([1, 2])", 0, 0, -1, 0},
     };
     for (const Case& c : cases) {
@@ -126,10 +126,13 @@ TEST_F(DayRecordStoreTest, MissingValuesAndGroups) {
 TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing) {
     write(path, fileWithDay("2024-3-30", R"({
         "workTime": -30, "distanceGoodTime": 86401, "distanceBadTime": -1, "postureBadTime": -7,
+        "postureGoodTime": 1e12, "postureBadHeadLeftTime": 2.5, "postureBadHeadRightTime": null,
         "YesterdayFatigueScore": 7, "YesterdayDistanceScore": -1, "YesterdayPostureScore": 4,
-        "distanceInfo": {"excellent": -3, "good": 432000, "poor": 432001, "average": -40},
+        "YesterdayAttentionScore": 1e12,
+        "distanceInfo": {"excellent": 5, "good": 432000, "poor": 7, "average": 2147483647},
+        "postureInfo": {"excellent": -3, "good": 40, "poor": 2},
         "fatigueInfo": {"time": 200, "severe": 12},
-        "attentionInfo": {"focus": 2147483647}
+        "attentionInfo": {"focus": 2147483647, "well": 30, "slack": 4}
     })",
                             "\"true\""));
     ASSERT_TRUE(store.load(path));
@@ -146,21 +149,31 @@ TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing) {
         {"a grade past the last", r.YesterdayFatigueScore, 0},
         {"a grade below 0", r.YesterdayDistanceScore, 0},
         {"the last grade", r.YesterdayPostureScore, 4},
-        {"a count below 0", r.distanceInfo.excellent, 0},
+        {"a time past any integer", r.postureGoodTime, -1},
+        {"a fraction of a second", r.postureBadHeadLeftTime, -1},
+        {"null", r.postureBadHeadRightTime, -1},
+        {"a grade past any integer", r.YesterdayAttentionScore, 0},
         {"five samples a second all day", r.distanceInfo.good, 432000},
-        {"more samples than that", r.distanceInfo.poor, 0},
-        {"an average below 0", r.distanceInfo.average, 0},
+        {"a count beside them", r.distanceInfo.excellent, 5},
+        {"an average farther than a face is measured", r.distanceInfo.average, 0},
+        {"a count below 0", r.postureInfo.excellent, 0},
+        {"... and so the rest of its group", r.postureInfo.good, 0},
+        {"... every count of it", r.postureInfo.poor, 0},
         {"a half hour past the day", r.fatigueInfo.time, -1},
         {"a count in range", r.fatigueInfo.severe, 12},
         {"a count that would overflow a sum", r.attentionInfo.focus, 0},
+        {"... and its group", r.attentionInfo.well + r.attentionInfo.slack, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.what;
 
-    write(path, fileWithDay("2024-3-30", R"({"workTime": 1440, "fatigueInfo": {"time": 47}})", "\"true\""));
+    write(path, fileWithDay("2024-3-30",
+                            R"({"workTime": 1440, "fatigueInfo": {"time": 47}, "distanceInfo": {"average": 500}})",
+                            "\"true\""));
     ASSERT_TRUE(store.load(path));
     ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
     EXPECT_EQ(r.workTime, 1440);
     EXPECT_EQ(r.fatigueInfo.time, 47);
+    EXPECT_EQ(r.distanceInfo.average, 500);
 }
 
 TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChanges) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/PastDayCalculate.h"
+#include "engine/SharePercents.h"
 
 namespace {
 
@@ -125,6 +126,27 @@ TEST(PastDayCalculate, ScaleToShareTruncatesTwice) {
     values = {30 * 86400};
     PastDayCalculate::scaleToShare(1.0f, values, 30 * 86400);
     EXPECT_EQ(values, (QList<int>{100}));
+}
+
+// Tool-tip percentages of sample counts: rounded, completed to 100 by the best level, and never a
+// point for a level without samples.
+TEST(CountPercents, RoundedCompletedAndNothingForNone) {
+    const struct {
+        const char* what;
+        QList<qint64> counts;
+        QList<int> percents;
+    } cases[] = {
+        {"one of each: the best takes the rest", {1, 1, 1}, {34, 33, 33}},
+        {"50 / 33.3 / 16.7", {3, 2, 1}, {50, 33, 17}},
+        {"no best sample, two levels", {0, 1, 2}, {0, 33, 67}},
+        {"no best sample, rounding leaves a point", {0, 1, 1, 1}, {0, 34, 33, 33}},
+        {"no best sample, rounding takes a point", {0, 1, 7}, {0, 13, 87}},
+        {"a few samples round to 0", {1796, 2, 0, 2}, {100, 0, 0, 0}},
+        {"a level without samples stays 0", {1, 0, 2}, {33, 0, 67}},
+        {"no sample at all", {0, 0, 0}, {0, 0, 0}},
+        {"a count below 0 counts as none", {900, 0, -500}, {100, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(countPercents(c.counts), c.percents) << c.what;
 }
 
 }  // namespace

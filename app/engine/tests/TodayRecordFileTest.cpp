@@ -84,10 +84,6 @@ TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles) {
     const std::vector<Case> cases = {
         {"only Distance, slot 11 missing", R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4}}, "Other": {}}})",
          true, true},
-        {"counts below 0 read as none",
-         R"({"/2024-3-7": {"Distance": {"Hour5": {"GoodCount": 4, "SlackCount": -9, "ExcellentCount": -1},
-                                        "Hour5_30": {"SlightCount": -3}}}})",
-         true, true},
         {"another day", R"({"/2024-3-6": {"Distance": {}}})", true, false},
         {"damaged", R"({"/2024-3-7": {"Dist)", false, false},
     };
@@ -114,6 +110,38 @@ TEST_F(TodayRecordFileTest, PartialOtherDayOrDamagedFiles) {
     Owners owners(clock);
     ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
     EXPECT_EQ(QDir(folder).entryList({"Todayrecord.json.damaged-*"}, QDir::Files).size(), 1);
+}
+
+// A damaged count leaves its half hour without data (not drawn), never a column made of the
+// other counts or of a count no camera could deliver.
+TEST_F(TodayRecordFileTest, AHalfHourWithADamagedCountHasNoData) {
+    file = TodayRecordFile(folder);
+    const struct {
+        const char* what;
+        const char* slack;
+        HalfHourSlot slot;
+    } cases[] = {
+        {"five samples a second", "9000", {1800, 9000, 0, 4, 0}},
+        {"more than that", "9001", {}},
+        {"2,147,483,647 samples", "2147483647", {}},
+        {"below 0", "-9", {}},
+        {"a fraction", "1.5", {}},
+        {"past any integer", "1e12", {}},
+        {"text", "\"7\"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile out(file.path());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QStringLiteral(R"({"/2024-3-7": {"Fatigue": {"Hour5": {"GoodCount": 4, "SlackCount": %1}}}})")
+                      .arg(QLatin1String(c.slack))
+                      .toUtf8());
+        out.close();
+        Owners owners(clock);
+        ASSERT_TRUE(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        EXPECT_EQ(owners.fatigue.halfHourSlots()[10], c.slot);
+        EXPECT_EQ(owners.fatigue.halfHourSlots()[11], (HalfHourSlot{1800, 0, 0, 0, 0}));
+    }
 }
 
 // The write at the change of date stores the old day's slots under the old day, so a restart

@@ -6,6 +6,7 @@
 #include "engine/DayRecord.h"
 #include "engine/DayRecordStore.h"
 #include "engine/DistanceGradeStats.h"
+#include "engine/HalfHourSlot.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
 #include "ui_DayReport.h"
@@ -77,7 +78,8 @@ void DayReport::showToday() {
 
     distanceGrade = distanceStats->dayGrade();
     postureGrade = postureStats->dayGrade();
-    // Keeps the previous slot when the statistics name no peak.
+    // Left at -1 when the statistics name no peak: no hour of an earlier evaluation.
+    worstFatigueSlot = -1;
     fatigueGrade = fatigueStats->dayGrade(&worstFatigueSlot);
     attentionGrade = attentionStats->dayGrade();
     updateTexts();
@@ -93,6 +95,8 @@ bool DayReport::showYesterday() {
     if (yesterday.YesterdayDistanceScore == 0 && yesterday.YesterdayPostureScore == 0 &&
         yesterday.YesterdayFatigueScore == 0 && yesterday.YesterdayAttentionScore == 0)
         return false;
+    // Not a minute of use: nothing to report on, whatever the few samples graded.
+    if (yesterday.workTime == 0) return false;
 
     DayRecord dayBefore;
     recordStore->dayRecord(dayBefore, today.addDays(-2));
@@ -109,6 +113,9 @@ bool DayReport::showYesterday() {
 }
 
 void DayReport::updateTexts() {
+    // Under a minute of use gives the day no grade: a few samples at start-up are no verdict, and
+    // the report says "No data" as the other pages do.
+    if (usageMinutes == 0) distanceGrade = postureGrade = fatigueGrade = attentionGrade = 0;
     updateWorkTimeText();
     updateDistanceText();
     updatePostureText();
@@ -212,6 +219,9 @@ void DayReport::updatePostureText() {
 
 void DayReport::updateFatigueText() {
     const auto tiredSentence = [this](const QString& degree) {
+        // Without a peak half hour the sentence names no hour.
+        if (worstFatigueSlot < 0 || worstFatigueSlot >= kHalfHourSlotsPerDay)
+            return tr("You are %1 tired. ").arg(degree);
         return tr("You are %1 tired during %2:00-%3:00. ")
             .arg(degree, QString::number(worstFatigueSlot / 2), QString::number(worstFatigueSlot / 2 + 1));
     };
@@ -284,10 +294,10 @@ void DayReport::updateSummary() {
 
     const int u = usageMinutes;
     const int c = comparisonMinutes;
-    if (u == kNoUse) return;
-    if (u <= kRecommendedMinutes) {
+    // An unknown use time gives no sentence about it; the verdict of the grades still shows.
+    if (u != kNoUse && u <= kRecommendedMinutes) {
         appendItem(tr("Acceptable PC usage time"), true);
-    } else {
+    } else if (u > kRecommendedMinutes) {
         const QString over = formatDuration(u - kRecommendedMinutes);
         const QString diff = formatDuration(std::abs(u - c));
         const QString onlyOver = tr("Your computer usage time is %1 more than the recommended 8 hours. ").arg(over);

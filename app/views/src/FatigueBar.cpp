@@ -120,12 +120,8 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/) {
 
             FatigueBarArea area;
             if (total > 0) {
-                // Raised to 1 %, the worse grades may leave less than nothing for the best: it
-                // then shows 0 and the largest of them gives back the excess.
-                QList<int> shares{0, percentOf(slot.goodCount, total),
-                                  fourGrades ? percentOf(slot.slightCount, total) : 0,
-                                  percentOf(slot.slackCount, total)};
-                completeToHundred(shares);
+                const QList<int> shares = countPercents(
+                    {slot.excellentCount, slot.goodCount, fourGrades ? slot.slightCount : 0, slot.slackCount});
                 std::copy(shares.begin(), shares.end(), area.share);
             }
             int top = baseline;

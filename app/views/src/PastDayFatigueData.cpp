@@ -69,13 +69,15 @@ int PastDayFatigueData::peakHour(const QList<DayRecord>& days) {
     for (int hour = 1; hour < 24; ++hour) {
         if (counts[hour] > counts[peak]) peak = hour;
     }
-    return peak;
+    return counts[peak] > 0 ? peak : -1;
 }
 
 QString PastDayFatigueData::peakText(int hour) { return QStringLiteral("%1:00-%2:00").arg(hour).arg(hour + 1); }
 
 QString PastDayFatigueData::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const {
-    const QString peak = blue(peakText(peakHour(countedDays)));
+    // Without a day that named its peak half hour, the advice names no hour.
+    const int hour = peakHour(countedDays);
+    const QString peak = hour >= 0 ? blue(peakText(hour)) : QString();
     QString level;
     QString advice;
     switch (grade) {
@@ -85,15 +87,19 @@ QString PastDayFatigueData::paragraph(int grade, const QString& period, const QL
         break;
     case 2:
         level = tr("fair", "Lower");
-        advice = tr("Please remember to take breaks, especially during %1. ", "fair").arg(peak);
+        advice = hour >= 0 ? tr("Please remember to take breaks, especially during %1. ", "fair").arg(peak)
+                           : tr("Please remember to take breaks. ", "fair");
         break;
     case 3:
         level = tr("poor", "Lower");
-        advice = tr("Please remember to move around and refresh your mind, especially during %1. ").arg(peak);
+        advice = hour >= 0
+                     ? tr("Please remember to move around and refresh your mind, especially during %1. ").arg(peak)
+                     : tr("Please remember to move around and refresh your mind. ");
         break;
     default:
         level = tr("exhausted", "Lower");
-        advice = tr("Please remember to take breaks, especially during %1. ", "exhausted").arg(peak);
+        advice = hour >= 0 ? tr("Please remember to take breaks, especially during %1. ", "exhausted").arg(peak)
+                           : tr("Please remember to take breaks. ", "exhausted");
         break;
     }
     const QString sentence = tr("In the past %1, your fatigue level was %2. %3").arg(period, blue(level), advice);

@@ -135,7 +135,7 @@ PastDayLevelPage::LevelCounts PastDayDistanceWgt::levelCounts(const DayRecord& d
 }
 
 int PastDayDistanceWgt::averageDistance(const QList<DayRecord>& days) {
-    qint64 sum = 0;  // the stored averages have no upper bound
+    qint64 sum = 0;
     int measured = 0;
     for (const DayRecord& day : days) {
         if (day.distanceInfo.average == 0) continue;
@@ -146,8 +146,12 @@ int PastDayDistanceWgt::averageDistance(const QList<DayRecord>& days) {
 }
 
 QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const {
-    const QString distance = tr("%1cm").arg(averageDistance(countedDays));
-    const QString sentence = tr("In the past %1, your average viewing distance was %2. ").arg(period, blue(distance));
+    // No day with an average: no "0cm", the verdict alone.
+    const int average = averageDistance(countedDays);
+    const QString sentence =
+        average > 0
+            ? tr("In the past %1, your average viewing distance was %2. ").arg(period, blue(tr("%1cm").arg(average)))
+            : QString();
     QString verdict;
     switch (grade) {
     case 1:

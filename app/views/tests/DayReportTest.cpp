@@ -167,15 +167,14 @@ TEST_F(DayReportTest, FatigueSentenceNamesThePeakHalfHour) {
     writeRecords({});
     today.setUseMinutes(120);
 
-    // A fatigue grade from the current minute alone comes without a peak: 0 at first.
+    // A fatigue grade from the current minute alone comes without a peak: no hour is named.
     today.setGrades(0, 0, 0, 0);
     for (int i = 0; i < 4; ++i) today.fatigue.addLevel(FatigueStatistics::Good);
     for (int i = 0; i < 6; ++i) today.fatigue.addLevel(FatigueStatistics::Fair);
     report.showToday();
     EXPECT_EQ(labelText(report, "labelFatigueGrade"), "Poor");
     EXPECT_EQ(labelStyle(report, "labelFatigueGrade"), kNormal);
-    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired "
-                               "during 0:00-1:00. "));
+    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired. "));
 
     today.setGrades(0, 0, 4, 0, 33);
     report.showToday();
@@ -184,17 +183,15 @@ TEST_F(DayReportTest, FatigueSentenceNamesThePeakHalfHour) {
     EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Excessive fatigue tired "
                                "during 16:00-17:00. "));
 
-    // Again without a peak: the previous evaluation's slot stays.
+    // Again without a peak: not the previous evaluation's hour either.
     today.fatigue.resetHalfHourSlots();
     report.showToday();
-    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired "
-                               "during 16:00-17:00. "));
+    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired. "));
 
-    // Yesterday's stored peak of -1 reads 0:00-1:00.
+    // Yesterday's stored peak of -1: no hour.
     writeRecords({{1, gradedDay(0, 0, 3, 0, 120, -1)}});
     ASSERT_TRUE(report.showYesterday());
-    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired "
-                               "during 0:00-1:00. "));
+    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired. "));
 }
 
 TEST_F(DayReportTest, DamagedStoredValuesShowAsMissing) {
@@ -204,11 +201,46 @@ TEST_F(DayReportTest, DamagedStoredValuesShowAsMissing) {
     EXPECT_EQ(labelText(report, "labelTotalWorkTime"),
               "<p style = 'font-family:\"Gotham Medium\";font-size:32px;'>-</p>");
 
-    // A peak half hour past the day is no peak: 0:00-1:00 as for -1, not 100:00-101:00.
+    // A peak half hour past the day is no peak: no hour, not 100:00-101:00 nor 0:00-1:00.
     writeRecords({{1, gradedDay(0, 0, 3, 0, 120, 200)}});
     ASSERT_TRUE(report.showYesterday());
-    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired "
-                               "during 0:00-1:00. "));
+    EXPECT_EQ(state(), summary("Overall is poor. Acceptable PC usage time<br/>Note: You are Moderate fatigue tired. "));
+
+    // 1e12 minutes (past any integer) or a fraction is no use time either: not "0 min" with
+    // "Acceptable PC usage time", and the grades' verdict still shows.
+    for (const char* workTime : {"1e12", "12.5", "\"300\""}) {
+        SCOPED_TRACE(workTime);
+        const QByteArray file = QByteArray("{\"") + DayRecordStore::dayKey(clock.today().addDays(-1)).toLatin1() +
+                                "\": {\"YesterdayDistanceScore\": 1, \"workTime\": " + workTime +
+                                "}, \"writeDone\": \"true\"}";
+        ASSERT_TRUE(senzo::testing::writeFile(recordPath.toStdString(), file.toStdString()));
+        ASSERT_TRUE(report.showYesterday());
+        EXPECT_EQ(labelText(report, "labelTotalWorkTime"),
+                  "<p style = 'font-family:\"Gotham Medium\";font-size:32px;'>-</p>");
+        EXPECT_EQ(state(), summary("Overall is excellent. Very good viewing distance from the screen. "));
+    }
+}
+
+// A day without a minute of use has no data, whatever a few samples at its start graded: the
+// report says so, as the other pages do, instead of "Overall is excellent".
+TEST_F(DayReportTest, NoUseIsNoData) {
+    writeRecords({});
+    today.setGrades(1, 1, 1, 1);
+    today.setUseMinutes(0);
+    report.showToday();
+    EXPECT_EQ(state(), "No data");
+    for (const char* grade : {"labelDistanceGrade", "labelPostureGrade", "labelFatigueGrade", "labelAttentionGrade"})
+        EXPECT_EQ(labelText(report, grade), "-") << grade;
+    EXPECT_TRUE(labelText(report, "labelTotalWorkTime").contains("> 0</font>"));  // a measured 0 min
+
+    today.setUseMinutes(1);
+    report.showToday();
+    EXPECT_EQ(labelText(report, "labelDistanceGrade"), "Excellent");
+    EXPECT_TRUE(state().startsWith(kStateOpen + "Overall is excellent. ")) << state().toStdString();
+
+    // Yesterday without a minute of use has no report to offer.
+    writeRecords({{1, gradedDay(1, 1, 1, 1, 0)}});
+    EXPECT_FALSE(report.showYesterday());
 }
 
 TEST_F(DayReportTest, YesterdaysStoredGrades) {
@@ -242,16 +274,18 @@ TEST_F(DayReportTest, YesterdayWithoutGradesChangesOnlyTheTitle) {
     EXPECT_EQ(after, before);
 }
 
-TEST_F(DayReportTest, YesterdayWithoutUseTimeKeepsTheSummary) {
+// Without a use time yesterday's summary is the verdict of its grades, not today's text left over.
+TEST_F(DayReportTest, YesterdayWithoutUseTimeSummarisesItsGrades) {
     writeRecords({{1, gradedDay(3, 3, 3, 4, -1)}});
     today.setGrades(1, 1, 1, 1);
     today.setUseMinutes(100);
     report.showToday();
-    const QString todays = state();
 
     ASSERT_TRUE(report.showYesterday());
     EXPECT_EQ(labelText(report, "labelDistanceGrade"), "Poor");
-    EXPECT_EQ(state(), todays);
+    EXPECT_EQ(state(), summary("Overall is poor. <br/>Note: Please do not sit too close to the screen. Your sitting "
+                               "posture is poor. You often sit slanted. You are Moderate fatigue tired. "
+                               "Distracted frequently. "));
 }
 
 TEST_F(DayReportTest, FormatDuration) {

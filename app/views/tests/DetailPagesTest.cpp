@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
 
 #include "core/StartupValues.h"
+#include "engine/TodayRecordFile.h"
+#include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueBar.h"
 #include "views/PostureDetailWgt.h"
@@ -131,6 +134,36 @@ TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible) {
     attention.showPage();
     EXPECT_EQ(attentionBar->first(), 19);
     EXPECT_EQ(attentionBar->slotData(), attentionStats.halfHourSlots());
+}
+
+// Today's slot file with a half hour of 2,147,483,647 samples, restored as at start-up: that half
+// hour is no column; the sound one beside it is drawn with its own shares.
+TEST_F(DetailPages, AHalfHourDamagedInTheSlotFileIsNoColumn) {
+    clock.local.setTime(QTime(11, 40, 0));
+    const QString folder = QString::fromStdString(senzo::testing::makeTempDir("slots").string());
+    TodayRecordFile file(folder);
+    QFile out(file.path());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(TodayRecordFile::dayKey(clock.today()).prepend("{\"").toUtf8() +
+              R"(": {"Fatigue": {"Hour10": {"ExcellentCount": 2147483647},
+                     "Hour10_30": {"ExcellentCount": 300, "GoodCount": 200, "SlackCount": 100}}}})");
+    out.close();
+    FatigueStatistics fatigueStats(clock);
+    DistanceGradeStats distance(clock);
+    PostureGradeStats posture(clock, clock);
+    AttentionStatistics attention(clock);
+    ASSERT_TRUE(file.read(clock.today(), distance, posture, fatigueStats, attention));
+
+    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
+    auto* bar = fatigue.findChild<FatigueBar*>("widgetFatigueBar");
+    fatigue.showDetail();
+    bar->grab();
+    EXPECT_EQ(fatigueStats.halfHourSlots()[20], HalfHourSlot{});
+    EXPECT_EQ(bar->first(), 21);  // the chart starts at the sound half hour
+    ASSERT_FALSE(bar->areas().isEmpty());
+    const FatigueBarArea& column = bar->areas()[0];
+    EXPECT_EQ(column.topLeft.x(), 20);
+    EXPECT_EQ(std::vector<int>(column.share, column.share + 4), (std::vector<int>{50, 33, 0, 17}));
 }
 
 TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack) {

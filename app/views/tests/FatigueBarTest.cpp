@@ -94,11 +94,15 @@ TEST_F(FatigueBarTest, ColumnsAndToolTipShares) {
         {"one of each: the best takes the rest", slot(1800, 1, 0, 1, 1), false, kBaseline - 15, {34, 33, 0, 33}},
         {"seconds without counts: a line", slot(1800, 0, 0, 0, 0), false, kBaseline, {0, 0, 0, 0}},
         {"four grades", slot(1800, 450, 450, 450, 450), true, kBaseline - 68, {25, 25, 25, 25}},
-        {"three grades draw no slight", slot(1800, 450, 450, 450, 450), false, kBaseline - 51, {50, 25, 0, 25}},
-        // Fair and Poor raised to 1 % leave the best grade nothing; the largest gives back the rest.
-        {"raised shares never push one below 0", slot(1800, 298, 1, 1, 0), true, kBaseline - 21, {0, 1, 1, 98}},
+        // A slight count is no grade of a three-grade metric: neither drawn nor in the tip.
+        {"three grades draw no slight", slot(1800, 450, 450, 450, 450), false, kBaseline - 51, {34, 33, 0, 33}},
+        // The column draws Fair and Poor raised to 1 %; the tip rounds them, and gives the rest to
+        // the largest grade seen, never to the best grade nobody was in.
+        {"no best sample shows 0 %", slot(1800, 298, 1, 1, 0), true, kBaseline - 21, {0, 0, 0, 100}},
+        {"no best sample, a point left over", slot(1800, 1, 1, 1, 0), true, kBaseline - 15, {0, 34, 33, 33}},
+        {"50 / 33.3 / 16.7", slot(1800, 300, 0, 600, 900), false, kBaseline - 69, {50, 33, 0, 17}},
         // 99 % plus two raised to 1 %, each at least 5 px: the stack stops at the plot's top.
-        {"never above the plot", slot(1800, 2, 0, 2, 1796), false, 30, {98, 1, 0, 1}},
+        {"never above the plot", slot(1800, 2, 0, 2, 1796), false, 30, {100, 0, 0, 0}},
         {"a count below 0 counts as none", slot(1800, -500, 0, 0, 900), false, kBaseline - 35, {100, 0, 0, 0}},
     };
     for (const Row& row : rows) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -210,6 +212,29 @@ TEST_F(PastDayFatigueTest, FairParagraphNamesThePeakHour) {
     EXPECT_EQ(chart()->percents(), (QList<int>{32, 34, 34, 0}));
 }
 
+// A week whose days name no peak half hour (none stored, or one past the day) names no hour: no
+// "especially during 0:00-1:00".
+TEST_F(PastDayFatigueTest, WithoutAPeakTheAdviceNamesNoHour) {
+    const struct {
+        int fair, exhausted;
+        const char* advice;
+    } cases[] = {
+        {7, 0, "Please remember to take breaks. "},
+        {0, 5, "Please remember to take breaks. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.advice);
+        showWeek(page,
+                 {{1, fatigueDay(13, c.fair, 0, c.exhausted, -1)}, {2, fatigueDay(13, c.fair, 0, c.exhausted, 48)}});
+        EXPECT_THAT(text("labPrompt").toStdString(), ::testing::HasSubstr(". " + std::string(c.advice) + "<br>"));
+        EXPECT_THAT(text("labPrompt").toStdString(), ::testing::Not(::testing::HasSubstr("0:00")));
+    }
+    showWeek(page, {{1, fatigueDay(10, 0, 4, 0, -1)}});
+    EXPECT_EQ(text("labState"), "Poor");
+    EXPECT_THAT(text("labPrompt").toStdString(),
+                ::testing::HasSubstr(". Please remember to move around and refresh your mind. <br>"));
+}
+
 TEST_F(PastDayFatigueTest, PeakHour) {
     const auto days = [](std::initializer_list<int> peaks) {
         QList<DayRecord> list;
@@ -222,7 +247,7 @@ TEST_F(PastDayFatigueTest, PeakHour) {
     };
     EXPECT_EQ(PastDayFatigueData::peakHour(days({29, 28, 31, -1, 10})), 14);
     EXPECT_EQ(PastDayFatigueData::peakHour(days({30, 10, 11, 31})), 5);  // a tie: the earlier hour
-    EXPECT_EQ(PastDayFatigueData::peakHour(days({-1, -1, 48})), 0);      // none in range
+    EXPECT_EQ(PastDayFatigueData::peakHour(days({-1, -1, 48})), -1);     // none in range
     EXPECT_EQ(PastDayFatigueData::peakHour(days({47})), 23);
     EXPECT_EQ(PastDayFatigueData::peakText(23), "23:00-24:00");
     EXPECT_EQ(PastDayFatigueData::peakText(0), "0:00-1:00");

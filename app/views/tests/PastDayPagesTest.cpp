@@ -145,17 +145,29 @@ TEST_F(PastDayPagesTest, DistanceAverageAndVerdicts) {
          "42cm",
          " viewing distance. Keep it up. "},
         {{{1, distanceDay(10, 0, 0, 41)}, {5, distanceDay(10, 0, 0, 42)}}, "41cm", " viewing distance. Keep it up. "},
-        {{{4, distanceDay(0, 5, 5, 0)}}, "0cm", "You were often " + blueWord("too close") + " to the screen(< 40cm). "},
+        // No day with an average: the verdict alone, no "0cm".
+        {{{4, distanceDay(0, 5, 5, 0)}},
+         nullptr,
+         "You were often " + blueWord("too close") + " to the screen(< 40cm). "},
+        // A damaged stored average is no average, not 1073741843cm.
+        {{{1, distanceDay(10, 0, 0, 2147483647)}, {2, distanceDay(10, 0, 0, 40)}},
+         "40cm",
+         " viewing distance. Keep it up. "},
+        {{{1, distanceDay(10, 0, 0, 501)}}, nullptr, " viewing distance. Keep it up. "},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.distance);
+        SCOPED_TRACE(c.distance ? c.distance : "none");
         writeRecords(c.days);
         PastDayDistanceWgt page;
         page.setWeekRecords(lastWeek(), previousWeek());
         page.selectWeek();
         const QString prompt = textOf(page, "labPrompt");
-        EXPECT_TRUE(prompt.contains("your average viewing distance was " + blueWord(c.distance) + ". "))
-            << prompt.toStdString();
+        if (c.distance) {
+            EXPECT_TRUE(prompt.contains("your average viewing distance was " + blueWord(c.distance) + ". "))
+                << prompt.toStdString();
+        } else {
+            EXPECT_FALSE(prompt.contains("average viewing distance")) << prompt.toStdString();
+        }
         EXPECT_TRUE(prompt.contains(c.verdict)) << prompt.toStdString();
     }
 }

@@ -14,6 +14,7 @@
 #include "views/HistogramWgt.h"
 #include "views/PastDayFatigueData.h"
 #include "views/PastDayFatiguebar.h"
+#include "views/PastDayPages.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDaysWgt.h"
 
@@ -77,13 +78,50 @@ TEST_P(ReportReview, DayReport) {
     ASSERT_TRUE(report.showYesterday());
     save(report, "DayReport_yesterday");
 
+    // The first minute of a day: a few samples graded, no minute of use yet.
     writeRecords({});
     DayReport empty(nullptr, clock);
     TodaySources none(clock);
     none.handTo(empty);
-    none.setUseMinutes(0);  // the first minutes of a day
+    none.setGrades(1, 1, 1, 1);
+    none.setUseMinutes(0);
     empty.showToday();
     save(empty, "DayReport_nodata");
+}
+
+// Damaged stored values as a user would meet them: a use time of 1e12, a distance average of
+// 2147483647, fatigue without a peak half hour. They show as missing, never as data.
+TEST_P(ReportReview, DamagedRecords) {
+    std::map<int, QJsonObject> days;
+    for (int back = 1; back <= 7; ++back) {
+        QJsonObject day = merged(gradedDay(1, 2, 3, 2, 0), fatigueDay(40, 10, 30, 0, back % 2 ? -1 : 200));
+        day = merged(day, distanceDay(600, 200, 100, back % 3 ? 2147483647 : 48));
+        day.insert("workTime", 200 + back * 20);
+        days[back] = day;
+    }
+    days[1].insert("workTime", 1e12);
+    writeRecords(days);
+
+    TodaySources today(clock);
+    DayReport report(nullptr, clock);
+    today.handTo(report);
+    ASSERT_TRUE(report.showYesterday());
+    save(report, "DayReport_yesterday_damaged");
+
+    PastDayDistanceWgt distance;
+    distance.setWeekRecords(lastWeek(), previousWeek());
+    distance.selectWeek();
+    save(distance, "PastDayDistanceWgt_damaged");
+
+    PastDayFatigueData fatigue;
+    fatigue.setWeekRecords(lastWeek(), previousWeek());
+    fatigue.selectWeek();
+    save(fatigue, "PastDayFatigueData_nopeak");
+
+    PastDaysWgt use;
+    use.setWeekRecords(lastWeek(), previousWeek());
+    use.selectWeek();
+    save(use, "PastDaysWgt_damaged");
 }
 
 TEST_P(ReportReview, ReportArea) {

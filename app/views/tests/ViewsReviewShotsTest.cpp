@@ -226,6 +226,13 @@ TEST_P(ViewsReview, DetailPages) {
     attention.showPage();
     hoverColumn(&attention, "widgetAttentionBar", 5);
     save(&attention, "AttentionRealTimeMonitor");
+    // A half hour without a focused sample: its tip shows 0 % there.
+    HalfHourSeries distracted = workingDay(false);
+    distracted[28] = distracted[29] = HalfHourSlot{1800, 900, 0, 600, 0};  // 14:00 to 15:00
+    attentionStats.setHalfHourSlots(distracted);
+    attention.showPage();
+    hoverColumn(&attention, "widgetAttentionBar", 4);  // no area over the lunch hour
+    save(&attention, "AttentionRealTimeMonitor_noFocus");
 
     FatigueStatistics fatigueStats(clock);
     FatigueRealTimeMonitor fatigue(fatigueStats, clock);

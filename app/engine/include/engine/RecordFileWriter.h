@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace recordfile {
 
@@ -24,8 +26,9 @@ bool readWhole(const QString& path, QByteArray& bytes);
 // Parses JSON text; false on a parse error (a top level that is no object gives an empty one).
 bool parseObject(const QByteArray& bytes, QJsonObject& top);
 
-// The member as a 32-bit integer; 0 when it is missing or not a whole number in range.
-int readInt(const QJsonObject& object, const char* key);
+// The member as a 32-bit integer; 0 when it is missing, nothing when it holds anything else than
+// a whole number in range (1.5, "7", 1e12: damage, which no caller may read as 0).
+std::optional<int32_t> readInt(const QJsonObject& object, const char* key);
 
 // Tests only: called after the temporary file is complete and before the rename; returning false
 // stops there as an interrupted run would (the temporary file is left behind).

@@ -12,3 +12,9 @@ int wholePercent(float share);
 // own, leave less than nothing, the largest of them give back one point at a time until the
 // first is 0. Nothing is done to an empty list.
 void completeToHundred(QList<int>& percents);
+
+// The percentages of sample counts, best level first: each level's share rounded to the nearest
+// whole percent, the first completing them to 100 as above. A level without samples shows 0 (a
+// first level without any gives what the rounding leaves to the largest of the others). All 0
+// when there is no sample; a count below 0 counts as none.
+QList<int> countPercents(const QList<qint64>& counts);

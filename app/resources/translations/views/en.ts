@@ -351,6 +351,10 @@
         <source>Note: </source>
         <translation>Note: </translation>
     </message>
+    <message>
+        <source>You are %1 tired. </source>
+        <translation>%1 tired. </translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
@@ -848,6 +852,20 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes, can help to alleviate fatigue. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>fair</comment>
+        <translation>Please remember to take breaks. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind. </source>
+        <translation>Please remember to move around and refresh your mind. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>exhausted</comment>
+        <translation>Please make sure to take breaks. </translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@
         <source>Note: </source>
         <translation>Nota: </translation>
     </message>
+    <message>
+        <source>You are %1 tired. </source>
+        <translation>%1. </translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
@@ -848,6 +852,20 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>La fatiga puede deberse a dormir poco o mal. Cansados rendimos menos; descansar, relajarse y llevar hábitos sanos ayuda a aliviarla. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>fair</comment>
+        <translation>Recuerda descansar. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind. </source>
+        <translation>Muévete y despeja la mente. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>exhausted</comment>
+        <translation>Descansa sin falta. </translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@
         <source>Note: </source>
         <translation>注意：</translation>
     </message>
+    <message>
+        <source>You are %1 tired. </source>
+        <translation>%1がありました。</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
@@ -850,6 +854,20 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>疲労は睡眠不足や睡眠の質の低下によって起こることがあります。疲れていると生産性が下がります。適度な休息とリラックス、生活習慣の改善が疲労の緩和に役立ちます。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>fair</comment>
+        <translation>忘れずに休憩を取りましょう。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind. </source>
+        <translation>体を動かして気分をリフレッシュしましょう。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>exhausted</comment>
+        <translation>必ず休憩を取りましょう。</translation>
     </message>
 </context>
 <context>

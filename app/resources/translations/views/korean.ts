@@ -351,6 +351,10 @@
         <source>Note: </source>
         <translation>주의: </translation>
     </message>
+    <message>
+        <source>You are %1 tired. </source>
+        <translation>%1를 느꼈습니다. </translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
@@ -848,6 +852,20 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>피로는 수면 부족이나 수면의 질 저하로 생길 수 있습니다. 피곤하면 생산성이 떨어집니다. 적절한 휴식과 긴장 완화, 생활 습관 개선이 피로 해소에 도움이 됩니다. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>fair</comment>
+        <translation>잊지 말고 휴식을 취하세요. </translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind. </source>
+        <translation>몸을 움직여 기분을 전환하세요. </translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>exhausted</comment>
+        <translation>반드시 휴식을 취하세요. </translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@
         <source>Note: </source>
         <translation>注意：</translation>
     </message>
+    <message>
+        <source>You are %1 tired. </source>
+        <translation>你出现了%1。</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
@@ -850,6 +854,20 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>疲劳可能由睡眠不足或睡眠质量差引起。人在疲劳时工作效率会下降。适当的休息和放松，以及积极的生活方式改变，都有助于缓解疲劳。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>fair</comment>
+        <translation>请记得适时休息，劳逸结合。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind. </source>
+        <translation>请记得起身活动、放松大脑。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>exhausted</comment>
+        <translation>请务必注意休息，不要过度劳累。</translation>
     </message>
 </context>
 <context>

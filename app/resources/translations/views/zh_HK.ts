@@ -351,6 +351,10 @@
         <source>Note: </source>
         <translation>注意：</translation>
     </message>
+    <message>
+        <source>You are %1 tired. </source>
+        <translation>你出現了%1。</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
@@ -850,6 +854,20 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>疲勞可能由睡眠不足或睡眠質素欠佳引起。人在疲勞時工作效率會下降。適當的休息和放鬆，以及積極的生活方式改變，都有助於緩解疲勞。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>fair</comment>
+        <translation>請記得適時休息，勞逸結合。</translation>
+    </message>
+    <message>
+        <source>Please remember to move around and refresh your mind. </source>
+        <translation>請記得起身活動、放鬆頭腦。</translation>
+    </message>
+    <message>
+        <source>Please remember to take breaks. </source>
+        <comment>exhausted</comment>
+        <translation>請務必注意休息，不要過度勞累。</translation>
     </message>
 </context>
 <context>

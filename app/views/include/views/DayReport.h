@@ -3,7 +3,8 @@
 // for viewing distance, sitting posture, fatigue and attention, and a summary with an overall
 // verdict, the good points and, after "Note: ", the problems, comparing the use with the
 // recommended 8 hours and with the day before. Today comes from the live statistics, yesterday
-// from its stored record; "record.json" is read afresh at every evaluation and never written.
+// from its stored record; "record.json" is read afresh at every evaluation and never written. A day
+// without a minute of use has no data and no grades.
 
 #include <QDate>
 #include <QString>
@@ -38,7 +39,8 @@ public:
     void setAttentionMonitor(AttentionStatistics* stats);
 
     void showToday();
-    // Only when yesterday has stored grades; otherwise only the title changes and false returns.
+    // Only when yesterday has stored grades and a minute of use at least; otherwise only the title
+    // changes and false returns.
     bool showYesterday();
 
     // "2 hours and 5 minutes"; empty for 0.

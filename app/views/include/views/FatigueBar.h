@@ -21,7 +21,8 @@ class QLabel;
 struct FatigueBarArea {
     QPoint topLeft;      // left edge, top of the highest segment
     QPoint bottomRight;  // left edge + column width, baseline
-    // Tool-tip percentages, best grade first; [2] is 0 with three grades.
+    // Tool-tip percentages, best grade first, rounded to add up to 100 (countPercents); [2] is 0
+    // with three grades.
     int share[4] = {0, 0, 0, 0};
 };
 
