@@ -188,8 +188,12 @@ TEST_F(Program, AnOutputWhoseReaderHasGoneNeverEndsTheProgram) {
     // the runtime folder would be its own.)
     std::vector<pid_t> services, updaters;
     ASSERT_TRUE(within(kStartDeadline, [&] {
-        services = childrenNamed(run->pid(), "Camsvc");
-        updaters = childrenNamed(run->pid(), "Patchrun");
+        try {
+            services = childrenNamed(run->pid(), "Camsvc");
+            updaters = childrenNamed(run->pid(), "Patchrun");
+        } catch (const std::exception&) {
+            return false;  // a process ended while /proc was read: read again at the next step
+        }
         return (!services.empty() && !updaters.empty()) || !run->running();
     }));
     ASSERT_TRUE(run->running()) << "ended with " << run->waitExit(0s);

@@ -286,8 +286,9 @@ pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping)
     s.output = outFd >= 0 ? outFd : nullOut;
     int report[2] = {-1, -1};
     pid_t pid = -1;
-    int cause = EMFILE;
-    if (s.nullIn >= 0 && s.output >= 0 && openPipe(report)) {
+    const bool prepared = s.nullIn >= 0 && s.output >= 0 && openPipe(report);
+    int cause = errno;
+    if (prepared) {
         s.report = report[1];
         // No signal may reach a handler of this process in the child before they are reset.
         sigset_t all, before;
