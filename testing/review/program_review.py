@@ -97,6 +97,7 @@ class Desktop:
         self.display = self._start_x()
         self.env["DISPLAY"] = self.display
         self.window_manager = self._start_window_manager()
+        self.window_manager_paused = False
         self.tray = self._start_tray()
         system = self._start_bus("system")
         session = self._start_bus("session")
@@ -147,10 +148,12 @@ class Desktop:
         self.window_manager.wait(timeout=10)
         self.children.remove(self.window_manager)
         self.window_manager = None
+        self.window_manager_paused = True
         return True
 
     def resume_window_manager(self):
         self.window_manager = self._start_window_manager()
+        self.window_manager_paused = False
         if self.tray:
             # The tray host's strut makes the work area again.
             wait_until("the work area without the tray host", lambda: self.work_area()[3] < SCREEN[1], 10)
@@ -405,6 +408,8 @@ def review_language(desktop, program, out, work, language, log):
     """The pictures of one language; the names say what they show."""
     shots = []
 
+    if desktop.window_manager_paused:
+        desktop.resume_window_manager()
     free = desktop.work_area()
 
     def shot(name, box):
@@ -488,6 +493,11 @@ def review_language(desktop, program, out, work, language, log):
                 shot("tray_panel", panel)
                 desktop.click(main[0] + 20, main[1] + main[3] // 2)
 
+        # The reminders are windows of the same kind as the morning notice, withdrawn under openbox
+        # a second after they show: pictured with no window manager (their place on real monitors
+        # is checked by app_popups_on_monitors_tests).
+        desktop.pause_window_manager()
+        free = desktop.work_area()
         for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
             shown = desktop.viewable()
             run.write_scene(scene)
