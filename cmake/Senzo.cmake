@@ -113,7 +113,7 @@ function(senzo_test name)
         list(APPEND T_LABELS headless)
         set(environment "QT_QPA_PLATFORM=${SENZO_NO_PLATFORM}")
         senzo_headless(${name})
-    elseif(NOT T_LIBS MATCHES "senzo_testing_qt_main")
+    elseif(NOT T_LIBS MATCHES "senzo_testing_qt_main|testing_x_main")
         target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     endif()
     set_target_properties(${name} PROPERTIES

@@ -410,6 +410,12 @@ RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce() {
     return *m_runningNotice;
 }
 
+void TorvexSenzo::moveEvent(QMoveEvent* event) {
+    // A hidden window is only moved by the program itself, to the remembered place.
+    if (isVisible()) gWindowPos = pos();
+    QMainWindow::moveEvent(event);
+}
+
 void TorvexSenzo::closeEvent(QCloseEvent* event) {
     // After the shutdown the tray icon and the pages' helpers are gone; the process is ending.
     if (!m_shutDown) onBtnCloseClicked();

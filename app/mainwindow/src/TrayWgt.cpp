@@ -46,7 +46,7 @@ QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, co
 void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool) {
     refreshSwitches();
     refreshCameraState();
-    move(positionAtTrayIcon(trayIcon, size(), platform::displays().logicalWorkAreaOf(this)));
+    move(positionAtTrayIcon(trayIcon, size(), platform::displays().logicalWorkAreaAt(trayIcon.center())));
     show();
     raise();
     activateWindow();
@@ -57,13 +57,18 @@ void TrayWgt::refreshSwitches() {
     const FeatureSettings& s = activeSettings;
     const bool on = s.restCalculateEnabled || s.distanceCalculateEnabled || s.postureCalculateEnabled ||
                     s.attentionCalculateEnabled || s.fatigueCalculateEnabled;
+    ui->btnMaster->setChecked(on);
+    refreshRemindSwitch();
+    setMasterLook(on);
+}
+
+void TrayWgt::refreshRemindSwitch() {
+    const FeatureSettings& s = activeSettings;
     const bool anyPop =
         s.restPopEnabled || s.distancePopEnabled || s.posturePopEnabled || s.attentionPopEnabled || s.fatiguePopEnabled;
     const bool anyVoice = s.restVoiceEnabled || s.distanceVoiceEnabled || s.postureVoiceEnabled ||
                           s.attentionVoiceEnabled || s.fatigueVoiceEnabled;
-    ui->btnMaster->setChecked(on);
     ui->switchRemind->setChecked(!anyPop && !anyVoice);
-    setMasterLook(on);
 }
 
 void TrayWgt::setMasterLook(bool on) {
@@ -109,6 +114,8 @@ void TrayWgt::setCameraAvailable(bool available, bool) {
 void TrayWgt::onBtnMasterClicked(bool isChecked) {
     setMasterLook(isChecked);
     emit sigSwitchMasterClicked(isChecked);
+    // Start and Suspend change the settings' reminder forms as well; the open panel shows them.
+    refreshRemindSwitch();
 }
 
 void TrayWgt::onSwitchRemindClicked(bool isChecked) { emit sigSwitchRemindClicked(!isChecked); }

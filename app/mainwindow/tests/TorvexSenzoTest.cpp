@@ -109,6 +109,18 @@ TEST_F(Window, FormTitleTabsAndTrayIcon) {
     }
 }
 
+TEST_F(Window, TheRememberedPlaceFollowsTheShownWindowWhereverItIsMoved) {
+    auto w = makeWindow();
+    // As a window manager places it, or a drag by its frame: no mover involved.
+    w->move(640, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(gWindowPos, QPoint(640, 300));
+    w->hide();
+    w->move(10, 10);  // a hidden window is not where the user left it
+    QApplication::processEvents();
+    EXPECT_EQ(gWindowPos, QPoint(640, 300));
+}
+
 TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack) {
     displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 144.0, QRect(0, 0, 1920, 1040)},
                         {QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)}};

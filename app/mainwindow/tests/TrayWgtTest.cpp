@@ -75,6 +75,26 @@ TEST_F(Tray, ADisabledMasterButtonLeavesTheSwitchesAlone) {
     EXPECT_FALSE(button("switchRemind")->isChecked());
 }
 
+TEST_F(Tray, DoNotDisturbFollowsTheSettingsThatStartAndSuspendChange) {
+    // Suspended: nothing on, no reminder form on, so "Do not disturb" shows on.
+    allFeatures(false);
+    allRemindForms(false);
+    panel.refreshSwitches();
+    ASSERT_TRUE(button("switchRemind")->isChecked());
+    // What the settings page does on each click: Start brings the features and their reminders
+    // back, Suspend turns them off.
+    QObject::connect(&panel, &TrayWgt::sigSwitchMasterClicked, [](bool on) {
+        allFeatures(on);
+        allRemindForms(on);
+    });
+    button("btnMaster")->click();
+    EXPECT_TRUE(panel.isMasterOn());
+    EXPECT_FALSE(button("switchRemind")->isChecked()) << "after Start";
+    button("btnMaster")->click();
+    EXPECT_FALSE(panel.isMasterOn());
+    EXPECT_TRUE(button("switchRemind")->isChecked()) << "after Suspend";
+}
+
 TEST_F(Tray, TheButtonsForwardTheirClicks) {
     QSignalSpy master(&panel, &TrayWgt::sigSwitchMasterClicked);
     QSignalSpy remind(&panel, &TrayWgt::sigSwitchRemindClicked);
@@ -108,6 +128,15 @@ TEST_F(Tray, TheButtonsForwardTheirClicks) {
     panel.show();
     button("btnClose")->click();
     EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(Tray, OpensInsideTheFreeAreaOfTheMonitorThatHoldsTheIcon) {
+    // The icon on the panel of the second monitor, not the primary one.
+    displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)},
+                        {QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)}};
+    panel.showAtTrayIcon(QRect(3800, 1048, 24, 24));
+    EXPECT_TRUE(QRect(1920, 0, 1920, 1040).contains(QRect(panel.pos(), panel.size())));
+    panel.hide();
 }
 
 TEST_F(Tray, OpensAboveTheIconAndToItsLeftNearTheRightEdge) {

@@ -29,6 +29,7 @@ void ExposeInfoWgt::showInfo(bool lensCovered) {
     ui->labelPicture->setPixmap(QPixmap(lensCovered ? QStringLiteral(":/TorvexSenzo/Resources/Img/exposeCovered.png")
                                                     : QStringLiteral(":/TorvexSenzo/Resources/Img/exposeDark.png")));
     m_hideTimer->start();
+    popups::placeInCorner(this);
     show();
 }
 

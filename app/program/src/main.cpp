@@ -18,6 +18,7 @@
 #include "popups/RequestAuthorityWgt.h"
 #include "program/StartupSteps.h"
 #include "settings/StartPageWgt.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 
@@ -97,8 +98,12 @@ int main(int argc, char** argv) {
 
     terminationsignals::hold();
     TorvexSenzo window(startPage, showWindow, nullptr);
-    if (showWindow) window.show();
+    // Placed before it is shown, so it is where it belongs also without a window manager: where
+    // the start page was left on a first launch, else centred on the primary monitor's free area.
+    // From then on the window's moves keep gWindowPos.
+    window.move(everLaunched ? primaryCentrePosition(window.size()) : gWindowPos);
     gWindowPos = window.pos();
+    if (showWindow) window.show();
     delete startPage;
     return app.exec();
 }

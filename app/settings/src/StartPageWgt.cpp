@@ -12,10 +12,10 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "platform/Displays.h"
 #include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "ui_StartPageWgt.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
@@ -40,13 +40,7 @@ StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const Loc
     ui->btnAdult->installEventFilter(this);
     mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
 
-    // Centred in the primary screen's free area, measured from the area's size alone. The layer
-    // answers in device pixels; the window is placed in logical ones.
-    const QRect available = platform::displays().primaryWorkArea();
-    const double scale = gScaleFactor > 0.0 ? gScaleFactor : 1.0;
-    const int areaWidth = static_cast<int>(available.width() / scale);
-    const int areaHeight = static_cast<int>(available.height() / scale);
-    move((areaWidth - width()) / 2, (areaHeight - height()) / 2);
+    move(primaryCentrePosition(size()));
 
     setAgreementRowGaps();
 

@@ -269,8 +269,26 @@ TEST_F(StartPage, TheCommaFollowsTheFirstLinkWithoutAGapAndTheOtherPartsKeepThei
 }
 
 TEST_F(StartPage, ProgressBarPlacementStartUseAndShowPage) {
+    // Centred in the primary monitor's free area, from its origin too: a top panel, and a primary
+    // monitor right of another one.
+    struct Case {
+        const char* what;
+        QVector<platform::FakeDisplays::Screen> screens;
+        QPoint expected;
+    } cases[] = {
+        {"a top panel",
+         {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 40, 1920, 1040)}},
+         QPoint((1920 - 884) / 2, 40 + (1040 - 582) / 2)},
+        {"right of another monitor",
+         {{QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)}, {QRect(0, 0, 1920, 1080)}},
+         QPoint(1920 + (1920 - 884) / 2, (1040 - 582) / 2)},
+    };
+    for (const Case& c : cases) {
+        screen.screens = c.screens;
+        StartPageWgt placed(nullptr, clock, clock);
+        EXPECT_EQ(placed.pos(), c.expected) << c.what;
+    }
     StartPageWgt page(nullptr, clock, clock);
-    EXPECT_EQ(page.pos(), QPoint((1920 - 884) / 2, (1040 - 582) / 2)) << "the free area's size, not its origin";
 
     auto* bar = page.findChild<QProgressBar*>();
     ASSERT_NE(bar, nullptr);

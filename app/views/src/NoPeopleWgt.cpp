@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "core/StartupValues.h"
-#include "platform/Displays.h"
 #include "popups/PopupCommon.h"
 #include "ui_NoPeopleWgt.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WindowSystemClose.h"
 
 NoPeopleWgt::NoPeopleWgt(QWidget* parent)
@@ -19,11 +19,7 @@ NoPeopleWgt::NoPeopleWgt(QWidget* parent)
         ui->labelText->setStyleSheet(QStringLiteral("font-size:16px;color:rgb(71, 71, 71);"));
     drag.setBand(QRect(0, 0, width(), 100));
 
-    // The screen's size in physical pixels, in the program's scaled units.
-    const QSize screen = platform::displays().primaryScreenSize();
-    const double scale = gScaleFactor > 0 ? gScaleFactor : 1.0;
-    move((static_cast<int>(screen.width() / scale) - width()) / 2,
-         (static_cast<int>(screen.height() / scale) - height()) / 2);
+    move(primaryCentrePosition(size()));
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &NoPeopleWgt::onBtnOutClicked);

@@ -255,10 +255,12 @@ TEST_F(PositioningGuide, TheGuidePathRunsInGuideModeAndEndsByDeferredRelease) {
     watcher.update(false, centredFace());  // results keep coming
 }
 
-TEST_F(PositioningGuide, TheNoticeIsCentredInScaledUnitsAndItsDragIsNotStored) {
+TEST_F(PositioningGuide, TheNoticeIsCentredOnThePrimaryFreeAreaAndItsDragIsNotStored) {
+    // Scaled by 1.5, the primary monitor right of another one, a bottom panel.
     gScaleFactor = 1.5;
+    displays.screens = {{QRect(1280, 0, 1280, 720), 1.5, 96.0, QRect(1280, 0, 1280, 690)}, {QRect(0, 0, 1280, 720)}};
     NoPeopleWgt n;
-    EXPECT_EQ(n.pos(), QPoint((1280 - n.width()) / 2, (720 - n.height()) / 2));
+    EXPECT_EQ(n.pos(), QPoint(1280 + (1280 - n.width()) / 2, (690 - n.height()) / 2));
     const QPoint stored = gWindowPos;
     const QPoint home = n.pos();
     dragBy(n, {100, 50}, {30, 10});

@@ -56,6 +56,13 @@ QPoint popupCornerPosition(QSize window) {
     return keepInsideArea(QRect(QPoint(x, y), window), platform::displays().logicalWorkAreaOf(nullptr));
 }
 
+QPoint primaryCentrePosition(QSize window) {
+    const QRect area = platform::displays().logicalWorkAreaOf(nullptr);
+    const QPoint centred(area.x() + (area.width() - window.width()) / 2,
+                         area.y() + (area.height() - window.height()) / 2);
+    return keepInsideArea(QRect(centred, window), area);
+}
+
 QPoint keepInsideArea(const QRect& window, const QRect& area) {
     const int x = std::max(std::min(window.x(), area.x() + area.width() - window.width()), area.x());
     const int y = std::max(std::min(window.y(), area.y() + area.height() - window.height()), area.y());

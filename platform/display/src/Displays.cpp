@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
+
+#include "platform/XMonitors.h"
 
 namespace platform {
 namespace {
@@ -24,14 +27,59 @@ QScreen* screenOf(const QWidget* widget) {
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// The X server's monitors when Qt draws on X; nothing elsewhere.
+std::optional<XScreenLayout> xLayout() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+    return readXScreenLayout();
+}
+
+QRect toQRect(const DesktopRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+QRect toQRect(const MonitorGeometry& m) { return QRect(m.x, m.y, m.width, m.height); }
+
+// Qt keeps each screen's top-left in device pixels and scales the rest of it from there.
+QRect deviceGeometry(const QScreen* s) {
+    const QRect g = s->geometry();
+    const double ratio = s->devicePixelRatio();
+    return QRect(g.x(), g.y(), static_cast<int>(g.width() * ratio), static_cast<int>(g.height() * ratio));
+}
+
+QScreen* screenAtDevicePoint(const QPoint& point) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (deviceGeometry(s).contains(point)) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+// A device-pixel rectangle in logical pixels, rounded inwards so it never grows past its edges.
+QRect deviceToLogical(const QRect& r) {
+    const QScreen* s = screenAtDevicePoint(r.center());
+    if (!s) return r;
+    const QPoint origin = s->geometry().topLeft();
+    const double ratio = s->devicePixelRatio();
+    const int left = origin.x() + static_cast<int>(std::ceil((r.x() - origin.x()) / ratio));
+    const int top = origin.y() + static_cast<int>(std::ceil((r.y() - origin.y()) / ratio));
+    const int right = origin.x() + static_cast<int>(std::floor((r.x() + r.width() - origin.x()) / ratio));
+    const int bottom = origin.y() + static_cast<int>(std::floor((r.y() + r.height() - origin.y()) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPoint logicalToDevice(const QPoint& point) {
+    const QScreen* s = QGuiApplication::screenAt(point);
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return point;
+    const QPoint origin = s->geometry().topLeft();
+    return origin + (point - origin) * s->devicePixelRatio();
+}
+
 class QtDisplays : public Displays {
 public:
     int screenCount() const override { return QGuiApplication::screens().size(); }
     QRect primaryScreenGeometry() const override {
+        if (const auto layout = xLayout()) return toQRect(primaryMonitor(*layout));
         const QScreen* s = QGuiApplication::primaryScreen();
         return s ? toPhysical(s->geometry(), s->devicePixelRatio()) : QRect();
     }
     QRect primaryWorkArea() const override {
+        if (const auto layout = xLayout()) return toQRect(freeArea(primaryMonitor(*layout), *layout));
         const QScreen* s = QGuiApplication::primaryScreen();
         return s ? toPhysical(s->availableGeometry(), s->devicePixelRatio()) : QRect();
     }
@@ -43,8 +91,26 @@ public:
         return s ? s->logicalDotsPerInch() : 0.0;
     }
     QRect logicalWorkAreaOf(const QWidget* widget) const override {
+        if (const auto layout = xLayout()) {
+            const MonitorGeometry monitor =
+                widget ? monitorHolding(*layout, widget->window()->frameGeometry().center()) : primaryMonitor(*layout);
+            return deviceToLogical(toQRect(freeArea(monitor, *layout)));
+        }
         const QScreen* s = screenOf(widget);
         return s ? s->availableGeometry() : QRect();
+    }
+    QRect logicalWorkAreaAt(const QPoint& point) const override {
+        if (const auto layout = xLayout())
+            return deviceToLogical(toQRect(freeArea(monitorHolding(*layout, point), *layout)));
+        const QScreen* s = QGuiApplication::screenAt(point);
+        if (!s) s = QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect();
+    }
+
+private:
+    static MonitorGeometry monitorHolding(const XScreenLayout& layout, const QPoint& logical) {
+        const QPoint device = logicalToDevice(logical);
+        return monitorAt(layout, device.x(), device.y());
     }
 };
 
@@ -125,6 +191,18 @@ int FakeDisplays::screenIndexOf(const QWidget* widget) const {
 double FakeDisplays::logicalDpiOf(const QWidget* widget) const {
     const int index = screenIndexOf(widget);
     return index < 0 ? 0.0 : screens[index].logicalDpi;
+}
+
+QRect FakeDisplays::logicalWorkAreaAt(const QPoint& point) const {
+    if (screens.isEmpty()) return {};
+    const Screen* holding = &screens.first();
+    for (const Screen& s : screens) {
+        if (s.logicalGeometry.contains(point)) {
+            holding = &s;
+            break;
+        }
+    }
+    return holding->logicalWorkArea.isEmpty() ? holding->logicalGeometry : holding->logicalWorkArea;
 }
 
 QRect FakeDisplays::logicalWorkAreaOf(const QWidget* widget) const {

@@ -1,7 +1,9 @@
 #include "platform/XMonitors.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -18,6 +20,37 @@ bool hasMonitors(Display* display) {
     if (!XRRQueryExtension(display, &eventBase, &errorBase)) return false;
     if (!XRRQueryVersion(display, &major, &minor)) return false;
     return major > 1 || (major == 1 && minor >= 5);
+}
+
+// The CARDINAL values of a root-window property; empty when it is not set or of another kind.
+std::vector<long> cardinals(Display* display, Window root, const char* name) {
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) return {};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, root, property, 0, 1024, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        type == XA_CARDINAL && format == 32 && data) {
+        // Format 32 comes as longs, whatever their size.
+        const long* longs = reinterpret_cast<const long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data) XFree(data);
+    return values;
+}
+
+// _NET_WORKAREA holds x, y, width, height for each desktop; the current desktop's counts.
+std::optional<DesktopRect> readWorkArea(Display* display, Window root) {
+    const std::vector<long> area = cardinals(display, root, "_NET_WORKAREA");
+    const std::vector<long> current = cardinals(display, root, "_NET_CURRENT_DESKTOP");
+    const size_t desktop = current.empty() ? 0 : static_cast<size_t>(current.front());
+    if (area.size() < (desktop + 1) * 4) return std::nullopt;
+    const long* r = area.data() + desktop * 4;
+    if (r[2] <= 0 || r[3] <= 0) return std::nullopt;
+    return DesktopRect{static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), static_cast<int>(r[3])};
 }
 
 std::optional<XScreenLayout> readFromX() {
@@ -42,6 +75,7 @@ std::optional<XScreenLayout> readFromX() {
         if (found) XRRFreeMonitors(found);
         layout.monitors = std::move(monitors);
     }
+    layout.workArea = readWorkArea(display, RootWindow(display, screen));
     XCloseDisplay(display);
     return layout;
 }
@@ -62,6 +96,26 @@ MonitorGeometry primaryMonitor(const XScreenLayout& layout) {
     for (const MonitorGeometry& m : *layout.monitors)
         if (m.primary) return m;
     return layout.monitors->front();
+}
+
+MonitorGeometry monitorAt(const XScreenLayout& layout, int x, int y) {
+    if (layout.monitors) {
+        for (const MonitorGeometry& m : *layout.monitors)
+            if (x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height) return m;
+    }
+    return primaryMonitor(layout);
+}
+
+DesktopRect freeArea(const MonitorGeometry& monitor, const XScreenLayout& layout) {
+    const DesktopRect whole{monitor.x, monitor.y, monitor.width, monitor.height};
+    if (!layout.workArea) return whole;
+    const DesktopRect& work = *layout.workArea;
+    const int left = std::max(monitor.x, work.x);
+    const int top = std::max(monitor.y, work.y);
+    const int right = std::min(monitor.x + monitor.width, work.x + work.width);
+    const int bottom = std::min(monitor.y + monitor.height, work.y + work.height);
+    if (right <= left || bottom <= top) return whole;
+    return {left, top, right - left, bottom - top};
 }
 
 std::optional<MonitorGeometry> primaryXMonitor() {

@@ -1,5 +1,6 @@
-// The primary monitor of an X screen that spans several, from a fed monitor list and from a real
-// X server (Xvfb shows a single monitor).
+// The primary monitor of an X screen that spans several and the free area of a monitor, from a fed
+// monitor list and from a real X server (Xvfb shows a single monitor until xrandr --setmonitor
+// divides it; xprop sets the work area a window manager would).
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,38 @@ TEST(XMonitors, ThePrimaryMonitorThenTheFirstThenTheRootWindow) {
     platform::setXScreenLayoutForTesting(nullptr);
 }
 
+std::string text(const platform::DesktopRect& r) {
+    return std::to_string(r.width) + "x" + std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
+           std::to_string(r.y);
+}
+
+TEST(XMonitors, TheFreeAreaIsTheMonitorCutByTheWorkArea) {
+    const MonitorGeometry left = monitor(0, 1920, 1080), right = monitor(1920, 1920, 1080, true);
+    const XScreenLayout noManager{monitor(0, 3840, 1080), std::vector{left, right}, std::nullopt};
+    struct Case {
+        const char* what;
+        std::optional<platform::DesktopRect> workArea;
+        MonitorGeometry of;
+        const char* expected;
+    } cases[] = {
+        {"no window manager: the whole monitor", std::nullopt, right, "1920x1080+1920+0"},
+        {"a bottom panel across both", platform::DesktopRect{0, 0, 3840, 1040}, right, "1920x1040+1920+0"},
+        {"a left panel on the left monitor only", platform::DesktopRect{64, 0, 3776, 1080}, left, "1856x1080+64+0"},
+        {"the same panel leaves the right one whole", platform::DesktopRect{64, 0, 3776, 1080}, right,
+         "1920x1080+1920+0"},
+        {"a work area that misses the monitor", platform::DesktopRect{0, 0, 1900, 1080}, right, "1920x1080+1920+0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XScreenLayout layout = noManager;
+        layout.workArea = c.workArea;
+        EXPECT_EQ(text(platform::freeArea(c.of, layout)), c.expected);
+    }
+    EXPECT_EQ(text(platform::monitorAt(noManager, 2000, 10)), text(right));
+    EXPECT_EQ(text(platform::monitorAt(noManager, 10, 10)), text(left));
+    EXPECT_EQ(text(platform::monitorAt(noManager, 5000, 10)), text(right)) << "outside every monitor: the primary";
+}
+
 TEST(XMonitors, ARealServerListsItsMonitor) {
     senzo::testing::PrivateXServer x;
     std::string why;
@@ -60,7 +93,34 @@ TEST(XMonitors, ARealServerListsItsMonitor) {
     ASSERT_EQ(layout->monitors->size(), 1u);
     EXPECT_EQ(text(layout->monitors->front()), "2560x1440+0+0");
     EXPECT_GT(layout->monitors->front().widthMm, 0);
+    EXPECT_FALSE(layout->workArea) << "no window manager set one";
     unsetenv("DISPLAY");
+}
+
+TEST(XMonitors, ARealServerDividedIntoMonitorsWithAWorkArea) {
+    senzo::testing::PrivateXServer x;
+    std::string why;
+    ASSERT_TRUE(x.start(3840, 1080, &why)) << why;
+    const std::string to = " -display " + x.display();
+    ASSERT_EQ(std::system(("xrandr" + to + " --setmonitor A 1920/508x1080/286+0+0 none").c_str()), 0);
+    ASSERT_EQ(std::system(("xrandr" + to + " --setmonitor '*B' 1920/508x1080/286+1920+0 screen").c_str()), 0);
+    // Two desktops, the second one current.
+    ASSERT_EQ(std::system(
+                  ("xprop" + to + " -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 0, 3840, 1080, 0, 0, 3840, 1040'")
+                      .c_str()),
+              0);
+    ASSERT_EQ(std::system(("xprop" + to + " -root -f _NET_CURRENT_DESKTOP 32c -set _NET_CURRENT_DESKTOP 1").c_str()),
+              0);
+    setenv("DISPLAY", x.display().c_str(), 1);
+    const auto layout = platform::readXScreenLayout();
+    unsetenv("DISPLAY");
+    ASSERT_TRUE(layout && layout->monitors);
+    ASSERT_EQ(layout->monitors->size(), 2u);
+    const MonitorGeometry primary = platform::primaryMonitor(*layout);
+    EXPECT_EQ(text(primary), "1920x1080+1920+0");
+    ASSERT_TRUE(layout->workArea);
+    EXPECT_EQ(text(*layout->workArea), "3840x1040+0+0");
+    EXPECT_EQ(text(platform::freeArea(primary, *layout)), "1920x1040+1920+0");
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // "Do not disturb" on while no reminder form (pop-up or voice) is on.
+    void refreshRemindSwitch();
     void setMasterLook(bool on);
     void setReminderRowEnabled(bool on);
 

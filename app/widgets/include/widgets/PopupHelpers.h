@@ -15,6 +15,10 @@ void calcPopupPosition(int& x, int& y, int width, int height);
 // gScaleFactor, the area is the screen's own).
 QPoint popupCornerPosition(QSize window);
 
+// Where a window of the given logical size is centred in the primary monitor's free area (kept
+// inside it): the first place of the main window, the start page and the no-person notice.
+QPoint primaryCentrePosition(QSize window);
+
 // The top-left point that keeps a window wholly inside the area; where the window is larger than
 // the area, its left and top edges are kept.
 QPoint keepInsideArea(const QRect& window, const QRect& area);

@@ -1,9 +1,13 @@
 #pragma once
-// Display metrics: screen geometries and work areas in physical pixels (logical geometry × device
-// pixel ratio) in virtual-desktop coordinates (a primary screen right of another one does not
-// start at 0), the screen count, and which screen a widget is on with its logical DPI.
-// QScreen answers by default; tests install a FakeDisplays (the offscreen platform has one
-// screen).
+// Display metrics: the primary monitor's rectangle and free area in physical pixels in desktop
+// coordinates (a primary monitor right of another one does not start at 0), the free area of the
+// monitor that holds a window or point in logical pixels (where windows are placed), the screen
+// count, and which screen a widget is on with its logical DPI.
+// On X the monitors and free areas come from RandR's monitors and the window manager's work area
+// (platform/XMonitors.h, the source of the scale factor too): Qt makes one screen per output, and
+// two monitors on one output (xrandr --setmonitor, some virtual and remote desktops) would be one
+// screen to it. Elsewhere QScreen answers. Tests install a FakeDisplays (the offscreen platform
+// has one screen).
 
 #include <QRect>
 #include <QSize>
@@ -17,16 +21,18 @@ class Displays {
 public:
     virtual ~Displays() = default;
     virtual int screenCount() const = 0;
-    virtual QRect primaryScreenGeometry() const = 0;  // physical pixels
-    virtual QRect primaryWorkArea() const = 0;        // physical pixels, inside the geometry
+    virtual QRect primaryScreenGeometry() const = 0;  // physical pixels: the primary monitor
+    virtual QRect primaryWorkArea() const = 0;        // physical pixels: its free area, inside it
     QSize primaryScreenSize() const { return primaryScreenGeometry().size(); }
     // Index of the screen that holds the widget, -1 when none.
     virtual int screenIndexOf(const QWidget* widget) const = 0;
     // Logical DPI of the widget's screen; 0 when unknown.
     virtual double logicalDpiOf(const QWidget* widget) const = 0;
-    // Work area of the widget's screen in logical pixels (where windows are placed), the primary
-    // screen's for no widget; empty when there is no screen.
+    // Free area of the monitor that holds the widget in logical pixels (where windows are placed),
+    // the primary monitor's for no widget; empty when there is no screen.
     virtual QRect logicalWorkAreaOf(const QWidget* widget) const = 0;
+    // Free area of the monitor that holds the logical point, the primary monitor's when none does.
+    virtual QRect logicalWorkAreaAt(const QPoint& point) const = 0;
 };
 
 // Monitors attached: the display connectors whose status is "connected" under /sys/class/drm (or
@@ -42,8 +48,8 @@ Displays& displays();
 // Installs a source (not owned) for tests; nullptr goes back to QScreen.
 void setDisplaysForTesting(Displays* fake);
 
-// Screens described by hand. A widget is on the screen whose logical geometry contains the centre
-// of its frame (the first screen when none does).
+// Screens described by hand, the first one primary. A widget is on the screen whose logical
+// geometry contains the centre of its frame (the first screen when none does).
 class FakeDisplays : public Displays {
 public:
     struct Screen {
@@ -60,6 +66,7 @@ public:
     int screenIndexOf(const QWidget* widget) const override;
     double logicalDpiOf(const QWidget* widget) const override;
     QRect logicalWorkAreaOf(const QWidget* widget) const override;
+    QRect logicalWorkAreaAt(const QPoint& point) const override;
 };
 
 }  // namespace platform

@@ -22,11 +22,21 @@ struct MonitorGeometry {
     bool primary = false;
 };
 
-// What the X server tells of its default screen: the root window and, where RandR (1.5 or later)
-// answers, the active monitors in its order.
+// A rectangle of the desktop in physical pixels, in root-window coordinates.
+struct DesktopRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What the X server tells of its default screen: the root window, where RandR (1.5 or later)
+// answers the active monitors in its order, and the current desktop's work area where a window
+// manager sets one (_NET_WORKAREA: the desktop less its panels and docks).
 struct XScreenLayout {
     MonitorGeometry root;
     std::optional<std::vector<MonitorGeometry>> monitors;  // none: no RandR
+    std::optional<DesktopRect> workArea;                   // none: no window manager set it
 };
 
 // The screen of DISPLAY; nothing when DISPLAY is unset or does not open.
@@ -39,6 +49,13 @@ void setXScreenLayoutForTesting(std::function<std::optional<XScreenLayout>()> so
 // The monitor RandR marks primary, else its first monitor; the root window when RandR is missing
 // or lists no monitor.
 MonitorGeometry primaryMonitor(const XScreenLayout& layout);
+
+// The monitor that holds the point (the first that does), else the primary monitor.
+MonitorGeometry monitorAt(const XScreenLayout& layout, int x, int y);
+
+// Where windows may go on a monitor: the monitor cut by the work area; the whole monitor when
+// there is no work area or it leaves nothing of the monitor.
+DesktopRect freeArea(const MonitorGeometry& monitor, const XScreenLayout& layout);
 
 // primaryMonitor of readXScreenLayout(); nothing without an X display.
 std::optional<MonitorGeometry> primaryXMonitor();
