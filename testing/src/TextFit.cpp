@@ -479,11 +479,11 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
     for (const ShownText& text : texts) {
         const int self = layers.indexOf(text.widget);
         if (self < 0 || text.lines.empty()) continue;
-        const QString own = textOf(*text.widget);
+        const QString ownText = textOf(*text.widget);
         const auto related = [&](int j) {
             const QWidget& other = layers.widget(j);
             return j == self || text.widget->isAncestorOf(&other) || other.isAncestorOf(text.widget) ||
-                   (!own.isEmpty() && textOf(other) == own);
+                   (!ownText.isEmpty() && textOf(other) == ownText);
         };
         // The pixels of the lines' boxes a widget paints half opaque or more, of how many.
         const auto opaqueShare = [&](int j) {
@@ -501,10 +501,23 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
             }
             return std::make_pair(opaque, all);
         };
+        // A text on a background of its own (a bubble, a button's face) is not over what lies below.
+        QImage own(text.widget->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        {
+            QPainter ownPainter(&own);
+            paintOwnBackground(ownPainter, *text.widget);
+        }
+        const QPoint ownOrigin = text.widget->mapTo(&window, QPoint());
+        bool ownBackground = true;
+        for (const QRect& line : text.lines)
+            for (int y = line.top(); y <= line.bottom() && ownBackground; ++y)
+                for (int x = line.left(); x <= line.right() && ownBackground; ++x)
+                    ownBackground = qAlpha(own.pixel(QPoint(x, y) - ownOrigin)) >= kHalfOpaque;
         bool veiled = false;
         QStringList found;
         for (int j = 0; j < layers.count() && !veiled; ++j) {
-            if (related(j)) continue;
+            if (related(j) || (j < self && ownBackground)) continue;
             const auto [opaque, all] = opaqueShare(j);
             if (opaque == 0) continue;
             if (j > self && opaque == all)
@@ -517,7 +530,6 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
         if (veiled) continue;
         faults << found;
         if (!text.onBackground || !found.isEmpty()) continue;
-        if (!text.onBackground) continue;
         bool crossed = false;
         for (std::size_t n = 0; n < text.lines.size() && !crossed; ++n) {
             const QRect line = text.lines[n];
@@ -537,15 +549,9 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
                 laid.push_back({&image, origin, index});
             };
             for (int j = 0; j < self; ++j)
-                if (!(line & layers.shown(j)).isEmpty() && (own.isEmpty() || textOf(layers.widget(j)) != own))
+                if (!(line & layers.shown(j)).isEmpty() && (ownText.isEmpty() || textOf(layers.widget(j)) != ownText))
                     lay(layers.image(j), layers.shown(j).topLeft(), j);
-            QImage own(text.widget->size(), QImage::Format_ARGB32_Premultiplied);
-            own.fill(Qt::transparent);
-            {
-                QPainter ownPainter(&own);
-                paintOwnBackground(ownPainter, *text.widget);
-            }
-            lay(own, text.widget->mapTo(&window, QPoint()), self);
+            lay(own, ownOrigin, self);
             painter.end();
             // The edge is the highest layer's that has it, or that covers one side of it only.
             const auto pixelOf = [&](const Layer& layer, QPoint at) {

@@ -219,6 +219,16 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
              label.raise();
          },
          "partly over QPushButton pill"},
+        {"a bubble of its own over the pill and the edge",
+         [](QWidget& window, QLabel& label) {
+             auto* pill = new QPushButton(&window);
+             pill->setStyleSheet("background:white;border:1px solid #888;border-radius:9px;");
+             pill->setGeometry(30, 40, 36, 20);
+             label.setStyleSheet("font-size:16px;background:#eee;border-radius:8px;");
+             label.move(60, 50);
+             label.raise();
+         },
+         ""},
         {"a veil over the whole page",
          [](QWidget& window, QLabel&) {
              auto* veil = new QLabel(&window);
