@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QRawFont>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
@@ -16,7 +19,10 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
+#include <QVariant>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace senzo::testing {
@@ -58,21 +64,7 @@ bool phraseBoundary(const QString& text, int at, Writing writing) {
     return writing != Writing::Korean && isLetter(before) && isLetter(after) && isCjk(before) != isCjk(after);
 }
 
-// A text of up to three lines and two sentences is a title, a message or a hint: where it breaks
-// is chosen between phrases (by the translation's own line breaks where need be). Body text may
-// break anywhere the line-breaking rules allow, as Chinese and Japanese paragraphs do.
-constexpr int kShortTextLines = 3;
-constexpr int kShortTextSentences = 2;
-
-bool isShortText(const QString& text, int lines) {
-    static const QString ends = QString::fromUtf8("。！？!?");
-    int sentences = 0;
-    for (int i = 0; i < text.size(); ++i)
-        sentences += ends.contains(text.at(i)) && (i + 1 == text.size() || !ends.contains(text.at(i + 1)));
-    return lines <= kShortTextLines && sentences <= kShortTextSentences;
-}
-
-QString shown(const QString& text) {
+QString oneLine(const QString& text) {
     QString one = text;
     one.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(kLineSeparator, QLatin1String("\\n"));
     return one;
@@ -81,6 +73,7 @@ QString shown(const QString& text) {
 struct TextBox {
     QSizeF size;                      // the lines' boxes
     QRectF ink;                       // what the glyphs cover, in the same coordinates
+    std::vector<QRectF> lineInks;     // the same, line by line
     std::vector<QString> paragraphs;  // each with where its lines start
     std::vector<QVector<int>> lineStarts;
 };
@@ -130,7 +123,8 @@ TextBox plainText(const QString& source, const QFont& font, const QWidget* devic
         const QTextLine line = layout.lineAt(i);
         const double room = widest - line.naturalTextWidth();
         const double x = align & Qt::AlignRight ? room : align & Qt::AlignHCenter ? room / 2 : 0;
-        box.ink |= inkOf(line, QPointF(x, 0));
+        box.lineInks.push_back(inkOf(line, QPointF(x, 0)));
+        box.ink |= box.lineInks.back();
     }
     box.size = QSizeF(widest, std::max(0.0, height));
     box.paragraphs.push_back(text);
@@ -157,7 +151,8 @@ TextBox richText(const QString& html, const QFont& font, double width, bool wrap
         QVector<int> starts;
         for (int i = 0; i < layout->lineCount(); ++i) {
             starts << layout->lineAt(i).textStart();
-            box.ink |= inkOf(layout->lineAt(i), layout->position());
+            box.lineInks.push_back(inkOf(layout->lineAt(i), layout->position()));
+            box.ink |= box.lineInks.back();
         }
         box.paragraphs.push_back(block.text());
         box.lineStarts.push_back(starts);
@@ -186,12 +181,12 @@ QRect labelTextArea(const QLabel& label) {
 
 // Where the lines' box lands in `area` with `align`. Plain text overflows both ways; a rich-text
 // label's document is as wide as the area and starts an overflowing text at the top.
-QPointF placed(const QSizeF& size, const QRect& area, Qt::Alignment align, bool rich) {
+QPointF placed(const QSizeF& size, const QRectF& area, Qt::Alignment align, bool rich) {
     double x = area.left(), y = area.top();
     if (rich)
         x = area.left();
     else if (align & Qt::AlignRight)
-        x = area.right() + 1 - size.width();
+        x = area.right() - size.width();
     else if (align & Qt::AlignHCenter)
         x = area.left() + (area.width() - size.width()) / 2;
     const double room = rich ? std::max(0.0, area.height() - size.height()) : area.height() - size.height();
@@ -212,6 +207,35 @@ QString withoutMnemonic(const QString& text) {
     return shown;
 }
 
+// A widget's rectangle in the window's coordinates, cut by every widget around it.
+QRect shownRect(const QWidget& widget, const QWidget& window) {
+    QRect rect(widget.mapTo(&window, QPoint()), widget.size());
+    for (const QWidget* child = &widget; child != &window && child->parentWidget(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        rect &= QRect(parent->mapTo(&window, QPoint()), parent->size());
+    }
+    return rect;
+}
+
+// The pixels wholly inside a box.
+QRect innerPixels(const QRectF& box) {
+    const QPoint topLeft(static_cast<int>(std::ceil(box.left())), static_cast<int>(std::ceil(box.top())));
+    const QPoint end(static_cast<int>(std::floor(box.right())), static_cast<int>(std::floor(box.bottom())));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+QString named(const QWidget& widget) {
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName());
+}
+
+// A text as the window shows it, for the checks against what is painted around it.
+struct ShownText {
+    const QWidget* widget;
+    QString what;
+    std::vector<QRect> lines;  // the pixels inside each line's glyphs' box that show, in the window
+    bool onBackground;         // a label's or a button's, drawn over what lies below its widget
+};
+
 class Collector {
 public:
     Collector(const QWidget& window, Writing writing) : window_(window), writing_(writing) {}
@@ -226,9 +250,12 @@ public:
             rich ? richText(text, label.font(), area.width(), label.wordWrap(), label.alignment())
                  : plainText(text, label.font(), &label, area.width(), label.wordWrap(), label.alignment());
         const QString what = describe(label, rich ? joined(box) : text);
-        check(label, what, box, area, label.alignment(), rich);
+        const QPointF at = placed(box.size, area, label.alignment(), rich);
+        check(label, what, box.ink.translated(at), area);
+        show(label, what, box, at, area, true);
+        const TextKind kind = label.property("bodyText").toBool() ? TextKind::Body : TextKind::Phrases;
         for (std::size_t i = 0; i < box.paragraphs.size(); ++i)
-            for (const QString& fault : lineBreakFaults(box.paragraphs[i], box.lineStarts[i], writing_))
+            for (const QString& fault : lineBreakFaults(box.paragraphs[i], box.lineStarts[i], writing_, kind))
                 faults << what + ": " + fault;
     }
 
@@ -256,10 +283,46 @@ public:
         const Qt::Alignment align =
             contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
         const TextBox box = plainText(withoutMnemonic(text), button.font(), &button, area.width(), false, align);
-        check(button, describe(button, text), box, area, align, false);
+        const QString what = describe(button, text);
+        const QPointF at = placed(box.size, area, align, false);
+        check(button, what, box.ink.translated(at), area);
+        show(button, what, box, at, area, true);
+    }
+
+    // The texts the widget lists as painted by itself: each inside the widget, none over another.
+    void painted(const QWidget& widget) {
+        const QVariant list = widget.property("paintedTexts");
+        if (!list.isValid()) return;
+        struct Drawn {
+            QString what;
+            std::vector<QRectF> lines;
+        };
+        std::vector<Drawn> drawn;
+        for (const QVariant& item : list.toList()) {
+            const QVariantMap entry = item.toMap();
+            const QString text = entry.value(QStringLiteral("text")).toString();
+            if (text.trimmed().isEmpty()) continue;
+            const QRectF where = entry.value(QStringLiteral("box")).toRectF();
+            const int flags = entry.value(QStringLiteral("flags")).toInt();
+            const QFont font = qvariant_cast<QFont>(entry.value(QStringLiteral("font")));
+            const Qt::Alignment align(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask));
+            const TextBox box = plainText(text, font, &widget, where.width(), flags & Qt::TextWordWrap, align);
+            const QString what = describe(widget, text);
+            const QPointF at = placed(box.size, where, align, false);
+            check(widget, what, box.ink.translated(at), widget.rect());
+            show(widget, what, box, at, widget.rect(), false);
+            Drawn current{what, {}};
+            for (const QRectF& line : box.lineInks) current.lines.push_back(line.translated(at));
+            for (const Drawn& before : drawn) {
+                if (overlap(current.lines, before.lines))
+                    faults << what + QStringLiteral(": over %1").arg(before.what.mid(named(widget).size() + 1));
+            }
+            drawn.push_back(current);
+        }
     }
 
     QStringList faults;
+    std::vector<ShownText> shown;
 
 private:
     static QString joined(const TextBox& box) {
@@ -269,15 +332,37 @@ private:
     }
 
     static QString describe(const QWidget& widget, const QString& text) {
-        return QStringLiteral("%1 %2 \"%3\"")
-            .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), shown(text));
+        return QStringLiteral("%1 \"%2\"").arg(named(widget), oneLine(text));
     }
 
-    // The glyphs as drawn inside the area (QPainter clips text that overflows its rectangle) and
-    // inside every widget around it up to the window (a scroll area's view clips on purpose).
-    void check(const QWidget& widget, const QString& what, const TextBox& box, const QRect& area, Qt::Alignment align,
-               bool rich) {
-        const QRectF ink = box.ink.translated(placed(box.size, area, align, rich));
+    // Whether glyph boxes of two texts share more than rounding.
+    static bool overlap(const std::vector<QRectF>& a, const std::vector<QRectF>& b) {
+        for (const QRectF& one : a)
+            for (const QRectF& other : b) {
+                const QRectF common = one.intersected(other);
+                if (common.width() > kUnseenCut && common.height() > kUnseenCut) return true;
+            }
+        return false;
+    }
+
+    // Keeps where the lines show in the window, for the checks against the widgets around.
+    void show(const QWidget& widget, const QString& what, const TextBox& box, QPointF at, const QRect& area,
+              bool onBackground) {
+        ShownText text{&widget, what, {}, onBackground};
+        const QRect visible = shownRect(widget, window_);
+        const QPoint origin = widget.mapTo(&window_, QPoint());
+        for (const QRectF& line : box.lineInks) {
+            const QRect pixels =
+                innerPixels(line.translated(at).intersected(QRectF(area)).translated(origin)) & visible;
+            if (!pixels.isEmpty()) text.lines.push_back(pixels);
+        }
+        shown.push_back(text);
+    }
+
+    // The glyphs (`ink`, in the widget's coordinates) inside the area (QPainter clips text that
+    // overflows its rectangle) and inside every widget around it up to the window (a scroll
+    // area's view clips on purpose).
+    void check(const QWidget& widget, const QString& what, const QRectF& ink, const QRect& area) {
         const double side = std::max(area.left() - ink.left(), ink.right() - (area.right() + 1));
         if (side > kUnseenCut)
             faults << what + QStringLiteral(": cut by %1 px at a side (%2 px wide in %3 px)")
@@ -298,8 +383,7 @@ private:
             if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
             const QRectF inside = QRectF(parent->rect()).adjusted(-kRounding, -kRounding, kRounding, kRounding);
             if (!inside.contains(text)) {
-                faults << what + QStringLiteral(": outside %1 %2")
-                                     .arg(QString::fromLatin1(parent->metaObject()->className()), parent->objectName());
+                faults << what + QStringLiteral(": outside %1").arg(named(*parent));
                 break;
             }
             child = parent;
@@ -310,13 +394,203 @@ private:
     Writing writing_;
 };
 
+// What each visible widget of a window paints itself (not its children), in painting order: a
+// parent before its children, children bottom to top.
+class Layers {
+public:
+    explicit Layers(const QWidget& window) : window_(window) { collect(window); }
+
+    int count() const { return static_cast<int>(order_.size()); }
+    const QWidget& widget(int index) const { return *order_[index]; }
+    int indexOf(const QWidget* widget) const {
+        const auto found = std::find(order_.begin(), order_.end(), widget);
+        return found == order_.end() ? -1 : static_cast<int>(found - order_.begin());
+    }
+    QRect shown(int index) const { return shown_[index]; }
+
+    // The widget's own painting over its shown rectangle (window coordinates), made when first
+    // asked for.
+    const QImage& image(int index) {
+        auto found = images_.find(index);
+        if (found != images_.end()) return found->second;
+        const QRect rect = shown_[index];
+        QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        auto& widget = const_cast<QWidget&>(*order_[index]);
+        const QPoint origin = widget.mapTo(&window_, QPoint());
+        // Only the window itself starts from the background the window system would give it.
+        widget.render(&image, QPoint(), QRegion(rect.translated(-origin)),
+                      &widget == &window_ ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+        return images_.emplace(index, image).first->second;
+    }
+
+private:
+    void collect(const QWidget& widget) {
+        order_.push_back(&widget);
+        shown_.push_back(shownRect(widget, window_));
+        for (const QObject* child : widget.children()) {
+            const auto* w = qobject_cast<const QWidget*>(child);
+            if (w && !w->isWindow() && !w->isHidden()) collect(*w);
+        }
+    }
+
+    const QWidget& window_;
+    std::vector<const QWidget*> order_;
+    std::vector<QRect> shown_;
+    std::map<int, QImage> images_;
+};
+
+// A premultiplied pixel's largest difference to another in one channel.
+int step(QRgb a, QRgb b) {
+    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// What a label or a button paints under its own text: a label's style-sheet background or picture,
+// a push button's face.
+void paintOwnBackground(QPainter& painter, const QWidget& widget) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        if (button->isFlat()) option.features |= QStyleOptionButton::Flat;
+        button->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, button);
+    } else if (qobject_cast<const QLabel*>(&widget) && widget.testAttribute(Qt::WA_StyledBackground)) {
+        QStyleOption option;
+        option.initFrom(&widget);
+        widget.style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, &widget);
+    }
+}
+
+// A label's or button's text; empty for other widgets.
+QString textOf(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    return {};
+}
+
+// Widgets that lie partly over or under a text's glyphs (half opaque or more), and sharp edges in
+// what is painted below it. A widget painted above all of a text's glyphs veils it on purpose (a
+// page covered while the camera starts), which hides the text from every other check; a widget
+// showing the same text is its shadow or copy and belongs to it.
+QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& texts) {
+    constexpr int kHalfOpaque = 128;
+    QStringList faults;
+    Layers layers(window);
+    for (const ShownText& text : texts) {
+        const int self = layers.indexOf(text.widget);
+        if (self < 0 || text.lines.empty()) continue;
+        const QString ownText = textOf(*text.widget);
+        const auto related = [&](int j) {
+            const QWidget& other = layers.widget(j);
+            return j == self || text.widget->isAncestorOf(&other) || other.isAncestorOf(text.widget) ||
+                   (!ownText.isEmpty() && textOf(other) == ownText);
+        };
+        // The pixels of the lines' boxes a widget paints half opaque or more, of how many.
+        const auto opaqueShare = [&](int j) {
+            int opaque = 0, all = 0;
+            const QImage* image = nullptr;
+            const QPoint origin = layers.shown(j).topLeft();
+            for (const QRect& line : text.lines) {
+                all += line.width() * line.height();
+                const QRect common = line & layers.shown(j);
+                if (common.isEmpty()) continue;
+                if (!image) image = &layers.image(j);
+                for (int y = common.top(); y <= common.bottom(); ++y)
+                    for (int x = common.left(); x <= common.right(); ++x)
+                        opaque += qAlpha(image->pixel(x - origin.x(), y - origin.y())) >= kHalfOpaque;
+            }
+            return std::make_pair(opaque, all);
+        };
+        // A text on a background of its own (a bubble, a button's face) is not over what lies below.
+        QImage own(text.widget->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        {
+            QPainter ownPainter(&own);
+            paintOwnBackground(ownPainter, *text.widget);
+        }
+        const QPoint ownOrigin = text.widget->mapTo(&window, QPoint());
+        bool ownBackground = true;
+        for (const QRect& line : text.lines)
+            for (int y = line.top(); y <= line.bottom() && ownBackground; ++y)
+                for (int x = line.left(); x <= line.right() && ownBackground; ++x)
+                    ownBackground = qAlpha(own.pixel(QPoint(x, y) - ownOrigin)) >= kHalfOpaque;
+        bool veiled = false;
+        QStringList found;
+        for (int j = 0; j < layers.count() && !veiled; ++j) {
+            if (related(j) || (j < self && ownBackground)) continue;
+            const auto [opaque, all] = opaqueShare(j);
+            if (opaque == 0) continue;
+            if (j > self && opaque == all)
+                veiled = true;
+            else if (j > self)
+                found << text.what + QStringLiteral(": covered by %1").arg(named(layers.widget(j)));
+            else if (opaque < all)
+                found << text.what + QStringLiteral(": partly over %1").arg(named(layers.widget(j)));
+        }
+        if (veiled) continue;
+        faults << found;
+        if (!text.onBackground || !found.isEmpty()) continue;
+        bool crossed = false;
+        for (std::size_t n = 0; n < text.lines.size() && !crossed; ++n) {
+            const QRect line = text.lines[n];
+            QImage below(line.size(), QImage::Format_ARGB32_Premultiplied);
+            below.fill(Qt::transparent);
+            QPainter painter(&below);
+            struct Layer {
+                const QImage* image;
+                QPoint origin;
+                int index;
+            };
+            std::vector<Layer> laid;
+            const auto lay = [&](const QImage& image, QPoint origin, int index) {
+                const QRect common = line & QRect(origin, image.size());
+                if (common.isEmpty()) return;
+                painter.drawImage(common.topLeft() - line.topLeft(), image, common.translated(-origin));
+                laid.push_back({&image, origin, index});
+            };
+            for (int j = 0; j < self; ++j)
+                if (!(line & layers.shown(j)).isEmpty() && (ownText.isEmpty() || textOf(layers.widget(j)) != ownText))
+                    lay(layers.image(j), layers.shown(j).topLeft(), j);
+            lay(own, ownOrigin, self);
+            painter.end();
+            // The edge is the highest layer's that has it, or that covers one side of it only.
+            const auto pixelOf = [&](const Layer& layer, QPoint at) {
+                const QPoint local = at - layer.origin;
+                return layer.image->rect().contains(local) ? layer.image->pixel(local) : QRgb(0);
+            };
+            const auto edgeAt = [&](int x0, int y0, int x1, int y1) {
+                if (step(below.pixel(x0, y0), below.pixel(x1, y1)) <= kEdgeStep) return false;
+                const QPoint a = line.topLeft() + QPoint(x0, y0), b = line.topLeft() + QPoint(x1, y1);
+                int index = laid.back().index;
+                for (auto layer = laid.rbegin(); layer != laid.rend(); ++layer) {
+                    if (step(pixelOf(*layer, a), pixelOf(*layer, b)) > kEdgeStep) {
+                        index = layer->index;
+                        break;
+                    }
+                }
+                faults << text.what +
+                              QStringLiteral(": line %1 lies across an edge of what %2 paints (at %3,%4 in the window)")
+                                  .arg(n + 1)
+                                  .arg(named(layers.widget(index)))
+                                  .arg(b.x())
+                                  .arg(b.y());
+                return true;
+            };
+            for (int y = 0; y < line.height() && !crossed; ++y)
+                for (int x = 0; x < line.width() && !crossed; ++x)
+                    crossed = (x + 1 < line.width() && edgeAt(x, y, x + 1, y)) ||
+                              (y + 1 < line.height() && edgeAt(x, y, x, y + 1));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
-QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts, Writing writing) {
+QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts, Writing writing, TextKind kind) {
     QStringList faults;
     if (writing == Writing::Spaced || lineStarts.size() < 2) return faults;
     const bool cjk = writing == Writing::Chinese || writing == Writing::Japanese;
-    const bool shortText = isShortText(text, lineStarts.size());
     for (int i = 0; i < lineStarts.size(); ++i) {
         const int start = lineStarts[i];
         const int end = i + 1 < lineStarts.size() ? lineStarts[i + 1] : text.size();
@@ -327,9 +601,9 @@ QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts,
         int letters = 0;
         for (const QChar c : content) letters += isLetter(c);
         if (cjk && letters == 1) faults << QStringLiteral("line %1 \"%2\" holds one character").arg(i + 1).arg(content);
-        // A break the layout made (not the text) inside a phrase of a short text.
+        // A break the layout made (not the text) inside a phrase of a text that is not body text.
         const bool soft = i + 1 < lineStarts.size() && !isHardBreak(text.at(end - 1));
-        if (soft && shortText && !phraseBoundary(text, end, writing)) {
+        if (soft && kind == TextKind::Phrases && !phraseBoundary(text, end, writing)) {
             bool offered = cjk;  // Korean words longer than a line cannot help it
             for (int at = start + 1; at < end && !offered; ++at) offered = phraseBoundary(text, at, writing);
             if (offered)
@@ -343,13 +617,19 @@ QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts,
 }
 
 QStringList textFitFaults(const QWidget& window, Writing writing) {
+    // A paint first: widgets list the texts they paint as they paint them.
+    QImage painted(window.size(), QImage::Format_ARGB32_Premultiplied);
+    const_cast<QWidget&>(window).render(&painted);
     Collector collector(window, writing);
     for (const QLabel* label : window.findChildren<QLabel*>())
         if (label->isVisibleTo(&window)) collector.label(*label);
     if (const auto* self = qobject_cast<const QLabel*>(&window)) collector.label(*self);
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&window)) collector.button(*button);
-    return collector.faults;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisibleTo(&window)) collector.painted(*widget);
+    collector.painted(window);
+    return collector.faults + coverFaults(window, collector.shown);
 }
 
 }  // namespace senzo::testing

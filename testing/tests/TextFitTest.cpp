@@ -2,15 +2,20 @@
 // that it lets well-set texts pass.
 #include "testing/TextFit.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 using senzo::testing::lineBreakFaults;
 using senzo::testing::textFitFaults;
+using senzo::testing::TextKind;
 using senzo::testing::Writing;
 
 struct LabelCase {
@@ -20,6 +25,7 @@ struct LabelCase {
     bool wrap;
     Writing writing;
     const char* fault;  // a part of the one fault expected; empty: none
+    bool body = false;  // a report paragraph
 };
 
 QString faultsOf(const LabelCase& c) {
@@ -30,6 +36,7 @@ QString faultsOf(const LabelCase& c) {
     label->setStyleSheet("font-size:20px;");
     label->setWordWrap(c.wrap);
     label->setGeometry(QRect(QPoint(10, 10), c.size));
+    label->setProperty("bodyText", c.body);
     window.show();
     return textFitFaults(window, c.writing).join("\n");
 }
@@ -48,9 +55,12 @@ TEST(TextFit, Labels) {
         {"break between phrases", QString::fromUtf8("屏幕前未识别到人，\n请检查摄像头状态"), {290, 120}, true,
          Writing::Chinese, ""},
         {"kana cut", QString::fromUtf8("カメラを起動しています。"), {200, 120}, true, Writing::Japanese, "inside a phrase"},
-        {"long body text may break anywhere",
+        {"body text may break anywhere",
          QString::fromUtf8("今天整体状态优秀。与屏幕的观看距离非常合适。你一直保持着优秀的坐姿。一直精力充沛。"), {300, 200},
-         true, Writing::Chinese, ""},
+         true, Writing::Chinese, "", true},
+        {"a long note breaks between phrases",
+         QString::fromUtf8("今天整体状态优秀。与屏幕的观看距离非常合适。你一直保持着优秀的坐姿。一直精力充沛。"), {300, 200},
+         true, Writing::Chinese, "inside a phrase"},
         {"Korean breaks at blanks", QString::fromUtf8("카메라가 켜졌습니다 잠시만 기다려 주세요"), {200, 120}, true,
          Writing::Korean, ""},
     };
@@ -88,10 +98,12 @@ TEST(TextFit, LineStarts) {
         QVector<int> starts;
         Writing writing;
         const char* fault;
+        TextKind kind = TextKind::Phrases;
     } cases[] = {
         {"请继续保持。", {0, 5}, Writing::Chinese, "starts with a closing mark"},
         {"（40cm未満）。", {0, 6}, Writing::Japanese, "holds one character"},
         {"前かがみにならない", {0, 2}, Writing::Japanese, "inside a phrase"},
+        {"前かがみにならない", {0, 2}, Writing::Japanese, "", TextKind::Body},
         {"背すじを伸ばし、前かがみにならない", {0, 8}, Writing::Japanese, ""},
         {"画面から50cm以上離れる", {0, 4}, Writing::Japanese, ""},
         {"Posture is good", {0, 3}, Writing::Spaced, ""},
@@ -99,7 +111,155 @@ TEST(TextFit, LineStarts) {
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(c.text);
-        const QString faults = lineBreakFaults(text, c.starts, c.writing).join("\n");
+        const QString faults = lineBreakFaults(text, c.starts, c.writing, c.kind).join("\n");
+        if (*c.fault == '\0')
+            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+        else
+            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+    }
+}
+
+// A chart that paints its texts and lists them as the check expects.
+class TextChart : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::vector<std::pair<QRectF, QString>> texts;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QFont font;
+        font.setPixelSize(14);
+        painter.setFont(font);
+        QVariantList list;
+        for (const auto& [box, text] : texts) {
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+            list << QVariantMap{
+                {"text", text}, {"box", box}, {"flags", int(Qt::AlignLeft | Qt::AlignVCenter)}, {"font", font}};
+        }
+        setProperty("paintedTexts", list);
+    }
+};
+
+TEST(TextFit, PaintedTexts) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<QRectF, QString>> texts;
+        const char* fault;
+    } cases[] = {
+        {"legend that fits", {{{10, 10, 100, 20}, "Good"}, {{80, 10, 100, 20}, "Poor"}}, ""},
+        {"label off the chart", {{{150, 10, 100, 20}, "Cansancio moderado"}}, "at a side"},
+        {"labels over each other", {{{10, 10, 150, 20}, "Cansancio leve"}, {{40, 10, 100, 20}, "Fatiga"}}, "over"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 100);
+        auto* chart = new TextChart(&window);
+        chart->setObjectName("chart");
+        chart->setGeometry(0, 0, 200, 60);
+        chart->texts = c.texts;
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+        if (*c.fault == '\0')
+            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+        else
+            EXPECT_TRUE(faults.contains(QString("chart \"")) && faults.contains(c.fault)) << faults.toStdString();
+    }
+}
+
+// A label "Back to the page" at (60, 40) in a window with a blue top half and a white bottom
+// half (a sharp edge at y = 60), and what a case puts around it.
+TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
+    const struct {
+        const char* what;
+        std::function<void(QWidget& window, QLabel& label)> arrange;
+        const char* fault;
+    } cases[] = {
+        {"on one colour", [](QWidget&, QLabel&) {}, ""},
+        {"across the picture's edge", [](QWidget&, QLabel& label) { label.move(60, 50); },
+         "lies across an edge of what QWidget window paints"},
+        {"across an edge of its own picture",
+         [](QWidget&, QLabel& label) {
+             label.setStyleSheet(
+                 "font-size:16px;background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 white,"
+                 "stop:0.3 white,stop:0.31 black,stop:1 black);color:red;");
+         },
+         "lies across an edge of what QLabel label paints"},
+        {"on a smooth gradient",
+         [](QWidget&, QLabel& label) {
+             label.setStyleSheet(
+                 "font-size:16px;background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 #8c8,"
+                 "stop:1 #6a6);");
+         },
+         ""},
+        {"a button over it",
+         [](QWidget& window, QLabel&) {
+             auto* next = new QPushButton("Next", &window);
+             next->setObjectName("next");
+             next->setStyleSheet("background:rgba(40,44,48,0.6);border:2px solid white;");
+             next->setGeometry(90, 35, 80, 30);
+         },
+         "covered by QPushButton next"},
+        {"a shade over it that lets it show",
+         [](QWidget& window, QLabel&) {
+             auto* shade = new QWidget(&window);
+             shade->setStyleSheet("background:rgba(0,0,0,0.4);");
+             shade->setGeometry(0, 0, 300, 120);
+         },
+         ""},
+        {"an empty panel over it",
+         [](QWidget& window, QLabel&) { (new QWidget(&window))->setGeometry(0, 0, 300, 120); }, ""},
+        {"a pill under its first letters",
+         [](QWidget& window, QLabel& label) {
+             auto* pill = new QPushButton(&window);
+             pill->setObjectName("pill");
+             pill->setStyleSheet("background:white;border:1px solid #888;border-radius:9px;");
+             pill->setGeometry(30, 40, 36, 20);
+             label.raise();
+         },
+         "partly over QPushButton pill"},
+        {"a bubble of its own over the pill and the edge",
+         [](QWidget& window, QLabel& label) {
+             auto* pill = new QPushButton(&window);
+             pill->setStyleSheet("background:white;border:1px solid #888;border-radius:9px;");
+             pill->setGeometry(30, 40, 36, 20);
+             label.setStyleSheet("font-size:16px;background:#eee;border-radius:8px;");
+             label.move(60, 50);
+             label.raise();
+         },
+         ""},
+        {"a veil over the whole page",
+         [](QWidget& window, QLabel&) {
+             auto* veil = new QLabel(&window);
+             veil->setStyleSheet("background:rgba(242,248,255,0.8);");
+             veil->setGeometry(0, 0, 300, 120);
+         },
+         ""},
+        {"its shadow",
+         [](QWidget& window, QLabel& label) {
+             auto* shadow = new QLabel(label.text(), &window);
+             shadow->setStyleSheet("font-size:16px;color:#ccc;");
+             shadow->setGeometry(label.geometry().translated(2, 2));
+             shadow->stackUnder(&label);
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setObjectName("window");
+        window.setStyleSheet(
+            "QWidget#window{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #39d,"
+            "stop:0.5 #39d,stop:0.5001 white,stop:1 white);}");
+        window.resize(300, 120);
+        auto* label = new QLabel("Back to the page", &window);
+        label->setObjectName("label");
+        label->setStyleSheet("font-size:16px;");
+        label->setGeometry(60, 30, 200, 24);
+        c.arrange(window, *label);
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
         if (*c.fault == '\0')
             EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
         else

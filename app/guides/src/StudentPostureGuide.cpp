@@ -1,7 +1,9 @@
 #include "guides/StudentPostureGuide.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTimer>
@@ -27,6 +29,15 @@ constexpr int kTipTop = 456;
 constexpr int kTipHeight = 39;
 constexpr int kTicksPerSecond = 1000 / StudentPostureGuide::kTickMs;
 constexpr int kFirstCycleTick = 4;  // the first four ticks only count
+// The finish panel, the coin badge on its top right corner and the title's row.
+constexpr int kPanelWidth = 316;
+constexpr int kPanelLeft = (W - kPanelWidth) / 2;
+constexpr int kPanelTop = 138;
+constexpr int kPanelPadding = 12;
+const QPoint kBadgeTopLeft(525, 149);
+constexpr int kBadgeGap = 6;
+constexpr int kFinishTitleTop = 170;
+constexpr int kSmallestTitlePx = 20;
 const QSize kBowlSize(70, 51);
 const QSize kCoinSize(51, 49);
 const QColor kTeal(77, 205, 221);
@@ -56,7 +67,7 @@ StudentPostureGuide::StudentPostureGuide(QWidget* parent, const ProgramClock& cl
     centre(ui->labelText1, 24);
     centre(ui->labelGold, 73);
     centre(ui->labelTime, 500);
-    centre(ui->labelFinishText1, 170);
+    placeFinishTitle();
     centre(ui->labelFinishText2, 221);
 
     figurePictures = figure::Pictures::load();
@@ -251,8 +262,7 @@ void StudentPostureGuide::endGame() {
         stars = 0;
         ui->labelFinishText1->setFont(QFont(QStringLiteral("Microsoft YaHei"), 10, 75));
         ui->labelFinishText1->setText(tr("Failed"));
-        ui->labelFinishText1->adjustSize();
-        ui->labelFinishText1->move((W - ui->labelFinishText1->width()) / 2, 170);
+        placeFinishTitle();
         QLabel* advice = ui->labelFinishText2;
         advice->setText(tr("Adjust your sitting posture again "));
         advice->adjustSize();
@@ -276,6 +286,26 @@ void StudentPostureGuide::endGame() {
     ui->labelFinishText2->show();
     coins = 0;
     update();
+}
+
+void StudentPostureGuide::placeFinishTitle() {
+    QLabel* title = ui->labelFinishText1;
+    title->adjustSize();
+    const int roomLeft = kPanelLeft + kPanelPadding;
+    const int roomRight = kBadgeTopLeft.x() - kBadgeGap;
+    if ((W + title->width()) / 2 <= roomRight) {
+        title->move((W - title->width()) / 2, kFinishTitleTop);
+        return;
+    }
+    // The style sheet's font size is the one that counts.
+    static const QRegularExpression fontSize(QStringLiteral("font-size:\\s*\\d+px"));
+    const QString style = title->styleSheet();
+    for (int px = QFontInfo(title->font()).pixelSize() - 1;
+         title->width() > roomRight - roomLeft && px >= kSmallestTitlePx; --px) {
+        title->setStyleSheet(QString(style).replace(fontSize, QStringLiteral("font-size:%1px").arg(px)));
+        title->adjustSize();
+    }
+    title->move(roomLeft + (roomRight - roomLeft - title->width()) / 2, kFinishTitleTop);
 }
 
 void StudentPostureGuide::saveStars() {
@@ -378,9 +408,9 @@ void StudentPostureGuide::paintBackground(QPainter& painter) {
         return;
     }
 
-    ui->labelGoldNum->move(525, 149);
+    ui->labelGoldNum->move(kBadgeTopLeft);
     painter.drawPixmap(kRingLeft, kRingTop, people);
-    painter.drawPixmap((W - 316) / 2, 138, panel);
+    painter.drawPixmap(kPanelLeft, kPanelTop, panel);
     if (state == Passed) {
         const QPixmap first = childPicture("mode1.png");
         const QPixmap second = childPicture("mode2.png");

@@ -1,7 +1,9 @@
 #include "popups/PopupCommon.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -13,7 +15,16 @@ namespace {
 QDate g_fixedToday;
 constexpr int kEnglishNoticeMs = 8000;
 constexpr int kOtherNoticeMs = 6000;
+constexpr int kHeaderMargin = 4;  // kept between a note's last line and the header's end
 }  // namespace
+
+void keepNoteOnHeader(QWidget* block, QLabel* note, int designedTop, int headerBottom) {
+    note->ensurePolished();
+    const int text = note->heightForWidth(note->width());
+    note->resize(note->width(), std::max(note->height(), text));
+    block->resize(block->width(), std::max(block->height(), note->y() + note->height()));
+    block->move(block->x(), std::min(designedTop, headerBottom - kHeaderMargin - note->y() - text));
+}
 
 void applyWindowKind(QWidget* window, Qt::WindowFlags flags) {
     window->setWindowOpacity(1.0);

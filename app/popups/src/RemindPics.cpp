@@ -8,6 +8,10 @@
 #include "ui_RestRemindPic.h"
 
 namespace {
+// Where the rest card picture's green header ends, and its countdown block's designed top.
+constexpr int kRestHeaderBottom = 119;
+constexpr int kRestCountdownTop = 22;
+
 // Form first, then the tool-tip window kind.
 template <typename Form>
 void setUpCard(QWidget* card, Form& form) {
@@ -43,5 +47,6 @@ RestRemindPic::RestRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_un
         QStringLiteral("font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(195,239,226,1);"));
     ui->labelSecondShadow->setStyleSheet(
         QStringLiteral("font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(71, 71, 71, 1);"));
+    popups::keepNoteOnHeader(ui->widget, ui->labelLock, kRestCountdownTop, kRestHeaderBottom);
 }
 RestRemindPic::~RestRemindPic() = default;

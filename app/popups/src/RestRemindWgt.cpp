@@ -11,7 +11,10 @@
 
 namespace {
 constexpr int kRedFromMinutes = 120;
-}
+// Where the frame picture's green header ends, and the countdown block's designed top.
+constexpr int kHeaderBottom = 159;
+constexpr int kCountdownTop = 55;
+}  // namespace
 
 RestRemindWgt::RestRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()) {
     ui->setupUi(this);
@@ -29,6 +32,7 @@ RestRemindWgt::RestRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(m_lockTimer.get(), &QTimer::timeout, this, &RestRemindWgt::onLockTimeout);
     connect(ui->btnClose, &QPushButton::clicked, this, &RestRemindWgt::onBtnCloseClicked);
     connect(ui->btnUser, &QPushButton::clicked, this, &RestRemindWgt::onBtnUserClicked);
+    popups::keepNoteOnHeader(ui->widget, ui->labelLock, kCountdownTop, kHeaderBottom);
 }
 
 RestRemindWgt::~RestRemindWgt() {

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextOption>
 
 #include "engine/SharePercents.h"
 #include "views/ChartFont.h"
+#include "views/PaintedTexts.h"
 
 namespace {
 
@@ -90,6 +90,7 @@ QVector<QPair<int, QString>> FatigueBar::axisLabels(int first, int columns, bool
 }
 
 void FatigueBar::paintEvent(QPaintEvent* /*event*/) {
+    PaintedTexts texts(*this);
     if (m_columns == 0 || m_colours.isEmpty() || m_labels.isEmpty() || m_slots.isEmpty()) return;
     m_areas.clear();
     QPainter painter(this);
@@ -151,8 +152,11 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QColor(0, 0, 0, 153));
     const QFontMetrics axisMetrics(axisFont);
     for (const auto& [position, text] : axisLabels(m_first, m_columns, m_hourly)) {
-        const int x = frame.left(position) - axisMetrics.horizontalAdvance(text) / 2;
-        painter.drawText(QPoint(x, baseline + axisMetrics.height()), text);
+        const int width = axisMetrics.horizontalAdvance(text);
+        // The text's baseline one line under the axis.
+        const int top = baseline + axisMetrics.height() - axisMetrics.ascent();
+        texts.draw(painter, QRectF(frame.left(position) - width / 2, top, width, axisMetrics.height()),
+                   Qt::AlignLeft | Qt::AlignTop, text);
     }
 
     const QFont legendFont = chartFont(kLegendFontPx);
@@ -175,8 +179,8 @@ void FatigueBar::paintEvent(QPaintEvent* /*event*/) {
         painter.drawRect(x, y, kSwatchPx, kSwatchPx);
         painter.setPen(QColor(116, 116, 116));
         const int textHeight = legendMetrics.height();
-        painter.drawText(QRect(x + 15, y - (textHeight - 10) / 2 - 1, labelWidths[n], textHeight), m_labels[n],
-                         QTextOption());
+        texts.draw(painter, QRect(x + 15, y - (textHeight - 10) / 2 - 1, labelWidths[n], textHeight),
+                   Qt::AlignLeft | Qt::AlignTop, m_labels[n]);
         widthsBefore += labelWidths[n];
     }
 }

@@ -7,6 +7,7 @@
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
 #include "views/FatigueBar.h"
+#include "views/PaintedTexts.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void GradeBar::setData(const QVector<HalfHourSlot>& series, int first, int last,
 }
 
 void GradeBar::paintEvent(QPaintEvent*) {
+    PaintedTexts texts(*this);
     if (m_columns <= 0) return;
     m_areas.clear();
     m_timeLabels.clear();
@@ -99,8 +101,8 @@ void GradeBar::paintEvent(QPaintEvent*) {
     painter.setFont(chartFont(kFontPx));
     const QFontMetrics metrics = painter.fontMetrics();
     const auto drawWord = [&](int x, int y, const QString& text) {
-        painter.drawText(QRect(std::max(0, x), y, 2 * metrics.horizontalAdvance(text), metrics.height()), Qt::AlignLeft,
-                         text);
+        texts.draw(painter, QRect(std::max(0, x), y, 2 * metrics.horizontalAdvance(text), metrics.height()),
+                   Qt::AlignLeft, text);
     };
     painter.setPen(Qt::black);
     if (m_range) {

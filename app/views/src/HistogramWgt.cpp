@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextOption>
 #include <algorithm>
 
 #include "core/StartupValues.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
+#include "views/PaintedTexts.h"
 
 namespace {
 
@@ -71,6 +71,7 @@ void HistogramWgt::setData(const QStringList& labels, const QList<int>& minutes,
 void HistogramWgt::setAverageText(const QString& text) { m_averageText = text; }
 
 void HistogramWgt::paintEvent(QPaintEvent*) {
+    PaintedTexts texts(*this);
     m_bars.clear();
     m_painted = Painted();
     if (m_minutes.isEmpty() || m_labels.isEmpty()) return;
@@ -108,11 +109,11 @@ void HistogramWgt::paintEvent(QPaintEvent*) {
         painter.drawLine(plotLeft, baseline - y, plotLeft + plotWidth, baseline - y);
         painter.setPen(kHourText);
         const QString hours = QString::number(v / 60);
-        painter.drawText(QRect(labelX, baseline - y - 5, 10, 10), Qt::AlignCenter, hours);
+        texts.draw(painter, QRect(labelX, baseline - y - 5, 10, 10), Qt::AlignCenter, hours);
         m_painted.gridLabels.append(hours);
     }
 
-    drawLegend(painter);
+    drawLegend(painter, texts);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     for (int j = 0; j < n; ++j) {
@@ -130,7 +131,7 @@ void HistogramWgt::paintEvent(QPaintEvent*) {
         const QRect box =
             t < barWidth ? QRect(barX, baseline, barWidth, 15) : QRect(barX - (t - barWidth) / 2, baseline, t, 15);
         painter.setPen(kAxis);
-        painter.drawText(box, Qt::AlignCenter, m_labels[j]);
+        texts.draw(painter, box, Qt::AlignCenter, m_labels[j]);
         m_painted.labelledDays.append(j);
     }
 
@@ -142,7 +143,7 @@ void HistogramWgt::paintEvent(QPaintEvent*) {
     }
 }
 
-void HistogramWgt::drawLegend(QPainter& painter) {
+void HistogramWgt::drawLegend(QPainter& painter, PaintedTexts& texts) {
     if (m_average <= 0) return;
     m_painted.legend = true;
     const int w = width();
@@ -156,14 +157,14 @@ void HistogramWgt::drawLegend(QPainter& painter) {
     const int f = titleMetrics.height();
     const int titleX = w - kLegendRight - t;
     painter.fillRect(QRect(titleX - 15, 12, 10, 10), kAverage);
-    painter.drawText(QRect(titleX, 10, t, f), Qt::AlignLeft | Qt::AlignTop, title);
+    texts.draw(painter, QRect(titleX, 10, t, f), Qt::AlignLeft | Qt::AlignTop, title);
 
     const QFont valueFont = legendFont(kLegendValuePx);
     painter.setFont(valueFont);
     const QFontMetrics valueMetrics(valueFont);
     const int t2 = valueMetrics.horizontalAdvance(m_averageText + QLatin1Char(' '));
-    painter.drawText(QRect(w - kLegendRight - t2, 20 + f - 3, t2, valueMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
-                     m_averageText);
+    texts.draw(painter, QRect(w - kLegendRight - t2, 20 + f - 3, t2, valueMetrics.height()),
+               Qt::AlignLeft | Qt::AlignTop, m_averageText);
 }
 
 void HistogramWgt::mouseMoveEvent(QMouseEvent* event) {

@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextOption>
 
 #include "engine/SharePercents.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
+#include "views/PaintedTexts.h"
 
 #include <algorithm>
 
@@ -23,7 +23,10 @@ constexpr int kAxisRight = 239;
 constexpr int kLegendBelowBaseline = 44;
 constexpr int kSwatch = 10;
 constexpr int kSwatchToText = 15;
-constexpr int kLegendGap = 15;
+constexpr int kLegendSpacing = 10;  // between an entry's word and the next swatch
+constexpr int kLegendMargin = 4;
+constexpr int kLegendRowGap = 4;
+constexpr int kWordWidth = kBarStep - 4;
 const QColor kText(116, 116, 116);
 const char* const kTipStyle =
     "background:rgba(255,255,255,122);border:1px solid rgb(219,219,219);border-radius:5px;font-size:14px;"
@@ -53,6 +56,7 @@ void PastDayFatiguebar::setData(const QList<float>& shares, const QList<QColor>&
 }
 
 void PastDayFatiguebar::paintEvent(QPaintEvent*) {
+    PaintedTexts texts(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -73,32 +77,39 @@ void PastDayFatiguebar::paintEvent(QPaintEvent*) {
             painter.drawRect(x, top, kBarWidth, baseline - top);
         }
         painter.setPen(kText);
-        const QRect word(x + (kBarWidth - metrics.horizontalAdvance(m_labels[i])) / 2, baseline + 2,
-                         metrics.horizontalAdvance(m_labels[i] + QLatin1Char(' ')), fontHeight + 10);
-        painter.drawText(QRectF(word), m_labels[i], QTextOption());
+        // Centred under its bar, a word too wide for the bar's step on two lines.
+        const QRect word(x + (kBarWidth - kWordWidth) / 2, baseline + 2, kWordWidth, 2 * fontHeight + 2);
+        texts.draw(painter, word, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_labels[i]);
         m_bars.append({m_labels[i], m_tips[i], m_percents[i], QRect(x, top, kBarWidth, baseline - top)});
     }
 
     painter.setPen(QPen(QColor(0, 0, 0), 1));
     painter.drawLine(kAxisLeft, baseline, kAxisRight, baseline);
 
-    const int y = baseline + kLegendBelowBaseline;
-    QList<int> widths;
-    int total = 0;
-    for (const QString& label : m_labels) {
-        widths.append(metrics.horizontalAdvance(label + QLatin1Char(' ')));
-        total += widths.last() + kSwatch;
-    }
-    if (!m_labels.isEmpty()) total += (m_labels.size() - 1) * kLegendGap;
-    int x = (width() - total) / 2;
-    for (int k = 0; k < m_labels.size(); ++k) {
-        painter.setPen(m_colours[k]);
-        painter.setBrush(QBrush(m_colours[k], Qt::SolidPattern));
-        painter.drawRect(x, y, kSwatch, kSwatch);
-        painter.setPen(kText);
-        painter.drawText(QRectF(x + kSwatchToText, y + (kSwatch - fontHeight) / 2 - 1, widths[k], fontHeight),
-                         m_labels[k], QTextOption());
-        x += widths[k] + kSwatch + kLegendGap;
+    // The legend in rows as wide as the chart, each centred; a row holds at least one entry.
+    QList<int> widths;  // swatch, gap and word
+    for (const QString& label : m_labels)
+        widths.append(kSwatchToText + metrics.horizontalAdvance(label + QLatin1Char(' ')));
+    const int room = width() - 2 * kLegendMargin;
+    int y = baseline + kLegendBelowBaseline;
+    for (int first = 0; first < m_labels.size(); y += fontHeight + kLegendRowGap) {
+        int last = first;
+        int rowWidth = widths[first];
+        while (last + 1 < m_labels.size() && rowWidth + kLegendSpacing + widths[last + 1] <= room)
+            rowWidth += kLegendSpacing + widths[++last];
+        int x = (width() - rowWidth) / 2;
+        for (int k = first; k <= last; ++k) {
+            painter.setPen(m_colours[k]);
+            painter.setBrush(QBrush(m_colours[k], Qt::SolidPattern));
+            painter.drawRect(x, y, kSwatch, kSwatch);
+            painter.setPen(kText);
+            texts.draw(
+                painter,
+                QRect(x + kSwatchToText, y + (kSwatch - fontHeight) / 2 - 1, widths[k] - kSwatchToText, fontHeight),
+                Qt::AlignLeft | Qt::AlignTop, m_labels[k]);
+            x += widths[k] + kLegendSpacing;
+        }
+        first = last + 1;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +12,7 @@
 #include "engine/SharePercents.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
+#include "views/PaintedTexts.h"
 
 namespace {
 constexpr int kStartAngle = 90;
@@ -23,7 +23,7 @@ constexpr int kSwatchToText = 16;
 constexpr int kEntryGap = 16;
 const QColor kLegendText(116, 116, 116);
 const char* const kTipStyle =
-    "background:rgba(255, 255,255, 0.6);border:1px solid rgba(0,0,0,0.09);border-radius:5px;font-size:14px;"
+    "background:rgb(255,255,255);border:1px solid rgba(0,0,0,0.09);border-radius:5px;font-size:14px;"
     "\t\tcolor:rgb(116,116,116);padding-left:4px;padding-right:4px;padding-top:3px;padding-bottom:5px;";
 }  // namespace
 
@@ -75,6 +75,7 @@ bool PastDayGradeBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PastDayGradeBar::paintEvent(QPaintEvent*) {
+    PaintedTexts texts(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int w = width();
@@ -120,7 +121,7 @@ void PastDayGradeBar::paintEvent(QPaintEvent*) {
         painter.setBrush(QBrush(m_colours[k], Qt::SolidPattern));
         painter.drawRect(entry.swatch);
         painter.setPen(kLegendText);
-        painter.drawText(QRectF(entry.text), m_labels[k], QTextOption());
+        texts.draw(painter, entry.text, Qt::AlignLeft | Qt::AlignTop, m_labels[k]);
         m_legend.append(entry);
         x += widths[k] + kSwatchSide + kEntryGap;
     }

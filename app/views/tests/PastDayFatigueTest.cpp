@@ -8,6 +8,7 @@
 
 #include "ReportTestSupport.h"
 #include "core/StartupValues.h"
+#include "testing/TextFit.h"
 #include "views/PastDayFatigueData.h"
 #include "views/PastDayFatiguebar.h"
 
@@ -122,6 +123,14 @@ TEST_F(FatiguebarTest, HoverIsStrictAndTheTipStaysInside) {
     EXPECT_TRUE(tip->isVisible());
     moveTo(&chart, QPoint(5, 5));
     EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(FatiguebarTest, LongWordsStayInsideAndApart) {
+    // Longer than the bars' step and, together, than the chart is wide.
+    const QStringList words = {"Sin fatiga", "Fatiga leve", "Fatiga moderada", "Fatiga intensa"};
+    chart.setData({0.4f, 0.3f, 0.2f, 0.1f}, kColours, words, words);
+    const QStringList faults = senzo::testing::textFitFaults(chart, senzo::testing::Writing::Spaced);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 TEST_F(FatiguebarTest, NoDataDrawsNoBars) {

@@ -1,11 +1,27 @@
 #pragma once
 // What a reviewer checks on a window's texts, as they are laid out with the fonts they are drawn
-// in: every visible label's and button's text lies inside its widget and inside the widgets around
-// it (one line within the width, wrapped text within the height), and a Chinese or Japanese text
-// spread over lines breaks well: no line starts with closing punctuation, no line holds a single
-// character, and a short text breaks only between phrases (after a blank or punctuation, or where
-// CJK meets Latin letters or digits), never inside a word the layout happened to cut; a Korean
-// short text breaks at its blanks.
+// in:
+// - every visible label's and button's text, and every text a widget paints itself and lists in
+//   its "paintedTexts" property (below), lies inside its widget and inside the widgets around it
+//   (one line within the width, wrapped text within the height);
+// - texts a widget paints do not overlap each other;
+// - no other widget painted after a text (above it) is half opaque or more over its glyphs' box;
+// - no line of a label's or button's text lies across a sharp edge of what is painted below it
+//   (the window's, a parent's or its own background picture, or a widget beside it): two
+//   neighbouring pixels under the line's glyphs' box differing by more than kEdgeStep in a colour
+//   channel, which a smooth gradient never does;
+// - a Chinese or Japanese text spread over lines breaks well: no line starts with closing
+//   punctuation, no line holds a single character, and a text that is not body text (a title,
+//   message, notice, note or tip, whatever its length) breaks only between phrases (after a blank
+//   or punctuation, or where CJK meets Latin letters or digits), never inside a word the layout
+//   happened to cut; a Korean one breaks at its blanks. Body text (a report's paragraphs) breaks
+//   where the line-breaking rules allow; its label says so with the dynamic property
+//   "bodyText" = true.
+//
+// A widget that paints texts (a chart's labels, legend, axis) lists each in its dynamic property
+// "paintedTexts" as it draws it: a QVariantList of QVariantMap {"text": QString, "box": QRectF,
+// "flags": int (Qt::AlignmentFlag | Qt::TextFlag as given to QPainter::drawText), "font": QFont}.
+// The check paints the window first, so the list is the last paint's.
 
 #include <QString>
 #include <QStringList>
@@ -22,11 +38,20 @@ enum class Writing {
     Japanese,  // no blanks between words
 };
 
+// Where a CJK text may break: titles, messages, notices, notes and tips between phrases only;
+// body text where the line-breaking rules allow.
+enum class TextKind { Phrases, Body };
+
+// Two neighbouring background pixels under a line differing by more than this in a colour
+// channel (of 255) are an edge of a picture.
+inline constexpr int kEdgeStep = 48;
+
 // One entry per fault: "<class> <object name> \"<text>\": <what is wrong>".
 QStringList textFitFaults(const QWidget& window, Writing writing);
 
 // The faults of a text laid out as lines starting at `lineStarts` (offsets into `text`; a line that
 // follows '\n' or U+2028 starts after a break the text asks for).
-QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts, Writing writing);
+QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts, Writing writing,
+                            TextKind kind = TextKind::Phrases);
 
 }  // namespace senzo::testing

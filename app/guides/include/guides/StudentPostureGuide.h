@@ -90,6 +90,9 @@ private:
     void stopGame();
     void showCameraTip();
     void saveStars();
+    // The finish title on its row left of the coin badge: centred on the window where it clears the
+    // badge, else centred in the panel's room beside it, in a smaller font where it needs one.
+    void placeFinishTitle();
     void paintBackground(QPainter& painter);
     void paintFigure(QPainter& painter, const figure::Layout& layout);
     void decideCatch();

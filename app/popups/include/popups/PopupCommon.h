@@ -7,6 +7,7 @@
 #include <Qt>
 
 class QTimer;
+class QLabel;
 class QWidget;
 
 namespace popups {
@@ -35,6 +36,11 @@ int noticeAutoCloseMs(int languageIndex);
 // A started single-shot child timer that closes the notice after noticeAutoCloseMs for the UI
 // language (gLanguageIndex).
 QTimer* armNoticeAutoClose(QWidget* notice);
+
+// A countdown block whose wrapping note lies at its bottom, on a frame picture's header that ends
+// at `headerBottom` in the block's parent: the note gets the height its lines need, and the block
+// moves up from `designedTop` as far as keeps the note's last line above the header's end.
+void keepNoteOnHeader(QWidget* block, QLabel* note, int designedTop, int headerBottom);
 
 // Today for the silence writer; tests may fix it.
 QDate popupToday();

@@ -499,7 +499,9 @@
     </message>
     <message>
         <source>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</source>
-        <translation>新しいバージョンがあります。今すぐ更新しますか？更新中はプログラムが終了します。</translation>
+        <translation>新しいバージョンがあります。
+今すぐ更新しますか？
+更新中はプログラムが終了します。</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QWidget>
 
+class PaintedTexts;
 class QLabel;
 
 struct HistogramBar {
@@ -52,7 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawLegend(QPainter& painter);
+    void drawLegend(QPainter& painter, PaintedTexts& texts);
     void showTip(const HistogramBar& bar);
 
     QList<int> m_minutes;

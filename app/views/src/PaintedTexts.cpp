@@ -1,0 +1,17 @@
+#include "views/PaintedTexts.h"
+
+#include <QPainter>
+#include <QVariantMap>
+#include <QWidget>
+
+PaintedTexts::PaintedTexts(QWidget& chart) : m_chart(chart) {}
+
+PaintedTexts::~PaintedTexts() { m_chart.setProperty("paintedTexts", m_texts); }
+
+void PaintedTexts::draw(QPainter& painter, const QRectF& box, int flags, const QString& text) {
+    painter.drawText(box, flags, text);
+    m_texts << QVariantMap{{QStringLiteral("text"), text},
+                           {QStringLiteral("box"), box},
+                           {QStringLiteral("flags"), flags},
+                           {QStringLiteral("font"), painter.font()}};
+}
