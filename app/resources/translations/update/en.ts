@@ -15,6 +15,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>Downloading the update</translation>
+    </message>
 </context>
 <context>
     <name>VersionManager</name>

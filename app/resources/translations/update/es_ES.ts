@@ -15,6 +15,10 @@
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>Descargando la actualización</translation>
+    </message>
 </context>
 <context>
     <name>VersionManager</name>

@@ -15,6 +15,10 @@
         <source>取消</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>更新をダウンロード中</translation>
+    </message>
 </context>
 <context>
     <name>VersionManager</name>

@@ -15,6 +15,10 @@
         <source>取消</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>업데이트 다운로드 중</translation>
+    </message>
 </context>
 <context>
     <name>VersionManager</name>

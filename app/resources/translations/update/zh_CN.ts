@@ -15,6 +15,10 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>正在下载更新</translation>
+    </message>
 </context>
 <context>
     <name>VersionManager</name>

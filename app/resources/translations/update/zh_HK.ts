@@ -15,6 +15,10 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>正在下載更新</translation>
+    </message>
 </context>
 <context>
     <name>VersionManager</name>

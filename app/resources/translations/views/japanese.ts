@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>集中力の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Please concentrate on your task and stay focused.</source>
@@ -73,6 +73,10 @@
     <message>
         <source>5</source>
         <translation>5</translation>
+    </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>レポート</translation>
     </message>
 </context>
 <context>
@@ -245,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>ふつう</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -254,7 +258,7 @@
     <message>
         <source>Poor</source>
         <comment>fatigue</comment>
-        <translation>要注意</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -351,12 +355,16 @@
         <source>Note: </source>
         <translation>注意：</translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>健康レポート</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>距離の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -404,7 +412,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>近すぎ</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
@@ -424,7 +432,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>疲労度の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -500,7 +508,7 @@
     </message>
     <message>
         <source>Excellent: %1% Good: %2% Poor: %4%</source>
-        <translation>優秀：%1%  良好：%2%  要改善：%4%</translation>
+        <translation>優秀：%1% 良好：%2% 要改善：%4%</translation>
     </message>
 </context>
 <context>
@@ -704,7 +712,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>40cm未満まで%1ことがよくありました。</translation>
+        <translation>画面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -763,11 +771,11 @@
     </message>
     <message>
         <source>Fair</source>
-        <translation>ふつう</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>要注意</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -793,12 +801,12 @@
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>ふつう</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Poor</source>
         <comment>Upper</comment>
-        <translation>要注意</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -850,6 +858,11 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>疲労は睡眠不足や睡眠の質の低下によって起こることがあります。疲れていると生産性が下がります。適度な休息とリラックス、生活習慣の改善が疲労の緩和に役立ちます。</translation>
+    </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00-%2:00</translation>
     </message>
 </context>
 <context>
@@ -974,7 +987,7 @@ slouch your shoulders:%4%</source>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>PCの平均使用時間</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -1001,7 +1014,7 @@ slouch your shoulders:%4%</source>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>姿勢の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1054,7 +1067,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
@@ -1106,7 +1119,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>現在の状態</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1154,7 +1167,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>轻度</source>
-        <translation>軽度</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1162,7 +1175,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>较差</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1174,27 +1187,27 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>正常</translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>軽度</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>中度</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>重度</translation>
+        <translation>疲労困憊</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>集中</translation>
+        <translation>優秀</translation>
     </message>
     <message>
         <source>Well</source>
@@ -1202,7 +1215,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Slack</source>
-        <translation>散漫</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>

@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>주의력 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Please concentrate on your task and stay focused.</source>
@@ -73,6 +73,10 @@
     <message>
         <source>5</source>
         <translation>5</translation>
+    </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>보고서</translation>
     </message>
 </context>
 <context>
@@ -245,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>보통</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -259,7 +263,7 @@
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>탈진</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -351,12 +355,16 @@
         <source>Note: </source>
         <translation>주의: </translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>건강 보고서</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>거리 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -404,7 +412,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
@@ -423,7 +431,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>피로도 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -761,7 +769,7 @@
     </message>
     <message>
         <source>Fair</source>
-        <translation>보통</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -769,7 +777,7 @@
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>탈진</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
@@ -791,7 +799,7 @@
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>보통</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -801,7 +809,7 @@
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>탈진</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>good</source>
@@ -848,6 +856,11 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>피로는 수면 부족이나 수면의 질 저하로 생길 수 있습니다. 피곤하면 생산성이 떨어집니다. 적절한 휴식과 긴장 완화, 생활 습관 개선이 피로 해소에 도움이 됩니다. </translation>
+    </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00-%2:00</translation>
     </message>
 </context>
 <context>
@@ -972,7 +985,7 @@ slouch your shoulders:%4%</source>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>평균 PC 사용 시간</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -999,7 +1012,7 @@ slouch your shoulders:%4%</source>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>자세 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1051,7 +1064,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
@@ -1101,7 +1114,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>현재 상태</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1149,7 +1162,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>轻度</source>
-        <translation>경미</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1157,7 +1170,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>较差</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1169,27 +1182,27 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>정상</translation>
+        <translation>양호</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>경미</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>보통</translation>
+        <translation>피곤</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>심함</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>집중</translation>
+        <translation>우수</translation>
     </message>
     <message>
         <source>Well</source>
@@ -1197,7 +1210,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Slack</source>
-        <translation>산만</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>

@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>注意力分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -73,6 +73,10 @@
     <message>
         <source>5</source>
         <translation>5</translation>
+    </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>數據報告</translation>
     </message>
 </context>
 <context>
@@ -236,7 +240,7 @@
     <message>
         <source>Good</source>
         <comment>fatigue</comment>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>Energetic all the time. </source>
@@ -245,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>一般</translation>
+        <translation>輕度疲勞</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -254,12 +258,12 @@
     <message>
         <source>Poor</source>
         <comment>fatigue</comment>
-        <translation>較差</translation>
+        <translation>中度疲勞</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>疲憊</translation>
+        <translation>重度疲勞</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -351,12 +355,16 @@
         <source>Note: </source>
         <translation>注意：</translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>健康報告</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>距離分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -424,7 +432,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>疲勞度分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -500,7 +508,7 @@
     </message>
     <message>
         <source>Excellent: %1% Good: %2% Poor: %4%</source>
-        <translation>優秀：%1%  良好：%2%  較差：%4%</translation>
+        <translation>優秀：%1% 良好：%2% 較差：%4%</translation>
     </message>
 </context>
 <context>
@@ -735,7 +743,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -759,19 +767,19 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation>一般</translation>
+        <translation>輕度疲勞</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>較差</translation>
+        <translation>中度疲勞</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>疲憊</translation>
+        <translation>重度疲勞</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
@@ -788,22 +796,22 @@
     <message>
         <source>Good</source>
         <comment>Upper</comment>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>一般</translation>
+        <translation>輕度疲勞</translation>
     </message>
     <message>
         <source>Poor</source>
         <comment>Upper</comment>
-        <translation>較差</translation>
+        <translation>中度疲勞</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>疲憊</translation>
+        <translation>重度疲勞</translation>
     </message>
     <message>
         <source>good</source>
@@ -850,6 +858,11 @@
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
         <translation>疲勞可能由睡眠不足或睡眠質素欠佳引起。人在疲勞時工作效率會下降。適當的休息和放鬆，以及積極的生活方式改變，都有助於緩解疲勞。</translation>
+    </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00-%2:00</translation>
     </message>
 </context>
 <context>
@@ -974,7 +987,7 @@ slouch your shoulders:%4%</source>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>平均使用電腦時長</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -1001,7 +1014,7 @@ slouch your shoulders:%4%</source>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>坐姿分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1105,7 +1118,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>即時狀態</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1153,7 +1166,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>轻度</source>
-        <translation>輕度</translation>
+        <translation>輕度疲勞</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1181,19 +1194,19 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Mild</source>
-        <translation>輕度</translation>
+        <translation>輕度疲勞</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>中度</translation>
+        <translation>中度疲勞</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>重度</translation>
+        <translation>重度疲勞</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>專注</translation>
+        <translation>優秀</translation>
     </message>
     <message>
         <source>Well</source>
@@ -1201,7 +1214,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Slack</source>
-        <translation>分心</translation>
+        <translation>較差</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
