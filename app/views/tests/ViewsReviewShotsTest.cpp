@@ -24,6 +24,7 @@
 #include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 #include "views/FatigueBar.h"
+#include "views/PastDayFatigueData.h"
 #include "views/PostureDetailWgt.h"
 #include "widgets/AppFonts.h"
 
@@ -309,6 +310,11 @@ TEST_P(ViewsReview, EachGradeHasOneNameInEveryWindow) {
                 << p.context << " " << p.source << (p.comment ? std::string(" (") + p.comment + ")" : std::string());
         }
     }
+}
+
+// The fatigue page's peak hours read as the language writes a range: Spanish "de 14:00 a 15:00".
+TEST_P(ViewsReview, PeakHoursReadAsTheLanguageWritesARange) {
+    EXPECT_EQ(PastDayFatigueData::peakText(14), language == "es_ES" ? "14:00 a 15:00" : "14:00-15:00");
 }
 
 TEST_P(ViewsReview, DetailPages) {

@@ -4,10 +4,6 @@
 <context>
     <name>PackageDownloadingWgt</name>
     <message>
-        <source>Torvex Senzo</source>
-        <translation>Torvex Senzo</translation>
-    </message>
-    <message>
         <source>正在下载更新包</source>
         <translation>Downloading the update package</translation>
     </message>

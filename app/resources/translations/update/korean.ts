@@ -4,10 +4,6 @@
 <context>
     <name>PackageDownloadingWgt</name>
     <message>
-        <source>Torvex Senzo</source>
-        <translation>Torvex Senzo</translation>
-    </message>
-    <message>
         <source>正在下载更新包</source>
         <translation>업데이트 패키지를 다운로드하는 중</translation>
     </message>

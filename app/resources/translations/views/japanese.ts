@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>画面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
+        <translation>&lt;br&gt;画面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>ISO 9241-306:2018(E)によると、安全な視聴距離は最低30cm、公式の推奨視聴距離は40cmです。画面に近づきすぎると視力を損なうおそれがあります。</translation>
+        <translation>ISO 9241-306:2018(E)によると、安全な視聴距離は&lt;br&gt;最低30cm、公式の推奨視聴距離は40cmです。&lt;br&gt;画面に近づきすぎると視力を損ないます。</translation>
     </message>
 </context>
 <context>
