@@ -52,12 +52,32 @@ void expectTextsFit(const QWidget& window, const std::string& language) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
+void expectWindowTitle(const QWidget& window, const std::string& language) {
+    static const QString kMainWindowTitle = QStringLiteral("Torvex Senzo");
+    static const QString kMainWindowClass = QStringLiteral("TorvexSenzo");
+    const QString title = window.windowTitle();
+    const QString className = QString::fromLatin1(window.metaObject()->className());
+    SCOPED_TRACE(className.toStdString() + " titled \"" + title.toStdString() + "\"");
+    EXPECT_FALSE(title.trimmed().isEmpty());
+    EXPECT_NE(title, className);
+    if (!window.objectName().isEmpty()) EXPECT_NE(title, window.objectName());
+    if (className == kMainWindowClass) {
+        EXPECT_EQ(title, kMainWindowTitle);
+        return;
+    }
+    EXPECT_NE(title, kMainWindowTitle);
+    const Writing writing = writingOf(language);
+    if (writing != Writing::Spaced) EXPECT_TRUE(hasCjk(title));
+    if (language == "en") EXPECT_FALSE(hasCjk(title));
+}
+
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language) {
     const auto dir = reviewDir() / module;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     QApplication::processEvents();
     expectTextsFit(widget, language);
+    if (widget.isWindow() && !widget.property(kPicturedPart).toBool()) expectWindowTitle(widget, language);
     const QImage image = widget.grab().toImage();
     const auto file = dir / (name + "_" + language + ".png");
     return !image.isNull() && image.save(QString::fromStdString(file.string()));

@@ -1,5 +1,6 @@
 #include "core/TextHelpers.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "core/StartupValues.h"
@@ -43,4 +44,27 @@ QString formatBlueFontHtml(const QString& text) {
     return QStringLiteral("<font style = 'font-size:%1px;color:rgba(76,213,240,255);'>%2</font>")
         .arg(compactLanguage() ? 16 : 18)
         .arg(text);
+}
+
+QLocale uiLocale(int languageIndex) {
+    switch (languageIndex) {
+    case 1: return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    case 2: return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::HongKong);
+    case 3: return QLocale(QLocale::Japanese, QLocale::Japan);
+    case 4: return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    case 5: return QLocale(QLocale::Spanish, QLocale::Spain);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
+QString shortDayText(const QDate& day, int languageIndex) {
+    const QLocale locale = uiLocale(languageIndex);
+    // The short date's own order and marks, less the year and the separator that joined it.
+    static const QRegularExpression leadingYear(QStringLiteral("^y+[^dM]*"));
+    static const QRegularExpression trailingYear(QStringLiteral("[^dM]*y+[^dM]*$"));
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.remove(leadingYear).remove(trailingYear);
+    format.replace(QStringLiteral("MM"), QStringLiteral("M")).replace(QStringLiteral("dd"), QStringLiteral("d"));
+    if (!format.contains(QLatin1Char('M')) || !format.contains(QLatin1Char('d'))) format = QStringLiteral("M/d");
+    return locale.toString(day, format);
 }

@@ -58,3 +58,17 @@ TEST(TextHelpers, HtmlFormattersSizeByLanguageAndKeepPlaceholdersInText) {
 }
 
 }  // namespace
+
+// Chart days follow the UI language: "2/7" is 7 February in English, 2 July in Spanish.
+TEST(TextHelpers, ShortDaysFollowTheLanguage) {
+    const QDate day(2024, 2, 7);
+    const struct {
+        int language;
+        const char* text;
+    } rows[] = {{0, "2/7"}, {1, "2/7"}, {2, "7/2"}, {3, "2/7"}, {4, "2. 7."}, {5, "7/2"}, {9, "2/7"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.language);
+        EXPECT_EQ(shortDayText(day, r.language), QString::fromUtf8(r.text));
+    }
+    EXPECT_EQ(shortDayText(QDate(2024, 12, 25), 5), "25/12");
+}

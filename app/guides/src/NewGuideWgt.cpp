@@ -4,6 +4,7 @@
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
 #include "ui_NewGuideWgt.h"
+#include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 
 namespace {
@@ -95,6 +96,9 @@ void NewGuideWgt::fillSampleTexts() {
         tr("<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>"));
+    for (QLabel* score :
+         {ui->labelDistanceScore, ui->labelFatigueScore, ui->labelPostureScore, ui->labelAttentionScore})
+        showTileGrade(score, score->text(), score->styleSheet());
     ui->labelTotalWorkTime->setText(workTimeText(kSampleWorkMinutes));
     ui->labelTimeProgress->setValue(workTimeGaugeValue(kSampleWorkMinutes), kWorkTimeGaugeMaximum);
 }

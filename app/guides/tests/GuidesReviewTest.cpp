@@ -1,5 +1,6 @@
 // Pictures of the notice, the tour, the first-run guide forms and the countdown ring in the six
 // languages, for a reviewer to open (build/review/guides/).
+#include <QVariant>
 #include <QApplication>
 
 #include "GuidesTestSupport.h"
@@ -15,6 +16,7 @@ namespace {
 
 QWidget* ring(int count) {
     auto* w = new CountdownRing;
+    w->setProperty(senzo::testing::kPicturedPart, true);
     w->resize(120, 120);
     w->setValue(count);
     return w;

@@ -77,7 +77,7 @@ TEST(MessageDialogs, LookAndText) {
     }
     EXPECT_EQ(info.size(), QSize(374, 187));
     EXPECT_EQ(confirm.size(), QSize(412, 210));
-    EXPECT_EQ(info.windowTitle(), "Torvex Senzo");
+    EXPECT_NE(info.windowTitle(), "Torvex Senzo") << "the main window alone carries the program's title";
     EXPECT_FALSE(info.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(confirm.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(info.findChildren<QAbstractButton*>().size(), 1) << "only OK ends the information dialog";

@@ -1,5 +1,6 @@
 // Pictures of the adult posture guide, its figure, the child guide's windows and the coin game in
 // the six languages, for a reviewer to open (build/review/guides/).
+#include <QVariant>
 #include <QTimer>
 
 #include "FaceFrames.h"
@@ -38,6 +39,7 @@ QWidget* adult(bool firstRun, const FrameResult* frame, bool cameraRunning = tru
 
 QWidget* figure(const FrameResult& frame, bool tooClose) {
     auto* view = new CircleView;
+    view->setProperty(senzo::testing::kPicturedPart, true);
     view->setData(frame, tooClose);
     return view;
 }

@@ -186,7 +186,7 @@ TEST_F(Tour, CalloutsFollowTheirTexts) {
 
         const QRect statisticBubble = geometry("labelStaticInfo");
         EXPECT_EQ(statisticBubble.height(), 38);
-        EXPECT_EQ(statisticBubble.y(), 208);
+        EXPECT_EQ(statisticBubble.y(), 196);
         const QRect remindBubble = geometry("labelRemindInfo");
         // In proportion to its width, never below the form's minimum height.
         EXPECT_EQ(remindBubble.height(), std::max(38, 38 * remindBubble.width() / 155));
@@ -197,6 +197,55 @@ TEST_F(Tour, CalloutsFollowTheirTexts) {
             EXPECT_GT(statisticBubble.width(), 114);
             EXPECT_GT(remindBubble.height(), 38);
             EXPECT_GT(cardBubble.width(), 167);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// No bubble of either page lies over a status tile (the cards the tour points at), no button over
+// a tile or the work-time gauge, in any language, and every sample grade keeps clear of its card's
+// edge.
+TEST_F(Tour, BubblesAndButtonsCoverNoTileAndNoGauge) {
+    const char* const covered[] = {"widgetDistance", "widgetFatigue", "widgetPosture", "widgetAttention",
+                                   "labelTimeProgress"};
+    const char* const overlays[] = {"labelStaticInfo", "labelRemindInfo", "labelPostureGuide",
+                                    "labelCardInfo",   "btnNext",         "btnDone"};
+    for (const auto& language : senzo::testing::kUiLanguages) {
+        SCOPED_TRACE(language.file);
+        gLanguageIndex = language.index;
+        senzo::testing::ScopedTranslation translation(language.file);
+        ASSERT_TRUE(translation.loaded());
+        NewGuideWgt tour;
+        tour.show();
+        QApplication::processEvents();
+        auto inWindow = [&](const char* name) {
+            QWidget* w = part(tour, name);
+            return QRect(w->mapTo(&tour, QPoint(0, 0)), w->size());
+        };
+        for (const bool first : {true, false}) {
+            if (!first) static_cast<QPushButton*>(part(tour, "btnNext"))->click();
+            QApplication::processEvents();
+            for (const char* overlay : overlays) {
+                if (!part(tour, overlay)->isVisible()) continue;
+                for (const char* target : covered) {
+                    const bool button = QByteArray(overlay).startsWith("btn");
+                    if (!button && QByteArray(target) == "labelTimeProgress") continue;
+                    EXPECT_FALSE(inWindow(overlay).intersects(inWindow(target)))
+                        << (first ? "page 1: " : "page 2: ") << overlay << " over " << target;
+                }
+            }
+        }
+        for (const char* score :
+             {"labelDistanceScore", "labelFatigueScore", "labelPostureScore", "labelAttentionScore"}) {
+            auto* label = tour.findChild<QLabel*>(score);
+            const int textRight =
+                label->mapTo(&tour, QPoint(0, 0)).x() + label->fontMetrics().horizontalAdvance(label->text());
+            const QWidget* tile = label->parentWidget()->parentWidget()->parentWidget()->parentWidget();
+            EXPECT_LE(textRight, tile->mapTo(&tour, QPoint(tile->width(), 0)).x() - 10)
+                << score << ": " << label->text().toStdString();
         }
     }
 }

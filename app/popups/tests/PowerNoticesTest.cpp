@@ -1,5 +1,6 @@
 // The two power notices alone: their message, their auto-close, their buttons and their place.
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -7,6 +8,7 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "popups/ExScreenNotices.h"
 #include "popups/PowerNotices.h"
 #include "testing/ReviewShots.h"
 #include "widgets/PopupHelpers.h"
@@ -42,6 +44,41 @@ TEST(PowerPluginNotice, PiecesAreJoinedAsTheyStand) {
     EXPECT_EQ(
         PowerPluginRemindWgt::composeMessage(false, true, false, false),
         "<p style = 'line-height:24px;'>Connected to external power supply, posture reminder is enabled again.</p>");
+}
+
+// The lists of the two "enabled again" notices read as sentences in each language: Korean joins
+// with a word that does not depend on the last syllable ("집중와" was wrong), Spanish ends the
+// opening words with a full stop instead of a comma.
+TEST(EnabledAgainNotices, TranslatedListsReadAsSentences) {
+    enum Kind { Plugged, MonitorRemoved };
+    const struct {
+        const char* language;
+        Kind kind;
+        bool d, p, a, f;
+        const char* text;
+    } rows[] = {
+        {"korean", MonitorRemoved, false, false, true, true,
+         "외부 모니터 연결이 끊어졌어요. 집중 및 피로 알림이 다시 켜졌어요."},
+        {"korean", MonitorRemoved, true, true, false, false,
+         "외부 모니터 연결이 끊어졌어요. 거리 및 자세 알림이 다시 켜졌어요."},
+        {"korean", Plugged, false, false, true, true, "외부 전원에 연결되었어요. 집중 및 피로 알림이 다시 켜졌어요."},
+        {"es_ES", Plugged, true, true, true, true,
+         "Conectado a la corriente. Vuelves a recibir avisos de distancia, postura, atención y fatiga."},
+        {"es_ES", Plugged, false, true, false, false, "Conectado a la corriente. Vuelves a recibir avisos de postura."},
+        {"es_ES", MonitorRemoved, false, false, false, true,
+         "Monitor externo desconectado. Vuelves a recibir avisos de fatiga."},
+        {"es_ES", MonitorRemoved, false, true, true, false,
+         "Monitor externo desconectado. Vuelves a recibir avisos de postura y atención."},
+    };
+    const QRegularExpression tag("<[^>]*>");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        senzo::testing::ScopedTranslation translation(r.language);
+        ASSERT_TRUE(translation.loaded());
+        QString text = r.kind == Plugged ? PowerPluginRemindWgt::composeMessage(r.d, r.p, r.a, r.f)
+                                         : ExScreenRemoveRemindWgt::composeMessage(r.d, r.p, r.a, r.f);
+        EXPECT_EQ(text.remove(tag), QString::fromUtf8(r.text));
+    }
 }
 
 TEST_F(Power, NoticesCloseThemselvesAfterTheirLanguagesTime) {

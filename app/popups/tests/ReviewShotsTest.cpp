@@ -126,6 +126,7 @@ TEST_P(ReviewShots, EveryWindow) {
             for (const QString& text : shownTexts(w.get())) EXPECT_FALSE(hasCjk(text)) << text.toStdString();
         }
         senzo::testing::expectTextsFit(*w, language);
+        if (w->isWindow()) senzo::testing::expectWindowTitle(*w, language);
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
         const auto file = dir / (std::string(s.name) + "_" + language + ".png");

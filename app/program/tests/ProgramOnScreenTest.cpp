@@ -73,12 +73,12 @@ TEST_F(OnScreen, AnEndSignalWhileTheFirstRunTourWaitsEndsTheProgramAtOnce) {
     ASSERT_TRUE(run);
     std::optional<XWindow> startPage;
     ASSERT_TRUE(within(kStartDeadline, [&] {
-        return (startPage = shownWindow(run->pid(), "Torvex Senzo", 884, 582)).has_value();
+        return (startPage = shownWindow(run->pid(), "Welcome", 884, 582)).has_value();
     })) << run->output();
     // The agreement box, then the standard mode.
     typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
     ASSERT_TRUE(within(kStartDeadline,
-                       [&] { return shownWindow(run->pid(), "Torvex Senzo", 884, 582, startPage->id).has_value(); }))
+                       [&] { return shownWindow(run->pid(), "Quick tour", 884, 582, startPage->id).has_value(); }))
         << "the tour is shown\n"
         << run->output();
 

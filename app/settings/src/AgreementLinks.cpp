@@ -29,7 +29,8 @@ bool isPlainHostName(const QString& host) {
 
 QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& programFolder) {
     if (!isPlainHostName(webHost) || languageIndex == kSimplifiedChinese) {
-        return QUrl::fromLocalFile(programFolder + QStringLiteral("/Resources/html/PrivacyAgreement.html"));
+        return QUrl::fromLocalFile(programFolder + QStringLiteral("/Resources/html/") +
+                                   SoftwareLicenseWgt::privacyPageName(languageIndex));
     }
     QUrl url;
     url.setScheme(QStringLiteral("https"));

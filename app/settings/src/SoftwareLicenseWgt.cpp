@@ -46,10 +46,15 @@ QString SoftwareLicenseWgt::pagePath(int type, int languageIndex) {
                                                    : QStringLiteral("SoftwareAgreement_en.html");
         break;
     case kOtherAgreements: name = QStringLiteral("ElseAgreement.html"); break;
-    case kPrivacyPolicy: name = QStringLiteral("PrivacyAgreement.html"); break;
+    case kPrivacyPolicy: name = privacyPageName(languageIndex); break;
     default: return {};
     }
     return pageFolder() + QLatin1Char('/') + name;
+}
+
+QString SoftwareLicenseWgt::privacyPageName(int languageIndex) {
+    return languageIndex == kSimplifiedChinese ? QStringLiteral("PrivacyAgreement_zh_cn.html")
+                                               : QStringLiteral("PrivacyAgreement.html");
 }
 
 void SoftwareLicenseWgt::loadPage(int type) {
@@ -59,6 +64,7 @@ void SoftwareLicenseWgt::loadPage(int type) {
     case kPrivacyPolicy: ui->labelTitle->setText(tr("Privacy Policy")); break;
     default: ui->labelTitle->clear(); break;
     }
+    setWindowTitle(ui->labelTitle->text());
     QFile page(pagePath(type, gLanguageIndex));
     if (page.fileName().isEmpty() || !page.open(QIODevice::ReadOnly)) return;
     ui->textEdit->setText(QString::fromUtf8(page.readAll()));

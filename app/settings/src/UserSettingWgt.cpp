@@ -30,7 +30,6 @@ UserSettingWgt::UserSettingWgt(QWidget* parent) : QWidget(parent), ui(std::make_
     popups::applyWindowKind(this, Qt::Tool | Qt::FramelessWindowHint);
     ui->btnUpdate->setEnabled(false);
     ui->btnUpdate->setToolTip(tr("Currently the latest version"));
-    if (gLanguageIndex == kSpanish) ui->btnSoftwareLicense->setStyleSheet(QStringLiteral("height:65px;"));
 
     connect(ui->btnUpdate, &QPushButton::clicked, this, &UserSettingWgt::onBtnUpdateClicked);
     connect(ui->checkBoxAutoStart, &QCheckBox::toggled, this, &UserSettingWgt::onCheckBoxAutoStartToggled);

@@ -28,6 +28,7 @@
 #include "settings/StartPageWgt.h"
 #include "settings/SystemSwitches.h"
 #include "settings/UserSettingWgt.h"
+#include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -68,7 +69,6 @@ TEST_F(AgreementViewer, ShowsThePageOfItsTypeAndLanguage) {
         rows.push_back({0, language, "Software License Agreement", language == 1 ? licenceZh : licenceEn});
         rows.push_back({1, language, "Other Agreements", "Third-party"});
     }
-    rows.push_back({2, 0, "Privacy Policy", QStringLiteral("摄像头画面只留在您的电脑上")});
     rows.push_back({3, 0, "", ""});
     rows.push_back({-1, 1, "", ""});
     for (const Row& r : rows) {
@@ -84,17 +84,30 @@ TEST_F(AgreementViewer, ShowsThePageOfItsTypeAndLanguage) {
     }
 }
 
-// The English licence and the other agreements (one page for every language) are in English only;
-// the privacy page, which a browser opens too, holds both languages in sections of their own.
-TEST_F(AgreementViewer, TheEnglishPagesHoldNoChineseParagraph) {
+// Simplified Chinese has its own licence and privacy page; every other language shows the English
+// one alone (the other agreements are one English page for all), never a page of two languages.
+TEST_F(AgreementViewer, EachLanguageShowsItsOwnPagesOnly) {
     const QRegularExpression cjk("[\\x{3000}-\\x{9FFF}\\x{AC00}-\\x{D7AF}\\x{FF00}-\\x{FFEF}]");
-    gLanguageIndex = 0;
-    for (const int type : {SoftwareLicenseWgt::kSoftwareLicence, SoftwareLicenseWgt::kOtherAgreements}) {
-        SCOPED_TRACE(type);
-        SoftwareLicenseWgt viewer(type, nullptr);
-        const QString page = text(viewer);
-        const QRegularExpressionMatch found = cjk.match(page);
-        EXPECT_FALSE(found.hasMatch()) << page.mid(std::max(0, found.capturedStart() - 40), 80).toStdString();
+    for (int language = 0; language <= 5; ++language) {
+        gLanguageIndex = language;
+        for (const int type : {SoftwareLicenseWgt::kSoftwareLicence, SoftwareLicenseWgt::kOtherAgreements,
+                               SoftwareLicenseWgt::kPrivacyPolicy}) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", language " + std::to_string(language));
+            SoftwareLicenseWgt viewer(type, nullptr);
+            const QString page = text(viewer);
+            if (type == SoftwareLicenseWgt::kPrivacyPolicy) {
+                EXPECT_EQ(title(viewer), "Privacy Policy");
+                EXPECT_EQ(page.contains("Torvex Senzo Privacy Policy"), language != 1);
+                EXPECT_EQ(page.contains(QStringLiteral("Torvex Senzo 隐私政策")), language == 1);
+            }
+            if (language == 1 && type != SoftwareLicenseWgt::kOtherAgreements) {
+                EXPECT_FALSE(page.contains("Torvex Senzo Software License Agreement"));
+                EXPECT_FALSE(page.contains(QRegularExpression("\\b(the|and|your)\\b"))) << page.left(200).toStdString();
+                continue;
+            }
+            const QRegularExpressionMatch found = cjk.match(page);
+            EXPECT_FALSE(found.hasMatch()) << page.mid(std::max(0, found.capturedStart() - 40), 80).toStdString();
+        }
     }
 }
 
@@ -108,14 +121,17 @@ TEST_F(AgreementViewer, OtherAgreementsCarryTheNetworksNoticeAndLicencesWhole) {
     }
 }
 
-TEST_F(AgreementViewer, ThePrivacyPageLiesBesideTheProgramAsInTheResources) {
-    QFile resource(SoftwareLicenseWgt::pagePath(SoftwareLicenseWgt::kPrivacyPolicy, 0));
-    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
-    const QByteArray page = resource.readAll();
-    EXPECT_TRUE(page.contains("charset=UTF-8"));
-    EXPECT_TRUE(QString::fromUtf8(page).contains(QStringLiteral("隐私政策")));
-    const auto beside = senzo::testing::distDir() / "Resources" / "html" / "PrivacyAgreement.html";
-    EXPECT_EQ(QByteArray::fromStdString(senzo::testing::readFile(beside)), page);
+TEST_F(AgreementViewer, ThePrivacyPagesLieBesideTheProgramAsInTheResources) {
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        QFile resource(SoftwareLicenseWgt::pagePath(SoftwareLicenseWgt::kPrivacyPolicy, language));
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+        const QByteArray page = resource.readAll();
+        EXPECT_TRUE(page.contains("charset=UTF-8"));
+        const auto beside = senzo::testing::distDir() / "Resources" / "html" /
+                            SoftwareLicenseWgt::privacyPageName(language).toStdString();
+        EXPECT_EQ(QByteArray::fromStdString(senzo::testing::readFile(beside)), page);
+    }
 }
 
 TEST_F(AgreementViewer, AnUnreadablePageKeepsItsTitleOverAnEmptyText) {
@@ -175,6 +191,8 @@ protected:
 TEST_F(LinksAndConsent, ThePrivacyLinkOpensTheLocalPageOrTheWebPage) {
     const QUrl local =
         QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Resources/html/PrivacyAgreement.html");
+    const QUrl localChinese =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/Resources/html/PrivacyAgreement_zh_cn.html");
     ASSERT_TRUE(local.toString().startsWith("file:///"));
     ASSERT_FALSE(local.toString().startsWith("file:////"));
     const QUrl web("https://privacy.torvex.example/privacy");
@@ -205,7 +223,7 @@ TEST_F(LinksAndConsent, ThePrivacyLinkOpensTheLocalPageOrTheWebPage) {
             for (int language = 0; language <= 5; ++language) {
                 gLanguageIndex = language;
                 w->findChild<QPushButton*>("btnPrivacy")->click();
-                const QUrl expected = r.webForOthers && language != 1 ? web : local;
+                const QUrl expected = language == 1 ? localChinese : r.webForOthers ? web : local;
                 EXPECT_EQ(urls.take(), QList<QUrl>({expected})) << "language " << language;
             }
         }
@@ -333,6 +351,32 @@ TEST_F(SettingsPopup, AfterConstruction) {
     EXPECT_TRUE(storedValues().isEmpty());
 }
 
+// The three agreement links stand in rows of one height at one spacing, each text level with its
+// icon, in every language (a Spanish row once kept a height made for a text that wrapped).
+TEST_F(SettingsPopup, TheAgreementLinksAreEvenRowsInEveryLanguage) {
+    for (const auto& language : senzo::testing::kUiLanguages) {
+        SCOPED_TRACE(language.file);
+        gLanguageIndex = language.index;
+        senzo::testing::ScopedTranslation translation(language.file);
+        ASSERT_TRUE(translation.loaded());
+        UserSettingWgt popup(&host);
+        popup.show();
+        QApplication::processEvents();
+        const std::pair<const char*, const char*> rows[] = {
+            {"label_7", "btnSoftwareLicense"}, {"label_11", "btnElseLicense"}, {"label_12", "btnPrivacy"}};
+        std::vector<int> centres;
+        for (const auto& [icon, link] : rows) {
+            SCOPED_TRACE(link);
+            const QRect i = child<QLabel>(popup, icon)->geometry();
+            const QRect l = child<QPushButton>(popup, link)->geometry();
+            EXPECT_LE(std::abs(i.center().y() - l.center().y()), 1);
+            EXPECT_EQ(l.height(), child<QPushButton>(popup, "btnPrivacy")->height());
+            centres.push_back(l.center().y());
+        }
+        EXPECT_EQ(centres[1] - centres[0], centres[2] - centres[1]);
+    }
+}
+
 TEST_F(SettingsPopup, TheFirstShowingRunsTheSlotOfEveryBoxThatIsOn) {
     const std::string entry = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
     struct Row {
@@ -406,7 +450,7 @@ TEST_F(SettingsPopup, ANewVersionEnablesTheUpdateButton) {
             << update->styleSheet().toStdString();
         EXPECT_TRUE(update->styleSheet().contains("rgb(0, 145, 173)"));
         EXPECT_EQ(update->cursor().shape(), Qt::PointingHandCursor);
-        EXPECT_EQ(child<QPushButton>(popup, "btnSoftwareLicense")->styleSheet(), language == 5 ? "height:65px;" : "");
+        EXPECT_EQ(child<QPushButton>(popup, "btnSoftwareLicense")->styleSheet(), "");
 
         std::vector<std::string> atSignal;
         QObject::connect(&popup, &UserSettingWgt::sigUpdateBtnClicked, [&] { atSignal = recordedEvents(); });

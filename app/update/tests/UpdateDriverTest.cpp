@@ -294,7 +294,7 @@ TEST_F(UpdateDriver, CancelInTheDownloadDialogQuitsTheUpdaterAndKeepsTheRequest)
     PackageDownloadingWgt* dialog = manager->downloadDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->windowTitle(), "Torvex Senzo");
+    EXPECT_NE(dialog->windowTitle(), "Torvex Senzo") << "the main window alone carries the program's title";
     // A Qt window is never on the message layer: the main window's title stays its own.
     EXPECT_EQ(wm::findWindow(std::nullopt, std::string("Torvex Senzo")), 0u);
 

@@ -10,6 +10,7 @@
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
 #include "ui_DayReport.h"
+#include "widgets/TileGrade.h"
 #include "engine/MonitorStatistics.h"
 #include "engine/PostureIssue.h"
 
@@ -174,8 +175,7 @@ void DayReport::showGrade(QLabel* label, bool sourceSet, const GradeRow& row) {
         count(row.area);
         if (!row.sentence.isEmpty()) appendItem(row.sentence, row.good);
     }
-    label->setStyleSheet(style);
-    label->setText(word);
+    showTileGrade(label, word, style);
 }
 
 void DayReport::updateDistanceText() {

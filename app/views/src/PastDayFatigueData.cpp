@@ -72,7 +72,8 @@ int PastDayFatigueData::peakHour(const QList<DayRecord>& days) {
     return counts[peak] > 0 ? peak : -1;
 }
 
-QString PastDayFatigueData::peakText(int hour) { return QStringLiteral("%1:00-%2:00").arg(hour).arg(hour + 1); }
+// The hour range reads as the language writes one ("de 14:00 a 15:00" in Spanish).
+QString PastDayFatigueData::peakText(int hour) { return tr("%1:00-%2:00", "hour range").arg(hour).arg(hour + 1); }
 
 QString PastDayFatigueData::paragraph(int grade, const QString& period, const QList<DayRecord>& countedDays) const {
     // Without a day that named its peak half hour, the advice names no hour.

@@ -22,7 +22,6 @@ PastDayLevelPage::PastDayLevelPage(const char* context, int levels, const Source
       m_calculator(std::make_unique<PastDayCalculate>()) {
     setObjectName(QString::fromLatin1(context));
     ui->setupUi(this);
-    setWindowTitle(objectName());
 
     // The chart lies between the title and the switch in the form's stacking order.
     m_chart->setParent(ui->widget);
@@ -40,6 +39,7 @@ PastDayLevelPage::PastDayLevelPage(const char* context, int levels, const Source
     ui->label_2->setObjectName(QString::fromLatin1(form.disclaimerName));
 
     ui->label->setText(translated(texts.title));
+    setWindowTitle(ui->label->text());
     ui->btnPast7Days->setText(translated(texts.weekButton));
     ui->btnPast30Days->setText(translated(texts.monthButton));
     ui->labState->setText(translated(texts.formState));

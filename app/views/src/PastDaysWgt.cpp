@@ -1,5 +1,7 @@
 #include "views/PastDaysWgt.h"
 
+#include "core/StartupValues.h"
+#include "core/TextHelpers.h"
 #include "ui_PastDaysWgt.h"
 
 namespace {
@@ -46,7 +48,7 @@ void PastDaysWgt::updateHistogram(const QList<DayRecord>& days, int average) {
     QStringList labels;
     QList<int> minutes;
     for (const DayRecord& day : days) {
-        labels.append(day.date.toString(QStringLiteral("M/d")));
+        labels.append(shortDayText(day.date, gLanguageIndex));
         minutes.append(day.workTime);
     }
     ui->widgetHistogram->setData(labels, minutes, average);

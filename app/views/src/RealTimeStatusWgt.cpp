@@ -16,6 +16,7 @@
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/PostureDetailWgt.h"
+#include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 
 namespace {
@@ -141,8 +142,7 @@ void RealTimeStatusWgt::showDistanceAndPosture(int distanceGrade, int postureGra
 }
 
 void RealTimeStatusWgt::setGradeLabel(QLabel* score, QLabel* icon, const QString& text, bool alert) {
-    score->setText(text);
-    score->setStyleSheet(alert ? gTileAlertStyle : gTileNormalStyle);
+    showTileGrade(score, text, alert ? gTileAlertStyle : gTileNormalStyle);
     icon->hide();
 }
 

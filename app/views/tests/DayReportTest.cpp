@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <QJsonDocument>
@@ -18,7 +19,16 @@ const QString kNormal = "font-size: 24px;color:rgba(0,0,0,204);";
 const QString kOrange = "font-size: 24px;color:rgba(255,99,0,204);";
 
 QString labelText(const QWidget& page, const char* name) { return page.findChild<QLabel*>(name)->text(); }
-QString labelStyle(const QWidget& page, const char* name) { return page.findChild<QLabel*>(name)->styleSheet(); }
+// A grade's style; one too long for its column is drawn smaller than the style's 24 px, which counts
+// as the same style here (never larger).
+QString labelStyle(const QWidget& page, const char* name) {
+    static const QRegularExpression size("font-size: ?(\\d+)px;");
+    QString sheet = page.findChild<QLabel*>(name)->styleSheet();
+    const QRegularExpressionMatch m = size.match(sheet);
+    if (m.hasMatch() && m.captured(1).toInt() <= 24)
+        sheet.replace(m.capturedStart(), m.capturedLength(), "font-size: 24px;");
+    return sheet;
+}
 QString summary(const QString& text) { return kStateOpen + text + "</p>"; }
 
 class DayReportTest : public ReportTest {

@@ -57,7 +57,16 @@ protected:
         return found;
     }
     QString text(const char* name) const { return child(name)->text(); }
-    QString style(const char* name) const { return child(name)->styleSheet(); }
+    // The tile's style; a grade too long for its row is drawn smaller than the style's 26 px, which
+    // counts as the same style here (never larger).
+    QString style(const char* name) const {
+        static const QRegularExpression size("font-size:(\\d+)px;");
+        QString sheet = child(name)->styleSheet();
+        const QRegularExpressionMatch m = size.match(sheet);
+        if (m.hasMatch() && m.captured(1).toInt() <= 26)
+            sheet.replace(m.capturedStart(), m.capturedLength(), "font-size:26px;");
+        return sheet;
+    }
     QString banner() const { return text("labelSlogan"); }
     void setDetection(bool on) {
         activeSettings.distanceCalculateEnabled = on;

@@ -1,6 +1,7 @@
 // Pictures of the report area, the day report, the fatigue and PC-use pages and the day grade bar
 // in every language for a reviewer (build/review/views/), each chart with a tool tip showing, and
 // checks that every text fits.
+#include <QVariant>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -168,6 +169,7 @@ TEST_P(ReportReview, FatigueAndUsePages) {
 
 TEST_P(ReportReview, DayGradeBar) {
     GradeBar bar(nullptr, clock);
+    bar.setProperty(senzo::testing::kPicturedPart, true);
     bar.resize(640, 300);
     // A working day of hourly records, 8:00 to 19:00.
     QVector<HalfHourSlot> day(24);

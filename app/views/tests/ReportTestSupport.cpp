@@ -230,6 +230,8 @@ void ReviewTest::save(QWidget& widget, const std::string& name) {
             << button->objectName().toStdString() << ": " << button->text().toStdString();
     }
     senzo::testing::expectTextsFit(widget, language);
+    if (widget.isWindow() && !widget.property(senzo::testing::kPicturedPart).toBool())
+        senzo::testing::expectWindowTitle(widget, language);
     if (language == "en") {
         EXPECT_EQ(senzo::testing::cjkTexts(widget).join(" | ").toStdString(), "");
     }

@@ -21,8 +21,10 @@
 #include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
+#include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 #include "views/FatigueBar.h"
+#include "views/PastDayFatigueData.h"
 #include "views/PostureDetailWgt.h"
 #include "widgets/AppFonts.h"
 
@@ -104,6 +106,7 @@ protected:
             for (const QString& text : shownTexts(w)) EXPECT_FALSE(hasHan(text)) << name << ": " << text.toStdString();
         }
         senzo::testing::expectTextsFit(*w, language);
+        if (w->isWindow()) senzo::testing::expectWindowTitle(*w, language);
         const QPixmap shot = w->grab();
         QImage image(shot.size(), QImage::Format_RGB32);
         image.setDevicePixelRatio(shot.devicePixelRatio());
@@ -209,13 +212,109 @@ TEST_P(ViewsReview, TileGradesStayInsideTheirCards) {
         auto* score = main.page.findChild<QLabel*>(t.score);
         ASSERT_TRUE(tile && score) << t.tile;
         for (const char* grade : t.grades) {
-            score->setText(QCoreApplication::translate("RealTimeStatusWgt", grade));
+            showTileGrade(score, QCoreApplication::translate("RealTimeStatusWgt", grade), gTileNormalStyle);
             score->parentWidget()->layout()->activate();
             const int textRight =
                 score->mapTo(tile, QPoint(0, 0)).x() + score->fontMetrics().horizontalAdvance(score->text());
             EXPECT_LE(textRight, tile->width() - kCardClearance) << t.tile << ": " << score->text().toStdString();
         }
     }
+}
+
+// Each grade has one name in every window of a language: the status tile, the detail page and its
+// chart legend, the 7/30-day page and its chart, the day report and the first-run tour's sample
+// tiles (a "Medium" tile once opened a page headed "Poor").
+TEST_P(ViewsReview, EachGradeHasOneNameInEveryWindow) {
+    struct Place {
+        const char* context;
+        const char* source;
+        const char* comment = nullptr;
+    };
+    const std::vector<std::vector<Place>> grades = {
+        // distance
+        {{"RealTimeStatusWgt", "Excellent"},
+         {"DistanceDetailWgt", "Excellent"},
+         {"DistanceDetailWgt", "优秀"},
+         {"PastDayDistanceWgt", "Excellent"},
+         {"DayReport", "Excellent", "distance"},
+         {"GradeBar", "Excellent"},
+         {"NewGuideWgt", "优秀"}},
+        {{"RealTimeStatusWgt", "Good"},
+         {"DistanceDetailWgt", "Good"},
+         {"PastDayDistanceWgt", "Good"},
+         {"PastDayDistanceWgt", "良好"},
+         {"DayReport", "Good", "distance"},
+         {"GradeBar", "Good"},
+         {"NewGuideWgt", "良好"}},
+        {{"RealTimeStatusWgt", "Poor"},
+         {"DistanceDetailWgt", "Poor"},
+         {"PastDayDistanceWgt", "Poor"},
+         {"DayReport", "Poor", "distance"},
+         {"GradeBar", "Poor"}},
+        // posture
+        {{"RealTimeStatusWgt", "Excellent"},
+         {"PostureDetailWgt", "Excellent"},
+         {"PostureDetailWgt", "优秀"},
+         {"PastDayPostureWgt", "Excellent"},
+         {"DayReport", "Excellent", "posture"}},
+        {{"RealTimeStatusWgt", "Good"},
+         {"PostureDetailWgt", "Good"},
+         {"PastDayPostureWgt", "Good"},
+         {"DayReport", "Good", "posture"}},
+        {{"RealTimeStatusWgt", "Poor"},
+         {"PostureDetailWgt", "Poor"},
+         {"PastDayPostureWgt", "Poor"},
+         {"DayReport", "Poor", "posture"}},
+        // attention: the tile's own sources name the same three grades
+        {{"RealTimeStatusWgt", "Focus"},
+         {"AttentionRealTimeMonitor", "Excellent"},
+         {"PastDayAttentionWgt", "Excellent"},
+         {"DayReport", "Excellent", "attention"}},
+        {{"RealTimeStatusWgt", "Well"},
+         {"AttentionRealTimeMonitor", "Good"},
+         {"PastDayAttentionWgt", "Good"},
+         {"DayReport", "Good", "attention"}},
+        {{"RealTimeStatusWgt", "Slack"},
+         {"AttentionRealTimeMonitor", "Poor"},
+         {"PastDayAttentionWgt", "Poor"},
+         {"DayReport", "Poor", "attention"}},
+        // fatigue: the tile's sources are the records' level names
+        {{"RealTimeStatusWgt", "Sober"},
+         {"FatigueRealTimeMonitor", "Good"},
+         {"PastDayFatigueData", "Good"},
+         {"PastDayFatigueData", "Good", "Upper"},
+         {"DayReport", "Good", "fatigue"},
+         {"NewGuideWgt", "清醒"}},
+        {{"RealTimeStatusWgt", "Mild"},
+         {"RealTimeStatusWgt", "轻度"},
+         {"FatigueRealTimeMonitor", "Fair"},
+         {"PastDayFatigueData", "Fair"},
+         {"PastDayFatigueData", "Fair", "Upper"},
+         {"DayReport", "Fair", "fatigue"}},
+        {{"RealTimeStatusWgt", "Moderate"},
+         {"FatigueRealTimeMonitor", "Poor"},
+         {"PastDayFatigueData", "Poor"},
+         {"PastDayFatigueData", "Poor", "Upper"},
+         {"DayReport", "Poor", "fatigue"}},
+        {{"RealTimeStatusWgt", "Severe"},
+         {"FatigueRealTimeMonitor", "Exhausted"},
+         {"PastDayFatigueData", "Exhausted"},
+         {"PastDayFatigueData", "Exhausted", "Upper"},
+         {"DayReport", "Exhausted", "fatigue"}},
+    };
+    for (const auto& places : grades) {
+        const QString name = QCoreApplication::translate(places[0].context, places[0].source, places[0].comment);
+        EXPECT_FALSE(name.isEmpty());
+        for (const Place& p : places) {
+            EXPECT_EQ(QCoreApplication::translate(p.context, p.source, p.comment), name)
+                << p.context << " " << p.source << (p.comment ? std::string(" (") + p.comment + ")" : std::string());
+        }
+    }
+}
+
+// The fatigue page's peak hours read as the language writes a range: Spanish "de 14:00 a 15:00".
+TEST_P(ViewsReview, PeakHoursReadAsTheLanguageWritesARange) {
+    EXPECT_EQ(PastDayFatigueData::peakText(14), language == "es_ES" ? "14:00 a 15:00" : "14:00-15:00");
 }
 
 TEST_P(ViewsReview, DetailPages) {

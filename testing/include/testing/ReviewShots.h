@@ -53,8 +53,17 @@ private:
 // Expects every text of the window to fit and to break well in the language (testing/TextFit.h).
 void expectTextsFit(const QWidget& window, const std::string& language);
 
-// Grabs the widget and saves the picture, after expecting its texts to fit; false when nothing
-// could be saved.
+// Set to true on a widget pictured alone that the program shows only inside a window (a chart, a
+// ring): it has no title of its own to check.
+inline constexpr char kPicturedPart[] = "senzoPicturedPart";
+
+// Expects a window's title to name it for a user in the language: not empty, not its class name,
+// not the main window's own title (which only the main window carries, a second instance looks
+// for it), with CJK characters in Chinese, Japanese and Korean and none in English.
+void expectWindowTitle(const QWidget& window, const std::string& language);
+
+// Grabs the widget and saves the picture, after expecting its texts to fit and, for a window, its
+// title to name it; false when nothing could be saved.
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language);
 
 // One window of a module's review: its name and how to build it (the window is deleted after).

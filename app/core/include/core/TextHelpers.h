@@ -1,6 +1,8 @@
 #pragma once
 // The small shared text and number helpers.
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <string>
 
@@ -18,3 +20,10 @@ bool floatLessEqual(double a, double b);
 QString formatLineHeightHtml(const QString& text);
 QString formatGreyFontHtml(const QString& text);
 QString formatBlueFontHtml(const QString& text);
+
+// The locale of a UI language index (0 English, 1 simplified Chinese, 2 traditional Chinese,
+// 3 Japanese, 4 Korean, 5 Spanish; any other index English).
+QLocale uiLocale(int languageIndex);
+// A day without its year as the language writes a short date: 7 February is "2/7" in English and
+// "7/2" in Spanish.
+QString shortDayText(const QDate& day, int languageIndex);

@@ -31,6 +31,10 @@ Update now?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>InfomationWgt</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>
@@ -58,6 +62,10 @@ Update now?</translation>
         <source>知道了</source>
         <translation>Got it</translation>
     </message>
+    <message>
+        <source>SwivoxModeWgt</source>
+        <translation>Device mode</translation>
+    </message>
 </context>
 <context>
     <name>NewGuideWgt</name>
@@ -75,7 +83,7 @@ Update now?</translation>
     </message>
     <message>
         <source>清醒</source>
-        <translation>Awake</translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -147,6 +155,10 @@ Update now?</translation>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
         <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>NewGuideWgt</source>
+        <translation>Quick tour</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideAdult</name>
@@ -198,6 +210,10 @@ Update now?</translation>
         <source>摄像头已开启</source>
         <translation>Camera is on</translation>
     </message>
+    <message>
+        <source>FirstGuideAdult</source>
+        <translation>Posture guide</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideStudent</name>
@@ -220,6 +236,10 @@ Update now?</translation>
     <message>
         <source>跳过</source>
         <translation>Skip</translation>
+    </message>
+    <message>
+        <source>FirstGuideStudent</source>
+        <translation>Posture guide</translation>
     </message>
 </context>
 <context>
@@ -320,6 +340,10 @@ Update now?</translation>
         <source>No face detected</source>
         <translation>No face detected</translation>
     </message>
+    <message>
+        <source>AdultPostureGuide</source>
+        <translation>Posture guide</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>
@@ -347,6 +371,10 @@ Update now?</translation>
         <source>摄像头正在开启…</source>
         <translation>Camera starting…</translation>
     </message>
+    <message>
+        <source>StudentGuideStart</source>
+        <translation>Posture guide</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideTimer</name>
@@ -357,6 +385,10 @@ Update now?</translation>
     <message>
         <source>跳过</source>
         <translation>Skip</translation>
+    </message>
+    <message>
+        <source>StudentGuideTimer</source>
+        <translation>Posture guide</translation>
     </message>
 </context>
 <context>
@@ -424,6 +456,10 @@ Update now?</translation>
     <message>
         <source>Try again</source>
         <translation>Try again</translation>
+    </message>
+    <message>
+        <source>StudentPostureGuide</source>
+        <translation>Posture guide</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
     <message>
         <source>检测到新版本，是否立即升级？</source>
         <translation>Hay una nueva versión.
-¿Desea actualizar ahora?</translation>
+¿Quieres actualizar ahora?</translation>
     </message>
     <message>
         <source>确定</source>
@@ -30,6 +30,10 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>InfomationWgt</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -52,11 +56,15 @@
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
-        <translation>La postura solo se vigila en &lt;font color="#0091ad"&gt;modo portátil&lt;/font&gt; o &lt;font color="#0091ad"&gt;modo atril&lt;/font&gt;. Cambie a uno de ellos.</translation>
+        <translation>La postura solo se vigila en &lt;font color="#0091ad"&gt;modo portátil&lt;/font&gt; o &lt;font color="#0091ad"&gt;modo atril&lt;/font&gt;. Cambia a uno de ellos.</translation>
     </message>
     <message>
         <source>知道了</source>
         <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>SwivoxModeWgt</source>
+        <translation>Modo del dispositivo</translation>
     </message>
 </context>
 <context>
@@ -67,7 +75,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>疲劳程度</source>
@@ -75,7 +83,7 @@
     </message>
     <message>
         <source>清醒</source>
-        <translation>Alerta</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -83,7 +91,7 @@
     </message>
     <message>
         <source>优秀</source>
-        <translation>Óptima</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -107,11 +115,11 @@
     </message>
     <message>
         <source>查看数据报告</source>
-        <translation>Ver su informe</translation>
+        <translation>Ver tu informe</translation>
     </message>
     <message>
         <source>开启更多个性化设置</source>
-        <translation>Ajuste más opciones a su gusto</translation>
+        <translation>Ajusta más opciones a tu gusto</translation>
     </message>
     <message>
         <source>开启实时坐姿引导</source>
@@ -119,7 +127,7 @@
     </message>
     <message>
         <source>点击卡片查看分析详情</source>
-        <translation>Pulse una tarjeta para ver detalles</translation>
+        <translation>Pulsa una tarjeta para ver detalles</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -146,6 +154,10 @@
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
         <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Lo estás haciendo &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;bien.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Sigue así.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>NewGuideWgt</source>
+        <translation>Recorrido rápido</translation>
     </message>
 </context>
 <context>
@@ -176,7 +188,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
-        <translation>Actívelo para cuidar su vista</translation>
+        <translation>Actívalo para cuidar tu vista</translation>
     </message>
     <message>
         <source>开启</source>
@@ -188,7 +200,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
-        <translation>Actívelo para cuidar su espalda</translation>
+        <translation>Actívalo para cuidar tu espalda</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -197,6 +209,10 @@
     <message>
         <source>摄像头已开启</source>
         <translation>Cámara activada</translation>
+    </message>
+    <message>
+        <source>FirstGuideAdult</source>
+        <translation>Guía de postura</translation>
     </message>
 </context>
 <context>
@@ -220,6 +236,10 @@
     <message>
         <source>跳过</source>
         <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>FirstGuideStudent</source>
+        <translation>Guía de postura</translation>
     </message>
 </context>
 <context>
@@ -246,7 +266,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
-        <translation>Actívelo para cuidar su vista</translation>
+        <translation>Actívalo para cuidar tu vista</translation>
     </message>
     <message>
         <source>开启</source>
@@ -258,7 +278,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
-        <translation>Actívelo para cuidar su espalda</translation>
+        <translation>Actívalo para cuidar tu espalda</translation>
     </message>
     <message>
         <source>儿童坐姿游戏</source>
@@ -274,7 +294,7 @@
     </message>
     <message>
         <source>The camera is turning on, please wait.</source>
-        <translation>La cámara se está encendiendo, espere.</translation>
+        <translation>La cámara se está encendiendo. Espera un momento.</translation>
     </message>
     <message>
         <source>-</source>
@@ -282,11 +302,11 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Current &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;posture is good.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; Keep it up.&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Su &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;postura es buena.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; ¡Siga así!&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Tu &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;postura es buena.&lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt; ¡Sigue así!&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;for healthy eyes~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Manténgase &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;a %1 cm o más &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar sus ojos~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Mantente &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;a %1 cm o más &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar tus ojos~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Right Sitting Posture&lt;/font&gt;</source>
@@ -298,7 +318,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;leaning forwardand &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;take care of your health~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evite &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinarse hacia delante y &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;cuide su salud~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evita &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinarse hacia delante y &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;cuida tu salud~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted head&lt;/font&gt;</source>
@@ -306,7 +326,7 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your head &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;to keep your neck healthy~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evite &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinar la cabeza &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar su cuello~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evita &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinar la cabeza &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar tu cuello~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted body&lt;/font&gt;</source>
@@ -314,11 +334,15 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;tilting your body to &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;keep your spine healthy~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evite &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinar el cuerpo &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar su espalda~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evita &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinar el cuerpo &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;para cuidar tu espalda~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>No face detected</source>
         <translation>No se detecta ningún rostro</translation>
+    </message>
+    <message>
+        <source>AdultPostureGuide</source>
+        <translation>Guía de postura</translation>
     </message>
 </context>
 <context>
@@ -347,6 +371,10 @@
         <source>摄像头正在开启…</source>
         <translation>Encendiendo cámara…</translation>
     </message>
+    <message>
+        <source>StudentGuideStart</source>
+        <translation>Guía de postura</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideTimer</name>
@@ -357,6 +385,10 @@
     <message>
         <source>跳过</source>
         <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>StudentGuideTimer</source>
+        <translation>Guía de postura</translation>
     </message>
 </context>
 <context>
@@ -424,6 +456,10 @@
     <message>
         <source>Try again</source>
         <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>StudentPostureGuide</source>
+        <translation>Guía de postura</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>InfomationWgt</source>
+        <translation>お知らせ</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>
@@ -59,6 +63,10 @@
         <source>知道了</source>
         <translation>了解</translation>
     </message>
+    <message>
+        <source>SwivoxModeWgt</source>
+        <translation>デバイスモード</translation>
+    </message>
 </context>
 <context>
     <name>NewGuideWgt</name>
@@ -76,7 +84,7 @@
     </message>
     <message>
         <source>清醒</source>
-        <translation>すっきり</translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -148,6 +156,10 @@
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
         <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;状態は&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;良好です。&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;この調子で！&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>NewGuideWgt</source>
+        <translation>機能の紹介</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideAdult</name>
@@ -199,6 +211,10 @@
         <source>摄像头已开启</source>
         <translation>カメラがオンです</translation>
     </message>
+    <message>
+        <source>FirstGuideAdult</source>
+        <translation>姿勢ガイド</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideStudent</name>
@@ -221,6 +237,10 @@
     <message>
         <source>跳过</source>
         <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>FirstGuideStudent</source>
+        <translation>姿勢ガイド</translation>
     </message>
 </context>
 <context>
@@ -322,6 +342,10 @@
         <source>No face detected</source>
         <translation>顔が検出されません</translation>
     </message>
+    <message>
+        <source>AdultPostureGuide</source>
+        <translation>姿勢ガイド</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>
@@ -351,6 +375,10 @@
         <source>摄像头正在开启…</source>
         <translation>カメラ起動中…</translation>
     </message>
+    <message>
+        <source>StudentGuideStart</source>
+        <translation>姿勢ガイド</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideTimer</name>
@@ -361,6 +389,10 @@
     <message>
         <source>跳过</source>
         <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>StudentGuideTimer</source>
+        <translation>姿勢ガイド</translation>
     </message>
 </context>
 <context>
@@ -430,6 +462,10 @@
     <message>
         <source>Try again</source>
         <translation>もう一度</translation>
+    </message>
+    <message>
+        <source>StudentPostureGuide</source>
+        <translation>姿勢ガイド</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,10 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>InfomationWgt</source>
+        <translation>알림</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>
@@ -58,6 +62,10 @@
         <source>知道了</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>SwivoxModeWgt</source>
+        <translation>기기 모드</translation>
+    </message>
 </context>
 <context>
     <name>NewGuideWgt</name>
@@ -75,7 +83,7 @@
     </message>
     <message>
         <source>清醒</source>
-        <translation>맑음</translation>
+        <translation>양호</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -147,6 +155,10 @@
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
         <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋아요.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>NewGuideWgt</source>
+        <translation>기능 둘러보기</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideAdult</name>
@@ -198,6 +210,10 @@
         <source>摄像头已开启</source>
         <translation>카메라가 켜짐</translation>
     </message>
+    <message>
+        <source>FirstGuideAdult</source>
+        <translation>자세 가이드</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideStudent</name>
@@ -220,6 +236,10 @@
     <message>
         <source>跳过</source>
         <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>FirstGuideStudent</source>
+        <translation>자세 가이드</translation>
     </message>
 </context>
 <context>
@@ -320,6 +340,10 @@
         <source>No face detected</source>
         <translation>얼굴이 감지되지 않았습니다</translation>
     </message>
+    <message>
+        <source>AdultPostureGuide</source>
+        <translation>자세 가이드</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>
@@ -347,6 +371,10 @@
         <source>摄像头正在开启…</source>
         <translation>카메라 켜는 중…</translation>
     </message>
+    <message>
+        <source>StudentGuideStart</source>
+        <translation>자세 가이드</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideTimer</name>
@@ -357,6 +385,10 @@
     <message>
         <source>跳过</source>
         <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>StudentGuideTimer</source>
+        <translation>자세 가이드</translation>
     </message>
 </context>
 <context>
@@ -424,6 +456,10 @@
     <message>
         <source>Try again</source>
         <translation>다시 하기</translation>
+    </message>
+    <message>
+        <source>StudentPostureGuide</source>
+        <translation>자세 가이드</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,10 @@
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>InfomationWgt</source>
+        <translation>提示</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>
@@ -57,6 +61,10 @@
     <message>
         <source>知道了</source>
         <translation>知道了</translation>
+    </message>
+    <message>
+        <source>SwivoxModeWgt</source>
+        <translation>裝置模式</translation>
     </message>
 </context>
 <context>
@@ -147,6 +155,10 @@
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
         <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;您的狀態&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;良好，&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;請繼續保持。&lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>NewGuideWgt</source>
+        <translation>功能導覽</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideAdult</name>
@@ -198,6 +210,10 @@
         <source>摄像头已开启</source>
         <translation>攝像頭已開啟</translation>
     </message>
+    <message>
+        <source>FirstGuideAdult</source>
+        <translation>坐姿引導</translation>
+    </message>
 </context>
 <context>
     <name>FirstGuideStudent</name>
@@ -220,6 +236,10 @@
     <message>
         <source>跳过</source>
         <translation>跳過</translation>
+    </message>
+    <message>
+        <source>FirstGuideStudent</source>
+        <translation>坐姿引導</translation>
     </message>
 </context>
 <context>
@@ -321,6 +341,10 @@
         <source>No face detected</source>
         <translation>未偵測到人臉</translation>
     </message>
+    <message>
+        <source>AdultPostureGuide</source>
+        <translation>坐姿引導</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>
@@ -350,6 +374,10 @@
         <source>摄像头正在开启…</source>
         <translation>攝影機正在開啟…</translation>
     </message>
+    <message>
+        <source>StudentGuideStart</source>
+        <translation>坐姿引導</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideTimer</name>
@@ -360,6 +388,10 @@
     <message>
         <source>跳过</source>
         <translation>跳過</translation>
+    </message>
+    <message>
+        <source>StudentGuideTimer</source>
+        <translation>坐姿引導</translation>
     </message>
 </context>
 <context>
@@ -428,6 +460,10 @@
     <message>
         <source>Try again</source>
         <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>StudentPostureGuide</source>
+        <translation>坐姿引導</translation>
     </message>
 </context>
 </TS>

@@ -109,5 +109,9 @@ Yesterday's health report is ready.</translation>
         <source>Camera not turned on...</source>
         <translation>The camera is off…</translation>
     </message>
+    <message>
+        <source>TrayWgt</source>
+        <translation>Quick settings</translation>
+    </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>早上好，您有新的健康报告</source>
-        <translation>Buenos días, tiene un nuevo informe de salud.</translation>
+        <translation>Buenos días, tienes un nuevo informe de salud.</translation>
     </message>
     <message>
         <source>Good morning you have a new health report.</source>
@@ -22,7 +22,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>Honey, today's health report.</source>
-        <translation>Su informe de salud de hoy está listo.</translation>
+        <translation>Tu informe de salud de hoy está listo.</translation>
     </message>
 </context>
 <context>
@@ -83,7 +83,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>Se pausan las ventanas y los avisos de voz; sus datos de salud se siguen registrando.</translation>
+        <translation>Se pausan las ventanas y los avisos de voz; tus datos de salud se siguen registrando.</translation>
     </message>
     <message>
         <source>提醒偏好</source>
@@ -108,6 +108,10 @@ el informe de salud de ayer está listo.</translation>
     <message>
         <source>Camera not turned on...</source>
         <translation>La cámara está apagada…</translation>
+    </message>
+    <message>
+        <source>TrayWgt</source>
+        <translation>Ajustes rápidos</translation>
     </message>
 </context>
 </TS>

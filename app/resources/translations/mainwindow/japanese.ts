@@ -110,5 +110,9 @@
         <source>Camera not turned on...</source>
         <translation>カメラはオフです…</translation>
     </message>
+    <message>
+        <source>TrayWgt</source>
+        <translation>クイック設定</translation>
+    </message>
 </context>
 </TS>

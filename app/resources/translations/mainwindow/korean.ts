@@ -108,5 +108,9 @@
         <source>Camera not turned on...</source>
         <translation>카메라가 꺼져 있습니다…</translation>
     </message>
+    <message>
+        <source>TrayWgt</source>
+        <translation>빠른 설정</translation>
+    </message>
 </context>
 </TS>

@@ -109,5 +109,9 @@
         <source>Camera not turned on...</source>
         <translation>摄像头未开启…</translation>
     </message>
+    <message>
+        <source>TrayWgt</source>
+        <translation>快捷设置</translation>
+    </message>
 </context>
 </TS>

@@ -109,5 +109,9 @@
         <source>Camera not turned on...</source>
         <translation>相機未開啟…</translation>
     </message>
+    <message>
+        <source>TrayWgt</source>
+        <translation>快捷設定</translation>
+    </message>
 </context>
 </TS>

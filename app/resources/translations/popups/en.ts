@@ -5,7 +5,7 @@
     <name>AttentionRemindWgt</name>
     <message>
         <source>AttentionRemindWgt</source>
-        <translation>AttentionRemindWgt</translation>
+        <translation>Attention reminder</translation>
     </message>
     <message>
         <source>请集中注意力，提高工作学习效率。</source>
@@ -28,7 +28,7 @@
     <name>DistanceRemindWgt</name>
     <message>
         <source>DistanceRemindWgt</source>
-        <translation>DistanceRemindWgt</translation>
+        <translation>Distance reminder</translation>
     </message>
     <message>
         <source>与屏幕距离大于35厘米，保护您的眼睛。</source>
@@ -51,7 +51,7 @@
     <name>PostureRemindWgt</name>
     <message>
         <source>PostureRemindWgt</source>
-        <translation>PostureRemindWgt</translation>
+        <translation>Posture reminder</translation>
     </message>
     <message>
         <source>请保持坐姿端正，呵护您的脊柱健康。</source>
@@ -74,7 +74,7 @@
     <name>FatigueRemindWgt</name>
     <message>
         <source>FatigueRemindWgt</source>
-        <translation>FatigueRemindWgt</translation>
+        <translation>Fatigue reminder</translation>
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
@@ -93,7 +93,7 @@
     <name>RestRemindWgt</name>
     <message>
         <source>RestRemindWgt</source>
-        <translation>RestRemindWgt</translation>
+        <translation>Break reminder</translation>
     </message>
     <message>
         <source>您己使用电脑超过1小时，请及时休息。</source>
@@ -144,7 +144,7 @@
     <name>AttentionRemindPic</name>
     <message>
         <source>AttentionRemindPic</source>
-        <translation>AttentionRemindPic</translation>
+        <translation>Attention reminder</translation>
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
@@ -155,7 +155,7 @@
     <name>DistanceRemindPic</name>
     <message>
         <source>DistanceRemindPic</source>
-        <translation>DistanceRemindPic</translation>
+        <translation>Distance reminder</translation>
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
@@ -166,7 +166,7 @@
     <name>PostureRemindPic</name>
     <message>
         <source>PostureRemindPic</source>
-        <translation>PostureRemindPic</translation>
+        <translation>Posture reminder</translation>
     </message>
     <message>
         <source>识别肩颈脊柱弯曲，引导纠正。</source>
@@ -177,7 +177,7 @@
     <name>FatigueRemindPic</name>
     <message>
         <source>FatigueRemindPic</source>
-        <translation>FatigueRemindPic</translation>
+        <translation>Fatigue reminder</translation>
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
@@ -188,7 +188,7 @@
     <name>RestRemindPic</name>
     <message>
         <source>RestRemindPic</source>
-        <translation>RestRemindPic</translation>
+        <translation>Break reminder</translation>
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
@@ -207,7 +207,7 @@
     <name>RunningMessageBox</name>
     <message>
         <source>RunningMessageBox</source>
-        <translation>RunningMessageBox</translation>
+        <translation>Still running</translation>
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
@@ -238,7 +238,7 @@
     <name>CameraOpenFailedWgt</name>
     <message>
         <source>CameraOpenFailedWgt</source>
-        <translation>CameraOpenFailedWgt</translation>
+        <translation>Camera unavailable</translation>
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
@@ -273,7 +273,7 @@
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>ExposeInfoWgt</translation>
+        <translation>Camera picture</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
@@ -300,7 +300,7 @@
     <name>ExScreenRemindWgt</name>
     <message>
         <source>ExScreenRemindWgt</source>
-        <translation>ExScreenRemindWgt</translation>
+        <translation>External monitor</translation>
     </message>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
@@ -323,7 +323,7 @@
     <name>ExScreenRemoveRemindWgt</name>
     <message>
         <source>ExScreenRemoveRemindWgt</source>
-        <translation>ExScreenRemoveRemindWgt</translation>
+        <translation>External monitor</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -403,6 +403,10 @@
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
         <translation>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</translation>
     </message>
+    <message>
+        <source>PowerRemindWgt</source>
+        <translation>Power supply</translation>
+    </message>
 </context>
 <context>
     <name>PowerPluginRemindWgt</name>
@@ -458,12 +462,16 @@
         <source> reminders are enabled again.</source>
         <translation> reminders are enabled again.</translation>
     </message>
+    <message>
+        <source>PowerPluginRemindWgt</source>
+        <translation>Power supply</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmUpdateWgt</name>
     <message>
         <source>ConfirmUpdateWgt</source>
-        <translation>ConfirmUpdateWgt</translation>
+        <translation>Software update</translation>
     </message>
     <message>
         <source>软件更新</source>
@@ -498,7 +506,7 @@
     <name>QrCodeWgt</name>
     <message>
         <source>QrCodeWgt</source>
-        <translation>QrCodeWgt</translation>
+        <translation>Health report code</translation>
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>

@@ -5,7 +5,7 @@
     <name>AttentionRemindWgt</name>
     <message>
         <source>AttentionRemindWgt</source>
-        <translation>AttentionRemindWgt</translation>
+        <translation>Aviso de atención</translation>
     </message>
     <message>
         <source>请集中注意力，提高工作学习效率。</source>
@@ -28,7 +28,7 @@
     <name>DistanceRemindWgt</name>
     <message>
         <source>DistanceRemindWgt</source>
-        <translation>DistanceRemindWgt</translation>
+        <translation>Aviso de distancia</translation>
     </message>
     <message>
         <source>与屏幕距离大于35厘米，保护您的眼睛。</source>
@@ -44,14 +44,14 @@
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;One arm &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;away from PC for healthy eyes.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;A un brazo &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;del PC para cuidar tus ojos.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;A un brazo de distancia &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;para cuidar tus ojos.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
     <name>PostureRemindWgt</name>
     <message>
         <source>PostureRemindWgt</source>
-        <translation>PostureRemindWgt</translation>
+        <translation>Aviso de postura</translation>
     </message>
     <message>
         <source>请保持坐姿端正，呵护您的脊柱健康。</source>
@@ -74,7 +74,7 @@
     <name>FatigueRemindWgt</name>
     <message>
         <source>FatigueRemindWgt</source>
-        <translation>FatigueRemindWgt</translation>
+        <translation>Aviso de fatiga</translation>
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
@@ -93,7 +93,7 @@
     <name>RestRemindWgt</name>
     <message>
         <source>RestRemindWgt</source>
-        <translation>RestRemindWgt</translation>
+        <translation>Aviso de descanso</translation>
     </message>
     <message>
         <source>您己使用电脑超过1小时，请及时休息。</source>
@@ -144,7 +144,7 @@
     <name>AttentionRemindPic</name>
     <message>
         <source>AttentionRemindPic</source>
-        <translation>AttentionRemindPic</translation>
+        <translation>Aviso de atención</translation>
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
@@ -155,7 +155,7 @@
     <name>DistanceRemindPic</name>
     <message>
         <source>DistanceRemindPic</source>
-        <translation>DistanceRemindPic</translation>
+        <translation>Aviso de distancia</translation>
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
@@ -166,7 +166,7 @@
     <name>PostureRemindPic</name>
     <message>
         <source>PostureRemindPic</source>
-        <translation>PostureRemindPic</translation>
+        <translation>Aviso de postura</translation>
     </message>
     <message>
         <source>识别肩颈脊柱弯曲，引导纠正。</source>
@@ -177,7 +177,7 @@
     <name>FatigueRemindPic</name>
     <message>
         <source>FatigueRemindPic</source>
-        <translation>FatigueRemindPic</translation>
+        <translation>Aviso de fatiga</translation>
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
@@ -188,7 +188,7 @@
     <name>RestRemindPic</name>
     <message>
         <source>RestRemindPic</source>
-        <translation>RestRemindPic</translation>
+        <translation>Aviso de descanso</translation>
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
@@ -207,7 +207,7 @@
     <name>RunningMessageBox</name>
     <message>
         <source>RunningMessageBox</source>
-        <translation>RunningMessageBox</translation>
+        <translation>Sigue en marcha</translation>
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
@@ -238,7 +238,7 @@
     <name>CameraOpenFailedWgt</name>
     <message>
         <source>CameraOpenFailedWgt</source>
-        <translation>CameraOpenFailedWgt</translation>
+        <translation>Cámara no disponible</translation>
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
@@ -273,7 +273,7 @@
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>ExposeInfoWgt</translation>
+        <translation>Imagen de la cámara</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
@@ -300,11 +300,11 @@
     <name>ExScreenRemindWgt</name>
     <message>
         <source>ExScreenRemindWgt</source>
-        <translation>ExScreenRemindWgt</translation>
+        <translation>Monitor externo</translation>
     </message>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
-        <translation>Hay un monitor externo conectado. Mientras lo miras, los avisos de distancia, postura, atención y cansancio no funcionan bien, así que se desactivan por ahora.</translation>
+        <translation>Hay un monitor externo conectado. Mientras lo miras, los avisos de distancia, postura, atención y fatiga no funcionan bien. Por eso se desactivan por ahora.</translation>
     </message>
     <message>
         <source>依然开启</source>
@@ -323,7 +323,7 @@
     <name>ExScreenRemoveRemindWgt</name>
     <message>
         <source>ExScreenRemoveRemindWgt</source>
-        <translation>ExScreenRemoveRemindWgt</translation>
+        <translation>Monitor externo</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>, distance</source>
-        <translation>, distancia</translation>
+        <translation>. Vuelves a recibir avisos de distancia</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>, cansancio</translation>
+        <translation>, fatiga</translation>
     </message>
     <message>
         <source> and posture</source>
@@ -359,30 +359,30 @@
     </message>
     <message>
         <source> and fatigue</source>
-        <translation> y cansancio</translation>
+        <translation> y fatiga</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation>: aviso activado de nuevo.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation>: avisos activados de nuevo.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>, posture</source>
         <comment>first named</comment>
-        <translation>, postura</translation>
+        <translation>. Vuelves a recibir avisos de postura</translation>
     </message>
     <message>
         <source>, attention</source>
         <comment>first named</comment>
-        <translation>, atención</translation>
+        <translation>. Vuelves a recibir avisos de atención</translation>
     </message>
     <message>
         <source>, fatigue</source>
         <comment>first named</comment>
-        <translation>, cansancio</translation>
+        <translation>. Vuelves a recibir avisos de fatiga</translation>
     </message>
 </context>
 <context>
@@ -401,7 +401,11 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>Sin corriente externa. Para ahorrar energía, los avisos de distancia, postura, atención y cansancio están desactivados por ahora.</translation>
+        <translation>Sin corriente externa. Para ahorrar energía, los avisos de distancia, postura, atención y fatiga están desactivados por ahora.</translation>
+    </message>
+    <message>
+        <source>PowerRemindWgt</source>
+        <translation>Alimentación</translation>
     </message>
 </context>
 <context>
@@ -416,11 +420,11 @@
     </message>
     <message>
         <source>, distance</source>
-        <translation>, distancia</translation>
+        <translation>. Vuelves a recibir avisos de distancia</translation>
     </message>
     <message>
         <source>posture</source>
-        <translation>, postura</translation>
+        <translation>. Vuelves a recibir avisos de postura</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -432,7 +436,7 @@
     </message>
     <message>
         <source>attention</source>
-        <translation>, atención</translation>
+        <translation>. Vuelves a recibir avisos de atención</translation>
     </message>
     <message>
         <source>, attention</source>
@@ -444,26 +448,30 @@
     </message>
     <message>
         <source> and fatigue</source>
-        <translation> y cansancio</translation>
+        <translation> y fatiga</translation>
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>, cansancio</translation>
+        <translation>. Vuelves a recibir avisos de fatiga</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation>: aviso activado de nuevo.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation>: avisos activados de nuevo.</translation>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>PowerPluginRemindWgt</source>
+        <translation>Alimentación</translation>
     </message>
 </context>
 <context>
     <name>ConfirmUpdateWgt</name>
     <message>
         <source>ConfirmUpdateWgt</source>
-        <translation>ConfirmUpdateWgt</translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>软件更新</source>
@@ -498,7 +506,7 @@
     <name>QrCodeWgt</name>
     <message>
         <source>QrCodeWgt</source>
-        <translation>QrCodeWgt</translation>
+        <translation>Código del informe</translation>
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>

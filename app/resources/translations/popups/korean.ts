@@ -5,7 +5,7 @@
     <name>AttentionRemindWgt</name>
     <message>
         <source>AttentionRemindWgt</source>
-        <translation>AttentionRemindWgt</translation>
+        <translation>집중 알림</translation>
     </message>
     <message>
         <source>请集中注意力，提高工作学习效率。</source>
@@ -28,7 +28,7 @@
     <name>DistanceRemindWgt</name>
     <message>
         <source>DistanceRemindWgt</source>
-        <translation>DistanceRemindWgt</translation>
+        <translation>거리 알림</translation>
     </message>
     <message>
         <source>与屏幕距离大于35厘米，保护您的眼睛。</source>
@@ -51,7 +51,7 @@
     <name>PostureRemindWgt</name>
     <message>
         <source>PostureRemindWgt</source>
-        <translation>PostureRemindWgt</translation>
+        <translation>자세 알림</translation>
     </message>
     <message>
         <source>请保持坐姿端正，呵护您的脊柱健康。</source>
@@ -74,7 +74,7 @@
     <name>FatigueRemindWgt</name>
     <message>
         <source>FatigueRemindWgt</source>
-        <translation>FatigueRemindWgt</translation>
+        <translation>피로 알림</translation>
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
@@ -93,7 +93,7 @@
     <name>RestRemindWgt</name>
     <message>
         <source>RestRemindWgt</source>
-        <translation>RestRemindWgt</translation>
+        <translation>휴식 알림</translation>
     </message>
     <message>
         <source>您己使用电脑超过1小时，请及时休息。</source>
@@ -144,7 +144,7 @@
     <name>AttentionRemindPic</name>
     <message>
         <source>AttentionRemindPic</source>
-        <translation>AttentionRemindPic</translation>
+        <translation>집중 알림</translation>
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
@@ -155,7 +155,7 @@
     <name>DistanceRemindPic</name>
     <message>
         <source>DistanceRemindPic</source>
-        <translation>DistanceRemindPic</translation>
+        <translation>거리 알림</translation>
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
@@ -166,7 +166,7 @@
     <name>PostureRemindPic</name>
     <message>
         <source>PostureRemindPic</source>
-        <translation>PostureRemindPic</translation>
+        <translation>자세 알림</translation>
     </message>
     <message>
         <source>识别肩颈脊柱弯曲，引导纠正。</source>
@@ -177,7 +177,7 @@
     <name>FatigueRemindPic</name>
     <message>
         <source>FatigueRemindPic</source>
-        <translation>FatigueRemindPic</translation>
+        <translation>피로 알림</translation>
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
@@ -188,7 +188,7 @@
     <name>RestRemindPic</name>
     <message>
         <source>RestRemindPic</source>
-        <translation>RestRemindPic</translation>
+        <translation>휴식 알림</translation>
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
@@ -207,7 +207,7 @@
     <name>RunningMessageBox</name>
     <message>
         <source>RunningMessageBox</source>
-        <translation>RunningMessageBox</translation>
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
@@ -238,7 +238,7 @@
     <name>CameraOpenFailedWgt</name>
     <message>
         <source>CameraOpenFailedWgt</source>
-        <translation>CameraOpenFailedWgt</translation>
+        <translation>카메라를 사용할 수 없음</translation>
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
@@ -273,7 +273,7 @@
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>ExposeInfoWgt</translation>
+        <translation>카메라 화면</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
@@ -300,7 +300,7 @@
     <name>ExScreenRemindWgt</name>
     <message>
         <source>ExScreenRemindWgt</source>
-        <translation>ExScreenRemindWgt</translation>
+        <translation>외부 모니터</translation>
     </message>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
@@ -323,7 +323,7 @@
     <name>ExScreenRemoveRemindWgt</name>
     <message>
         <source>ExScreenRemoveRemindWgt</source>
-        <translation>ExScreenRemoveRemindWgt</translation>
+        <translation>외부 모니터</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -351,15 +351,15 @@
     </message>
     <message>
         <source> and posture</source>
-        <translation>와 자세</translation>
+        <translation> 및 자세</translation>
     </message>
     <message>
         <source> and attention</source>
-        <translation>와 집중</translation>
+        <translation> 및 집중</translation>
     </message>
     <message>
         <source> and fatigue</source>
-        <translation>와 피로</translation>
+        <translation> 및 피로</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
         <translation>외부 전원에 연결되어 있지 않아요. 전력을 아끼기 위해 거리, 자세, 집중, 피로 알림을 잠시 껐어요.</translation>
+    </message>
+    <message>
+        <source>PowerRemindWgt</source>
+        <translation>전원</translation>
     </message>
 </context>
 <context>
@@ -458,12 +462,16 @@
         <source> reminders are enabled again.</source>
         <translation> 알림이 다시 켜졌어요.</translation>
     </message>
+    <message>
+        <source>PowerPluginRemindWgt</source>
+        <translation>전원</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmUpdateWgt</name>
     <message>
         <source>ConfirmUpdateWgt</source>
-        <translation>ConfirmUpdateWgt</translation>
+        <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
         <source>软件更新</source>
@@ -498,7 +506,7 @@
     <name>QrCodeWgt</name>
     <message>
         <source>QrCodeWgt</source>
-        <translation>QrCodeWgt</translation>
+        <translation>건강 보고서 코드</translation>
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>

@@ -164,6 +164,10 @@
         <source>已完成，感谢您的参与！</source>
         <translation>Done. Thank you for taking part!</translation>
     </message>
+    <message>
+        <source>SatisfySurveyPage</source>
+        <translation>Survey</translation>
+    </message>
 </context>
 <context>
     <name>SettingPage</name>
@@ -452,6 +456,10 @@
         <source>Day 1 taking care of you</source>
         <translation>Day 1 of taking care of you</translation>
     </message>
+    <message>
+        <source>StartPageWgt</source>
+        <translation>Welcome</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSettingsWgt</name>
@@ -474,6 +482,10 @@ anonymous usage data</source>
         <translation>Help us improve the app by
 allowing the collection of
 anonymous usage data</translation>
+    </message>
+    <message>
+        <source>LicenseSettingsWgt</source>
+        <translation>Agreements</translation>
     </message>
 </context>
 <context>
@@ -524,6 +536,10 @@ improvement program</translation>
     <message>
         <source>New version detected</source>
         <translation>New version detected</translation>
+    </message>
+    <message>
+        <source>UserSettingWgt</source>
+        <translation>Settings</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     <name>CommentTextEdit</name>
     <message>
         <source>Please give your comments or suggestions.</source>
-        <translation>Escriba sus comentarios o sugerencias.</translation>
+        <translation>Escribe tus comentarios o sugerencias.</translation>
     </message>
 </context>
 <context>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>您的年龄段是？</source>
-        <translation>¿Cuál es su edad?</translation>
+        <translation>¿Cuál es tu edad?</translation>
     </message>
     <message>
         <source>18岁以下</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>您对以下功能的满意度如何？</source>
-        <translation>¿Cuál es su grado de satisfacción con estas funciones?</translation>
+        <translation>¿Cuál es tu grado de satisfacción con estas funciones?</translation>
     </message>
     <message>
         <source>休息提醒</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>¿Recomendaría Torvex Senzo a sus amigos?</translation>
+        <translation>¿Recomendarías Torvex Senzo a tus amigos?</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>¿Qué más le gustaría que ofreciera Torvex Senzo?</translation>
+        <translation>¿Qué más te gustaría que ofreciera Torvex Senzo?</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
-        <translation>Sus sugerencias (opcional)</translation>
+        <translation>Tus sugerencias (opcional)</translation>
     </message>
     <message>
         <source>提交</source>
@@ -158,11 +158,15 @@
     </message>
     <message>
         <source>这道题未完成</source>
-        <translation>Responda a esta pregunta</translation>
+        <translation>Responde a esta pregunta</translation>
     </message>
     <message>
         <source>已完成，感谢您的参与！</source>
         <translation>¡Listo! Gracias por participar.</translation>
+    </message>
+    <message>
+        <source>SatisfySurveyPage</source>
+        <translation>Encuesta</translation>
     </message>
 </context>
 <context>
@@ -333,7 +337,7 @@
     </message>
     <message>
         <source>You cannot use this feature without turning on the camera.</source>
-        <translation>No puede usar esta función sin activar la cámara.</translation>
+        <translation>No puedes usar esta función sin activar la cámara.</translation>
     </message>
     <message>
         <source>cm</source>
@@ -390,7 +394,7 @@
     </message>
     <message>
         <source>引导正确坐姿</source>
-        <translation>Le guía a sentarse bien</translation>
+        <translation>Te guía para sentarte bien</translation>
     </message>
     <message>
         <source>推荐合适距离</source>
@@ -398,7 +402,7 @@
     </message>
     <message>
         <source>记录使用时长</source>
-        <translation>Registra su tiempo de uso</translation>
+        <translation>Registra tu tiempo de uso</translation>
     </message>
     <message>
         <source>普通模式</source>
@@ -446,11 +450,15 @@
     </message>
     <message>
         <source>Day %1 taking care of you</source>
-        <translation>Día %1 cuidando de usted</translation>
+        <translation>Día %1 cuidando de ti</translation>
     </message>
     <message>
         <source>Day 1 taking care of you</source>
-        <translation>Primer día cuidando de usted</translation>
+        <translation>Primer día cuidando de ti</translation>
+    </message>
+    <message>
+        <source>StartPageWgt</source>
+        <translation>Bienvenida</translation>
     </message>
 </context>
 <context>
@@ -471,9 +479,13 @@
         <source>Help us improve the app by
 allowing the collection of
 anonymous usage data</source>
-        <translation>Ayúdenos a mejorar la app
+        <translation>Ayúdanos a mejorar la app
 permitiendo recoger datos
 anónimos de uso</translation>
+    </message>
+    <message>
+        <source>LicenseSettingsWgt</source>
+        <translation>Acuerdos</translation>
     </message>
 </context>
 <context>
@@ -519,11 +531,15 @@ de mejora</translation>
     </message>
     <message>
         <source>Currently the latest version</source>
-        <translation>Ya tiene la última versión</translation>
+        <translation>Ya tienes la última versión</translation>
     </message>
     <message>
         <source>New version detected</source>
         <translation>Hay una nueva versión</translation>
+    </message>
+    <message>
+        <source>UserSettingWgt</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 </TS>

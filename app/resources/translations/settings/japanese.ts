@@ -164,6 +164,10 @@
         <source>已完成，感谢您的参与！</source>
         <translation>回答が完了しました。ご協力ありがとうございました！</translation>
     </message>
+    <message>
+        <source>SatisfySurveyPage</source>
+        <translation>アンケート</translation>
+    </message>
 </context>
 <context>
     <name>SettingPage</name>
@@ -453,6 +457,10 @@
         <source>Day 1 taking care of you</source>
         <translation>Torvex Senzo が見守る最初の日</translation>
     </message>
+    <message>
+        <source>StartPageWgt</source>
+        <translation>ようこそ</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSettingsWgt</name>
@@ -474,6 +482,10 @@ allowing the collection of
 anonymous usage data</source>
         <translation>使用データを匿名で送り、
 アプリの改善に協力する</translation>
+    </message>
+    <message>
+        <source>LicenseSettingsWgt</source>
+        <translation>契約</translation>
     </message>
 </context>
 <context>
@@ -524,6 +536,10 @@ anonymous usage data</source>
     <message>
         <source>New version detected</source>
         <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>UserSettingWgt</source>
+        <translation>設定</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,10 @@
         <source>已完成，感谢您的参与！</source>
         <translation>완료되었습니다. 참여해 주셔서 감사합니다!</translation>
     </message>
+    <message>
+        <source>SatisfySurveyPage</source>
+        <translation>설문 조사</translation>
+    </message>
 </context>
 <context>
     <name>SettingPage</name>
@@ -453,6 +457,10 @@
         <source>Day 1 taking care of you</source>
         <translation>Torvex Senzo와 함께하는 첫날</translation>
     </message>
+    <message>
+        <source>StartPageWgt</source>
+        <translation>환영합니다</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSettingsWgt</name>
@@ -475,6 +483,10 @@ anonymous usage data</source>
         <translation>익명 사용 데이터 수집을
 허용하여 앱 개선에
 참여하기</translation>
+    </message>
+    <message>
+        <source>LicenseSettingsWgt</source>
+        <translation>계약</translation>
     </message>
 </context>
 <context>
@@ -525,6 +537,10 @@ anonymous usage data</source>
     <message>
         <source>New version detected</source>
         <translation>새 버전이 있습니다</translation>
+    </message>
+    <message>
+        <source>UserSettingWgt</source>
+        <translation>설정</translation>
     </message>
 </context>
 </TS>

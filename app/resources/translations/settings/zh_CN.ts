@@ -164,6 +164,10 @@
         <source>已完成，感谢您的参与！</source>
         <translation>已完成，感谢您的参与！</translation>
     </message>
+    <message>
+        <source>SatisfySurveyPage</source>
+        <translation>满意度调查</translation>
+    </message>
 </context>
 <context>
     <name>SettingPage</name>
@@ -452,6 +456,10 @@
         <source>Day 1 taking care of you</source>
         <translation>Torvex Senzo 守护您的第一天</translation>
     </message>
+    <message>
+        <source>StartPageWgt</source>
+        <translation>欢迎</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSettingsWgt</name>
@@ -473,6 +481,10 @@ allowing the collection of
 anonymous usage data</source>
         <translation>允许收集匿名使用数据，
 帮助我们改进应用</translation>
+    </message>
+    <message>
+        <source>LicenseSettingsWgt</source>
+        <translation>协议</translation>
     </message>
 </context>
 <context>
@@ -522,6 +534,10 @@ anonymous usage data</source>
     <message>
         <source>New version detected</source>
         <translation>检测到新版本</translation>
+    </message>
+    <message>
+        <source>UserSettingWgt</source>
+        <translation>设置</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,10 @@
         <source>已完成，感谢您的参与！</source>
         <translation>已完成，感謝您的參與！</translation>
     </message>
+    <message>
+        <source>SatisfySurveyPage</source>
+        <translation>滿意度調查</translation>
+    </message>
 </context>
 <context>
     <name>SettingPage</name>
@@ -452,6 +456,10 @@
         <source>Day 1 taking care of you</source>
         <translation>Torvex Senzo 守護您的第一天</translation>
     </message>
+    <message>
+        <source>StartPageWgt</source>
+        <translation>歡迎</translation>
+    </message>
 </context>
 <context>
     <name>LicenseSettingsWgt</name>
@@ -473,6 +481,10 @@ allowing the collection of
 anonymous usage data</source>
         <translation>允許收集匿名使用數據，
 協助我們改善應用程式</translation>
+    </message>
+    <message>
+        <source>LicenseSettingsWgt</source>
+        <translation>協議</translation>
     </message>
 </context>
 <context>
@@ -522,6 +534,10 @@ anonymous usage data</source>
     <message>
         <source>New version detected</source>
         <translation>偵測到新版本</translation>
+    </message>
+    <message>
+        <source>UserSettingWgt</source>
+        <translation>設定</translation>
     </message>
 </context>
 </TS>

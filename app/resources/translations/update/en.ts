@@ -4,16 +4,16 @@
 <context>
     <name>PackageDownloadingWgt</name>
     <message>
-        <source>Torvex Senzo</source>
-        <translation>Torvex Senzo</translation>
-    </message>
-    <message>
         <source>正在下载更新包</source>
         <translation>Downloading the update package</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>Downloading the update</translation>
     </message>
 </context>
 <context>

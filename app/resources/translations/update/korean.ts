@@ -4,16 +4,16 @@
 <context>
     <name>PackageDownloadingWgt</name>
     <message>
-        <source>Torvex Senzo</source>
-        <translation>Torvex Senzo</translation>
-    </message>
-    <message>
         <source>正在下载更新包</source>
         <translation>업데이트 패키지를 다운로드하는 중</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>업데이트 다운로드 중</translation>
     </message>
 </context>
 <context>

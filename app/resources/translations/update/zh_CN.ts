@@ -4,16 +4,16 @@
 <context>
     <name>PackageDownloadingWgt</name>
     <message>
-        <source>Torvex Senzo</source>
-        <translation>Torvex Senzo</translation>
-    </message>
-    <message>
         <source>正在下载更新包</source>
         <translation>正在下载更新包</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>PackageDownloadingWgt</source>
+        <translation>正在下载更新</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>Attention analysis</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -74,6 +74,10 @@
         <source>5</source>
         <translation>5</translation>
     </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>Reports</translation>
+    </message>
 </context>
 <context>
     <name>DayReport</name>
@@ -111,7 +115,7 @@
     </message>
     <message>
         <source>优秀</source>
-        <translation>Great</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>良好</source>
@@ -158,7 +162,7 @@
     <message>
         <source>Excellent</source>
         <comment>distance</comment>
-        <translation>Great</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
@@ -185,7 +189,7 @@
     <message>
         <source>Excellent</source>
         <comment>posture</comment>
-        <translation>Great</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
@@ -259,12 +263,12 @@
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>Drained</translation>
+        <translation>Exhausted</translation>
     </message>
     <message>
         <source>Excellent</source>
         <comment>attention</comment>
-        <translation>Great</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>Very focused and attentive. </source>
@@ -355,12 +359,16 @@
         <source>You are %1 tired. </source>
         <translation>%1 tired. </translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>Health report</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>Distance analysis</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -427,7 +435,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>Fatigue analysis</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -867,6 +875,11 @@
         <comment>exhausted</comment>
         <translation>Please make sure to take breaks. </translation>
     </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00-%2:00</translation>
+    </message>
 </context>
 <context>
     <name>PastDayGradeBar</name>
@@ -990,7 +1003,7 @@ Shoulders slouched: %4%</translation>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>Average PC use</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -1017,7 +1030,7 @@ Shoulders slouched: %4%</translation>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>Posture analysis</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1119,7 +1132,7 @@ Shoulders slouched: %4%</translation>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>Current status</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1159,7 +1172,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>优秀</source>
-        <translation>Great</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>疲劳程度</source>
@@ -1167,7 +1180,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation>Mild</translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1179,7 +1192,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation>Great</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>Good</source>
@@ -1191,31 +1204,31 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>Sober</translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>Mild</translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>Medium</translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>Severe</translation>
+        <translation>Exhausted</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Focus</translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation>Well</translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Slack</source>
-        <translation>Slack</translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>

@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>Análisis de la atención</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulte siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -74,6 +74,10 @@
         <source>5</source>
         <translation>5</translation>
     </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>Informes</translation>
+    </message>
 </context>
 <context>
     <name>DayReport</name>
@@ -111,11 +115,11 @@
     </message>
     <message>
         <source>优秀</source>
-        <translation>Óptimo</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>良好</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
@@ -158,7 +162,7 @@
     <message>
         <source>Excellent</source>
         <comment>distance</comment>
-        <translation>Óptima</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
@@ -185,7 +189,7 @@
     <message>
         <source>Excellent</source>
         <comment>posture</comment>
-        <translation>Óptima</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
@@ -236,7 +240,7 @@
     <message>
         <source>Good</source>
         <comment>fatigue</comment>
-        <translation>Bueno</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Energetic all the time. </source>
@@ -254,7 +258,7 @@
     <message>
         <source>Poor</source>
         <comment>fatigue</comment>
-        <translation>Malo</translation>
+        <translation>Cansado</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -264,7 +268,7 @@
     <message>
         <source>Excellent</source>
         <comment>attention</comment>
-        <translation>Óptima</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Very focused and attentive. </source>
@@ -325,7 +329,7 @@
     <message>
         <source>excellent</source>
         <comment>all state</comment>
-        <translation>óptimo</translation>
+        <translation>excelente</translation>
     </message>
     <message>
         <source>Acceptable PC usage time</source>
@@ -355,12 +359,16 @@
         <source>You are %1 tired. </source>
         <translation>%1. </translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>Informe de salud</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>Análisis de la distancia</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -380,7 +388,7 @@
     </message>
     <message>
         <source>距屏幕一臂远</source>
-        <translation>A un brazo de la pantalla</translation>
+        <translation>A un brazo de distancia</translation>
     </message>
     <message>
         <source>脖子垂直于地面</source>
@@ -396,7 +404,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulte siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -427,7 +435,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>Análisis de la fatiga</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -451,7 +459,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulte siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -494,15 +502,15 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Malo</translation>
+        <translation>Mala</translation>
     </message>
     <message>
         <source>Excellent: %1% Good: %2% Poor: %4%</source>
-        <translation>Excelente: %1%  Bueno: %2%  Malo: %4%</translation>
+        <translation>Excelente: %1%  Buena: %2%  Mala: %4%</translation>
     </message>
 </context>
 <context>
@@ -544,7 +552,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -572,11 +580,11 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Deficiente</translation>
+        <translation>Mala</translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
@@ -642,7 +650,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -670,11 +678,11 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Deficiente</translation>
+        <translation>Mala</translation>
     </message>
     <message>
         <source>%1cm</source>
@@ -737,7 +745,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>Bueno</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -761,7 +769,7 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bueno</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Fair</source>
@@ -769,7 +777,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>Malo</translation>
+        <translation>Cansado</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -790,7 +798,7 @@
     <message>
         <source>Good</source>
         <comment>Upper</comment>
-        <translation>Bueno</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Fair</source>
@@ -800,7 +808,7 @@
     <message>
         <source>Poor</source>
         <comment>Upper</comment>
-        <translation>Malo</translation>
+        <translation>Cansado</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -867,6 +875,11 @@
         <comment>exhausted</comment>
         <translation>Descansa sin falta. </translation>
     </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00 a %2:00</translation>
+    </message>
 </context>
 <context>
     <name>PastDayGradeBar</name>
@@ -901,7 +914,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>良好</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -929,11 +942,11 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation>Bueno</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Deficiente</translation>
+        <translation>Mala</translation>
     </message>
     <message>
         <source>In the past %1, you had sat up %2. %3</source>
@@ -990,7 +1003,7 @@ Hombros caídos: %4%</translation>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>Uso medio del ordenador</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -1017,7 +1030,7 @@ Hombros caídos: %4%</translation>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>Análisis de la postura</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1057,7 +1070,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulte siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1119,7 +1132,7 @@ Hombros caídos: %4%</translation>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>Estado actual</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1159,7 +1172,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>优秀</source>
-        <translation>Óptima</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>疲劳程度</source>
@@ -1167,7 +1180,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation>Leve</translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1179,7 +1192,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation>Óptima</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Good</source>
@@ -1191,31 +1204,31 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>Nula</translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>Leve</translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>Media</translation>
+        <translation>Cansado</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>Severa</translation>
+        <translation>Agotado</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Alta</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Well</source>
-        <translation>Media</translation>
+        <translation>Buena</translation>
     </message>
     <message>
         <source>Slack</source>
-        <translation>Baja</translation>
+        <translation>Mala</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
@@ -1248,7 +1261,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>屏幕前未识别到人，请检查摄像头状态</source>
-        <translation>No se reconoce a nadie frente a la pantalla. Compruebe la cámara.</translation>
+        <translation>No se reconoce a nadie frente a la pantalla. Comprueba la cámara.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -1275,7 +1288,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>请确认</source>
-        <translation>Compruebe</translation>
+        <translation>Comprueba</translation>
     </message>
     <message>
         <source>摄像头未被禁用</source>
@@ -1295,7 +1308,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust the screen and place it across from you.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Coloque la pantalla frente a usted.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Coloca la pantalla frente a ti.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Adjusted</source>
@@ -1303,7 +1316,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the left to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Muévase a la izquierda para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Muévete a la izquierda para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>No face detected</source>
@@ -1311,7 +1324,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Please move to the right to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Muévase a la derecha para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Muévete a la derecha para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1323,7 +1336,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Adjust your position to place your face in the center of the circle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Ajuste su posición para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;line-height:37px&apos;&gt;Ajusta tu posición para centrar la cara.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>集中力の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Please concentrate on your task and stay focused.</source>
@@ -73,6 +73,10 @@
     <message>
         <source>5</source>
         <translation>5</translation>
+    </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>レポート</translation>
     </message>
 </context>
 <context>
@@ -245,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>ふつう</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -254,7 +258,7 @@
     <message>
         <source>Poor</source>
         <comment>fatigue</comment>
-        <translation>要注意</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -355,12 +359,16 @@
         <source>You are %1 tired. </source>
         <translation>%1がありました。</translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>健康レポート</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>距離の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -408,7 +416,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>近すぎ</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
@@ -428,7 +436,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>疲労度の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -504,7 +512,7 @@
     </message>
     <message>
         <source>Excellent: %1% Good: %2% Poor: %4%</source>
-        <translation>優秀：%1%  良好：%2%  要改善：%4%</translation>
+        <translation>優秀：%1% 良好：%2% 要改善：%4%</translation>
     </message>
 </context>
 <context>
@@ -708,7 +716,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>40cm未満まで%1ことがよくありました。</translation>
+        <translation>&lt;br&gt;画面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -716,7 +724,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>ISO 9241-306:2018(E)によると、安全な視聴距離は最低30cm、公式の推奨視聴距離は40cmです。画面に近づきすぎると視力を損なうおそれがあります。</translation>
+        <translation>ISO 9241-306:2018(E)によると、安全な視聴距離は&lt;br&gt;最低30cm、公式の推奨視聴距離は40cmです。&lt;br&gt;画面に近づきすぎると視力を損ないます。</translation>
     </message>
 </context>
 <context>
@@ -767,11 +775,11 @@
     </message>
     <message>
         <source>Fair</source>
-        <translation>ふつう</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>要注意</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -797,12 +805,12 @@
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>ふつう</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Poor</source>
         <comment>Upper</comment>
-        <translation>要注意</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -868,6 +876,11 @@
         <source>Please remember to take breaks. </source>
         <comment>exhausted</comment>
         <translation>必ず休憩を取りましょう。</translation>
+    </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00-%2:00</translation>
     </message>
 </context>
 <context>
@@ -992,7 +1005,7 @@ slouch your shoulders:%4%</source>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>PCの平均使用時間</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -1019,7 +1032,7 @@ slouch your shoulders:%4%</source>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>姿勢の分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1072,7 +1085,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
@@ -1124,7 +1137,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>現在の状態</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1172,7 +1185,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>轻度</source>
-        <translation>軽度</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1180,7 +1193,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>较差</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1192,27 +1205,27 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>不良</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>正常</translation>
+        <translation>良好</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>軽度</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>中度</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>重度</translation>
+        <translation>疲労困憊</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>集中</translation>
+        <translation>優秀</translation>
     </message>
     <message>
         <source>Well</source>
@@ -1220,7 +1233,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Slack</source>
-        <translation>散漫</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>

@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>주의력 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Please concentrate on your task and stay focused.</source>
@@ -73,6 +73,10 @@
     <message>
         <source>5</source>
         <translation>5</translation>
+    </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>보고서</translation>
     </message>
 </context>
 <context>
@@ -245,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>보통</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -259,7 +263,7 @@
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>탈진</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -355,12 +359,16 @@
         <source>You are %1 tired. </source>
         <translation>%1를 느꼈습니다. </translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>건강 보고서</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>거리 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -408,7 +416,7 @@
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
@@ -427,7 +435,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>피로도 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -765,7 +773,7 @@
     </message>
     <message>
         <source>Fair</source>
-        <translation>보통</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -773,7 +781,7 @@
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>탈진</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
@@ -795,7 +803,7 @@
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>보통</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -805,7 +813,7 @@
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>탈진</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>good</source>
@@ -866,6 +874,11 @@
         <source>Please remember to take breaks. </source>
         <comment>exhausted</comment>
         <translation>반드시 휴식을 취하세요. </translation>
+    </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00-%2:00</translation>
     </message>
 </context>
 <context>
@@ -990,7 +1003,7 @@ slouch your shoulders:%4%</source>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>평균 PC 사용 시간</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -1017,7 +1030,7 @@ slouch your shoulders:%4%</source>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>자세 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1069,7 +1082,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
@@ -1119,7 +1132,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>현재 상태</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1167,7 +1180,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>轻度</source>
-        <translation>경미</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1175,7 +1188,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>较差</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1187,27 +1200,27 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Poor</source>
-        <translation>나쁨</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>정상</translation>
+        <translation>양호</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>경미</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>보통</translation>
+        <translation>피곤</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>심함</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>집중</translation>
+        <translation>우수</translation>
     </message>
     <message>
         <source>Well</source>
@@ -1215,7 +1228,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Slack</source>
-        <translation>산만</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>

@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>AttentionRealTimeMonitor</translation>
+        <translation>注意力分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -73,6 +73,10 @@
     <message>
         <source>5</source>
         <translation>5</translation>
+    </message>
+    <message>
+        <source>DataStatisticsWgt</source>
+        <translation>数据报告</translation>
     </message>
 </context>
 <context>
@@ -236,7 +240,7 @@
     <message>
         <source>Good</source>
         <comment>fatigue</comment>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>Energetic all the time. </source>
@@ -245,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>一般</translation>
+        <translation>轻度疲劳</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -254,12 +258,12 @@
     <message>
         <source>Poor</source>
         <comment>fatigue</comment>
-        <translation>较差</translation>
+        <translation>中度疲劳</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>疲惫</translation>
+        <translation>重度疲劳</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -355,12 +359,16 @@
         <source>You are %1 tired. </source>
         <translation>你出现了%1。</translation>
     </message>
+    <message>
+        <source>DayReport</source>
+        <translation>健康报告</translation>
+    </message>
 </context>
 <context>
     <name>DistanceDetailWgt</name>
     <message>
         <source>DistanceDetailWgt</source>
-        <translation>DistanceDetailWgt</translation>
+        <translation>距离分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -428,7 +436,7 @@
     <name>FatigueRealTimeMonitor</name>
     <message>
         <source>FatigueRealTimeMonitor</source>
-        <translation>FatigueRealTimeMonitor</translation>
+        <translation>疲劳度分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -504,7 +512,7 @@
     </message>
     <message>
         <source>Excellent: %1% Good: %2% Poor: %4%</source>
-        <translation>优秀：%1%  良好：%2%  较差：%4%</translation>
+        <translation>优秀：%1% 良好：%2% 较差：%4%</translation>
     </message>
 </context>
 <context>
@@ -739,7 +747,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -763,19 +771,19 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation>一般</translation>
+        <translation>轻度疲劳</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>较差</translation>
+        <translation>中度疲劳</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>疲惫</translation>
+        <translation>重度疲劳</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
@@ -792,22 +800,22 @@
     <message>
         <source>Good</source>
         <comment>Upper</comment>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>一般</translation>
+        <translation>轻度疲劳</translation>
     </message>
     <message>
         <source>Poor</source>
         <comment>Upper</comment>
-        <translation>较差</translation>
+        <translation>中度疲劳</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>疲惫</translation>
+        <translation>重度疲劳</translation>
     </message>
     <message>
         <source>good</source>
@@ -868,6 +876,11 @@
         <source>Please remember to take breaks. </source>
         <comment>exhausted</comment>
         <translation>请务必注意休息，不要过度劳累。</translation>
+    </message>
+    <message>
+        <source>%1:00-%2:00</source>
+        <comment>hour range</comment>
+        <translation>%1:00-%2:00</translation>
     </message>
 </context>
 <context>
@@ -992,7 +1005,7 @@ slouch your shoulders:%4%</source>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>PastDaysWgt</translation>
+        <translation>平均使用电脑时长</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
@@ -1019,7 +1032,7 @@ slouch your shoulders:%4%</source>
     <name>PostureDetailWgt</name>
     <message>
         <source>PostureDetailWgt</source>
-        <translation>PostureDetailWgt</translation>
+        <translation>坐姿分析</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -1123,7 +1136,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>RealTimeStatusWgt</translation>
+        <translation>实时状态</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
@@ -1171,7 +1184,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>轻度</source>
-        <translation>轻度</translation>
+        <translation>轻度疲劳</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1199,19 +1212,19 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Mild</source>
-        <translation>轻度</translation>
+        <translation>轻度疲劳</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>中度</translation>
+        <translation>中度疲劳</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>重度</translation>
+        <translation>重度疲劳</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>专注</translation>
+        <translation>优秀</translation>
     </message>
     <message>
         <source>Well</source>
@@ -1219,7 +1232,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Slack</source>
-        <translation>分心</translation>
+        <translation>较差</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>

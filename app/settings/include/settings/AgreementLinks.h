@@ -15,7 +15,7 @@ namespace agreements {
 // scheme, port, user, path or blank.
 bool isPlainHostName(const QString& host);
 
-// The privacy page for the UI language: the local page beside the program, or, with a web host
+// The privacy page for the UI language: the local page of that language beside the program, or, with a web host
 // set, https://<host>/privacy for every language but simplified Chinese. A host that is not a
 // plain host name counts as none.
 QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& programFolder);

@@ -28,6 +28,9 @@ public:
 
     // The page shown for the type in the UI language; empty for an unknown type.
     static QString pagePath(int type, int languageIndex);
+    // The file name of the privacy page in the language: simplified Chinese has its own, every
+    // other language reads the English one.
+    static QString privacyPageName(int languageIndex);
     // Tests read the pages from another folder (an empty text goes back to the resources).
     static void setPageFolderForTesting(const QString& folder);
 
