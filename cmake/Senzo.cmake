@@ -131,20 +131,25 @@ function(senzo_test name)
     if(name IN_LIST SENZO_THREAD_TESTS)
         list(APPEND T_LABELS threads)
     endif()
-    set(props TIMEOUT ${T_TIMEOUT})
-    if(T_LABELS)
-        list(APPEND props LABELS "${T_LABELS}")
-    endif()
-    if(T_RESOURCE_LOCK)
-        list(APPEND props RESOURCE_LOCK "${T_RESOURCE_LOCK}")
-    endif()
+    # The properties reach the discovered tests through a file of our own that CTest reads after
+    # the discovery's: gtest_discover_tests(PROPERTIES) flattens a value that is a list, so two
+    # labels turned into a label and a stray property, and what followed was lost.
+    set(props "TIMEOUT ${T_TIMEOUT}")
+    foreach(prop IN ITEMS LABELS RESOURCE_LOCK)
+        if(T_${prop})
+            string(APPEND props " ${prop} [==[${T_${prop}}]==]")
+        endif()
+    endforeach()
     if(environment)
-        list(APPEND props ENVIRONMENT "${environment}")
+        string(APPEND props " ENVIRONMENT [==[${environment}]==]")
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ${props})
+        DISCOVERY_TIMEOUT 60)
+    set(props_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+    file(CONFIGURE OUTPUT "${props_file}" CONTENT
+        "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ${props})\nendif()\n" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${props_file}")
 endfunction()
 
 # senzo_add_subfolders(<folder>... [OPTIONAL <folder>...]): adds the sub-folders in the order

@@ -15,6 +15,19 @@ using platform::service::State;
 constexpr std::uint32_t kStartWaitHintMs = 3000;
 constexpr std::size_t kMaxProgramPath = 512;
 
+// The process to watch in a console run: the one named by "-parent <pid>" (the desktop program
+// names itself, so a program that ended before the service got going is noticed), otherwise
+// the parent the service has now. 0 when a given number is no process number.
+pid_t parentToWatch(const std::vector<std::string>& args, pid_t current) {
+    for (std::size_t i = 2; i + 1 < args.size(); ++i) {
+        if (args[i] != "-parent") continue;
+        const std::string& text = args[i + 1];
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return static_cast<pid_t>(std::stol(text));
+    }
+    return current;
+}
+
 std::string format(const char* pattern, const std::string& arg) {
     char buf[1024];
     std::snprintf(buf, sizeof buf, pattern, arg.c_str());
@@ -42,7 +55,7 @@ int ServiceProgram::run(const std::vector<std::string>& args) {
         }
         if (key == "debug") {
             debug_ = true;
-            cmdDebugService();
+            cmdDebugService(args);
             return 0;
         }
     }
@@ -99,9 +112,50 @@ void ServiceProgram::removeService() {
         p_.console.print("DeleteService failed - " + lastErrorText() + "\n");
 }
 
-void ServiceProgram::cmdDebugService() {
+void ServiceProgram::cmdDebugService(const std::vector<std::string>& args) {
     p_.console.print(format("Debugging %s.\n", kServiceName));
+    std::thread watch;
+    if (p_.parentPid) {
+        // Checked before anything starts: a parent that is already gone leaves nothing to serve.
+        const pid_t parent = parentToWatch(args, p_.parentPid());
+        if (parent <= 0 || p_.parentPid() != parent) {
+            parentEnded();
+            return;
+        }
+        watchDone_ = false;
+        watch = std::thread([this, parent] { watchParent(parent); });
+    }
     serviceStart();
+    if (watch.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(watchMutex_);
+            watchDone_ = true;
+        }
+        watchWake_.notify_all();
+        watch.join();
+    }
+}
+
+// The keep-alive alone would keep a service whose program was killed running for as long as a
+// new instance of the program refreshes the channel, beside that instance's own service, and
+// the camera with it.
+void ServiceProgram::watchParent(pid_t parent) {
+    std::unique_lock<std::mutex> lock(watchMutex_);
+    while (!watchDone_) {
+        if (p_.parentPid() != parent) {
+            lock.unlock();
+            parentEnded();
+            return;
+        }
+        watchWake_.wait_for(lock, kParentCheckInterval);
+    }
+}
+
+// At once rather than through the loader's stop, which waits out the camera thread's pauses
+// (several seconds with the camera on); the process's end releases the camera.
+void ServiceProgram::parentEnded() {
+    p_.console.print("Parent process ended.\n");
+    if (p_.endAtOnce) p_.endAtOnce();
 }
 
 void ServiceProgram::onStopSignal() {

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
                                 const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
                                 return folder.empty() || n <= 0 ? std::string()
                                                                 : std::string(buf, static_cast<std::size_t>(n));
-                            }});
+                            },
+                            [] { return getppid(); }, [] { std::quick_exit(0); }});
 
     std::thread([&program, signals] {
         for (;;) {

@@ -1,5 +1,6 @@
 // The real Camsvc ("-debug", as the desktop program starts it) with the scripted demo camera,
 // and a signed consumer named TorvexSenzo on the other side of the frame channel.
+#include "testing/Children.h"
 #include "testing/HostPeer.h"
 #include "testing/TestPaths.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -154,6 +156,52 @@ TEST_F(CamsvcRun, AStalledSourceIsRestartedAndFramesFlowAgain) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(19s - (Clock::now() - stalled));
     ASSERT_TRUE(until([&] { return frames > 0; }, left, true));
     EXPECT_LE(Clock::now() - stalled, 19s);
+}
+
+// The desktop program starts the service with "-parent" and its own pid. When that process is
+// killed the service ends within two seconds, camera on, and a new service then starts as usual;
+// one whose parent is already gone when it starts ends at once.
+TEST_F(CamsvcRun, EndsWithinTwoSecondsOfTheEndOfTheProcessThatStartedIt) {
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the orphaned service becomes ours to reap
+    const std::string camsvc = (senzo::testing::distDir() / "Camsvc").string();
+    auto parent =
+        HostPeer::start({"/bin/sh", "-c", "\"$0\" -debug -parent $$ >/dev/null 2>&1 & echo $!; wait", camsvc}, "");
+    ASSERT_TRUE(parent);
+    const auto pidLine = parent->readLine(10s);
+    ASSERT_TRUE(pidLine);
+    const pid_t orphan = std::stoi(*pidLine);
+    ASSERT_TRUE(until([&] { return consumer->ask("ready") == "1"; }, 5s)) << "readiness";
+    consumer->ask("start");
+    ASSERT_TRUE(until(
+        [&] {
+            const std::string got = consumer->ask("get 15116544");
+            return got.rfind("1 ", 0) == 0;
+        },
+        5s))
+        << "frames flow";
+
+    parent->kill();
+    const auto killed = Clock::now();
+    const auto status = senzo::testing::reapChildWithin(orphan, 5s);
+    const auto took = Clock::now() - killed;
+    ASSERT_TRUE(status) << "still running 5 s after its parent was killed";
+    EXPECT_LE(took, 2s);
+    EXPECT_EQ(senzo::testing::exitCodeOf(status), 0);
+
+    startService();  // waits for readiness, as the program's next instance does
+    frames = 0;
+    EXPECT_TRUE(until([&] { return frames > 0; }, 5s, true));
+
+    pid_t gone = 0;
+    {
+        auto ended = platform::startProcess({"/bin/true"});
+        ASSERT_TRUE(ended);
+        gone = ended->pid();
+        ended->wait();
+    }
+    const auto r = platform::runAndCollect({camsvc, "-debug", "-parent", std::to_string(gone)}, 10s, 4096);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "Debugging TxFrameServerSenzoService.\nParent process ended.\n");
 }
 
 TEST(CamsvcCommandLine, InstallRemoveAndUsage) {

@@ -29,12 +29,21 @@ struct ProgramRig {
     RecordingServiceManager manager;
     ServiceProgram program;
 
-    explicit ProgramRig(const char* tag)
+    std::atomic<pid_t> parent{4242};  // what getppid() answers
+    std::atomic<int> endedAtOnce{0};  // quick_exit calls
+
+    // watchParent: the parent seams filled as the program fills them (ending at once stops here).
+    explicit ProgramRig(const char* tag, bool watchParent = false)
         : channel(tag,
                   {[this] { return static_cast<std::uint32_t>(clock.mono.load()); }, [] { return std::int64_t{0}; }}),
           service((fakes::captureLog().reset(), channel), fakes::recordingCapture(), clock, console),
           program({manager, console, clock, channel, service, nullptr,
-                   [] { return std::string("/opt/Torvex Senzo/Camsvc"); }}) {}
+                   [] { return std::string("/opt/Torvex Senzo/Camsvc"); },
+                   watchParent ? std::function<pid_t()>([this] { return parent.load(); }) : nullptr,
+                   [this] {
+                       ++endedAtOnce;
+                       program.serviceStop();
+                   }}) {}
 
     std::vector<std::string> callNames() {
         std::vector<std::string> out;
@@ -144,6 +153,44 @@ TEST(ServiceProgram, ADebugRunEndsOnCtrlCAndReturnsAtOnceWhenTheSessionIsEnding)
     again.channel.desktop->setBlockStartStatus(2);
     EXPECT_EQ(again.program.run({"Camsvc", "-debug"}), 0);
     EXPECT_EQ(again.console.text(), "Debugging TxFrameServerSenzoService.\n");
+}
+
+// Started by the desktop program ("-parent" with its pid), a console run ends at once when that
+// process is not its parent any more: at its start, or at the next check once the process ended.
+TEST(ServiceProgram, ADebugRunEndsAtOnceWhenTheProcessThatStartedItHasEnded) {
+    struct Case {
+        std::vector<std::string> args;
+        pid_t parentAtStart;
+        bool endsBeforeTheLoop;
+    } cases[] = {
+        {{"Camsvc", "-debug", "-parent", "4242"}, 4242, false},
+        {{"Camsvc", "-debug"}, 4242, false},  // a console run from a shell: the parent it has at start
+        {{"Camsvc", "-debug", "ignored", "-parent", "4242"}, 4242, false},
+        {{"Camsvc", "-debug", "-parent", "4242"}, 1, true},  // killed before the service got going
+        {{"Camsvc", "-debug", "-parent", "42x"}, 4242, true},
+        {{"Camsvc", "-debug", "-parent", ""}, 4242, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back() + " " + std::to_string(c.parentAtStart));
+        ProgramRig rig("parent", true);
+        rig.parent = c.parentAtStart;
+        rig.channel.desktop->getProcReady();
+        std::atomic<bool> done{false};
+        std::thread run([&] {
+            EXPECT_EQ(rig.program.run(c.args), 0);
+            done = true;
+        });
+        if (!c.endsBeforeTheLoop) {
+            EXPECT_TRUE(fakes::eventually([&] { return rig.console.contains("Begin camera loop.\n"); }));
+            EXPECT_EQ(rig.endedAtOnce, 0);
+            rig.parent = 1;  // it ended; this process now belongs to init (or a subreaper)
+        }
+        EXPECT_TRUE(fakes::eventually([&] { return done.load(); }));
+        run.join();
+        EXPECT_EQ(rig.endedAtOnce, 1);
+        EXPECT_TRUE(rig.console.contains("Parent process ended.\n"));
+        EXPECT_EQ(rig.console.contains("Begin camera loop.\n"), !c.endsBeforeTheLoop);
+    }
 }
 
 TEST(ServiceProgram, UnderTheServiceManagerReportsEachStateAndStopsOnTheStopControl) {

@@ -1,12 +1,38 @@
 #include "testing/Children.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace senzo::testing {
+namespace {
+
+// The whole file, or nothing when it cannot be opened or read: a process that ends meanwhile
+// takes its files with it (open fails, or a read fails with ESRCH), and so does any other fault.
+std::optional<std::string> readWhole(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            text.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+}  // namespace
 
 std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline) {
     const auto end = std::chrono::steady_clock::now() + deadline;
@@ -22,24 +48,30 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
 int exitCodeOf(const std::optional<int>& status) { return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1; }
 
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {
+    return childrenNamedIn("/proc", parent, name);
+}
+
+std::vector<pid_t> childrenNamedIn(const std::filesystem::path& proc, pid_t parent, const std::string& name) {
     std::vector<pid_t> found;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string id = entry.path().filename();
-        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        const std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // Stepped with an error code: a listing that fails part way gives what it had so far.
+    for (std::filesystem::directory_iterator it(proc, error), end; !error && it != end; it.increment(error)) {
+        const std::string id = it->path().filename();
+        if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto text = readWhole(it->path() / "stat");
+        if (!text) continue;
         // pid (comm) state ppid ...; comm may hold spaces and parentheses.
-        const auto close = text.rfind(')');
+        const auto close = text->rfind(')');
         char state = 0;
         pid_t ppid = 0;
-        if (close == std::string::npos || std::sscanf(text.c_str() + close + 1, " %c %d", &state, &ppid) != 2) continue;
+        if (close == std::string::npos || std::sscanf(text->c_str() + close + 1, " %c %d", &state, &ppid) != 2)
+            continue;
         if (ppid != parent || state == 'Z') continue;
         // The program name from argv[0].
-        std::ifstream cmdline(entry.path() / "cmdline");
-        std::string first;
-        std::getline(cmdline, first, '\0');
-        if (std::filesystem::path(first).filename() == name) found.push_back(std::stoi(id));
+        const auto cmdline = readWhole(it->path() / "cmdline");
+        if (!cmdline || cmdline->empty()) continue;
+        const std::string first = cmdline->substr(0, cmdline->find('\0'));
+        if (std::filesystem::path(first).filename() == name) found.push_back(static_cast<pid_t>(std::stol(id)));
     }
     return found;
 }

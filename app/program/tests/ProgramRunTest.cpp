@@ -147,9 +147,11 @@ TEST_F(Program, AChildThatOutlivesTheProgramDoesNotHoldTheInstanceLock) {
     seedLaterLaunch();
     auto first = startAndWaitForWindow();
     ASSERT_TRUE(first);
-    // The frame service the camera started: it runs on for seconds after its consumer has gone.
+    // The frame service the camera started ends with the program; stopped, it cannot, and holds
+    // whatever it inherited while the next instance starts.
     const auto services = waitForChildren(*first, "Camsvc");
     ASSERT_EQ(services.size(), 1u);
+    ASSERT_EQ(::kill(services[0], SIGSTOP), 0);
     first->signal(SIGKILL);  // no shutdown, nothing released by hand
     first->waitExit(kExitDeadline);
     ASSERT_EQ(::kill(services[0], 0), 0) << "the frame service still runs";
@@ -160,7 +162,7 @@ TEST_F(Program, AChildThatOutlivesTheProgramDoesNotHoldTheInstanceLock) {
         second->signal(SIGTERM);
         EXPECT_EQ(second->waitExit(kExitDeadline), 0);
     }
-    ::kill(services[0], SIGTERM);
+    ::kill(services[0], SIGKILL);
     senzo::testing::reapChildWithin(services[0], kExitDeadline);
 }
 
@@ -209,6 +211,42 @@ TEST_F(Program, AnOutputWhoseReaderHasGoneNeverEndsTheProgram) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime, none))
         left += entry.path().string() + " ";
     EXPECT_EQ(left, "");
+}
+
+// Killed with its camera on, the program leaves no frame service behind beside the next
+// instance's: the service is gone within two seconds, and the next instance starts its own.
+TEST_F(Program, AKilledProgramsFrameServiceEndsWithinTwoSeconds) {
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the orphaned service becomes ours to reap
+    seedLaterLaunch();
+    auto first = ProgramRun::start();
+    ASSERT_TRUE(first);
+    const auto services = waitForChildren(*first, "Camsvc");
+    ASSERT_EQ(services.size(), 1u) << first->output();
+    // The camera is on once the service runs six threads or more: with it off there are five (main,
+    // signals, session, loader, parent watch), with it on the camera thread and its watchdog too.
+    const auto threads = [](pid_t pid) {
+        std::error_code error;
+        const std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+        return error ? 0 : std::distance(tasks, std::filesystem::directory_iterator());
+    };
+    ASSERT_TRUE(within(kStartDeadline, [&] { return threads(services[0]) >= 6; })) << first->output();
+
+    first->signal(SIGKILL);
+    const auto killed = std::chrono::steady_clock::now();
+    first->waitExit(kExitDeadline);  // gone and reaped: its children are ours now
+    const auto status = senzo::testing::reapChildWithin(services[0], 5s);
+    const auto took = std::chrono::steady_clock::now() - killed;
+    ASSERT_TRUE(status) << "the frame service still runs 5 s after the program was killed";
+    EXPECT_LE(took, 2s);
+
+    auto second = ProgramRun::start();
+    ASSERT_TRUE(second);
+    const auto next = waitForChildren(*second, "Camsvc");
+    EXPECT_EQ(next.size(), 1u) << second->output();
+    EXPECT_TRUE(!next.empty() && within(kStartDeadline, [&] { return threads(next[0]) >= 6; }))
+        << "the next instance's camera is on";
+    second->signal(SIGTERM);
+    EXPECT_EQ(second->waitExit(kExitDeadline), 0) << second->output();
 }
 
 }  // namespace

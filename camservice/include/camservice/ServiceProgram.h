@@ -7,15 +7,21 @@
 #include "platform/ServiceControl.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace camservice {
 
 constexpr char kShortName[] = "TxFsSenzo";
+
+// How often a console run ("-debug") checks that the process that started it is still there.
+constexpr std::chrono::milliseconds kParentCheckInterval{250};
 
 // Watches for the end of the user's session (not a query the user can still cancel).
 class SessionEndWatch {
@@ -35,6 +41,10 @@ struct ProgramParts {
     std::function<std::unique_ptr<SessionEndWatch>()> sessionWatch;
     // The program's own full path; empty when it cannot be read.
     std::function<std::string()> programPath;
+    // The current parent process (getppid); null: a console run does not watch its parent.
+    std::function<pid_t()> parentPid;
+    // Ends the process at once, leaving the frame channel as a normal end does (quick_exit).
+    std::function<void()> endAtOnce;
 };
 
 class ServiceProgram {
@@ -56,7 +66,9 @@ public:
 private:
     void installService();
     void removeService();
-    void cmdDebugService();
+    void cmdDebugService(const std::vector<std::string>& args);
+    void watchParent(pid_t parent);
+    void parentEnded();
     void serviceMain();
     void serviceCtrlHandler(platform::service::Control control);
     bool reportServiceStatus(platform::service::State state, std::uint32_t exitCode, std::uint32_t waitHintMs);
@@ -71,6 +83,9 @@ private:
     platform::service::State currentState_ = platform::service::State::Stopped;
     std::uint32_t savedError_ = 0;
     std::atomic<bool> stopEvent_{false};
+    std::mutex watchMutex_;
+    std::condition_variable watchWake_;
+    bool watchDone_ = false;
 };
 
 }  // namespace camservice

@@ -2,6 +2,7 @@
 // Waiting for child processes in tests.
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
 int exitCodeOf(const std::optional<int>& status);
 
 // The running processes whose parent is `parent` and that were started as `name` (the file name
-// of argv[0]).
+// of argv[0]). A process that ends while it is being read is left out.
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
+// The same over the process folder `proc` (tests give a folder of their own).
+std::vector<pid_t> childrenNamedIn(const std::filesystem::path& proc, pid_t parent, const std::string& name);
 
 // True once `done()` holds, asked every 50 ms; false when the deadline passed first.
 template <typename Predicate>

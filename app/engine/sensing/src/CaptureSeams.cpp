@@ -4,6 +4,7 @@
 #include "platform/Process.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -44,7 +45,8 @@ bool SignedFrameService::launch() {
         close(fd);
         return false;
     }
-    child_ = platform::startProcessFromFd(fd, {programPath_, "-debug"});
+    // It watches this process and ends with it, also when this process is killed.
+    child_ = platform::startProcessFromFd(fd, {programPath_, "-debug", "-parent", std::to_string(getpid())});
     close(fd);
     // False means "refused by the signature check", which ends the capture loop. A start that
     // failed after a good check leaves no child: alive() is false at once, so the readiness wait

@@ -52,8 +52,8 @@ public:
     static CaptureClock& system();
 };
 
-// "Camsvc -debug" beside the program (or at the given path), opened once, its signature checked
-// on that descriptor and started from it.
+// "Camsvc -debug -parent <this process's pid>" beside the program (or at the given path), opened
+// once, its signature checked on that descriptor and started from it; it ends with this process.
 class SignedFrameService : public FrameServiceControl {
 public:
     explicit SignedFrameService(std::string programPath = defaultProgramPath());
