@@ -14,6 +14,9 @@ namespace {
 constexpr int kStatisticLineOffset = 111;
 constexpr int kRemindLineOffset = 139;
 
+// The digits' size the tour starts from; the sample is drawn smaller where it would not fit the disc.
+int largestDigitsPx(int minutes) { return minutes / 60 >= 10 && minutes % 60 >= 10 ? 30 : 38; }
+
 const QString kUnitTemplate =
     QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1</font>");
 
@@ -75,7 +78,7 @@ void NewGuideWgt::layoutCallouts() {
 QString NewGuideWgt::workTimeText(int minutes) {
     const int hours = minutes / 60;
     const int rest = minutes % 60;
-    const QString size = hours >= 10 && rest >= 10 ? QStringLiteral("30px;") : QStringLiteral("38px;");
+    const QString size = QString::number(largestDigitsPx(minutes)) + QStringLiteral("px;");
     const QString unit = hours > 0 ? tr("min", "short") : tr("min", "long");
     QString text;
     if (hours > 0) {
@@ -99,7 +102,12 @@ void NewGuideWgt::fillSampleTexts() {
     for (QLabel* score :
          {ui->labelDistanceScore, ui->labelFatigueScore, ui->labelPostureScore, ui->labelAttentionScore})
         showTileGrade(score, score->text(), score->styleSheet());
-    ui->labelTotalWorkTime->setText(workTimeText(kSampleWorkMinutes));
+    // The units are as long as the language makes them: the digits shrink until the text fits the
+    // gauge's disc, as on the status page.
+    const QString minuteUnit = kSampleWorkMinutes >= 60 ? tr("min", "short") : tr("min", "long");
+    ui->labelTotalWorkTime->setText(fittedWorkTimeText(kSampleWorkMinutes, tr("hr"), minuteUnit,
+                                                       ui->labelTotalWorkTime->font(), ui->labelTimeProgress->width(),
+                                                       largestDigitsPx(kSampleWorkMinutes)));
     ui->labelTimeProgress->setValue(workTimeGaugeValue(kSampleWorkMinutes), kWorkTimeGaugeMaximum);
 }
 
@@ -108,8 +116,9 @@ void NewGuideWgt::setFirstPageVisible(bool first) {
         ui->labelStaticInfo,   ui->labelCircleStatic, ui->labelLineStatic,   ui->labelRemindInfo,
         ui->labelCircleRemind, ui->labelLineRemind,   ui->labelPostureGuide, ui->widget,
         ui->labGuide,          ui->btnNext,           ui->labStatistic,      ui->labRemindSetting};
-    const QList<QWidget*> secondPage = {ui->labelCardInfo, ui->labelCircleCard, ui->labelLineCard,
-                                        ui->btnDone,       ui->btnStatistic,    ui->btnRemindSetting};
+    // The first page's callouts hang over the banner, so its sample slogan shows on the second only.
+    const QList<QWidget*> secondPage = {ui->labelCardInfo, ui->labelCircleCard,  ui->labelLineCard, ui->btnDone,
+                                        ui->btnStatistic,  ui->btnRemindSetting, ui->labelSlogan};
     for (QWidget* w : firstPage) w->setVisible(first);
     for (QWidget* w : secondPage) w->setVisible(!first);
 }

@@ -44,13 +44,13 @@ TEST_F(Tour, OpensOnPageOneWithTheSampleValues) {
     EXPECT_TRUE(part(tour, "labelCurTime")->isHidden());
     expectPage(tour, true);
 
-    // 351 minutes: 5 and 51 at 38 px, the short unit after the minutes.
-    EXPECT_EQ(
-        tour.findChild<QLabel*>("labelTotalWorkTime")->text(),
-        QStringLiteral("<font style = 'font-size:38px; font-family:\"Gotham Medium\";'>5</font>"
-                       "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>小时</font>"
-                       "<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>51</font>"
-                       "<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>分</font>"));
+    // 351 minutes: 5 and 51, the short unit after the minutes; the Chinese units make the text too
+    // wide for the gauge's disc at 38 px, so its digits are drawn smaller.
+    const QString text = tour.findChild<QLabel*>("labelTotalWorkTime")->text();
+    EXPECT_TRUE(text.contains(QStringLiteral(">5</font>")) && text.contains(QStringLiteral(">51</font>")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(">小时</font>")) && text.endsWith(QStringLiteral(">分</font>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("font-size:38px")));
     EXPECT_EQ(tour.findChild<TimeBoard*>("labelTimeProgress")->percent(), 48) << "702 of 1440";
     EXPECT_TRUE(recordedEvents().empty());
 }

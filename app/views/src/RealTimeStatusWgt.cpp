@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QTextDocument>
 
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
@@ -24,30 +23,8 @@ namespace {
 const QString kNoValue = QStringLiteral("-");
 constexpr int kGradePage = 0;
 constexpr int kOpenButtonsPage = 1;
-// The work time's digits: this size, or smaller until the text fits inside the gauge's inner disc
-// with this much of the disc left free on either side.
+// The work time's largest digits; smaller ones where the text would not fit the gauge's disc.
 constexpr int kWorkTimeDigitsPx = 46;
-constexpr int kSmallestWorkTimeDigitsPx = 24;
-constexpr int kDiscClearancePx = 12;
-
-// The work time as the gauge shows it, with digits of the given size.
-QString workTimeText(int hours, int minutes, int digitsPx, const QString& hourUnit, const QString& minuteUnit) {
-    const QString digits =
-        QStringLiteral("<font style = 'font-size:%1px;font-family:\"Gotham Medium\";'>%2</font>").arg(digitsPx);
-    const QString unit =
-        QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1</font>");
-    QString text;
-    if (hours > 0) text += digits.arg(hours) + unit.arg(hourUnit + QLatin1Char(' '));
-    return text + digits.arg(minutes) + unit.arg(minuteUnit);
-}
-
-double laidOutWidth(const QString& html, const QFont& font) {
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    document.setHtml(html);
-    return document.idealWidth();
-}
 
 QString tileRule(const QWidget* tile, bool hover) {
     return QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/%2);}")
@@ -305,17 +282,10 @@ void RealTimeStatusWgt::updateWorkTime() {
     }
     Q_ASSERT(m_workTimeManager);
     const int minutes = m_workTimeManager->totalMinutes();
-    const int h = minutes / 60;
-    const int n = minutes % 60;
-    const QString hourUnit = tr("hr");
-    const QString minuteUnit = h > 0 ? tr("min", "short") : tr("min", "long");
-    const int room = 2 * (TimeBoard::geometryFor(ui->labelTimeProgress->width()).innerRadius - kDiscClearancePx);
-    int digitsPx = kWorkTimeDigitsPx;
-    QString text = workTimeText(h, n, digitsPx, hourUnit, minuteUnit);
-    while (digitsPx > kSmallestWorkTimeDigitsPx && laidOutWidth(text, ui->labelTotalWorkTime->font()) > room) {
-        digitsPx -= 2;
-        text = workTimeText(h, n, digitsPx, hourUnit, minuteUnit);
-    }
+    const QString hourUnit = tr("hr") + QLatin1Char(' ');
+    const QString minuteUnit = minutes >= 60 ? tr("min", "short") : tr("min", "long");
+    const QString text = fittedWorkTimeText(minutes, hourUnit, minuteUnit, ui->labelTotalWorkTime->font(),
+                                            ui->labelTimeProgress->width(), kWorkTimeDigitsPx);
     ui->labelTotalWorkTime->setText(text);
     ui->labelTimeProgress->setValue(workTimeGaugeValue(minutes), kWorkTimeGaugeMaximum);
 }

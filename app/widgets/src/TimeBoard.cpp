@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QTextDocument>
 #include <QTransform>
 
 namespace {
@@ -98,4 +99,43 @@ void TimeBoard::drawTicks(QPainter& painter) {
         painter.rotate(2.72);
     }
     painter.restore();
+}
+
+namespace {
+
+constexpr int kSmallestWorkTimeDigitsPx = 24;
+constexpr int kDiscClearancePx = 12;
+
+QString workTimeText(int hours, int minutes, int digitsPx, const QString& hourUnit, const QString& minuteUnit) {
+    const QString digits =
+        QStringLiteral("<font style = 'font-size:%1px;font-family:\"Gotham Medium\";'>%2</font>").arg(digitsPx);
+    const QString unit =
+        QStringLiteral("<font style = 'font-size:14px;font-weight:bold;font-family:FZLanTingHeiS-R-GB;'>%1</font>");
+    QString text;
+    if (hours > 0) text += digits.arg(hours) + unit.arg(hourUnit);
+    return text + digits.arg(minutes) + unit.arg(minuteUnit);
+}
+
+double laidOutWidth(const QString& html, const QFont& font) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    return document.idealWidth();
+}
+
+}  // namespace
+
+QString fittedWorkTimeText(int minutes, const QString& hourUnit, const QString& minuteUnit, const QFont& font,
+                           int gaugeWidth, int largestDigitsPx) {
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    const int room = 2 * (TimeBoard::geometryFor(gaugeWidth).innerRadius - kDiscClearancePx);
+    int digitsPx = largestDigitsPx;
+    QString text = workTimeText(hours, rest, digitsPx, hourUnit, minuteUnit);
+    while (digitsPx > kSmallestWorkTimeDigitsPx && laidOutWidth(text, font) > room) {
+        digitsPx -= 2;
+        text = workTimeText(hours, rest, digitsPx, hourUnit, minuteUnit);
+    }
+    return text;
 }

@@ -2,7 +2,9 @@
 // A square dial showing a percentage: a 272-degree arc open at the bottom, the value arc over it,
 // a round picture in the middle and an indicator that turns with the value.
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
 
 class TimeBoard : public QLabel {
 public:
@@ -48,3 +50,9 @@ private:
 // thirds of the dial, hours 8 to 24 the last third.
 constexpr int kWorkTimeGaugeMaximum = 1440;
 int workTimeGaugeValue(int minutes);
+
+// The work time as a gauge of this width shows it in its inner disc: digits of largestDigitsPx, or
+// smaller (down to 24 px) until the text fits inside the disc with 12 px left free on either side.
+// hourUnit follows the hours as given (a caller that wants a space adds it).
+QString fittedWorkTimeText(int minutes, const QString& hourUnit, const QString& minuteUnit, const QFont& font,
+                           int gaugeWidth, int largestDigitsPx);
