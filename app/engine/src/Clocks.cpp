@@ -1,8 +1,46 @@
 #include "engine/Clocks.h"
 
+#include <QObject>
+#include <QTimerEvent>
 #include <chrono>
+#include <limits>
+#include <utility>
 
 namespace {
+
+// A schedule on the event loop of the thread that made it (Qt's timers belong to one thread).
+class EventLoopSchedule final : public QObject, public ClockSchedule {
+public:
+    EventLoopSchedule(qint64 intervalMs, bool repeating, ProgramClock::Callback callback)
+        : m_intervalMs(static_cast<int>(qBound<qint64>(0, intervalMs, std::numeric_limits<int>::max()))),
+          m_repeating(repeating),
+          m_callback(std::move(callback)) {
+        rearm();
+    }
+    ~EventLoopSchedule() override { cancel(); }
+
+    bool active() const override { return m_timerId != 0; }
+    void rearm() override {
+        cancel();
+        m_timerId = startTimer(m_intervalMs);
+    }
+    void cancel() override {
+        if (m_timerId != 0) killTimer(std::exchange(m_timerId, 0));
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() != m_timerId) return;
+        if (!m_repeating) cancel();
+        m_callback();
+    }
+
+private:
+    int m_intervalMs;
+    bool m_repeating;
+    ProgramClock::Callback m_callback;
+    int m_timerId = 0;
+};
 
 using Steady = std::chrono::steady_clock;
 
@@ -22,6 +60,14 @@ public:
 };
 
 }  // namespace
+
+ScheduleHandle ProgramClock::schedule(qint64 delayMs, Callback callback) const {
+    return std::make_unique<EventLoopSchedule>(delayMs, false, std::move(callback));
+}
+
+ScheduleHandle ProgramClock::every(qint64 intervalMs, Callback callback) const {
+    return std::make_unique<EventLoopSchedule>(intervalMs, true, std::move(callback));
+}
 
 const ProgramClock& systemProgramClock() {
     static const SteadyProgramClock clock;

@@ -1,13 +1,6 @@
 #include "engine/ReminderCooldown.h"
 
-ReminderCooldown::~ReminderCooldown() {
-    if (m_timer) {
-        m_timer->stop();
-        delete m_timer;
-    }
-}
-
 void ReminderCooldown::end() {
-    if (m_timer && m_timer->isActive()) m_timer->stop();
+    if (m_end) m_end->cancel();
     m_armed = true;
 }

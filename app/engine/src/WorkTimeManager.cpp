@@ -3,23 +3,19 @@
 #include "core/FeatureSettings.h"
 
 WorkTimeManager::WorkTimeManager(const ProgramClock& clock, const LocalTimeSource& local, QObject* parent)
-    : QObject(parent), m_clock(clock), m_local(local), m_timer(new QTimer()), m_date(local.today()) {
-    m_timer->setInterval(m_tickIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, &WorkTimeManager::onWorkTimerOut);
-}
-
-WorkTimeManager::~WorkTimeManager() {
-    m_timer->stop();
-    delete m_timer;
+    : QObject(parent),
+      m_clock(clock),
+      m_local(local),
+      m_tick(clock.every(kTickMs, [this] { onWorkTimerOut(); })),
+      m_date(local.today()) {
+    m_tick->cancel();  // ticks from start()
 }
 
 void WorkTimeManager::start() {
-    if (!m_timer->isActive()) m_timer->start();
+    if (!m_tick->active()) m_tick->rearm();
 }
 
-void WorkTimeManager::stop() {
-    if (m_timer->isActive()) m_timer->stop();
-}
+void WorkTimeManager::stop() { m_tick->cancel(); }
 
 void WorkTimeManager::setTimerStopped(bool stopped) {
     if (stopped)

@@ -29,16 +29,13 @@ protected:
 
     Events sample(float yaw) {
         const float pose[3] = {yaw, 0.0f, 0.0f};
-        cooldown.poll(watcher.cooldownTimer(), [&] { watcher.onAttentionRemindTimeout(); });
         watcher.check(pose);
-        cooldown.poll(watcher.cooldownTimer(), [&] { watcher.onAttentionRemindTimeout(); });
         return sinks.take();
     }
 
     FakeClock clock;
     RecordingSinks sinks;
     AttentionSenzo watcher{sinks, sinks, clock};
-    TimerByClock cooldown{clock};
 };
 
 TEST_F(AttentionSenzoTest, LevelTimingAndCooldown) {
@@ -56,7 +53,7 @@ TEST_F(AttentionSenzoTest, LevelTimingAndCooldown) {
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(steps[i].second));
-        clock.ms = steps[i].second * 1000LL;
+        clock.advanceTo(steps[i].second * 1000LL);
         EXPECT_EQ(sample(steps[i].yaw), steps[i].events);
     }
 }

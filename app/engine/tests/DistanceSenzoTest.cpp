@@ -23,11 +23,8 @@ protected:
         sinks.listen(watcher, &DistanceSenzo::sigHideDlg, "hideDlg");
     }
 
-    // One sample; the cooldown timer follows the fake clock.
     Events sample(int cm) {
-        cooldown.poll(watcher.cooldownTimer(), [&] { watcher.onDistanceRemindTimeout(); });
         watcher.check(cm);
-        cooldown.poll(watcher.cooldownTimer(), [&] { watcher.onDistanceRemindTimeout(); });
         return sinks.take();
     }
 
@@ -35,7 +32,7 @@ protected:
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
             SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(step.second) + " s");
-            clock.ms = step.second * 1000LL;
+            clock.advanceTo(step.second * 1000LL);
             EXPECT_EQ(sample(step.cm), step.events);
             EXPECT_EQ(watcher.tooCloseSeconds(), step.tooClose);
         }
@@ -44,7 +41,6 @@ protected:
     FakeClock clock;
     RecordingSinks sinks;
     DistanceSenzo watcher{sinks, sinks, clock};
-    TimerByClock cooldown{clock};
 };
 
 TEST_F(DistanceSenzoTest, SixtySecondsTooCloseRemindAtFirstRunAndAfterCooldown) {
@@ -59,7 +55,7 @@ TEST_F(DistanceSenzoTest, SixtySecondsTooCloseRemindAtFirstRunAndAfterCooldown) 
     }
     EXPECT_EQ(watcher.tooCloseSeconds(), 50);
     EXPECT_FALSE(watcher.armed());
-    EXPECT_EQ(watcher.cooldownTimer()->interval(), 30000);
+    EXPECT_EQ(clock.pendingDueMs(), std::vector<qint64>{35000 + 30000});  // the run of sample 36
 }
 
 TEST_F(DistanceSenzoTest, PeriodEndsAtThresholdButNotOnUnmeasuredSamples) {

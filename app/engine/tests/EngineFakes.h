@@ -4,8 +4,10 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/FeatureSettings.h"
@@ -14,18 +16,100 @@
 #include "engine/FrameResult.h"
 #include "engine/ReminderSinks.h"
 
-// Program clock and local time moving together.
+// Program clock and local time moving together. Stepping fires the schedules that fall due, in
+// time order (equal times in the order they were armed), each with the clock reading its due time.
 struct FakeClock : ProgramClock, LocalTimeSource {
     qint64 ms = 0;
     QDateTime local{QDate(2024, 3, 7), QTime(10, 0, 0)};
 
+    FakeClock() = default;
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
+    ~FakeClock() override {
+        for (Entry* e : entries) e->clock = nullptr;  // handles that outlive the clock stay inert
+    }
+
     qint64 elapsedMs() const override { return ms; }
     QDateTime now() const override { return local; }
-    void advanceMs(qint64 delta) {
-        ms += delta;
-        local = local.addMSecs(delta);
+
+    ScheduleHandle schedule(qint64 delayMs, Callback callback) const override {
+        return add(delayMs, false, std::move(callback));
     }
+    ScheduleHandle every(qint64 intervalMs, Callback callback) const override {
+        return add(intervalMs, true, std::move(callback));
+    }
+
+    void advanceMs(qint64 delta) { advanceTo(ms + delta); }
     void advanceSeconds(int seconds) { advanceMs(seconds * 1000LL); }
+    void advanceTo(qint64 targetMs) {
+        for (;;) {
+            Entry* next = nullptr;
+            for (Entry* e : entries)
+                if (e->waiting && e->dueMs <= targetMs &&
+                    (!next || std::tie(e->dueMs, e->order) < std::tie(next->dueMs, next->order)))
+                    next = e;
+            if (!next) break;
+            moveTo(next->dueMs);
+            if (next->repeating) {
+                next->dueMs += std::max<qint64>(1, next->intervalMs);  // a zero interval still moves on
+                next->order = ++armed;
+            } else {
+                next->waiting = false;
+            }
+            const Callback callback = next->callback;  // the call may cancel or drop its own handle
+            callback();
+        }
+        moveTo(targetMs);
+    }
+
+    // Due times of the schedules waiting to fire, earliest first.
+    std::vector<qint64> pendingDueMs() const {
+        std::vector<qint64> due;
+        for (const Entry* e : entries)
+            if (e->waiting) due.push_back(e->dueMs);
+        std::sort(due.begin(), due.end());
+        return due;
+    }
+
+private:
+    struct Entry final : ClockSchedule {
+        const FakeClock* clock;
+        qint64 intervalMs;
+        bool repeating;
+        Callback callback;
+        qint64 dueMs = 0;
+        quint64 order = 0;
+        bool waiting = false;
+
+        Entry(const FakeClock& c, qint64 interval, bool repeat, Callback call)
+            : clock(&c), intervalMs(interval), repeating(repeat), callback(std::move(call)) {
+            clock->entries.push_back(this);
+            rearm();
+        }
+        ~Entry() override {
+            if (clock) clock->entries.erase(std::find(clock->entries.begin(), clock->entries.end(), this));
+        }
+        bool active() const override { return waiting; }
+        void rearm() override {
+            if (!clock) return;
+            dueMs = clock->ms + intervalMs;
+            order = ++clock->armed;
+            waiting = true;
+        }
+        void cancel() override { waiting = false; }
+    };
+
+    ScheduleHandle add(qint64 intervalMs, bool repeating, Callback callback) const {
+        return std::make_unique<Entry>(*this, intervalMs, repeating, std::move(callback));
+    }
+    void moveTo(qint64 toMs) {
+        local = local.addMSecs(toMs - ms);
+        ms = toMs;
+    }
+
+    // Scheduling is const on the interface; the stepped clock keeps its book of schedules here.
+    mutable std::vector<Entry*> entries;
+    mutable quint64 armed = 0;
 };
 
 using Events = std::vector<std::string>;
@@ -62,27 +146,6 @@ struct RecordingSinks : ReminderSink, VoiceSink {
     }
 
     Events take() { return std::exchange(events, {}); }
-};
-
-// Fires a watcher's cooldown timer by the fake clock instead of the event loop: call after each
-// step; when the timer has been running for its interval, the slot runs.
-struct TimerByClock {
-    const FakeClock& clock;
-    qint64 startedAt = -1;
-
-    template <typename Slot>
-    void poll(const QTimer* timer, Slot fire) {
-        if (!timer || !timer->isActive()) {
-            startedAt = -1;
-            return;
-        }
-        if (startedAt < 0)
-            startedAt = clock.ms;
-        else if (clock.ms - startedAt >= timer->interval()) {
-            startedAt = -1;
-            fire();
-        }
-    }
 };
 
 // A processed frame with a face at the distance, head and shoulders level.

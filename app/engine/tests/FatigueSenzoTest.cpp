@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPointer>
-
 #include "engine/FatigueSenzo.h"
 #include "engine/MonitorStatistics.h"
 #include "EngineFakes.h"
@@ -28,38 +26,32 @@ protected:
 
 TEST_F(FatigueSenzoTest, ArmedAtFirstThenDisarmedForThirtySeconds) {
     EXPECT_TRUE(watcher.armed());
-    EXPECT_EQ(watcher.cooldownTimer(), nullptr);
+    EXPECT_TRUE(clock.pendingDueMs().empty());
 
     statistics.addScore(70.0f);
     EXPECT_EQ(sinks.take(), kReminder);
     EXPECT_FALSE(watcher.armed());
-    ASSERT_NE(watcher.cooldownTimer(), nullptr);
-    EXPECT_TRUE(watcher.cooldownTimer()->isActive());
-    EXPECT_EQ(watcher.cooldownTimer()->interval(), 30000);
+    EXPECT_EQ(clock.pendingDueMs(), std::vector<qint64>{30000});
 
-    // Disarmed: a second request neither acts nor touches the timer.
-    const_cast<QTimer*>(watcher.cooldownTimer())->stop();
+    // Disarmed: a second request neither acts nor moves the end of the cooldown.
+    clock.advanceSeconds(10);
     statistics.addScore(70.0f);
     EXPECT_TRUE(sinks.take().empty());
-    EXPECT_FALSE(watcher.cooldownTimer()->isActive());
+    EXPECT_EQ(clock.pendingDueMs(), std::vector<qint64>{30000});
 
-    // The timeout arms again and stops the timer, so it fires once per reminder.
-    const_cast<QTimer*>(watcher.cooldownTimer())->start();
-    QMetaObject::invokeMethod(const_cast<QTimer*>(watcher.cooldownTimer()), "timeout");
+    // The end arms again and fires once per reminder.
+    clock.advanceSeconds(20);
     EXPECT_TRUE(watcher.armed());
-    EXPECT_FALSE(watcher.cooldownTimer()->isActive());
+    EXPECT_TRUE(clock.pendingDueMs().empty());
     statistics.addScore(70.0f);
     EXPECT_EQ(sinks.take(), kRepeat);
+    EXPECT_EQ(clock.pendingDueMs(), std::vector<qint64>{60000});
 }
 
 TEST_F(FatigueSenzoTest, ARequestWithinThirtySecondsDoesNothingAndTheFirstAfterActs) {
-    TimerByClock cooldown{clock};
     const auto step = [&](int second) {
-        clock.ms = second * 1000LL;
-        const auto poll = [&] { cooldown.poll(watcher.cooldownTimer(), [&] { watcher.FatigueRemindWgtTimeout(); }); };
-        poll();
+        clock.advanceTo(second * 1000LL);
         statistics.addScore(80.0f);
-        poll();
         return sinks.take();
     };
     EXPECT_EQ(step(0), kReminder);
@@ -91,7 +83,7 @@ TEST_F(FatigueSenzoTest, SwitchesAndTheDayFlag) {
         fresh.FatigueRemindWgtShow();
         EXPECT_EQ(sinks.take(), row.events);
         EXPECT_EQ(fresh.armed(), !row.disarmed);
-        EXPECT_EQ(fresh.cooldownTimer() && fresh.cooldownTimer()->isActive(), row.disarmed);
+        EXPECT_EQ(clock.pendingDueMs().size(), row.disarmed ? 1u : 0u);
     }
 }
 
@@ -104,13 +96,13 @@ TEST_F(FatigueSenzoTest, HidingReachesTheWindowOnlyOnceItIsMade) {
     EXPECT_EQ(sinks.take(), Events{"hide Fatigue"});
 }
 
-TEST_F(FatigueSenzoTest, TheCooldownTimerGoesWithTheWatcher) {
+TEST_F(FatigueSenzoTest, TheCooldownGoesWithTheWatcher) {
     auto owned = std::make_unique<FatigueSenzo>(sinks, sinks, clock);
     owned->FatigueRemindWgtShow();
-    QPointer<const QTimer> timer = owned->cooldownTimer();
-    ASSERT_FALSE(timer.isNull());
+    ASSERT_EQ(clock.pendingDueMs().size(), 1u);
     owned.reset();
-    EXPECT_TRUE(timer.isNull());
+    EXPECT_TRUE(clock.pendingDueMs().empty());
+    clock.advanceSeconds(60);  // nothing left to call into the deleted watcher
 }
 
 }  // namespace

@@ -19,10 +19,8 @@ protected:
         for (size_t i = 0; i < steps.size(); ++i) {
             SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(steps[i].ms) + " ms, status " +
                          std::to_string(steps[i].status));
-            clock.ms = steps[i].ms;
-            snooze.poll(watcher.snoozeTimer(), [&] { watcher.onCameraLightRemindTimeout(); });
+            clock.advanceTo(steps[i].ms);
             watcher.check(steps[i].status);
-            snooze.poll(watcher.snoozeTimer(), [&] { watcher.onCameraLightRemindTimeout(); });
             EXPECT_EQ(sinks.take(), steps[i].events);
         }
     }
@@ -30,7 +28,6 @@ protected:
     FakeClock clock;
     RecordingSinks sinks;
     LightSenzo watcher{sinks, clock};
-    TimerByClock snooze{clock};
 };
 
 TEST_F(LightSenzoTest, TenSecondsDarkThenTenMinutesQuiet) {
@@ -46,7 +43,7 @@ TEST_F(LightSenzoTest, TenSecondsDarkThenTenMinutesQuiet) {
         {620000, -2, {"hideAll true", "expose covered"}},
     });
     EXPECT_FALSE(watcher.armed());
-    EXPECT_EQ(watcher.snoozeTimer()->interval(), 600000);
+    EXPECT_EQ(clock.pendingDueMs(), std::vector<qint64>{620000 + 600000});
 }
 
 TEST_F(LightSenzoTest, GoodFrameBeforeTenSecondsRestartsThePeriod) {

@@ -18,11 +18,6 @@ protected:
         });
     }
 
-    void tick() {
-        clock.advanceSeconds(1);
-        manager.onWorkTimerOut();
-    }
-
     FakeClock clock;
     WorkTimeManager manager{clock, clock};
     Events emitted;
@@ -33,9 +28,10 @@ TEST_F(WorkTimeTest, RestoredTimeKeepsTheMinuteAndWriteRhythm) {
     EXPECT_EQ(manager.totalSeconds(), 5700);
     EXPECT_EQ(manager.distanceSeconds(), 600);
     EXPECT_EQ(manager.postureSeconds(), 700);
+    manager.start();
     for (int t = 1; t <= 300; ++t) {
         SCOPED_TRACE("tick " + std::to_string(t));
-        tick();
+        clock.advanceSeconds(1);
         Events expected;
         if (t % 60 == 0) expected.push_back("minute");
         if ((5700 + t) % 120 == 0) expected.push_back("write");
@@ -57,7 +53,8 @@ TEST_F(WorkTimeTest, PresenceCountsOnlyForFeaturesThatAreOn) {
         activeSettings.distanceCalculateEnabled = c.distanceOn;
         activeSettings.postureCalculateEnabled = c.postureOn;
         local.setPresence(c.present);
-        for (int t = 0; t < 10; ++t) local.onWorkTimerOut();
+        local.start();
+        clock.advanceSeconds(10);
         EXPECT_EQ(local.totalSeconds(), 10);  // work time counts regardless of presence
         EXPECT_EQ(local.distanceSeconds(), c.distance);
         EXPECT_EQ(local.postureSeconds(), c.posture);
@@ -74,22 +71,26 @@ TEST_F(WorkTimeTest, LongLockAndDisplayOffEndTheContinuousTime) {
         SCOPED_TRACE(c.name);
         WorkTimeManager local(clock, clock);
         local.start();
-        for (int t = 0; t < 90; ++t) local.onWorkTimerOut();
+        clock.advanceSeconds(90);
         local.onSigComputerLocked(true);
         EXPECT_FALSE(local.ticking());
         clock.advanceSeconds(c.lockedSeconds);
         local.onSigComputerLocked(false);
         EXPECT_TRUE(local.ticking());
         EXPECT_EQ(local.continuousSeconds(), c.continuousAfter);
-        EXPECT_EQ(local.totalSeconds(), 90);
+        EXPECT_EQ(local.totalSeconds(), 90);  // no ticks while locked
     }
     manager.start();
-    for (int t = 0; t < 90; ++t) manager.onWorkTimerOut();
+    clock.advanceSeconds(90);
     manager.setRunning(false);
     EXPECT_FALSE(manager.ticking());
     EXPECT_EQ(manager.continuousSeconds(), 0);
+    clock.advanceSeconds(60);
+    EXPECT_EQ(manager.totalSeconds(), 90);  // no ticks while the display is off
     manager.setRunning(true);
     EXPECT_TRUE(manager.ticking());
+    clock.advanceSeconds(1);
+    EXPECT_EQ(manager.totalSeconds(), 91);
 }
 
 TEST_F(WorkTimeTest, DateChangeComesFirstThenMinuteAndWriteInTheSameTick) {
@@ -103,11 +104,10 @@ TEST_F(WorkTimeTest, DateChangeComesFirstThenMinuteAndWriteInTheSameTick) {
     QObject::connect(&local, &WorkTimeManager::SigOneMinute, [&] { order.push_back("minute"); });
     QObject::connect(&local, &WorkTimeManager::SigFiveMinutes, [&] { order.push_back("write"); });
     local.addRestoredTime(10, 0, 0);
-    clock.advanceSeconds(1);
-    local.onWorkTimerOut();  // 23:59:59, 601 s
+    local.start();
+    clock.advanceSeconds(1);  // 23:59:59, 601 s
     EXPECT_EQ(order, Events{});
-    clock.advanceSeconds(1);
-    local.onWorkTimerOut();  // 00:00:00 of the new day
+    clock.advanceSeconds(1);  // 00:00:00 of the new day
     EXPECT_EQ(order, (Events{"date", "minute", "write"}));
     EXPECT_EQ(local.date(), QDate(2024, 3, 8));
     EXPECT_EQ(local.totalSeconds(), 0);
@@ -118,10 +118,8 @@ TEST_F(WorkTimeTest, DateChangeRepeatsUntilHandled) {
     WorkTimeManager local(clock, clock);
     int dateSignals = 0;
     QObject::connect(&local, &WorkTimeManager::SigDateChanged, [&] { ++dateSignals; });
-    for (int t = 0; t < 3; ++t) {
-        clock.advanceSeconds(1);
-        local.onWorkTimerOut();
-    }
+    local.start();
+    clock.advanceSeconds(3);
     EXPECT_EQ(dateSignals, 3);
 }
 

@@ -14,7 +14,6 @@ public:
     static constexpr int kCooldownMs = 30000;
 
     bool armed() const { return m_cooldown.armed(); }
-    const QTimer* cooldownTimer() const { return m_cooldown.timer(); }
 
     // Hides the pop-up when it exists and is shown.
     void hideRemindWgt();
@@ -51,6 +50,6 @@ private:
     ReminderSink& m_reminders;
     VoiceSink& m_voice;
     const ProgramClock& m_clock;
-    ReminderCooldown m_cooldown{kCooldownMs};
+    ReminderCooldown m_cooldown{m_clock, kCooldownMs};
     bool m_popupMade = false;
 };

@@ -23,7 +23,6 @@ public:
 
     bool armed() const { return m_snooze.armed(); }
     bool pending() const { return m_pending; }
-    const QTimer* snoozeTimer() const { return m_snooze.timer(); }
 
 signals:
     void sigHideAllDlg(bool);
@@ -36,6 +35,6 @@ private:
     const ProgramClock& m_clock;
     bool m_pending = false;
     qint64 m_pendingSince = 0;
-    ReminderCooldown m_snooze{kSnoozeMs};
+    ReminderCooldown m_snooze{m_clock, kSnoozeMs};
     bool m_noticeMade = false;
 };

@@ -1,38 +1,30 @@
 #pragma once
-// The armed flag of a watcher and the timer that re-arms it: made on first use, owned here.
+// The armed flag of a watcher and the program-clock schedule that re-arms it.
 
-#include <QObject>
-#include <QTimer>
+#include "engine/Clocks.h"
 
 class ReminderCooldown {
 public:
-    explicit ReminderCooldown(int intervalMs) : m_intervalMs(intervalMs) {}
-    ~ReminderCooldown();
-    ReminderCooldown(const ReminderCooldown&) = delete;
-    ReminderCooldown& operator=(const ReminderCooldown&) = delete;
+    ReminderCooldown(const ProgramClock& clock, int intervalMs) : m_clock(clock), m_intervalMs(intervalMs) {}
 
     bool armed() const { return m_armed; }
+    int intervalMs() const { return m_intervalMs; }
 
-    // Disarms and (re)starts the timer, whose timeout goes to the receiver's slot; the slot is
+    // Disarms and (re)starts the cooldown; when it ends, the receiver's slot runs, which is
     // expected to call end().
     template <typename Receiver, typename Slot>
     void start(Receiver* receiver, Slot slot) {
-        if (!m_timer) {
-            m_timer = new QTimer();
-            m_timer->setInterval(m_intervalMs);
-            QObject::connect(m_timer, &QTimer::timeout, receiver, slot);
-        }
+        if (!m_end) m_end = m_clock.schedule(m_intervalMs, [receiver, slot] { (receiver->*slot)(); });
         m_armed = false;
-        m_timer->start();
+        m_end->rearm();
     }
 
-    // Stops the timer if it runs and re-arms.
+    // Cancels the pending end if any and re-arms.
     void end();
 
-    const QTimer* timer() const { return m_timer; }
-
 private:
+    const ProgramClock& m_clock;
     int m_intervalMs;
     bool m_armed = true;
-    QTimer* m_timer = nullptr;
+    ScheduleHandle m_end;
 };

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPair>
 #include <QTime>
-#include <QTimer>
 
 #include "engine/Clocks.h"
 
@@ -21,7 +20,6 @@ public:
 
     explicit WorkTimeManager(const ProgramClock& clock = systemProgramClock(),
                              const LocalTimeSource& local = systemLocalTime(), QObject* parent = nullptr);
-    ~WorkTimeManager() override;
 
     void start();
     void stop();
@@ -38,7 +36,7 @@ public:
     int postureSeconds() const { return m_postureSeconds; }
     QDate date() const { return m_date; }
     QList<QPair<QTime, QTime>> segments() const { return m_segments; }
-    bool ticking() const { return m_timer->isActive(); }
+    bool ticking() const { return m_tick->active(); }
 
     void addRestoredTime(int minutes, int distanceSeconds, int postureSeconds);
     void newDay();
@@ -61,8 +59,7 @@ private:
     int m_distanceSeconds = 0;
     int m_postureSeconds = 0;
     bool m_presence = false;
-    QTimer* m_timer;
-    int m_tickIntervalMs = kTickMs;
+    ScheduleHandle m_tick;
     QList<QPair<QTime, QTime>> m_segments;
     qint64 m_lockClock = 0;
     QDate m_date;
