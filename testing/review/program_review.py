@@ -97,6 +97,7 @@ class Desktop:
         self.display = self._start_x()
         self.env["DISPLAY"] = self.display
         self.window_manager = self._start_window_manager()
+        self.window_manager_paused = False
         self.tray = self._start_tray()
         system = self._start_bus("system")
         session = self._start_bus("session")
@@ -137,6 +138,25 @@ class Desktop:
         wait_until("the window manager", lambda: "window id" in self.run_x(["xprop", "-root",
                                                                             "_NET_SUPPORTING_WM_CHECK"]), 10)
         return wm
+
+    def pause_window_manager(self):
+        """Ends the window manager for a while (see review_language); resume_window_manager starts it
+        again, and it takes over the windows shown meanwhile where they are."""
+        if not self.window_manager:
+            return False
+        self.window_manager.terminate()
+        self.window_manager.wait(timeout=10)
+        self.children.remove(self.window_manager)
+        self.window_manager = None
+        self.window_manager_paused = True
+        return True
+
+    def resume_window_manager(self):
+        self.window_manager = self._start_window_manager()
+        self.window_manager_paused = False
+        if self.tray:
+            # The tray host's strut makes the work area again.
+            wait_until("the work area without the tray host", lambda: self.work_area()[3] < SCREEN[1], 10)
 
     def work_area(self):
         """(x, y, width, height) of the desktop's free area: the window manager's, else the screen."""
@@ -388,6 +408,8 @@ def review_language(desktop, program, out, work, language, log):
     """The pictures of one language; the names say what they show."""
     shots = []
 
+    if desktop.window_manager_paused:
+        desktop.resume_window_manager()
     free = desktop.work_area()
 
     def shot(name, box):
@@ -428,6 +450,11 @@ def review_language(desktop, program, out, work, language, log):
            "postureBadHeadLeftTime": 300, "postureBadHeadRightTime": 200, "postureBadTime": 800,
            "postureGoodTime": 6400, "postureInfo": {"excellent": 5200, "good": 1200, "poor": 800}, "workTime": 120}
     record = {yesterday.isoformat(): day, "writeDone": "true"}
+    # Under openbox the morning notice is hidden about a second after the main window shows
+    # (without a window manager it stays its 8 s): it is pictured, and the main window's first
+    # place checked, with no window manager; the rest runs under one again.
+    paused = desktop.pause_window_manager()
+    free = desktop.work_area()
     shown = desktop.viewable()
     run = Run(desktop, program, work / f"{language}-later", language, settings, record)
     try:
@@ -440,6 +467,9 @@ def review_language(desktop, program, out, work, language, log):
         shot("health_report_morning", notice)
         # Let the notice hide itself before the main window's pictures.
         wait_until("the notice to hide", lambda: desktop.geometry(_) is None, 20)
+        if paused:
+            desktop.resume_window_manager()
+            free = desktop.work_area()
         wait_until("the demo figure's frames", lambda: run.frames_seen() >= 5, 60)
         shot("main_status", main)
         picture = desktop.grab(main)
@@ -463,18 +493,20 @@ def review_language(desktop, program, out, work, language, log):
                 shot("tray_panel", panel)
                 desktop.click(main[0] + 20, main[1] + main[3] // 2)
 
-        # The rest reminder comes at each work minute and may open while another reminder is
-        # pictured: it is the window shown that is neither the main window nor those reminders.
-        reminders = set()
+        # The reminders are windows of the same kind as the morning notice, withdrawn under openbox
+        # a second after they show: pictured with no window manager (their place on real monitors
+        # is checked by app_popups_on_monitors_tests).
+        desktop.pause_window_manager()
+        free = desktop.work_area()
         for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
             shown = desktop.viewable()
             run.write_scene(scene)
-            reminder, box = desktop.new_mapped_window(shown, 90, f"the {name}")
-            reminders.add(reminder)
+            _, box = desktop.new_mapped_window(shown, 90, f"the {name}")
             shot(name, box)
             run.write_scene(SCENE_NORMAL)
 
-        _, box = desktop.new_mapped_window({window} | reminders, 150, "the rest reminder", min_size=(200, 150))
+        shown = desktop.viewable()
+        _, box = desktop.new_mapped_window(shown, 150, "the rest reminder", min_size=(200, 150))
         shot("rest_reminder", box)
     finally:
         run.stop()
