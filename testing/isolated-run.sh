@@ -8,6 +8,10 @@ chmod 700 "$base/runtime"
 export HOME="$base/home" XDG_CONFIG_HOME="$base/config" XDG_DATA_HOME="$base/data" \
        XDG_CACHE_HOME="$base/cache" XDG_RUNTIME_DIR="$base/runtime" TMPDIR="$base/tmp"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# A session bus nobody serves: tests never reach the desktop's bus, and a test on an X display never
+# has libdbus launch one for it (that launch leaks, and where dbus-launch exists leaves a daemon).
+# Tests that need a bus start a private one and point at it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$base/runtime/bus"
 "$@"
 rc=$?
 rm -rf "$base"
