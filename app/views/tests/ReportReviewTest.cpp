@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "ReportTestSupport.h"
 #include "views/DataStatisticsWgt.h"
@@ -134,10 +135,16 @@ TEST_P(ReportReview, ReportArea) {
     area.setWeekRecords(lastWeek(), previousWeek());
     area.setMonthRecords(lastMonth());
     area.startSlideshow();
+    // The test turns the pages: a slow picture must not let the slideshow's own timer turn one too.
+    area.slideshowTimer()->stop();
     for (int page = 0; page < DataStatisticsWgt::kPageCount; ++page) {
         SCOPED_TRACE(page);
         QWidget* shown = area.findChild<QStackedWidget*>("stackedWidgetReport")->currentWidget();
-        if (page > 0) shown->findChild<QPushButton*>("btnPast30Days")->click();
+        if (page > 0) {
+            QPushButton* month = shown->findChild<QPushButton*>("btnPast30Days");
+            ASSERT_NE(month, nullptr) << shown->objectName().toStdString();
+            month->click();
+        }
         save(area, "DataStatisticsWgt_page" + std::to_string(page));
         area.onSlideshowTimeOut();
     }
