@@ -8,8 +8,8 @@ custom-widget <header> of a designer form, resolved to the module holding the he
 include folders the CMakeLists files declare, and every include/ folder). Link edges:
 target_link_libraries, senzo_test LIBS and $<TARGET_OBJECTS:...> between targets the tree defines,
 also inside generator expressions and in the bodies of the tree's own functions at each call.
-Printed: an edge that runs up a layer, an edge into build-time code from anything but a test, a
-link through a variable of the tree that the check cannot resolve in the file, a circle between
+Printed: an edge that runs up a layer, an edge into build-time code from anything but a test, an
+edge into test support from anything but a test, test support or a benchmark, a link through a variable of the tree that the check cannot resolve in the file, a circle between
 modules of one layer, and a SENZO_MODULES or senzo_add_subfolders list out of layer order. With paths,
 only edges that start under one of them count. Exit status 1 when anything is printed.
 """
@@ -19,7 +19,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".c")
-KNOWN_TAGS = {"test-support", "build-time"}
+KNOWN_TAGS = {"test-support", "build-time", "benchmarks"}
 CMAKE_KEYWORDS = {"STATIC", "SHARED", "OBJECT", "INTERFACE", "MODULE", "IMPORTED", "GLOBAL",
                   "EXCLUDE_FROM_ALL", "ALIAS", "WIN32", "PUBLIC", "PRIVATE", "SYSTEM", "BEFORE",
                   "AFTER", "LINK_PUBLIC", "LINK_PRIVATE"}
@@ -314,7 +314,9 @@ def circles(graph):
 
 def order_problems(build):
     def layers_under(folder):
-        found = [LAYER[m] for m in LAYER if m == folder or m.startswith(folder + "/")]
+        # a module's own test support lies above it and goes with it
+        found = [LAYER[m] for m in LAYER
+                 if m == folder or (m.startswith(folder + "/") and TAG[m] != "test-support")]
         return found or ([LAYER[module_of(folder)]] if module_of(folder) else [])
 
     modules = []
@@ -348,6 +350,8 @@ def main(scopes):
             wrong.append(f"build-time {kind}: {text}  [{source} -> {target}: generator code is for the build only]")
         elif LAYER[target] > LAYER[source]:
             wrong.append(f"upward {kind}: {text}  [{source} -> {target}, layer '{LAYER_NAMES[LAYER[target]]}']")
+        elif TAG[target] == "test-support" and TAG[source] not in ("test-support", "benchmarks"):
+            wrong.append(f"test-support {kind}: {text}  [{source} -> {target}: test helpers are for tests only]")
         elif LAYER[target] == LAYER[source]:
             sideways.setdefault(source, {}).setdefault(target, text)
     problems += sorted(set(wrong)) + circles(sideways) + list(order_problems(build))

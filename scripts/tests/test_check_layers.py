@@ -13,7 +13,9 @@ low
 build-time: gen
 test-support: support
 mid other
+test-support: mid/testing
 high
+benchmarks: bench
 """
 
 
@@ -67,6 +69,25 @@ class CheckLayers(unittest.TestCase):
         self.assertIn("build-time include: mid/src/mid.cpp:1 includes gen/Api.h", out)
         self.assertIn("build-time link: high/CMakeLists.txt: high links T::gen", out)
         self.assertIn("upward include: low/src/low.cpp:1 includes support/Api.h", out)
+
+    def test_a_modules_own_test_support_is_for_tests_test_support_and_benchmarks(self):
+        self.write("mid/testing/include/midtesting/Fakes.h", '#include "mid/Api.h"\n#include "support/Api.h"\n')
+        self.write("mid/testing/CMakeLists.txt", "add_library(mid_testing INTERFACE)\n"
+                                                 "add_library(T::mid_testing ALIAS mid_testing)\n"
+                                                 "target_link_libraries(mid_testing INTERFACE T::mid T::support)\n")
+        self.write("mid/CMakeLists.txt", "senzo_test(mid_tests SOURCES tests/MidTest.cpp LIBS T::mid T::mid_testing)\n")
+        self.write("mid/tests/MidTest.cpp", '#include "midtesting/Fakes.h"\n')
+        self.write("low/tests/LowTest.cpp", '#include "midtesting/Fakes.h"\n')
+        self.write("bench/CMakeLists.txt", "add_executable(mid_bench MidBench.cpp)\n"
+                                           "target_link_libraries(mid_bench PRIVATE T::mid_testing)\n")
+        self.write("bench/MidBench.cpp", '#include "midtesting/Fakes.h"\n')
+        self.write("high/src/high.cpp", '#include "midtesting/Fakes.h"\n')
+        self.write("high/CMakeLists.txt", "target_link_libraries(high PRIVATE T::mid_testing)\n")
+        code, out = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("test-support include: high/src/high.cpp:1 includes midtesting/Fakes.h", out)
+        self.assertIn("test-support link: high/CMakeLists.txt: high links T::mid_testing", out)
+        self.assertEqual(out.count("\n"), 3, out)  # the two and the count: no test, helper, benchmark or order
 
     def test_a_circle_within_a_layer_and_a_list_out_of_order_are_printed(self):
         self.write("mid/src/mid.cpp", '#include "other/Api.h"\n')

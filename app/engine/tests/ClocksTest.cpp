@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "engine/Clocks.h"
 
 namespace {

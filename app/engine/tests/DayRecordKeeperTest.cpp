@@ -16,7 +16,7 @@
 #include "engine/PostureGradeStats.h"
 #include "engine/PostureSenzo.h"
 #include "engine/WorkTimeManager.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "testing/TestPaths.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "engine/DayRecordStore.h"
 #include "engine/RecordFileWriter.h"
 #include "engine/WorkTimeManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "engine/DistanceSenzo.h"
 
 namespace {

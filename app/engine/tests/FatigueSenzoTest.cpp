@@ -2,7 +2,7 @@
 
 #include "engine/FatigueSenzo.h"
 #include "engine/MonitorStatistics.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 
 namespace {
 

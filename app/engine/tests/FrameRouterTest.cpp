@@ -6,7 +6,7 @@
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "engine/HealthReportSchedule.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/MonitorStatistics.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/MonitorStatistics.h"
 #include "engine/SensingCore.h"
 #include "engine/WorkTimeManager.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "testing/TestPaths.h"
 
 namespace {

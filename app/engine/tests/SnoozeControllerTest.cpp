@@ -4,7 +4,7 @@
 
 #include "core/SettingKeys.h"
 #include "engine/Snooze.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/PostureGradeStats.h"
 #include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "testing/TestPaths.h"
 
 namespace {

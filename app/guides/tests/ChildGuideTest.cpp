@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "FaceFrames.h"
+#include "widgetstesting/FaceFrames.h"
 #include "GuidesTestSupport.h"
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"

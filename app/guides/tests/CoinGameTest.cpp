@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "FaceFrames.h"
+#include "widgetstesting/FaceFrames.h"
 #include "GuidesTestSupport.h"
 #include "core/CameraState.h"
 #include "guides/StudentPostureGuide.h"

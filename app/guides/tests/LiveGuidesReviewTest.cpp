@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <QTimer>
 
-#include "FaceFrames.h"
+#include "widgetstesting/FaceFrames.h"
 #include "GuidesTestSupport.h"
 #include "core/CameraState.h"
 #include "core/StartupValues.h"

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "FaceFrames.h"
+#include "widgetstesting/FaceFrames.h"
 #include "GuidesTestSupport.h"
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"

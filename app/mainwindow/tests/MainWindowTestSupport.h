@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 #include "platform/SessionPower.h"
 

@@ -2,7 +2,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "PopupsTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "engine/DistanceSenzo.h"

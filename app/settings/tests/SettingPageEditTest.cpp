@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "PageSnooze.h"
+#include "settingstesting/PageSnooze.h"
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "PageSnooze.h"
+#include "settingstesting/PageSnooze.h"
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"

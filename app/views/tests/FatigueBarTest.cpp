@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "views/FatigueBar.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "FaceFrames.h"
+#include "widgetstesting/FaceFrames.h"
 #include "ViewsTestSupport.h"
 #include "core/CameraState.h"
 #include "core/StartupValues.h"

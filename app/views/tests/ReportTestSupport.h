@@ -21,7 +21,7 @@
 #include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "testing/ReviewShots.h"
 
 // Texts in test messages.

@@ -15,7 +15,7 @@
 #include "engine/FrameStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/WorkTimeManager.h"
-#include "EngineFakes.h"
+#include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/FatigueRealTimeMonitor.h"

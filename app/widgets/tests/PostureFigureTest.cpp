@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FaceFrames.h"
+#include "widgetstesting/FaceFrames.h"
 #include "widgets/PostureFigure.h"
 
 namespace {
