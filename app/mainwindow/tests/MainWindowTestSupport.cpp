@@ -88,10 +88,6 @@ void MainWindowTest::SetUp() {
     canPowerUnPluginHintShow = true;
     canExMonitorConnectHintShow = true;
     MoreScreenStatus = false;
-    onACPower = true;
-    batterySnoozeActive = false;
-    monitorSnoozeActive = false;
-    externalMonitorConnected = false;
     gStartedByCompanion = false;
     gCompanionCommand = 0;
     gCompanionSettingsPage = 0;
@@ -99,6 +95,7 @@ void MainWindowTest::SetUp() {
     gMainWindowAllowed = true;
     gWindowPos = QPoint(100, 100);
 
+    snooze_ = std::make_unique<SnoozeController>();
     adultSettings = FeatureSettings::adultDefaults();
     adultSettings.attentionCalculateEnabled = true;
     childSettings = FeatureSettings::childDefaults();
