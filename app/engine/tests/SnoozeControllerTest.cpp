@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "engine/Snooze.h"
 #include "EngineFakes.h"
@@ -25,14 +26,11 @@ class Snooze : public ::testing::Test {
 protected:
     void SetUp() override {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
+        resetProcessValuesForTesting();
         adultMode = true;
-        adultSettings = FeatureSettings::adultDefaults();
         adultSettings.attentionCalculateEnabled = true;
         adultSettings.fatigueCalculateEnabled = false;
-        childSettings = FeatureSettings::childDefaults();
-        snoozeInForce = false;
         SettingsStore().selectActiveSettings();
-        snoozeUnplugin = snoozeExMonitor = true;
         battery.setSide(side);
         monitor.setSide(side);
     }
