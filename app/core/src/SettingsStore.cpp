@@ -1,5 +1,6 @@
 #include "core/SettingsStore.h"
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 
 bool cameraEnabled = false;
@@ -31,6 +32,35 @@ FeatureSettings adultSettings = FeatureSettings::adultDefaults();
 FeatureSettings childSettings;
 FeatureSettings adultSnoozedSettings = makeSnoozedSettings(FeatureSettings::adultDefaults());
 FeatureSettings childSnoozedSettings = makeSnoozedSettings(FeatureSettings());
+
+namespace {
+const ProcessValueDefaults settingsDefaults{cameraEnabled,
+                                            MoreScreenStatusEverSet,
+                                            MoreScreenStatus,
+                                            studentModelNum,
+                                            autoStartEnabled,
+                                            autoUploadEnabled,
+                                            experienceImproveEnabled,
+                                            adultMode,
+                                            canCloseHintShow,
+                                            canAutoRunHintShow,
+                                            canPowerUnPluginHintShow,
+                                            canExMonitorConnectHintShow,
+                                            snoozeUnplugin,
+                                            snoozeExMonitor,
+                                            snoozeInForce,
+                                            restPopAllowedToday,
+                                            distancePopAllowedToday,
+                                            posturePopAllowedToday,
+                                            attentionPopAllowedToday,
+                                            fatiguePopAllowedToday,
+                                            reportPopAllowedToday,
+                                            activeSettings,
+                                            adultSettings,
+                                            childSettings,
+                                            adultSnoozedSettings,
+                                            childSnoozedSettings};
+}  // namespace
 
 namespace {
 

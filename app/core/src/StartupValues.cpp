@@ -1,5 +1,7 @@
 #include "core/StartupValues.h"
 
+#include "core/ProcessValues.h"
+
 unsigned int gShowWindowMessage = 0;
 double gScaleFactor = 0.0;
 std::string gDataDir;
@@ -22,3 +24,12 @@ float gCameraFovDegrees = 70.0f;
 bool gHighResolutionCamera = false;
 
 QPoint gWindowPos;
+
+namespace {
+// gShowWindowMessage is the registration's; it stays.
+const ProcessValueDefaults startupDefaults{gScaleFactor,          gDataDir,           gLanguageIndex,
+                                           gRegionFlag,           gMainWindowAllowed, gStartModeChosen,
+                                           gStartedByCompanion,   gCompanionCommand,  gCompanionSettingsPage,
+                                           gCameraCapturePeriod,  gConvertibleModel,  gCameraFovDegrees,
+                                           gHighResolutionCamera, gWindowPos};
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/ProcessValues.h"
 #include "core/StartupValues.h"
 #include "testing/FakeVideo4Linux.h"
 #include "testing/TestPaths.h"
@@ -55,8 +56,7 @@ protected:
         fs::create_directories(root / "class");
         setenv("SENZO_VIDEO4LINUX_DIR", (root / "class").c_str(), 1);
         setFovTablePath(kDefaultFovTablePath);
-        gCameraFovDegrees = 70.0f;
-        gHighResolutionCamera = false;
+        resetProcessValuesForTesting();
     }
     void usb(const std::string& node, const std::string& vid, const std::string& pid) {
         senzo::testing::addFakeUsbCamera(root, node, "usb-" + node, vid, pid);

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 
 namespace {
@@ -15,16 +16,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store().clear();
-        cameraEnabled = false;
-        adultMode = false;
-        snoozeInForce = false;
-        studentModelNum = 0;
-        experienceImproveEnabled = true;
-        adultSettings = FeatureSettings::adultDefaults();
-        childSettings = FeatureSettings::childDefaults();
-        adultSnoozedSettings = makeSnoozedSettings(adultSettings);
-        childSnoozedSettings = makeSnoozedSettings(childSettings);
-        activeSettings = FeatureSettings();
+        resetProcessValuesForTesting();
     }
 };
 

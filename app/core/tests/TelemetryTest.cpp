@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/ProcessValues.h"
 #include "core/SettingsStore.h"
 #include "senzo/BuildSecrets.h"
 #include "testing/TestPaths.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         unsetenv("TRAK_FAIL_INITIALIZE");
         std::filesystem::remove(trak::recordFilePath());
-        experienceImproveEnabled = true;
+        resetProcessValuesForTesting();
         ASSERT_EQ(Telemetry::instance()->init(), 0);
     }
     static std::vector<trak::RecordedEvent> events() { return trak::readRecordedEvents(); }

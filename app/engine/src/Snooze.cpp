@@ -3,11 +3,6 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 
-bool onACPower = true;
-bool batterySnoozeActive = false;
-bool monitorSnoozeActive = false;
-bool externalMonitorConnected = false;
-
 void buildSnoozedSettings() {
     adultSnoozedSettings = makeSnoozedSettings(adultSettings);
     childSnoozedSettings = makeSnoozedSettings(childSettings);
@@ -18,31 +13,33 @@ CameraSwitches activeCameraSwitches() {
             activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled};
 }
 
-bool SnoozeController::allowed() const { return m_cause == SnoozeCause::Battery ? snoozeUnplugin : snoozeExMonitor; }
-
-bool& SnoozeController::active() const {
-    return m_cause == SnoozeCause::Battery ? batterySnoozeActive : monitorSnoozeActive;
+bool SnoozeController::Cause::allowed() const {
+    return m_cause == SnoozeCause::Battery ? snoozeUnplugin : snoozeExMonitor;
 }
 
-bool SnoozeController::otherActive() const {
-    return m_cause == SnoozeCause::Battery ? monitorSnoozeActive : batterySnoozeActive;
+bool& SnoozeController::Cause::active() const {
+    return m_cause == SnoozeCause::Battery ? m_owner.m_batterySnoozeActive : m_owner.m_monitorSnoozeActive;
 }
 
-void SnoozeController::setCausePresent(bool present) {
+const SnoozeController::Cause& SnoozeController::Cause::other() const {
+    return m_cause == SnoozeCause::Battery ? m_owner.m_monitor : m_owner.m_battery;
+}
+
+void SnoozeController::Cause::setCausePresent(bool present) {
     if (m_cause == SnoozeCause::Battery)
-        onACPower = !present;
+        m_owner.m_onACPower = !present;
     else
-        externalMonitorConnected = present;
+        m_owner.m_externalMonitorConnected = present;
 }
 
-void SnoozeController::permissionChanged() {
+void SnoozeController::Cause::permissionChanged() {
     if (!allowed()) setCausePresent(false);
 }
 
-SnoozeController::Start SnoozeController::start() {
+SnoozeController::Start SnoozeController::Cause::start() {
     if (!allowed()) {
         active() = false;
-        if (!otherActive()) snoozeInForce = false;
+        if (!other().active()) snoozeInForce = false;
         return Start::NotAllowed;
     }
     const CameraSwitches on = activeCameraSwitches();
@@ -51,20 +48,25 @@ SnoozeController::Start SnoozeController::start() {
     snoozeInForce = true;
     buildSnoozedSettings();
     m_switchedOff = on;
-    m_side.switchFeaturesOff(on);
-    m_side.announceSwitchStatus();
+    if (m_side) {
+        m_side->switchFeaturesOff(on);
+        m_side->announceSwitchStatus();
+    }
     return Start::Started;
 }
 
-bool SnoozeController::mayEnd() const {
-    const bool otherJustifies = m_cause == SnoozeCause::Battery ? externalMonitorConnected : !onACPower;
+bool SnoozeController::Cause::mayEnd() const {
+    const bool otherJustifies =
+        m_cause == SnoozeCause::Battery ? m_owner.m_externalMonitorConnected : !m_owner.m_onACPower;
     return snoozeInForce && !otherJustifies;
 }
 
-void SnoozeController::restore() {
+void SnoozeController::Cause::restore() {
     active() = false;
     snoozeInForce = false;
     SettingsStore().selectActiveSettings();
-    m_side.announceRestored();
-    m_side.announceSwitchStatus();
+    if (m_side) {
+        m_side->announceRestored();
+        m_side->announceSwitchStatus();
+    }
 }

@@ -57,12 +57,10 @@ class Routing : public ::testing::Test {
 protected:
     void SetUp() override {
         resetWatcherSettings();
-        gFastMode = false;
         FrameResult waiting;
         while (tryPopFrameResult(waiting)) {
         }
     }
-    void TearDown() override { gFastMode = false; }
     RecordingTargets targets;
     FrameRouter router{targets};
 };

@@ -41,7 +41,6 @@ protected:
     void SetUp() override {
         resetWatcherSettings();
         gCameraRunning = true;
-        gFastMode = false;
         core = std::make_unique<SensingCore>(
             sinks, sinks, windows, QString::fromStdString(senzo::testing::makeTempDir("core").string()), clock, clock);
         sinks.listen(core->fatigue(), &FatigueSenzo::sigHideDlg, "hideDlg");

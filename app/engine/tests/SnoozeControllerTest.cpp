@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "engine/Snooze.h"
 #include "enginetesting/EngineFakes.h"
@@ -25,32 +26,30 @@ class Snooze : public ::testing::Test {
 protected:
     void SetUp() override {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
+        resetProcessValuesForTesting();
         adultMode = true;
-        adultSettings = FeatureSettings::adultDefaults();
         adultSettings.attentionCalculateEnabled = true;
         adultSettings.fatigueCalculateEnabled = false;
-        childSettings = FeatureSettings::childDefaults();
-        snoozeInForce = false;
         SettingsStore().selectActiveSettings();
-        snoozeUnplugin = snoozeExMonitor = true;
-        onACPower = true;
-        batterySnoozeActive = monitorSnoozeActive = externalMonitorConnected = false;
+        battery.setSide(side);
+        monitor.setSide(side);
     }
     Events take() { return std::exchange(events, {}); }
 
     Events events;
     RecordingSide side{events};
-    SnoozeController battery{SnoozeCause::Battery, side};
-    SnoozeController monitor{SnoozeCause::ExternalMonitor, side};
+    SnoozeController snooze;
+    SnoozeController::Cause& battery = snooze.battery();
+    SnoozeController::Cause& monitor = snooze.externalMonitor();
 };
 
 TEST_F(Snooze, AStartSwitchesOffWhatWasOnInOrderAndARestoreBringsTheProfileBack) {
     ASSERT_TRUE(activeSettings.distanceCalculateEnabled && activeSettings.postureCalculateEnabled);
     battery.setCausePresent(true);
-    EXPECT_FALSE(onACPower);
+    EXPECT_FALSE(snooze.onACPower());
     EXPECT_EQ(battery.start(), SnoozeController::Start::Started);
     EXPECT_EQ(take(), (Events{"d-", "p-", "a-", "status"}));
-    EXPECT_TRUE(snoozeInForce && batterySnoozeActive);
+    EXPECT_TRUE(snoozeInForce && snooze.batterySnoozeActive());
     EXPECT_TRUE(battery.switchedOff().attention);
     EXPECT_FALSE(battery.switchedOff().fatigue);
     EXPECT_FALSE(adultSnoozedSettings.distanceCalculateEnabled);
@@ -63,7 +62,7 @@ TEST_F(Snooze, AStartSwitchesOffWhatWasOnInOrderAndARestoreBringsTheProfileBack)
 
     battery.restore();
     EXPECT_EQ(take(), (Events{"restore", "status"}));
-    EXPECT_FALSE(snoozeInForce || batterySnoozeActive);
+    EXPECT_FALSE(snoozeInForce || snooze.batterySnoozeActive());
     EXPECT_TRUE(activeSettings.distanceCalculateEnabled);
 }
 
@@ -96,15 +95,43 @@ TEST_F(Snooze, ACauseTheUserDoesNotAllowLeavesTheOtherCausesSnoozeInForce) {
     snoozeUnplugin = false;
     EXPECT_EQ(battery.start(), SnoozeController::Start::NotAllowed);
     EXPECT_TRUE(snoozeInForce) << "the monitor still holds it";
-    EXPECT_FALSE(batterySnoozeActive);
+    EXPECT_FALSE(snooze.batterySnoozeActive());
 
     snoozeExMonitor = false;
     monitor.permissionChanged();  // withdrawing the permission withdraws the cause
-    EXPECT_FALSE(externalMonitorConnected);
+    EXPECT_FALSE(snooze.externalMonitorConnected());
     EXPECT_EQ(monitor.start(), SnoozeController::Start::NotAllowed);
-    EXPECT_FALSE(monitorSnoozeActive);
+    EXPECT_FALSE(snooze.monitorSnoozeActive());
     EXPECT_FALSE(snoozeInForce) << "neither cause holds it any more";
     EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Snooze, ACauseIsHeardThroughTheSideThatHoldsItAndNobodyElse) {
+    // A screen manager made again: the new one takes the cause before the old one goes.
+    Events later;
+    RecordingSide successor{later};
+    monitor.setSide(successor);
+    monitor.releaseSide(side);
+    ASSERT_EQ(monitor.start(), SnoozeController::Start::Started);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(later, (Events{"d-", "p-", "a-", "status"}));
+
+    // Once its side has gone too, the cause still decides, silently.
+    monitor.releaseSide(successor);
+    later.clear();
+    monitor.restore();
+    EXPECT_TRUE(later.empty());
+    EXPECT_FALSE(snoozeInForce || snooze.monitorSnoozeActive());
+    EXPECT_TRUE(activeSettings.distanceCalculateEnabled);
+}
+
+TEST_F(Snooze, EachControllerHoldsItsOwnCauses) {
+    battery.setCausePresent(true);
+    monitor.setCausePresent(true);
+    ASSERT_EQ(battery.start(), SnoozeController::Start::Started);
+    const SnoozeController another;
+    EXPECT_TRUE(another.onACPower());
+    EXPECT_FALSE(another.externalMonitorConnected() || another.batterySnoozeActive() || another.monitorSnoozeActive());
 }
 
 }  // namespace

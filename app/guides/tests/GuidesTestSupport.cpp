@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "core/CameraState.h"
+#include "core/ProcessValues.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -30,9 +31,9 @@ std::vector<std::string> recordedEvents() {
 }
 
 void GuidesTest::SetUp() {
+    resetProcessValuesForTesting();
     unsetenv("TRAK_FAIL_INITIALIZE");
     std::filesystem::remove(trak::recordFilePath());
-    experienceImproveEnabled = true;
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     gLanguageIndex = 0;
     gScaleFactor = 1.0;
@@ -48,8 +49,6 @@ void LiveGuidesTest::SetUp() {
     gCameraRunning = true;
     gFastMode = true;
     gMainWindowAllowed = false;
-    gPostureGuideDistance = 40;
-    studentModelNum = 0;
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::studentModelNum);
     processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd) {
         mark("exit " + std::to_string(code));

@@ -1,10 +1,15 @@
 #include "mainwindow/ConvertibleMode.h"
 
+#include "core/ProcessValues.h"
 #include "guides/SwivoxModeWgt.h"
 #include "platform/ForeignRegistry.h"
 #include "settings/SettingPage.h"
 
 int gLastDeviceMode = 0;
+
+namespace {
+const ProcessValueDefaults deviceModeDefaults{gLastDeviceMode};
+}  // namespace
 
 namespace {
 // The device modes in which the camera does not face the user.

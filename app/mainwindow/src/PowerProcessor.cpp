@@ -9,9 +9,12 @@
 #include "platform/SessionPower.h"
 #include "views/SwitchStatus.h"
 
-PowerProcessor::PowerProcessor(QObject* parent) : QObject(parent), lastLineStatus_(platform::kAcLineUnknown) {}
+PowerProcessor::PowerProcessor(SnoozeController& snooze, QObject* parent)
+    : QObject(parent), lastLineStatus_(platform::kAcLineUnknown), snooze_(snooze.battery()) {
+    snooze_.setSide(*this);
+}
 
-PowerProcessor::~PowerProcessor() = default;
+PowerProcessor::~PowerProcessor() { snooze_.releaseSide(*this); }
 
 void PowerProcessor::checkPowerStatus() {
     const int status = platform::acLineStatus();

@@ -11,20 +11,25 @@
 #include "popups/ExScreenNotices.h"
 #include "views/SwitchStatus.h"
 
-ScreenManager::ScreenManager(MonitorCount countMonitors, QObject* parent)
+ScreenManager::ScreenManager(SnoozeController& snooze, MonitorCount countMonitors, QObject* parent)
     : QObject(parent),
       savedAttention_(activeSettings.attentionCalculateEnabled),
       savedPosture_(activeSettings.postureCalculateEnabled),
       savedDistance_(activeSettings.distanceCalculateEnabled),
       savedFatigue_(activeSettings.fatigueCalculateEnabled),
       pollTimer_(new QTimer(this)),
-      countMonitors_(countMonitors ? std::move(countMonitors) : MonitorCount(&platform::countMonitors)) {
+      countMonitors_(countMonitors ? std::move(countMonitors) : MonitorCount(&platform::countMonitors)),
+      snooze_(snooze.externalMonitor()) {
+    snooze_.setSide(*this);
     pollTimer_->setInterval(kPollIntervalMs);
     connect(pollTimer_, &QTimer::timeout, this, &ScreenManager::onCheckScreen);
     pollTimer_->start();
 }
 
-ScreenManager::~ScreenManager() { pollTimer_->stop(); }
+ScreenManager::~ScreenManager() {
+    pollTimer_->stop();
+    snooze_.releaseSide(*this);
+}
 
 void ScreenManager::onCheckScreen() {
     const int count = countMonitors_();

@@ -60,7 +60,7 @@ SystemSide::~SystemSide() {
 
 void SystemSide::checkPower() {
     if (!m_power) {
-        m_power = std::make_unique<PowerProcessor>();
+        m_power = std::make_unique<PowerProcessor>(m_snooze);
         connectPowerProcessor(*m_power, m_settingPage, *m_companion);
         connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this,
                 [this](bool qualityNoticeOnly) { m_window.hideAllDlg(qualityNoticeOnly); });
@@ -69,7 +69,7 @@ void SystemSide::checkPower() {
 }
 
 void SystemSide::createScreenManager() {
-    m_screens = std::make_unique<ScreenManager>();
+    m_screens = std::make_unique<ScreenManager>(m_snooze);
     connectScreenManager(*m_screens, m_settingPage, *m_companion);
     m_screens->onCheckScreen();
 }

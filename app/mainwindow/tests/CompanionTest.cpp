@@ -265,7 +265,7 @@ TEST_F(Companion, AStalledCompanionNeverHoldsTheWindow) {
 
 TEST_F(Companion, ASnoozeSendsTheNewStatusWord) {
     setSwitches("rdpaf");
-    PowerProcessor power;
+    PowerProcessor power(snooze());
     connectPowerProcessor(power, page(), *channel);
     this->power.acStatus = platform::kAcLineOffline;
     power.checkPowerStatus();

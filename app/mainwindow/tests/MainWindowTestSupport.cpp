@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/FeatureSettings.h"
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -58,9 +59,9 @@ MainWindowTest::MainWindowTest() = default;
 MainWindowTest::~MainWindowTest() = default;
 
 void MainWindowTest::SetUp() {
+    resetProcessValuesForTesting();
     unsetenv("TRAK_FAIL_INITIALIZE");
     std::filesystem::remove(trak::recordFilePath());
-    experienceImproveEnabled = true;
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
 
@@ -73,35 +74,17 @@ void MainWindowTest::SetUp() {
     platform::setDisplaysForTesting(&displays);
     platform::setSessionPowerForTesting(&power);
 
+    // Where this world differs from a fresh process's.
     gLanguageIndex = 0;
     gScaleFactor = 1.0;
-    gCameraCapturePeriod = 1000;
     cameraEnabled = true;
     gCameraRunning = true;
-    gCameraFailed = false;
-    gAioSkuFlag = false;
     autoStartEnabled = false;
     adultMode = true;
-    snoozeInForce = false;
-    snoozeUnplugin = true;
-    snoozeExMonitor = true;
-    canPowerUnPluginHintShow = true;
-    canExMonitorConnectHintShow = true;
-    MoreScreenStatus = false;
-    onACPower = true;
-    batterySnoozeActive = false;
-    monitorSnoozeActive = false;
-    externalMonitorConnected = false;
-    gStartedByCompanion = false;
-    gCompanionCommand = 0;
-    gCompanionSettingsPage = 0;
-    gFastMode = false;
-    gMainWindowAllowed = true;
     gWindowPos = QPoint(100, 100);
 
-    adultSettings = FeatureSettings::adultDefaults();
+    snooze_ = std::make_unique<SnoozeController>();
     adultSettings.attentionCalculateEnabled = true;
-    childSettings = FeatureSettings::childDefaults();
     buildSnoozedSettings();
     SettingsStore().selectActiveSettings();
     SettingPage::setDistanceOptionsSourceForTesting([] {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Snooze.h"
 #include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 #include "platform/SessionPower.h"
@@ -61,6 +62,8 @@ protected:
 
     // A settings page showing the stored profile (made on first use).
     SettingPage& page();
+    // The snooze the test's power processor and screen manager share, made afresh by SetUp.
+    SnoozeController& snooze() { return *snooze_; }
 
     // A value in the settings store, through a fresh QSettings.
     static QVariant storedValue(const char* key);
@@ -74,5 +77,6 @@ protected:
     FakeClock clock;
 
 private:
+    std::unique_ptr<SnoozeController> snooze_;
     std::unique_ptr<SettingPage> page_;
 };

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         log.clear();
-        processor = std::make_unique<PowerProcessor>();
+        processor = std::make_unique<PowerProcessor>(snooze());
         companion = std::make_unique<TindrellCommunicator>(&page());
         connectPowerProcessor(*processor, page(), *companion);
         recordSnoozeSignals(*processor, log, &PowerProcessor::sigRestorePowerPluginStatus);
@@ -85,16 +85,17 @@ TEST_F(Power, ChangesOfTheLineStatus) {
          {0}, {"hide"}, 0, false, "r----", false, false, {"0"}},
         {"unknown after mains: telemetry only; mains again counts", [] {}, {1, 255, 1}, {"hide", "hide"}, 2, false, "rdpaf",
          false, false, {"1", "255", "1"}},
-        {"mains while an external monitor is connected: stays snoozed", [] { externalMonitorConnected = true; }, {0, 1},
-         kSnoozeStart + "hide", 1, true, "r----", false, false, {"0", "1"}},
+        {"mains while an external monitor is connected: stays snoozed",
+         [this] { snooze().externalMonitor().setCausePresent(true); }, {0, 1}, kSnoozeStart + "hide", 1, true, "r----",
+         false, false, {"0", "1"}},
         {"battery again while snoozed (0, 255, 0): only the hiding", [] {}, {0, 255, 0}, kSnoozeStart + "hide", 0, true,
          "r----", false, false, {"0", "255", "0"}},
         {"snoozeUnplugin off: no snooze", [] { snoozeUnplugin = false; }, {0}, {"hide"}, 0, false, "rdpaf", false, false,
          {"0"}},
         {"snoozeUnplugin off keeps a monitor snooze in force",
-         [] {
+         [this] {
              snoozeUnplugin = false;
-             monitorSnoozeActive = snoozeInForce = true;
+             ASSERT_EQ(snooze().externalMonitor().start(), SnoozeController::Start::Started);  // nobody listening
          },
          {0}, {"hide"}, 0, true, "rdpaf", false, false, {"0"}},
         {"notices switched off: snooze and restore without them", [] { canPowerUnPluginHintShow = false; }, {0, 1},
@@ -112,12 +113,12 @@ TEST_F(Power, ChangesOfTheLineStatus) {
         EXPECT_EQ(log, row.log);
         EXPECT_EQ(switchStatusReports(), row.reports);
         EXPECT_EQ(snoozeInForce, row.snoozed);
-        EXPECT_EQ(batterySnoozeActive, row.snoozed && !monitorSnoozeActive);
+        EXPECT_EQ(snooze().batterySnoozeActive(), row.snoozed && !snooze().monitorSnoozeActive());
         EXPECT_EQ(activeSwitches(), row.switches);
         bool mains = true;  // 255 leaves it as it was
         for (int status : row.statuses)
             if (status != 255) mains = status != 0;
-        EXPECT_EQ(onACPower, mains);
+        EXPECT_EQ(snooze().onACPower(), mains);
         EXPECT_EQ(unpluggedShown(), row.unplugged);
         EXPECT_EQ(pluggedShown(), row.plugged);
         EXPECT_EQ(recordedTelemetry("PowerByAC"), row.telemetry);
@@ -189,9 +190,9 @@ TEST_F(Power, ChangingSnoozeUnpluginActsOnlyOnBattery) {
     check(1);
     log.clear();
     snoozeUnplugin = false;
-    onACPower = false;
+    snooze().battery().setCausePresent(true);
     emit page().sigSnoozePluginChanged();
-    EXPECT_TRUE(onACPower);
+    EXPECT_TRUE(snooze().onACPower());
     EXPECT_TRUE(log.isEmpty());
     snoozeUnplugin = true;
     emit page().sigSnoozePluginChanged();
@@ -213,7 +214,7 @@ TEST_F(Power, ChangingSnoozeUnpluginActsOnlyOnBattery) {
     emit page().sigSnoozePluginChanged();
     EXPECT_EQ(log, kRestore);
     EXPECT_EQ(switchStatusReports(), 2) << "the first check's, and this restore's";
-    EXPECT_TRUE(onACPower);
+    EXPECT_TRUE(snooze().onACPower());
     EXPECT_FALSE(snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_EQ(processor->pluggedNotice(), nullptr);

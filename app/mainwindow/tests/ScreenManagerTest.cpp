@@ -35,13 +35,13 @@ protected:
 
     // Made as the main window makes it: created, connected, then checked once.
     void create() {
-        screens = std::make_unique<ScreenManager>([this] { return monitors; });
+        screens = std::make_unique<ScreenManager>(snooze(), [this] { return monitors; });
         connectScreenManager(*screens, page(), *companion);
         recordSnoozeSignals(*screens, log, &ScreenManager::sigRestoreNoExMonitorStatus);
         screens->onCheckScreen();
     }
     void createPower() {
-        processor = std::make_unique<PowerProcessor>();
+        processor = std::make_unique<PowerProcessor>(snooze());
         connectPowerProcessor(*processor, page(), *companion);
         QObject::connect(processor.get(), &PowerProcessor::sigHideAllDlg, [this] { processor->hideNotices(); });
     }
@@ -104,8 +104,9 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
              SettingsStore().selectActiveSettings();
          },
          {2, 1}, QStringList{"f-", "status"} + kRestore, false, false, "r---f", true, true, {"2", "1"}},
-        {"removed while on battery: no restore, no notice, still reported", [] { onACPower = false; }, {2, 1},
-         kSnoozeStart, true, false, "r----", true, false, {"2", "1"}},
+        {"removed while on battery: no restore, no notice, still reported",
+         [this] { snooze().battery().setCausePresent(true); }, {2, 1}, kSnoozeStart, true, false, "r----", true, false,
+         {"2", "1"}},
     };
     // clang-format on
     for (const auto& row : rows) {
@@ -122,8 +123,8 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
                   row.counts.size() > 1 && row.counts.back() == 1 && row.counts[row.counts.size() - 2] > 1)
             << "reported after a fall to one";
         EXPECT_EQ(snoozeInForce, row.snoozed);
-        EXPECT_EQ(monitorSnoozeActive, row.snoozed);
-        EXPECT_EQ(externalMonitorConnected, row.external);
+        EXPECT_EQ(snooze().monitorSnoozeActive(), row.snoozed);
+        EXPECT_EQ(snooze().externalMonitorConnected(), row.external);
         EXPECT_EQ(activeSwitches(), row.switches);
         EXPECT_EQ(addedShown(), row.added);
         EXPECT_EQ(removedShown(), row.removed);
@@ -178,7 +179,7 @@ TEST_F(Screens, ChangingSnoozeExMonitorWithOneAndTwoMonitors) {
 
     snoozeExMonitor = false;
     setMonitors(2);  // counted, not snoozed
-    EXPECT_TRUE(externalMonitorConnected);
+    EXPECT_TRUE(snooze().externalMonitorConnected());
     snoozeExMonitor = true;
     emit page().sigSnoozeExMonitorChanged();
     EXPECT_EQ(log, kSnoozeStart);
@@ -190,7 +191,7 @@ TEST_F(Screens, ChangingSnoozeExMonitorWithOneAndTwoMonitors) {
     emit page().sigSnoozeExMonitorChanged();
     EXPECT_EQ(log, kRestore) << "restored without a notice";
     EXPECT_FALSE(removedShown());
-    EXPECT_FALSE(externalMonitorConnected);
+    EXPECT_FALSE(snooze().externalMonitorConnected());
     EXPECT_EQ(screens->lastMonitorCount(), 3);
     EXPECT_EQ(activeSwitches(), "rdpaf");
 }
@@ -201,7 +202,7 @@ TEST_F(Screens, AMonitorRemovedOnBatteryIsRestoredByThePowerProcessorOnMains) {
     create();
     setMonitors(2);
     setLine(0);  // every camera feature is already off: no battery snooze
-    EXPECT_FALSE(batterySnoozeActive);
+    EXPECT_FALSE(snooze().batterySnoozeActive());
     setMonitors(1);
     EXPECT_TRUE(snoozeInForce) << "the battery still justifies it";
     EXPECT_EQ(switchStatusReports(), 2) << "the check on mains and the removal";
@@ -216,12 +217,12 @@ TEST_F(Screens, AMonitorDuringABatterySnoozeHoldsItOnMainsUntilRemoved) {
     createPower();
     create();
     setLine(0);
-    ASSERT_TRUE(batterySnoozeActive);
+    ASSERT_TRUE(snooze().batterySnoozeActive());
     log.clear();
     setMonitors(2);
     EXPECT_TRUE(log.isEmpty()) << "no external-monitor snooze, no notice";
     EXPECT_FALSE(addedShown());
-    EXPECT_TRUE(externalMonitorConnected);
+    EXPECT_TRUE(snooze().externalMonitorConnected());
     setLine(1);
     EXPECT_TRUE(snoozeInForce) << "mains does not restore while the monitor is there";
     EXPECT_EQ(activeSwitches(), "r----");
@@ -229,7 +230,7 @@ TEST_F(Screens, AMonitorDuringABatterySnoozeHoldsItOnMainsUntilRemoved) {
     EXPECT_FALSE(snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_TRUE(removedShown());
-    EXPECT_TRUE(batterySnoozeActive) << "the screen manager's restore leaves the battery flag";
+    EXPECT_TRUE(snooze().batterySnoozeActive()) << "the screen manager's restore leaves the battery flag";
 }
 
 TEST_F(Screens, KeepOnDuringBothSnoozesRestoresAtOnce) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "testing/PumpUntil.h"
+#include "core/ProcessValues.h"
 #include "core/StartupValues.h"
 #include "core/TerminationSignals.h"
 #include "engine/CameraFlags.h"
@@ -64,12 +65,10 @@ void deliver(SystemNotifications& rows, const std::vector<Step>& steps) {
 class Notifications : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetProcessValuesForTesting();
         gShowWindowMessage = kShow;
-        gSessionLocked = false;
-        gCaptureStopRequested = false;
         source.activeSession = kConsole;
     }
-    void TearDown() override { gSessionLocked = false; }
 
     platform::FakeSessionPower source;
     RecordingParts parts;

@@ -71,7 +71,7 @@ TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonito
     displays.screens.push_back({QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)});
     auto w = makeWindow();
     EXPECT_EQ(cameraSwitches(), "----");
-    EXPECT_TRUE(externalMonitorConnected);
+    EXPECT_TRUE(w->system()->snooze().externalMonitorConnected());
 }
 
 TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "core/ProcessValues.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
@@ -49,9 +50,9 @@ protected:
         machineRoot = senzo::testing::makeTempDir("machine");
         setenv("SENZO_USER_REGISTRY_ROOT", userRoot.c_str(), 1);
         setenv("SENZO_MACHINE_REGISTRY_ROOT", machineRoot.c_str(), 1);
+        resetProcessValuesForTesting();
         gScaleFactor = 1.0;
         gLanguageIndex = 0;
-        restPopAllowedToday = distancePopAllowedToday = true;
         const Layout& l = GetParam();
         for (const Monitor& m : {l.first, l.second}) runX("xrandr", {"--setmonitor", m.name, m.geometry, m.output});
         const QRect& w = l.workArea;

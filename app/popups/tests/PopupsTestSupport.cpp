@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/FeatureSettings.h"
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -11,6 +12,7 @@
 #include "testing/TestPaths.h"
 
 void PopupTest::SetUp() {
+    resetProcessValuesForTesting();
     userRoot = senzo::testing::makeTempDir("user");
     machineRoot = senzo::testing::makeTempDir("machine");
     setenv("SENZO_USER_REGISTRY_ROOT", userRoot.c_str(), 1);
@@ -19,10 +21,6 @@ void PopupTest::SetUp() {
     platform::setDisplaysForTesting(&displays);
     gScaleFactor = 1.0;
     gLanguageIndex = 0;
-    for (bool* flag :
-         {&restPopAllowedToday, &distancePopAllowedToday, &posturePopAllowedToday, &attentionPopAllowedToday,
-          &fatiguePopAllowedToday, &canCloseHintShow, &canAutoRunHintShow, &canExMonitorConnectHintShow})
-        *flag = true;
     activeSettings = FeatureSettings::adultDefaults();
     popups::setPopupTodayForTesting(QDate(2026, 3, 7));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -66,18 +67,14 @@ SignalLog::SignalLog(SettingPage& page) {
 }
 
 void SettingsTest::SetUp() {
+    resetProcessValuesForTesting();
     unsetenv("TRAK_FAIL_INITIALIZE");
     clearRecordedEvents();
-    experienceImproveEnabled = true;
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     clearStore();
     gLanguageIndex = 0;
-    gCameraCapturePeriod = 1000;
     cameraEnabled = true;
     gCameraRunning = true;
-    gCameraFailed = false;
-    gAioSkuFlag = false;
-    snoozeInForce = false;
     adultMode = true;
     autoStartEnabled = false;
     SettingPage::setDistanceOptionsSourceForTesting([] {

@@ -5,11 +5,9 @@
 #include "core/StartupValues.h"
 
 void ViewsTest::SetUp() {
-    resetWatcherSettings();
+    resetWatcherSettings();  // the values of a fresh process first
     adultMode = true;
-    studentModelNum = 0;
     gCameraRunning = true;
-    gMainWindowAllowed = true;
     gWindowPos = QPoint(120, 90);
     gLanguageIndex = 0;
     gScaleFactor = 1.0;

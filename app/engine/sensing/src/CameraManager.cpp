@@ -1,5 +1,6 @@
 #include "engine/CameraManager.h"
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "engine/CameraFlags.h"
@@ -10,6 +11,10 @@
 
 std::atomic<bool> gSessionLocked{false};
 CameraManager gCameraManager;
+
+namespace {
+const ProcessValueDefaults cameraManagerDefaults{gSessionLocked};
+}  // namespace
 
 CameraManager::CameraManager() = default;
 

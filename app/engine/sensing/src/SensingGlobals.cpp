@@ -1,4 +1,6 @@
 #include "engine/CameraFlags.h"
+
+#include "core/ProcessValues.h"
 #include "engine/FrameResult.h"
 
 BlockingQueue<FrameResult> gFrameResultQueue;
@@ -15,6 +17,12 @@ EyeMouthDetectHandle gEyeMouthHandle = nullptr;
 
 int gPostureGuideDistance = 40;
 bool gAioSkuFlag = false;
+
+namespace {
+// The queues and the models belong to the capture and the inference; gModelsReady follows the models.
+const ProcessValueDefaults sensingDefaults{gCaptureStopRequested, gCameraFailed, gFastMode, gPostureGuideDistance,
+                                           gAioSkuFlag};
+}  // namespace
 
 bool tryPopFrameResult(FrameResult& out) {
     if (gFrameResultQueue.empty()) return false;

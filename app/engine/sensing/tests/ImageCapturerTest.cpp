@@ -3,6 +3,7 @@
 #include "engine/ImageCapturer.h"
 
 #include "CaptureFakes.h"
+#include "core/ProcessValues.h"
 #include "engine/FrameResult.h"
 #include "testing/TestPaths.h"
 
@@ -18,16 +19,10 @@ protected:
     SignalLog log;
 
     void SetUp() override {
-        gCaptureStopRequested = false;
-        gCameraRunning = false;
-        gCameraFailed = false;
-        gFastMode = false;
+        resetProcessValuesForTesting();
         gModelsReady = false;  // no inference: detection yields empty records
     }
-    void TearDown() override {
-        gFastMode = false;
-        drain();
-    }
+    void TearDown() override { drain(); }
     static int drain() {
         int n = 0;
         FrameResult r;

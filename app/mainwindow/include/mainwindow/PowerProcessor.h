@@ -19,7 +19,8 @@ class PowerProcessor : public QObject, private SnoozeSide {
     Q_OBJECT
 
 public:
-    explicit PowerProcessor(QObject* parent = nullptr);
+    // `snooze` outlives the processor; the processor announces its battery cause.
+    explicit PowerProcessor(SnoozeController& snooze, QObject* parent = nullptr);
     ~PowerProcessor() override;
 
     // Acts on a change of the AC line status since the last check (the first check always
@@ -56,7 +57,7 @@ private:
     void restoreSettings();
 
     int lastLineStatus_;
-    SnoozeController snooze_{SnoozeCause::Battery, *this};
+    SnoozeController::Cause& snooze_;
     std::unique_ptr<PowerRemindWgt> unpluggedNotice_;
     std::unique_ptr<PowerPluginRemindWgt> pluggedNotice_;
 };

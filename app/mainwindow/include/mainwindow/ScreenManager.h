@@ -23,8 +23,9 @@ public:
     static constexpr int kPollIntervalMs = 1000;
 
     // Saves the four camera switches of activeSettings and starts polling; countMonitors
-    // defaults to platform::countMonitors.
-    explicit ScreenManager(MonitorCount countMonitors = {}, QObject* parent = nullptr);
+    // defaults to platform::countMonitors. `snooze` outlives the manager; the manager announces
+    // its external-monitor cause.
+    explicit ScreenManager(SnoozeController& snooze, MonitorCount countMonitors = {}, QObject* parent = nullptr);
     ~ScreenManager() override;
 
     // Once, in the shutdown before the settings are written: with more than one screen and
@@ -69,5 +70,5 @@ private:
     QTimer* pollTimer_;
     int lastMonitorCount_ = 1;
     MonitorCount countMonitors_;
-    SnoozeController snooze_{SnoozeCause::ExternalMonitor, *this};
+    SnoozeController::Cause& snooze_;
 };

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <memory>
 
+#include "engine/Snooze.h"
 #include "mainwindow/ConvertibleMode.h"
 
 class MainWindowMessages;
@@ -72,6 +73,8 @@ public:
     void restoreSwitchesAtExit();
     void quitUpdateHelper();
 
+    // The one snooze of the power processor's and the screen manager's causes.
+    SnoozeController& snooze() { return m_snooze; }
     PowerProcessor* powerProcessor() const { return m_power.get(); }
     ScreenManager* screenManager() const { return m_screens.get(); }
     MainWindowMessages* messageWindow() const { return m_messages.get(); }
@@ -85,6 +88,8 @@ private:
     SystemWindow& m_window;
     SettingPage& m_settingPage;
 
+    // Outlives the power processor and the screen manager, which hold its causes.
+    SnoozeController m_snooze;
     // In the order the destructor deletes them.
     std::unique_ptr<VersionManager> m_versionManager;
     std::unique_ptr<TindrellCommunicator> m_companion;

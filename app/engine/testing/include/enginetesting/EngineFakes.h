@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/FeatureSettings.h"
+#include "core/ProcessValues.h"
 #include "core/SettingsStore.h"
 #include "engine/Clocks.h"
 #include "engine/FrameResult.h"
@@ -159,7 +160,9 @@ inline FrameResult personAt(float distanceCm) {
     return r;
 }
 
+// The values of a fresh process, then the watchers' settings.
 inline void resetWatcherSettings() {
+    resetProcessValuesForTesting();
     activeSettings = FeatureSettings::adultDefaults();
     activeSettings.distancePopEnabled = true;
     activeSettings.distanceVoiceEnabled = true;
@@ -172,6 +175,4 @@ inline void resetWatcherSettings() {
     activeSettings.fatiguePopEnabled = true;
     activeSettings.fatigueVoiceEnabled = true;
     activeSettings.fatigueLevel = 6;
-    restPopAllowedToday = distancePopAllowedToday = posturePopAllowedToday = true;
-    attentionPopAllowedToday = fatiguePopAllowedToday = reportPopAllowedToday = true;
 }
