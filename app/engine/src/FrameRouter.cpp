@@ -10,13 +10,13 @@ bool FrameRouter::isPresent(const FrameResult& result) {
 
 void FrameRouter::onFrameSignal() {
     FrameResult result;
-    if (!tryPopFrameResult(result) || m_tourRunning) return;
+    if (!tryPopFrameResult(result) || m_guides.tourRunning()) return;
     route(result);
 }
 
 void FrameRouter::routeToGuides(const FrameResult& result) {
-    if (m_targets.adultGuideExists()) m_targets.updateAdultGuide(result);
-    if (m_studentGuideActive) m_targets.updateStudentGuide(result);
+    if (m_guides.adultGuideExists()) m_guides.updateAdultGuide(result);
+    if (m_guides.studentGuideActive()) m_guides.updateStudentGuide(result);
 }
 
 void FrameRouter::route(const FrameResult& result) {

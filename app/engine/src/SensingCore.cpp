@@ -18,8 +18,8 @@
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
 
-SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindows& windows, QString dataFolder,
-                         const ProgramClock& clock, const LocalTimeSource& local)
+SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindows& windows, GuideTargets& guides,
+                         QString dataFolder, const ProgramClock& clock, const LocalTimeSource& local)
     : m_windows(windows), m_voice(voice) {
     m_time = std::make_unique<TimeSenzo>(reminders, voice);
     m_distance = std::make_unique<DistanceSenzo>(reminders, voice, clock);
@@ -44,7 +44,7 @@ SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindo
     m_frameStatistics = std::make_unique<FrameStatistics>(m_distanceStats.get(), m_postureStats.get(),
                                                           *m_attentionStats, *m_fatigueStats);
     FrameTargets& targets = *this;
-    m_router = std::make_unique<FrameRouter>(targets);
+    m_router = std::make_unique<FrameRouter>(targets, guides);
 }
 
 SensingCore::~SensingCore() {

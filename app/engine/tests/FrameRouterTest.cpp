@@ -10,14 +10,19 @@
 
 namespace {
 
-// Records every call with the one value that tells results apart (the distance, whole cm).
-struct RecordingTargets : FrameTargets {
+// Records every call, the guides' in the same list, with the one value that tells results apart
+// (the distance, whole cm).
+struct RecordingTargets : FrameTargets, GuideTargets {
     Events events;
+    bool tour = false;
     bool adultGuide = false;
+    bool studentGuide = false;
 
     static std::string tag(const FrameResult& r) { return std::to_string(static_cast<int>(r.distanceCm)); }
 
+    bool tourRunning() const override { return tour; }
     bool adultGuideExists() const override { return adultGuide; }
+    bool studentGuideActive() const override { return studentGuide; }
     void updateAdultGuide(const FrameResult& r) override { events.push_back("adult guide " + tag(r)); }
     void updateStudentGuide(const FrameResult& r) override { events.push_back("student guide " + tag(r)); }
     void updateStatusPage(const FrameResult& r, bool present) override {
@@ -62,7 +67,7 @@ protected:
         }
     }
     RecordingTargets targets;
-    FrameRouter router{targets};
+    FrameRouter router{targets, targets};
 };
 
 TEST_F(Routing, PresenceNeedsAFaceAndAMeasuredDistanceWhileDistanceIsOn) {
@@ -132,19 +137,19 @@ TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults) {
     EXPECT_EQ(targets.take(), (Events{"adult guide 50", "light -1", "adult guide -1"}));
 
     targets.adultGuide = false;
-    router.setStudentGuideActive(true);
+    targets.studentGuide = true;
     router.route(person(45));
     EXPECT_EQ(targets.take(), (Events{"student guide 45"}));
     EXPECT_FALSE(router.lastPresence());  // guide results do not count as a return
 }
 
 TEST_F(Routing, ResultsTakenDuringTheTourAreDropped) {
-    router.setTourRunning(true);
+    targets.tour = true;
     gFrameResultQueue.push(person(41));
     gFrameResultQueue.push(person(42));
     router.onFrameSignal();
     EXPECT_TRUE(targets.take().empty());
-    router.setTourRunning(false);
+    targets.tour = false;
     router.onFrameSignal();
     EXPECT_EQ(targets.take().front(), "status 42 present");
 }
@@ -153,7 +158,7 @@ TEST_F(Routing, ClearUiDataShowsAnEmptyResultAndLeavesWatchersWorkTimeAndPresenc
     router.route(person(50));
     targets.take();
     targets.adultGuide = true;
-    router.setStudentGuideActive(true);
+    targets.studentGuide = true;
     router.clearUiData();
     EXPECT_EQ(targets.take(), (Events{"status -1 absent", "adult guide -1", "student guide -1"}));
     EXPECT_TRUE(router.lastPresence());

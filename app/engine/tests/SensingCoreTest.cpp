@@ -15,14 +15,11 @@
 
 namespace {
 
-// The windows' side: no guide, a status page that records what it is told.
+// The windows' side: a status page that records what it is told.
 struct RecordingWindows : SensingWindows, FrameStatusView {
     Events& events;
     explicit RecordingWindows(Events& events) : events(events) {}
 
-    bool adultGuideExists() const override { return false; }
-    void updateAdultGuide(const FrameResult&) override { events.push_back("adult guide"); }
-    void updateStudentGuide(const FrameResult&) override { events.push_back("student guide"); }
     FrameStatusView& statusView() override { return *this; }
     void setWeekRecords(const QList<DayRecord>&, const QList<DayRecord>&) override {}
     void setMonthRecords(const QList<DayRecord>&) override {}
@@ -36,13 +33,29 @@ struct RecordingWindows : SensingWindows, FrameStatusView {
     }
 };
 
+// The guide part's side: an adult guide once a test makes one, recording what reaches it.
+struct RecordingGuides : GuideTargets {
+    Events& events;
+    bool adultGuide = false;
+    explicit RecordingGuides(Events& events) : events(events) {}
+
+    bool tourRunning() const override { return false; }
+    bool adultGuideExists() const override { return adultGuide; }
+    void updateAdultGuide(const FrameResult& r) override {
+        events.push_back("adult guide " + std::to_string(static_cast<int>(r.distanceCm)));
+    }
+    bool studentGuideActive() const override { return false; }
+    void updateStudentGuide(const FrameResult&) override { events.push_back("student guide"); }
+};
+
 class Core : public ::testing::Test {
 protected:
     void SetUp() override {
         resetWatcherSettings();
         gCameraRunning = true;
-        core = std::make_unique<SensingCore>(
-            sinks, sinks, windows, QString::fromStdString(senzo::testing::makeTempDir("core").string()), clock, clock);
+        core = std::make_unique<SensingCore>(sinks, sinks, windows, guides,
+                                             QString::fromStdString(senzo::testing::makeTempDir("core").string()),
+                                             clock, clock);
         sinks.listen(core->fatigue(), &FatigueSenzo::sigHideDlg, "hideDlg");
         QObject::connect(&core->attentionStats(), &AttentionStatistics::sigScoreNum,
                          [this](RealTimeGrade grade) { events.push_back("attention grade " + std::to_string(grade)); });
@@ -55,6 +68,7 @@ protected:
     RecordingSinks sinks;
     Events& events = sinks.events;  // one list for the sinks, the page and the grades, in order
     RecordingWindows windows{events};
+    RecordingGuides guides{events};
     std::unique_ptr<SensingCore> core;
 };
 
@@ -82,6 +96,15 @@ TEST_F(Core, WithNobodyThePageClearsBeforeTheSamplesAndOnlyTheLightWatcherLooks)
     core->router().route(FrameResult());
     EXPECT_EQ(take(), (Events{"page clear", "page 0 0", "make Exposure", "hide Exposure"}));
     EXPECT_EQ(core->distanceStats().currentGrade(), 0) << "the empty result cleared the distance grade";
+}
+
+TEST_F(Core, InGuideModeTheRouterFeedsTheGuidesItWasHandedAndNothingElse) {
+    guides.adultGuide = true;
+    gFastMode = true;
+    core->router().route(person(50.0f, 80.0f));
+    gFastMode = false;
+    EXPECT_EQ(take(), Events{"adult guide 50"});
+    EXPECT_EQ(core->distanceStats().sampleCount(), 0);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@
 #include "engine/WorkTimeManager.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/StudentPostureGuideSenzo.h"
-#include "mainwindow/FirstRunFlow.h"
 #include "mainwindow/HealthReport.h"
+#include "mainwindow/PostureGuides.h"
 #include "mainwindow/SystemNotifications.h"
 #include "mainwindow/SystemSide.h"
 #include "mainwindow/TindrellCommunicator.h"
@@ -67,18 +67,12 @@ const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png
 }  // namespace
 
 // The window's side of the parts it holds: what the sensing core, the health report schedule, the
-// system side and the first-run flow ask of the windows.
+// system side and the posture guides ask of the windows.
 class TorvexSenzo::Links : public SensingWindows, public HealthReportHost, public SystemWindow, public GuideWindow {
 public:
     explicit Links(TorvexSenzo& w) : w(w) {}
 
     // SensingWindows
-    bool adultGuideExists() const override { return w.m_firstRun && w.m_firstRun->adultGuide(); }
-    void updateAdultGuide(const FrameResult& result) override { w.m_firstRun->adultGuide()->updateFromFrame(result); }
-    void updateStudentGuide(const FrameResult& result) override {
-        if (StudentPostureGuideSenzo* guide = w.m_firstRun ? w.m_firstRun->studentGuide() : nullptr)
-            guide->setFrameResult(result);
-    }
     FrameStatusView& statusView() override { return *w.ui->pageRealTimeStatus; }
 
     // DayRecordPages
@@ -118,8 +112,18 @@ public:
     void computerLocked(bool locked) override { emit w.SigComputerLocked(locked); }
 
     // GuideWindow
-    void backFromPostureGuide() override { w.onBackFromPostureGuide(); }
-    void postureGuideClosed() override { w.onPostureGuideClosed(); }
+    void hideForGuide() override {
+        w.hide();
+        w.ui->pageDataStatistics->reportDayReportTime();
+    }
+    void returnFromGuide(bool shown) override {
+        if (shown) {
+            w.show();
+            w.ui->pageDataStatistics->startDayReportTime();
+        }
+        w.move(gWindowPos);
+        if (!w.ui->pageSettings->isAnyDetectionEnabled()) w.onSigCloseCamera();
+    }
     void cameraOpened() override { w.onCameraOpened(); }
 
 private:
@@ -171,7 +175,6 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
         m_mayRunCommand = cameraEnabled;
         if (showWindow) {
             if (startPage) startPage->hide();
-            gMainWindowAllowed = false;
             // These wait for the user; a log-out or an end signal meanwhile does not wait with them.
             const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
             runNewGuide();
@@ -234,11 +237,12 @@ void TorvexSenzo::createObjects() {
     // The watchers reach their pop-ups and the voice player through the adapter, which therefore
     // exists before them and goes after them.
     m_sinks = std::make_unique<ReminderSinkAdapter>();
-    m_sensing =
-        std::make_unique<SensingCore>(*m_sinks, *m_sinks, *m_links, QString::fromStdString(gDataDir), m_clock, m_local);
+    // The guides are made when a flow or the guide button first needs them; the core's router
+    // feeds them, so they outlive the core.
+    m_guides = std::make_unique<PostureGuides>(*m_links, *ui->pageRealTimeStatus, m_clock);
+    m_sensing = std::make_unique<SensingCore>(*m_sinks, *m_sinks, *m_links, *m_guides, QString::fromStdString(gDataDir),
+                                              m_clock, m_local);
     SensingCore& sensing = *m_sensing;
-    // The guides are made when a flow or the guide button first needs them.
-    m_firstRun = std::make_unique<FirstRunFlow>(*m_links, sensing.router(), *ui->pageRealTimeStatus, m_clock);
     connect(&sensing.restTrigger(), &TimeSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
     connect(&sensing.distance(), &DistanceSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
     connect(&sensing.posture(), &PostureSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
@@ -434,7 +438,7 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
         TrayWgt* panel = m_trayPanel ? m_trayPanel.get() : makeTrayPanel();
         panel->showAtTrayIcon(m_trayIcon->geometry());
     } else if (reason == QSystemTrayIcon::Trigger) {
-        if (m_traySplashPending && m_firstRun && m_firstRun->postureGuideFinished()) {
+        if (m_traySplashPending && m_guides && m_guides->postureGuideFinished()) {
             auto splash = std::make_unique<StartPageWgt>(nullptr);
             splash->setFirstRunMode(false);
             splash->setProgress(0);
@@ -545,7 +549,7 @@ void TorvexSenzo::onBackBtnClicked() {
 }
 
 void TorvexSenzo::slotShowGuide(bool hideThem) {
-    AdultPostureGuide* guide = m_firstRun ? m_firstRun->adultGuide() : nullptr;
+    AdultPostureGuide* guide = m_guides ? m_guides->adultGuide() : nullptr;
     if (hideThem) {
         hide();
         if (guide && guide->isVisible()) guide->hide();
@@ -619,46 +623,21 @@ void TorvexSenzo::onPassHealthReport(bool evening) { m_reports->onPassHealthRepo
 
 // Guide flows
 
-void TorvexSenzo::runNewGuide() { m_firstRun->runNewGuide(); }
+void TorvexSenzo::runNewGuide() { m_guides->runNewGuide(); }
 
-void TorvexSenzo::runFirstCameraConsent() { m_firstRun->runFirstCameraConsent(); }
+void TorvexSenzo::runFirstCameraConsent() { m_guides->runFirstCameraConsent(); }
 
-void TorvexSenzo::runFirstPostureGuide() { m_firstRun->runFirstPostureGuide(); }
+void TorvexSenzo::runFirstPostureGuide() { m_guides->runFirstPostureGuide(); }
 
-void TorvexSenzo::onBtnPostureGuideClicked() {
-    Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
-    if (!cameraEnabled && !gCameraManager.requestCameraPermission()) return;
-    if (!gCameraRunning) gCameraManager.onSigOpenCamera();
-    gFastMode = true;
-    AdultPostureGuide& guide = m_firstRun->adultGuideMadeOnce(false);
-    guide.resetPage(false);
-    gMainWindowAllowed = false;
-    hide();
-    ui->pageDataStatistics->reportDayReportTime();
-    guide.show();
-    guide.showWithoutCover();
-    m_sensing->router().setStudentGuideActive(false);
-}
+void TorvexSenzo::onBtnPostureGuideClicked() { m_guides->onBtnPostureGuideClicked(); }
 
-void TorvexSenzo::onBackFromPostureGuide() {
-    gMainWindowAllowed = true;
-    gFastMode = false;
-    show();
-    ui->pageDataStatistics->startDayReportTime();
-    move(gWindowPos);
-    if (!ui->pageSettings->isAnyDetectionEnabled()) onSigCloseCamera();
-}
+void TorvexSenzo::onBackFromPostureGuide() { m_guides->onBackFromPostureGuide(); }
 
-void TorvexSenzo::onPostureGuideClosed() {
-    gMainWindowAllowed = true;
-    gFastMode = false;
-    move(gWindowPos);
-    if (!ui->pageSettings->isAnyDetectionEnabled()) onSigCloseCamera();
-}
+void TorvexSenzo::onPostureGuideClosed() { m_guides->onPostureGuideClosed(); }
 
-void TorvexSenzo::onPostureGuidePageFinished() { m_firstRun->onPostureGuidePageFinished(); }
+void TorvexSenzo::onPostureGuidePageFinished() { m_guides->onPostureGuidePageFinished(); }
 
-void TorvexSenzo::onNewGuidePageFinished() { m_firstRun->onNewGuidePageFinished(); }
+void TorvexSenzo::onNewGuidePageFinished() { m_guides->onNewGuidePageFinished(); }
 
 // Screens, exit path, restart, shutdown
 
@@ -732,7 +711,7 @@ void TorvexSenzo::shutdown() {
     m_sinks.reset();
     m_mover.reset();
     m_trayPanel.reset();
-    m_firstRun.reset();
+    m_guides.reset();
     m_runningNotice.reset();
     m_cameraFailed.reset();
     m_fatigueMonitor.reset();

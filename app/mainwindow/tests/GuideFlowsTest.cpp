@@ -1,5 +1,7 @@
 // The guided flows through the real window: the first run (tour, camera consent over the guide,
-// posture guide) and the posture guide of the title bar, with its Back and its Close.
+// posture guide) and the posture guide of the title bar, with its Back and its Close. The guides
+// are found as the windows they are on the screen; the guide part itself is tested alone in
+// PostureGuidesTest.cpp.
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +20,6 @@
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
-#include "mainwindow/FirstRunFlow.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "MainWindowFixture.h"
 #include "popups/RequestAuthorityWgt.h"
@@ -82,6 +83,14 @@ protected:
     void step(const std::string& what) {
         steps.push_back(what + (storedValue(SettingKeys::everLaunched).toBool() ? " (after start-up)" : ""));
     }
+    // A finished posture guide leaves the tray's splash to come: a left click on the tray icon
+    // shows it (its one pause).
+    bool traySplashAfterAGuide(TorvexSenzo& w) {
+        pauses.clear();
+        w.hide();
+        w.onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+        return pauses == std::vector<int>{1000};
+    }
 
     // Ends the tour as soon as it shows, before (synchronously) or after its wait begins.
     class TourFinisher : public QObject {
@@ -118,9 +127,9 @@ TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBef
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
     EXPECT_TRUE(cameraEnabled);
     EXPECT_TRUE(activeSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
-    EXPECT_TRUE(w->firstRun()->postureGuideFinished());
     EXPECT_FALSE(gFastMode);
     EXPECT_TRUE(cameraOpened()) << "consent opened the camera";
+    EXPECT_TRUE(traySplashAfterAGuide(*w));
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"On"});
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
@@ -130,24 +139,24 @@ TEST_F(GuideFlows, AFirstVisibleLaunchInChildModeAsksOverTheStudentStartPage) {
     auto w = firstLaunch(true);
     EXPECT_EQ(steps,
               (std::vector<std::string>{"tour", "consent over the student start page", "student posture guide"}));
-    EXPECT_EQ(w->firstRun()->adultGuide(), nullptr);
-    EXPECT_TRUE(w->firstRun()->postureGuideFinished());
+    EXPECT_EQ(topLevel<AdultPostureGuide>(), nullptr);
     EXPECT_TRUE(childSettings.attentionCalculateEnabled && activeSettings.attentionVoiceEnabled);
+    EXPECT_TRUE(traySplashAfterAGuide(*w));
 }
 
 TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSkipsThePostureGuide) {
     auto w = firstLaunch(false);
     EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the covered adult guide"}));
-    ASSERT_NE(w->firstRun()->adultGuide(), nullptr);
-    EXPECT_FALSE(w->firstRun()->adultGuide()->isVisible());
+    ASSERT_NE(topLevel<AdultPostureGuide>(), nullptr);
+    EXPECT_FALSE(topLevel<AdultPostureGuide>()->isVisible());
     EXPECT_FALSE(cameraEnabled);
     EXPECT_EQ(activeSwitches().mid(1, 2), "--");
     ASSERT_TRUE(storedValue("distanceCalculateEnabled_Adult").isValid());
     EXPECT_FALSE(storedValue("distanceCalculateEnabled_Adult").toBool());
-    EXPECT_FALSE(w->firstRun()->postureGuideFinished());
     EXPECT_FALSE(gFastMode);
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"Off"});
     EXPECT_TRUE(recordedTelemetry("PostureGuide").isEmpty());
+    EXPECT_FALSE(traySplashAfterAGuide(*w));
 }
 
 TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera) {
@@ -189,7 +198,7 @@ protected:
 TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
     storeValue(SettingKeys::adultMode, false);
     auto w = openGuide();
-    AdultPostureGuide* guide = w->firstRun()->adultGuide();
+    AdultPostureGuide* guide = topLevel<AdultPostureGuide>();
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_FALSE(guide->isFirstRun());
@@ -197,7 +206,6 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(gMainWindowAllowed);
     EXPECT_TRUE(gFastMode);
-    EXPECT_FALSE(w->sensing()->router().studentGuideActive());
     feed(personAt(55));
     EXPECT_FALSE(w->sensing()->router().lastPresence()) << "the watchers saw nothing";
     EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("labelDistance"))->text(), "55cm");
@@ -208,7 +216,7 @@ TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow) {
     answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
     auto w = openGuide(false);
     EXPECT_EQ(answerer.answered(), QStringList{"RequestAuthorityWgt"});
-    EXPECT_EQ(w->firstRun()->adultGuide(), nullptr);
+    EXPECT_EQ(topLevel<AdultPostureGuide>(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(gFastMode);
     EXPECT_FALSE(cameraOpened());
@@ -219,7 +227,7 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
         SCOPED_TRACE(anyOn);
         auto w = openGuide();
         if (!anyOn) switchDetectionOff();
-        w->firstRun()->adultGuide()->onBtnBackClicked();
+        topLevel<AdultPostureGuide>()->onBtnBackClicked();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(gMainWindowAllowed);
         EXPECT_FALSE(gFastMode);
@@ -232,15 +240,17 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
 TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack) {
     auto w = openGuide();
     w->onBackFromPostureGuide();
-    w->firstRun()->adultGuide()->show();
+    AdultPostureGuide* guide = topLevel<AdultPostureGuide>();
+    ASSERT_NE(guide, nullptr);
+    guide->show();
     w->slotShowGuide(true);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(w->firstRun()->adultGuide()->isVisible());
+    EXPECT_FALSE(guide->isVisible());
     w->move(300, 300);
     w->slotShowGuide(false);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->pos(), gWindowPos);
-    EXPECT_FALSE(w->firstRun()->adultGuide()->isVisible());
+    EXPECT_FALSE(guide->isVisible());
 }
 
 TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidden) {
@@ -251,7 +261,8 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
                          (anyOn ? ", a feature on" : ", all off"));
             const int dayReportClocks = recordedTelemetry("PageDayReport").size();
             auto w = openGuide();
-            AdultPostureGuide* guide = w->firstRun()->adultGuide();
+            AdultPostureGuide* guide = topLevel<AdultPostureGuide>();
+            ASSERT_NE(guide, nullptr);
             if (!anyOn) switchDetectionOff();
             QSignalSpy closed(guide, &AdultPostureGuide::sigClosed);
             if (how == Close::Guide) {

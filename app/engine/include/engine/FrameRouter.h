@@ -8,15 +8,11 @@
 
 #include "engine/FrameResult.h"
 
-// The receivers of frame results; the sensing core (engine/SensingCore.h) answers each call with
-// its own objects, or hands it to the windows (the guides, the status page).
+// The receivers of frame results outside the guides; the sensing core (engine/SensingCore.h)
+// answers each call with its own objects, or hands it to the status page.
 class FrameTargets {
 public:
     virtual ~FrameTargets() = default;
-
-    virtual bool adultGuideExists() const = 0;
-    virtual void updateAdultGuide(const FrameResult& result) = 0;
-    virtual void updateStudentGuide(const FrameResult& result) = 0;
 
     // The statistics take the result and the status page shows what they made of it.
     virtual void updateStatusPage(const FrameResult& result, bool present) = 0;
@@ -30,9 +26,25 @@ public:
     virtual void playNextVoice() = 0;
 };
 
+// The posture guides and their first-run tour, which the guide part (the main window's module)
+// answers; the sensing core is handed it and passes it to its router. Guide mode itself is
+// gFastMode, which the capture thread reads too.
+class GuideTargets {
+public:
+    virtual ~GuideTargets() = default;
+
+    // While the first-run tour runs, results are dropped.
+    virtual bool tourRunning() const = 0;
+    virtual bool adultGuideExists() const = 0;
+    virtual void updateAdultGuide(const FrameResult& result) = 0;
+    // The first-run posture guide is the student guide.
+    virtual bool studentGuideActive() const = 0;
+    virtual void updateStudentGuide(const FrameResult& result) = 0;
+};
+
 class FrameRouter {
 public:
-    explicit FrameRouter(FrameTargets& targets) : m_targets(targets) {}
+    FrameRouter(FrameTargets& targets, GuideTargets& guides) : m_targets(targets), m_guides(guides) {}
 
     // A face was found, unless distance detection is on and no distance could be measured.
     static bool isPresent(const FrameResult& result);
@@ -45,16 +57,11 @@ public:
     void clearUiData();
 
     bool lastPresence() const { return m_lastPresence; }
-    bool tourRunning() const { return m_tourRunning; }
-    void setTourRunning(bool running) { m_tourRunning = running; }
-    bool studentGuideActive() const { return m_studentGuideActive; }
-    void setStudentGuideActive(bool active) { m_studentGuideActive = active; }
 
 private:
     void routeToGuides(const FrameResult& result);
 
     FrameTargets& m_targets;
+    GuideTargets& m_guides;
     bool m_lastPresence = false;
-    bool m_tourRunning = false;
-    bool m_studentGuideActive = false;
 };

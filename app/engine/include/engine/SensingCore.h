@@ -2,9 +2,10 @@
 // The sensing side of the program in one object: the five camera and rest watchers with the
 // fatigue watcher, today's statistics, the work-time ticker, the model start-up thread, the day
 // records and the frame router. The main window makes it where it used to make the watchers, hands
-// it the reminder and voice sinks and its own side (SensingWindows), connects the watchers' and the
-// ticker's signals to its slots, and reads from it; a frame result goes from the router into the
-// statistics and watchers here, and the pages only show what these hold.
+// it the reminder and voice sinks, its own side (SensingWindows) and the guide part's side
+// (GuideTargets), connects the watchers' and the ticker's signals to its slots, and reads from it;
+// a frame result goes from the router into the statistics and watchers here, or straight to the
+// guides, and the pages only show what these hold.
 
 #include <QString>
 #include <memory>
@@ -32,21 +33,19 @@ class TimeSenzo;
 class VoiceSink;
 class WorkTimeManager;
 
-// What the sensing side needs of the windows: the posture guides, which take the results while
-// they run, the status page, which shows what the statistics made of each result, and the report
-// page, which gets the past days.
+// What the sensing side needs of the windows: the status page, which shows what the statistics
+// made of each result, and the report page, which gets the past days.
 class SensingWindows : public DayRecordPages {
 public:
-    virtual bool adultGuideExists() const = 0;
-    virtual void updateAdultGuide(const FrameResult& result) = 0;
-    virtual void updateStudentGuide(const FrameResult& result) = 0;
     virtual FrameStatusView& statusView() = 0;
 };
 
 class SensingCore : private FrameTargets {
 public:
-    SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindows& windows, QString dataFolder,
-                const ProgramClock& clock = systemProgramClock(), const LocalTimeSource& local = systemLocalTime());
+    // The router feeds the guides, which take the results in guide mode.
+    SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindows& windows, GuideTargets& guides,
+                QString dataFolder, const ProgramClock& clock = systemProgramClock(),
+                const LocalTimeSource& local = systemLocalTime());
     // The holders of references first, then the ticker, the day totals and the record store, the
     // watchers, the model thread (waited for) and the statistics.
     ~SensingCore() override;
@@ -76,10 +75,7 @@ public:
     void workMinutePassed();
 
 private:
-    // FrameTargets: the guides and the status page are the windows'; the rest is here.
-    bool adultGuideExists() const override { return m_windows.adultGuideExists(); }
-    void updateAdultGuide(const FrameResult& result) override { m_windows.updateAdultGuide(result); }
-    void updateStudentGuide(const FrameResult& result) override { m_windows.updateStudentGuide(result); }
+    // FrameTargets: the status page is the windows'; the rest is here.
     void updateStatusPage(const FrameResult& result, bool present) override;
     void setWorkPresence(bool present) override;
     void checkLight(int imageStatus) override;

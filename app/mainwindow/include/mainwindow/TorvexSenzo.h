@@ -6,8 +6,9 @@
 // Its constructor assembles the program from parts that do not know the window: the sensing core
 // (watchers, statistics, work time, records, frame router, model start-up; engine/SensingCore.h),
 // the system side (power, screens, device mode, session subscriptions, the message-bus window, the
-// companion, the update check; SystemSide.h) and the first-run flow (tour, consent, the guides;
-// FirstRunFlow.h). Each reaches back only through an interface that the window answers. The
+// companion, the update check; SystemSide.h) and the posture guides with their first-run flow and
+// guide mode (tour, consent, the guides; PostureGuides.h). Each reaches back only through an
+// interface that the window answers; the sensing core's router feeds the guides directly. The
 // window itself holds the form, the tabs, the tray, the pages beside it and the notices it shows,
 // and runs the exit path and the one shutdown sequence.
 
@@ -23,8 +24,8 @@ class AttentionRealTimeMonitor;
 class CameraOpenFailedWgt;
 class FatigueRealTimeMonitor;
 class FeedBackWgt;
-class FirstRunFlow;
 class HealthReportSchedule;
+class PostureGuides;
 class QButtonGroup;
 class QScreen;
 class QTimer;
@@ -57,7 +58,6 @@ public:
     // The parts the window is made of; null once the shutdown has deleted them.
     SensingCore* sensing() const { return m_sensing.get(); }
     SystemSide* system() const { return m_system.get(); }
-    FirstRunFlow* firstRun() const { return m_firstRun.get(); }
     // Not a widget, so nothing else finds it.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon.get(); }
 
@@ -171,7 +171,7 @@ private:
     std::unique_ptr<ReminderSinkAdapter> m_sinks;
     std::unique_ptr<WidgetMoveEventProcessor> m_mover;
     std::unique_ptr<TrayWgt> m_trayPanel;
-    std::unique_ptr<FirstRunFlow> m_firstRun;
+    std::unique_ptr<PostureGuides> m_guides;
     std::unique_ptr<RunningMessageBox> m_runningNotice;
     std::unique_ptr<CameraOpenFailedWgt> m_cameraFailed;
     std::unique_ptr<FatigueRealTimeMonitor> m_fatigueMonitor;

@@ -1,0 +1,138 @@
+#include "mainwindow/PostureGuides.h"
+
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "core/Telemetry.h"
+#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
+#include "guides/AdultPostureGuide.h"
+#include "guides/NewGuideWgt.h"
+#include "guides/StudentPostureGuideSenzo.h"
+#include "views/RealTimeStatusWgt.h"
+
+PostureGuides::PostureGuides(GuideWindow& window, RealTimeStatusWgt& statusPage, const ProgramClock& clock,
+                             QObject* parent)
+    : QObject(parent), m_window(window), m_statusPage(statusPage), m_clock(clock) {}
+
+PostureGuides::~PostureGuides() {
+    m_adultGuide.reset();
+    m_studentGuide.reset();
+}
+
+void PostureGuides::connectAdultGuide() {
+    AdultPostureGuide* guide = m_adultGuide.get();
+    connect(guide, &AdultPostureGuide::sigNext, this, &PostureGuides::onPostureGuidePageFinished);
+    connect(guide, &AdultPostureGuide::sigBack, this, &PostureGuides::onBackFromPostureGuide);
+    connect(&gCameraManager, &CameraManager::sigCameraOpened2, guide, &AdultPostureGuide::onCameraOpened);
+    connect(guide, &AdultPostureGuide::sigchangeMode, &m_statusPage, &RealTimeStatusWgt::slotChangMode);
+    // Its own Close (and the Close of the game started from it) ends guide mode too.
+    connect(guide, &AdultPostureGuide::sigClosed, this, &PostureGuides::onPostureGuideClosed);
+}
+
+void PostureGuides::connectStudentGuide() {
+    StudentPostureGuideSenzo* guide = m_studentGuide.get();
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, this, &PostureGuides::onPostureGuidePageFinished);
+    connect(guide, &StudentPostureGuideSenzo::sigFinishGuide, &m_statusPage, &RealTimeStatusWgt::slotChangMode);
+    connect(guide, &StudentPostureGuideSenzo::OpenCamera, this, [this] { m_window.cameraOpened(); });
+}
+
+AdultPostureGuide& PostureGuides::adultGuideMadeOnce(bool firstRun) {
+    if (!m_adultGuide) {
+        m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr);
+        connectAdultGuide();
+    }
+    return *m_adultGuide;
+}
+
+StudentPostureGuideSenzo& PostureGuides::studentGuideMadeOnce() {
+    if (!m_studentGuide) {
+        m_studentGuide = std::make_unique<StudentPostureGuideSenzo>(m_clock);
+        connectStudentGuide();
+    }
+    return *m_studentGuide;
+}
+
+void PostureGuides::runNewGuide() {
+    // The first-run flows stand in for the window until its construction ends, which allows it
+    // again.
+    gMainWindowAllowed = false;
+    m_tourRunning = true;  // results are dropped meanwhile
+    auto tour = std::make_unique<NewGuideWgt>(nullptr);
+    connect(tour.get(), &NewGuideWgt::sigNewGuidePageFinished, this, &PostureGuides::onNewGuidePageFinished);
+    tour->show();
+    m_tourFinished.wait();
+    m_tourRunning = false;
+}
+
+void PostureGuides::runFirstCameraConsent() {
+    if (adultMode)
+        adultGuideMadeOnce(true).showWithCover();
+    else
+        studentGuideMadeOnce().showStartPage();
+    gCameraManager.requestCameraPermission();
+    if (!cameraEnabled) {
+        if (adultMode)
+            m_adultGuide->hide();
+        else
+            m_studentGuide->hideStartPage();
+    }
+    setCameraFeatureSwitches(cameraEnabled);
+    Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchAllowCameraResult, cameraEnabled, u"CameraAuthority",
+                                       u"CameraAuthority");
+}
+
+void PostureGuides::runFirstPostureGuide() {
+    if (!cameraEnabled) return;
+    gFastMode = true;
+    if (adultMode) {
+        Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
+        AdultPostureGuide& guide = adultGuideMadeOnce(true);
+        m_studentGuideActive = false;
+        guide.resetPage(true);
+        guide.showWithoutCover();
+    } else {
+        StudentPostureGuideSenzo& guide = studentGuideMadeOnce();
+        m_studentGuideActive = true;
+        guide.showStartPageCameraWait();
+    }
+    m_postureGuideFinished.wait();
+}
+
+void PostureGuides::onPostureGuidePageFinished() {
+    m_postureGuideFinished.set();
+    gFastMode = false;
+}
+
+void PostureGuides::onNewGuidePageFinished() { m_tourFinished.set(); }
+
+void PostureGuides::onBtnPostureGuideClicked() {
+    Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
+    if (!cameraEnabled && !gCameraManager.requestCameraPermission()) return;
+    if (!gCameraRunning) gCameraManager.onSigOpenCamera();
+    gFastMode = true;
+    AdultPostureGuide& guide = adultGuideMadeOnce(false);
+    guide.resetPage(false);
+    gMainWindowAllowed = false;
+    m_window.hideForGuide();
+    guide.show();
+    guide.showWithoutCover();
+    m_studentGuideActive = false;
+}
+
+void PostureGuides::onBackFromPostureGuide() { leaveGuideMode(true); }
+
+void PostureGuides::onPostureGuideClosed() { leaveGuideMode(false); }
+
+void PostureGuides::leaveGuideMode(bool showWindow) {
+    gMainWindowAllowed = true;
+    gFastMode = false;
+    m_window.returnFromGuide(showWindow);
+}
+
+void PostureGuides::updateAdultGuide(const FrameResult& result) {
+    if (m_adultGuide) m_adultGuide->updateFromFrame(result);
+}
+
+void PostureGuides::updateStudentGuide(const FrameResult& result) {
+    if (m_studentGuide) m_studentGuide->setFrameResult(result);
+}
