@@ -498,16 +498,39 @@ def review_language(desktop, program, out, work, language, log):
         # is checked by app_popups_on_monitors_tests).
         desktop.pause_window_manager()
         free = desktop.work_area()
+        # The rest reminder comes a minute of work after the start, which a slow run (a loaded
+        # machine, a sanitizer build) reaches while another reminder is awaited: it is told apart by
+        # its running countdown, pictured, and closed with "Got it", so the awaited one can show.
+        rest_pictured = False
+
+        def counts_down(box):
+            wait_until("the first paint of a reminder", lambda: colours(desktop.grab(box)) > 16, 10)
+            before = desktop.grab(box)
+            time.sleep(1.5)
+            return desktop.grab(box) != before
+
+        def take_rest_reminder(box):
+            nonlocal rest_pictured
+            shot("rest_reminder", box)
+            rest_pictured = True
+            desktop.click(box[0] + int(box[2] * 0.78), box[1] + int(box[3] * 0.84))
+
         for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
             shown = desktop.viewable()
             run.write_scene(scene)
-            _, box = desktop.new_mapped_window(shown, 90, f"the {name}")
+            while True:
+                window, box = desktop.new_mapped_window(shown, 90, f"the {name}")
+                if rest_pictured or not counts_down(box):
+                    break
+                take_rest_reminder(box)
+                shown[window] = box
             shot(name, box)
             run.write_scene(SCENE_NORMAL)
 
-        shown = desktop.viewable()
-        _, box = desktop.new_mapped_window(shown, 150, "the rest reminder", min_size=(200, 150))
-        shot("rest_reminder", box)
+        if not rest_pictured:
+            shown = desktop.viewable()
+            _, box = desktop.new_mapped_window(shown, 150, "the rest reminder", min_size=(200, 150))
+            shot("rest_reminder", box)
     finally:
         run.stop()
     return shots
