@@ -28,7 +28,6 @@ protected:
 
     qint64 now() const { return m_clock.elapsedMs(); }
     void preparePopup();
-    bool popupMade() const { return m_popupMade; }
     ReminderSink& reminders() { return m_reminders; }
 
     // Nothing unless allowed today and armed; then the voice prompt and the pop-up, each by its
