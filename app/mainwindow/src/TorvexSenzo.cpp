@@ -136,12 +136,6 @@ void TorvexSenzo::setCriticalMessageBoxForTesting(CriticalMessageBox box) {
     g_criticalBox = box ? box : showCriticalMessageBox;
 }
 
-void TorvexSenzo::stopAndDeleteTimer(QTimer* timer) {
-    if (!timer) return;
-    if (timer->isActive()) timer->stop();
-    delete timer;
-}
-
 void TorvexSenzo::pause(int ms) {
     if (g_pause)
         g_pause(ms);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "HideAllReceiver.h"
 #include "PopupsTestSupport.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -16,7 +17,6 @@
 #include "popups/ExScreenNotices.h"
 #include "popups/ExposeInfoWgt.h"
 #include "popups/FatigueRemindWgt.h"
-#include "popups/HideAllReceiver.h"
 #include "popups/PopupCommon.h"
 #include "popups/PostureRemindWgt.h"
 #include "popups/QrCodeWgt.h"

@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "HideAllReceiver.h"
 #include "PopupsTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/ScreenLock.h"
-#include "popups/HideAllReceiver.h"
 #include "popups/RestRemindWgt.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// What the distance, posture and attention watchers share: the sinks, the reminder window made
-// on first use, and the reminder path with its 30-second cooldown.
+// What the distance, posture, attention and fatigue watchers share: the sinks, the reminder
+// window made on first use, and the reminder path with its 30-second cooldown on the program clock.
 
 #include <QObject>
 
@@ -28,11 +28,10 @@ protected:
 
     qint64 now() const { return m_clock.elapsedMs(); }
     void preparePopup();
-    bool popupMade() const { return m_popupMade; }
     ReminderSink& reminders() { return m_reminders; }
 
     // Nothing unless allowed today and armed; then the voice prompt and the pop-up, each by its
-    // own switch; then disarm until the cooldown ends (the timeout goes to the receiver's slot).
+    // own switch; then disarm until the cooldown ends, when the clock calls the receiver's slot.
     template <typename Receiver, typename Slot>
     void remind(bool allowedToday, bool voiceOn, bool popOn, Receiver* receiver, Slot slot) {
         if (!allowedToday || !m_cooldown.armed()) return;

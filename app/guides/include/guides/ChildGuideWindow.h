@@ -19,7 +19,6 @@ public:
     static constexpr int kDragBandHeight = 100;
 
     const BandDrag& windowDrag() const { return drag; }
-    const OpenTimeMeter& openTimeMeter() const { return openTime; }
 
 protected:
     ChildGuideWindow(QWidget* parent, const ProgramClock& clock);

@@ -1,10 +1,11 @@
 #pragma once
-// Follows a convertible's device mode (the value "Mode" of the machine-wide "Brindle" key): in
-// the modes 2 and 4 the camera no longer faces the user, so the features are switched off
-// through the settings page and the convertible-mode notice is shown; any other mode switches
-// them back on and hides the notice. Acts only on a mode other than the last one acted on, and
-// only while the tray panel's master switch is on. The main window runs SwivoChangMode() once at
-// start and on every RegMonitorClass::RegistryChange() (queued). GUI thread only.
+// Follows a convertible's device mode (the value "Mode" of the machine-wide "Brindle" key; no
+// such key, nothing to do): in the modes 2 and 4 the camera no longer faces the user, so the
+// features are switched off through the settings page and the convertible-mode notice is shown;
+// any other mode switches them back on and hides the notice; either way the status page takes
+// the camera close. Acts only on a mode other than the last one acted on, and only while the tray
+// panel's master switch is on. SystemSide runs SwivoChangMode() once when it starts watching and
+// on every RegMonitorClass::RegistryChange() (queued). GUI thread only.
 
 #include <QObject>
 
@@ -19,14 +20,14 @@ class ConvertibleModeParts {
 public:
     virtual ~ConvertibleModeParts() = default;
     virtual bool isMasterOn() const = 0;  // the tray panel's master switch
-    virtual void closeCamera() = 0;       // the status page's camera close
+    virtual void closeCamera() = 0;       // the status page's camera close (its slogan)
 };
 
 class ConvertibleModeHandler : public QObject {
     Q_OBJECT
 
 public:
-    // notice: the convertible-mode notice, which the main window makes on convertible models.
+    // notice: the convertible-mode notice, which SystemSide makes on convertible models.
     ConvertibleModeHandler(SettingPage& settingPage, SwivoxModeWgt& notice, ConvertibleModeParts& parts,
                            QObject* parent = nullptr);
 

@@ -1,9 +1,8 @@
 #pragma once
-// The connections the main window makes right after it creates the power processor and the
-// screen manager: the feature switches and the restore go to the settings page, the switch-status
-// change to the companion channel, the page's snooze-setting changes come back. The power
-// processor's sigHideAllDlg(bool) goes to the main window's own hide-all slot, which the window
-// connects itself.
+// The connections SystemSide makes right after it creates the power processor and the screen
+// manager: the feature switches and the restore go to the settings page, the switch-status change
+// to the companion channel, the page's snooze-setting changes come back. The power processor's
+// sigHideAllDlg(bool) is not among them; SystemSide connects it to the hide-all itself.
 
 class PowerProcessor;
 class ScreenManager;

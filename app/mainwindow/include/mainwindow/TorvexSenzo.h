@@ -28,7 +28,6 @@ class HealthReportSchedule;
 class PostureGuides;
 class QButtonGroup;
 class QScreen;
-class QTimer;
 class ReminderSinkAdapter;
 class RunningMessageBox;
 class SensingCore;
@@ -69,8 +68,6 @@ public:
     bool readSettings();
     // The one shutdown sequence (the exit path, the restart, the destructor); runs once.
     void shutdown();
-    // Stops the timer when it runs, then deletes it; a null timer is left alone.
-    static void stopAndDeleteTimer(QTimer* timer);
     void checkPower();
     void createScreenManager();
 

@@ -26,11 +26,8 @@ public:
     // One frame result and the presence decided for it.
     void update(bool personPresent, const FrameResult& result);
 
-    NoPeopleWgt* noticeWindow() const { return notice; }
-    RealTimeGuide* guideWindow() const { return guide; }
     int waitSeconds() const { return wait; }
     QTimer* waitTimer() const { return timer; }
-    bool isGuideShown() const { return guideShown; }
 
 signals:
     void sigShowGuide(bool shown);

@@ -23,7 +23,6 @@ public:
 
     // Answers "Got it" 500 ms later.
     void startOutTimer();
-    QTimer* outTimer() const { return timer; }
     const BandDrag& windowDrag() const { return drag; }
 
 signals:

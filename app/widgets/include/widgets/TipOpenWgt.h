@@ -13,7 +13,6 @@ public:
     TipOpenWgt(const QString& text, QWidget* parent = nullptr);
 
     QTimer* closeTimer() const { return m_closeTimer; }
-    QLabel* statusLabel() const { return m_labelStatus; }
 
 private:
     QLabel* m_labelStatus = nullptr;

@@ -33,7 +33,8 @@ public:
     // Shows the consent dialog; stores the answer under "cameraEnabled" and opens the camera on
     // consent. No prompt installed: no consent.
     bool requestCameraPermission();
-    // Stops the capture thread and waits for it.
+    // Marks the camera stopped, drops the frames still queued, stops the capture thread and waits
+    // for it.
     void closeCamera();
     // The open's start: clears the stop request and starts the capture thread when it is not
     // running, whatever the lock state and without touching cameraEnabled (the reopen after an
@@ -58,7 +59,8 @@ private:
     ConsentPrompt* consentPrompt_ = nullptr;
 };
 
-// The console session is locked (set by the main window); the camera does not open meanwhile.
+// The console session is locked (set by the session-lock messages in mainwindow's
+// SystemNotifications); the camera does not open meanwhile.
 extern std::atomic<bool> gSessionLocked;
 
 extern CameraManager gCameraManager;

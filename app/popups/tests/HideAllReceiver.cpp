@@ -1,4 +1,4 @@
-#include "popups/HideAllReceiver.h"
+#include "HideAllReceiver.h"
 
 #include <QWidget>
 
