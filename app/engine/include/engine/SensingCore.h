@@ -59,12 +59,13 @@ public:
     SensingCore(const SensingCore&) = delete;
     SensingCore& operator=(const SensingCore&) = delete;
 
-    // What the pages show; the status and report pages and the two detail pages read these.
+    // What the pages show: the status and report pages and the detail pages read these. Reading
+    // the distance and posture grade clears it while the feature is off, hence not const.
     DistanceGradeStats& distanceStats() const { return *m_distanceStats; }
     PostureGradeStats& postureStats() const { return *m_postureStats; }
-    AttentionStatistics& attentionStats() const { return *m_attentionStats; }
-    FatigueStatistics& fatigueStats() const { return *m_fatigueStats; }
-    WorkTimeManager& workTime() const { return *m_workTime; }
+    const AttentionStatistics& attentionStats() const { return *m_attentionStats; }
+    const FatigueStatistics& fatigueStats() const { return *m_fatigueStats; }
+    const WorkTimeManager& workTime() const { return *m_workTime; }
     // The first-run flow and the guide button switch the guides' routing.
     FrameRouter& router() const { return *m_router; }
 
