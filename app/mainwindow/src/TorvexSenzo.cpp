@@ -683,10 +683,13 @@ void TorvexSenzo::shutdown() {
     WriteSettings();
     if (m_system) m_system->quitUpdateHelper();
 
-    // Signals already queued for the window (a frame result, the models' answer) must not reach
-    // the objects released below.
+    // Signals already queued for the window or the core (a frame result, the models' answer) must
+    // not reach the objects released below.
     QObject::disconnect(&gCameraManager, nullptr, this, nullptr);
-    if (m_sensing) QObject::disconnect(m_sensing.get(), nullptr, this, nullptr);
+    if (m_sensing) {
+        QObject::disconnect(&gCameraManager, nullptr, m_sensing.get(), nullptr);
+        QObject::disconnect(m_sensing.get(), nullptr, this, nullptr);
+    }
 
     // What the window owns, in the order declared.
     m_sensing.reset();
