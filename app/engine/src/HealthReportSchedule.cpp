@@ -2,17 +2,19 @@
 
 #include "core/SettingsStore.h"
 
-HealthReportSchedule::HealthReportSchedule(HealthReportHost& host, const LocalTimeSource& local)
-    : m_host(host), m_local(local) {}
+HealthReportSchedule::HealthReportSchedule(HealthReportHost& host, SensingControl& sensing,
+                                           const LocalTimeSource& local)
+    : m_host(host), m_sensing(sensing), m_local(local) {}
 
 HealthReportSchedule::~HealthReportSchedule() = default;
 
 void HealthReportSchedule::checkEveningReport() {
     m_host.refreshStatusPage();
     if (m_local.now().time().hour() < kEveningHour || !reportPopAllowedToday || !m_notice ||
-        m_host.workMinutesToday() <= kMinimumWorkMinutes)
+        m_sensing.workMinutesToday() <= kMinimumWorkMinutes)
         return;
-    m_host.hideReminderWindows();
+    // The other pop-ups and notices step aside.
+    m_sensing.hideReminders(false);
     m_notice->showEveningReport();
     silenceReminderToday(ReminderDay::Report, m_local.today());
 }
@@ -20,6 +22,11 @@ void HealthReportSchedule::checkEveningReport() {
 void HealthReportSchedule::checkMorningReport() {
     if (!m_notice) m_notice = m_host.makeNotice(*this);
     if (m_notice->checkUsedYesterday() && m_host.loadYesterdayReport()) m_notice->showMorningReport();
+}
+
+void HealthReportSchedule::startNewDay() {
+    checkEveningReport();
+    checkMorningReport();
 }
 
 void HealthReportSchedule::onPassHealthReport(bool evening) {

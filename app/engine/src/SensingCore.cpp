@@ -1,6 +1,6 @@
 #include "engine/SensingCore.h"
 
-#include <QObject>
+#include <QThread>
 
 #include "engine/AttentionSenzo.h"
 #include "engine/DayRecordStore.h"
@@ -45,6 +45,20 @@ SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindo
                                                           *m_attentionStats, *m_fatigueStats);
     FrameTargets& targets = *this;
     m_router = std::make_unique<FrameRouter>(targets, guides);
+
+    // Every watcher's request to have the other pop-ups step aside ends here.
+    connect(m_time.get(), &TimeSenzo::sigHideDlg, this, &SensingCore::hideReminders);
+    connect(m_distance.get(), &DistanceSenzo::sigHideDlg, this, &SensingCore::hideReminders);
+    connect(m_posture.get(), &PostureSenzo::sigHideDlg, this, &SensingCore::hideReminders);
+    connect(m_attention.get(), &AttentionSenzo::sigHideDlg, this, &SensingCore::hideReminders);
+    connect(m_fatigue.get(), &FatigueSenzo::sigHideDlg, this, &SensingCore::hideReminders);
+    connect(m_light.get(), &LightSenzo::sigHideAllDlg, this, &SensingCore::hideReminders);
+    // The ticker feeds the records.
+    connect(m_workTime.get(), &WorkTimeManager::SigOneMinute, this, &SensingCore::workMinutePassed);
+    connect(m_workTime.get(), &WorkTimeManager::SigFiveMinutes, this, &SensingCore::writeRecords);
+    connect(m_workTime.get(), &WorkTimeManager::SigDateChanged, this, &SensingCore::startNewDay);
+    // The models' thread answers through the GUI thread.
+    connect(m_modelInit.get(), &ModelInitializeThread::SigModelInit, this, &SensingCore::sigModelInit);
 }
 
 SensingCore::~SensingCore() {
@@ -70,6 +84,41 @@ SensingCore::~SensingCore() {
     m_attentionStats.reset();
 }
 
+void SensingCore::startModels() { m_modelInit->start(QThread::InheritPriority); }
+
+void SensingCore::loadTodayRecord() { m_records->loadTodayRecord(); }
+
+void SensingCore::readTodaySlots() { m_records->readTodaySlots(); }
+
+void SensingCore::startWorkTime() { m_workTime->start(); }
+
+void SensingCore::cameraClosed() { m_workTime->setPresence(false); }
+
+void SensingCore::clearPostureWindow() { m_posture->clearWindow(); }
+
+void SensingCore::setWorkTimeRunning(bool run) { m_workTime->setRunning(run); }
+
+int SensingCore::workMinutesToday() const { return m_workTime->totalMinutes(); }
+
+void SensingCore::computerLocked(bool locked) { m_workTime->onSigComputerLocked(locked); }
+
+void SensingCore::frameSignal() { m_router->onFrameSignal(); }
+
+void SensingCore::clearUiData() { m_router->clearUiData(); }
+
+void SensingCore::hideReminders(bool qualityNoticeOnly) {
+    if (qualityNoticeOnly) {
+        m_light->hideExposeInfoWgt();
+        return;
+    }
+    m_time->hideRemindWgt();
+    m_posture->hideRemindWgt();
+    m_distance->hideRemindWgt();
+    m_attention->hideRemindWgt();
+    emit sigHideNotices();
+    m_fatigue->hideRemindWgt();
+}
+
 void SensingCore::resetReminders() {
     m_distance->resetPending();
     m_attention->resetPending();
@@ -77,9 +126,21 @@ void SensingCore::resetReminders() {
     m_light->resetPending();
 }
 
+void SensingCore::updateDayStats() {
+    m_records->updateDayStats();
+    emit sigDayStatsUpdated();
+}
+
+void SensingCore::writeRecords() { m_records->writeRecordFile(); }
+
+void SensingCore::startNewDay() {
+    m_records->startNewDay();
+    emit sigNewDayStarted();
+}
+
 void SensingCore::workMinutePassed() {
     m_time->check(m_workTime->continuousMinutes());
-    m_records->updateDayStats();
+    updateDayStats();
 }
 
 void SensingCore::updateStatusPage(const FrameResult& result, bool present) {

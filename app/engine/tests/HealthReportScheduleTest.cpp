@@ -28,8 +28,8 @@ struct FakeNotice : HealthReportNotice {
     void hideNotice() override { visible = false; }
 };
 
-// The main window's part of the schedule.
-struct RecordingHost : HealthReportHost {
+// The main window's and the sensing core's parts of the schedule, in one list.
+struct RecordingHost : HealthReportHost, SensingControl {
     Events events;
     int workMinutes = 31;
     bool yesterdayReport = true;
@@ -45,7 +45,11 @@ struct RecordingHost : HealthReportHost {
     }
     void refreshStatusPage() override { events.push_back("refresh status page"); }
     int workMinutesToday() const override { return workMinutes; }
-    void hideReminderWindows() override { events.push_back("hide reminders"); }
+    void hideReminders(bool qualityNoticeOnly) override {
+        events.push_back(qualityNoticeOnly ? "hide exposure" : "hide reminders");
+    }
+    void setWorkTimeRunning(bool) override { events.push_back("work time"); }
+    void resetReminders() override { events.push_back("reset reminders"); }
     bool loadYesterdayReport() override {
         events.push_back("load yesterday");
         return yesterdayReport;
@@ -66,7 +70,7 @@ protected:
     }
     FakeClock clock;
     RecordingHost host;
-    HealthReportSchedule schedule{host, clock};
+    HealthReportSchedule schedule{host, host, clock};
 };
 
 TEST_F(ReportSchedule, TheMorningNoticeNeedsAUseYesterdayAndYesterdaysReport) {
@@ -121,6 +125,16 @@ TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork
     host.notice->hideNotice();
     schedule.checkEveningReport();
     EXPECT_FALSE(host.notice->visible);
+}
+
+TEST_F(ReportSchedule, ANewDayChecksTheEveningThenTheMorning) {
+    at(19, 0);
+    schedule.checkMorningReport();
+    host.take();
+    host.notice->usedYesterday = true;
+    schedule.startNewDay();
+    EXPECT_EQ(host.take(), (Events{"refresh status page", "hide reminders", "load yesterday"}));
+    EXPECT_FALSE(host.notice->evening) << "the morning notice came last";
 }
 
 TEST_F(ReportSchedule, TheViewButtonOpensTheReportAreaOnTheRightDay) {

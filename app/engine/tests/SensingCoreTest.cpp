@@ -1,12 +1,22 @@
-// The sensing core as the main window makes it: a frame result goes from the router into the
-// statistics and watchers, the status page is told what the statistics made of it, and the
-// reminders reach the sinks.
+// The sensing core through its own face, as the main window makes it: a frame signal takes a
+// result from the queue into the statistics and watchers, the status page is told what the
+// statistics made of it, the reminders reach the sinks, every hide request ends in one hide-all,
+// and the ticker feeds the records.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "engine/CameraFlags.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/FatigueSenzo.h"
+#include "engine/DistanceSenzo.h"
 #include "engine/FrameStatistics.h"
+#include "engine/InferenceApi.h"
+#include "engine/LightSenzo.h"
 #include "engine/MonitorStatistics.h"
 #include "engine/SensingCore.h"
 #include "engine/WorkTimeManager.h"
@@ -53,16 +63,26 @@ protected:
     void SetUp() override {
         resetWatcherSettings();
         gCameraRunning = true;
-        core = std::make_unique<SensingCore>(sinks, sinks, windows, guides,
-                                             QString::fromStdString(senzo::testing::makeTempDir("core").string()),
-                                             clock, clock);
-        sinks.listen(core->fatigue(), &FatigueSenzo::sigHideDlg, "hideDlg");
+        core = std::make_unique<SensingCore>(sinks, sinks, windows, guides, dataFolder, clock, clock);
+        QObject::connect(core.get(), &SensingCore::sigHideNotices, [this] { events.push_back("hide notices"); });
         QObject::connect(&core->attentionStats(), &AttentionStatistics::sigScoreNum,
                          [this](RealTimeGrade grade) { events.push_back("attention grade " + std::to_string(grade)); });
         QObject::connect(&core->fatigueStats(), &FatigueStatistics::sigScoreNum,
                          [this](RealTimeGrade level) { events.push_back("fatigue level " + std::to_string(level)); });
     }
     Events take() { return sinks.take(); }
+    // One result through the core's frame signal, as the camera sends it.
+    void feed(const FrameResult& result) {
+        gFrameResultQueue.push(result);
+        core->frameSignal();
+    }
+    static FrameResult dark() {
+        FrameResult r;
+        r.imageStatus = -1;
+        return r;
+    }
+
+    const QString dataFolder = QString::fromStdString(senzo::testing::makeTempDir("core").string());
 
     FakeClock clock;
     RecordingSinks sinks;
@@ -79,23 +99,133 @@ FrameResult person(float distanceCm, float yawn) {
 }
 
 TEST_F(Core, APresentResultFeedsTheStatisticsBeforeThePageAndTheFatigueReminderReachesTheSinks) {
-    core->router().route(person(50.0f, 80.0f));
-    // The statistics first (the fatigue reminder is asked for before the level is reported), then
-    // the page, then the watchers (the distance watcher's pop-up closes at 50 cm), the voice tick
-    // last.
-    EXPECT_EQ(take(), (Events{"attention grade 1", "voice 5", "make Fatigue", "hideDlg false", "show Fatigue",
-                              "fatigue level 4", "page counted 1 1", "make Distance", "close Distance", "voice tick"}));
+    feed(person(50.0f, 80.0f));
+    // The statistics first (the fatigue reminder is asked for before the level is reported; its
+    // hide request hides the others first), then the page, then the watchers (the distance
+    // watcher's pop-up closes at 50 cm), the voice tick last.
+    EXPECT_EQ(take(),
+              (Events{"attention grade 1", "voice 5", "make Fatigue", "hide notices", "hide Fatigue", "show Fatigue",
+                      "fatigue level 4", "page counted 1 1", "make Distance", "close Distance", "voice tick"}));
     EXPECT_EQ(core->distanceStats().sampleCount(), 1);
     EXPECT_EQ(core->fatigueStats().currentLevel(), 4);
-    EXPECT_FALSE(core->fatigue().armed());
+    feed(person(50.0f, 80.0f));
+    const Events again = take();
+    EXPECT_EQ(std::count(again.begin(), again.end(), "show Fatigue"), 0) << "the fatigue watcher waits its cooldown";
 }
 
 TEST_F(Core, WithNobodyThePageClearsBeforeTheSamplesAndOnlyTheLightWatcherLooks) {
-    core->router().route(person(50.0f, 0.0f));
+    feed(person(50.0f, 0.0f));
     take();
-    core->router().route(FrameResult());
+    feed(FrameResult());
     EXPECT_EQ(take(), (Events{"page clear", "page 0 0", "make Exposure", "hide Exposure"}));
     EXPECT_EQ(core->distanceStats().currentGrade(), 0) << "the empty result cleared the distance grade";
+    core->frameSignal();
+    EXPECT_TRUE(take().empty()) << "no result waiting: nothing routed";
+}
+
+TEST_F(Core, EveryHideRequestEndsInTheHideAllAndTheNoticesStepAsideBeforeTheFatiguePopup) {
+    activeSettings.restLockEnabled = false;
+    // The rest, distance, fatigue and light watchers remind once, so that each has made its window.
+    core->startWorkTime();
+    clock.advanceSeconds(activeSettings.workTimeDuration * 60);
+    Events events = take();
+    const auto rest = std::find(events.begin(), events.end(), "make Rest");
+    ASSERT_NE(rest, events.end());
+    ASSERT_GE(events.end() - rest, 4);
+    EXPECT_EQ(Events(rest, rest + 4), (Events{"make Rest", "hide Rest", "hide notices",
+                                              "show Rest " + std::to_string(activeSettings.workTimeDuration)}))
+        << "the rest watcher's own hide request";
+    for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
+        feed(personAt(20));
+        clock.advanceSeconds(1);
+    }
+    feed(person(50.0f, 80.0f));
+    feed(dark());
+    take();
+
+    core->hideReminders(true);
+    EXPECT_EQ(take(), (Events{"hide Exposure"}));
+    core->hideReminders(false);
+    EXPECT_EQ(take(), (Events{"hide Rest", "hide Distance", "hide notices", "hide Fatigue"}));
+    feed(dark());
+    clock.advanceSeconds(LightSenzo::kBadSeconds);
+    feed(dark());
+    events = take();
+    const auto notice = std::find(events.begin(), events.end(), "expose dark");
+    ASSERT_NE(notice, events.end());
+    ASSERT_NE(notice, events.begin());
+    EXPECT_EQ(*(notice - 1), "hide Exposure") << "the light watcher's own hide request";
+}
+
+TEST_F(Core, TheTickerFeedsTheRecordsAndThenTheFollowUps) {
+    Events followUps;
+    QObject::connect(core.get(), &SensingCore::sigDayStatsUpdated, [&] { followUps.push_back("day stats"); });
+    QObject::connect(core.get(), &SensingCore::sigNewDayStarted, [&] { followUps.push_back("new day"); });
+    core->startWorkTime();
+    clock.advanceSeconds(60);
+    EXPECT_EQ(followUps, (Events{"day stats"}));
+    EXPECT_FALSE(QDir(dataFolder).exists("Todayrecord.json"));
+    clock.advanceSeconds(60);
+    EXPECT_TRUE(QDir(dataFolder).exists("Todayrecord.json")) << "written at the five-minute signal";
+    EXPECT_EQ(core->workMinutesToday(), 2);
+
+    followUps.clear();
+    clock.local = QDateTime(clock.local.date().addDays(1), QTime(0, 0, 30));
+    clock.advanceSeconds(1);
+    // The date signal comes first in its tick; the new day's count starts at a whole minute.
+    EXPECT_EQ(followUps, (Events{"new day", "day stats"}));
+    EXPECT_EQ(core->workMinutesToday(), 0) << "the new day's records start at zero";
+}
+
+TEST_F(Core, WithTheCameraClosedNobodyIsPresentForTheWorkTime) {
+    activeSettings.postureCalculateEnabled = true;
+    feed(personAt(60));
+    core->startWorkTime();
+    clock.advanceSeconds(1);
+    const int postureSeconds = core->workTime().postureSeconds();
+    EXPECT_EQ(postureSeconds, 1) << "present";
+    core->cameraClosed();
+    clock.advanceSeconds(1);
+    EXPECT_EQ(core->workTime().postureSeconds(), postureSeconds);
+}
+
+TEST_F(Core, ItsDeletionWaitsForTheModelThread) {
+    const InferenceApi saved = inferenceApi();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> loadReturned{false};
+    static int handle = 0;
+    inferenceApi().createUpperBodyPose = [&](const std::string&, const std::string&, std::int32_t* status, const char*,
+                                             const char*, const char*) {
+        released.wait();
+        *status = 0;
+        loadReturned = true;
+        return reinterpret_cast<UpperBodyPoseHandle>(&handle);
+    };
+    inferenceApi().createHeadPose = [](const std::string&, const std::string&, std::int32_t* status, const char*,
+                                       const char*, const char*) {
+        *status = 0;
+        return reinterpret_cast<HeadPoseHandle>(&handle);
+    };
+    inferenceApi().createEyeMouth = [](const std::string&, const std::string&, std::int32_t* status, const std::string&,
+                                       const std::string&, const char*, const std::string&) {
+        *status = 0;
+        return reinterpret_cast<EyeMouthDetectHandle>(&handle);
+    };
+    core->startModels();
+    // Let the loader go once the core is being deleted (the ticker goes first).
+    std::atomic<bool> deleting{false};
+    QObject::connect(&core->workTime(), &QObject::destroyed, [&] { deleting = true; });
+    std::thread releaser([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!deleting && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        release.set_value();
+    });
+    core.reset();
+    releaser.join();
+    EXPECT_TRUE(deleting.load());
+    EXPECT_TRUE(loadReturned.load()) << "the model thread had ended when the core was gone";
+    inferenceApi() = saved;
 }
 
 TEST_F(Core, InGuideModeTheRouterFeedsTheGuidesItWasHandedAndNothingElse) {

@@ -19,8 +19,9 @@
 #include "settings/UserSettingWgt.h"
 #include "update/VersionManager.h"
 
-// What the rows for the system's messages act on: the camera is the camera manager's, the power
-// check this side's own, the rest the window's.
+// What the rows for the system's messages act on: the camera is the camera manager's, the work
+// time and the reminders the sensing core's, the power check this side's own, the rest the
+// window's.
 class SystemSide::Rows : public NotificationParts {
 public:
     explicit Rows(SystemSide& side) : side(side) {}
@@ -28,20 +29,21 @@ public:
     void showMainAction() override { side.m_window.showMainAction(); }
     void exitAppAction() override { side.m_window.exitAppAction(); }
     void checkPower() override { side.checkPower(); }
-    void setWorkTimeRunning(bool run) override { side.m_window.setWorkTimeRunning(run); }
+    void setWorkTimeRunning(bool run) override { side.m_sensing.setWorkTimeRunning(run); }
     void closeCamera() override { gCameraManager.closeCamera(); }
     void startCapture() override { gCameraManager.startCapture(); }
     bool mayReopenCamera() override { return cameraEnabled && side.m_settingPage.isAnyDetectionEnabled(); }
-    void resetReminders() override { side.m_window.resetReminders(); }
+    void resetReminders() override { side.m_sensing.resetReminders(); }
     void computerLocked(bool locked) override { side.m_window.computerLocked(locked); }
 
 private:
     SystemSide& side;
 };
 
-SystemSide::SystemSide(SystemWindow& window, SettingPage& settingPage, QObject* parent)
+SystemSide::SystemSide(SystemWindow& window, SensingControl& sensing, SettingPage& settingPage, QObject* parent)
     : QObject(parent),
       m_window(window),
+      m_sensing(sensing),
       m_settingPage(settingPage),
       m_companion(std::make_unique<TindrellCommunicator>(&settingPage)) {}
 
@@ -63,7 +65,7 @@ void SystemSide::checkPower() {
         m_power = std::make_unique<PowerProcessor>(m_snooze);
         connectPowerProcessor(*m_power, m_settingPage, *m_companion);
         connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this,
-                [this](bool qualityNoticeOnly) { m_window.hideAllDlg(qualityNoticeOnly); });
+                [this](bool qualityNoticeOnly) { m_sensing.hideReminders(qualityNoticeOnly); });
     }
     m_power->checkPowerStatus();
 }

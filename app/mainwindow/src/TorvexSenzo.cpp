@@ -17,18 +17,10 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "engine/AttentionSenzo.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
-#include "engine/DistanceSenzo.h"
-#include "engine/FatigueSenzo.h"
 #include "engine/HealthReportSchedule.h"
-#include "engine/LightSenzo.h"
-#include "engine/ModelInitializeThread.h"
-#include "engine/PostureSenzo.h"
 #include "engine/SensingCore.h"
-#include "engine/TimeSenzo.h"
-#include "engine/WorkTimeManager.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
@@ -66,8 +58,8 @@ const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png
 
 }  // namespace
 
-// The window's side of the parts it holds: what the sensing core, the health report schedule, the
-// system side and the posture guides ask of the windows.
+// The window's side of the parts it holds: what only the window has of what the sensing core, the
+// health report schedule, the system side and the posture guides ask for.
 class TorvexSenzo::Links : public SensingWindows, public HealthReportHost, public SystemWindow, public GuideWindow {
 public:
     explicit Links(TorvexSenzo& w) : w(w) {}
@@ -96,8 +88,6 @@ public:
             w.ui->pageRealTimeStatus->updateSlogan(true);
         }
     }
-    int workMinutesToday() const override { return w.m_sensing->workTime().totalMinutes(); }
-    void hideReminderWindows() override { w.onHideAllDlg(false); }
     bool loadYesterdayReport() override { return w.ui->pageDataStatistics->showYesterdayReport(); }
     void openReportArea() override { w.ui->btnStatistic->click(); }
 
@@ -106,9 +96,6 @@ public:
     void closeCamera() override { w.ui->pageRealTimeStatus->CloseCamera(); }
     void showMainAction() override { w.onShowMainAction(); }
     void exitAppAction() override { w.onExitAppAction(); }
-    void hideAllDlg(bool qualityNoticeOnly) override { w.onHideAllDlg(qualityNoticeOnly); }
-    void setWorkTimeRunning(bool run) override { w.m_sensing->workTime().setRunning(run); }
-    void resetReminders() override { w.resetReminders(); }
     void computerLocked(bool locked) override { emit w.SigComputerLocked(locked); }
 
     // GuideWindow
@@ -158,7 +145,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     initWindowStyle();
     connectScreens();
     createObjects();
-    m_sensing->modelInit().start(QThread::InheritPriority);
+    m_sensing->startModels();
     loadTodayRecord();
     setupPages();
     connectPrimaryScreen();
@@ -181,10 +168,10 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     ui->pageSettings->refreshFromSettings();
     checkPower();
     createScreenManager();
-    m_sensing->records().readTodaySlots();
+    m_sensing->readTodaySlots();
     checkEveningReport();
     onCheckUpdate();
-    m_sensing->workTime().start();
+    m_sensing->startWorkTime();
     m_system->initCompanionAtStartup(m_mayRunCommand);
     registerNotifications();
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
@@ -237,10 +224,6 @@ void TorvexSenzo::createObjects() {
     m_sensing = std::make_unique<SensingCore>(*m_sinks, *m_sinks, *m_links, *m_guides, QString::fromStdString(gDataDir),
                                               m_clock, m_local);
     SensingCore& sensing = *m_sensing;
-    connect(&sensing.restTrigger(), &TimeSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    connect(&sensing.distance(), &DistanceSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    connect(&sensing.posture(), &PostureSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    connect(&sensing.attention(), &AttentionSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
 
     // The two statistics pages show the engine's attention and fatigue statistics.
     RealTimeStatusWgt* statusPage = ui->pageRealTimeStatus;
@@ -255,18 +238,19 @@ void TorvexSenzo::createObjects() {
             &RealTimeStatusWgt::onBackFromDetailPage);
     connect(m_fatigueMonitor.get(), &FatigueRealTimeMonitor::sigFatigueWgtClosed, this,
             &TorvexSenzo::onBtnCloseClicked);
-    connect(&sensing.fatigue(), &FatigueSenzo::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
-    connect(&sensing.light(), &LightSenzo::sigHideAllDlg, this, &TorvexSenzo::onHideAllDlg);
 
     CameraManager& camera = gCameraManager;
     connect(&camera, &CameraManager::sigCameraOpened2, this, &TorvexSenzo::onCameraOpened);
-    connect(&camera, &CameraManager::sigImageCaptured2, this, &TorvexSenzo::onCameraDetectTimeout);
+    // A frame result and an empty read go down to the core.
+    connect(&camera, &CameraManager::sigImageCaptured2, &sensing, &SensingCore::frameSignal);
     connect(&camera, &CameraManager::sigComputerShutDown2, this, &TorvexSenzo::onExitAppAction);
     connect(&camera, &CameraManager::sigCameraOpenFailed2, this, &TorvexSenzo::onCameraOpenFailed);
-    connect(&camera, &CameraManager::sigNoCamera2, this, &TorvexSenzo::ClearUiData);
+    connect(&camera, &CameraManager::sigNoCamera2, &sensing, &SensingCore::clearUiData);
 
     // The system side begins with the companion channel.
-    m_system = std::make_unique<SystemSide>(*m_links, *ui->pageSettings);
+    m_system = std::make_unique<SystemSide>(*m_links, sensing, *ui->pageSettings);
+    // The power notices are the one thing of a hide-all the core does not hold.
+    connect(&sensing, &SensingCore::sigHideNotices, m_system.get(), &SystemSide::hideNotices);
     TindrellCommunicator& companion = m_system->companion();
     connect(&companion, &TindrellCommunicator::sigShowPageSettings, this, &TorvexSenzo::onBtnSettingsClicked);
     connect(&companion, &TindrellCommunicator::sigTindrellSetPosture, this,
@@ -274,13 +258,12 @@ void TorvexSenzo::createObjects() {
     connect(&companion, &TindrellCommunicator::sigTindrellSetDistance, this,
             &TorvexSenzo::onDistanceCalculateEnableChanged);
 
-    WorkTimeManager& workTime = sensing.workTime();
-    connect(&workTime, &WorkTimeManager::SigOneMinute, this, &TorvexSenzo::onWorkTimerOut);
-    connect(&workTime, &WorkTimeManager::SigFiveMinutes, this, &TorvexSenzo::WriteRecordFile);
-    connect(&workTime, &WorkTimeManager::SigDateChanged, this, &TorvexSenzo::onSigDateChanged);
-    connect(this, &TorvexSenzo::SigComputerLocked, &workTime, &WorkTimeManager::onSigComputerLocked);
-    connect(&sensing.modelInit(), &ModelInitializeThread::SigModelInit, this, &TorvexSenzo::onSigModelInitDone);
-    m_reports = std::make_unique<HealthReportSchedule>(*m_links, m_local);
+    connect(this, &TorvexSenzo::SigComputerLocked, &sensing, &SensingCore::computerLocked);
+    connect(&sensing, &SensingCore::sigModelInit, this, &TorvexSenzo::onSigModelInitDone);
+    // After the day records the report checks follow.
+    m_reports = std::make_unique<HealthReportSchedule>(*m_links, sensing, m_local);
+    connect(&sensing, &SensingCore::sigDayStatsUpdated, m_reports.get(), &HealthReportSchedule::checkEveningReport);
+    connect(&sensing, &SensingCore::sigNewDayStarted, m_reports.get(), &HealthReportSchedule::startNewDay);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
 
     m_userSetting = new UserSettingWgt(this);
@@ -482,23 +465,11 @@ void TorvexSenzo::onSigShowMainWin(bool show) {
 }
 
 void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly) {
-    SensingCore* sensing = m_sensing.get();
-    if (qualityNoticeOnly) {
-        if (sensing) sensing->light().hideExposeInfoWgt();
-        return;
-    }
-    if (sensing) {
-        sensing->restTrigger().hideRemindWgt();
-        sensing->posture().hideRemindWgt();
-        sensing->distance().hideRemindWgt();
-        sensing->attention().hideRemindWgt();
-    }
-    if (m_system) m_system->hideNotices();
-    if (sensing) sensing->fatigue().hideRemindWgt();
+    if (m_sensing) m_sensing->hideReminders(qualityNoticeOnly);
 }
 
 void TorvexSenzo::onPostureCalculateEnableChanged(bool enabled) {
-    if (!enabled) m_sensing->posture().clearWindow();
+    if (!enabled) m_sensing->clearPostureWindow();
     ui->pageRealTimeStatus->UpdatePostureEnableShow(enabled);
 }
 
@@ -555,9 +526,9 @@ void TorvexSenzo::slotShowGuide(bool hideThem) {
 
 // Frame results and camera signals
 
-void TorvexSenzo::onCameraDetectTimeout() { m_sensing->router().onFrameSignal(); }
+void TorvexSenzo::onCameraDetectTimeout() { m_sensing->frameSignal(); }
 
-void TorvexSenzo::ClearUiData() { m_sensing->router().clearUiData(); }
+void TorvexSenzo::ClearUiData() { m_sensing->clearUiData(); }
 
 void TorvexSenzo::resetReminders() { m_sensing->resetReminders(); }
 
@@ -579,7 +550,7 @@ void TorvexSenzo::onCameraOpenFailed() {
 void TorvexSenzo::onSigCloseCamera() {
     if (m_trayPanel) m_trayPanel->refreshCameraState();
     gCameraManager.closeCamera();
-    m_sensing->workTime().setPresence(false);
+    m_sensing->cameraClosed();
 }
 
 void TorvexSenzo::onComputerShutDown() {
@@ -589,25 +560,18 @@ void TorvexSenzo::onComputerShutDown() {
 
 // Day statistics and the health report
 
-void TorvexSenzo::loadTodayRecord() { m_sensing->records().loadTodayRecord(); }
+// The core feeds its records from the ticker and the report checks follow its signals; these are
+// the window's names for the same work.
 
-void TorvexSenzo::WriteRecordFile() { m_sensing->records().writeRecordFile(); }
+void TorvexSenzo::loadTodayRecord() { m_sensing->loadTodayRecord(); }
 
-void TorvexSenzo::updateDayStats() {
-    m_sensing->records().updateDayStats();
-    checkEveningReport();
-}
+void TorvexSenzo::WriteRecordFile() { m_sensing->writeRecords(); }
 
-void TorvexSenzo::onWorkTimerOut() {
-    m_sensing->workMinutePassed();
-    checkEveningReport();
-}
+void TorvexSenzo::updateDayStats() { m_sensing->updateDayStats(); }
 
-void TorvexSenzo::onSigDateChanged() {
-    m_sensing->records().startNewDay();
-    checkEveningReport();
-    checkMorningReport();
-}
+void TorvexSenzo::onWorkTimerOut() { m_sensing->workMinutePassed(); }
+
+void TorvexSenzo::onSigDateChanged() { m_sensing->startNewDay(); }
 
 void TorvexSenzo::checkEveningReport() { m_reports->checkEveningReport(); }
 
@@ -675,7 +639,7 @@ void TorvexSenzo::shutdown() {
     m_shutDown = true;
 
     Telemetry* telemetry = Telemetry::instance();
-    telemetry->trackValue(TelemetryKeys::UsingTime, m_sensing ? m_sensing->workTime().totalMinutes() : 0, u"ComboBox",
+    telemetry->trackValue(TelemetryKeys::UsingTime, m_sensing ? m_sensing->workMinutesToday() : 0, u"ComboBox",
                           u"Changed");
     telemetry->trackSwitch(TelemetryKeys::AppClose, true, u"AppQuit", u"AppQuit");
     telemetry->finish();
@@ -692,10 +656,13 @@ void TorvexSenzo::shutdown() {
     WriteSettings();
     if (m_system) m_system->quitUpdateHelper();
 
-    // Signals already queued for the window (a frame result, the models' answer) must not reach
-    // the objects released below.
+    // Signals already queued for the window or the core (a frame result, the models' answer) must
+    // not reach the objects released below.
     QObject::disconnect(&gCameraManager, nullptr, this, nullptr);
-    if (m_sensing) QObject::disconnect(&m_sensing->modelInit(), nullptr, this, nullptr);
+    if (m_sensing) {
+        QObject::disconnect(&gCameraManager, nullptr, m_sensing.get(), nullptr);
+        QObject::disconnect(m_sensing.get(), nullptr, this, nullptr);
+    }
 
     // What the window owns, in the order declared.
     m_sensing.reset();

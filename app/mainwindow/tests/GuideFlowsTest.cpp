@@ -16,7 +16,6 @@
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
-#include "engine/SensingCore.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
@@ -193,6 +192,10 @@ protected:
         gFrameResultQueue.push(result);
         emit gCameraManager.sigImageCaptured2();
     }
+    // The status page's distance tile, which shows what the statistics made of a routed result.
+    static QString distanceTile(TorvexSenzo& w) {
+        return w.findChild<QLabel*>(QStringLiteral("labelDistanceScore"))->text();
+    }
 };
 
 TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
@@ -206,8 +209,9 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(gMainWindowAllowed);
     EXPECT_TRUE(gFastMode);
+    const QString tileBefore = distanceTile(*w);
     feed(personAt(55));
-    EXPECT_FALSE(w->sensing()->router().lastPresence()) << "the watchers saw nothing";
+    EXPECT_EQ(distanceTile(*w), tileBefore) << "the statistics and the watchers saw nothing";
     EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("labelDistance"))->text(), "55cm");
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList{"On"});
 }
@@ -285,8 +289,9 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
 
             if (anyOn) {
                 activeSettings.distanceCalculateEnabled = true;
+                const QString tileBefore = distanceTile(*w);
                 feed(personAt(55));
-                EXPECT_TRUE(w->sensing()->router().lastPresence()) << "the watchers see results again";
+                EXPECT_NE(distanceTile(*w), tileBefore) << "the statistics and the watchers see results again";
             }
             w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
             EXPECT_TRUE(w->isVisible());

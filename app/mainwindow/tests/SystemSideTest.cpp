@@ -1,25 +1,31 @@
 // The system side alone, with a window that records what it is asked: the session layer's events
 // reach the window through the rows, and stop reaching it once the subscriptions end.
 #include <QStringList>
+#include <QTimer>
 
 #include "MainWindowTestSupport.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/SystemSide.h"
+#include "mainwindow/TindrellCommunicator.h"
+#include "testing/PumpUntil.h"
 
 namespace {
 
-class RecordingWindow : public SystemWindow {
+// The window and the sensing core in one log.
+class RecordingWindow : public SystemWindow, public SensingControl {
 public:
     bool isMasterOn() const override { return true; }
     void closeCamera() override { log << "status page close"; }
     void showMainAction() override { log << "show"; }
     void exitAppAction() override { log << "exit"; }
-    void hideAllDlg(bool qualityNoticeOnly) override { log << (qualityNoticeOnly ? "hide(true)" : "hide"); }
+    void hideReminders(bool qualityNoticeOnly) override { log << (qualityNoticeOnly ? "hide(true)" : "hide"); }
     void setWorkTimeRunning(bool run) override { log << (run ? "ticker+" : "ticker-"); }
     void resetReminders() override { log << "reset"; }
     void computerLocked(bool locked) override { log << (locked ? "locked+" : "locked-"); }
+    int workMinutesToday() const override { return 0; }
 
     QStringList log;
 };
@@ -29,7 +35,7 @@ using SystemSideAlone = MainWindowTest;
 TEST_F(SystemSideAlone, TheSessionLayerReachesTheWindowThroughTheRowsUntilTheSubscriptionsEnd) {
     cameraEnabled = false;  // the unlock does not reopen a camera here
     RecordingWindow window;
-    SystemSide side(window, page());
+    SystemSide side(window, window, page());
     side.registerNotifications();
     const auto events = [&] {
         emit power.sessionLocked(power.activeSession);
@@ -48,6 +54,27 @@ TEST_F(SystemSideAlone, TheSessionLayerReachesTheWindowThroughTheRowsUntilTheSub
     EXPECT_EQ(side.messageWindow(), nullptr);
     events();
     EXPECT_TRUE(window.log.isEmpty()) << window.log.join(", ").toStdString();
+}
+
+TEST_F(SystemSideAlone, APendingCompanionCommandWaitsItsDelayThenRunsThroughTheWindowOnTheBus) {
+    gStartedByCompanion = true;
+    gCompanionCommand = companion::command::kRestOff;
+    RecordingWindow window;
+    {
+        SystemSide refusing(window, window, page());
+        refusing.initCompanionAtStartup(false);
+        EXPECT_EQ(refusing.companion().commandTimer(), nullptr) << "refused at once";
+    }
+    SystemSide side(window, window, page());
+    side.registerNotifications();
+    side.initCompanionAtStartup(true);
+    QTimer* timer = side.companion().commandTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(activeSettings.restCalculateEnabled) << "not before its delay";
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_TRUE(senzo::testing::pumpUntil([] { return !activeSettings.restCalculateEnabled; }))
+        << "posted to the window, carried out";
 }
 
 }  // namespace

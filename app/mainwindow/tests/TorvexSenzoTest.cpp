@@ -18,10 +18,6 @@
 #include "engine/DistanceSenzo.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
-#include "engine/LightSenzo.h"
-#include "engine/SensingCore.h"
-#include "engine/TimeSenzo.h"
-#include "engine/WorkTimeManager.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
@@ -76,6 +72,11 @@ class Window : public MainWindowFixture {
 protected:
     QPushButton* detectionSwitch(TorvexSenzo& w) {
         return part<SettingPage>(w, "pageSettings")->findChild<QPushButton*>("switchDistance");
+    }
+    // One result through the camera's frame signal.
+    static void feed(const FrameResult& result) {
+        gFrameResultQueue.push(result);
+        emit gCameraManager.sigImageCaptured2();
     }
 };
 
@@ -207,14 +208,17 @@ TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWind
 
 TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder) {
     auto w = makeWindow();
-    // The rest, distance and light watchers remind once, so that each has made its window.
+    // The rest, distance and light watchers remind once, so that each has made its window: the
+    // work time reaches the rest minute, then frames come too close, then a dark one.
     activeSettings.restLockEnabled = false;
-    w->sensing()->restTrigger().check(activeSettings.workTimeDuration);
+    clock.advanceSeconds(activeSettings.workTimeDuration * 60);
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
-        w->sensing()->distance().check(20);
+        feed(personAt(20));
         clock.advanceSeconds(1);
     }
-    w->sensing()->light().check(-1);
+    FrameResult dark;
+    dark.imageStatus = -1;
+    feed(dark);
     auto* rest = topLevel<RestRemindWgt>();
     auto* distance = topLevel<DistanceRemindWgt>();
     auto* exposure = topLevel<ExposeInfoWgt>();
@@ -296,15 +300,9 @@ TEST_F(Window, CameraFailureOpeningAndClosing) {
     EXPECT_EQ(cameraText->text(), "Camera already turned on...");
     EXPECT_EQ(topLevel<RunningMessageBox>(), nullptr);  // no hidden start: no notice
 
-    // Closing: the panel first, then the camera, then nobody present.
-    activeSettings.postureCalculateEnabled = true;
-    gFrameResultQueue.push(personAt(60));
-    emit gCameraManager.sigImageCaptured2();
+    // Closing: the panel, then the camera (the core then counts nobody present, a case of its own).
     w->onSigCloseCamera();
     EXPECT_FALSE(gCameraRunning);
-    const int postureSeconds = w->sensing()->workTime().postureSeconds();
-    w->sensing()->workTime().onWorkTimerOut();
-    EXPECT_EQ(w->sensing()->workTime().postureSeconds(), postureSeconds);
 }
 
 TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened) {
@@ -431,9 +429,10 @@ TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp) {
     auto w = makeWindow();
     auto* notice = topLevel<HealthReport>();
     ASSERT_NE(notice, nullptr);
-    w->sensing()->workTime().addRestoredTime(31, 0, 0);
-    w->onWorkTimerOut();
-    EXPECT_TRUE(notice->isVisible());
+    clock.advanceSeconds(30 * 60);
+    EXPECT_FALSE(notice->isVisible()) << "30 minutes of work are not enough";
+    clock.advanceSeconds(60);
+    EXPECT_TRUE(notice->isVisible()) << "the minute's check after the day totals";
     EXPECT_FALSE(reportPopAllowedToday);
 }
 

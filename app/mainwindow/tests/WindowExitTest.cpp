@@ -13,9 +13,6 @@
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
-#include "engine/SensingCore.h"
-#include "engine/WorkTimeManager.h"
-#include "mainwindow/SystemSide.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
@@ -53,12 +50,15 @@ protected:
         return calls.mid(std::max<int>(0, calls.size() - 3));
     }
 
-    static void expectShutDown(TorvexSenzo& w) {
+    void expectShutDown(TorvexSenzo& w) {
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(w.sensing(), nullptr);
+        EXPECT_TRUE(clock.pendingDueMs().empty()) << "the sensing core's ticker and watchers are gone";
         EXPECT_EQ(w.trayIcon(), nullptr);
         EXPECT_EQ(topLevel<TrayWgt>(), nullptr);
-        EXPECT_EQ(w.system(), nullptr) << "the rows and the message-bus window with it";
+        // The system side: its subscriptions, its power processor, the message-bus window.
+        const int acQueries = power.acQueries;
+        emit power.powerStatusChanged();
+        EXPECT_EQ(power.acQueries, acQueries) << "the system side is gone";
         EXPECT_EQ(platform::winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle)), 0u);
         EXPECT_EQ(w.findChild<UserSettingWgt*>(), nullptr);
         EXPECT_TRUE(gCaptureStopRequested.load());
@@ -147,17 +147,16 @@ TEST_F(WindowExit, AQuitWhileTheModelsLoadWaitsForTheirThread) {
     processcontrol::setExitForTesting([&](int, ProcessEnd) { returnedAtExit = loadReturned; });
 
     auto w = makeWindow();
-    // Let the loader go once the shutdown is deleting the window's objects (the ticker goes first).
-    std::atomic<bool> deleting{false};
-    QObject::connect(&w->sensing()->workTime(), &QObject::destroyed, [&] { deleting = true; });
+    // Let the loader go once the shutdown has begun (it asks the capture thread to stop before it
+    // deletes the parts; the core's own deletion waits for the thread, a case of the core).
     std::thread releaser([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!deleting && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        while (!gCaptureStopRequested && std::chrono::steady_clock::now() < end) std::this_thread::yield();
         release.set_value();
     });
     w->onExitAppAction();
     releaser.join();
-    EXPECT_TRUE(deleting.load());
+    EXPECT_TRUE(gCaptureStopRequested.load());
     EXPECT_TRUE(returnedAtExit) << "the model thread had ended before the process end";
 }
 
@@ -176,13 +175,17 @@ TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewWithoutArguments) {
 
 TEST_F(WindowExit, OnlyALaterLaunchChecksForAnUpdate) {
     storeValue(SettingKeys::everLaunched, false);
+    // The update check's version manager stands on the message bus.
+    const auto versionManager = [] {
+        return platform::winmsg::findWindow(std::string("VersionManager"), std::nullopt);
+    };
     auto first = makeWindow(false);
-    EXPECT_EQ(first->system()->versionManager(), nullptr);
+    EXPECT_EQ(versionManager(), 0u);
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool()) << "stored at the end of construction";
     first.reset();
 
     auto later = makeWindow(false);
-    EXPECT_NE(later->system()->versionManager(), nullptr);
+    EXPECT_NE(versionManager(), 0u);
 }
 
 }  // namespace

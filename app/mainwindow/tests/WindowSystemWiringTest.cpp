@@ -1,20 +1,20 @@
 // What the main window builds for power, screens, the companion and the convertible's device
-// mode, and how it wires them: each seen through the window, with the fakes of the clean world.
+// mode, and how it wires them: each seen from outside (the notices and pages on screen, the
+// settings, the message bus), with the fakes of the clean world.
 
 #include <QStackedWidget>
 #include <QTimer>
 
 #include "MainWindowFixture.h"
 #include "core/FeatureSettings.h"
+#include "core/SettingsStore.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/MainWindowMessages.h"
 #include "popups/PowerNotices.h"
-#include "mainwindow/PowerProcessor.h"
 #include "mainwindow/ScreenManager.h"
-#include "mainwindow/SystemSide.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "platform/WindowMessages.h"
@@ -43,42 +43,40 @@ protected:
 TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNoticesHideWithTheOthers) {
     power.acStatus = platform::kAcLineOffline;
     auto w = makeWindow();
-    PowerProcessor* processor = w->system()->powerProcessor();
-    ASSERT_NE(processor, nullptr);
+    PowerRemindWgt* unplugged = topLevel<PowerRemindWgt>();
     EXPECT_EQ(cameraSwitches(), "----") << "on battery from the start: snoozed";
-    ASSERT_NE(processor->unpluggedNotice(), nullptr);
-    EXPECT_TRUE(processor->unpluggedNotice()->isVisible());
+    ASSERT_NE(unplugged, nullptr) << "the processor checked at start";
+    EXPECT_TRUE(unplugged->isVisible());
 
     w->onHideAllDlg(true);
-    EXPECT_TRUE(processor->unpluggedNotice()->isVisible()) << "the exposure notice alone";
+    EXPECT_TRUE(unplugged->isVisible()) << "the exposure notice alone";
     w->onHideAllDlg(false);
-    EXPECT_FALSE(processor->unpluggedNotice()->isVisible());
+    EXPECT_FALSE(unplugged->isVisible());
 
     power.acStatus = platform::kAcLineOnline;
     emit power.powerStatusChanged();
-    EXPECT_EQ(w->system()->powerProcessor(), processor) << "made once";
+    EXPECT_EQ(topLevel<PowerRemindWgt>(), unplugged) << "made once: the same processor's notice";
     EXPECT_TRUE(activeSettings == adultSettings) << "back on mains: the profile again";
-    ASSERT_NE(processor->pluggedNotice(), nullptr);
-    EXPECT_TRUE(processor->pluggedNotice()->isVisible());
+    ASSERT_NE(topLevel<PowerPluginRemindWgt>(), nullptr);
+    EXPECT_TRUE(topLevel<PowerPluginRemindWgt>()->isVisible());
 }
 
 TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonitor) {
     {
         auto w = makeWindow();
-        ASSERT_NE(w->system()->screenManager(), nullptr);
+        EXPECT_FALSE(snoozeInForce) << "counted: one monitor";
         EXPECT_TRUE(activeSettings == adultSettings) << "one monitor";
     }
     displays.screens.push_back({QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)});
     auto w = makeWindow();
     EXPECT_EQ(cameraSwitches(), "----");
-    EXPECT_TRUE(w->system()->snooze().externalMonitorConnected());
+    EXPECT_TRUE(snoozeInForce) << "counted: a second monitor";
 }
 
 TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus) {
     auto w = makeWindow();
-    const winmsg::Handle self = w->system()->messageWindow()->handle();
-    ASSERT_NE(self, 0u) << w->system()->messageWindow()->errorString().toStdString();
-    EXPECT_EQ(winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle)), self);
+    const winmsg::Handle self = winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle));
+    ASSERT_NE(self, 0u) << winmsg::lastErrorText();
 
     ASSERT_TRUE(activeSettings.distanceCalculateEnabled);
     ASSERT_TRUE(winmsg::postMessage(self, companion::kMsgCommand, companion::command::kDistanceOff, 0));
@@ -90,44 +88,55 @@ TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus) {
     EXPECT_TRUE(pumpUntil([&] { return w->findChild<UserSettingWgt*>()->isVisible(); }));
 }
 
-TEST_F(WindowSystem, APendingCompanionCommandRunsOnALaterLaunchAndIsRefusedOnAFirstOneWithoutConsent) {
+TEST_F(WindowSystem, APendingCompanionCommandIsRefusedAtOnceOnlyOnAFirstLaunchWithoutConsent) {
+    // The companion's window, which gets the answers. Running an allowed command after its delay
+    // is the system side's case.
+    std::vector<winmsg::Message> answers;
+    const winmsg::Handle peer = winmsg::createWindow(companion::kPeerClassName, "", [&](const winmsg::Message& m) {
+        if (m.message == companion::kMsgAnswer) answers.push_back(m);
+        return winmsg::Result(0);
+    });
+    ASSERT_NE(peer, 0u) << winmsg::lastErrorText();
     gStartedByCompanion = true;
     gCompanionCommand = companion::command::kRestOff;
     {
         storeValue(SettingKeys::everLaunched, false);
         auto w = makeWindow(false);
-        EXPECT_EQ(w->system()->companion().commandTimer(), nullptr) << "refused at once";
-        winmsg::dispatchPending();
+        EXPECT_TRUE(pumpUntil([&] {
+            winmsg::dispatchPending();
+            return !answers.empty();
+        })) << "refused at once";
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].wParam, static_cast<std::uint64_t>(companion::kRefused));
         EXPECT_TRUE(activeSettings.restCalculateEnabled);
     }
+    answers.clear();
     auto w = makeWindow();
-    QTimer* timer = w->system()->companion().commandTimer();
-    ASSERT_NE(timer, nullptr);
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_TRUE(pumpUntil([] { return !activeSettings.restCalculateEnabled; })) << "posted to the window, carried out";
+    winmsg::dispatchPending();
+    EXPECT_TRUE(answers.empty()) << "a later launch keeps the command for its delay";
+    EXPECT_TRUE(activeSettings.restCalculateEnabled);
+    winmsg::destroyWindow(peer);
 }
 
 TEST_F(WindowSystem, OnAConvertibleTheDeviceModeIsFollowedFromTheStart) {
     {
         auto w = makeWindow();
-        EXPECT_EQ(w->system()->convertibleNotice(), nullptr);
-        EXPECT_EQ(w->system()->deviceModeMonitor(), nullptr);
+        EXPECT_EQ(topLevel<SwivoxModeWgt>(), nullptr) << "no notice and no watch";
     }
     gConvertibleModel = true;
     gLastDeviceMode = 0;
     writeDeviceMode(2);
     auto w = makeWindow();
-    ASSERT_NE(w->system()->convertibleNotice(), nullptr);
-    EXPECT_TRUE(w->system()->convertibleNotice()->isVisible()) << "read once at start";
+    SwivoxModeWgt* notice = topLevel<SwivoxModeWgt>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible()) << "read once at start";
     EXPECT_EQ(cameraSwitches(), "----");
 
     // Back in laptop mode the features are switched on again, which asks for the camera consent
     // that this world has not stored: refused here.
     senzo::testing::ModalDialogAnswerer answerer;
     writeDeviceMode(1);
-    EXPECT_TRUE(pumpUntil([&] { return !w->system()->convertibleNotice()->isVisible(); }))
-        << "the change wakes the window";
+    EXPECT_TRUE(pumpUntil([&] { return !notice->isVisible(); })) << "the change wakes the window";
     EXPECT_EQ(gLastDeviceMode, 1);
 }
 

@@ -4,7 +4,7 @@
 #include "ui_AttentionRealTimeMonitor.h"
 #include "views/FatigueBar.h"
 
-AttentionRealTimeMonitor::AttentionRealTimeMonitor(AttentionStatistics& statistics, const LocalTimeSource& local,
+AttentionRealTimeMonitor::AttentionRealTimeMonitor(const AttentionStatistics& statistics, const LocalTimeSource& local,
                                                    QWidget* parent)
     : DetailPage(parent),
       ui(std::make_unique<Ui::AttentionRealTimeMonitor>()),

@@ -63,8 +63,8 @@ QList<QPushButton*> DataStatisticsWgt::pageButtons() const {
 }
 
 void DataStatisticsWgt::setStatisticsSources(DistanceGradeStats* distance, PostureGradeStats* posture,
-                                             FatigueStatistics* fatigue, AttentionStatistics* attention,
-                                             WorkTimeManager* workTime) {
+                                             const FatigueStatistics* fatigue, const AttentionStatistics* attention,
+                                             const WorkTimeManager* workTime) {
     m_dayReport->setDistanceGradeStats(distance);
     m_dayReport->setPostureGradeStats(posture);
     m_dayReport->setWorkTimeManager(workTime);

@@ -45,14 +45,14 @@ DayReport::DayReport(QWidget* parent, const LocalTimeSource& local)
 
 DayReport::~DayReport() = default;
 
-void DayReport::setWorkTimeManager(WorkTimeManager* manager) {
+void DayReport::setWorkTimeManager(const WorkTimeManager* manager) {
     if (manager) workTimeManager = manager;
 }
 
 void DayReport::setDistanceGradeStats(DistanceGradeStats* stats) { distanceStats = stats; }
 void DayReport::setPostureGradeStats(PostureGradeStats* stats) { postureStats = stats; }
-void DayReport::setFatigueMonitor(FatigueStatistics* stats) { fatigueStats = stats; }
-void DayReport::setAttentionMonitor(AttentionStatistics* stats) { attentionStats = stats; }
+void DayReport::setFatigueMonitor(const FatigueStatistics* stats) { fatigueStats = stats; }
+void DayReport::setAttentionMonitor(const AttentionStatistics* stats) { attentionStats = stats; }
 
 void DayReport::loadRecords() { recordStore->load(QString::fromStdString(gDataDir) + QStringLiteral("/record.json")); }
 

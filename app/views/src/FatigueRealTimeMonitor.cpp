@@ -10,7 +10,7 @@ bool hasLevelCounts(const HalfHourSlot& slot) {
 }
 }  // namespace
 
-FatigueRealTimeMonitor::FatigueRealTimeMonitor(FatigueStatistics& statistics, const LocalTimeSource& local,
+FatigueRealTimeMonitor::FatigueRealTimeMonitor(const FatigueStatistics& statistics, const LocalTimeSource& local,
                                                QWidget* parent)
     : DetailPage(parent), ui(std::make_unique<Ui::FatigueRealTimeMonitor>()), m_statistics(statistics), m_local(local) {
     ui->setupUi(this);

@@ -72,7 +72,7 @@ RealTimeStatusWgt::~RealTimeStatusWgt() {
     delete m_postureDetailPage;
 }
 
-void RealTimeStatusWgt::setWorkTimeManager(WorkTimeManager* manager) {
+void RealTimeStatusWgt::setWorkTimeManager(const WorkTimeManager* manager) {
     if (manager) m_workTimeManager = manager;
 }
 

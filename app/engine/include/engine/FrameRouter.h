@@ -1,5 +1,5 @@
 #pragma once
-// Where each frame result goes. One relayed frame signal takes the oldest waiting result; while a
+// Where each frame result goes. One camera frame signal takes the oldest waiting result; while a
 // posture guide runs (gFastMode) it goes to the guide (and, with nobody present, to the light
 // watcher) and nowhere else; otherwise to today's statistics, which the status page then shows,
 // and the work-time manager, then to the distance, posture and attention watchers and one voice
@@ -49,7 +49,7 @@ public:
     // A face was found, unless distance detection is on and no distance could be measured.
     static bool isPresent(const FrameResult& result);
 
-    // One relayed frame signal: the oldest waiting result, if any, is routed.
+    // One camera frame signal (through the sensing core): the oldest waiting result, if any, is routed.
     void onFrameSignal();
     void route(const FrameResult& result);
     // The capture thread read no image: the status page and the guides see an empty result; the

@@ -2,12 +2,14 @@
 // When the health report notice shows. In the morning (at start-up and on a new day) it offers
 // yesterday's report when the program ran yesterday and the report area has one; from 18:00 it
 // offers today's once a day, after more than 30 minutes of work. Its view button opens the report
-// area, on yesterday's report for the morning notice.
+// area, on yesterday's report for the morning notice. Today's work time and the reminders are the
+// sensing core's (SensingControl); the notice and the pages are the main window's (HealthReportHost).
 
 #include <QObject>
 #include <memory>
 
 #include "engine/Clocks.h"
+#include "engine/SensingControl.h"
 
 class HealthReportSchedule;
 
@@ -30,9 +32,6 @@ public:
     virtual std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule& schedule) = 0;
     // The status page's work time and banner, when the status page is the one shown.
     virtual void refreshStatusPage() = 0;
-    virtual int workMinutesToday() const = 0;
-    // The other pop-ups and notices step aside.
-    virtual void hideReminderWindows() = 0;
     // The report area loads yesterday's report; whether there was one.
     virtual bool loadYesterdayReport() = 0;
     // Clicks the statistics tab.
@@ -46,7 +45,8 @@ public:
     static constexpr int kEveningHour = 18;
     static constexpr int kMinimumWorkMinutes = 30;
 
-    explicit HealthReportSchedule(HealthReportHost& host, const LocalTimeSource& local = systemLocalTime());
+    HealthReportSchedule(HealthReportHost& host, SensingControl& sensing,
+                         const LocalTimeSource& local = systemLocalTime());
     ~HealthReportSchedule() override;
 
     // The status page refresh, then the evening notice when it is due.
@@ -54,6 +54,8 @@ public:
     // Makes the notice on first use; the morning notice when it is due ("UsingData" is rewritten
     // either way).
     void checkMorningReport();
+    // A new day: the evening check, then the morning one.
+    void startNewDay();
 
     // The report area shows yesterday's report (set by the morning notice's view button).
     bool showYesterday() const { return m_showYesterday; }
@@ -65,6 +67,7 @@ public slots:
 
 private:
     HealthReportHost& m_host;
+    SensingControl& m_sensing;
     const LocalTimeSource& m_local;
     std::unique_ptr<HealthReportNotice> m_notice;
     bool m_showYesterday = false;

@@ -1,18 +1,22 @@
 #pragma once
 // The sensing side of the program in one object: the five camera and rest watchers with the
 // fatigue watcher, today's statistics, the work-time ticker, the model start-up thread, the day
-// records and the frame router. The main window makes it where it used to make the watchers, hands
-// it the reminder and voice sinks, its own side (SensingWindows) and the guide part's side
-// (GuideTargets), connects the watchers' and the ticker's signals to its slots, and reads from it;
-// a frame result goes from the router into the statistics and watchers here, or straight to the
-// guides, and the pages only show what these hold.
+// records and the frame router. The main window makes it, hands it the reminder and voice sinks,
+// its own side (SensingWindows) and the guide part's side (GuideTargets), and talks to it through
+// the commands below; the system side and the report schedule get its SensingControl. It makes its
+// own connections: a frame result goes from the router into the statistics and watchers here, or
+// straight to the guides; every watcher's hide request ends in hideReminders, and the ticker's
+// minute, five-minute and date signals feed the day records. What it does not hold it asks for
+// with its signals. The pages only show what the statistics hold.
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
 #include "engine/Clocks.h"
 #include "engine/DayRecordKeeper.h"
 #include "engine/FrameRouter.h"
+#include "engine/SensingControl.h"
 
 class AttentionSenzo;
 class AttentionStatistics;
@@ -40,7 +44,9 @@ public:
     virtual FrameStatusView& statusView() = 0;
 };
 
-class SensingCore : private FrameTargets {
+class SensingCore : public QObject, public SensingControl, private FrameTargets {
+    Q_OBJECT
+
 public:
     // The router feeds the guides, which take the results in guide mode.
     SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindows& windows, GuideTargets& guides,
@@ -52,27 +58,61 @@ public:
     SensingCore(const SensingCore&) = delete;
     SensingCore& operator=(const SensingCore&) = delete;
 
-    TimeSenzo& restTrigger() const { return *m_time; }
-    DistanceSenzo& distance() const { return *m_distance; }
-    PostureSenzo& posture() const { return *m_posture; }
-    AttentionSenzo& attention() const { return *m_attention; }
-    FatigueSenzo& fatigue() const { return *m_fatigue; }
-    LightSenzo& light() const { return *m_light; }
+    // What the pages show: the status and report pages and the detail pages read these. Reading
+    // the distance and posture grade clears it while the feature is off, hence not const.
     DistanceGradeStats& distanceStats() const { return *m_distanceStats; }
     PostureGradeStats& postureStats() const { return *m_postureStats; }
-    AttentionStatistics& attentionStats() const { return *m_attentionStats; }
-    FatigueStatistics& fatigueStats() const { return *m_fatigueStats; }
-    WorkTimeManager& workTime() const { return *m_workTime; }
-    ModelInitializeThread& modelInit() const { return *m_modelInit; }
-    DayStats& dayStats() const { return *m_dayStats; }
-    DayRecordKeeper& records() const { return *m_records; }
+    const AttentionStatistics& attentionStats() const { return *m_attentionStats; }
+    const FatigueStatistics& fatigueStats() const { return *m_fatigueStats; }
+    const WorkTimeManager& workTime() const { return *m_workTime; }
+    // The first-run flow and the guide button switch the guides' routing.
     FrameRouter& router() const { return *m_router; }
 
-    // The distance, attention, posture and light watchers forget their running
-    // bad-for-some-seconds timing (a person came back, the camera was suspended or resumed).
+    // Start-up: the models load on their own thread (sigModelInit answers); today's record and
+    // half-hour slots are read; the ticker starts.
+    void startModels();
+    void loadTodayRecord();
+    void readTodaySlots();
+    void startWorkTime();
+
+    // The camera was closed: nobody counts as present for the work time.
+    void cameraClosed();
+    // Posture detection was switched off: its pop-up closes.
+    void clearPostureWindow();
+
+    // SensingControl
+    void setWorkTimeRunning(bool run) override;
     void resetReminders() override;
+    int workMinutesToday() const override;
+
+    // The records: the minute's day totals (then sigDayStatsUpdated), written to the files, and a
+    // new day (then sigNewDayStarted).
+    void updateDayStats();
+    void writeRecords();
+    void startNewDay();
     // A minute of work: the rest reminder's check, then the day totals.
     void workMinutePassed();
+
+public slots:
+    // The camera's frame signal: the oldest waiting result goes through the router.
+    void frameSignal();
+    // The capture thread read no image.
+    void clearUiData();
+    void hideReminders(bool qualityNoticeOnly) override;
+    // Locked (true) or unlocked (false): the ticker stops, or goes on (a long lock ends the
+    // continuous work time).
+    void computerLocked(bool locked);
+
+signals:
+    // In a hide-all, between the attention and the fatigue pop-ups: the notices the core does not
+    // hold step aside.
+    void sigHideNotices();
+    // After the minute's day totals and after a new day's records: the follow-ups (the report
+    // checks).
+    void sigDayStatsUpdated();
+    void sigNewDayStarted();
+    // The models' start-up ended; true when every model loaded.
+    void sigModelInit(bool ok);
 
 private:
     // FrameTargets: the status page is the windows'; the rest is here.

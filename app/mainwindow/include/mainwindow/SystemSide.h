@@ -4,12 +4,14 @@
 // for the system's messages and the session subscriptions, and the update check. The main window
 // makes it where its construction makes the companion channel and asks it for each further piece
 // at the step that makes it; its shutdown ends the subscriptions, lets the screen manager restore
-// the switches and the updater quit, then deletes it. What it needs of the window comes through
-// SystemWindow, so it is tested without one. GUI thread only.
+// the switches and the updater quit, then deletes it. The work time and the reminders it runs,
+// resets and hides through the sensing core's SensingControl; what it needs of the window comes
+// through SystemWindow, so it is tested without either. GUI thread only.
 
 #include <QObject>
 #include <memory>
 
+#include "engine/SensingControl.h"
 #include "engine/Snooze.h"
 #include "mainwindow/ConvertibleMode.h"
 
@@ -28,11 +30,8 @@ class VersionManager;
 // What the system side asks of the main window.
 class SystemWindow : public ConvertibleModeParts {
 public:
-    virtual void showMainAction() = 0;  // bring the window forward, when allowed
-    virtual void exitAppAction() = 0;   // the exit path
-    virtual void hideAllDlg(bool qualityNoticeOnly) = 0;
-    virtual void setWorkTimeRunning(bool run) = 0;  // the work-time ticker
-    virtual void resetReminders() = 0;
+    virtual void showMainAction() = 0;             // bring the window forward, when allowed
+    virtual void exitAppAction() = 0;              // the exit path
     virtual void computerLocked(bool locked) = 0;  // the window's lock signal
 };
 
@@ -41,7 +40,7 @@ class SystemSide : public QObject {
 
 public:
     // Makes the companion channel, which carries its commands out through the settings page.
-    SystemSide(SystemWindow& window, SettingPage& settingPage, QObject* parent = nullptr);
+    SystemSide(SystemWindow& window, SensingControl& sensing, SettingPage& settingPage, QObject* parent = nullptr);
     // The subscriptions if still there, then the update driver, the companion channel, the screen
     // manager, the power processor, and on a convertible the notice's handler, the notice and the
     // monitor, whose destructor joins its thread.
@@ -86,6 +85,7 @@ private:
     class Rows;
 
     SystemWindow& m_window;
+    SensingControl& m_sensing;
     SettingPage& m_settingPage;
 
     // Outlives the power processor and the screen manager, which hold its causes.

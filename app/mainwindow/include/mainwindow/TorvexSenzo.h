@@ -6,11 +6,15 @@
 // Its constructor assembles the program from parts that do not know the window: the sensing core
 // (watchers, statistics, work time, records, frame router, model start-up; engine/SensingCore.h),
 // the system side (power, screens, device mode, session subscriptions, the message-bus window, the
-// companion, the update check; SystemSide.h) and the posture guides with their first-run flow and
-// guide mode (tour, consent, the guides; PostureGuides.h). Each reaches back only through an
-// interface that the window answers; the sensing core's router feeds the guides directly. The
-// window itself holds the form, the tabs, the tray, the pages beside it and the notices it shows,
-// and runs the exit path and the one shutdown sequence.
+// companion, the update check; SystemSide.h), the health report schedule and the posture guides
+// with their first-run flow and guide mode (tour, consent, the guides; PostureGuides.h). It
+// connects them to each other: the camera's frame signals go to the core, whose router feeds the
+// guides directly; the system side and the schedule get the core's SensingControl; the core's
+// follow-up signals go to the system side's notices and the schedule. Each part reaches back only
+// for what only the window has, through an interface the window answers. The window itself holds
+// the form, the tabs, the tray, the pages beside it and the notices it shows, and runs the exit
+// path and the one shutdown sequence. Its slots named for the parts' work (onCameraDetectTimeout,
+// onWorkTimerOut, onHideAllDlg, ...) are one-line fronts to the parts.
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
@@ -54,9 +58,6 @@ public:
     // The model-failure box; tests count it.
     static void setCriticalMessageBoxForTesting(CriticalMessageBox box);
 
-    // The parts the window is made of; null once the shutdown has deleted them.
-    SensingCore* sensing() const { return m_sensing.get(); }
-    SystemSide* system() const { return m_system.get(); }
     // Not a widget, so nothing else finds it.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon.get(); }
 

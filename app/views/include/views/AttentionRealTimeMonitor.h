@@ -17,8 +17,8 @@ class AttentionRealTimeMonitor : public DetailPage {
     Q_OBJECT
 
 public:
-    explicit AttentionRealTimeMonitor(AttentionStatistics& statistics, const LocalTimeSource& local = systemLocalTime(),
-                                      QWidget* parent = nullptr);
+    explicit AttentionRealTimeMonitor(const AttentionStatistics& statistics,
+                                      const LocalTimeSource& local = systemLocalTime(), QWidget* parent = nullptr);
     ~AttentionRealTimeMonitor() override;
 
     // Grade word and advice line; "-" and nothing unless attention is on and the grade is 1, 2 or 4.
@@ -26,7 +26,7 @@ public:
     void showPage();
     void refreshChart();
 
-    AttentionStatistics& statistics() const { return m_statistics; }
+    const AttentionStatistics& statistics() const { return m_statistics; }
 
 signals:
     void sigScoreNum(RealTimeGrade grade);
@@ -39,6 +39,6 @@ private:
     void emitClosed() override { emit sigAttentionWgtClosed(); }
 
     std::unique_ptr<Ui::AttentionRealTimeMonitor> ui;
-    AttentionStatistics& m_statistics;
+    const AttentionStatistics& m_statistics;
     const LocalTimeSource& m_local;
 };

@@ -39,8 +39,9 @@ public:
     ~DataStatisticsWgt() override;
 
     // Handed to the day report once, while the main window sets up its pages.
-    void setStatisticsSources(DistanceGradeStats* distance, PostureGradeStats* posture, FatigueStatistics* fatigue,
-                              AttentionStatistics* attention, WorkTimeManager* workTime);
+    void setStatisticsSources(DistanceGradeStats* distance, PostureGradeStats* posture,
+                              const FatigueStatistics* fatigue, const AttentionStatistics* attention,
+                              const WorkTimeManager* workTime);
     // Stored by the five period pages; each shows them at its next period toggle.
     void setWeekRecords(const QList<DayRecord>& lastWeek, const QList<DayRecord>& previousWeek);
     void setMonthRecords(const QList<DayRecord>& lastMonth);

@@ -32,11 +32,11 @@ public:
     ~DayReport() override;
 
     // Set once, before the first evaluation; the objects stay the caller's.
-    void setWorkTimeManager(WorkTimeManager* manager);
+    void setWorkTimeManager(const WorkTimeManager* manager);
     void setDistanceGradeStats(DistanceGradeStats* stats);
     void setPostureGradeStats(PostureGradeStats* stats);
-    void setFatigueMonitor(FatigueStatistics* stats);
-    void setAttentionMonitor(AttentionStatistics* stats);
+    void setFatigueMonitor(const FatigueStatistics* stats);
+    void setAttentionMonitor(const AttentionStatistics* stats);
 
     void showToday();
     // Only when yesterday has stored grades and a minute of use at least; otherwise only the title
@@ -75,11 +75,11 @@ private:
 
     std::unique_ptr<Ui::DayReport> ui;
     const LocalTimeSource& m_local;
-    WorkTimeManager* workTimeManager = nullptr;
+    const WorkTimeManager* workTimeManager = nullptr;
     DistanceGradeStats* distanceStats = nullptr;
     PostureGradeStats* postureStats = nullptr;
-    FatigueStatistics* fatigueStats = nullptr;
-    AttentionStatistics* attentionStats = nullptr;
+    const FatigueStatistics* fatigueStats = nullptr;
+    const AttentionStatistics* attentionStats = nullptr;
     std::unique_ptr<DayRecordStore> recordStore;
     QDate shownDay;
     int usageMinutes = 0;

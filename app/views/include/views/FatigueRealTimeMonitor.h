@@ -17,8 +17,8 @@ class FatigueRealTimeMonitor : public DetailPage {
     Q_OBJECT
 
 public:
-    explicit FatigueRealTimeMonitor(FatigueStatistics& statistics, const LocalTimeSource& local = systemLocalTime(),
-                                    QWidget* parent = nullptr);
+    explicit FatigueRealTimeMonitor(const FatigueStatistics& statistics,
+                                    const LocalTimeSource& local = systemLocalTime(), QWidget* parent = nullptr);
     ~FatigueRealTimeMonitor() override;
 
     // Level word and advice line; "-" and one blank unless fatigue is on and the level is 1 to 4.
@@ -26,7 +26,7 @@ public:
     void showDetail();
     void updateChart();
 
-    FatigueStatistics& statistics() const { return m_statistics; }
+    const FatigueStatistics& statistics() const { return m_statistics; }
 
     // The first and the last slot with any of the four level counts; 47 and 0 when none has.
     static int firstNonEmptySlot(const HalfHourSeries& series);
@@ -44,6 +44,6 @@ private:
     void emitClosed() override { emit sigFatigueWgtClosed(); }
 
     std::unique_ptr<Ui::FatigueRealTimeMonitor> ui;
-    FatigueStatistics& m_statistics;
+    const FatigueStatistics& m_statistics;
     const LocalTimeSource& m_local;
 };

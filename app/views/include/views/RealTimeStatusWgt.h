@@ -38,7 +38,7 @@ public:
     ~RealTimeStatusWgt() override;
 
     // Kept only when not null.
-    void setWorkTimeManager(WorkTimeManager* manager);
+    void setWorkTimeManager(const WorkTimeManager* manager);
     void setDistanceGradeStats(DistanceGradeStats* statistics);
     void setPostureGradeStats(PostureGradeStats* statistics);
     // Also connect the monitors' grade signals to the page.
@@ -124,7 +124,7 @@ private:
 
     std::unique_ptr<Ui::RealTimeStatusWgt> ui;
     const LocalTimeSource& m_local;
-    WorkTimeManager* m_workTimeManager = nullptr;
+    const WorkTimeManager* m_workTimeManager = nullptr;
     DistanceGradeStats* m_distanceGradeStats = nullptr;
     PostureGradeStats* m_postureGradeStats = nullptr;
     AttentionRealTimeMonitor* m_attentionMonitor = nullptr;
