@@ -499,9 +499,12 @@ def review_language(desktop, program, out, work, language, log):
         desktop.pause_window_manager()
         free = desktop.work_area()
         # The rest reminder comes a minute of work after the start, which a slow run (a loaded
-        # machine, a sanitizer build) reaches while another reminder is awaited: it is told apart by
-        # its running countdown, pictured, and closed with "Got it", so the awaited one can show.
+        # machine, a sanitizer build) reaches before or while another reminder is awaited: it is
+        # told apart by its running countdown, pictured, and closed with "No Screen Lock" (after
+        # "Got it" the lock would still come at zero and suspend the camera), so the awaited one
+        # can show.
         rest_pictured = False
+        looked_at = {window}
 
         def counts_down(box):
             wait_until("the first paint of a reminder", lambda: colours(desktop.grab(box)) > 16, 10)
@@ -509,21 +512,28 @@ def review_language(desktop, program, out, work, language, log):
             time.sleep(1.5)
             return desktop.grab(box) != before
 
-        def take_rest_reminder(box):
+        def take_if_rest_reminder(candidate, box):
             nonlocal rest_pictured
+            looked_at.add(candidate)
+            if rest_pictured or not counts_down(box):
+                return False
             shot("rest_reminder", box)
             rest_pictured = True
-            desktop.click(box[0] + int(box[2] * 0.78), box[1] + int(box[3] * 0.84))
+            desktop.click(box[0] + int(box[2] * 0.48), box[1] + int(box[3] * 0.84))
+            return True
 
         for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
+            for candidate, box in desktop.viewable((200, 150)).items():
+                # Of a reminder's size: the main window and the live figure on it never count.
+                if candidate not in looked_at and box[2] < 600 and box[3] < 450:
+                    take_if_rest_reminder(candidate, box)
             shown = desktop.viewable()
             run.write_scene(scene)
             while True:
-                window, box = desktop.new_mapped_window(shown, 90, f"the {name}")
-                if rest_pictured or not counts_down(box):
+                candidate, box = desktop.new_mapped_window(shown, 90, f"the {name}")
+                shown[candidate] = box
+                if not take_if_rest_reminder(candidate, box):
                     break
-                take_rest_reminder(box)
-                shown[window] = box
             shot(name, box)
             run.write_scene(SCENE_NORMAL)
 
