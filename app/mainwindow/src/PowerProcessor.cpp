@@ -9,8 +9,8 @@
 #include "platform/SessionPower.h"
 #include "views/SwitchStatus.h"
 
-PowerProcessor::PowerProcessor(SnoozeController& snooze, QObject* parent)
-    : QObject(parent), lastLineStatus_(platform::kAcLineUnknown), snooze_(snooze.battery()) {
+PowerProcessor::PowerProcessor(SnoozeController& snooze, const ProgramClock& clock, QObject* parent)
+    : QObject(parent), lastLineStatus_(platform::kAcLineUnknown), snooze_(snooze.battery()), clock_(clock) {
     snooze_.setSide(*this);
 }
 
@@ -40,7 +40,7 @@ void PowerProcessor::startBatterySnooze() {
     if (snooze_.start() != SnoozeController::Start::Started || !canPowerUnPluginHintShow) return;
     const CameraSwitches& on = snooze_.switchedOff();
     unpluggedNotice_.reset();
-    unpluggedNotice_ = std::make_unique<PowerRemindWgt>(on.distance, on.posture, on.attention);
+    unpluggedNotice_ = std::make_unique<PowerRemindWgt>(on.distance, on.posture, on.attention, clock_);
     connect(unpluggedNotice_.get(), &PowerRemindWgt::sigStillOpenCurava, this, &PowerProcessor::onSigStillOpenCurava);
     unpluggedNotice_->show();
 }
@@ -51,7 +51,7 @@ void PowerProcessor::endBatterySnooze(bool showNotice) {
         restoreSettings();
         if (showNotice && activeCameraSwitches().any() && canPowerUnPluginHintShow) {
             pluggedNotice_.reset();
-            pluggedNotice_ = std::make_unique<PowerPluginRemindWgt>();
+            pluggedNotice_ = std::make_unique<PowerPluginRemindWgt>(clock_);
             pluggedNotice_->show();
         }
     }

@@ -2,8 +2,6 @@
 
 #include "SnoozeSignals.h"
 
-#include <QTimer>
-
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "core/Telemetry.h"
@@ -11,23 +9,22 @@
 #include "popups/ExScreenNotices.h"
 #include "views/SwitchStatus.h"
 
-ScreenManager::ScreenManager(SnoozeController& snooze, MonitorCount countMonitors, QObject* parent)
+ScreenManager::ScreenManager(SnoozeController& snooze, MonitorCount countMonitors, const ProgramClock& clock,
+                             QObject* parent)
     : QObject(parent),
       savedAttention_(activeSettings.attentionCalculateEnabled),
       savedPosture_(activeSettings.postureCalculateEnabled),
       savedDistance_(activeSettings.distanceCalculateEnabled),
       savedFatigue_(activeSettings.fatigueCalculateEnabled),
-      pollTimer_(new QTimer(this)),
       countMonitors_(countMonitors ? std::move(countMonitors) : MonitorCount(&platform::countMonitors)),
-      snooze_(snooze.externalMonitor()) {
+      snooze_(snooze.externalMonitor()),
+      clock_(clock) {
     snooze_.setSide(*this);
-    pollTimer_->setInterval(kPollIntervalMs);
-    connect(pollTimer_, &QTimer::timeout, this, &ScreenManager::onCheckScreen);
-    pollTimer_->start();
+    poll_ = clock_.every(kPollIntervalMs, [this] { onCheckScreen(); });
 }
 
 ScreenManager::~ScreenManager() {
-    pollTimer_->stop();
+    poll_.reset();
     snooze_.releaseSide(*this);
 }
 
@@ -46,7 +43,7 @@ void ScreenManager::onScreenAdded() {
     snooze_.setCausePresent(true);
     if (snooze_.start() != SnoozeController::Start::Started || !canExMonitorConnectHintShow) return;
     exScreenNotice_.reset();
-    exScreenNotice_ = std::make_unique<ExScreenRemindWgt>();
+    exScreenNotice_ = std::make_unique<ExScreenRemindWgt>(clock_);
     connect(exScreenNotice_.get(), &ExScreenRemindWgt::sigStillOpenCurava, this, &ScreenManager::onSigStillOpenCurava);
     exScreenNotice_->show();
 }
@@ -63,7 +60,7 @@ void ScreenManager::RestoreStatusAndRemind(bool needPopWin) {
     restoreSettings();
     if (needPopWin && activeCameraSwitches().any() && canExMonitorConnectHintShow) {
         exScreenRemovedNotice_.reset();
-        exScreenRemovedNotice_ = std::make_unique<ExScreenRemoveRemindWgt>();
+        exScreenRemovedNotice_ = std::make_unique<ExScreenRemoveRemindWgt>(clock_);
         exScreenRemovedNotice_->show();
     }
 }

@@ -40,11 +40,13 @@ private:
     SystemSide& side;
 };
 
-SystemSide::SystemSide(SystemWindow& window, SensingControl& sensing, SettingPage& settingPage, QObject* parent)
+SystemSide::SystemSide(SystemWindow& window, SensingControl& sensing, SettingPage& settingPage,
+                       const ProgramClock& clock, QObject* parent)
     : QObject(parent),
       m_window(window),
       m_sensing(sensing),
       m_settingPage(settingPage),
+      m_clock(clock),
       m_companion(std::make_unique<TindrellCommunicator>(&settingPage)) {}
 
 SystemSide::~SystemSide() {
@@ -62,7 +64,7 @@ SystemSide::~SystemSide() {
 
 void SystemSide::checkPower() {
     if (!m_power) {
-        m_power = std::make_unique<PowerProcessor>(m_snooze);
+        m_power = std::make_unique<PowerProcessor>(m_snooze, m_clock);
         connectPowerProcessor(*m_power, m_settingPage, *m_companion);
         connect(m_power.get(), &PowerProcessor::sigHideAllDlg, this,
                 [this](bool qualityNoticeOnly) { m_sensing.hideReminders(qualityNoticeOnly); });
@@ -71,7 +73,7 @@ void SystemSide::checkPower() {
 }
 
 void SystemSide::createScreenManager() {
-    m_screens = std::make_unique<ScreenManager>(m_snooze);
+    m_screens = std::make_unique<ScreenManager>(m_snooze, ScreenManager::MonitorCount(), m_clock);
     connectScreenManager(*m_screens, m_settingPage, *m_companion);
     m_screens->onCheckScreen();
 }

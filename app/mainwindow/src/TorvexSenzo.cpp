@@ -248,7 +248,7 @@ void TorvexSenzo::createObjects() {
     connect(&camera, &CameraManager::sigNoCamera2, &sensing, &SensingCore::clearUiData);
 
     // The system side begins with the companion channel.
-    m_system = std::make_unique<SystemSide>(*m_links, sensing, *ui->pageSettings);
+    m_system = std::make_unique<SystemSide>(*m_links, sensing, *ui->pageSettings, m_clock);
     // The power notices are the one thing of a hide-all the core does not hold.
     connect(&sensing, &SensingCore::sigHideNotices, m_system.get(), &SystemSide::hideNotices);
     TindrellCommunicator& companion = m_system->companion();

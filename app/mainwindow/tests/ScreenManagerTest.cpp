@@ -2,18 +2,19 @@
 // wires it; with the power processor where the two snoozes meet.
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 #include "popups/PowerNotices.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/ScreenManager.h"
 #include "mainwindow/SystemWiring.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "popups/ExScreenNotices.h"
+#include "popups/PopupCommon.h"
 #include "settings/SettingPage.h"
 
 namespace {
@@ -35,13 +36,14 @@ protected:
 
     // Made as the main window makes it: created, connected, then checked once.
     void create() {
-        screens = std::make_unique<ScreenManager>(snooze(), [this] { return monitors; });
+        screens = std::make_unique<ScreenManager>(
+            snooze(), [this] { return monitors; }, clock);
         connectScreenManager(*screens, page(), *companion);
         recordSnoozeSignals(*screens, log, &ScreenManager::sigRestoreNoExMonitorStatus);
         screens->onCheckScreen();
     }
     void createPower() {
-        processor = std::make_unique<PowerProcessor>(snooze());
+        processor = std::make_unique<PowerProcessor>(snooze(), clock);
         connectPowerProcessor(*processor, page(), *companion);
         QObject::connect(processor.get(), &PowerProcessor::sigHideAllDlg, [this] { processor->hideNotices(); });
     }
@@ -135,12 +137,34 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
 
 TEST_F(Screens, PollsOnceASecond) {
     create();
-    ASSERT_TRUE(screens->pollTimer()->isActive());
-    EXPECT_EQ(screens->pollTimer()->interval(), 1000);
     monitors = 2;
-    QMetaObject::invokeMethod(screens->pollTimer(), "timeout");
+    clock.advanceMs(999);
+    EXPECT_EQ(screens->lastMonitorCount(), 1) << "not before a second";
+    clock.advanceMs(1);
     EXPECT_EQ(screens->lastMonitorCount(), 2);
     EXPECT_TRUE(snoozeInForce);
+    monitors = 3;
+    clock.advanceSeconds(1);
+    EXPECT_EQ(screens->lastMonitorCount(), 3) << "and every second after";
+}
+
+TEST_F(Screens, TheNoticesCloseThemselvesOnTheGivenClock) {
+    const qint64 noticeMs = popups::noticeAutoCloseMs(gLanguageIndex);
+    createPower();
+    create();
+    setMonitors(2);
+    ASSERT_TRUE(addedShown());
+    clock.advanceMs(noticeMs - 1);
+    EXPECT_TRUE(addedShown());
+    clock.advanceMs(1);
+    EXPECT_FALSE(addedShown());
+    setMonitors(1);
+    ASSERT_TRUE(removedShown());
+    setLine(0);
+    ASSERT_TRUE(processor->unpluggedNotice() && processor->unpluggedNotice()->isVisible());
+    clock.advanceMs(noticeMs);
+    EXPECT_FALSE(removedShown());
+    EXPECT_FALSE(processor->unpluggedNotice()->isVisible());
 }
 
 TEST_F(Screens, TheRemovalNoticeListsTheRestoredFeatures) {

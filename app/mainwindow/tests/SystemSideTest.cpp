@@ -10,6 +10,8 @@
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/SystemSide.h"
 #include "mainwindow/TindrellCommunicator.h"
+#include "popups/PopupCommon.h"
+#include "popups/PowerNotices.h"
 #include "testing/PumpUntil.h"
 
 namespace {
@@ -31,6 +33,19 @@ public:
 };
 
 using SystemSideAlone = MainWindowTest;
+
+TEST_F(SystemSideAlone, TheScreenPollAndTheNoticesRunOnTheWindowsClock) {
+    RecordingWindow window;
+    SystemSide side(window, window, page(), clock);
+    side.createScreenManager();
+    EXPECT_EQ(clock.pendingDueMs(), std::vector<qint64>{clock.ms + 1000}) << "the screen poll";
+    power.acStatus = 0;
+    side.checkPower();
+    PowerRemindWgt* notice = side.powerProcessor()->unpluggedNotice();
+    ASSERT_TRUE(notice && notice->isVisible());
+    clock.advanceMs(popups::noticeAutoCloseMs(gLanguageIndex));
+    EXPECT_FALSE(notice->isVisible());
+}
 
 TEST_F(SystemSideAlone, TheSessionLayerReachesTheWindowThroughTheRowsUntilTheSubscriptionsEnd) {
     cameraEnabled = false;  // the unlock does not reopen a camera here

@@ -7,8 +7,8 @@
 #include "ui_ExScreenRemindWgt.h"
 #include "ui_ExScreenRemoveRemindWgt.h"
 
-ExScreenRemindWgt::ExScreenRemindWgt(QWidget* parent)
-    : SnoozeNotice(parent), ui(std::make_unique<Ui::ExScreenRemindWgt>()) {
+ExScreenRemindWgt::ExScreenRemindWgt(const ProgramClock& clock, QWidget* parent)
+    : SnoozeNotice(clock, parent), ui(std::make_unique<Ui::ExScreenRemindWgt>()) {
     ui->setupUi(this);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnClose2, &QPushButton::clicked, this, &QWidget::close);
@@ -28,8 +28,8 @@ void ExScreenRemindWgt::onBtnNoRemind() {
     stopForGood(canExMonitorConnectHintShow, SettingKeys::canExMonitorConnectHintShow, TelemetryKeys::NoRemindScreens);
 }
 
-ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(QWidget* parent)
-    : SnoozeNotice(parent), ui(std::make_unique<Ui::ExScreenRemoveRemindWgt>()) {
+ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(const ProgramClock& clock, QWidget* parent)
+    : SnoozeNotice(clock, parent), ui(std::make_unique<Ui::ExScreenRemoveRemindWgt>()) {
     ui->setupUi(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnGot, &QPushButton::clicked, this, &QWidget::close);

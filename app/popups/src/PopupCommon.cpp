@@ -1,7 +1,6 @@
 #include "popups/PopupCommon.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -39,13 +38,8 @@ void placeInCorner(QWidget* window) {
 
 int noticeAutoCloseMs(int languageIndex) { return languageIndex == 0 ? kEnglishNoticeMs : kOtherNoticeMs; }
 
-QTimer* armNoticeAutoClose(QWidget* notice) {
-    auto* timer = new QTimer(notice);
-    timer->setSingleShot(true);
-    timer->setInterval(noticeAutoCloseMs(gLanguageIndex));
-    QObject::connect(timer, &QTimer::timeout, notice, &QWidget::close);
-    timer->start();
-    return timer;
+ScheduleHandle armNoticeAutoClose(QWidget* notice, const ProgramClock& clock) {
+    return clock.schedule(noticeAutoCloseMs(gLanguageIndex), [notice] { notice->close(); });
 }
 
 QDate popupToday() { return g_fixedToday.isValid() ? g_fixedToday : QDate::currentDate(); }

@@ -7,8 +7,8 @@
 #include "ui_PowerPluginRemindWgt.h"
 #include "ui_PowerRemindWgt.h"
 
-PowerRemindWgt::PowerRemindWgt(bool distance, bool posture, bool attention, QWidget* parent)
-    : SnoozeNotice(parent), ui(std::make_unique<Ui::PowerRemindWgt>()) {
+PowerRemindWgt::PowerRemindWgt(bool distance, bool posture, bool attention, const ProgramClock& clock, QWidget* parent)
+    : SnoozeNotice(clock, parent), ui(std::make_unique<Ui::PowerRemindWgt>()) {
     Q_UNUSED(distance);
     Q_UNUSED(posture);
     Q_UNUSED(attention);
@@ -32,8 +32,8 @@ void PowerRemindWgt::onBtnNoRemind() {
     stopForGood(canPowerUnPluginHintShow, SettingKeys::canPowerUnPluginHintShow, TelemetryKeys::NoRemindUnplugin);
 }
 
-PowerPluginRemindWgt::PowerPluginRemindWgt(QWidget* parent)
-    : SnoozeNotice(parent), ui(std::make_unique<Ui::PowerPluginRemindWgt>()) {
+PowerPluginRemindWgt::PowerPluginRemindWgt(const ProgramClock& clock, QWidget* parent)
+    : SnoozeNotice(clock, parent), ui(std::make_unique<Ui::PowerPluginRemindWgt>()) {
     ui->setupUi(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
     connect(ui->btnGot, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);

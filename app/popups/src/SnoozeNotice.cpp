@@ -7,7 +7,7 @@
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
 
-SnoozeNotice::SnoozeNotice(QWidget* parent) : QWidget(parent) {}
+SnoozeNotice::SnoozeNotice(const ProgramClock& clock, QWidget* parent) : QWidget(parent), m_clock(clock) {}
 
 SnoozeNotice::~SnoozeNotice() = default;
 
@@ -15,7 +15,7 @@ void SnoozeNotice::finishSetup(QLabel* message, const QString& text) {
     popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
     popups::placeInCorner(this);
     if (message) message->setText(text);
-    m_autoClose = popups::armNoticeAutoClose(this);
+    m_autoClose = popups::armNoticeAutoClose(this, m_clock);
 }
 
 void SnoozeNotice::closeAndReport(const char16_t* telemetryKey) {

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
+#include "enginetesting/EngineFakes.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/ExScreenNotices.h"
 #include "popups/ExposeInfoWgt.h"
@@ -157,26 +158,27 @@ TEST_F(Notices, MonitorNoticesCloseThemselvesAfterTheirTime) {
     for (int language = 0; language < 6; ++language) {
         SCOPED_TRACE(language);
         gLanguageIndex = language;
-        const int expected = language == 0 ? 8000 : 6000;
-        ExScreenRemindWgt connected;
-        ExScreenRemoveRemindWgt removed;
-        for (QTimer* t : {connected.autoCloseTimer(), removed.autoCloseTimer()}) {
-            EXPECT_EQ(t->interval(), expected);
-            EXPECT_TRUE(t->isSingleShot());
-            EXPECT_TRUE(t->isActive()) << "armed at construction";
-        }
+        const qint64 expected = language == 0 ? 8000 : 6000;
+        FakeClock clock;
+        ExScreenRemindWgt connected(clock);
+        ExScreenRemoveRemindWgt removed(clock);
+        EXPECT_EQ(clock.pendingDueMs(), (std::vector<qint64>{expected, expected})) << "armed at construction";
         connected.show();
         removed.show();
-        QMetaObject::invokeMethod(connected.autoCloseTimer(), "timeout");
-        QMetaObject::invokeMethod(removed.autoCloseTimer(), "timeout");
+        clock.advanceMs(expected - 1);
+        EXPECT_TRUE(connected.isVisible());
+        EXPECT_TRUE(removed.isVisible());
+        clock.advanceMs(1);
         EXPECT_FALSE(connected.isVisible());
         EXPECT_FALSE(removed.isVisible());
+        EXPECT_TRUE(clock.pendingDueMs().empty()) << "once";
     }
     // Closed by the user first: the auto-close finds it closed and it stays closed.
-    ExScreenRemoveRemindWgt notice;
+    FakeClock clock;
+    ExScreenRemoveRemindWgt notice(clock);
     notice.show();
     notice.findChild<QPushButton*>("btnGot")->click();
-    QMetaObject::invokeMethod(notice.autoCloseTimer(), "timeout");
+    clock.advanceSeconds(8);
     EXPECT_FALSE(notice.isVisible());
 }
 

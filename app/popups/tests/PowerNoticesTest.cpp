@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include "PopupsTestSupport.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "enginetesting/EngineFakes.h"
 #include "popups/ExScreenNotices.h"
 #include "popups/PowerNotices.h"
 #include "testing/ReviewShots.h"
@@ -85,18 +85,20 @@ TEST_F(Power, NoticesCloseThemselvesAfterTheirLanguagesTime) {
     for (int language = 0; language < 6; ++language) {
         SCOPED_TRACE(language);
         gLanguageIndex = language;
-        PowerRemindWgt unplugged(true, true, true);
-        PowerPluginRemindWgt plugged;
-        const int expected = language == 0 ? 8000 : 6000;
-        for (QWidget* notice : {static_cast<QWidget*>(&unplugged), static_cast<QWidget*>(&plugged)}) {
-            QTimer* timer = notice == &unplugged ? unplugged.autoCloseTimer() : plugged.autoCloseTimer();
-            EXPECT_EQ(timer->interval(), expected);
-            EXPECT_TRUE(timer->isActive() && timer->isSingleShot());
-            notice->show();
-            timer->stop();
-            QMetaObject::invokeMethod(timer, "timeout");
-            EXPECT_FALSE(notice->isVisible());
-        }
+        FakeClock clock;
+        PowerRemindWgt unplugged(true, true, true, clock);
+        PowerPluginRemindWgt plugged(clock);
+        const qint64 expected = language == 0 ? 8000 : 6000;
+        EXPECT_EQ(clock.pendingDueMs(), (std::vector<qint64>{expected, expected})) << "armed at construction";
+        unplugged.show();
+        plugged.show();
+        clock.advanceMs(expected - 1);
+        EXPECT_TRUE(unplugged.isVisible());
+        EXPECT_TRUE(plugged.isVisible());
+        clock.advanceMs(1);
+        EXPECT_FALSE(unplugged.isVisible());
+        EXPECT_FALSE(plugged.isVisible());
+        EXPECT_TRUE(clock.pendingDueMs().empty()) << "once";
     }
 }
 

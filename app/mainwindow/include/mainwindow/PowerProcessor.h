@@ -10,6 +10,7 @@
 #include <QObject>
 #include <memory>
 
+#include "engine/Clocks.h"
 #include "engine/Snooze.h"
 
 class PowerRemindWgt;
@@ -19,8 +20,10 @@ class PowerProcessor : public QObject, private SnoozeSide {
     Q_OBJECT
 
 public:
-    // `snooze` outlives the processor; the processor announces its battery cause.
-    explicit PowerProcessor(SnoozeController& snooze, QObject* parent = nullptr);
+    // `snooze` outlives the processor; the processor announces its battery cause. The notices
+    // close themselves on `clock`, which outlives the processor.
+    explicit PowerProcessor(SnoozeController& snooze, const ProgramClock& clock = systemProgramClock(),
+                            QObject* parent = nullptr);
     ~PowerProcessor() override;
 
     // Acts on a change of the AC line status since the last check (the first check always
@@ -58,6 +61,7 @@ private:
 
     int lastLineStatus_;
     SnoozeController::Cause& snooze_;
+    const ProgramClock& clock_;
     std::unique_ptr<PowerRemindWgt> unpluggedNotice_;
     std::unique_ptr<PowerPluginRemindWgt> pluggedNotice_;
 };

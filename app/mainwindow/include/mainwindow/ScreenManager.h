@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Clocks.h"
 #include "engine/Snooze.h"
 
 class ExScreenRemindWgt;
 class ExScreenRemoveRemindWgt;
-class QTimer;
 
 class ScreenManager : public QObject, private SnoozeSide {
     Q_OBJECT
@@ -24,8 +24,10 @@ public:
 
     // Saves the four camera switches of activeSettings and starts polling; countMonitors
     // defaults to platform::countMonitors. `snooze` outlives the manager; the manager announces
-    // its external-monitor cause.
-    explicit ScreenManager(SnoozeController& snooze, MonitorCount countMonitors = {}, QObject* parent = nullptr);
+    // its external-monitor cause. The poll and the notices' auto-close run on `clock`, which
+    // outlives the manager.
+    explicit ScreenManager(SnoozeController& snooze, MonitorCount countMonitors = {},
+                           const ProgramClock& clock = systemProgramClock(), QObject* parent = nullptr);
     ~ScreenManager() override;
 
     // Once, in the shutdown before the settings are written: with more than one screen and
@@ -35,7 +37,6 @@ public:
     // Sets MoreScreenStatus and switches the four camera features of activeSettings off.
     void clearSwitchesAtExit();
 
-    QTimer* pollTimer() const { return pollTimer_; }
     int lastMonitorCount() const { return lastMonitorCount_; }
     ExScreenRemindWgt* exScreenNotice() const { return exScreenNotice_.get(); }
     ExScreenRemoveRemindWgt* exScreenRemovedNotice() const { return exScreenRemovedNotice_.get(); }
@@ -67,8 +68,9 @@ private:
     bool savedAttention_, savedPosture_, savedDistance_, savedFatigue_;
     std::unique_ptr<ExScreenRemindWgt> exScreenNotice_;
     std::unique_ptr<ExScreenRemoveRemindWgt> exScreenRemovedNotice_;
-    QTimer* pollTimer_;
     int lastMonitorCount_ = 1;
     MonitorCount countMonitors_;
     SnoozeController::Cause& snooze_;
+    const ProgramClock& clock_;
+    ScheduleHandle poll_;
 };

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <memory>
 
+#include "engine/Clocks.h"
 #include "engine/SensingControl.h"
 #include "engine/Snooze.h"
 #include "mainwindow/ConvertibleMode.h"
@@ -39,8 +40,10 @@ class SystemSide : public QObject {
     Q_OBJECT
 
 public:
-    // Makes the companion channel, which carries its commands out through the settings page.
-    SystemSide(SystemWindow& window, SensingControl& sensing, SettingPage& settingPage, QObject* parent = nullptr);
+    // Makes the companion channel, which carries its commands out through the settings page. The
+    // screen poll and the notices' auto-close run on `clock`, which outlives the side.
+    SystemSide(SystemWindow& window, SensingControl& sensing, SettingPage& settingPage,
+               const ProgramClock& clock = systemProgramClock(), QObject* parent = nullptr);
     // The subscriptions if still there, then the update driver, the companion channel, the screen
     // manager, the power processor, and on a convertible the notice's handler, the notice and the
     // monitor, whose destructor joins its thread.
@@ -87,6 +90,7 @@ private:
     SystemWindow& m_window;
     SensingControl& m_sensing;
     SettingPage& m_settingPage;
+    const ProgramClock& m_clock;
 
     // Outlives the power processor and the screen manager, which hold its causes.
     SnoozeController m_snooze;

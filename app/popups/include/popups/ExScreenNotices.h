@@ -16,7 +16,7 @@ class ExScreenRemindWgt : public SnoozeNotice {
     Q_OBJECT
 
 public:
-    explicit ExScreenRemindWgt(QWidget* parent = nullptr);
+    explicit ExScreenRemindWgt(const ProgramClock& clock = systemProgramClock(), QWidget* parent = nullptr);
     ~ExScreenRemindWgt() override;
 
 signals:
@@ -34,7 +34,7 @@ class ExScreenRemoveRemindWgt : public SnoozeNotice {
     Q_OBJECT
 
 public:
-    explicit ExScreenRemoveRemindWgt(QWidget* parent = nullptr);
+    explicit ExScreenRemoveRemindWgt(const ProgramClock& clock = systemProgramClock(), QWidget* parent = nullptr);
     ~ExScreenRemoveRemindWgt() override;
 
     // The message naming the features that are on again, in the order distance, posture,

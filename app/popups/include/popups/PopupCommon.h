@@ -6,7 +6,8 @@
 #include <QString>
 #include <Qt>
 
-class QTimer;
+#include "engine/Clocks.h"
+
 class QLabel;
 class QWidget;
 
@@ -33,9 +34,9 @@ void placeInCorner(QWidget* window);
 // How long a notice stays before it closes itself: 8 s in English (longer texts), 6 s otherwise.
 int noticeAutoCloseMs(int languageIndex);
 
-// A started single-shot child timer that closes the notice after noticeAutoCloseMs for the UI
-// language (gLanguageIndex).
-QTimer* armNoticeAutoClose(QWidget* notice);
+// A one-shot call on `clock` that closes the notice after noticeAutoCloseMs for the UI language
+// (gLanguageIndex); the notice keeps the handle, so the call ends with it.
+ScheduleHandle armNoticeAutoClose(QWidget* notice, const ProgramClock& clock);
 
 // A countdown block whose wrapping note lies at its bottom, on a frame picture's header that ends
 // at `headerBottom` in the block's parent: the note gets the height its lines need, and the block

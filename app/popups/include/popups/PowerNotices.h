@@ -17,7 +17,8 @@ class PowerRemindWgt : public SnoozeNotice {
 
 public:
     // The three switch values are taken but do not change what is shown.
-    PowerRemindWgt(bool distance, bool posture, bool attention, QWidget* parent = nullptr);
+    PowerRemindWgt(bool distance, bool posture, bool attention, const ProgramClock& clock = systemProgramClock(),
+                   QWidget* parent = nullptr);
     ~PowerRemindWgt() override;
 
 signals:
@@ -36,7 +37,7 @@ class PowerPluginRemindWgt : public SnoozeNotice {
 
 public:
     // Lists the camera features that are on in activeSettings.
-    explicit PowerPluginRemindWgt(QWidget* parent = nullptr);
+    explicit PowerPluginRemindWgt(const ProgramClock& clock = systemProgramClock(), QWidget* parent = nullptr);
     ~PowerPluginRemindWgt() override;
 
     // The message for the features that are on, in the order distance, posture, attention,

@@ -8,8 +8,9 @@
 
 #include <QWidget>
 
+#include "engine/Clocks.h"
+
 class QLabel;
-class QTimer;
 
 class SnoozeNotice : public QWidget {
     Q_OBJECT
@@ -17,11 +18,9 @@ class SnoozeNotice : public QWidget {
 public:
     ~SnoozeNotice() override;
 
-    // The single-shot auto-close, armed at construction.
-    QTimer* autoCloseTimer() const { return m_autoClose; }
-
 protected:
-    explicit SnoozeNotice(QWidget* parent);
+    // The auto-close runs on `clock`, which outlives the notice.
+    SnoozeNotice(const ProgramClock& clock, QWidget* parent);
     // Called by the notice once its form exists: window kind, place, the message (when the notice
     // sets one), then the auto-close armed.
     void finishSetup(QLabel* message = nullptr, const QString& text = QString());
@@ -33,5 +32,6 @@ protected:
     void stopForGood(bool& allowed, const char* settingKey, const char16_t* telemetryKey);
 
 private:
-    QTimer* m_autoClose = nullptr;
+    const ProgramClock& m_clock;
+    ScheduleHandle m_autoClose;
 };
