@@ -39,8 +39,9 @@ QVariant PopupTest::storedValue(const char* key) {
 
 ::testing::AssertionResult startedSince(const QTimer* timer, const QElapsedTimer& since) {
     if (!timer->isActive()) return ::testing::AssertionFailure() << "timer not running";
-    const qint64 lowest = timer->interval() - timer->interval() / 20 - since.elapsed();
+    // The remaining time first: the time passed is then measured after it, never before.
     const int remaining = timer->remainingTime();
+    const qint64 lowest = timer->interval() - timer->interval() / 20 - since.elapsed();
     if (remaining >= lowest && remaining <= timer->interval() + timer->interval() / 20)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "remaining " << remaining << " ms of " << timer->interval() << ", at least "
