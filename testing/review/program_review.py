@@ -500,22 +500,41 @@ def review_language(desktop, program, out, work, language, log):
         free = desktop.work_area()
         # The rest reminder comes a minute of work after the start, which a slow run (a loaded
         # machine, a sanitizer build) reaches before or while another reminder is awaited: it is
-        # told apart by its running countdown, pictured, and closed with "No Screen Lock" (after
-        # "Got it" the lock would still come at zero and suspend the camera), so the awaited one
-        # can show.
+        # told apart by its green header (the distance reminder's is mint, the posture reminder's
+        # lavender), pictured, and closed with "No Screen Lock" (after "Got it" the lock would still
+        # come at zero and suspend the camera), so the awaited one can show.
         rest_pictured = False
         looked_at = {window}
 
-        def counts_down(box):
-            wait_until("the first paint of a reminder", lambda: colours(desktop.grab(box)) > 16, 10)
-            before = desktop.grab(box)
-            time.sleep(1.5)
-            return desktop.grab(box) != before
+        def header_colour(box):
+            out = desktop.run_x(["import", "-display", desktop.display, "-window", "root", "-crop",
+                                 f"1x1+{box[0] + 32}+{box[1] + 32}", "-depth", "8", "txt:-"])
+            found = re.search(r"\((\d+),(\d+),(\d+)", out)
+            return tuple(int(value) for value in found.groups()) if found else None
+
+        def is_rest_reminder(candidate, box):
+            def kind():
+                if desktop.geometry(candidate) is None:
+                    return "gone"  # hidden meanwhile (another reminder's hide-all)
+                colour = header_colour(box)
+                if not colour:
+                    return None
+                red, green, blue = colour
+                if red > blue + 40 and green > 200:
+                    return "rest"
+                if blue > red + 10:
+                    return "other"  # lavender (posture) or mint (distance)
+                return None  # not painted yet
+            try:
+                return wait_until("a reminder's header", kind, 10) == "rest"
+            except ReviewError:
+                log(f"a window of a reminder's size with the header colour {header_colour(box)} is taken for no reminder")
+                return False
 
         def take_if_rest_reminder(candidate, box):
             nonlocal rest_pictured
             looked_at.add(candidate)
-            if rest_pictured or not counts_down(box):
+            if rest_pictured or not is_rest_reminder(candidate, box):
                 return False
             shot("rest_reminder", box)
             rest_pictured = True
