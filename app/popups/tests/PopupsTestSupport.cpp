@@ -39,9 +39,10 @@ QVariant PopupTest::storedValue(const char* key) {
 
 ::testing::AssertionResult startedSince(const QTimer* timer, const QElapsedTimer& since) {
     if (!timer->isActive()) return ::testing::AssertionFailure() << "timer not running";
-    // The remaining time first: the time passed is then measured after it, never before.
+    // The remaining time first: the time passed is then measured after it, never before. A coarse
+    // timer may end up to 5 % early, and both readings are cut to whole milliseconds (one more).
     const int remaining = timer->remainingTime();
-    const qint64 lowest = timer->interval() - timer->interval() / 20 - since.elapsed();
+    const qint64 lowest = timer->interval() - timer->interval() / 20 - since.elapsed() - 1;
     if (remaining >= lowest && remaining <= timer->interval() + timer->interval() / 20)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "remaining " << remaining << " ms of " << timer->interval() << ", at least "
