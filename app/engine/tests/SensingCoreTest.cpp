@@ -231,7 +231,7 @@ TEST_F(Core, ItsDeletionWaitsForTheModelThread) {
 TEST_F(Core, InGuideModeTheRouterFeedsTheGuidesItWasHandedAndNothingElse) {
     guides.adultGuide = true;
     gFastMode = true;
-    core->router().route(person(50.0f, 80.0f));
+    feed(person(50.0f, 80.0f));
     gFastMode = false;
     EXPECT_EQ(take(), Events{"adult guide 50"});
     EXPECT_EQ(core->distanceStats().sampleCount(), 0);

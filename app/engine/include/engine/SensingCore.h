@@ -65,8 +65,6 @@ public:
     const AttentionStatistics& attentionStats() const { return *m_attentionStats; }
     const FatigueStatistics& fatigueStats() const { return *m_fatigueStats; }
     const WorkTimeManager& workTime() const { return *m_workTime; }
-    // The first-run flow and the guide button switch the guides' routing.
-    FrameRouter& router() const { return *m_router; }
 
     // Start-up: the models load on their own thread (sigModelInit answers); today's record and
     // half-hour slots are read; the ticker starts.
