@@ -498,11 +498,11 @@ def review_language(desktop, program, out, work, language, log):
         # is checked by app_popups_on_monitors_tests).
         desktop.pause_window_manager()
         free = desktop.work_area()
-        # The rest reminder comes a minute of work after the start, which a slow run (a loaded
-        # machine, a sanitizer build) reaches before or while another reminder is awaited: it is
-        # told apart by its green header (the distance reminder's is mint, the posture reminder's
-        # lavender), pictured, and closed with "No Screen Lock" (after "Got it" the lock would still
-        # come at zero and suspend the camera), so the awaited one can show.
+        # The rest reminder comes a minute of work after the start. It is pictured first and closed
+        # with "No Screen Lock": left to another reminder's hide-all its countdown would go on unseen
+        # and lock the session at zero, which suspends the camera. It is told apart by its green
+        # header (the distance reminder's is mint, the posture reminder's lavender); one that comes
+        # again while another reminder is awaited is closed the same way.
         rest_pictured = False
         looked_at = {window}
 
@@ -515,7 +515,7 @@ def review_language(desktop, program, out, work, language, log):
         def is_rest_reminder(candidate, box):
             def kind():
                 if desktop.geometry(candidate) is None:
-                    return "gone"  # hidden meanwhile (another reminder's hide-all)
+                    return "gone"  # hidden meanwhile
                 colour = header_colour(box)
                 if not colour:
                     return None
@@ -531,35 +531,37 @@ def review_language(desktop, program, out, work, language, log):
                 log(f"a window of a reminder's size with the header colour {header_colour(box)} is taken for no reminder")
                 return False
 
-        def take_if_rest_reminder(candidate, box):
+        def close_if_rest_reminder(candidate, box):
             nonlocal rest_pictured
             looked_at.add(candidate)
-            if rest_pictured or not is_rest_reminder(candidate, box):
+            if not is_rest_reminder(candidate, box):
                 return False
-            shot("rest_reminder", box)
-            rest_pictured = True
+            if not rest_pictured:
+                shot("rest_reminder", box)
+                rest_pictured = True
             desktop.click(box[0] + int(box[2] * 0.48), box[1] + int(box[3] * 0.84))
             return True
 
-        for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
+        def rest_reminder_on_screen():
             for candidate, box in desktop.viewable((200, 150)).items():
                 # Of a reminder's size: the main window and the live figure on it never count.
                 if candidate not in looked_at and box[2] < 600 and box[3] < 450:
-                    take_if_rest_reminder(candidate, box)
+                    if close_if_rest_reminder(candidate, box):
+                        return True
+            return False
+
+        wait_until("the rest reminder", rest_reminder_on_screen, 150)
+        for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
+            rest_reminder_on_screen()
             shown = desktop.viewable()
             run.write_scene(scene)
             while True:
                 candidate, box = desktop.new_mapped_window(shown, 90, f"the {name}")
                 shown[candidate] = box
-                if not take_if_rest_reminder(candidate, box):
+                if not close_if_rest_reminder(candidate, box):
                     break
             shot(name, box)
             run.write_scene(SCENE_NORMAL)
-
-        if not rest_pictured:
-            shown = desktop.viewable()
-            _, box = desktop.new_mapped_window(shown, 150, "the rest reminder", min_size=(200, 150))
-            shot("rest_reminder", box)
     finally:
         run.stop()
     return shots
