@@ -237,21 +237,9 @@ TEST(CamsvcCommandLine, InstallRemoveAndUsage) {
 // still ends as usual.
 TEST(CamsvcCommandLine, AnOutputWhoseReaderHasGoneDoesNotEndIt) {
     const std::string camsvc = (senzo::testing::distDir() / "Camsvc").string();
-    int out[2];
-    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    close(out[0]);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGPIPE, SIG_DFL);
-        dup2(out[1], 1);
-        dup2(out[1], 2);
-        execl(camsvc.c_str(), camsvc.c_str(), "install", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const std::optional<int> ended = senzo::testing::runWithOutputReaderGone(camsvc, {camsvc, "install"});
+    ASSERT_TRUE(ended.has_value());
+    const int status = *ended;
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

@@ -1,6 +1,7 @@
 #include "testing/Children.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -74,6 +75,28 @@ std::vector<pid_t> childrenNamedIn(const std::filesystem::path& proc, pid_t pare
         if (std::filesystem::path(first).filename() == name) found.push_back(static_cast<pid_t>(std::stol(id)));
     }
     return found;
+}
+
+std::optional<int> runWithOutputReaderGone(const std::string& path, const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    close(out[0]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        execv(path.c_str(), args.data());
+        _exit(127);
+    }
+    close(out[1]);
+    if (pid < 0) return std::nullopt;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return std::nullopt;
+    return status;
 }
 
 }  // namespace senzo::testing

@@ -52,8 +52,12 @@ TEST(ChildrenNamed, SkipsWhatEndedAtAnyStepOfTheRead) {
         fs::create_directories(dir);
         if (e.statUnreadable) fs::create_directories(dir / "stat");  // open works, read fails
         if (e.cmdlineUnreadable) fs::create_directories(dir / "cmdline");
-        if (!e.stat.empty()) ASSERT_TRUE(senzo::testing::writeFile(dir / "stat", e.stat));
-        if (!e.cmdline.empty()) ASSERT_TRUE(senzo::testing::writeFile(dir / "cmdline", e.cmdline));
+        if (!e.stat.empty()) {
+            ASSERT_TRUE(senzo::testing::writeFile(dir / "stat", e.stat));
+        }
+        if (!e.cmdline.empty()) {
+            ASSERT_TRUE(senzo::testing::writeFile(dir / "cmdline", e.cmdline));
+        }
     }
     fs::create_directories(proc / "sys" / "stat");
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "testing/Children.h"
 #include "testing/TestPaths.h"
 
 using namespace std::chrono_literals;
@@ -218,21 +219,10 @@ TEST(ChildProcess, AProgramOfOursStartedFromADescriptorNamesItselfAfterItsFile) 
 // print ends the program.
 TEST(BeginProgram, AProgramWritesOnWhenItsOutputHasNoReader) {
     const auto mark = senzo::testing::makeTempDir() / "mark";
-    int out[2];
-    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    close(out[0]);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGPIPE, SIG_DFL);
-        dup2(out[1], 1);
-        dup2(out[1], 2);
-        execl(NAMED_HOST, "named", "write-on", mark.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const std::optional<int> ended =
+        senzo::testing::runWithOutputReaderGone(NAMED_HOST, {"named", "write-on", mark.string()});
+    ASSERT_TRUE(ended.has_value());
+    const int status = *ended;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit code");
     EXPECT_EQ(senzo::testing::readFile(mark), "survived\n");

@@ -18,6 +18,11 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
 // The exit code in such a status; -1 when there is none or the child did not exit normally.
 int exitCodeOf(const std::optional<int>& status);
 
+// Runs the program at `path` with `argv` (argv[0] included), SIGPIPE at its default and its standard output and error a
+// pipe whose reader has already gone, and waits for it: its wait status, or nothing when it could
+// not be started.
+std::optional<int> runWithOutputReaderGone(const std::string& path, const std::vector<std::string>& argv);
+
 // The running processes whose parent is `parent` and that were started as `name` (the file name
 // of argv[0]). A process that ends while it is being read is left out.
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
