@@ -60,15 +60,21 @@ void expectWindowTitle(const QWidget& window, const std::string& language) {
     SCOPED_TRACE(className.toStdString() + " titled \"" + title.toStdString() + "\"");
     EXPECT_FALSE(title.trimmed().isEmpty());
     EXPECT_NE(title, className);
-    if (!window.objectName().isEmpty()) EXPECT_NE(title, window.objectName());
+    if (!window.objectName().isEmpty()) {
+        EXPECT_NE(title, window.objectName());
+    }
     if (className == kMainWindowClass) {
         EXPECT_EQ(title, kMainWindowTitle);
         return;
     }
     EXPECT_NE(title, kMainWindowTitle);
     const Writing writing = writingOf(language);
-    if (writing != Writing::Spaced) EXPECT_TRUE(hasCjk(title));
-    if (language == "en") EXPECT_FALSE(hasCjk(title));
+    if (writing != Writing::Spaced) {
+        EXPECT_TRUE(hasCjk(title));
+    }
+    if (language == "en") {
+        EXPECT_FALSE(hasCjk(title));
+    }
 }
 
 bool saveReviewShot(QWidget& widget, const std::string& module, const std::string& name, const std::string& language) {
