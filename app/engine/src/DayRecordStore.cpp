@@ -100,14 +100,17 @@ bool readStored(const QJsonObject& object, const StoredKey& k, DayRecord& record
     return sound;
 }
 
-// The sample counts of a group are shares of one whole: with one of them damaged, the others
-// would make up a picture of the day that never was, so none of them is read.
+// The sample counts of a group are shares of one day: with one of them damaged, or all together
+// more than a day could count, they would make up a picture of the day that never was, so none of
+// them is read.
 void readGroup(const QJsonObject& members, const StoredGroup& group, DayRecord& record) {
     bool countsSound = true;
+    int64_t samples = 0;
     for (const StoredKey& k : group.members) {
         if (!readStored(members, k, record) && k.range.sampleCount) countsSound = false;
+        if (k.range.sampleCount) samples += k.field(record);
     }
-    if (countsSound) return;
+    if (countsSound && samples <= kSamplesPerDay) return;
     for (const StoredKey& k : group.members) {
         if (k.range.sampleCount) k.field(record) = k.range.none;
     }

@@ -52,8 +52,10 @@ void TodayRecordFile::readCategory(const QJsonObject& metric, HalfHourSeries& se
         const auto good = readCount(object, "GoodCount");
         const auto slack = readCount(object, "SlackCount");
         const auto slight = readCount(object, "SlightCount");
-        // The counts are shares of one half hour: with one damaged, the half hour has no data.
-        if (!excellent || !good || !slack || !slight) {
+        // The counts are shares of one half hour: with one damaged, or together more than the half
+        // hour could count, the half hour has no data.
+        if (!excellent || !good || !slack || !slight ||
+            int64_t{*excellent} + *good + *slack + *slight > kMostSamplesPerHalfHour) {
             halfHourSlotAt(series, i) = HalfHourSlot{};
             continue;
         }

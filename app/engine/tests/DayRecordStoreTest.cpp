@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 #include "enginetesting/EngineFakes.h"
 #include "engine/DayRecordStore.h"
@@ -129,7 +130,7 @@ TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing) {
         "postureGoodTime": 1e12, "postureBadHeadLeftTime": 2.5, "postureBadHeadRightTime": null,
         "YesterdayFatigueScore": 7, "YesterdayDistanceScore": -1, "YesterdayPostureScore": 4,
         "YesterdayAttentionScore": 1e12,
-        "distanceInfo": {"excellent": 5, "good": 432000, "poor": 7, "average": 2147483647},
+        "distanceInfo": {"excellent": 5, "good": 431988, "poor": 7, "average": 2147483647},
         "postureInfo": {"excellent": -3, "good": 40, "poor": 2},
         "fatigueInfo": {"time": 200, "severe": 12},
         "attentionInfo": {"focus": 2147483647, "well": 30, "slack": 4}
@@ -153,7 +154,7 @@ TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing) {
         {"a fraction of a second", r.postureBadHeadLeftTime, -1},
         {"null", r.postureBadHeadRightTime, -1},
         {"a grade past any integer", r.YesterdayAttentionScore, 0},
-        {"five samples a second all day", r.distanceInfo.good, 432000},
+        {"counts of five samples a second all day", r.distanceInfo.good, 431988},
         {"a count beside them", r.distanceInfo.excellent, 5},
         {"an average farther than a face is measured", r.distanceInfo.average, 0},
         {"a count below 0", r.postureInfo.excellent, 0},
@@ -174,6 +175,59 @@ TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing) {
     EXPECT_EQ(r.workTime, 1440);
     EXPECT_EQ(r.fatigueInfo.time, 47);
     EXPECT_EQ(r.distanceInfo.average, 500);
+}
+
+// A group's sample counts are shares of one day: together above what a day can hold (five samples
+// a second), none of them is read; the group's other values stay.
+TEST_F(DayRecordStoreTest, AGroupWhoseCountsAddUpToMoreThanADayHoldsReadsAsMissing) {
+    const struct {
+        const char* what;
+        const char* day;
+        std::function<std::vector<int>(const DayRecord&)> counts;
+        std::vector<int> expected;
+    } cases[] = {
+        {"distance: as many as a day holds",
+         R"({"distanceInfo": {"excellent": 200000, "good": 200000, "poor": 32000, "average": 60}})",
+         [](const DayRecord& r) {
+             return std::vector<int>{r.distanceInfo.excellent, r.distanceInfo.good, r.distanceInfo.poor,
+                                     r.distanceInfo.average};
+         },
+         {200000, 200000, 32000, 60}},
+        {"distance: one more",
+         R"({"distanceInfo": {"excellent": 200000, "good": 200000, "poor": 32001, "average": 60}})",
+         [](const DayRecord& r) {
+             return std::vector<int>{r.distanceInfo.excellent, r.distanceInfo.good, r.distanceInfo.poor,
+                                     r.distanceInfo.average};
+         },
+         {0, 0, 0, 60}},
+        {"posture: two whole days",
+         R"({"postureInfo": {"excellent": 432000, "good": 0, "poor": 432000}})",
+         [](const DayRecord& r) {
+             return std::vector<int>{r.postureInfo.excellent, r.postureInfo.good, r.postureInfo.poor};
+         },
+         {0, 0, 0}},
+        {"fatigue: each count at the most",
+         R"({"fatigueInfo": {"sober": 432000, "mild": 432000, "moderate": 432000, "severe": 432000, "time": 20}})",
+         [](const DayRecord& r) {
+             return std::vector<int>{r.fatigueInfo.sober, r.fatigueInfo.mild, r.fatigueInfo.moderate,
+                                     r.fatigueInfo.severe, r.fatigueInfo.time};
+         },
+         {0, 0, 0, 0, 20}},
+        {"attention: one above",
+         R"({"attentionInfo": {"focus": 1, "well": 0, "slack": 432000}})",
+         [](const DayRecord& r) {
+             return std::vector<int>{r.attentionInfo.focus, r.attentionInfo.well, r.attentionInfo.slack};
+         },
+         {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(path, fileWithDay("2024-3-30", c.day, "\"true\""));
+        ASSERT_TRUE(store.load(path));
+        DayRecord r;
+        ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
+        EXPECT_EQ(c.counts(r), c.expected);
+    }
 }
 
 TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChanges) {

@@ -15,6 +15,7 @@
 #include "engine/FatigueSenzo.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/FrameStatistics.h"
+#include "engine/HealthReportSchedule.h"
 #include "engine/InferenceApi.h"
 #include "engine/LightSenzo.h"
 #include "engine/MonitorStatistics.h"
@@ -175,6 +176,46 @@ TEST_F(Core, TheTickerFeedsTheRecordsAndThenTheFollowUps) {
     // The date signal comes first in its tick; the new day's count starts at a whole minute.
     EXPECT_EQ(followUps, (Events{"new day", "day stats"}));
     EXPECT_EQ(core->workMinutesToday(), 0) << "the new day's records start at zero";
+}
+
+// The minute's order, as the main window wires it: the rest check, then the day totals and the
+// evening report check. In a minute where both fall due the evening notice hides the rest pop-up
+// shown just before it, rather than lying under it.
+TEST_F(Core, InAMinuteWhereTheRestAndTheEveningReportFallDueTheReportComesLast) {
+    struct Notice : HealthReportNotice {
+        Events& events;
+        explicit Notice(Events& events) : events(events) {}
+        bool checkUsedYesterday() override { return false; }
+        void showMorningReport() override { events.push_back("show morning report"); }
+        void showEveningReport() override { events.push_back("show evening report"); }
+        void hideNotice() override { events.push_back("hide report"); }
+    };
+    struct Host : HealthReportHost {
+        Events& events;
+        explicit Host(Events& events) : events(events) {}
+        std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule&) override {
+            return std::make_unique<Notice>(events);
+        }
+        void refreshStatusPage() override {}
+        bool loadYesterdayReport() override { return false; }
+        void openReportArea() override {}
+    } host(events);
+    activeSettings.restLockEnabled = false;
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(17, 0, 0));
+    HealthReportSchedule reports(host, *core, clock);
+    QObject::connect(core.get(), &SensingCore::sigDayStatsUpdated, &reports, &HealthReportSchedule::checkEveningReport);
+    reports.checkMorningReport();  // makes the notice
+    core->startWorkTime();
+    clock.advanceSeconds(activeSettings.workTimeDuration * 60);
+    ASSERT_EQ(clock.local.time(), QTime(18, 0, 0));
+
+    const Events events = take();
+    const auto rest =
+        std::find(events.begin(), events.end(), "show Rest " + std::to_string(activeSettings.workTimeDuration));
+    ASSERT_NE(rest, events.end());
+    const auto report = std::find(rest, events.end(), "show evening report");
+    ASSERT_NE(report, events.end()) << "the evening report after the rest reminder";
+    EXPECT_NE(std::find(rest, report, "hide Rest"), report) << "the report hides the rest pop-up";
 }
 
 TEST_F(Core, WithTheCameraClosedNobodyIsPresentForTheWorkTime) {

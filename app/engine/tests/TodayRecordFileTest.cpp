@@ -121,7 +121,7 @@ TEST_F(TodayRecordFileTest, AHalfHourWithADamagedCountHasNoData) {
         const char* slack;
         HalfHourSlot slot;
     } cases[] = {
-        {"five samples a second", "9000", {1800, 9000, 0, 4, 0}},
+        {"up to five samples a second", "8996", {1800, 8996, 0, 4, 0}},
         {"more than that", "9001", {}},
         {"2,147,483,647 samples", "2147483647", {}},
         {"below 0", "-9", {}},
@@ -141,6 +141,39 @@ TEST_F(TodayRecordFileTest, AHalfHourWithADamagedCountHasNoData) {
         ASSERT_TRUE(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
         EXPECT_EQ(owners.fatigue.halfHourSlots()[10], c.slot);
         EXPECT_EQ(owners.fatigue.halfHourSlots()[11], (HalfHourSlot{1800, 0, 0, 0, 0}));
+    }
+}
+
+// The four counts are shares of one half hour: together they hold at most what it can, or the half
+// hour has no data (four counts of 9,000 once drew a full column).
+TEST_F(TodayRecordFileTest, AHalfHourWhoseCountsAddUpToMoreThanItHoldsHasNoData) {
+    file = TodayRecordFile(folder);
+    const struct {
+        const char* what;
+        int excellent, good, slack, slight;
+        bool kept;
+    } cases[] = {
+        {"as many as a half hour holds", 4000, 3000, 1500, 500, true},
+        {"one more", 4000, 3000, 1500, 501, false},
+        {"each at the most", 9000, 9000, 9000, 9000, false},
+        {"two counts", 0, 0, 9000, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile out(file.path());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QStringLiteral(R"({"/2024-3-7": {"Posture": {"Hour5_30": {"ExcellentCount": %1, "GoodCount": %2, )"
+                                 R"("SlackCount": %3, "SlightCount": %4}}}})")
+                      .arg(c.excellent)
+                      .arg(c.good)
+                      .arg(c.slack)
+                      .arg(c.slight)
+                      .toUtf8());
+        out.close();
+        Owners owners(clock);
+        ASSERT_TRUE(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        const HalfHourSlot kept{1800, c.slack, c.slight, c.good, c.excellent};
+        EXPECT_EQ(owners.posture.halfHourSlots()[11], c.kept ? kept : HalfHourSlot{});
     }
 }
 
