@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace senzo::testing {
@@ -228,6 +229,51 @@ QString named(const QWidget& widget) {
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName());
 }
 
+// A premultiplied pixel's largest difference to another in one channel.
+int step(QRgb a, QRgb b) {
+    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// What a widget that paints texts draws itself without them (it leaves them out while its property
+// "paintedTextsHidden" is true), and its ground: the colour it covers most, transparent for a
+// chart drawn straight on its page.
+class Drawing {
+public:
+    explicit Drawing(const QWidget& widget) : image_(widget.size(), QImage::Format_ARGB32_Premultiplied) {
+        image_.fill(Qt::transparent);
+        auto& w = const_cast<QWidget&>(widget);
+        const QVariant listed = w.property("paintedTexts");
+        w.setProperty("paintedTextsHidden", true);
+        w.render(&image_, QPoint(), QRegion(), QWidget::RenderFlags());
+        w.setProperty("paintedTextsHidden", QVariant());
+        w.setProperty("paintedTexts", listed);
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image_.height(); ++y)
+            for (int x = 0; x < image_.width(); ++x) ++counts[image_.pixel(x, y)];
+        int most = 0;
+        for (const auto& [colour, count] : counts) {
+            if (count > most) {
+                most = count;
+                ground_ = colour;
+            }
+        }
+    }
+
+    // Whether the widget draws anything but its ground in these pixels (its coordinates).
+    bool marksUnder(const QRect& pixels) const {
+        const QRect inside = pixels & image_.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (step(image_.pixel(x, y), ground_) > kEdgeStep) return true;
+        return false;
+    }
+
+private:
+    QImage image_;
+    QRgb ground_ = 0;
+};
+
 // A text as the window shows it, for the checks against what is painted around it.
 struct ShownText {
     const QWidget* widget;
@@ -289,7 +335,8 @@ public:
         show(button, what, box, at, area, true);
     }
 
-    // The texts the widget lists as painted by itself: each inside the widget, none over another.
+    // The texts the widget lists as painted by itself: each inside the box it is drawn in (QPainter
+    // clips it there) and the widget, none over another, none over what the widget draws.
     void painted(const QWidget& widget) {
         const QVariant list = widget.property("paintedTexts");
         if (!list.isValid()) return;
@@ -298,6 +345,7 @@ public:
             std::vector<QRectF> lines;
         };
         std::vector<Drawn> drawn;
+        std::optional<Drawing> drawing;
         for (const QVariant& item : list.toList()) {
             const QVariantMap entry = item.toMap();
             const QString text = entry.value(QStringLiteral("text")).toString();
@@ -309,10 +357,19 @@ public:
             const TextBox box = plainText(text, font, &widget, where.width(), flags & Qt::TextWordWrap, align);
             const QString what = describe(widget, text);
             const QPointF at = placed(box.size, where, align, false);
-            check(widget, what, box.ink.translated(at), widget.rect());
-            show(widget, what, box, at, widget.rect(), false);
+            const bool clipped = !(flags & Qt::TextDontClip);
+            const QRectF area = clipped ? where.intersected(QRectF(widget.rect())) : QRectF(widget.rect());
+            check(widget, what, box.ink.translated(at), area, clipped ? " of its box" : "");
+            show(widget, what, box, at, area, false);
             Drawn current{what, {}};
             for (const QRectF& line : box.lineInks) current.lines.push_back(line.translated(at));
+            if (!drawing) drawing.emplace(widget);
+            for (const QRectF& line : current.lines) {
+                if (drawing->marksUnder(innerPixels(line.intersected(area)))) {
+                    faults << what + QStringLiteral(": over what %1 draws").arg(named(widget));
+                    break;
+                }
+            }
             for (const Drawn& before : drawn) {
                 if (overlap(current.lines, before.lines))
                     faults << what + QStringLiteral(": over %1").arg(before.what.mid(named(widget).size() + 1));
@@ -346,14 +403,13 @@ private:
     }
 
     // Keeps where the lines show in the window, for the checks against the widgets around.
-    void show(const QWidget& widget, const QString& what, const TextBox& box, QPointF at, const QRect& area,
+    void show(const QWidget& widget, const QString& what, const TextBox& box, QPointF at, const QRectF& area,
               bool onBackground) {
         ShownText text{&widget, what, {}, onBackground};
         const QRect visible = shownRect(widget, window_);
         const QPoint origin = widget.mapTo(&window_, QPoint());
         for (const QRectF& line : box.lineInks) {
-            const QRect pixels =
-                innerPixels(line.translated(at).intersected(QRectF(area)).translated(origin)) & visible;
+            const QRect pixels = innerPixels(line.translated(at).intersected(area).translated(origin)) & visible;
             if (!pixels.isEmpty()) text.lines.push_back(pixels);
         }
         shown.push_back(text);
@@ -362,20 +418,22 @@ private:
     // The glyphs (`ink`, in the widget's coordinates) inside the area (QPainter clips text that
     // overflows its rectangle) and inside every widget around it up to the window (a scroll
     // area's view clips on purpose).
-    void check(const QWidget& widget, const QString& what, const QRectF& ink, const QRect& area) {
-        const double side = std::max(area.left() - ink.left(), ink.right() - (area.right() + 1));
+    void check(const QWidget& widget, const QString& what, const QRectF& ink, const QRectF& area, const char* of = "") {
+        const double side = std::max(area.left() - ink.left(), ink.right() - area.right());
         if (side > kUnseenCut)
-            faults << what + QStringLiteral(": cut by %1 px at a side (%2 px wide in %3 px)")
+            faults << what + QStringLiteral(": cut by %1 px at a side%2 (%3 px wide in %4 px)")
                                  .arg(std::ceil(side))
+                                 .arg(QLatin1String(of))
                                  .arg(std::ceil(ink.width()))
                                  .arg(area.width());
-        const double end = std::max(area.top() - ink.top(), ink.bottom() - (area.bottom() + 1));
+        const double end = std::max(area.top() - ink.top(), ink.bottom() - area.bottom());
         if (end > kUnseenCut)
-            faults << what + QStringLiteral(": cut by %1 px at the top or bottom (%2 px high in %3 px)")
+            faults << what + QStringLiteral(": cut by %1 px at the top or bottom%2 (%3 px high in %4 px)")
                                  .arg(std::ceil(end))
+                                 .arg(QLatin1String(of))
                                  .arg(std::ceil(ink.height()))
                                  .arg(area.height());
-        QRectF text = ink.intersected(QRectF(area));
+        QRectF text = ink.intersected(area);
         const QWidget* child = &widget;
         for (const QWidget* parent = widget.parentWidget(); parent && child != &window_;
              parent = parent->parentWidget()) {
@@ -439,12 +497,6 @@ private:
     std::vector<QRect> shown_;
     std::map<int, QImage> images_;
 };
-
-// A premultiplied pixel's largest difference to another in one channel.
-int step(QRgb a, QRgb b) {
-    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-}
 
 // What a label or a button paints under its own text: a label's style-sheet background or picture,
 // a push button's face.

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
@@ -119,37 +120,63 @@ TEST(TextFit, LineStarts) {
     }
 }
 
-// A chart that paints its texts and lists them as the check expects.
+// A chart that draws its shapes, then paints its texts and lists them as the check expects
+// (leaving them out while "paintedTextsHidden" is set).
 class TextChart : public QWidget {
 public:
+    struct Text {
+        QRectF box;
+        QString text;
+        int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    };
     using QWidget::QWidget;
-    std::vector<std::pair<QRectF, QString>> texts;
+    std::vector<Text> texts;
+    std::function<void(QPainter&)> shapes = [](QPainter&) {};
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        shapes(painter);
         QFont font;
         font.setPixelSize(14);
         painter.setFont(font);
+        painter.setPen(Qt::darkGray);
         QVariantList list;
-        for (const auto& [box, text] : texts) {
-            painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
-            list << QVariantMap{
-                {"text", text}, {"box", box}, {"flags", int(Qt::AlignLeft | Qt::AlignVCenter)}, {"font", font}};
+        for (const Text& t : texts) {
+            if (!property("paintedTextsHidden").toBool()) painter.drawText(t.box, t.flags, t.text);
+            list << QVariantMap{{"text", t.text}, {"box", t.box}, {"flags", t.flags}, {"font", font}};
         }
         setProperty("paintedTexts", list);
     }
 };
 
+// Two columns from x 20 to 40 and 60 to 80, and a pie of two slices in (120, 0, 60, 60).
+void columnsAndPie(QPainter& painter) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(93, 213, 237));
+    painter.drawRect(20, 10, 20, 50);
+    painter.drawRect(60, 30, 20, 30);
+    painter.drawPie(QRect(120, 0, 60, 60), 90 * 16, 250 * 16);
+    painter.setBrush(QColor(255, 142, 70));
+    painter.drawPie(QRect(120, 0, 60, 60), 340 * 16, 110 * 16);
+}
+
 TEST(TextFit, PaintedTexts) {
+    const int centredWrapped = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const struct {
         const char* what;
-        std::vector<std::pair<QRectF, QString>> texts;
+        std::vector<TextChart::Text> texts;
         const char* fault;
     } cases[] = {
         {"legend that fits", {{{10, 10, 100, 20}, "Good"}, {{80, 10, 100, 20}, "Poor"}}, ""},
         {"label off the chart", {{{150, 10, 100, 20}, "Cansancio moderado"}}, "at a side"},
         {"labels over each other", {{{10, 10, 150, 20}, "Cansancio leve"}, {{40, 10, 100, 20}, "Fatiga"}}, "over"},
+        {"a word wider than its box, cut there",
+         {{{60, 10, 40, 40}, "Exhausted", centredWrapped}},
+         "at a side of its box"},
+        {"a word let out of its box", {{{60, 10, 40, 40}, "Exhausted", centredWrapped | Qt::TextDontClip}}, ""},
+        {"words wrapped in their box", {{{60, 5, 40, 50}, "Very good", centredWrapped}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +192,43 @@ TEST(TextFit, PaintedTexts) {
             EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
         else
             EXPECT_TRUE(faults.contains(QString("chart \"")) && faults.contains(c.fault)) << faults.toStdString();
+    }
+}
+
+// A chart's texts lie on its ground, not on its columns or its pie, whatever colour the chart's
+// ground is.
+TEST(TextFit, PaintedTextsOverTheChartsOwnDrawing) {
+    const struct {
+        const char* what;
+        TextChart::Text text;
+        bool over;
+    } cases[] = {
+        {"a legend beside the columns and the pie", {{85, 35, 34, 20}, "Fair"}, false},
+        {"a legend moved onto the columns", {{22, 35, 80, 20}, "Exhausted"}, true},
+        {"a word inside a column", {{20, 40, 20, 16}, "4", Qt::AlignCenter}, true},
+        {"a legend moved onto the pie", {{130, 20, 50, 20}, "Good"}, true},
+    };
+    for (const char* ground : {"", "white"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (*ground ? " on white" : ""));
+            QWidget window;
+            window.resize(300, 100);
+            auto* chart = new TextChart(&window);
+            chart->setObjectName("chart");
+            chart->setGeometry(0, 0, 200, 60);
+            if (*ground) {
+                chart->setAutoFillBackground(true);
+                chart->setPalette(QPalette(QColor(ground)));
+            }
+            chart->shapes = columnsAndPie;
+            chart->texts = {c.text};
+            window.show();
+            const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+            if (c.over)
+                EXPECT_TRUE(faults.contains("over what QWidget chart draws")) << faults.toStdString();
+            else
+                EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 // in:
 // - every visible label's and button's text, and every text a widget paints itself and lists in
 //   its "paintedTexts" property (below), lies inside its widget and inside the widgets around it
-//   (one line within the width, wrapped text within the height);
-// - texts a widget paints do not overlap each other;
+//   (one line within the width, wrapped text within the height); a painted text also inside the
+//   box it is drawn in, which clips it unless its flags hold Qt::TextDontClip;
+// - texts a widget paints do not overlap each other, nor anything the widget draws itself (a
+//   legend over the columns or the pie): under a painted text's glyphs the widget's own drawing
+//   without its texts shows only its ground, the colour it covers most;
 // - no other widget painted after a text (above it) is half opaque or more over its glyphs' box;
 // - no line of a label's or button's text lies across a sharp edge of what is painted below it
 //   (the window's, a parent's or its own background picture, or a widget beside it): two
@@ -21,7 +24,9 @@
 // A widget that paints texts (a chart's labels, legend, axis) lists each in its dynamic property
 // "paintedTexts" as it draws it: a QVariantList of QVariantMap {"text": QString, "box": QRectF,
 // "flags": int (Qt::AlignmentFlag | Qt::TextFlag as given to QPainter::drawText), "font": QFont}.
-// The check paints the window first, so the list is the last paint's.
+// The check paints the window first, so the list is the last paint's. While the widget's property
+// "paintedTextsHidden" is true it lists its texts without drawing them, so the check can see what
+// lies under them.
 
 #include <QString>
 #include <QStringList>
