@@ -11,6 +11,7 @@
 #include "views/PaintedTexts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kFontPx = 12;
@@ -27,6 +28,7 @@ constexpr int kLegendSpacing = 10;  // between an entry's word and the next swat
 constexpr int kLegendMargin = 4;
 constexpr int kLegendRowGap = 4;
 constexpr int kWordWidth = kBarStep - 4;
+constexpr int kWordGap = 4;  // between the words of neighbouring bars
 const QColor kText(116, 116, 116);
 const char* const kTipStyle =
     "background:rgba(255,255,255,122);border:1px solid rgb(219,219,219);border-radius:5px;font-size:14px;"
@@ -76,11 +78,32 @@ void PastDayFatiguebar::paintEvent(QPaintEvent*) {
             painter.setBrush(QBrush(m_colours[i], Qt::SolidPattern));
             painter.drawRect(x, top, kBarWidth, baseline - top);
         }
-        painter.setPen(kText);
-        // Centred under its bar, a word too wide for the bar's step on two lines.
-        const QRect word(x + (kBarWidth - kWordWidth) / 2, baseline + 2, kWordWidth, 2 * fontHeight + 2);
-        texts.draw(painter, word, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_labels[i]);
         m_bars.append({m_labels[i], m_tips[i], m_percents[i], QRect(x, top, kBarWidth, baseline - top)});
+    }
+
+    // Each level's word under its bar, in a box of the bar's step on up to two lines; a single word
+    // wider than the step widens its box (the box clips what leaves it), and words that would touch
+    // their neighbours move apart as little as they must, staying inside the chart.
+    const int count = static_cast<int>(m_labels.size());
+    std::vector<double> boxWidths(count), halves(count), centres(count);
+    for (int i = 0; i < count; ++i) {
+        int widestWord = 0;
+        for (const QString& part : m_labels[i].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(part) + 1);
+        boxWidths[i] = std::max(kWordWidth, widestWord);
+        halves[i] = std::min<double>(boxWidths[i], metrics.horizontalAdvance(m_labels[i]) + 1) / 2;
+        centres[i] = kFirstBarX + kBarStep * i + kBarWidth / 2.0;
+    }
+    for (int i = 1; i < count; ++i)
+        centres[i] = std::max(centres[i], centres[i - 1] + halves[i - 1] + kWordGap + halves[i]);
+    for (int i = count - 1; i >= 0; --i) {
+        const double right = i + 1 < count ? centres[i + 1] - halves[i + 1] - kWordGap : width();
+        centres[i] = std::max(std::min(centres[i], right - halves[i]), halves[i]);
+    }
+    painter.setPen(kText);
+    for (int i = 0; i < count; ++i) {
+        const QRectF word(centres[i] - boxWidths[i] / 2, baseline + 2, boxWidths[i], 2 * fontHeight + 2);
+        texts.draw(painter, word, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_labels[i]);
     }
 
     painter.setPen(QPen(QColor(0, 0, 0), 1));

@@ -3,14 +3,17 @@
 // checks that every text fits.
 #include <QVariant>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "ReportTestSupport.h"
 #include "views/DataStatisticsWgt.h"
+#include "views/ChartFont.h"
 #include "views/DayReport.h"
 #include "views/GradeBar.h"
 #include "views/HistogramWgt.h"
@@ -172,6 +175,35 @@ TEST_P(ReportReview, FatigueAndUsePages) {
     review(fatigue, fatigue.findChild<PastDayFatiguebar*>("widgetPieChart"), 1, 0);
     PastDaysWgt use;
     review(use, use.findChild<HistogramWgt*>("widgetHistogram"), 2, 28);
+}
+
+// Every grade word shows whole under the fatigue bars of the 7- and 30-day page, even the longest
+// single words the language names grades with, four side by side (an English "Exhausted" was once
+// cut to ":xhauste" by the box it was drawn in).
+TEST_P(ReportReview, TheLongestGradeWordsShowWholeUnderTheFatigueBars) {
+    const std::pair<const char*, const char*> grades[] = {
+        {"RealTimeStatusWgt", "Excellent"}, {"RealTimeStatusWgt", "Good"},      {"RealTimeStatusWgt", "Poor"},
+        {"RealTimeStatusWgt", "Focus"},     {"RealTimeStatusWgt", "Well"},      {"RealTimeStatusWgt", "Slack"},
+        {"RealTimeStatusWgt", "Sober"},     {"RealTimeStatusWgt", "Mild"},      {"RealTimeStatusWgt", "Moderate"},
+        {"RealTimeStatusWgt", "Severe"},    {"PastDayFatigueData", "Good"},     {"PastDayFatigueData", "Fair"},
+        {"PastDayFatigueData", "Poor"},     {"PastDayFatigueData", "Exhausted"}};
+    QStringList words;
+    for (const auto& [context, source] : grades) {
+        const QString name = QCoreApplication::translate(context, source);
+        if (!name.contains(QLatin1Char(' ')) && !words.contains(name)) words << name;
+    }
+    const QFontMetrics metrics(chartFont(12));
+    std::stable_sort(words.begin(), words.end(), [&](const QString& a, const QString& b) {
+        return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
+    });
+    words = words.mid(0, 4);
+    ASSERT_EQ(words.size(), 4);
+    PastDayFatigueData page;
+    auto* chart = page.findChild<PastDayFatiguebar*>("widgetPieChart");
+    chart->setData({0.4f, 0.3f, 0.2f, 0.1f}, {Qt::cyan, Qt::gray, Qt::yellow, Qt::red}, words, words);
+    page.show();
+    SCOPED_TRACE(words.join(" | ").toStdString());
+    senzo::testing::expectTextsFit(*chart, language);
 }
 
 TEST_P(ReportReview, DayGradeBar) {
