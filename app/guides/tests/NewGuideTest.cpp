@@ -55,6 +55,36 @@ TEST_F(Tour, OpensOnPageOneWithTheSampleValues) {
     EXPECT_TRUE(recordedEvents().empty());
 }
 
+// The sample window shows the real window's words: the main window's tabs, the status page's tile
+// titles and work-time caption, in every language.
+TEST_F(Tour, TheSampleWindowShowsTheRealWindowsWords) {
+    const struct {
+        const char* part;
+        const char* context;
+        const char* source;
+    } words[] = {
+        {"labRealTimeStatus", "TorvexSenzo", "实时状态"}, {"btnRealTimeStatus", "TorvexSenzo", "实时状态"},
+        {"labStatistic", "TorvexSenzo", "数据统计"},      {"btnStatistic", "TorvexSenzo", "数据统计"},
+        {"labRemindSetting", "TorvexSenzo", "提醒偏好"},  {"btnRemindSetting", "TorvexSenzo", "提醒偏好"},
+        {"label_6", "RealTimeStatusWgt", "健康距离"},     {"label_9", "RealTimeStatusWgt", "疲劳程度"},
+        {"label_7", "RealTimeStatusWgt", "健康坐姿"},     {"label_10", "RealTimeStatusWgt", "注意力"},
+        {"label", "RealTimeStatusWgt", "电脑使用时长"},
+    };
+    for (const auto& language : senzo::testing::kUiLanguages) {
+        SCOPED_TRACE(language.file);
+        senzo::testing::ScopedTranslation translation(language.file);
+        ASSERT_TRUE(translation.loaded());
+        NewGuideWgt tour;
+        for (const auto& w : words) {
+            QWidget* shown = part(tour, w.part);
+            ASSERT_NE(shown, nullptr) << w.part;
+            const auto* label = qobject_cast<QLabel*>(shown);
+            const QString text = label ? label->text() : static_cast<QAbstractButton*>(shown)->text();
+            EXPECT_EQ(text, QCoreApplication::translate(w.context, w.source)) << w.part;
+        }
+    }
+}
+
 TEST_F(Tour, WorkTimeTextRule) {
     senzo::testing::ScopedTranslation chinese("zh_CN");
     struct Row {

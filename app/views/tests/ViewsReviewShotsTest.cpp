@@ -222,13 +222,15 @@ TEST_P(ViewsReview, TileGradesStayInsideTheirCards) {
 }
 
 // Each grade has one name in every window of a language: the status tile, the detail page and its
-// chart legend, the 7/30-day page and its chart, the day report and the first-run tour's sample
-// tiles (a "Medium" tile once opened a page headed "Poor").
+// chart legend, the 7/30-day page, its chart and its period sentence (in lower case where the
+// language has it), the day report and the first-run tour's sample tiles (a "Medium" tile once
+// opened a page headed "Poor", an "Exhausted" verdict a sentence saying "severe").
 TEST_P(ViewsReview, EachGradeHasOneNameInEveryWindow) {
     struct Place {
         const char* context;
         const char* source;
         const char* comment = nullptr;
+        bool inSentence = false;
     };
     const std::vector<std::vector<Place>> grades = {
         // distance
@@ -269,20 +271,24 @@ TEST_P(ViewsReview, EachGradeHasOneNameInEveryWindow) {
         {{"RealTimeStatusWgt", "Focus"},
          {"AttentionRealTimeMonitor", "Excellent"},
          {"PastDayAttentionWgt", "Excellent"},
+         {"PastDayAttentionWgt", "excellent", nullptr, true},
          {"DayReport", "Excellent", "attention"}},
         {{"RealTimeStatusWgt", "Well"},
          {"AttentionRealTimeMonitor", "Good"},
          {"PastDayAttentionWgt", "Good"},
+         {"PastDayAttentionWgt", "good", nullptr, true},
          {"DayReport", "Good", "attention"}},
         {{"RealTimeStatusWgt", "Slack"},
          {"AttentionRealTimeMonitor", "Poor"},
          {"PastDayAttentionWgt", "Poor"},
+         {"PastDayAttentionWgt", "poor", nullptr, true},
          {"DayReport", "Poor", "attention"}},
         // fatigue: the tile's sources are the records' level names
         {{"RealTimeStatusWgt", "Sober"},
          {"FatigueRealTimeMonitor", "Good"},
          {"PastDayFatigueData", "Good"},
          {"PastDayFatigueData", "Good", "Upper"},
+         {"PastDayFatigueData", "good", "Lower", true},
          {"DayReport", "Good", "fatigue"},
          {"NewGuideWgt", "清醒"}},
         {{"RealTimeStatusWgt", "Mild"},
@@ -290,26 +296,54 @@ TEST_P(ViewsReview, EachGradeHasOneNameInEveryWindow) {
          {"FatigueRealTimeMonitor", "Fair"},
          {"PastDayFatigueData", "Fair"},
          {"PastDayFatigueData", "Fair", "Upper"},
+         {"PastDayFatigueData", "fair", "Lower", true},
          {"DayReport", "Fair", "fatigue"}},
         {{"RealTimeStatusWgt", "Moderate"},
          {"FatigueRealTimeMonitor", "Poor"},
          {"PastDayFatigueData", "Poor"},
          {"PastDayFatigueData", "Poor", "Upper"},
+         {"PastDayFatigueData", "poor", "Lower", true},
          {"DayReport", "Poor", "fatigue"}},
         {{"RealTimeStatusWgt", "Severe"},
          {"FatigueRealTimeMonitor", "Exhausted"},
          {"PastDayFatigueData", "Exhausted"},
          {"PastDayFatigueData", "Exhausted", "Upper"},
+         {"PastDayFatigueData", "exhausted", "Lower", true},
          {"DayReport", "Exhausted", "fatigue"}},
     };
     for (const auto& places : grades) {
         const QString name = QCoreApplication::translate(places[0].context, places[0].source, places[0].comment);
         EXPECT_FALSE(name.isEmpty());
         for (const Place& p : places) {
-            EXPECT_EQ(QCoreApplication::translate(p.context, p.source, p.comment), name)
+            EXPECT_EQ(QCoreApplication::translate(p.context, p.source, p.comment), p.inSentence ? name.toLower() : name)
                 << p.context << " " << p.source << (p.comment ? std::string(" (") + p.comment + ")" : std::string());
         }
     }
+}
+
+// A thing has one name in every window of a language: attention on the tile, in the tour, the day
+// report, the titles of its detail and report pages and the settings (Korean once said "주의력" on
+// the tile and "집중력" on the reports), and the detail pages' status record heading.
+TEST_P(ViewsReview, AThingHasOneNameInEveryWindow) {
+    const auto tr = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
+    const QString attention = tr("RealTimeStatusWgt", "注意力");
+    EXPECT_EQ(tr("DayReport", "注意力"), attention);
+    EXPECT_EQ(tr("NewGuideWgt", "注意力"), attention);
+    for (const auto& [context, source] :
+         std::vector<std::pair<const char*, const char*>>{{"AttentionRealTimeMonitor", "AttentionRealTimeMonitor"},
+                                                          {"AttentionRealTimeMonitor", "注意力分析"},
+                                                          {"PastDayAttentionWgt", "注意力报告"},
+                                                          {"SettingPage", "注意力提醒"},
+                                                          {"SatisfySurveyPage", "注意力提醒"}})
+        EXPECT_TRUE(tr(context, source).contains(attention, Qt::CaseInsensitive))
+            << context << ": " << tr(context, source).toStdString();
+
+    const QString record = tr("DistanceDetailWgt", "状态记录");
+    EXPECT_EQ(tr("PostureDetailWgt", "状态记录"), record);
+    EXPECT_EQ(tr("AttentionRealTimeMonitor", "状态记录："), record);
+    EXPECT_EQ(tr("FatigueRealTimeMonitor", "状态记录："), record);
 }
 
 // The fatigue page's peak hours read as the language writes a range: Spanish "de 14:00 a 15:00".

@@ -99,7 +99,7 @@ Update now?</translation>
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>Computer time today</translation>
+        <translation>Computer usage time</translation>
     </message>
     <message>
         <source>实时状态</source>

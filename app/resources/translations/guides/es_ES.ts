@@ -99,11 +99,11 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>Tiempo de uso hoy</translation>
+        <translation>Tiempo de uso del PC</translation>
     </message>
     <message>
         <source>实时状态</source>
-        <translation>En directo</translation>
+        <translation>Estado actual</translation>
     </message>
     <message>
         <source>数据统计</source>

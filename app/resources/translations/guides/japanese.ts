@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>今日のPC使用時間</translation>
+        <translation>パソコン使用時間</translation>
     </message>
     <message>
         <source>实时状态</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>数据统计</source>
-        <translation>データ統計</translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>提醒偏好</source>

@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>注意力</source>
-        <translation>주의력</translation>
+        <translation>집중력</translation>
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>오늘 컴퓨터 사용 시간</translation>
+        <translation>컴퓨터 사용 시간</translation>
     </message>
     <message>
         <source>实时状态</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>数据统计</source>
-        <translation>데이터 통계</translation>
+        <translation>통계</translation>
     </message>
     <message>
         <source>提醒偏好</source>

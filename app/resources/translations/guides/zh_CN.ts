@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>电脑累计使用时长</translation>
+        <translation>电脑使用时长</translation>
     </message>
     <message>
         <source>实时状态</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>電腦累計使用時間</translation>
+        <translation>電腦使用時長</translation>
     </message>
     <message>
         <source>实时状态</source>

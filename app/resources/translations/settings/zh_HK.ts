@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>注意力提醒</source>
-        <translation>專注力提醒</translation>
+        <translation>注意力提醒</translation>
     </message>
     <message>
         <source>疲劳提醒</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>注意力提醒</source>
-        <translation>專注力提醒</translation>
+        <translation>注意力提醒</translation>
     </message>
     <message>
         <source>疲劳提醒</source>

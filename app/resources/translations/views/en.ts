@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>Status record:</translation>
+        <translation>Status record</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>Status record:</translation>
+        <translation>Status record</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -833,7 +833,7 @@
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>severe</translation>
+        <translation>exhausted</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>

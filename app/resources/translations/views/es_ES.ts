@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>Registro de estado:</translation>
+        <translation>Registro de estado</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>Registro de estado:</translation>
+        <translation>Registro de estado</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -589,17 +589,17 @@
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>excellent</comment>
-        <translation>En %1, tu nivel de atención fue %2. </translation>
+        <translation>En %1, tu atención fue %2. </translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>good</comment>
-        <translation>En %1, tu nivel de atención fue %2. </translation>
+        <translation>En %1, tu atención fue %2. </translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>poor</comment>
-        <translation>En %1, tu nivel de atención fue %2. </translation>
+        <translation>En %1, tu atención fue %2. </translation>
     </message>
     <message>
         <source>excellent</source>
@@ -607,11 +607,11 @@
     </message>
     <message>
         <source>good</source>
-        <translation>bueno</translation>
+        <translation>buena</translation>
     </message>
     <message>
         <source>poor</source>
-        <translation>bajo</translation>
+        <translation>mala</translation>
     </message>
     <message>
         <source>You were focused on your work or studies most of the time. </source>
@@ -818,22 +818,22 @@
     <message>
         <source>good</source>
         <comment>Lower</comment>
-        <translation>bueno</translation>
+        <translation>bien</translation>
     </message>
     <message>
         <source>fair</source>
         <comment>Lower</comment>
-        <translation>moderado</translation>
+        <translation>regular</translation>
     </message>
     <message>
         <source>poor</source>
         <comment>Lower</comment>
-        <translation>alto</translation>
+        <translation>cansado</translation>
     </message>
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>muy alto</translation>
+        <translation>agotado</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>En %1, tu nivel de fatiga fue %2. %3</translation>
+        <translation>En %1 estuviste %2, según tu nivel de fatiga. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>状態の記録：</translation>
+        <translation>状態の記録</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>状態の記録：</translation>
+        <translation>状態の記録</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -591,21 +591,21 @@
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>excellent</comment>
-        <translation>過去%1の集中力は%2でした。</translation>
+        <translation>過去%1の集中力は「%2」でした。</translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>good</comment>
-        <translation>過去%1の集中力は%2でした。</translation>
+        <translation>過去%1の集中力は「%2」でした。</translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>poor</comment>
-        <translation>過去%1の集中力は%2でした。</translation>
+        <translation>過去%1の集中力は「%2」でした。</translation>
     </message>
     <message>
         <source>excellent</source>
-        <translation>とても高い水準</translation>
+        <translation>優秀</translation>
     </message>
     <message>
         <source>good</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>poor</source>
-        <translation>低め</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>You were focused on your work or studies most of the time. </source>
@@ -825,17 +825,17 @@
     <message>
         <source>fair</source>
         <comment>Lower</comment>
-        <translation>やや高め</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>poor</source>
         <comment>Lower</comment>
-        <translation>高め</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>非常に高い</translation>
+        <translation>疲労困憊</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>過去%1の疲労度は%2でした。%3</translation>
+        <translation>過去%1の疲労度は「%2」でした。%3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>

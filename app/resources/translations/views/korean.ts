@@ -5,7 +5,7 @@
     <name>AttentionRealTimeMonitor</name>
     <message>
         <source>AttentionRealTimeMonitor</source>
-        <translation>주의력 분석</translation>
+        <translation>집중력 분석</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;最小化&lt;/span&gt;</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>注意力分析</source>
-        <translation>주의력 분석</translation>
+        <translation>집중력 분석</translation>
     </message>
     <message>
         <source>注视屏幕</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>상태 기록:</translation>
+        <translation>상태 기록</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>상태 기록:</translation>
+        <translation>상태 기록</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>poor</source>
-        <translation>부족</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>You were focused on your work or studies most of the time. </source>
@@ -818,22 +818,22 @@
     <message>
         <source>good</source>
         <comment>Lower</comment>
-        <translation>양호한</translation>
+        <translation>양호</translation>
     </message>
     <message>
         <source>fair</source>
         <comment>Lower</comment>
-        <translation>보통</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>poor</source>
         <comment>Lower</comment>
-        <translation>높은</translation>
+        <translation>피곤</translation>
     </message>
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>매우 높은</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>지난 %1 동안 피로도는 %2 수준이었습니다. %3</translation>
+        <translation>지난 %1 동안 피로도는 ‘%2’ 단계였습니다. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
@@ -1184,7 +1184,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>注意力</source>
-        <translation>주의력</translation>
+        <translation>집중력</translation>
     </message>
     <message>
         <source>较差</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>状态记录：</translation>
+        <translation>状态记录</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>状态记录：</translation>
+        <translation>状态记录</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -820,22 +820,22 @@
     <message>
         <source>good</source>
         <comment>Lower</comment>
-        <translation>良好</translation>
+        <translation>清醒</translation>
     </message>
     <message>
         <source>fair</source>
         <comment>Lower</comment>
-        <translation>一般</translation>
+        <translation>轻度疲劳</translation>
     </message>
     <message>
         <source>poor</source>
         <comment>Lower</comment>
-        <translation>较差</translation>
+        <translation>中度疲劳</translation>
     </message>
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>很差</translation>
+        <translation>重度疲劳</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>过去%1，你的疲劳状态%2。%3</translation>
+        <translation>过去%1，你的疲劳状态为%2。%3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
