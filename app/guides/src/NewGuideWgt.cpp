@@ -13,6 +13,10 @@ namespace {
 // edge and its fixed spacers.
 constexpr int kStatisticLineOffset = 111;
 constexpr int kRemindLineOffset = 139;
+// The card's painted edge lies this far inside its widget (its picture has a shadow border); the
+// card line runs from the bubble to the dot there.
+constexpr int kCardEdgeInset = 4;
+constexpr int kCardLineLength = 14;
 
 // The digits' size the tour starts from; the sample is drawn smaller where it would not fit the disc.
 int largestDigitsPx(int minutes) { return minutes / 60 >= 10 && minutes % 60 >= 10 ? 30 : 38; }
@@ -69,9 +73,18 @@ void NewGuideWgt::layoutCallouts() {
     const int wr = remind->width();
     remind->setGeometry(xr - wr * 32 / 156, remind->y(), wr, formSize.height() * wr / formSize.width());
 
+    // The card bubble stands over the distance card, its line dropping to the dot on the card's top
+    // edge: beside the card, where the line once pointed, it lay over the work-time gauge's ring.
     QLabel* const card = ui->labelCardInfo;
     card->adjustSize();
-    card->setGeometry(ui->labelLineCard->x() - card->width(), ui->labelLineCard->y() - card->height(), card->width(),
+    QWidget* const shade = card->parentWidget();
+    const QRect tile(shade->mapFrom(this, ui->widgetDistance->mapTo(this, QPoint())), ui->widgetDistance->size());
+    const int lineX = tile.center().x();
+    const int dotY = tile.top() + kCardEdgeInset;
+    QLabel* const dot = ui->labelCircleCard;
+    dot->move(lineX - dot->width() / 2, dotY - dot->height() / 2);
+    ui->labelLineCard->setGeometry(lineX, dotY - kCardLineLength, 1, kCardLineLength);
+    card->setGeometry(lineX - card->width() / 2, ui->labelLineCard->y() - card->height(), card->width(),
                       card->height());
 }
 

@@ -220,9 +220,20 @@ TEST_F(Tour, CalloutsFollowTheirTexts) {
         const QRect remindBubble = geometry("labelRemindInfo");
         // In proportion to its width, never below the form's minimum height.
         EXPECT_EQ(remindBubble.height(), std::max(38, 38 * remindBubble.width() / 155));
+        // The card bubble over the distance card, its line dropping from the bubble's middle to the
+        // dot on the card's top edge.
         const QRect cardBubble = geometry("labelCardInfo");
-        EXPECT_EQ(cardBubble.topLeft() + QPoint(cardBubble.width(), cardBubble.height()),
-                  geometry("labelLineCard").topLeft());
+        const QRect cardLine = geometry("labelLineCard");
+        const QRect cardDot = geometry("labelCircleCard");
+        const QWidget* distance = part(tour, "widgetDistance");
+        const QRect tile(part(tour, "widgetShade")->mapFrom(&tour, distance->mapTo(&tour, QPoint())), distance->size());
+        EXPECT_EQ(cardLine.width(), 1);
+        EXPECT_EQ(cardLine.x(), tile.center().x());
+        EXPECT_LE(std::abs(cardBubble.center().x() - cardLine.x()), 1);
+        EXPECT_EQ(cardBubble.bottom() + 1, cardLine.top());
+        const QPoint dotMiddle = cardDot.topLeft() + QPoint(cardDot.width() / 2, cardDot.height() / 2);
+        EXPECT_EQ(dotMiddle, QPoint(cardLine.x(), tile.top() + 4));
+        EXPECT_EQ(cardLine.bottom() + 1, dotMiddle.y());
         if (longTexts) {
             EXPECT_GT(statisticBubble.width(), 114);
             EXPECT_GT(remindBubble.height(), 38);
@@ -235,9 +246,8 @@ TEST_F(Tour, CalloutsFollowTheirTexts) {
 
 namespace {
 
-// No bubble of either page lies over a status tile (the cards the tour points at), no button over
-// a tile or the work-time gauge, in any language, and every sample grade keeps clear of its card's
-// edge.
+// No bubble or button of either page lies over a status tile (the cards the tour points at) or the
+// work-time gauge, in any language, and every sample grade keeps clear of its card's edge.
 TEST_F(Tour, BubblesAndButtonsCoverNoTileAndNoGauge) {
     const char* const covered[] = {"widgetDistance", "widgetFatigue", "widgetPosture", "widgetAttention",
                                    "labelTimeProgress"};
@@ -261,8 +271,6 @@ TEST_F(Tour, BubblesAndButtonsCoverNoTileAndNoGauge) {
             for (const char* overlay : overlays) {
                 if (!part(tour, overlay)->isVisible()) continue;
                 for (const char* target : covered) {
-                    const bool button = QByteArray(overlay).startsWith("btn");
-                    if (!button && QByteArray(target) == "labelTimeProgress") continue;
                     EXPECT_FALSE(inWindow(overlay).intersects(inWindow(target)))
                         << (first ? "page 1: " : "page 2: ") << overlay << " over " << target;
                 }
