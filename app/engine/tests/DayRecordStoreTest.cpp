@@ -64,6 +64,14 @@ protected:
         }
         return text + "}";
     }
+    // The day 2024-3-30 as the store reads it from a complete file holding only that day.
+    DayRecord storedDay(const char* day) {
+        write(path, fileWithDay("2024-3-30", day, "\"true\""));
+        DayRecord r;
+        EXPECT_TRUE(store.load(path));
+        EXPECT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
+        return r;
+    }
     DayRecord todayRecord(int workTime) const {
         DayRecord record;
         record.date = clock.today();
@@ -112,10 +120,7 @@ TEST_F(DayRecordStoreTest, MissingValuesAndGroups) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        write(path, fileWithDay("2024-3-30", c.day, "\"true\""));
-        ASSERT_TRUE(store.load(path));
-        DayRecord r;
-        ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
+        const DayRecord r = storedDay(c.day);
         EXPECT_EQ(r.workTime, c.workTime);
         EXPECT_EQ(r.postureBadTime, c.postureBadTime);
         EXPECT_EQ(r.distanceBadTime, 0);
@@ -180,53 +185,50 @@ TEST_F(DayRecordStoreTest, ValuesOutsideTheirRangeReadAsMissing) {
 // A group's sample counts are shares of one day: together above what a day can hold (five samples
 // a second), none of them is read; the group's other values stay.
 TEST_F(DayRecordStoreTest, AGroupWhoseCountsAddUpToMoreThanADayHoldsReadsAsMissing) {
+    using Values = std::vector<int>;
+    const auto distance = [](const DayRecord& r) {
+        return Values{r.distanceInfo.excellent, r.distanceInfo.good, r.distanceInfo.poor, r.distanceInfo.average};
+    };
+    const auto posture = [](const DayRecord& r) {
+        return Values{r.postureInfo.excellent, r.postureInfo.good, r.postureInfo.poor};
+    };
+    const auto fatigue = [](const DayRecord& r) {
+        return Values{r.fatigueInfo.sober, r.fatigueInfo.mild, r.fatigueInfo.moderate, r.fatigueInfo.severe,
+                      r.fatigueInfo.time};
+    };
+    const auto attention = [](const DayRecord& r) {
+        return Values{r.attentionInfo.focus, r.attentionInfo.well, r.attentionInfo.slack};
+    };
     const struct {
         const char* what;
         const char* day;
-        std::function<std::vector<int>(const DayRecord&)> counts;
-        std::vector<int> expected;
+        std::function<Values(const DayRecord&)> values;
+        Values expected;
     } cases[] = {
         {"distance: as many as a day holds",
          R"({"distanceInfo": {"excellent": 200000, "good": 200000, "poor": 32000, "average": 60}})",
-         [](const DayRecord& r) {
-             return std::vector<int>{r.distanceInfo.excellent, r.distanceInfo.good, r.distanceInfo.poor,
-                                     r.distanceInfo.average};
-         },
+         distance,
          {200000, 200000, 32000, 60}},
         {"distance: one more",
          R"({"distanceInfo": {"excellent": 200000, "good": 200000, "poor": 32001, "average": 60}})",
-         [](const DayRecord& r) {
-             return std::vector<int>{r.distanceInfo.excellent, r.distanceInfo.good, r.distanceInfo.poor,
-                                     r.distanceInfo.average};
-         },
+         distance,
          {0, 0, 0, 60}},
         {"posture: two whole days",
          R"({"postureInfo": {"excellent": 432000, "good": 0, "poor": 432000}})",
-         [](const DayRecord& r) {
-             return std::vector<int>{r.postureInfo.excellent, r.postureInfo.good, r.postureInfo.poor};
-         },
+         posture,
          {0, 0, 0}},
         {"fatigue: each count at the most",
          R"({"fatigueInfo": {"sober": 432000, "mild": 432000, "moderate": 432000, "severe": 432000, "time": 20}})",
-         [](const DayRecord& r) {
-             return std::vector<int>{r.fatigueInfo.sober, r.fatigueInfo.mild, r.fatigueInfo.moderate,
-                                     r.fatigueInfo.severe, r.fatigueInfo.time};
-         },
+         fatigue,
          {0, 0, 0, 0, 20}},
         {"attention: one above",
          R"({"attentionInfo": {"focus": 1, "well": 0, "slack": 432000}})",
-         [](const DayRecord& r) {
-             return std::vector<int>{r.attentionInfo.focus, r.attentionInfo.well, r.attentionInfo.slack};
-         },
+         attention,
          {0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        write(path, fileWithDay("2024-3-30", c.day, "\"true\""));
-        ASSERT_TRUE(store.load(path));
-        DayRecord r;
-        ASSERT_TRUE(store.dayRecord(r, QDate(2024, 3, 30)));
-        EXPECT_EQ(c.counts(r), c.expected);
+        EXPECT_EQ(c.values(storedDay(c.day)), c.expected);
     }
 }
 
