@@ -3,7 +3,6 @@
 // English, empty registry roots, every silence flag allowed, a fixed "today".
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <memory>
 

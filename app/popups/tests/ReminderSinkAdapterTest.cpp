@@ -1,6 +1,5 @@
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 
 #include "enginetesting/EngineFakes.h"
 #include "PopupsTestSupport.h"

@@ -1,6 +1,5 @@
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "HideAllReceiver.h"
 #include "PopupsTestSupport.h"
