@@ -3,13 +3,14 @@
 
 Starts a private X server (Xvfb) with a window manager (openbox) and the XEmbed tray host trayer
 when they are installed, private system and session message buses with fake logind, UPower (on mains) and screen saver, and runs the
-real program from the demo program folder on the demo camera, each run with a private home. It
-saves screenshots (ImageMagick's `import -window root`, cut to the window shown) into the output
-folder. It checks where windows land: the main window centred on the monitor's free area, each side
-page over it, and the main window back there after Back. A hidden start also closes a dialog and
-checks that the program lives on. Every wait is for
-something that can be seen (a window on the message layer, a new mapped window, a line of output),
-with a deadline; never a fixed time.
+real program from the demo program folder on the demo camera, each run with a private home. The
+window manager runs throughout. It saves screenshots into the output folder, read from the screen
+without a server grab (XGetImage, testing/review/xscreen.py), each once the window shown has painted
+(the DAMAGE extension's reports on the root window), and cut to it. It checks where windows land:
+the main window centred on the monitor's free area, each side page over it, and the main window
+back there after Back. A hidden start also closes a dialog and checks that the program lives on.
+Every wait is for something that can be seen (a window on the message layer, a new mapped window,
+a paint, a line of output), with a deadline; never a fixed time.
 
     program_review.py --program-dir DIR --out DIR --fake-services PATH [--languages en,zh_CN,...]
                       [--no-hidden-start]
@@ -29,6 +30,8 @@ import sys
 import tempfile
 import threading
 import time
+
+import xscreen
 
 POLL_SECONDS = 0.05
 SCREEN = (1920, 1080)
@@ -96,8 +99,8 @@ class Desktop:
             self.env.pop(name, None)
         self.display = self._start_x()
         self.env["DISPLAY"] = self.display
+        self.screen = xscreen.Screen(self.display)
         self.window_manager = self._start_window_manager()
-        self.window_manager_paused = False
         self.tray = self._start_tray()
         system = self._start_bus("system")
         session = self._start_bus("session")
@@ -138,25 +141,6 @@ class Desktop:
         wait_until("the window manager", lambda: "window id" in self.run_x(["xprop", "-root",
                                                                             "_NET_SUPPORTING_WM_CHECK"]), 10)
         return wm
-
-    def pause_window_manager(self):
-        """Ends the window manager for a while (see review_language); resume_window_manager starts it
-        again, and it takes over the windows shown meanwhile where they are."""
-        if not self.window_manager:
-            return False
-        self.window_manager.terminate()
-        self.window_manager.wait(timeout=10)
-        self.children.remove(self.window_manager)
-        self.window_manager = None
-        self.window_manager_paused = True
-        return True
-
-    def resume_window_manager(self):
-        self.window_manager = self._start_window_manager()
-        self.window_manager_paused = False
-        if self.tray:
-            # The tray host's strut makes the work area again.
-            wait_until("the work area without the tray host", lambda: self.work_area()[3] < SCREEN[1], 10)
 
     def work_area(self):
         """(x, y, width, height) of the desktop's free area: the window manager's, else the screen."""
@@ -230,24 +214,30 @@ class Desktop:
         return wait_until(what, find, timeout)
 
     def grab(self, box):
-        """The picture of a part of the screen, as PNG bytes."""
-        x, y, w, h = box
-        return subprocess.run(["import", "-display", self.display, "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
-                               "+repage", "png:-"], check=True, env=self.env, capture_output=True).stdout
+        """The picture of a part of the screen, as PNG bytes (no server grab)."""
+        return self.screen.png(box)
 
     def screenshot(self, path, box, margin=8):
         x, y, w, h = box
         x0, y0 = max(0, x - margin), max(0, y - margin)
         x1, y1 = min(SCREEN[0], x + w + margin), min(SCREEN[1], y + h + margin)
-        subprocess.run(["import", "-display", self.display, "-window", "root", "-crop",
-                        f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "+repage", str(path)], check=True, env=self.env)
-        return path
+        return self.screen.save(path, (x0, y0, x1 - x0, y1 - y0))
+
+    def paints(self):
+        """A mark to wait for paints after (see wait_painted)."""
+        return self.screen.paints()
+
+    def wait_painted(self, what, box, since, timeout):
+        """Waits until something was painted inside box after the mark `since`."""
+        if not self.screen.wait_painted(box, since, timeout):
+            raise ReviewError(f"timed out after {timeout} s waiting for {what} to paint")
 
     def click(self, x, y, button=1):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], check=True, env=self.env)
 
     def close(self):
         self.services.close()
+        self.screen.close()
         for child in reversed(self.children):
             if child.poll() is None:
                 child.terminate()
@@ -284,6 +274,12 @@ LICENCE_CLOSE = (822, 40)
 MOVED_TO = (300, 150)
 
 
+def overlap(box, other):
+    x, y, w, h = box
+    ox, oy, ow, oh = other
+    return x < ox + ow and ox < x + w and y < oy + oh and oy < y + h
+
+
 def inside(box, area):
     x, y, w, h = box
     ax, ay, aw, ah = area
@@ -305,10 +301,11 @@ def check_side_pages(desktop, main_window, main, shot, log):
 
     for name, opener, back in SIDE_PAGES:
         known = desktop.viewable()
+        since = desktop.paints()
         desktop.click(x + opener[0], y + opener[1])
         _, page = desktop.new_mapped_window(known, 15, f"the {name}", min_size=(400, 300))
         expect_at(f"the {name}", page)
-        shot(f"side_{name}", page)
+        shot(f"side_{name}", page, since)
         desktop.click(x + back[0], y + back[1])
         expect_at(f"the main window back from the {name}",
                   wait_until(f"the main window back from the {name}", lambda: desktop.geometry(main_window), 15))
@@ -317,10 +314,11 @@ def check_side_pages(desktop, main_window, main, shot, log):
     desktop.click(x + SETTINGS_BUTTON[0], y + SETTINGS_BUTTON[1])
     _, settings = desktop.new_mapped_window(known, 10, "the settings page", min_size=(150, 150))
     known = desktop.viewable()
+    since = desktop.paints()
     desktop.click(settings[0] + LICENCE_LINK[0], settings[1] + LICENCE_LINK[1])
     licence_window, licence = desktop.new_mapped_window(known, 15, "the licence page", min_size=(400, 300))
     expect_at("the licence page", licence)
-    shot("side_licence", licence)
+    shot("side_licence", licence, since)
     desktop.click(x + LICENCE_CLOSE[0], y + LICENCE_CLOSE[1])
     wait_until("the licence page to close", lambda: desktop.geometry(licence_window) is None, 10)
     expect_at("the main window under the licence page", desktop.geometry(main_window))
@@ -400,23 +398,29 @@ def colours(png):
     return int(out or b"0")
 
 
-def changed_picture(desktop, box, before, timeout, what):
-    return wait_until(what, lambda: desktop.grab(box) != before, timeout)
+def changed_picture(desktop, box, before, since, timeout, what):
+    """The picture of box once a paint after the mark `since` has changed it."""
+    end = time.monotonic() + timeout
+    while True:
+        desktop.wait_painted(what, box, since, max(0.0, end - time.monotonic()))
+        since = desktop.paints()
+        picture = desktop.grab(box)
+        if picture != before:
+            return picture
 
 
 def review_language(desktop, program, out, work, language, log):
     """The pictures of one language; the names say what they show."""
     shots = []
 
-    if desktop.window_manager_paused:
-        desktop.resume_window_manager()
     free = desktop.work_area()
 
-    def shot(name, box):
+    def shot(name, box, since):
+        """Pictures the window in box once it has painted after the mark `since` (a window is
+        mapped before it paints; a slow start, e.g. a sanitizer build, shows the gap)."""
         if not inside(box, free):
             raise ReviewError(f"{name} at {box} is not inside the free area {free}")
-        # A window is mapped before it paints; a slow start (e.g. a sanitizer build) shows the gap.
-        wait_until(f"the first paint of {name}", lambda: colours(desktop.grab(box)) > 16, 10)
+        desktop.wait_painted(name, box, since, 30)
         path = out / f"{name}_{language}.png"
         desktop.screenshot(path, box)
         shots.append(path)
@@ -424,10 +428,11 @@ def review_language(desktop, program, out, work, language, log):
 
     # First launch: the start page.
     shown = desktop.viewable()
+    since = desktop.paints()
     run = Run(desktop, program, work / f"{language}-first", language)
     try:
         _, box = desktop.new_mapped_window(shown, 60, "the start page", min_size=(300, 200))
-        shot("start_page", box)
+        shot("start_page", box, since)
     finally:
         run.stop()
 
@@ -450,12 +455,8 @@ def review_language(desktop, program, out, work, language, log):
            "postureBadHeadLeftTime": 300, "postureBadHeadRightTime": 200, "postureBadTime": 800,
            "postureGoodTime": 6400, "postureInfo": {"excellent": 5200, "good": 1200, "poor": 800}, "workTime": 120}
     record = {yesterday.isoformat(): day, "writeDone": "true"}
-    # Under openbox the morning notice is hidden about a second after the main window shows
-    # (without a window manager it stays its 8 s): it is pictured, and the main window's first
-    # place checked, with no window manager; the rest runs under one again.
-    paused = desktop.pause_window_manager()
-    free = desktop.work_area()
     shown = desktop.viewable()
+    since = desktop.paints()
     run = Run(desktop, program, work / f"{language}-later", language, settings, record)
     try:
         window, main = desktop.new_mapped_window(shown, 60, "the main window", min_size=(800, 500))
@@ -463,63 +464,57 @@ def review_language(desktop, program, out, work, language, log):
         centred = (free[0] + (free[2] - main[2]) // 2, free[1] + (free[3] - main[3]) // 2)
         if main[:2] != centred:
             raise ReviewError(f"the main window opened at {main[:2]}, not centred on the free area at {centred}")
-        _, notice = desktop.new_mapped_window(shown, 30, "the morning health report notice")
-        shot("health_report_morning", notice)
-        # Let the notice hide itself before the main window's pictures.
-        wait_until("the notice to hide", lambda: desktop.geometry(_) is None, 20)
-        if paused:
-            desktop.resume_window_manager()
-            free = desktop.work_area()
+        notice_window, notice = desktop.new_mapped_window(shown, 30, "the morning health report notice")
+        shot("health_report_morning", notice, since)
+        # Let the notice hide itself (its 8 s on screen) before the main window's pictures.
+        wait_until("the notice to hide", lambda: desktop.geometry(notice_window) is None, 20)
         wait_until("the demo figure's frames", lambda: run.frames_seen() >= 5, 60)
-        shot("main_status", main)
+        shot("main_status", main, since)
         picture = desktop.grab(main)
         for name in ("reports", "settings"):
             fx, fy = TABS[name]
+            mark = desktop.paints()
             desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
-            picture = changed_picture(desktop, main, picture, 10, f"the {name} page")
-            shot(f"main_{name}", main)
+            picture = changed_picture(desktop, main, picture, mark, 10, f"the {name} page")
+            shot(f"main_{name}", main, mark)
         fx, fy = TABS["status"]
+        mark = desktop.paints()
         desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
-        changed_picture(desktop, main, picture, 10, "the status page")
+        changed_picture(desktop, main, picture, mark, 10, "the status page")
         main = check_side_pages(desktop, window, main, shot, log)
 
         if desktop.tray:
             shown = desktop.viewable()
             icon = tray_icon(desktop)
             if icon:
-                # The panel opens on the context click.
+                # The panel opens on the context click, never over the icon.
+                since = desktop.paints()
                 desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2, button=3)
                 _, panel = desktop.new_mapped_window(shown, 10, "the tray panel")
-                shot("tray_panel", panel)
+                if overlap(panel, icon):
+                    raise ReviewError(f"the tray panel at {panel} covers its icon at {icon}")
+                shot("tray_panel", panel, since)
                 desktop.click(main[0] + 20, main[1] + main[3] // 2)
 
-        # The reminders are windows of the same kind as the morning notice, withdrawn under openbox
-        # a second after they show: pictured with no window manager (their place on real monitors
-        # is checked by app_popups_on_monitors_tests).
-        desktop.pause_window_manager()
-        free = desktop.work_area()
-        # The rest reminder comes a minute of work after the start. It is pictured first and closed
-        # with "No Screen Lock": left to another reminder's hide-all its countdown would go on unseen
-        # and lock the session at zero, which suspends the camera. It is told apart by its green
-        # header (the distance reminder's is mint, the posture reminder's lavender); one that comes
-        # again while another reminder is awaited is closed the same way.
+        # The reminders, under the window manager like everything else (their place on real
+        # monitors is checked by app_popups_on_monitors_tests). The rest reminder comes a minute of
+        # work after the start. It is pictured first and closed with "No Screen Lock": left to
+        # another reminder's hide-all its countdown would go on unseen and lock the session at
+        # zero, which suspends the camera. It is told apart by its green header (the distance
+        # reminder's is mint, the posture reminder's lavender); one that comes again while another
+        # reminder is awaited is closed the same way.
         rest_pictured = False
         looked_at = {window}
+        since = desktop.paints()  # before the reminder awaited
 
         def header_colour(box):
-            out = desktop.run_x(["import", "-display", desktop.display, "-window", "root", "-crop",
-                                 f"1x1+{box[0] + 32}+{box[1] + 32}", "-depth", "8", "txt:-"])
-            found = re.search(r"\((\d+),(\d+),(\d+)", out)
-            return tuple(int(value) for value in found.groups()) if found else None
+            return desktop.screen.pixel(box[0] + 32, box[1] + 32)
 
         def is_rest_reminder(candidate, box):
             def kind():
                 if desktop.geometry(candidate) is None:
                     return "gone"  # hidden meanwhile
-                colour = header_colour(box)
-                if not colour:
-                    return None
-                red, green, blue = colour
+                red, green, blue = header_colour(box)
                 if red > blue + 40 and green > 200:
                     return "rest"
                 if blue > red + 10:
@@ -537,7 +532,7 @@ def review_language(desktop, program, out, work, language, log):
             if not is_rest_reminder(candidate, box):
                 return False
             if not rest_pictured:
-                shot("rest_reminder", box)
+                shot("rest_reminder", box, since)
                 rest_pictured = True
             desktop.click(box[0] + int(box[2] * 0.48), box[1] + int(box[3] * 0.84))
             return True
@@ -554,13 +549,14 @@ def review_language(desktop, program, out, work, language, log):
         for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
             rest_reminder_on_screen()
             shown = desktop.viewable()
+            since = desktop.paints()
             run.write_scene(scene)
             while True:
                 candidate, box = desktop.new_mapped_window(shown, 90, f"the {name}")
                 shown[candidate] = box
                 if not close_if_rest_reminder(candidate, box):
                     break
-            shot(name, box)
+            shot(name, box, since)
             run.write_scene(SCENE_NORMAL)
     finally:
         run.stop()

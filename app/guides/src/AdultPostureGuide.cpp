@@ -11,6 +11,7 @@
 #include "guides/StudentPostureGuideSenzo.h"
 #include "popups/PopupCommon.h"
 #include "ui_AdultPostureGuide.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 #include "widgets/WindowSystemClose.h"
 
@@ -60,7 +61,7 @@ AdultPostureGuide::AdultPostureGuide(bool firstRun, QWidget* parent)
     tipTimer->setInterval(kCameraTipMs);
     connect(tipTimer, &QTimer::timeout, this, &AdultPostureGuide::onCameraTipShowTimeout);
 
-    move(gWindowPos);
+    move(sidePagePosition(size()));
     showNoFace(FrameResult());
 }
 
@@ -88,7 +89,7 @@ QString AdultPostureGuide::cameraWaitOr(const QString& text) const {
 void AdultPostureGuide::resetPage(bool firstRunMode) {
     firstRun = firstRunMode;
     applyModeButtons();
-    move(gWindowPos);
+    move(sidePagePosition(size()));
     ui->labelTip->setText(cameraWaitOr(tr("-")));
     ui->labelDistance->setText(kNoValue);
     ui->labelPosture->setText(kNoValue);

@@ -6,6 +6,7 @@
 #include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
 #include "ui_StudentGuideTimer.h"
+#include "widgets/PopupHelpers.h"
 
 StudentGuideTimer::StudentGuideTimer(QWidget* parent, const ProgramClock& clock)
     : ChildGuideWindow(parent, clock), ui(std::make_unique<Ui::StudentGuideTimer>()) {
@@ -18,7 +19,7 @@ StudentGuideTimer::StudentGuideTimer(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnClose, &QPushButton::clicked, this, &StudentGuideTimer::onBtnClose);
     connect(ui->btnMin, &QPushButton::clicked, this, &StudentGuideTimer::onBtnMiniClicked);
     connect(ui->btnNext, &QPushButton::clicked, this, &StudentGuideTimer::onBtnNextClicked);
-    move(gWindowPos);
+    move(sidePagePosition(size()));
 }
 
 StudentGuideTimer::~StudentGuideTimer() { tickTimer->stop(); }

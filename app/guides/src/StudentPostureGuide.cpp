@@ -17,6 +17,7 @@
 #include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
 #include "ui_StudentPostureGuide.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ StudentPostureGuide::StudentPostureGuide(QWidget* parent, const ProgramClock& cl
     : ChildGuideWindow(parent, clock), ui(std::make_unique<Ui::StudentPostureGuide>()) {
     ui->setupUi(this);
     applyWindowKind();
-    move(gWindowPos);
+    move(sidePagePosition(size()));
     setAttribute(Qt::WA_DeleteOnClose);
     coinCycle = 8;
 

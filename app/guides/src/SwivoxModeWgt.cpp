@@ -1,17 +1,16 @@
 #include "guides/SwivoxModeWgt.h"
 
-#include <QTimer>
-
 #include "core/SettingsStore.h"
 #include "popups/PopupCommon.h"
 #include "ui_SwivoxModeWgt.h"
 
-SwivoxModeWgt::SwivoxModeWgt(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::SwivoxModeWgt>()), m_hideTimer(std::make_unique<QTimer>()) {
+SwivoxModeWgt::SwivoxModeWgt(QWidget* parent, const ProgramClock& clock)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::SwivoxModeWgt>()),
+      m_hideTimer(std::make_unique<OnScreenTimer>(this, clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onHideTimeout(); })) {
     ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    m_hideTimer->setInterval(kHideAfterMs);
-    connect(m_hideTimer.get(), &QTimer::timeout, this, &SwivoxModeWgt::onHideTimeout);
+    popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
     connect(ui->btnClose, &QPushButton::clicked, this, &SwivoxModeWgt::onBtnCloseClicked);
 }
 

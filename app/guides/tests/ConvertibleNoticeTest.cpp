@@ -1,12 +1,11 @@
 // The convertible-mode notice: placement, the hide timer and its two ways out.
 #include <QPushButton>
-#include <QTimer>
-#include <chrono>
-#include <thread>
 
 #include "GuidesTestSupport.h"
 #include "core/SettingsStore.h"
+#include "enginetesting/EngineFakes.h"
 #include "guides/SwivoxModeWgt.h"
+#include "testing/PumpUntil.h"
 #include "widgets/PopupHelpers.h"
 
 namespace {
@@ -50,26 +49,22 @@ TEST_F(ConvertibleNotice, IsPlacedAsAReminderWithItsFullSize) {
 }
 
 TEST_F(ConvertibleNotice, TheHideTimerRestartsWithEachShowingAndHidesTheNotice) {
-    SwivoxModeWgt notice;
-    QTimer* timer = notice.hideTimer();
+    FakeClock clock;
+    SwivoxModeWgt notice(nullptr, clock);
+    OnScreenTimer* timer = notice.hideTimer();
     EXPECT_EQ(timer->interval(), 6000);
     EXPECT_FALSE(timer->isSingleShot());
-    EXPECT_EQ(timer->parent(), nullptr);
     EXPECT_FALSE(timer->isActive());
 
-    // Read to the millisecond (a coarse timer's end is rounded by up to 5 %).
-    timer->setTimerType(Qt::PreciseTimer);
     notice.showRemind();
     EXPECT_TRUE(notice.isVisible());
-    ASSERT_TRUE(timer->isActive());
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the clock moves on a little
-    const int left = timer->remainingTime();
-    EXPECT_LE(left, 5970);
+    ASSERT_TRUE(senzo::testing::pumpUntil([&] { return timer->isCounting(); })) << "counts once on screen";
+    clock.advanceMs(4000);
     notice.showRemind();  // a second unsupported mode: 6 s from now
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_GT(timer->remainingTime(), left);
-
-    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_EQ(clock.pendingDueMs(), std::vector<qint64>{10000});
+    clock.advanceMs(5999);
+    EXPECT_TRUE(notice.isVisible());
+    clock.advanceMs(1);
     EXPECT_FALSE(notice.isVisible());
     EXPECT_FALSE(timer->isActive());
 }

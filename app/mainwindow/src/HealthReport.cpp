@@ -2,21 +2,19 @@
 
 #include <QEvent>
 #include <QSettings>
-#include <QTimer>
 
 #include "core/SettingKeys.h"
 #include "popups/PopupCommon.h"
 #include "ui_HealthReport.h"
 
-HealthReport::HealthReport(QWidget* parent, const LocalTimeSource& local)
+HealthReport::HealthReport(QWidget* parent, const LocalTimeSource& local, const ProgramClock& clock)
     : QWidget(parent), ui(std::make_unique<Ui::HealthReport>()), m_local(local) {
     ui->setupUi(this);
     connect(ui->btnClose, &QPushButton::clicked, this, &HealthReport::onCloseClicked);
     connect(ui->btnOK, &QPushButton::clicked, this, &HealthReport::onPassClicked);
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    m_hideTimer = std::make_unique<QTimer>();
-    m_hideTimer->setInterval(kHideAfterMs);
-    connect(m_hideTimer.get(), &QTimer::timeout, this, &HealthReport::onHideTimeout);
+    popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
+    m_hideTimer = std::make_unique<OnScreenTimer>(this, clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onHideTimeout(); });
     placeOnScreen();
     installEventFilter(this);
 }

@@ -83,7 +83,7 @@ void SystemSide::hideNotices() {
 }
 
 void SystemSide::watchDeviceMode() {
-    m_swivox = std::make_unique<SwivoxModeWgt>(nullptr);
+    m_swivox = std::make_unique<SwivoxModeWgt>(nullptr, m_clock);
     m_deviceMode = std::make_unique<ConvertibleModeHandler>(m_settingPage, *m_swivox, m_window);
     m_regMonitor = std::make_unique<RegMonitorClass>();
     // The monitor's thread wakes the GUI thread, which reads the mode itself.

@@ -77,7 +77,7 @@ public:
 
     // HealthReportHost
     std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule& schedule) override {
-        auto notice = std::make_unique<HealthReport>(nullptr, w.m_local);
+        auto notice = std::make_unique<HealthReport>(nullptr, w.m_local, w.m_clock);
         QObject::connect(notice.get(), &HealthReport::sigPassClicked, &schedule,
                          &HealthReportSchedule::onPassHealthReport);
         return notice;
@@ -217,7 +217,7 @@ TrayWgt* TorvexSenzo::makeTrayPanel() {
 void TorvexSenzo::createObjects() {
     // The watchers reach their pop-ups and the voice player through the adapter, which therefore
     // exists before them and goes after them.
-    m_sinks = std::make_unique<ReminderSinkAdapter>();
+    m_sinks = std::make_unique<ReminderSinkAdapter>(m_clock);
     // The guides are made when a flow or the guide button first needs them; the core's router
     // feeds them, so they outlive the core.
     m_guides = std::make_unique<PostureGuides>(*m_links, *ui->pageRealTimeStatus, m_clock);
@@ -385,7 +385,7 @@ void TorvexSenzo::onBtnCloseClicked() {
 
 RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce() {
     if (!m_runningNotice) {
-        m_runningNotice = std::make_unique<RunningMessageBox>(nullptr);
+        m_runningNotice = std::make_unique<RunningMessageBox>(nullptr, m_clock);
         connect(m_runningNotice.get(), &RunningMessageBox::sigHideDlg, this, &TorvexSenzo::onHideAllDlg);
     }
     return *m_runningNotice;

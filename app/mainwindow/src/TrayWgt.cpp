@@ -40,7 +40,15 @@ QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, co
     const int y = static_cast<int>(trayIcon.y() - h + h * kFrameMargin * 2);
     if (x + w * 0.86 + trayIcon.width() > available.x() + available.width())
         x = static_cast<int>(trayIcon.x() - w + w * kFrameMargin * 2);
-    return keepInsideArea(QRect(QPoint(x, y), panel), available);
+    QRect placed(keepInsideArea(QRect(QPoint(x, y), panel), available), panel);
+    // A work area that does not cut the icon's monitor (one rectangle for the whole desktop) lets
+    // the panel reach over the icon, and its transparent margin would paint over it: the panel then
+    // goes right above the icon, or right below it where there is no room above.
+    if (placed.intersects(trayIcon)) {
+        const int above = trayIcon.top() - panel.height();
+        placed.moveTop(above >= available.top() ? above : trayIcon.bottom() + 1);
+    }
+    return placed.topLeft();
 }
 
 void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool) {

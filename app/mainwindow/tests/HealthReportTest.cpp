@@ -2,13 +2,13 @@
 #include <QEnterEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include "MainWindowTestSupport.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "engine/HealthReportSchedule.h"
 #include "mainwindow/HealthReport.h"
+#include "testing/PumpUntil.h"
 #include "widgets/PopupHelpers.h"
 
 namespace {
@@ -19,7 +19,7 @@ class Report : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        notice = std::make_unique<HealthReport>(nullptr, clock);  // placed on the test's screen
+        notice = std::make_unique<HealthReport>(nullptr, clock, clock);  // placed on the test's screen
     }
     void sendToNotice(QEvent::Type type) {
         if (type == QEvent::Enter) {
@@ -93,12 +93,19 @@ TEST_F(Report, MorningAndEveningTextsAndTheirHideTimer) {
 
 TEST_F(Report, ThePointerOnTheNoticeHoldsTheHideTimer) {
     notice->showMorningReport();
+    ASSERT_TRUE(senzo::testing::pumpUntil([&] { return notice->hideTimer()->isCounting(); }));
+    clock.advanceMs(7000);
     sendToNotice(QEvent::Enter);
     EXPECT_FALSE(notice->hideTimer()->isActive());
+    clock.advanceSeconds(60);
+    EXPECT_TRUE(notice->isVisible());
     sendToNotice(QEvent::Leave);
     EXPECT_TRUE(notice->hideTimer()->isActive());
     EXPECT_EQ(notice->hideTimer()->interval(), 8000);
-    notice->onHideTimeout();
+    clock.advanceMs(7999);
+    EXPECT_TRUE(notice->isVisible()) << "8 s from leaving";
+    clock.advanceMs(1);
+    EXPECT_FALSE(notice->isVisible());
     sendToNotice(QEvent::Leave);  // hidden: nothing starts
     EXPECT_FALSE(notice->hideTimer()->isActive());
 }

@@ -1,6 +1,9 @@
 #include "MainWindowTestSupport.h"
 
+#include <QApplication>
 #include <QSettings>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 
 #include "core/FeatureSettings.h"
@@ -14,6 +17,7 @@
 #include "engine/FrameResult.h"
 #include "engine/Snooze.h"
 #include "settings/SettingPage.h"
+#include "testing/PumpUntil.h"
 #include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"
 #include "voice/VoicePlayer.h"
@@ -24,6 +28,14 @@ QStringList recordedTelemetry(const std::string& key) {
         for (const auto& [k, v] : e.pairs)
             if (k == key) values << QString::fromStdString(v);
     return values;
+}
+
+bool shownWindowsOnScreen() {
+    return senzo::testing::pumpUntil([] {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed())) return false;
+        return true;
+    });
 }
 
 int switchStatusReports() {

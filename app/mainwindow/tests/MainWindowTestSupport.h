@@ -38,6 +38,10 @@ int switchStatusReports();
 // The four camera switches of activeSettings as "dpaf" letters, '-' for off; rest as 'r'.
 QString activeSwitches();
 
+// Runs the event loop until every shown window is on screen (its expose, which even the offscreen
+// platform delivers through the event queue): the notices count their time from then.
+bool shownWindowsOnScreen();
+
 // Records the signals of a snooze side (the power processor or the screen manager) in `log`:
 // "d-", "p+", ... for the feature switches, "restore" and "status".
 template <typename Side>

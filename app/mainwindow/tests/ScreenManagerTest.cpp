@@ -154,6 +154,7 @@ TEST_F(Screens, TheNoticesCloseThemselvesOnTheGivenClock) {
     create();
     setMonitors(2);
     ASSERT_TRUE(addedShown());
+    ASSERT_TRUE(shownWindowsOnScreen());
     clock.advanceMs(noticeMs - 1);
     EXPECT_TRUE(addedShown());
     clock.advanceMs(1);
@@ -162,6 +163,7 @@ TEST_F(Screens, TheNoticesCloseThemselvesOnTheGivenClock) {
     ASSERT_TRUE(removedShown());
     setLine(0);
     ASSERT_TRUE(processor->unpluggedNotice() && processor->unpluggedNotice()->isVisible());
+    ASSERT_TRUE(shownWindowsOnScreen());
     clock.advanceMs(noticeMs);
     EXPECT_FALSE(removedShown());
     EXPECT_FALSE(processor->unpluggedNotice()->isVisible());

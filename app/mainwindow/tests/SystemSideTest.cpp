@@ -43,6 +43,7 @@ TEST_F(SystemSideAlone, TheScreenPollAndTheNoticesRunOnTheWindowsClock) {
     side.checkPower();
     PowerRemindWgt* notice = side.powerProcessor()->unpluggedNotice();
     ASSERT_TRUE(notice && notice->isVisible());
+    ASSERT_TRUE(shownWindowsOnScreen());
     clock.advanceMs(popups::noticeAutoCloseMs(gLanguageIndex));
     EXPECT_FALSE(notice->isVisible());
 }

@@ -155,8 +155,29 @@ TEST_F(Tray, OpensAboveTheIconAndToItsLeftNearTheRightEdge) {
               QPoint(1537, 32));
     displays.screens[0].logicalWorkArea = QRect(0, 0, 1920, 1080);
     panel.showAtTrayIcon(QRect(1800, 1040, 24, 24));
-    EXPECT_EQ(panel.pos(), QPoint(1537, 735));
+    EXPECT_EQ(panel.pos(), QPoint(1537, 695)) << "right above the icon, not over it";
     EXPECT_TRUE(panel.isVisible());
+}
+
+TEST_F(Tray, NeverCoversItsIconWhateverTheAreaSays) {
+    const QSize size(308, 345);
+    const struct {
+        const char* what;
+        QRect icon, area;
+        QPoint position;
+    } rows[] = {
+        // One work area for the whole desktop, not cutting the smaller monitor left of the primary.
+        {"icon at the bottom of an uncut monitor", {1850, 1048, 32, 32}, {0, 0, 1920, 1080}, {1587, 703}},
+        {"icon at its bottom-left", {4, 1048, 32, 32}, {0, 0, 1920, 1080}, {0, 703}},
+        {"icon at the top of an uncut monitor", {1850, 0, 32, 32}, {0, 0, 1920, 1080}, {1587, 32}},
+        {"area cut above the icon already", {1850, 1048, 32, 32}, {0, 0, 1920, 1048}, {1587, 703}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QPoint at = TrayWgt::positionAtTrayIcon(row.icon, size, row.area);
+        EXPECT_EQ(at, row.position);
+        EXPECT_FALSE(QRect(at, size).intersects(row.icon));
+    }
 }
 
 TEST_F(Tray, LosingFocusOrActivationHidesIt) {

@@ -1,20 +1,19 @@
 #include "popups/ExposeInfoWgt.h"
 
 #include <QPixmap>
-#include <QTimer>
 
 #include "popups/PopupCommon.h"
 #include "ui_ExposeInfoWgt.h"
 
-ExposeInfoWgt::ExposeInfoWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ExposeInfoWgt>()) {
+ExposeInfoWgt::ExposeInfoWgt(QWidget* parent, const ProgramClock& clock)
+    : QWidget(parent), ui(std::make_unique<Ui::ExposeInfoWgt>()) {
     ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kStayOnTopDialogFlags);
+    popups::applyNoticeKind(this, popups::kStayOnTopDialogFlags);
     connect(ui->btnOK, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->btnNoRemind, &QPushButton::clicked, this, &ExposeInfoWgt::onBtnNoRemind);
-    m_hideTimer = std::make_unique<QTimer>();
-    connect(m_hideTimer.get(), &QTimer::timeout, this, &ExposeInfoWgt::onHideTimeout);
-    m_hideTimer->setInterval(kHideAfterMs);
+    m_hideTimer = std::make_unique<OnScreenTimer>(this, clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onHideTimeout(); });
 }
 
 ExposeInfoWgt::~ExposeInfoWgt() {

@@ -31,6 +31,11 @@ void applyWindowKind(QWidget* window, Qt::WindowFlags flags) {
     window->setWindowFlags(flags);
 }
 
+void applyNoticeKind(QWidget* window, Qt::WindowFlags flags) {
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    applyWindowKind(window, flags | Qt::WindowDoesNotAcceptFocus);
+}
+
 void placeInCorner(QWidget* window) {
     const QPoint at = popupCornerPosition(window->size());
     window->setGeometry(at.x(), at.y(), window->width(), window->height());
@@ -38,8 +43,11 @@ void placeInCorner(QWidget* window) {
 
 int noticeAutoCloseMs(int languageIndex) { return languageIndex == 0 ? kEnglishNoticeMs : kOtherNoticeMs; }
 
-ScheduleHandle armNoticeAutoClose(QWidget* notice, const ProgramClock& clock) {
-    return clock.schedule(noticeAutoCloseMs(gLanguageIndex), [notice] { notice->close(); });
+std::unique_ptr<OnScreenTimer> armNoticeAutoClose(QWidget* notice, const ProgramClock& clock) {
+    auto timer = std::make_unique<OnScreenTimer>(notice, clock, noticeAutoCloseMs(gLanguageIndex),
+                                                 OnScreenTimer::Kind::Once, [notice] { notice->close(); });
+    timer->start();
+    return timer;
 }
 
 QDate popupToday() { return g_fixedToday.isValid() ? g_fixedToday : QDate::currentDate(); }

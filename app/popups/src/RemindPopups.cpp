@@ -1,5 +1,4 @@
 #include <QPushButton>
-#include <QTimer>
 
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -13,18 +12,17 @@
 #include "ui_FatigueRemindWgt.h"
 #include "ui_PostureRemindWgt.h"
 
-RemindPopupBase::RemindPopupBase(QWidget* parent, bool* allowedToday, const char* dayKey)
-    : QWidget(parent), m_allowedToday(allowedToday), m_dayKey(dayKey) {}
+RemindPopupBase::RemindPopupBase(QWidget* parent, bool* allowedToday, const char* dayKey, const ProgramClock& clock)
+    : QWidget(parent), m_allowedToday(allowedToday), m_dayKey(dayKey), m_clock(clock) {}
 
 RemindPopupBase::~RemindPopupBase() {
     if (m_hideTimer->isActive()) m_hideTimer->stop();
 }
 
 void RemindPopupBase::finishSetup(QPushButton* btnUser, QPushButton* btnClose) {
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    m_hideTimer = std::make_unique<QTimer>();
-    m_hideTimer->setInterval(kHideAfterMs);
-    connect(m_hideTimer.get(), &QTimer::timeout, this, &RemindPopupBase::onHideTimeout);
+    popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
+    m_hideTimer = std::make_unique<OnScreenTimer>(this, m_clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onHideTimeout(); });
     connect(btnClose, &QPushButton::clicked, this, &RemindPopupBase::onBtnCloseClicked);
     connect(btnUser, &QPushButton::clicked, this, &RemindPopupBase::onBtnUserClicked);
 }
@@ -53,8 +51,8 @@ void RemindPopupBase::onBtnUserClicked() {
     if (m_hideTimer->isActive()) m_hideTimer->stop();
 }
 
-AttentionRemindWgt::AttentionRemindWgt(QWidget* parent)
-    : RemindPopupBase(parent, &attentionPopAllowedToday, SettingKeys::attentionPopTodayDiabled),
+AttentionRemindWgt::AttentionRemindWgt(QWidget* parent, const ProgramClock& clock)
+    : RemindPopupBase(parent, &attentionPopAllowedToday, SettingKeys::attentionPopTodayDiabled, clock),
       ui(std::make_unique<Ui::AttentionRemindWgt>()) {
     ui->setupUi(this);
     ui->label->setText(tr(
@@ -64,8 +62,8 @@ AttentionRemindWgt::AttentionRemindWgt(QWidget* parent)
 }
 AttentionRemindWgt::~AttentionRemindWgt() = default;
 
-DistanceRemindWgt::DistanceRemindWgt(QWidget* parent)
-    : RemindPopupBase(parent, &distancePopAllowedToday, SettingKeys::distancePopTodayDiabled),
+DistanceRemindWgt::DistanceRemindWgt(QWidget* parent, const ProgramClock& clock)
+    : RemindPopupBase(parent, &distancePopAllowedToday, SettingKeys::distancePopTodayDiabled, clock),
       ui(std::make_unique<Ui::DistanceRemindWgt>()) {
     ui->setupUi(this);
     ui->label->setText(tr(
@@ -75,8 +73,8 @@ DistanceRemindWgt::DistanceRemindWgt(QWidget* parent)
 }
 DistanceRemindWgt::~DistanceRemindWgt() = default;
 
-PostureRemindWgt::PostureRemindWgt(QWidget* parent)
-    : RemindPopupBase(parent, &posturePopAllowedToday, SettingKeys::posturePopTodayDiabled),
+PostureRemindWgt::PostureRemindWgt(QWidget* parent, const ProgramClock& clock)
+    : RemindPopupBase(parent, &posturePopAllowedToday, SettingKeys::posturePopTodayDiabled, clock),
       ui(std::make_unique<Ui::PostureRemindWgt>()) {
     ui->setupUi(this);
     ui->label->setText(tr(
@@ -86,8 +84,8 @@ PostureRemindWgt::PostureRemindWgt(QWidget* parent)
 }
 PostureRemindWgt::~PostureRemindWgt() = default;
 
-FatigueRemindWgt::FatigueRemindWgt(QWidget* parent)
-    : RemindPopupBase(parent, &fatiguePopAllowedToday, SettingKeys::fatiguePopTodayDiabled),
+FatigueRemindWgt::FatigueRemindWgt(QWidget* parent, const ProgramClock& clock)
+    : RemindPopupBase(parent, &fatiguePopAllowedToday, SettingKeys::fatiguePopTodayDiabled, clock),
       ui(std::make_unique<Ui::FatigueRemindWgt>()) {
     ui->setupUi(this);
     finishSetup(ui->btnUser, ui->btnClose);

@@ -8,20 +8,16 @@
 #include "popups/RestRemindWgt.h"
 #include "voice/VoicePlayer.h"
 
-ReminderSinkAdapter::ReminderSinkAdapter() = default;
+ReminderSinkAdapter::ReminderSinkAdapter(const ProgramClock& clock) : m_clock(clock) {}
 ReminderSinkAdapter::~ReminderSinkAdapter() = default;
 
-namespace {
-
 template <typename Window>
-void makeOnce(std::unique_ptr<Window>& window) {
+void ReminderSinkAdapter::makeOnce(std::unique_ptr<Window>& window) {
     if (!window) {
-        window = std::make_unique<Window>(nullptr);
+        window = std::make_unique<Window>(nullptr, m_clock);
         window->hide();
     }
 }
-
-}  // namespace
 
 void ReminderSinkAdapter::prepare(Reminder reminder) {
     switch (reminder) {

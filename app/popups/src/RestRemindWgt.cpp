@@ -1,7 +1,5 @@
 #include "popups/RestRemindWgt.h"
 
-#include <QTimer>
-
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -16,20 +14,19 @@ constexpr int kHeaderBottom = 159;
 constexpr int kCountdownTop = 55;
 }  // namespace
 
-RestRemindWgt::RestRemindWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()) {
+RestRemindWgt::RestRemindWgt(QWidget* parent, const ProgramClock& clock)
+    : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()) {
     ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
     ui->labelSecond->setStyleSheet(QStringLiteral(
         "font-size:60px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(195,239,226,1);line-height:72px;"));
     ui->labelSecondShadow->setStyleSheet(QStringLiteral(
         "font-size:60px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(71, 71, 71, 1);line-height:72px;"));
 
-    m_hideTimer = std::make_unique<QTimer>();
-    m_hideTimer->setInterval(kHideAfterMs);
-    connect(m_hideTimer.get(), &QTimer::timeout, this, &RestRemindWgt::onHideTimeout);
-    m_lockTimer = std::make_unique<QTimer>();
-    m_lockTimer->setInterval(kLockTickMs);
-    connect(m_lockTimer.get(), &QTimer::timeout, this, &RestRemindWgt::onLockTimeout);
+    m_hideTimer = std::make_unique<OnScreenTimer>(this, clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onHideTimeout(); });
+    m_lockTimer = std::make_unique<OnScreenTimer>(this, clock, kLockTickMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onLockTimeout(); });
     connect(ui->btnClose, &QPushButton::clicked, this, &RestRemindWgt::onBtnCloseClicked);
     connect(ui->btnUser, &QPushButton::clicked, this, &RestRemindWgt::onBtnUserClicked);
     popups::keepNoteOnHeader(ui->widget, ui->labelLock, kCountdownTop, kHeaderBottom);

@@ -1,7 +1,6 @@
 #include "popups/RunningMessageBox.h"
 
 #include <QSettings>
-#include <QTimer>
 
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"
@@ -9,12 +8,12 @@
 #include "popups/PopupCommon.h"
 #include "ui_RunningMessageBox.h"
 
-RunningMessageBox::RunningMessageBox(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::RunningMessageBox>()) {
+RunningMessageBox::RunningMessageBox(QWidget* parent, const ProgramClock& clock)
+    : QWidget(parent), ui(std::make_unique<Ui::RunningMessageBox>()) {
     ui->setupUi(this);
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
-    m_hideTimer = std::make_unique<QTimer>();
-    m_hideTimer->setInterval(kHideAfterMs);
-    connect(m_hideTimer.get(), &QTimer::timeout, this, &RunningMessageBox::onHideTimeout);
+    popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
+    m_hideTimer = std::make_unique<OnScreenTimer>(this, clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onHideTimeout(); });
     connect(ui->btnClose, &QPushButton::clicked, this, &RunningMessageBox::onBtnCloseClicked);
     connect(ui->btnClose2, &QPushButton::clicked, this, &RunningMessageBox::onBtnCloseClicked);
     connect(ui->btnNoShowAgain, &QPushButton::clicked, this, &RunningMessageBox::onBtnNotShowAgain);

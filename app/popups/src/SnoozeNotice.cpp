@@ -12,7 +12,7 @@ SnoozeNotice::SnoozeNotice(const ProgramClock& clock, QWidget* parent) : QWidget
 SnoozeNotice::~SnoozeNotice() = default;
 
 void SnoozeNotice::finishSetup(QLabel* message, const QString& text) {
-    popups::applyWindowKind(this, popups::kStayOnTopToolFlags);
+    popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
     popups::placeInCorner(this);
     if (message) message->setText(text);
     m_autoClose = popups::armNoticeAutoClose(this, m_clock);

@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QCoreApplication>
 
@@ -35,7 +34,8 @@ TEST_F(Notices, RunningNoticeVariantsFollowOneCameraReading) {
         {false, true, "The camera is turned on, Torvex Senzo is taking care of your health."},
         {false, false, "Torvex Senzo is taking care of your health."},
     };
-    RunningMessageBox notice;
+    FakeClock clock;
+    RunningMessageBox notice(nullptr, clock);
     EXPECT_EQ(notice.hideTimer()->interval(), 4000);
     bool visibleAtSignal = true;
     int emitted = 0;
@@ -47,15 +47,14 @@ TEST_F(Notices, RunningNoticeVariantsFollowOneCameraReading) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         gCameraRunning = r.camera;
-        QElapsedTimer shown;
-        shown.start();
+        clock.advanceMs(1000);
         notice.showMessage(r.closing);
         EXPECT_EQ(notice.findChild<QLabel*>("labelInfo")->text(), r.text);
         EXPECT_TRUE(notice.findChild<QLabel*>("labelCamera")
                         ->styleSheet()
                         .contains(r.camera ? "cameraOn.png" : "cameraOff.png"));
-        EXPECT_TRUE(notice.isVisible());
-        EXPECT_TRUE(startedSince(notice.hideTimer(), shown));
+        ASSERT_TRUE(onScreen(notice));
+        EXPECT_TRUE(countsFromNow(notice.hideTimer(), clock));
         notice.hide();
     }
     EXPECT_EQ(emitted, 4);
@@ -87,7 +86,8 @@ TEST_F(Notices, RunningNoticeNoShowAgainSwitchesOffOnlyTheShownVariant) {
 
 TEST_F(Notices, QualityNoticeSilencesEachVariantForTheRunOnly) {
     {
-        ExposeInfoWgt notice;
+        FakeClock clock;
+        ExposeInfoWgt notice(nullptr, clock);
         EXPECT_EQ(notice.hideTimer()->interval(), 10000);
         EXPECT_FALSE(notice.hideTimer()->isActive());
         notice.showInfo(false);
@@ -108,11 +108,11 @@ TEST_F(Notices, QualityNoticeSilencesEachVariantForTheRunOnly) {
         notice.findChild<QPushButton*>("btnOK")->click();
         EXPECT_FALSE(notice.isVisible());
         EXPECT_TRUE(notice.hideTimer()->isActive());
-        QElapsedTimer shownAgain;
-        shownAgain.start();
+        clock.advanceMs(3000);
         notice.showInfo(true);
+        ASSERT_TRUE(onScreen(notice));
         EXPECT_EQ(notice.hideTimer()->interval(), 10000);
-        EXPECT_TRUE(startedSince(notice.hideTimer(), shownAgain));
+        EXPECT_TRUE(countsFromNow(notice.hideTimer(), clock));
         notice.onBtnNoRemind();
         notice.showInfo(true);
         notice.showInfo(false);
@@ -162,9 +162,13 @@ TEST_F(Notices, MonitorNoticesCloseThemselvesAfterTheirTime) {
         FakeClock clock;
         ExScreenRemindWgt connected(clock);
         ExScreenRemoveRemindWgt removed(clock);
-        EXPECT_EQ(clock.pendingDueMs(), (std::vector<qint64>{expected, expected})) << "armed at construction";
+        clock.advanceMs(2000);
+        EXPECT_TRUE(clock.pendingDueMs().empty()) << "nothing counts before the notices are on screen";
         connected.show();
         removed.show();
+        ASSERT_TRUE(onScreen(connected));
+        ASSERT_TRUE(onScreen(removed));
+        EXPECT_EQ(clock.pendingDueMs(), (std::vector<qint64>{2000 + expected, 2000 + expected}));
         clock.advanceMs(expected - 1);
         EXPECT_TRUE(connected.isVisible());
         EXPECT_TRUE(removed.isVisible());

@@ -1,6 +1,8 @@
 #include "PopupsTestSupport.h"
 
-#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/FeatureSettings.h"
@@ -8,7 +10,10 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "enginetesting/EngineFakes.h"
+#include "popups/OnScreenTimer.h"
 #include "popups/PopupCommon.h"
+#include "testing/PumpUntil.h"
 #include "testing/TestPaths.h"
 
 void PopupTest::SetUp() {
@@ -37,14 +42,17 @@ QVariant PopupTest::storedValue(const char* key) {
     return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(QString::fromLatin1(key));
 }
 
-::testing::AssertionResult startedSince(const QTimer* timer, const QElapsedTimer& since) {
-    if (!timer->isActive()) return ::testing::AssertionFailure() << "timer not running";
-    // The remaining time first: the time passed is then measured after it, never before. A coarse
-    // timer may end up to 5 % early, and both readings are cut to whole milliseconds (one more).
-    const int remaining = timer->remainingTime();
-    const qint64 lowest = timer->interval() - timer->interval() / 20 - since.elapsed() - 1;
-    if (remaining >= lowest && remaining <= timer->interval() + timer->interval() / 20)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "remaining " << remaining << " ms of " << timer->interval() << ", at least "
-                                         << lowest << " expected";
+bool onScreen(QWidget& window) {
+    return senzo::testing::pumpUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
+}
+
+::testing::AssertionResult countsFromNow(const OnScreenTimer* timer, const FakeClock& clock) {
+    if (!senzo::testing::pumpUntil([&] { return timer->isCounting(); }))
+        return ::testing::AssertionFailure() << "timer not counting";
+    const std::vector<qint64> due = clock.pendingDueMs();
+    if (std::count(due.begin(), due.end(), clock.ms + timer->interval()) == 1) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "at " << clock.ms << " ms no single call due at +" << timer->interval() << " ms; due:";
+    for (qint64 ms : due) failure << " " << ms;
+    return failure;
 }

@@ -3,19 +3,23 @@
 // English, empty registry roots, every silence flag allowed, a fixed "today".
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/Displays.h"
 
-class QTimer;
+class OnScreenTimer;
+class QWidget;
+struct FakeClock;
 
-// The timer was (re)started after `since` began: its remaining time is a full interval less the
-// time gone by since then, and less the 5% by which a coarse timer may be moved. Holds however
-// slow a loaded machine is between the start and the check.
-::testing::AssertionResult startedSince(const QTimer* timer, const QElapsedTimer& since);
+// Waits until the shown window is on screen (its first expose, which follows show() through the
+// event queue); false when it does not come within a few seconds.
+bool onScreen(QWidget& window);
+
+// The timer counts (once its window's expose has come) its full interval from the clock's present
+// reading.
+::testing::AssertionResult countsFromNow(const OnScreenTimer* timer, const FakeClock& clock);
 
 class PopupTest : public ::testing::Test {
 protected:

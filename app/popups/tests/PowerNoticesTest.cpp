@@ -89,9 +89,13 @@ TEST_F(Power, NoticesCloseThemselvesAfterTheirLanguagesTime) {
         PowerRemindWgt unplugged(true, true, true, clock);
         PowerPluginRemindWgt plugged(clock);
         const qint64 expected = language == 0 ? 8000 : 6000;
-        EXPECT_EQ(clock.pendingDueMs(), (std::vector<qint64>{expected, expected})) << "armed at construction";
+        clock.advanceMs(2000);
+        EXPECT_TRUE(clock.pendingDueMs().empty()) << "nothing counts before the notices are on screen";
         unplugged.show();
         plugged.show();
+        ASSERT_TRUE(onScreen(unplugged));
+        ASSERT_TRUE(onScreen(plugged));
+        EXPECT_EQ(clock.pendingDueMs(), (std::vector<qint64>{2000 + expected, 2000 + expected}));
         clock.advanceMs(expected - 1);
         EXPECT_TRUE(unplugged.isVisible());
         EXPECT_TRUE(plugged.isVisible());

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -10,6 +9,7 @@
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "enginetesting/EngineFakes.h"
 #include "popups/AttentionRemindWgt.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
@@ -212,18 +212,20 @@ TEST_F(RemindPopups, EveryReminderAndNoticeLiesInsideTheAvailableArea) {
 }
 
 TEST_F(RemindPopups, ShowingTwiceKeepsOneWindowAndRestartsTheSixSeconds) {
-    DistanceRemindWgt popup;
+    FakeClock clock;
+    DistanceRemindWgt popup(nullptr, clock);
     popup.showRemind();
+    ASSERT_TRUE(onScreen(popup));
     EXPECT_EQ(popup.hideTimer()->interval(), 6000);
     EXPECT_FALSE(popup.hideTimer()->isSingleShot());
-    QElapsedTimer secondCall;
-    secondCall.start();
+    clock.advanceMs(4000);
     popup.showRemind();
     EXPECT_TRUE(popup.isVisible());
-    EXPECT_EQ(popup.hideTimer()->interval(), 6000);
-    EXPECT_TRUE(startedSince(popup.hideTimer(), secondCall));
+    EXPECT_TRUE(countsFromNow(popup.hideTimer(), clock));
     EXPECT_EQ(QApplication::topLevelWidgets().count(&popup), 1);
-    popup.onHideTimeout();
+    clock.advanceMs(5999);
+    EXPECT_TRUE(popup.isVisible());
+    clock.advanceMs(1);
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(popup.hideTimer()->isActive());
 }

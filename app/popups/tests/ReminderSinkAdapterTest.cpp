@@ -1,6 +1,5 @@
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 
 #include "enginetesting/EngineFakes.h"
 #include "PopupsTestSupport.h"
@@ -32,7 +31,7 @@ protected:
         VoicePlayer::setSoundFactoryForTesting(nullptr);
         PopupTest::TearDown();
     }
-    static QTimer* hideTimerOf(QWidget* window) {
+    static OnScreenTimer* hideTimerOf(QWidget* window) {
         if (auto* rest = qobject_cast<RestRemindWgt*>(window)) return rest->hideTimer();
         if (auto* expose = qobject_cast<ExposeInfoWgt*>(window)) return expose->hideTimer();
         return qobject_cast<RemindPopupBase*>(window)->hideTimer();
@@ -40,7 +39,7 @@ protected:
     static QString labelText(QWidget* window) { return window->findChild<QLabel*>("label")->text(); }
 
     FakeClock clock;
-    ReminderSinkAdapter adapter;
+    ReminderSinkAdapter adapter{clock};
 };
 
 TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent) {
@@ -74,7 +73,8 @@ TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer) {
         QWidget* window = adapter.window(reminder);
         adapter.showRemind(reminder, 75);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(hideTimerOf(window)->isActive());
+        ASSERT_TRUE(onScreen(*window));
+        EXPECT_TRUE(countsFromNow(hideTimerOf(window), clock)) << "on the adapter's clock";
 
         adapter.hide(reminder);  // a plain hide: the timer runs on
         EXPECT_FALSE(window->isVisible());

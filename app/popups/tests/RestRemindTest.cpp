@@ -1,12 +1,12 @@
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "HideAllReceiver.h"
 #include "PopupsTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "enginetesting/EngineFakes.h"
 #include "platform/ScreenLock.h"
 #include "popups/RestRemindWgt.h"
 
@@ -139,6 +139,21 @@ TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
     popup.showRemind(120);
     EXPECT_FALSE(popup.lockTimer()->isActive());
     EXPECT_TRUE(popup.hideTimer()->isActive());
+}
+
+TEST_F(RestRemind, ACountdownHiddenBeforeItCameOnScreenStillLocksAMinuteLater) {
+    activeSettings.restLockEnabled = true;
+    FakeClock clock;
+    RestRemindWgt unseen(nullptr, clock);
+    HideAllReceiver mainWindow;
+    mainWindow.addReminderWindow(&unseen);
+    unseen.showRemind(60);
+    mainWindow.onHideAllDlg(false);  // another reminder, before the window's first expose
+    EXPECT_TRUE(unseen.lockTimer()->isCounting());
+    clock.advanceMs(59999);
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceMs(1);
+    EXPECT_EQ(lock.lockCount, 1);
 }
 
 }  // namespace

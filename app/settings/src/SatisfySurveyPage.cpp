@@ -42,7 +42,7 @@ SatisfySurveyPage::SatisfySurveyPage(QWidget* parent) : QWidget(parent), ui(std:
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowMinimizeButtonHint);
-    move(gWindowPos);
+    move(sidePagePosition(size()));
 
     applyLanguageWidths();
 

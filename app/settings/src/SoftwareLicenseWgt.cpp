@@ -5,6 +5,7 @@
 #include "core/StartupValues.h"
 #include "popups/PopupCommon.h"
 #include "ui_SoftwareLicenseWgt.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
@@ -25,7 +26,7 @@ SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
     popups::applyWindowKind(this, popups::kFramelessPageFlags);
     raise();
     activateWindow();
-    move(gWindowPos);
+    move(sidePagePosition(size()));
     ui->labelTitleBar->installEventFilter(this);
     mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
     connect(ui->btnOK, &QPushButton::clicked, this, &SoftwareLicenseWgt::onBtnOK);

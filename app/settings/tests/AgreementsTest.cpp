@@ -21,6 +21,7 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
+#include "platform/Displays.h"
 #include "engine/CameraFlags.h"
 #include "platform/AutoStart.h"
 #include "settings/LicenseSettingsWgt.h"
@@ -51,6 +52,7 @@ class AgreementViewer : public SettingsTest {
 protected:
     void TearDown() override {
         SoftwareLicenseWgt::setPageFolderForTesting({});
+        platform::setDisplaysForTesting(nullptr);
         SettingsTest::TearDown();
     }
 };
@@ -142,6 +144,10 @@ TEST_F(AgreementViewer, AnUnreadablePageKeepsItsTitleOverAnEmptyText) {
 }
 
 TEST_F(AgreementViewer, OpensAtTheSharedPositionMovesItWhenDraggedAndHidesBeforeItsSignal) {
+    // Room for the page at the main window's place (the offscreen screen is narrower than it).
+    platform::FakeDisplays screen;
+    screen.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
+    platform::setDisplaysForTesting(&screen);
     gWindowPos = QPoint(120, 90);
     SoftwareLicenseWgt viewer(SoftwareLicenseWgt::kSoftwareLicence, nullptr);
     viewer.show();

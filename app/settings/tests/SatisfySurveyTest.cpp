@@ -21,6 +21,7 @@
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "platform/Displays.h"
 #include "popups/RemindPics.h"
 #include "settings/SatisfySurveyPage.h"
 
@@ -33,6 +34,16 @@ protected:
         gMainWindowAllowed = false;
         gWindowPos = QPoint(40, 30);
     }
+    // Room for the page at the main window's place (it is kept inside the free area, and the
+    // offscreen screen is narrower than the page).
+    void useFullHdScreen() {
+        screen.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
+        platform::setDisplaysForTesting(&screen);
+    }
+    void TearDown() override {
+        platform::setDisplaysForTesting(nullptr);
+        SettingsTest::TearDown();
+    }
     template <typename T = QAbstractButton>
     static T* child(SatisfySurveyPage& page, const QString& name) {
         return page.findChild<T*>(name);
@@ -44,6 +55,8 @@ protected:
             click(page, QString("btn_soso_") + row);
         click(page, "btn_recommend_yes");
     }
+    platform::FakeDisplays screen;
+
     static bool onThanksPage(SatisfySurveyPage& page) {
         auto* stack = child<QStackedWidget>(page, "stackedWidget");
         return stack->currentWidget() == child<QWidget>(page, "page_done");
@@ -51,6 +64,7 @@ protected:
 };
 
 TEST_F(Survey, OpensUnansweredAtTheSharedPosition) {
+    useFullHdScreen();
     SatisfySurveyPage page;
     EXPECT_EQ(page.pos(), QPoint(40, 30));
     EXPECT_EQ(page.size(), QSize(863, 556));
@@ -284,6 +298,7 @@ TEST_F(Survey, HoverCardsBesideOrAboveTheirMark) {
 }
 
 TEST_F(Survey, TheTitleStripDragsThePage) {
+    useFullHdScreen();
     SatisfySurveyPage page;
     page.show();
     auto* title = child<QLabel>(page, "label_title");

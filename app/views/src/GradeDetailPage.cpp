@@ -5,6 +5,7 @@
 #include "core/StartupValues.h"
 #include "engine/MonitorStatistics.h"
 #include "views/FatigueBar.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 const QString kNoGrade = QStringLiteral("- ");
@@ -30,7 +31,7 @@ void GradeDetailPage::showPage() {
         m_labelInfo->setText(QString());
     }
     refreshChart();
-    move(gWindowPos);
+    move(sidePagePosition(size()));
     show();
 }
 

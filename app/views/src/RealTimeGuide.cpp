@@ -7,6 +7,7 @@
 
 #include "core/StartupValues.h"
 #include "ui_RealTimeGuide.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WindowSystemClose.h"
 
 namespace {
@@ -49,7 +50,7 @@ RealTimeGuide::RealTimeGuide(QWidget* parent)
     connect(ui->btnReturn, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnReturn_2, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnSure, &QPushButton::clicked, this, &RealTimeGuide::onBtnSureClicked);
-    move(gWindowPos);
+    move(sidePagePosition(size()));
 }
 
 RealTimeGuide::~RealTimeGuide() {

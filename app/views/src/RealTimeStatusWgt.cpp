@@ -15,6 +15,7 @@
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/PostureDetailWgt.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 
@@ -388,7 +389,7 @@ void RealTimeStatusWgt::ShowAttentionDetailWgt() {
     Q_ASSERT(m_attentionMonitor);
     leaveForDetailPage();
     m_attentionMonitor->setGradeText(m_lastAttentionGrade);
-    m_attentionMonitor->move(gWindowPos);
+    m_attentionMonitor->move(sidePagePosition(m_attentionMonitor->size()));
     m_attentionMonitor->showPage();
 }
 
@@ -396,7 +397,7 @@ void RealTimeStatusWgt::ShowFatigueDetailWgt() {
     Q_ASSERT(m_fatigueMonitor);
     leaveForDetailPage();
     m_fatigueMonitor->setLevelTexts(m_lastFatigueGrade);
-    m_fatigueMonitor->move(gWindowPos);
+    m_fatigueMonitor->move(sidePagePosition(m_fatigueMonitor->size()));
     m_fatigueMonitor->showDetail();
 }
 

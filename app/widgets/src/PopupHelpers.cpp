@@ -63,6 +63,11 @@ QPoint primaryCentrePosition(QSize window) {
     return keepInsideArea(QRect(centred, window), area);
 }
 
+QPoint sidePagePosition(QSize page) {
+    const QRect atWindow(gWindowPos, page);
+    return keepInsideArea(atWindow, platform::displays().logicalWorkAreaAt(atWindow.center()));
+}
+
 QPoint keepInsideArea(const QRect& window, const QRect& area) {
     const int x = std::max(std::min(window.x(), area.x() + area.width() - window.width()), area.x());
     const int y = std::max(std::min(window.y(), area.y() + area.height() - window.height()), area.y());

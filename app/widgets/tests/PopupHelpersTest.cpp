@@ -94,4 +94,29 @@ TEST(KidsModeTaskbarHeight, SeventyTwoPerFullHdWidth) {
     platform::setDisplaysForTesting(nullptr);
 }
 
+TEST(SidePagePosition, AtTheMainWindowsPlaceMovedInsideTheFreeAreaOfItsMonitor) {
+    platform::FakeDisplays fake;
+    fake.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)},
+                    {QRect(1920, 0, 2560, 1440), 1.0, 96.0, QRect(1920, 0, 2560, 1400)}};
+    platform::setDisplaysForTesting(&fake);
+    const QSize page(884, 582);
+    const struct {
+        const char* what;
+        QPoint window, page;
+    } rows[] = {
+        {"inside its free area: over the window", {300, 150}, {300, 150}},
+        {"hanging off the bottom of the primary's free area", {300, 700}, {300, 458}},
+        {"hanging off the left and top", {-200, -50}, {0, 0}},
+        {"mostly on the second monitor", {1500, 200}, {1920, 200}},
+        {"hanging off the second monitor's right and bottom", {3900, 1000}, {3596, 818}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        gWindowPos = row.window;
+        EXPECT_EQ(sidePagePosition(page), row.page);
+        EXPECT_EQ(gWindowPos, row.window) << "the main window keeps its place";
+    }
+    platform::setDisplaysForTesting(nullptr);
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // The convertible-mode notice: on a convertible folded into tent or tablet mode the camera cannot
 // see the user's posture; this always-on-top notice in the bottom-right corner says so and asks for
-// laptop or stand mode. It hides itself 6 s after the last showRemind, or on its button.
+// laptop or stand mode. It hides itself 6 s on screen after the last showRemind (counted on the
+// program clock from when it is first shown there), or on its button; it never takes the keyboard.
 
 #include <QWidget>
 #include <memory>
 
-class QTimer;
+#include "engine/Clocks.h"
+#include "popups/OnScreenTimer.h"
 
 namespace Ui {
 class SwivoxModeWgt;
@@ -17,13 +19,13 @@ class SwivoxModeWgt : public QWidget {
 public:
     static constexpr int kHideAfterMs = 6000;
 
-    explicit SwivoxModeWgt(QWidget* parent = nullptr);
+    explicit SwivoxModeWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~SwivoxModeWgt() override;
 
     // Places the notice, (re)starts the hide timer and shows it.
     void showRemind();
 
-    QTimer* hideTimer() const { return m_hideTimer.get(); }
+    OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
 
 public slots:
     void onHideTimeout();
@@ -33,5 +35,5 @@ public slots:
 
 private:
     std::unique_ptr<Ui::SwivoxModeWgt> ui;
-    std::unique_ptr<QTimer> m_hideTimer;
+    std::unique_ptr<OnScreenTimer> m_hideTimer;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The notice that a health report is waiting: yesterday's in the morning, today's in the evening.
-// It sits in the bottom-right corner, hides after 8 seconds unless the pointer rests on it, and
+// It sits in the bottom-right corner, hides after 8 seconds on screen (counted on the program clock
+// from when it is first shown there) unless the pointer rests on it, never takes the keyboard, and
 // hands the view button's click back with its variant (true: evening). It also keeps "UsingData",
 // the last day the program ran, which decides whether the morning notice is due.
 
@@ -9,8 +10,8 @@
 
 #include "engine/Clocks.h"
 #include "engine/HealthReportSchedule.h"
+#include "popups/OnScreenTimer.h"
 
-class QTimer;
 namespace Ui {
 class HealthReport;
 }
@@ -21,7 +22,8 @@ class HealthReport : public QWidget, public HealthReportNotice {
 public:
     static constexpr int kHideAfterMs = 8000;
 
-    explicit HealthReport(QWidget* parent = nullptr, const LocalTimeSource& local = systemLocalTime());
+    explicit HealthReport(QWidget* parent = nullptr, const LocalTimeSource& local = systemLocalTime(),
+                          const ProgramClock& clock = systemProgramClock());
     ~HealthReport() override;
 
     void placeOnScreen();
@@ -33,7 +35,7 @@ public:
     void hideNotice() override { hide(); }
 
     bool eveningVariant() const { return m_evening; }
-    QTimer* hideTimer() const { return m_hideTimer.get(); }
+    OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
     QString text() const;
 
 signals:
@@ -50,7 +52,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::HealthReport> ui;
-    std::unique_ptr<QTimer> m_hideTimer;
+    std::unique_ptr<OnScreenTimer> m_hideTimer;
     bool m_evening = true;
     const LocalTimeSource& m_local;
 };

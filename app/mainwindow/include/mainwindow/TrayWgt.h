@@ -32,7 +32,8 @@ public:
     // Top-left corner of a panel beside the tray icon: above the icon, opening to its right unless
     // that passes the available area's right edge, then to its left; always wholly inside the
     // available area. The panel's picture has a transparent margin of 7.4 % on each side, which
-    // the position allows for.
+    // the position allows for. The panel never covers the icon's own rectangle, whatever the area
+    // says: above the icon, or below it where there is no room above.
     static QPoint positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available);
 
 signals:

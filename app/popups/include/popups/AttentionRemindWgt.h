@@ -13,7 +13,7 @@ class AttentionRemindWgt : public RemindPopupBase {
     Q_OBJECT
 
 public:
-    explicit AttentionRemindWgt(QWidget* parent = nullptr);
+    explicit AttentionRemindWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~AttentionRemindWgt() override;
 
 private:

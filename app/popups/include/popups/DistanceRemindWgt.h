@@ -13,7 +13,7 @@ class DistanceRemindWgt : public RemindPopupBase {
     Q_OBJECT
 
 public:
-    explicit DistanceRemindWgt(QWidget* parent = nullptr);
+    explicit DistanceRemindWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~DistanceRemindWgt() override;
 
 private:

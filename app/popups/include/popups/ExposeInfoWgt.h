@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <memory>
 
-class QTimer;
+#include "engine/Clocks.h"
+#include "popups/OnScreenTimer.h"
+
 namespace Ui {
 class ExposeInfoWgt;
 }
@@ -16,13 +18,13 @@ class ExposeInfoWgt : public QWidget {
 public:
     static constexpr int kHideAfterMs = 10000;
 
-    explicit ExposeInfoWgt(QWidget* parent = nullptr);
+    explicit ExposeInfoWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~ExposeInfoWgt() override;
 
     // lensCovered: true for the lens variant, false for the dark one. A silenced variant changes nothing.
     void showInfo(bool lensCovered);
 
-    QTimer* hideTimer() const { return m_hideTimer.get(); }
+    OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
     bool lensNoticeAllowed() const { return m_lensAllowed; }
     bool darkNoticeAllowed() const { return m_darkAllowed; }
 
@@ -33,7 +35,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui::ExposeInfoWgt> ui;
-    std::unique_ptr<QTimer> m_hideTimer;
+    std::unique_ptr<OnScreenTimer> m_hideTimer;
     bool m_shownLens = false;
     bool m_lensAllowed = true;
     bool m_darkAllowed = true;

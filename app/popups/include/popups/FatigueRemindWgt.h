@@ -13,7 +13,7 @@ class FatigueRemindWgt : public RemindPopupBase {
     Q_OBJECT
 
 public:
-    explicit FatigueRemindWgt(QWidget* parent = nullptr);
+    explicit FatigueRemindWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~FatigueRemindWgt() override;
 
 private:

@@ -6,7 +6,10 @@
 #include <QString>
 #include <Qt>
 
+#include <memory>
+
 #include "engine/Clocks.h"
+#include "popups/OnScreenTimer.h"
 
 class QLabel;
 class QWidget;
@@ -25,6 +28,10 @@ inline constexpr Qt::WindowFlags kFramelessPageFlags = Qt::Window | Qt::Frameles
 
 // Opacity 1.0, translucent background, the given flags.
 void applyWindowKind(QWidget* window, Qt::WindowFlags flags);
+// The same for a reminder or notice, which never takes the keyboard: it is shown without being
+// activated and a click on it leaves the focus where it was (typing in another program goes on
+// there).
+void applyNoticeKind(QWidget* window, Qt::WindowFlags flags);
 
 // Reminders and notices: the whole window ends at the bottom-right corner of the primary screen's
 // free area (above the taskbar, also the kids-mode shell's), and never lies past an edge of the
@@ -34,9 +41,9 @@ void placeInCorner(QWidget* window);
 // How long a notice stays before it closes itself: 8 s in English (longer texts), 6 s otherwise.
 int noticeAutoCloseMs(int languageIndex);
 
-// A one-shot call on `clock` that closes the notice after noticeAutoCloseMs for the UI language
-// (gLanguageIndex); the notice keeps the handle, so the call ends with it.
-ScheduleHandle armNoticeAutoClose(QWidget* notice, const ProgramClock& clock);
+// The notice's auto-close: on `clock`, noticeAutoCloseMs for the UI language (gLanguageIndex) from
+// when the notice is first on screen. Started here, before the caller shows it.
+std::unique_ptr<OnScreenTimer> armNoticeAutoClose(QWidget* notice, const ProgramClock& clock);
 
 // A countdown block whose wrapping note lies at its bottom, on a frame picture's header that ends
 // at `headerBottom` in the block's parent: the note gets the height its lines need, and the block

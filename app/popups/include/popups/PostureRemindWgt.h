@@ -13,7 +13,7 @@ class PostureRemindWgt : public RemindPopupBase {
     Q_OBJECT
 
 public:
-    explicit PostureRemindWgt(QWidget* parent = nullptr);
+    explicit PostureRemindWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~PostureRemindWgt() override;
 
 private:

@@ -1,12 +1,15 @@
 #pragma once
 // The common behaviour of the attention, distance, posture and fatigue reminder pop-ups: placed in
-// the bottom-right corner, shown for 6 seconds, silenced for the day by btnUser.
+// the bottom-right corner, on screen for 6 seconds (counted on the program clock from when the window
+// is first on screen), silenced for the day by btnUser.
 
 #include <QWidget>
 #include <memory>
 
+#include "engine/Clocks.h"
+#include "popups/OnScreenTimer.h"
+
 class QPushButton;
-class QTimer;
 
 class RemindPopupBase : public QWidget {
     Q_OBJECT
@@ -19,7 +22,7 @@ public:
     // Places the window and shows it for 6 seconds (a second call restarts the 6 seconds).
     void showRemind();
 
-    QTimer* hideTimer() const { return m_hideTimer.get(); }
+    OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
 
 public slots:
     void onHideTimeout();
@@ -28,12 +31,13 @@ public slots:
 
 protected:
     // allowedToday: the feature's in-memory flag; dayKey: where today's date is stored.
-    RemindPopupBase(QWidget* parent, bool* allowedToday, const char* dayKey);
+    RemindPopupBase(QWidget* parent, bool* allowedToday, const char* dayKey, const ProgramClock& clock);
     // Called by the subclass once its form exists.
     void finishSetup(QPushButton* btnUser, QPushButton* btnClose);
 
 private:
     bool* m_allowedToday;
     const char* m_dayKey;
-    std::unique_ptr<QTimer> m_hideTimer;
+    const ProgramClock& m_clock;
+    std::unique_ptr<OnScreenTimer> m_hideTimer;
 };

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/Clocks.h"
 #include "engine/ReminderSinks.h"
 
 class AttentionRemindWgt;
@@ -19,7 +20,8 @@ class RestRemindWgt;
 
 class ReminderSinkAdapter : public ReminderSink, public VoiceSink {
 public:
-    ReminderSinkAdapter();
+    // The windows' hide timers and countdown run on `clock`, which outlives the adapter.
+    explicit ReminderSinkAdapter(const ProgramClock& clock = systemProgramClock());
     ~ReminderSinkAdapter() override;
 
     void prepare(Reminder reminder) override;
@@ -37,6 +39,10 @@ public:
 
 private:
     RemindPopupBase* popup(Reminder reminder) const;
+    template <typename Window>
+    void makeOnce(std::unique_ptr<Window>& window);
+
+    const ProgramClock& m_clock;
 
     std::unique_ptr<RestRemindWgt> m_rest;
     std::unique_ptr<DistanceRemindWgt> m_distance;

@@ -1,11 +1,13 @@
 #pragma once
 // The rest reminder: the usage text for 6 seconds, or, with the lock option on, a 60-second
-// countdown that locks the workstation at zero.
+// countdown that locks the workstation at zero. Both count on the program clock from when the window
+// is first on screen.
 
 #include <QWidget>
 #include <memory>
 
-class QTimer;
+#include "engine/Clocks.h"
+#include "popups/OnScreenTimer.h"
 namespace Ui {
 class RestRemindWgt;
 }
@@ -18,15 +20,15 @@ public:
     static constexpr int kLockTickMs = 1000;
     static constexpr int kLockSeconds = 60;
 
-    explicit RestRemindWgt(QWidget* parent = nullptr);
+    explicit RestRemindWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~RestRemindWgt() override;
 
     // minutes: continuous work time at this reminder. The mode follows restLockEnabled now.
     void showRemind(int minutes);
     void setUsageText(int minutes);
 
-    QTimer* hideTimer() const { return m_hideTimer.get(); }
-    QTimer* lockTimer() const { return m_lockTimer.get(); }
+    OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
+    OnScreenTimer* lockTimer() const { return m_lockTimer.get(); }
     int lockCountdown() const { return m_lockCountdown; }
 
 public slots:
@@ -37,7 +39,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui::RestRemindWgt> ui;
-    std::unique_ptr<QTimer> m_hideTimer;
-    std::unique_ptr<QTimer> m_lockTimer;
+    std::unique_ptr<OnScreenTimer> m_hideTimer;
+    std::unique_ptr<OnScreenTimer> m_lockTimer;
     int m_lockCountdown = kLockSeconds;
 };

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <memory>
 
-class QTimer;
+#include "engine/Clocks.h"
+#include "popups/OnScreenTimer.h"
+
 namespace Ui {
 class RunningMessageBox;
 }
@@ -16,13 +18,13 @@ class RunningMessageBox : public QWidget {
 public:
     static constexpr int kHideAfterMs = 4000;
 
-    explicit RunningMessageBox(QWidget* parent = nullptr);
+    explicit RunningMessageBox(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~RunningMessageBox() override;
 
     // Fills, places and shows the notice; emits sigHideDlg(false) right before showing.
     void showMessage(bool closing);
 
-    QTimer* hideTimer() const { return m_hideTimer.get(); }
+    OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
 
 signals:
     void sigHideDlg(bool);
@@ -34,6 +36,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::RunningMessageBox> ui;
-    std::unique_ptr<QTimer> m_hideTimer;
+    std::unique_ptr<OnScreenTimer> m_hideTimer;
     bool m_closingNotice = false;
 };

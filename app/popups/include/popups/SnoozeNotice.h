@@ -8,7 +8,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "engine/Clocks.h"
+#include "popups/OnScreenTimer.h"
 
 class QLabel;
 
@@ -33,5 +36,5 @@ protected:
 
 private:
     const ProgramClock& m_clock;
-    ScheduleHandle m_autoClose;
+    std::unique_ptr<OnScreenTimer> m_autoClose;
 };

@@ -19,6 +19,13 @@ QPoint popupCornerPosition(QSize window);
 // inside it): the first place of the main window, the start page and the no-person notice.
 QPoint primaryCentrePosition(QSize window);
 
+// Where a page that takes the main window's place opens (a detail page, a guide, the licence page,
+// ...): at the main window's place (gWindowPos), moved inside the free area of the monitor that
+// holds the main window when it would hang off it. The pages have the main window's size (or
+// nearly), so the monitor is the one under the page's centre there. gWindowPos is left as it is:
+// Back shows the main window at its own place again.
+QPoint sidePagePosition(QSize page);
+
 // The top-left point that keeps a window wholly inside the area; where the window is larger than
 // the area, its left and top edges are kept.
 QPoint keepInsideArea(const QRect& window, const QRect& area);

@@ -1,0 +1,200 @@
+// The main window's side pages, its tray panel and the health report notice on a desktop with a
+// window manager (openbox on the test's X server, divided into monitors): where the program puts
+// them is where they are, the notice is seen for its whole time and never takes the keyboard.
+#include <QGuiApplication>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "core/CameraState.h"
+#include "core/SettingKeys.h"
+#include "core/StartupValues.h"
+#include "guides/AdultPostureGuide.h"
+#include "guides/StudentPostureGuideSenzo.h"
+#include "mainwindow/HealthReport.h"
+#include "mainwindow/TorvexSenzo.h"
+#include "mainwindow/TrayWgt.h"
+#include "views/DistanceDetailWgt.h"
+#include "testing/PrivateWindowManager.h"
+#include "testing/PumpUntil.h"
+#include "testing/XDesktop.h"
+
+namespace {
+
+using senzo::testing::onScreen;
+using senzo::testing::placeOnScreen;
+using senzo::testing::pumpUntil;
+using senzo::testing::ScreenMonitors;
+using namespace std::chrono_literals;
+
+QString text(const QRect& r) {
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Runs the event loop a while: what the window manager does with a window it has just mapped.
+void settle() {
+    pumpUntil([] { return false; }, 300ms);
+}
+
+class OnDesktop : public MainWindowFixture {
+protected:
+    static void SetUpTestSuite() {
+        std::string why;
+        if (!windowManager.start(qgetenv("DISPLAY").toStdString(), &why)) FAIL() << why;
+    }
+    static void TearDownTestSuite() { windowManager.stop(); }
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        platform::setDisplaysForTesting(nullptr);  // the X server's monitors and work area
+    }
+    void TearDown() override {
+        windowManager.thaw();
+        MainWindowFixture::TearDown();
+    }
+
+    static senzo::testing::PrivateWindowManager windowManager;
+};
+
+senzo::testing::PrivateWindowManager OnDesktop::windowManager;
+
+// A 1920 x 1080 monitor is 508 x 286 mm at 96 dpi, a 2560 x 1440 one 677 x 381 mm. Without a panel
+// the free area of each monitor is the whole monitor.
+struct SideLayout {
+    const char* what;
+    std::vector<ScreenMonitors::Monitor> monitors;
+    QPoint window;     // the main window's place, partly off its monitor
+    QPoint pagePlace;  // inside the free area of that monitor
+};
+
+void PrintTo(const SideLayout& layout, std::ostream* os) { *os << layout.what; }
+
+class SidePages : public OnDesktop, public ::testing::WithParamInterface<SideLayout> {};
+
+TEST_P(SidePages, OpenInsideTheFreeAreaOfTheMainWindowsMonitorAndBackLeavesTheWindowInPlace) {
+    const SideLayout& l = GetParam();
+    ScreenMonitors monitors(l.monitors);
+    storeValue(SettingKeys::cameraEnabled, true);
+    gWindowPos = l.window;
+    auto w = makeWindow();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    settle();
+    ASSERT_EQ(text(placeOnScreen(*w)), text(QRect(l.window, w->size()))) << "the main window where the program put it";
+
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        std::function<void(QWidget*)> back;
+    } pages[] = {
+        {"distance detail page",
+         [&]() -> QWidget* {
+             w->findChild<QPushButton*>(QStringLiteral("btnDistanceDetail"))->click();
+             return topLevel<DistanceDetailWgt>();
+         },
+         [](QWidget* page) { static_cast<DistanceDetailWgt*>(page)->onBtnBackClicked(); }},
+        {"posture guide",
+         [&]() -> QWidget* {
+             gCameraRunning = true;  // as if the capture thread had opened it
+             w->findChild<QPushButton*>(QStringLiteral("btnPostureGuide"))->click();
+             return topLevel<AdultPostureGuide>();
+         },
+         [](QWidget* page) { static_cast<AdultPostureGuide*>(page)->onBtnBackClicked(); }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        QWidget* opened = page.open();
+        ASSERT_NE(opened, nullptr);
+        // Placed by the program, not left to the window manager (openbox would push a window that
+        // hangs off the monitor back in as it maps it, others leave it).
+        EXPECT_EQ(text(opened->geometry()), text(QRect(l.pagePlace, opened->size()))) << "asked for";
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*opened); }, 10s));
+        settle();
+        EXPECT_EQ(text(placeOnScreen(*opened)), text(QRect(l.pagePlace, opened->size())));
+        page.back(opened);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+        settle();
+        EXPECT_EQ(text(placeOnScreen(*w)), text(QRect(l.window, w->size()))) << "the main window back at its own place";
+        EXPECT_EQ(text(QRect(gWindowPos, w->size())), text(QRect(l.window, w->size())));
+    }
+}
+
+// The main window is 884 x 582, as are the detail page and the posture guide.
+const SideLayout kSideLayouts[] = {
+    {"OneMonitorHangingOffRightAndBottom", {{"*A", "1920/508x1080/286+0+0", "screen"}}, {1500, 700}, {1036, 498}},
+    {"OnTheSecondMonitorHangingOffItsBottom",
+     {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
+     {3000, 700},
+     {3000, 498}},
+    {"AcrossTwoMonitorsMostlyOnTheRightOne",
+     {{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "2560/677x1440/381+1920+0", "none"}},
+     {1500, 200},
+     {1920, 200}},
+    {"OnALargeMonitorLeftOfTheSmallerPrimary",
+     {{"A", "2560/677x1440/381+0+0", "none"}, {"*B", "1920/508x1080/286+2560+0", "screen"}},
+     {100, 1100},
+     {100, 858}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SidePages, ::testing::ValuesIn(kSideLayouts),
+                         [](const ::testing::TestParamInfo<SideLayout>& info) { return std::string(info.param.what); });
+
+TEST_F(OnDesktop, TheTrayPanelNeverCoversItsIconOnAnUncutMonitor) {
+    // The panel's monitor is left of a larger primary; the desktop's one work area (the whole
+    // screen here) does not cut it, so its free area reaches down past the icon.
+    ScreenMonitors monitors({{"B", "1920/508x1080/286+0+0", "none"}, {"*A", "2560/677x1440/381+1920+0", "screen"}});
+    for (const QRect icon : {QRect(1850, 1048, 32, 32), QRect(8, 1048, 32, 32)}) {
+        SCOPED_TRACE(text(icon).toStdString());
+        TrayWgt panel;
+        panel.showAtTrayIcon(icon);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(panel); }, 10s));
+        settle();
+        const QRect shown = placeOnScreen(panel);
+        EXPECT_FALSE(shown.intersects(icon)) << text(shown).toStdString();
+        EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(shown)) << text(shown).toStdString();
+    }
+}
+
+TEST_F(OnDesktop, TheHealthReportNoticeIsSeenForItsEightSecondsAlsoWhenMappedLate) {
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "mapped 3 s late" : "mapped at once");
+        HealthReport notice(nullptr, clock, clock);
+        if (late) windowManager.freeze();
+        notice.showMorningReport();
+        if (late) {
+            clock.advanceMs(3000);
+            settle();
+            EXPECT_FALSE(onScreen(notice)) << "mapped by a frozen window manager";
+            windowManager.thaw();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(notice); }, 10s));
+        clock.advanceMs(7999);
+        EXPECT_TRUE(notice.isVisible()) << "hidden before its 8 s on screen were over";
+        clock.advanceMs(1);
+        EXPECT_FALSE(notice.isVisible());
+    }
+}
+
+TEST_F(OnDesktop, TheHealthReportNoticeNeverTakesTheKeyboard) {
+    senzo::testing::TypingTarget target;
+    ASSERT_NE(target.window(), 0u);
+    ASSERT_TRUE(target.hasFocus());
+    HealthReport notice(nullptr, clock, clock);
+    // The morning notice of a hidden start, then the evening one while the user types.
+    for (const bool evening : {false, true}) {
+        SCOPED_TRACE(evening ? "evening" : "morning");
+        evening ? notice.showEveningReport() : notice.showMorningReport();
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(notice); }, 10s));
+        settle();
+        EXPECT_TRUE(target.hasFocus()) << "taken on show";
+        EXPECT_TRUE(target.receivesTyped(evening ? 'e' : 'm'));
+        EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+        const QPushButton* close = notice.findChild<QPushButton*>(QStringLiteral("btnClose"));
+        senzo::testing::clickOn(*close);
+        ASSERT_TRUE(pumpUntil([&] { return !notice.isVisible(); }, 5s)) << "the click closes it";
+        settle();
+        EXPECT_TRUE(target.hasFocus()) << "moved by the click";
+        EXPECT_TRUE(target.receivesTyped('x'));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// Reminders and notices on a desktop with a window manager (openbox on the test's X server): each
+// is seen for its whole time, counted from when it is on screen, also when the window manager maps
+// it late; none takes the keyboard from the program the user types in, and a click on its buttons
+// leaves the keyboard there.
+#include <QGuiApplication>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "core/FeatureSettings.h"
+#include "core/ProcessValues.h"
+#include "core/SettingsStore.h"
+#include "core/StartupValues.h"
+#include "enginetesting/EngineFakes.h"
+#include "platform/ScreenLock.h"
+#include "popups/DistanceRemindWgt.h"
+#include "popups/ExposeInfoWgt.h"
+#include "popups/PowerNotices.h"
+#include "popups/RestRemindWgt.h"
+#include "popups/RunningMessageBox.h"
+#include "testing/PrivateWindowManager.h"
+#include "testing/PumpUntil.h"
+#include "testing/TestPaths.h"
+#include "testing/XDesktop.h"
+
+namespace {
+
+using senzo::testing::onScreen;
+using senzo::testing::pumpUntil;
+using senzo::testing::runX;
+using namespace std::chrono_literals;
+
+struct Kind {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(const ProgramClock&)> showIt;
+    qint64 seenMs;
+    const char* button;  // one that closes it
+};
+
+const Kind kKinds[] = {
+    {"distance reminder",
+     [](const ProgramClock& clock) {
+         auto w = std::make_unique<DistanceRemindWgt>(nullptr, clock);
+         w->showRemind();
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     6000, "btnClose"},
+    {"rest reminder",
+     [](const ProgramClock& clock) {
+         activeSettings.restLockEnabled = false;
+         auto w = std::make_unique<RestRemindWgt>(nullptr, clock);
+         w->showRemind(60);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     6000, "btnClose"},
+    {"rest countdown",
+     [](const ProgramClock& clock) {
+         activeSettings.restLockEnabled = true;
+         auto w = std::make_unique<RestRemindWgt>(nullptr, clock);
+         w->showRemind(60);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     60000, "btnUser"},
+    {"running notice",
+     [](const ProgramClock& clock) {
+         auto w = std::make_unique<RunningMessageBox>(nullptr, clock);
+         w->showMessage(false);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     4000, "btnClose2"},
+    {"picture-quality notice",
+     [](const ProgramClock& clock) {
+         auto w = std::make_unique<ExposeInfoWgt>(nullptr, clock);
+         w->showInfo(false);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     10000, "btnOK"},
+    {"power notice",
+     [](const ProgramClock& clock) {
+         auto w = std::make_unique<PowerPluginRemindWgt>(clock);
+         w->show();
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     8000, "btnGot"},
+};
+
+void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name; }
+
+class PopupsOnDesktop : public ::testing::TestWithParam<Kind> {
+protected:
+    static void SetUpTestSuite() {
+        std::string why;
+        if (!windowManager.start(qgetenv("DISPLAY").toStdString(), &why)) FAIL() << why;
+    }
+    static void TearDownTestSuite() { windowManager.stop(); }
+
+    void SetUp() override {
+        const std::filesystem::path roots = senzo::testing::makeTempDir("registry");
+        setenv("SENZO_USER_REGISTRY_ROOT", roots.c_str(), 1);
+        setenv("SENZO_MACHINE_REGISTRY_ROOT", roots.c_str(), 1);
+        resetProcessValuesForTesting();
+        activeSettings = FeatureSettings::adultDefaults();
+        gScaleFactor = 1.0;
+        gLanguageIndex = 0;
+        platform::setScreenLockForTesting(&lock);
+    }
+    void TearDown() override {
+        windowManager.thaw();
+        platform::setScreenLockForTesting(nullptr);
+    }
+
+    static senzo::testing::PrivateWindowManager windowManager;
+    platform::FakeScreenLock lock;
+};
+
+senzo::testing::PrivateWindowManager PopupsOnDesktop::windowManager;
+
+TEST_P(PopupsOnDesktop, SeenForItsWholeTimeAlsoWhenMappedLate) {
+    const Kind& kind = GetParam();
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "mapped 3 s late" : "mapped at once");
+        FakeClock clock;
+        if (late) windowManager.freeze();
+        const std::unique_ptr<QWidget> window = kind.showIt(clock);
+        if (late) {
+            // Three seconds of the program pass before the window manager maps the window.
+            clock.advanceMs(3000);
+            pumpUntil([] { return false; }, 200ms);
+            EXPECT_FALSE(onScreen(*window)) << "mapped by a frozen window manager";
+            EXPECT_TRUE(window->isVisible());
+            windowManager.thaw();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*window); }, 10s));
+        clock.advanceMs(kind.seenMs - 1);
+        EXPECT_TRUE(window->isVisible()) << "hidden before its time on screen was over";
+        clock.advanceMs(1);
+        EXPECT_FALSE(window->isVisible());
+    }
+    if (std::string(kind.name) == "rest countdown") {
+        EXPECT_EQ(lock.lockCount, 2) << "locked at the end of each";
+    }
+}
+
+TEST_P(PopupsOnDesktop, NeverTakesTheKeyboardNorMovesItOnAClick) {
+    const Kind& kind = GetParam();
+    senzo::testing::TypingTarget target;
+    ASSERT_NE(target.window(), 0u);
+    ASSERT_TRUE(target.hasFocus());
+    ASSERT_TRUE(target.receivesTyped('a'));
+
+    FakeClock clock;
+    const std::unique_ptr<QWidget> window = kind.showIt(clock);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*window); }, 10s));
+    pumpUntil([] { return false; }, 300ms);  // what the window manager does on the map
+    EXPECT_TRUE(target.hasFocus()) << "taken on show";
+    EXPECT_TRUE(target.receivesTyped('b'));
+    EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+    const QPushButton* button = window->findChild<QPushButton*>(kind.button);
+    ASSERT_NE(button, nullptr);
+    senzo::testing::clickOn(*button);
+    ASSERT_TRUE(pumpUntil([&] { return !window->isVisible(); }, 5s)) << "the click closes it";
+    pumpUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(target.hasFocus()) << "moved by the click";
+    EXPECT_TRUE(target.receivesTyped('c'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PopupsOnDesktop, ::testing::ValuesIn(kKinds), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Helpers for tests on a private X server with a window manager (testing/PrivateWindowManager.h):
+// X programs run to their end, and another program's window that the user types in.
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+namespace senzo::testing {
+
+// Runs an X program on the test's display (DISPLAY) to its end; its standard output, trimmed.
+QString runX(const QString& program, const QStringList& arguments);
+
+// The widget's window is mapped and exposed: on screen.
+bool onScreen(const QWidget& window);
+
+// Where the X server has the widget's window: its place on the screen and its size (xwininfo).
+QRect placeOnScreen(const QWidget& window);
+
+// Clicks the middle of the widget as a user would (xdotool), where the X server has its window
+// (Qt's idea of a top-level window's place may lag behind the window manager's).
+void clickOn(const QWidget& widget);
+
+// Divides the X screen into the monitors given as xrandr --setmonitor takes them ("*A",
+// "1920/508x1080/286+0+0", "screen"; the output "none" for all but one); the destructor removes
+// them again.
+class ScreenMonitors {
+public:
+    struct Monitor {
+        const char* name;
+        const char* geometry;
+        const char* output;
+    };
+    explicit ScreenMonitors(const std::vector<Monitor>& monitors);
+    ~ScreenMonitors();
+    ScreenMonitors(const ScreenMonitors&) = delete;
+    ScreenMonitors& operator=(const ScreenMonitors&) = delete;
+
+private:
+    QStringList names_;
+};
+
+// Another program's window the user types in: xev, which reports each key it receives. It is
+// activated at once, so it holds the keyboard focus.
+class TypingTarget {
+public:
+    TypingTarget();
+    ~TypingTarget();
+    TypingTarget(const TypingTarget&) = delete;
+    TypingTarget& operator=(const TypingTarget&) = delete;
+
+    // Its top-level window; 0 when xev did not start.
+    quint64 window() const { return window_; }
+    bool hasFocus() const;
+    // Types the letter as the user would (xdotool) and waits until the target reports it.
+    bool receivesTyped(char letter);
+
+private:
+    QString output();
+
+    QProcess xev_;
+    QString seen_;
+    quint64 window_ = 0;
+};
+
+}  // namespace senzo::testing

@@ -1,0 +1,78 @@
+#include "testing/XDesktop.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+
+#include "testing/PumpUntil.h"
+
+namespace senzo::testing {
+
+using namespace std::chrono_literals;
+
+QString runX(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+bool onScreen(const QWidget& window) {
+    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+QRect placeOnScreen(const QWidget& window) {
+    const QString info = runX("xwininfo", {"-id", QString::number(window.winId())});
+    auto number = [&](const char* key) {
+        const int at = info.indexOf(QLatin1String(key));
+        return at < 0 ? 0 : info.mid(at + int(qstrlen(key))).section('\n', 0, 0).trimmed().toInt();
+    };
+    return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"), number("Height:")};
+}
+
+void clickOn(const QWidget& widget) {
+    const QPoint at = placeOnScreen(*widget.window()).topLeft() + widget.mapTo(widget.window(), widget.rect().center());
+    runX("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+ScreenMonitors::ScreenMonitors(const std::vector<Monitor>& monitors) {
+    for (const Monitor& m : monitors) {
+        runX("xrandr", {"--setmonitor", m.name, m.geometry, m.output});
+        names_ << QString::fromLatin1(m.name).remove('*');
+    }
+}
+
+ScreenMonitors::~ScreenMonitors() {
+    for (const QString& name : names_) runX("xrandr", {"--delmonitor", name});
+}
+
+TypingTarget::TypingTarget() {
+    // Line-buffered, so each event arrives as it happens.
+    xev_.start("stdbuf", {"-oL", "xev", "-geometry", "300x200+40+40", "-event", "keyboard", "-event", "focus"});
+    if (!pumpUntil([&] { return output().contains("Outer window is"); }, 10s)) return;
+    const QString text = output();
+    const int at = text.indexOf("Outer window is ") + 16;
+    window_ = text.mid(at, text.indexOf(',', at) - at).toULongLong(nullptr, 16);
+    runX("xdotool", {"windowactivate", "--sync", QString::number(window_)});
+}
+
+TypingTarget::~TypingTarget() {
+    xev_.kill();
+    xev_.waitForFinished();
+}
+
+QString TypingTarget::output() {
+    seen_ += QString::fromUtf8(xev_.readAllStandardOutput());
+    return seen_;
+}
+
+bool TypingTarget::hasFocus() const { return runX("xdotool", {"getwindowfocus"}).toULongLong() == window_; }
+
+bool TypingTarget::receivesTyped(char letter) {
+    const QString key = QStringLiteral("(keysym 0x%1, %2)").arg(int(letter), 0, 16).arg(QChar(letter));
+    const int before = output().count(key);
+    runX("xdotool", {"type", QString(QChar(letter))});
+    return pumpUntil([&] { return output().count(key) > before; }, 3s);
+}
+
+}  // namespace senzo::testing
