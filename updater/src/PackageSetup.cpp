@@ -130,8 +130,9 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
     // The list names the package's size: a download may grow to it and no further.
     DownloadLimits limits = hooks.packageLimits;
     if (named.packageSize == 0 || named.packageSize > limits.maxBytes) {
-        UPDATE_LOG("package refused: the list names " + std::to_string(named.packageSize) + " bytes, more than " +
-                   std::to_string(limits.maxBytes));
+        UPDATE_LOG(named.packageSize == 0 ? std::string("package refused: no list names it")
+                                          : "package refused: the list names " + std::to_string(named.packageSize) +
+                                                " bytes, more than " + std::to_string(limits.maxBytes));
         setLastError(state, 6);
         logPrepareError(6);
         return;
