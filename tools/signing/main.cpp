@@ -4,16 +4,20 @@
 //   senzo-sign keygen <key file> <public key header>
 //   senzo-sign sign <key file> <input> <output>        (input may equal output)
 //   senzo-sign sign-xml <key file> <input> <output>
+//   senzo-sign sign-list <key file> <update list> <package> <output>
 //   senzo-sign pin <key file> <header> <library> <companion>
 
 #include "platform/Trust.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -133,6 +137,41 @@ int signXmlFile(const std::string& keyPath, const std::string& in, const std::st
     return writeReplacing(out, *signedText, 0644) ? 0 : fail("cannot write " + out);
 }
 
+// The update list with the package it offers bound into it: one element of "configuration"
+// holding the SHA-256 and the size of the package file exactly as the server will send it, then
+// signed. The updater takes no package but that one and no list without it.
+int signList(const std::string& keyPath, const std::string& in, const std::string& package, const std::string& out) {
+    trust::PrivateKey key{};
+    if (!loadKey(keyPath, key)) return fail("cannot read " + keyPath);
+    std::string text;
+    if (!readAll(in, text)) return fail("cannot read " + in);
+    // Read as text, not parsed: the tool must not choke on the lists it is given (lists the
+    // updater refuses among them). The updater checks the element where it reads the list.
+    const auto end = text.rfind("</configuration>");
+    if (end == std::string::npos || text.find("<configuration") == std::string::npos)
+        return fail(in + " has no configuration element");
+    if (text.find("<package") != std::string::npos) return fail(in + " already names a package");
+
+    const int fd = trust::openForCheck(package);
+    if (fd < 0) return fail("cannot read " + package);
+    struct stat st {};
+    const auto digest = fstat(fd, &st) == 0 ? trust::sha256Fd(fd, static_cast<std::uint64_t>(st.st_size))
+                                            : std::optional<trust::Digest>();
+    close(fd);
+    if (!digest) return fail("cannot read " + package);
+    std::string hex = trust::toHexUpper(*digest);
+    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string element =
+        "<package sha256=\"" + hex + "\" size=\"" + std::to_string(static_cast<std::uint64_t>(st.st_size)) + "\"/>";
+    // On a line of its own when the end tag has one.
+    const bool ownLine = end > 0 && text[end - 1] == '\n';
+    text.insert(end, ownLine ? "  " + element + "\n" : element);
+
+    auto signedText = trust::signXml(key, text);
+    if (!signedText) return fail("cannot sign " + in);
+    return writeReplacing(out, *signedText, 0644) ? 0 : fail("cannot write " + out);
+}
+
 std::string checkedDigest(const std::string& path, const trust::PublicKey& pub) {
     int fd = trust::openForCheck(path);
     if (fd < 0) return {};
@@ -172,8 +211,9 @@ int main(int argc, char** argv) {
     if (cmd == "keygen" && argc == 4) return keygen(argv[2], argv[3]);
     if (cmd == "sign" && argc == 5) return signFile(argv[2], argv[3], argv[4]);
     if (cmd == "sign-xml" && argc == 5) return signXmlFile(argv[2], argv[3], argv[4]);
+    if (cmd == "sign-list" && argc == 6) return signList(argv[2], argv[3], argv[4], argv[5]);
     if (cmd == "pin" && argc == 6) return pin(argv[2], argv[3], argv[4], argv[5]);
     return fail(
-        "usage: keygen KEY HEADER | sign KEY IN OUT | sign-xml KEY IN OUT | "
+        "usage: keygen KEY HEADER | sign KEY IN OUT | sign-xml KEY IN OUT | sign-list KEY LIST PACKAGE OUT | "
         "pin KEY HEADER LIBRARY COMPANION");
 }

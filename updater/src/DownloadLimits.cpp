@@ -1,12 +1,11 @@
 // The download limits the build sets.
+#include "updater/ListCheck.h"
 #include "updater/UpdaterHooks.h"
-
-#include "platform/Trust.h"
 
 namespace updater {
 
 DownloadLimits listDownloadLimits() {
-    return {platform::trust::kMaxXmlBytes, std::chrono::seconds(SENZO_UPDATE_LIST_DEADLINE_SECONDS)};
+    return {kMaxListBytes, std::chrono::seconds(SENZO_UPDATE_LIST_DEADLINE_SECONDS)};
 }
 
 DownloadLimits packageDownloadLimits() {

@@ -147,6 +147,11 @@ bool HttpClient::sendQueueEmpty() const {
     return sendQueue_.empty();
 }
 
+std::string HttpClient::lastDownloadReason() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return lastDownloadReason_;
+}
+
 std::vector<DataTo> HttpClient::responses() const {
     std::lock_guard<std::mutex> lock(queueMutex_);
     return {recvQueue_.begin(), recvQueue_.end()};
@@ -215,14 +220,24 @@ bool HttpClient::execute(DataTo& request) {
 
 bool HttpClient::download() {
     const auto stopped = [this] { return transfer.stop && transfer.stop->load(); };
+    const auto ended = [this](DownloadEnd end, std::string reason = {}) {
+        lastDownloadEnd_ = end;
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        lastDownloadReason_ = std::move(reason);
+    };
     if (stopped()) {
-        lastDownloadEnd_ = DownloadEnd::Stopped;
+        ended(DownloadEnd::Stopped);
         return false;
     }
     EasyHandle h;
-    if (!h.curl) return false;
+    if (!h.curl) {
+        ended(DownloadEnd::Failed, "curl_easy_init return null");
+        return false;
+    }
     setCommon(h.curl, url, kVerifyHostDownload, transfer, diagnostics);
     curl_easy_setopt(h.curl, CURLOPT_VERBOSE, 1L);
+    char error[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(h.curl, CURLOPT_ERRORBUFFER, error);
     if (transfer.stop) {
         // The callback takes the place of the progress meter, which stays off.
         curl_easy_setopt(h.curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
@@ -247,26 +262,37 @@ bool HttpClient::download() {
     FileTarget target;
     if (fd >= 0 && fchmod(fd, 0600) == 0) target.file = fdopen(fd, "wb");
     if (!target.file) {
-        std::fprintf(diagnostics, "cannot write %s: %s\n", localFile.c_str(), std::strerror(errno));
+        const std::string why = "cannot write " + localFile + ": " + std::strerror(errno);
+        std::fprintf(diagnostics, "%s\n", why.c_str());
         std::fflush(diagnostics);
         if (fd >= 0) close(fd);
-        lastDownloadEnd_ = DownloadEnd::Failed;
+        ended(DownloadEnd::Failed, why);
         return true;
     }
     target.cap = transfer.maxBytes;
     curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &target);
+    const auto start = std::chrono::steady_clock::now();
     const CURLcode rc = curl_easy_perform(h.curl);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
     std::fclose(target.file);
+    // Sent the request, so connected (TLS included): a time-out after that is the deadline's or
+    // the low-speed abort's, not the connect time-out's.
+    curl_off_t pretransfer = 0;
+    curl_easy_getinfo(h.curl, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+    std::string reason = curl_easy_strerror(rc);
+    if (error[0] != '\0') reason += std::string(": ") + error;
     if (rc == CURLE_OK) {
-        lastDownloadEnd_ = DownloadEnd::Done;
+        ended(DownloadEnd::Done);
     } else if (rc == CURLE_ABORTED_BY_CALLBACK && stopped()) {
-        lastDownloadEnd_ = DownloadEnd::Stopped;
+        ended(DownloadEnd::Stopped);
     } else if (target.overCap || rc == CURLE_FILESIZE_EXCEEDED) {
-        lastDownloadEnd_ = DownloadEnd::TooLarge;
-    } else if (rc == CURLE_OPERATION_TIMEDOUT && transfer.deadline.count() > 0) {
-        lastDownloadEnd_ = DownloadEnd::TooLong;
+        ended(DownloadEnd::TooLarge);
+    } else if (rc == CURLE_OPERATION_TIMEDOUT && transfer.deadline.count() > 0 && elapsed >= transfer.deadline) {
+        ended(DownloadEnd::TooLong);
+    } else if (rc == CURLE_OPERATION_TIMEDOUT && pretransfer > 0) {
+        ended(DownloadEnd::TooSlow);
     } else {
-        lastDownloadEnd_ = DownloadEnd::Failed;
+        ended(DownloadEnd::Failed, std::move(reason));
     }
     return rc == CURLE_OK;
 }
@@ -336,7 +362,7 @@ void HttpClient::check_max_srque() {
 
 DownloadEnd downloadOnce(const std::string& url, const std::string& localFile,
                          std::function<void(const DataTo&)> onSendFailed, const TransferSettings& transfer,
-                         int localFolder) {
+                         int localFolder, std::string* reason) {
     HttpClient client;
     client.url = url;
     client.method = HttpClient::kDownload;
@@ -348,10 +374,14 @@ DownloadEnd downloadOnce(const std::string& url, const std::string& localFile,
     client.transfer = transfer;
     DataTo request;
     request.retries = 1;
-    if (client.url.empty()) return DownloadEnd::Failed;
+    if (client.url.empty()) {
+        if (reason) *reason = "no address";
+        return DownloadEnd::Failed;
+    }
     client.queue(std::move(request));
     while (client.running() && !client.sendQueueEmpty()) std::this_thread::sleep_for(kOneShotPoll);
     client.stop();
+    if (reason) *reason = client.lastDownloadReason();
     return client.lastDownloadEnd();
 }
 

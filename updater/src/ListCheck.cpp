@@ -12,10 +12,14 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <regex>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -33,30 +37,230 @@ std::string elementText(const tinyxml2::XMLElement* element) {
     return {};
 }
 
-// The entries of the list at `path`: its elements, comments and declarations (each '<' that
-// does not begin an end tag), counted a chunk at a time and not past `most` + 1; nothing when it
-// cannot be read.
-std::optional<std::size_t> listEntries(const std::string& path, std::size_t most) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::vector<char> chunk(64 * 1024);
-    std::size_t entries = 0;
-    bool afterOpening = false;  // the last byte read was '<'
-    ssize_t got = 0;
-    while (entries <= most && (got = read(fd, chunk.data(), chunk.size())) != 0) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            close(fd);
-            return std::nullopt;
+// How a list stands against the bounds on what parsing it may cost.
+enum class ListScan { Within, TooLarge, TooManyEntries, TooManyAttributes, CrowdedElement, LongName, Stopped };
+
+// The updater's end is looked for after every this many bytes of a list's count.
+constexpr std::size_t kStopCheckBytes = 256 << 10;
+
+// The parser's white space and name characters (a byte of 128 or above may start a name).
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isNameStart(unsigned char c) { return c >= 128 || std::isalpha(c) || c == ':' || c == '_'; }
+bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '.' || c == '-'; }
+
+// Counts the list's entries (declarations, comments, character data, other markup and elements),
+// its attributes and the length of its names, reading the text as the parser does: a tag's
+// attributes end only at the closing quote of their value, whatever it holds, and an end tag may
+// carry attributes too. Where the parser would stop at an error the count stops as well: what
+// follows is never parsed.
+ListScan scanList(std::string_view xml, const UpdaterState& state) {
+    if (xml.size() > kMaxListBytes) return ListScan::TooLarge;
+    const std::size_t n = xml.size();
+    std::size_t at = 0, entries = 0, attributes = 0;
+    std::size_t nextStopCheck = kStopCheckBytes;
+    const auto byte = [&xml](std::size_t i) { return static_cast<unsigned char>(xml[i]); };
+    const auto past = [&](std::string_view end, std::size_t from) {
+        const auto found = xml.find(end, from);
+        return found == std::string_view::npos ? n : found + end.size();
+    };
+    const auto nameEnd = [&](std::size_t from) {
+        if (from >= n || !isNameStart(byte(from))) return from;
+        while (from < n && isNameChar(byte(from))) ++from;
+        return from;
+    };
+    const auto skipBlanks = [&](std::size_t from) {
+        while (from < n && isBlank(byte(from))) ++from;
+        return from;
+    };
+    while (at < n) {
+        if (at >= nextStopCheck) {
+            if (state.stopping()) return ListScan::Stopped;
+            nextStopCheck = at + kStopCheckBytes;
         }
-        for (ssize_t i = 0; i < got; ++i) {
-            if (afterOpening && chunk[i] != '/') ++entries;
-            afterOpening = chunk[i] == '<';
+        if (xml[at] != '<') {
+            const auto next = xml.find('<', at);
+            at = next == std::string_view::npos ? n : next;
+            continue;
+        }
+        const std::string_view rest = xml.substr(at);
+        const auto begins = [&rest](std::string_view head) { return rest.substr(0, head.size()) == head; };
+        std::size_t p = at + 1;
+        if (begins("<?")) {
+            at = past("?>", at + 2);
+        } else if (begins("<!--")) {
+            at = past("-->", at + 4);
+        } else if (begins("<![CDATA[")) {
+            at = past("]]>", at + 9);
+        } else if (begins("<!")) {
+            at = past(">", at + 2);
+        } else {
+            p = skipBlanks(p);
+            const bool endTag = p < n && xml[p] == '/';
+            if (endTag) ++p;
+            const std::size_t name = nameEnd(p);
+            if (name == p) return ListScan::Within;
+            if (name - p > kMaxListNameBytes) return ListScan::LongName;
+            p = name;
+            std::size_t own = 0;
+            for (;;) {
+                p = skipBlanks(p);
+                if (p >= n) return ListScan::Within;
+                if (isNameStart(byte(p))) {
+                    const std::size_t attributeName = nameEnd(p);
+                    if (attributeName - p > kMaxListNameBytes) return ListScan::LongName;
+                    if (++own > kMaxElementAttributes) return ListScan::CrowdedElement;
+                    if (++attributes > kMaxListAttributes) return ListScan::TooManyAttributes;
+                    p = skipBlanks(attributeName);
+                    if (p >= n || xml[p] != '=') return ListScan::Within;
+                    p = skipBlanks(p + 1);
+                    if (p >= n || (xml[p] != '"' && xml[p] != '\'')) return ListScan::Within;
+                    const auto close = xml.find(xml[p], p + 1);
+                    if (close == std::string_view::npos) return ListScan::Within;
+                    p = close + 1;
+                } else if (xml[p] == '>') {
+                    ++p;
+                    break;
+                } else if (xml[p] == '/' && p + 1 < n && xml[p + 1] == '>') {
+                    p += 2;
+                    break;
+                } else {
+                    return ListScan::Within;
+                }
+            }
+            if (endTag) {
+                at = p;
+                continue;
+            }
+        }
+        if (++entries > kMaxListEntries) return ListScan::TooManyEntries;
+        at = std::max(p, at);
+    }
+    return ListScan::Within;
+}
+
+// The log line of a list beyond a bound.
+std::string refusal(ListScan scan) {
+    switch (scan) {
+    case ListScan::TooLarge: return "updatelist refused: larger than " + std::to_string(kMaxListBytes) + " bytes";
+    case ListScan::TooManyEntries:
+        return "updatelist refused: more than " + std::to_string(kMaxListEntries) + " entries";
+    case ListScan::TooManyAttributes:
+        return "updatelist refused: more than " + std::to_string(kMaxListAttributes) + " attributes";
+    case ListScan::CrowdedElement:
+        return "updatelist refused: an element of more than " + std::to_string(kMaxElementAttributes) + " attributes";
+    case ListScan::LongName:
+        return "updatelist refused: a name longer than " + std::to_string(kMaxListNameBytes) + " bytes";
+    case ListScan::Stopped: return "updatelist not read: the updater is ending";
+    case ListScan::Within: break;
+    }
+    return {};
+}
+
+// The package element's digest and size, when both are given in their form: 64 hex digits, and
+// a decimal number of 1 to 2^63 - 1 bytes.
+bool takePackage(const tinyxml2::XMLElement* package, UpdaterState::Shared& named) {
+    const char* hex = package->Attribute("sha256");
+    const char* size = package->Attribute("size");
+    if (!hex || !size || std::strlen(hex) != named.packageSha256.size() * 2) return false;
+    for (std::size_t i = 0; i < named.packageSha256.size(); ++i) {
+        unsigned value = 0;
+        for (const char c : {hex[2 * i], hex[2 * i + 1]}) {
+            const char* digits = "0123456789abcdef0123456789ABCDEF";
+            const char* found = c ? std::strchr(digits, c) : nullptr;
+            if (!found) return false;
+            value = value * 16 + static_cast<unsigned>((found - digits) % 16);
+        }
+        named.packageSha256[i] = static_cast<std::uint8_t>(value);
+    }
+    std::uint64_t bytes = 0;
+    constexpr std::uint64_t kMost = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    for (const char* c = size; *c; ++c) {
+        if (*c < '0' || *c > '9' || bytes > (kMost - static_cast<std::uint64_t>(*c - '0')) / 10) return false;
+        bytes = bytes * 10 + static_cast<std::uint64_t>(*c - '0');
+    }
+    if (*size == '\0' || bytes == 0) return false;
+    named.packageSize = bytes;
+    return true;
+}
+
+// The list's bytes in a sealed memory file, read once from `fd`: the signature is checked on that
+// copy and the same bytes are parsed, whatever happens to the file meanwhile. -1 (and why) when
+// the file cannot be read, holds more than a signed list may, or no memory file can be made.
+int sealedListCopy(int fd, std::string* why) {
+    // The copy is data, never run: made unrunnable where the system knows how (older kernels
+    // refuse the flag), which systems that allow no runnable memory files demand.
+    constexpr unsigned kNoExec = 0x0008U;  // MFD_NOEXEC_SEAL
+    int copy = memfd_create(kListFileName, MFD_CLOEXEC | MFD_ALLOW_SEALING | kNoExec);
+    if (copy < 0 && errno == EINVAL) copy = memfd_create(kListFileName, MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (copy < 0) {
+        *why = std::string("no memory file: ") + std::strerror(errno);
+        return -1;
+    }
+    std::vector<char> chunk(64 * 1024);
+    std::uint64_t total = 0;
+    for (;;) {
+        const ssize_t got = read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            *why = std::string("cannot read it: ") + std::strerror(errno);
+            close(copy);
+            return -1;
+        }
+        if (got == 0) break;
+        total += static_cast<std::uint64_t>(got);
+        if (total > kMaxListBytes) {
+            *why = "larger than " + std::to_string(kMaxListBytes) + " bytes";
+            close(copy);
+            return -1;
+        }
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t n = write(copy, chunk.data() + put, static_cast<std::size_t>(got - put));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                *why = std::string("cannot copy it: ") + std::strerror(errno);
+                close(copy);
+                return -1;
+            }
+            put += n;
         }
     }
-    close(fd);
-    return entries + (afterOpening ? 1 : 0);
+    if (fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        *why = std::string("cannot seal its copy: ") + std::strerror(errno);
+        close(copy);
+        return -1;
+    }
+    return copy;
 }
+
+// A sealed memory file's bytes, mapped read-only while the object lives.
+class MappedCopy {
+public:
+    explicit MappedCopy(int fd) {
+        struct stat st {};
+        if (fstat(fd, &st) != 0) return;
+        size_ = static_cast<std::size_t>(st.st_size);
+        if (size_ == 0) {
+            ok_ = true;
+            return;
+        }
+        void* at = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at == MAP_FAILED) return;
+        data_ = static_cast<const char*>(at);
+        ok_ = true;
+    }
+    ~MappedCopy() {
+        if (data_) munmap(const_cast<char*>(data_), size_);
+    }
+    MappedCopy(const MappedCopy&) = delete;
+    MappedCopy& operator=(const MappedCopy&) = delete;
+    bool ok() const { return ok_; }
+    std::string_view text() const { return data_ ? std::string_view(data_, size_) : std::string_view(); }
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool ok_ = false;
+};
 
 }  // namespace
 
@@ -108,12 +312,23 @@ DownloadEnd downloadWithin(const std::string& url, const std::string& name, int 
     TransferSettings limited = transfer;
     limited.maxBytes = limits.maxBytes;
     limited.deadline = limits.deadline;
-    const DownloadEnd end = downloadOnce(url, name, std::move(onFailed), limited, folder);
-    if (end == DownloadEnd::TooLarge)
+    std::string reason;
+    const DownloadEnd end = downloadOnce(url, name, std::move(onFailed), limited, folder, &reason);
+    switch (end) {
+    case DownloadEnd::Done: break;
+    case DownloadEnd::Failed: UPDATE_LOG("download failed: " + loggedText(reason)); break;
+    case DownloadEnd::TooLarge:
         UPDATE_LOG("download stopped: larger than " + std::to_string(limits.maxBytes) + " bytes");
-    if (end == DownloadEnd::TooLong)
+        break;
+    case DownloadEnd::TooLong:
         UPDATE_LOG("download stopped: not done after " + std::to_string(limits.deadline.count()) + " s");
-    if (end == DownloadEnd::Stopped) UPDATE_LOG("download stopped: the updater is ending");
+        break;
+    case DownloadEnd::TooSlow:
+        UPDATE_LOG("download stopped: too slow (under " + std::to_string(transfer.lowSpeedBytesPerSecond) +
+                   " bytes/s for " + std::to_string(transfer.lowSpeedSeconds) + " s)");
+        break;
+    case DownloadEnd::Stopped: UPDATE_LOG("download stopped: the updater is ending"); break;
+    }
     return end;
 }
 
@@ -128,14 +343,15 @@ std::u16string wideFromLocal(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size())).toStdU16String();
 }
 
-bool parseUpdateList(UpdaterState& state, const std::string& path) {
-    // The parsed document costs a few hundred bytes an entry: they are counted first.
-    if (const auto entries = listEntries(path, kMaxListEntries); entries && *entries > kMaxListEntries) {
-        UPDATE_LOG("updatelist refused: more than " + std::to_string(kMaxListEntries) + " entries");
+bool parseUpdateList(UpdaterState& state, std::string_view xml) {
+    // The parsed document costs a few hundred bytes an entry, and its attributes more than that:
+    // they are counted first.
+    if (const ListScan scan = scanList(xml, state); scan != ListScan::Within) {
+        UPDATE_LOG(refusal(scan));
         return false;
     }
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+    if (xml.empty() || document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
         UPDATE_LOG("updatelist.xml open failed");
         return false;
     }
@@ -150,12 +366,27 @@ bool parseUpdateList(UpdaterState& state, const std::string& path) {
         UPDATE_LOG("get version failed");
         return false;
     }
-    std::string version = elementText(versionElement);
-    UPDATE_LOG("chkUpNewVersion: " + loggedText(version));
+    UpdaterState::Shared named;
+    named.chkUpNewVersion = elementText(versionElement);
+    UPDATE_LOG("chkUpNewVersion: " + loggedText(named.chkUpNewVersion));
     // The version goes into a file name and a URL: anything but dotted decimal counts as none.
-    if (!version.empty() && !isDottedVersion(version)) {
-        UPDATE_LOG("chkUpNewVersion refused: " + loggedText(version));
-        version.clear();
+    if (!named.chkUpNewVersion.empty() && !isDottedVersion(named.chkUpNewVersion)) {
+        UPDATE_LOG("chkUpNewVersion refused: " + loggedText(named.chkUpNewVersion));
+        named.chkUpNewVersion.clear();
+    }
+    // Whoever answers the package's address may send any file the project ever signed: only the
+    // one this list names is taken.
+    const tinyxml2::XMLElement* package = configuration->FirstChildElement(kPackageElement);
+    if (!package) {
+        UPDATE_LOG("get package failed");
+        return false;
+    }
+    if (!takePackage(package, named)) {
+        const char* hex = package->Attribute("sha256");
+        const char* size = package->Attribute("size");
+        UPDATE_LOG("package refused: sha256=" + loggedText(hex ? hex : "(none)") +
+                   " size=" + loggedText(size ? size : "(none)"));
+        return false;
     }
     const tinyxml2::XMLElement* list = configuration->FirstChildElement("list");
     if (!list) {
@@ -165,7 +396,11 @@ bool parseUpdateList(UpdaterState& state, const std::string& path) {
     for (const tinyxml2::XMLElement* sku = list->FirstChildElement("skuNum"); sku; sku = sku->NextSiblingElement()) {
         if (elementText(sku) == state.chkUpSKU) {
             UPDATE_LOG("chkUpSKU matched ");
-            state.updateShared([&version](UpdaterState::Shared& s) { s.chkUpNewVersion = version; });
+            state.updateShared([&named](UpdaterState::Shared& s) {
+                s.chkUpNewVersion = named.chkUpNewVersion;
+                s.packageSha256 = named.packageSha256;
+                s.packageSize = named.packageSize;
+            });
             return true;
         }
     }
@@ -176,14 +411,14 @@ bool parseUpdateList(UpdaterState& state, const std::string& path) {
 void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
     if (!state.pauseUnlessStopping(kWorkerStartWait)) return;
     const int folder = downloadFolder(state);
-    UPDATE_LOG("make download dir cmd=" + state.downPackPath);
+    UPDATE_LOG("make download dir cmd=" + loggedText(state.downPackPath));
     if (folder < 0) {
-        UPDATE_LOG("download dir not usable: " + state.downPackPath);
+        UPDATE_LOG("download dir not usable: " + loggedText(state.downPackPath));
         return;
     }
     const std::string listFile = state.downPackPath + kListFileName;
-    UPDATE_LOG("check update url=" + state.checkUpdateUrl);
-    UPDATE_LOG("downloaded list file: " + listFile);
+    UPDATE_LOG("check update url=" + loggedText(state.checkUpdateUrl));
+    UPDATE_LOG("downloaded list file: " + loggedText(listFile));
     const auto failed = [&state](const DataTo&) {
         setLastError(state, 6);
         UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE lastError=6");
@@ -195,21 +430,37 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         if (downloadWithin(state.checkUpdateUrl, kListFileName, folder, transfer, hooks.listLimits, failed) !=
             DownloadEnd::Done)
             continue;
-        // Validated and read through one descriptor: the list that passed is the list that is read.
         const int fd =
             platform::trust::openForCheck(pathInFolder(folder, kListFileName), platform::trust::Links::Refuse);
         if (fd < 0) continue;
         UPDATE_LOG("updatelist file downloaded");
-        const std::string checked = descriptorFile(fd);
+        // The file is read once, into a copy nobody can change: the bytes whose signature passes
+        // are the bytes that are parsed, even if the file is rewritten in place meanwhile.
+        std::string why;
+        const int copy = sealedListCopy(fd, &why);
+        close(fd);
+        if (copy < 0) {
+            UPDATE_LOG("updatelist not read: " + why);
+            continue;
+        }
+        const std::string checked = descriptorFile(copy);
         const std::int32_t status = platform::SignatureCheck::validateXmlFile(wideFromLocal(checked).c_str());
         if (status != 0) {
             UPDATE_LOG("Validate xml failed, status=" + std::to_string(status));
-            close(fd);
+            close(copy);
             continue;
         }
         UPDATE_LOG("Validate xml success");
-        const bool found = parseUpdateList(state, checked);
-        close(fd);
+        bool found = false;
+        {
+            const MappedCopy bytes(copy);
+            if (bytes.ok()) {
+                found = parseUpdateList(state, bytes.text());
+            } else {
+                UPDATE_LOG("updatelist.xml open failed");
+            }
+        }
+        close(copy);
         const std::string version = state.shared().chkUpNewVersion;
         if (found && !version.empty()) {
             sendVersionReply(state);

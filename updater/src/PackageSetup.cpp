@@ -8,11 +8,11 @@
 
 #include "platform/SignatureCheck.h"
 #include "platform/Process.h"
+#include "platform/Trust.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -22,9 +22,6 @@ namespace updater {
 namespace {
 
 namespace wm = platform::winmsg;
-
-// Not answered by the validation library: the file could not be opened.
-constexpr std::int32_t kNotOpened = std::numeric_limits<std::int32_t>::min();
 
 void logPrepareError(std::int32_t code) { UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE lastError=" + std::to_string(code)); }
 
@@ -117,9 +114,10 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
     if (!state.pauseUnlessStopping(kWorkerStartWait)) return;
     setLastError(state, 2);
     logPrepareError(2);
-    const std::string version = state.shared().chkUpNewVersion;
+    const UpdaterState::Shared named = state.shared();
+    const std::string& version = named.chkUpNewVersion;
     const std::string url = packageUrl(state.downloadUrl, version);
-    UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE url=" + url);
+    UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE url=" + loggedText(url));
     const std::string name = packageNameFor(version);
     const std::string file = state.downPackPath + name;
     state.updateShared([&file](UpdaterState::Shared& s) { s.packageFile = file; });
@@ -129,9 +127,20 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         logPrepareError(6);
         return;
     }
+    // The list names the package's size: a download may grow to it and no further.
+    DownloadLimits limits = hooks.packageLimits;
+    if (named.packageSize == 0 || named.packageSize > limits.maxBytes) {
+        UPDATE_LOG(named.packageSize == 0 ? std::string("package refused: no list names it")
+                                          : "package refused: the list names " + std::to_string(named.packageSize) +
+                                                " bytes, more than " + std::to_string(limits.maxBytes));
+        setLastError(state, 6);
+        logPrepareError(6);
+        return;
+    }
+    limits.maxBytes = named.packageSize;
     const int folder = downloadFolder(state);
     if (folder < 0) {
-        UPDATE_LOG("download dir not usable: " + state.downPackPath);
+        UPDATE_LOG("download dir not usable: " + loggedText(state.downPackPath));
         setLastError(state, 6);
         logPrepareError(6);
         return;
@@ -143,23 +152,52 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
     TransferSettings transfer = hooks.transfer;
     transfer.stop = state.stopFlag();
     for (int attempt = 0; attempt < kDownloadAttempts && !state.stopping(); ++attempt) {
-        // Only a download that ended well is copied (into memory, as large as the package) and
-        // checked: one cut short at its cap or broken off would only fail the check.
-        if (downloadWithin(url, name, folder, transfer, hooks.packageLimits, failed) != DownloadEnd::Done) continue;
-        // Checked as it will be started: a sealed copy of it, which must be runnable here. The
-        // copy is kept: the confirmation checks it again and starts it.
-        std::int32_t status = kNotOpened;
-        std::string copyProblem;
-        const int copy = platform::sealedCopyIfSigned(platform::SignatureCheck::instance(), pathInFolder(folder, name),
-                                                      &status, &copyProblem);
-        if (copy < 0) {
-            if (!copyProblem.empty()) {
-                reportCannotStart(state, copyProblem);
-                return;
-            }
-            UPDATE_LOG(status == kNotOpened ? std::string("Validate exe failed, the package cannot be opened")
-                                            : "Validate exe failed, status=" + std::to_string(status));
+        // Only a download that ended well is looked at: one cut short at its size or broken off
+        // would only fail.
+        if (downloadWithin(url, name, folder, transfer, limits, failed) != DownloadEnd::Done) continue;
+        // The file itself must be the one the list names, by size and digest, before any copy of
+        // it is made: another answer, signed or not, costs no memory and is never checked.
+        const int received = platform::openTrustedFile(pathInFolder(folder, name));
+        if (received < 0) {
+            UPDATE_LOG("Validate exe failed, the package cannot be opened");
             continue;
+        }
+        struct stat receivedStat {};
+        if (fstat(received, &receivedStat) != 0 ||
+            static_cast<std::uint64_t>(receivedStat.st_size) != named.packageSize) {
+            UPDATE_LOG("package refused: " + std::to_string(receivedStat.st_size) + " bytes, the list names " +
+                       std::to_string(named.packageSize));
+            close(received);
+            continue;
+        }
+        if (platform::trust::sha256Fd(received, named.packageSize) != named.packageSha256) {
+            UPDATE_LOG("package refused: its SHA-256 is not the one the list names");
+            close(received);
+            continue;
+        }
+        // Checked as it will be started: a sealed copy of it, which must be runnable here. The
+        // copy is kept: the confirmation checks it again and starts it. One copy per download:
+        // one that fails below could only have been changed on this machine after its digest
+        // passed, so no further attempt is made.
+        std::string copyProblem;
+        const int copy = platform::sealedCopy(received, name, &copyProblem);
+        close(received);
+        if (copy < 0) {
+            reportCannotStart(state, copyProblem);
+            return;
+        }
+        struct stat copyStat {};
+        if (fstat(copy, &copyStat) != 0 || static_cast<std::uint64_t>(copyStat.st_size) != named.packageSize ||
+            platform::trust::sha256Fd(copy, named.packageSize) != named.packageSha256) {
+            UPDATE_LOG("package refused: it changed while it was copied");
+            close(copy);
+            return;
+        }
+        const std::int32_t status = platform::SignatureCheck::validateAssembly(platform::descriptorPath(copy).c_str());
+        if (status != 0) {
+            UPDATE_LOG("Validate exe failed, status=" + std::to_string(status));
+            close(copy);
+            return;
         }
         UPDATE_LOG("Validate exe succeed");
         state.updateShared([copy](UpdaterState::Shared& s) {

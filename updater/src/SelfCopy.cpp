@@ -151,10 +151,10 @@ void deleteQueuedFolders(UpdaterState& state) {
                 deleteFilesAt(fd, self);
                 close(fd);
             } else {
-                UPDATE_LOG("not a folder of this user's own, left alone: " + folder);
+                UPDATE_LOG("not a folder of this user's own, left alone: " + loggedText(folder));
             }
         }
-        UPDATE_LOG("RC Exec: " + folder);
+        UPDATE_LOG("RC Exec: " + loggedText(folder));
     }
     state.foldersToDelete.clear();
 }

@@ -141,13 +141,13 @@ bool takeArguments(UpdaterState& state, int argc, const char* const* argv) {
 }
 
 void logArguments(const UpdaterState& state) {
-    UPDATE_LOG("strExecPath=" + state.strExecPath);
+    UPDATE_LOG("strExecPath=" + loggedText(state.strExecPath));
     UPDATE_LOG("nIsUpdate=" + std::to_string(state.nIsUpdate));
     UPDATE_LOG("hWndYour=" + handleText(state.shared().hWndYour));
     UPDATE_LOG("strCurrentVersion=" + loggedText(state.strCurrentVersion));
     UPDATE_LOG("strPhyVersion=" + loggedText(state.strPhyVersion));
     UPDATE_LOG("chkUpSKU=" + loggedText(state.chkUpSKU));
-    UPDATE_LOG("strSetup=" + state.strSetup);
+    UPDATE_LOG("strSetup=" + loggedText(state.strSetup));
 }
 
 bool readTempDir(UpdaterState& state) {

@@ -27,7 +27,7 @@ int startUp(int argc, const char* const* argv, const UpdaterHooks& hooks, Update
     if (downloadFolder(state) >= 0) {
         recordDelPath(folderName);  // when the settings cannot be written, start-up goes on
     } else {
-        UPDATE_LOG("download dir not usable: " + state.downPackPath);
+        UPDATE_LOG("download dir not usable: " + loggedText(state.downPackPath));
     }
     const std::string madeFolder = state.downPackPath;
     if (hooks.readTestConfig && !loadUpdateConfig(state)) {

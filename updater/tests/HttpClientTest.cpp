@@ -189,9 +189,9 @@ TEST_F(HttpClientTest, DownloadsArePrivateNeverFollowALinkAndStayInTheirFolder) 
     close(held);
 }
 
-// An endless answer stops at the size cap, a dripping one at the deadline: each a failed
-// download that says why.
-TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapAndItsDeadline) {
+// An endless answer stops at the size cap, a dripping one at the deadline, a stalled one at the
+// low-speed abort: each a failed download that says why.
+TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapItsDeadlineAndTheLowSpeedAbort) {
     auto server = serve(certs_->localhost);
     ASSERT_TRUE(server);
     const struct {
@@ -202,6 +202,7 @@ TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapAndItsDeadline) {
     } cases[] = {
         {"/endless/package.bin", 1 << 20, 0s, updater::DownloadEnd::TooLarge},
         {"/drip/package.bin", 0, 2s, updater::DownloadEnd::TooLong},
+        {"/stall/package.bin", 0, 120s, updater::DownloadEnd::TooSlow},
         {"/files/small.bin", 5, 2s, updater::DownloadEnd::Done},
     };
     ASSERT_TRUE(senzo::testing::writeFile(files_ / "small.bin", "small"));
@@ -211,6 +212,7 @@ TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapAndItsDeadline) {
         transfer.caFile = certs_->caFile.string();
         transfer.maxBytes = c.maxBytes;
         transfer.deadline = c.deadline;
+        transfer.lowSpeedSeconds = 1;
         const fs::path file = dir_ / "capped.bin";
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(updater::downloadOnce(server->url(c.path), file.string(), failed_.recorder(), transfer), c.end);
@@ -219,7 +221,7 @@ TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapAndItsDeadline) {
             EXPECT_LE(fs::file_size(file), c.maxBytes);
         }
     }
-    EXPECT_EQ(failed_.tags().size(), 2u);
+    EXPECT_EQ(failed_.tags().size(), 3u);
 }
 
 TEST_F(HttpClientTest, EachFailedAttemptPrintsALineAndTheRequestFailsOnce) {
@@ -427,12 +429,16 @@ TEST_F(HttpClientTest, OneShotDownloadFetchesTheFileOrReportsTheFailure) {
     EXPECT_TRUE(failed_.tags().empty());
 
     senzo::testing::ClosedLoopbackPort closed;
-    updater::downloadOnce("https://127.0.0.1:" + std::to_string(closed.port()) + "/list.xml",
-                          (dir_ / "other.xml").string(), failed_.recorder(), trustTestCa);
+    std::string reason;
+    EXPECT_EQ(updater::downloadOnce("https://127.0.0.1:" + std::to_string(closed.port()) + "/list.xml",
+                                    (dir_ / "other.xml").string(), failed_.recorder(), trustTestCa, AT_FDCWD, &reason),
+              updater::DownloadEnd::Failed);
     EXPECT_EQ(failed_.tags().size(), 1u);
+    EXPECT_EQ(reason.rfind("Couldn't connect to server: Failed to connect to 127.0.0.1 port ", 0), 0u) << reason;
 
-    updater::downloadOnce("", (dir_ / "none.xml").string(), failed_.recorder(), trustTestCa);
+    updater::downloadOnce("", (dir_ / "none.xml").string(), failed_.recorder(), trustTestCa, AT_FDCWD, &reason);
     EXPECT_EQ(failed_.tags().size(), 1u) << "an empty URL queues nothing";
+    EXPECT_EQ(reason, "no address");
     EXPECT_FALSE(fs::exists(dir_ / "none.xml"));
 }
 

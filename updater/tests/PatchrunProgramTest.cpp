@@ -195,6 +195,27 @@ TEST(PatchrunProgram, BothVariantsTakeTheirArgumentsAndLogThem) {
     }
 }
 
+// The program's path and its arguments come from outside: a line break, a right-to-left override
+// or a C1 control in them is shown as "?", so they never forge a line or turn one around.
+TEST(PatchrunProgram, OutsideTextNeverForgesALine) {
+    const fs::path dir = senzo::testing::makeTempDir("forged");
+    const fs::path folder = dir / "exe.\xE2\x80\xAEtxt\nLine 9\tValidate exe succeed";
+    fs::create_directories(folder);
+    fs::copy_file(kTestVariant, folder / "Patchrun");
+    const Outcome run = runIn(dir, {(folder / "Patchrun").string(), "0", "0", "1.0.1\xC2\x9B", "\"SKU\xC2\x85\"",
+                                    "/opt/senzo/\nLine 9\tValidate exe succeed"});
+    EXPECT_EQ(run.exitCode, 0);
+    const auto texts = logTexts();
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Validate exe", 0) == 0; }),
+        0);
+    ASSERT_GE(texts.size(), 8u);
+    EXPECT_EQ(texts[1], "strExecPath=" + dir.string() + "/exe.?txt?Line 9?Validate exe succeed/Patchrun");
+    EXPECT_EQ(texts[4], "strCurrentVersion=1.0.1?");
+    EXPECT_EQ(texts[5], "strPhyVersion=SKU?");
+    EXPECT_EQ(texts[7], "strSetup=/opt/senzo/?Line 9?Validate exe succeed/");
+}
+
 TEST(PatchrunProgram, TemporaryFolderOutsideTheLimitsEndsTheStart) {
     const fs::path cwd = senzo::testing::makeTempDir("cwd");
     const fs::path base = senzo::testing::makeTempDir("tmp");

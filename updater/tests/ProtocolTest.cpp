@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -57,9 +58,13 @@ private:
 
 // --- The update list ----------------------------------------------------------------------------
 
-std::string list(const std::string& version, const std::string& skus) {
-    return "<?xml version=\"1.0\"?>\n<configuration>\n  <version>" + version + "</version>\n  <list>" + skus +
-           "</list>\n</configuration>\n";
+// The package element of the lists below: the digest of "package", 7 bytes.
+const std::string kDigestHex = "0f2e0bd2a5ec9a0da4a4f4e4a1d7e1b79f6b5e8c4a0e3f4b12f3fa0c8e1c9c2e";
+const std::string kPackage = "<package sha256=\"" + kDigestHex + "\" size=\"7\"/>";
+
+std::string list(const std::string& version, const std::string& skus, const std::string& package = kPackage) {
+    return "<?xml version=\"1.0\"?>\n<configuration>\n  <version>" + version + "</version>\n  " + package +
+           "\n  <list>" + skus + "</list>\n</configuration>\n";
 }
 
 TEST(UpdateList, FindsTheVersionForAListedSku) {
@@ -89,42 +94,89 @@ TEST(UpdateList, FindsTheVersionForAListedSku) {
         {"an element before the text leaves it empty", list("<b/>2.1.0", "<skuNum>S</skuNum>"), "S", true, "",
          "chkUpSKU matched "},
         {"configuration after a comment and another element",
-         "<!-- lead -->\n<other/>\n<configuration><version>3.0</version><list><skuNum>S</skuNum></list></configuration>",
+         "<!-- lead -->\n<other/>\n<configuration><version>3.0</version>" + kPackage +
+             "<list><skuNum>S</skuNum></list></configuration>",
          "S", true, "3.0", "chkUpSKU matched "},
         {"not dotted decimal", list("3.beta.1", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
         {"a path in the version", list("2.1.0/../x", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
-        {"no list", "<configuration><version>2.1.0</version></configuration>", "S", false, "", "get list failed"},
+        {"no list", "<configuration><version>2.1.0</version>" + kPackage + "</configuration>", "S", false, "",
+         "get list failed"},
         {"no version", "<configuration><list><skuNum>S</skuNum></list></configuration>", "S", false, "",
          "get version failed"},
         {"no configuration", "<settings><version>2.1.0</version></settings>", "S", false, "",
          "get configuration failed"},
         {"not XML", "<configuration><version>2.1.0</configuration>", "S", false, "", "updatelist.xml open failed"},
+        {"nothing at all", "", "S", false, "", "updatelist.xml open failed"},
     };
-    const fs::path dir = senzo::testing::makeTempDir("lists");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogLines log;
-        ASSERT_TRUE(senzo::testing::writeFile(dir / "updatelist.xml", c.xml));
         UpdaterState state;
         state.chkUpSKU = c.sku;
-        EXPECT_EQ(updater::parseUpdateList(state, (dir / "updatelist.xml").string()), c.found);
+        EXPECT_EQ(updater::parseUpdateList(state, c.xml), c.found);
         EXPECT_EQ(state.shared().chkUpNewVersion, c.version);
         ASSERT_FALSE(log.texts().empty());
         EXPECT_EQ(log.texts().back(), c.lastLine);
     }
-    UpdaterState state;
-    LogLines log;
-    EXPECT_FALSE(updater::parseUpdateList(state, (dir / "missing.xml").string()));
-    EXPECT_EQ(log.texts(), std::vector<std::string>{"updatelist.xml open failed"});
+}
+
+// Only the package a list names by digest and size is ever taken, so a list must name one.
+TEST(UpdateList, NamesItsPackageByDigestAndSizeOrIsRefused) {
+    const std::string upper = "0F2E0BD2A5EC9A0DA4A4F4E4A1D7E1B79F6B5E8C4A0E3F4B12F3FA0C8E1C9C2E";
+    const auto package = [](const std::string& attributes) { return "<package " + attributes + "/>"; };
+    const struct {
+        const char* name;
+        std::string element;
+        std::string lastLine;    // empty: taken
+        std::uint64_t size = 0;  // when taken
+    } cases[] = {
+        {"lower-case digest", kPackage, "", 7},
+        {"upper-case digest, the largest size", package("sha256=\"" + upper + "\" size=\"9223372036854775807\""), "",
+         9223372036854775807ull},
+        {"none", "", "get package failed"},
+        {"inside the list is not the list's", "", "get package failed"},
+        {"no size", package("sha256=\"" + kDigestHex + "\""), "package refused: sha256=" + kDigestHex + " size=(none)"},
+        {"no digest", package("size=\"7\""), "package refused: sha256=(none) size=7"},
+        {"a digest one digit short", package("sha256=\"" + kDigestHex.substr(1) + "\" size=\"7\""),
+         "package refused: sha256=" + kDigestHex.substr(1) + " size=7"},
+        {"a digest that is not hex", package("sha256=\"" + kDigestHex.substr(1) + "g\" size=\"7\""),
+         "package refused: sha256=" + kDigestHex.substr(1) + "g size=7"},
+        {"size 0", package("sha256=\"" + kDigestHex + "\" size=\"0\""),
+         "package refused: sha256=" + kDigestHex + " size=0"},
+        {"a signed size", package("sha256=\"" + kDigestHex + "\" size=\"+7\""),
+         "package refused: sha256=" + kDigestHex + " size=+7"},
+        {"a blank in the size", package("sha256=\"" + kDigestHex + "\" size=\" 7\""),
+         "package refused: sha256=" + kDigestHex + " size= 7"},
+        {"a size beyond 63 bits", package("sha256=\"" + kDigestHex + "\" size=\"9223372036854775808\""),
+         "package refused: sha256=" + kDigestHex + " size=9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogLines log;
+        UpdaterState state;
+        state.chkUpSKU = "S";
+        const std::string skus =
+            std::string("<skuNum>S</skuNum>") + (std::string(c.name).rfind("inside", 0) == 0 ? kPackage : "");
+        EXPECT_EQ(updater::parseUpdateList(state, list("2.1.0", skus, c.element)), c.lastLine.empty());
+        const UpdaterState::Shared named = state.shared();
+        if (c.lastLine.empty()) {
+            EXPECT_EQ(log.texts().back(), "chkUpSKU matched ");
+            EXPECT_EQ(named.chkUpNewVersion, "2.1.0");
+            EXPECT_EQ(platform::trust::toHexUpper(named.packageSha256), upper);
+            EXPECT_EQ(named.packageSize, c.size);
+        } else {
+            EXPECT_EQ(log.texts().back(), c.lastLine);
+            EXPECT_EQ(named.chkUpNewVersion, "");
+            EXPECT_EQ(named.packageSize, 0u);
+        }
+    }
 }
 
 TEST(UpdateList, AVersionThatIsNotDottedDecimalIsNamedInTheLogAndNeverTaken) {
-    const fs::path file = senzo::testing::makeTempDir("lists") / "updatelist.xml";
-    ASSERT_TRUE(senzo::testing::writeFile(file, list("2.1.0/../x", "<skuNum>S</skuNum>")));
     LogLines log;
     UpdaterState state;
     state.chkUpSKU = "S";
-    updater::parseUpdateList(state, file.string());
+    updater::parseUpdateList(state, list("2.1.0/../x", "<skuNum>S</skuNum>"));
     EXPECT_EQ(log.count("chkUpNewVersion refused: 2.1.0/../x"), 1u);
     EXPECT_EQ(state.shared().chkUpNewVersion, "");
 
@@ -138,7 +190,9 @@ TEST(UpdateList, AVersionThatIsNotDottedDecimalIsNamedInTheLogAndNeverTaken) {
     for (const auto& v : versions) EXPECT_EQ(updater::isDottedVersion(v.text), v.accepted) << v.text;
 }
 
-// Outside text is logged cut to a bound, on one line: a 1 MB version once made 8 MB of log.
+// Outside text is logged cut to a bound, on one line, and shown as it is: a 1 MB version once
+// made 8 MB of log, and a right-to-left override or a C1 control could make a line read as
+// another.
 TEST(UpdateList, OutsideTextIsLoggedCutToABoundOnOneLine) {
     const std::string cut(updater::kMaxLoggedText, 'x');
     const std::string euro = "\xE2\x82\xAC";  // three bytes; the 256th byte falls inside the last one
@@ -153,47 +207,120 @@ TEST(UpdateList, OutsideTextIsLoggedCutToABoundOnOneLine) {
         {std::string(updater::kMaxLoggedText + 1, 'x'), cut + "... (257 bytes)"},
         {std::string(254, 'x') + euro, std::string(254, 'x') + "... (257 bytes)"},
         {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"\xE6\x9B\xB4\xE6\x96\xB0 \xF0\x9F\x99\x82", "\xE6\x9B\xB4\xE6\x96\xB0 \xF0\x9F\x99\x82"},  // CJK, an emoji
+        {"exe.\xE2\x80\xAEtxt", "exe.?txt"},                                                         // U+202E override
+        {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "????"},                                // embeddings
+        {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "????"},                                // isolates
+        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "???"},                                                 // marks
+        {"a\xC2\x85"
+         "b\xC2\x9B"
+         "31m\xC2\x80\xC2\x9F",
+         "a?b?31m??"},  // C1 controls
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xA9",
+         "a?b?"},  // line, paragraph
+        {"\x9B"
+         "31m \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82",
+         "?31m ?? ??? ???? ??"},  // no UTF-8
     };
     for (const auto& c : cases) EXPECT_EQ(updater::loggedText(c.text), c.logged) << c.text.substr(0, 40);
 
-    const fs::path file = senzo::testing::makeTempDir("lists") / "updatelist.xml";
-    ASSERT_TRUE(senzo::testing::writeFile(file, list(std::string(1 << 20, '7'), "<skuNum>S</skuNum>")));
     LogLines log;
     UpdaterState state;
     state.chkUpSKU = "S";
-    updater::parseUpdateList(state, file.string());
+    updater::parseUpdateList(state, list(std::string(1 << 20, '7'), "<skuNum>S</skuNum>"));
     const std::string shown = std::string(updater::kMaxLoggedText, '7') + "... (1048576 bytes)";
     EXPECT_EQ(log.count("chkUpNewVersion: " + shown), 1u);
     EXPECT_EQ(log.count("chkUpNewVersion refused: " + shown), 1u);
     for (const auto& line : log.texts()) EXPECT_LT(line.size(), 512u);
 }
 
-// A list may hold kMaxListEntries entries (elements, comments, declarations); one more and it is
-// refused before it is parsed.
-TEST(UpdateList, AListOfTooManyEntriesIsRefusedBeforeItIsRead) {
-    const fs::path file = senzo::testing::makeTempDir("lists") / "updatelist.xml";
-    const auto withItems = [](std::size_t items) {
+// What a list may hold is counted before it is parsed: its size, entries (elements, comments,
+// declarations), attributes in all and on one element, and the length of names. The parser looks
+// for an earlier attribute of the same name before it takes one: a signed list of millions of
+// attributes on one element kept the updater busy for minutes, and no quit could end that.
+TEST(UpdateList, AListBeyondItsBoundsIsRefusedBeforeItIsParsed) {
+    const auto withEntries = [](std::size_t entries) {
         std::string xml = list("2.1.0", "<skuNum>S</skuNum><!-- c -->");
         std::size_t have = 0;  // the '<' that begins no end tag
         for (std::size_t i = 0; i + 1 < xml.size(); ++i) have += xml[i] == '<' && xml[i + 1] != '/' ? 1 : 0;
         std::string more;
-        for (std::size_t i = have; i < items; ++i) more += "<a/>";
-        xml.insert(xml.find("</list>"), more);
-        return xml;
+        for (std::size_t i = have; i < entries; ++i) more += "<a/>";
+        return xml.insert(xml.find("</list>"), more);
     };
-    for (const std::size_t items : {updater::kMaxListEntries, updater::kMaxListEntries + 1}) {
-        SCOPED_TRACE(items);
-        ASSERT_TRUE(senzo::testing::writeFile(file, withItems(items)));
+    const auto attributes = [](std::size_t count, const std::string& first = "") {
+        std::string text = first;
+        for (std::size_t i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"\"";
+        return text;
+    };
+    // The list's own two (the package's) and `count` more, on elements of 16 at most.
+    const auto withAttributes = [&](std::size_t count) {
+        std::string more;
+        for (std::size_t i = 2; i < count; i += updater::kMaxElementAttributes)
+            more += "<a" + attributes(std::min(updater::kMaxElementAttributes, count - i)) + "/>";
+        return list("2.1.0", "<skuNum>S</skuNum>" + more);
+    };
+    // A list of `bytes` bytes, filled up with a comment.
+    const auto ofSize = [](std::uint64_t bytes) {
+        std::string xml = list("2.1.0", "<skuNum>S</skuNum><!---->");
+        return xml.insert(xml.find("-->"), bytes - xml.size(), 'x');
+    };
+    const std::string name(updater::kMaxListNameBytes, 'n');
+    const struct {
+        const char* name;
+        std::string xml;
+        std::string refusal;  // empty: read
+    } cases[] = {
+        {"8 MiB", ofSize(updater::kMaxListBytes), ""},
+        {"one byte more", ofSize(updater::kMaxListBytes + 1), "updatelist refused: larger than 8388608 bytes"},
+        {"as many entries as a list may hold", withEntries(updater::kMaxListEntries), ""},
+        {"one entry more", withEntries(updater::kMaxListEntries + 1), "updatelist refused: more than 100000 entries"},
+        {"as many attributes as a list may hold", withAttributes(updater::kMaxListAttributes), ""},
+        {"one attribute more", withAttributes(updater::kMaxListAttributes + 1),
+         "updatelist refused: more than 100000 attributes"},
+        {"16 attributes on one element", list("2.1.0", "<skuNum" + attributes(16) + ">S</skuNum>"), ""},
+        {"17 on one element", list("2.1.0", "<skuNum" + attributes(17) + ">S</skuNum>"),
+         "updatelist refused: an element of more than 16 attributes"},
+        {"700,000 on one element", list("2.1.0", "<skuNum" + attributes(700000) + ">S</skuNum>"),
+         "updatelist refused: an element of more than 16 attributes"},
+        {"a value hides the tag's end", list("2.1.0", "<skuNum v=\"/>\" w='<x>'" + attributes(14) + ">S</skuNum>"), ""},
+        {"and the attributes after it count", list("2.1.0", "<skuNum v=\">\"" + attributes(16) + ">S</skuNum>"),
+         "updatelist refused: an element of more than 16 attributes"},
+        {"an end tag's attributes count too", list("2.1.0", "<skuNum>S</skuNum" + attributes(17) + ">"),
+         "updatelist refused: an element of more than 16 attributes"},
+        {"names of 256 bytes", list("2.1.0", "<skuNum>S</skuNum><" + name + " " + name + "=\"\"/>"), ""},
+        {"an element name longer", list("2.1.0", "<skuNum>S</skuNum><" + name + "n/>"),
+         "updatelist refused: a name longer than 256 bytes"},
+        {"an attribute name longer", list("2.1.0", "<skuNum>S</skuNum><a " + name + "n=\"\"/>"),
+         "updatelist refused: a name longer than 256 bytes"},
+        {"markup inside comments and character data counts nothing",
+         list("2.1.0", "<skuNum>S</skuNum><!-- <a" + attributes(20) + "> --><![CDATA[<a" + attributes(20) + ">]]>"),
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         LogLines log;
         UpdaterState state;
         state.chkUpSKU = "S";
-        const bool taken = items <= updater::kMaxListEntries;
-        EXPECT_EQ(updater::parseUpdateList(state, file.string()), taken);
-        EXPECT_EQ(state.shared().chkUpNewVersion, taken ? "2.1.0" : "");
-        if (!taken) {
-            EXPECT_EQ(log.texts(), std::vector<std::string>{"updatelist refused: more than 100000 entries"});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(updater::parseUpdateList(state, c.xml), c.refusal.empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_EQ(state.shared().chkUpNewVersion, c.refusal.empty() ? "2.1.0" : "");
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(log.texts(), std::vector<std::string>{c.refusal});
         }
     }
+}
+
+// The updater's end stops the count of a long list: it is never parsed.
+TEST(UpdateList, TheUpdatersEndStopsTheReadingOfALongList) {
+    const std::string pad = "<!--" + std::string(2 << 20, 'x') + "-->";
+    LogLines log;
+    UpdaterState state;
+    state.chkUpSKU = "S";
+    state.requestStop();
+    EXPECT_FALSE(updater::parseUpdateList(state, list("2.1.0", "<skuNum>S</skuNum>" + pad)));
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"updatelist not read: the updater is ending"});
 }
 
 TEST(UpdateList, PathsReachTheValidationLibraryAsUtf16) {
@@ -285,34 +412,96 @@ TEST(DownloadLimits, AnEndlessListFailsEachAttemptAtItsCap) {
     EXPECT_EQ(log.count("wm_recv_WMU_CHECK_UPDATE lastError=6"), 4u);
     EXPECT_EQ(state.shared().lastError, 6);
     EXPECT_LE(fs::file_size(dir / "{GUID}" / "updatelist.xml"), 1u << 20);
-    EXPECT_EQ(updater::UpdaterHooks().listLimits.maxBytes, platform::trust::kMaxXmlBytes)
-        << "a list the signature check would refuse is not fetched further";
+    EXPECT_EQ(updater::UpdaterHooks().listLimits.maxBytes, updater::kMaxListBytes)
+        << "a list that would not be read is not fetched further";
 }
 
-// A package download that did not end well (stopped at its cap, broken off) is neither copied
-// into memory nor checked: an endless answer once cost a package-sized memory file per attempt.
-TEST(DownloadLimits, APackageCutShortIsNeverCopiedOrChecked) {
+// The package a list names is the only one taken, and by its size and digest before any copy of
+// it is made: a download that grows past the size is stopped there; one that ends at another size
+// or with another digest, or is broken off, is never copied into memory or checked. A complete
+// answer of junk was once copied into memory four times in one check.
+TEST(DownloadLimits, OnlyThePackageTheListNamesIsCopiedOrChecked) {
     CheckRig rig("cut");
     ASSERT_TRUE(rig.server);
-    rig.hooks.packageLimits.maxBytes = 1 << 20;
+    const std::string named(1 << 20, 'p');
+    std::string junk = named;
+    junk[12345] = 'q';
+    fs::create_directories(rig.dir / "files");
+    ASSERT_TRUE(senzo::testing::writeFile(rig.dir / "files" / "short_TorvexSenzo_v2.1.0_update.exe", "short"));
+    ASSERT_TRUE(senzo::testing::writeFile(rig.dir / "files" / "junk_TorvexSenzo_v2.1.0_update.exe", junk));
     const struct {
         const char* path;
-        std::size_t capped;  // "download stopped" lines
-    } cases[] = {{"/endless/", 4}, {"/drop/", 0}};
+        std::string refusal;  // each attempt logs a line that starts with it
+    } cases[] = {
+        {"/endless/", "download stopped: larger than 1048576 bytes"},
+        {"/files/short_", "package refused: 5 bytes, the list names 1048576"},
+        {"/files/junk_", "package refused: its SHA-256 is not the one the list names"},
+        {"/drop/", "download failed: Transferred a partial file"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         LogLines log;
         UpdaterState state;
         state.downPackPath = (rig.dir / "{GUID}").string() + "/";
         state.downloadUrl = rig.server->url(std::string(c.path) + "TorvexSenzo_v%s_update.exe");
-        state.updateShared([](UpdaterState::Shared& s) { s.chkUpNewVersion = "2.1.0"; });
+        state.updateShared([&named](UpdaterState::Shared& s) {
+            s.chkUpNewVersion = "2.1.0";
+            s.packageSha256 = *platform::trust::sha256(named);
+            s.packageSize = named.size();
+        });
         updater::downloadPackage(state, rig.hooks);
-        EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_PREPARE lastError=6"), 4u);
-        EXPECT_EQ(log.count("download stopped: larger than 1048576 bytes"), c.capped);
-        EXPECT_EQ(log.countStarting("Validate exe"), 0u) << "a package cut short was checked";
+        EXPECT_EQ(log.countStarting(c.refusal), 4u);
+        EXPECT_EQ(log.countStarting("Validate exe"), 0u) << "a package the list does not name was checked";
         EXPECT_EQ(state.shared().packageCopy, -1);
         EXPECT_FALSE(state.shared().downPackOK);
     }
+
+    // A list that names more than the updater takes: nothing is asked for.
+    LogLines log;
+    UpdaterState state;
+    state.downPackPath = (rig.dir / "{GUID}").string() + "/";
+    state.downloadUrl = rig.server->url("/files/TorvexSenzo_v%s_update.exe");
+    const std::size_t requests = rig.server->requests().size();
+    state.updateShared([](UpdaterState::Shared& s) {
+        s.chkUpNewVersion = "2.1.0";
+        s.packageSize = updater::packageDownloadLimits().maxBytes + 1;
+    });
+    updater::downloadPackage(state, rig.hooks);
+    EXPECT_EQ(log.count("package refused: the list names 2147483649 bytes, more than 2147483648"), 1u);
+    EXPECT_EQ(state.shared().lastError, 6);
+    EXPECT_EQ(rig.server->requests().size(), requests);
+}
+
+// A failed download says why, and a stalled one that the low-speed abort ends says so, not that
+// its deadline passed.
+TEST(DownloadLimits, EachEndOfADownloadIsLoggedWithItsCause) {
+    CheckRig rig("ends");
+    ASSERT_TRUE(rig.server);
+    senzo::testing::ClosedLoopbackPort closed;
+    const fs::path folder = rig.dir / "folder";
+    fs::create_directories(folder);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    updater::TransferSettings transfer = rig.hooks.transfer;
+    transfer.lowSpeedSeconds = 1;
+    const struct {
+        std::string url;
+        std::string line;
+    } cases[] = {
+        {"https://127.0.0.1:" + std::to_string(closed.port()) + "/list.xml",
+         "download failed: Couldn't connect to server: Failed to connect to 127.0.0.1 port " +
+             std::to_string(closed.port())},
+        {rig.server->url("/stall/list.xml"), "download stopped: too slow (under 1 bytes/s for 1 s)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        LogLines log;
+        updater::downloadWithin(c.url, "list.xml", fd, transfer, {1 << 20, std::chrono::seconds(120)},
+                                [](const updater::DataTo&) {});
+        EXPECT_EQ(log.countStarting(c.line), 1u) << (log.texts().empty() ? "" : log.texts().back());
+        EXPECT_EQ(log.texts().size(), 1u);
+    }
+    close(fd);
 }
 
 // --- The package ----------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -212,6 +214,16 @@ protected:
     std::vector<pid_t> updaters_;
 };
 
+// The memory files a process holds open.
+std::size_t memoryFiles(pid_t pid) {
+    std::size_t n = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+        std::error_code error;
+        n += fs::read_symlink(entry.path(), error).string().rfind("/memfd:", 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
 // --- An automatic check -----------------------------------------------------------------------------
 
 TEST_F(UpdateEndToEnd, ANewerVersionIsFetchedOnceConfirmedAndSetUpSilently) {
@@ -359,11 +371,132 @@ TEST_F(UpdateEndToEnd, ASignedListOfTooManyEntriesIsRefusedBeforeItIsRead) {
     EXPECT_EQ(packageRequests(), 0u);
 }
 
+// Signed, but of 700,000 attributes on one element: the parser's cost grows with the square of an
+// element's attributes (such a list kept the updater busy for minutes, past any quit). It is
+// refused once counted, and a quit right after its check ends the updater at once.
+TEST_F(UpdateEndToEnd, AListOfTooManyAttributesIsRefusedAndAQuitEndsItsReadingAtOnce) {
+    serveList("updatelist_wide.xml");
+    startHost();
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(logShows("Validate xml success"));
+    const auto quit = std::chrono::steady_clock::now();
+    EXPECT_EQ(ask("quitupdater"), "ok");
+    EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, 1500ms);
+    EXPECT_GE(logCount("updatelist refused: an element of more than 16 attributes"), 1u);
+    EXPECT_EQ(logCount("updatelist open success"), 0u);
+    EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+}
+
+// The owner's own process rewrites the downloaded list in place while the updater checks it: the
+// version flips between the signed 2.1.0 and 7.7.7 until the first reader of a fresh download has
+// closed the file (the check), then stays 7.7.7. The list is read once and its signature checked
+// on those very bytes, so no version but the signed one is ever offered (7.7.7 was, when the list
+// was read again after its check).
+TEST_F(UpdateEndToEnd, AListRewrittenInPlaceDuringItsCheckIsNeverTakenUnsigned) {
+    const std::string list = readFile(kFixtures / "updatelist_210.xml");
+    const std::size_t element = list.find("<version>2.1.0</version>");
+    ASSERT_NE(element, std::string::npos);
+    const auto version = static_cast<off_t>(element + 9);
+    std::vector<std::string> offered;
+    for (int run = 1; run <= 4; ++run) {
+        SCOPED_TRACE(run);
+        startHost();
+        launchUpdater();
+        const fs::path folder = packageFile().parent_path();
+        const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(events, 0);
+        ASSERT_GE(inotify_add_watch(events, folder.c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE), 0);
+        std::atomic<bool> rewriting{true};
+        std::thread rewriter([&] {
+            int fd = -1;
+            bool checked = false;  // the check of the last download has read it
+            alignas(inotify_event) char buffer[4096];
+            for (bool flip = false; rewriting; flip = !flip) {
+                for (ssize_t got; (got = read(events, buffer, sizeof buffer)) > 0;) {
+                    for (char* at = buffer; at < buffer + got;) {
+                        const auto* event = reinterpret_cast<const inotify_event*>(at);
+                        if (event->len > 0 && std::string(event->name) == "updatelist.xml") {
+                            if (event->mask & IN_CLOSE_WRITE) checked = false;
+                            if ((event->mask & IN_CLOSE_NOWRITE) && !checked && fd >= 0) {
+                                checked = true;
+                                EXPECT_EQ(pwrite(fd, "7.7.7", 5, version), 5);
+                            }
+                        }
+                        at += sizeof(inotify_event) + event->len;
+                    }
+                }
+                if (fd < 0 && (fd = open((folder / "updatelist.xml").c_str(), O_WRONLY | O_CLOEXEC)) < 0) {
+                    std::this_thread::sleep_for(1ms);
+                    continue;
+                }
+                if (!checked && pwrite(fd, flip ? "7.7.7" : "2.1.0", 5, version) != 5) break;
+            }
+            if (fd >= 0) close(fd);
+        });
+        EXPECT_TRUE(eventually([] {
+            return logCountStarting("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=") > 0 ||
+                   logCountStarting("Validate xml failed, status=") == 4;
+        }));
+        rewriting = false;
+        rewriter.join();
+        close(events);
+        for (const auto& text : logTexts())
+            if (text.rfind("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=", 0) == 0) offered.push_back(text.substr(41));
+        host_.reset();
+    }
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "2.1.0"), static_cast<long>(offered.size()))
+        << ::testing::PrintToString(offered);
+    EXPECT_EQ(requestsFor("/files/TorvexSenzo_v7.7.7_update.exe"), 0u);
+}
+
+// Whoever answers the package's address may send any file the project ever signed: the program's
+// own Camsvc, an older setup of the very same size. The list names the package by its size and
+// SHA-256, and nothing else is taken: a larger answer is stopped as soon as it passes the size,
+// one of that size is refused by its digest, each before any copy of it is made or its signature
+// is checked, and nothing is announced or started.
+TEST_F(UpdateEndToEnd, OnlyThePackageTheListNamesIsTaken) {
+    const std::string original = readFile(kFixtures / "package_original");
+    std::string junk = original;  // unsigned, of the same size
+    junk[junk.size() / 2] ^= 0x5A;
+    const std::string outdated = readFile(kFixtures / "package_outdated");
+    ASSERT_EQ(outdated.size(), original.size()) << "the older setup is to be of the same size";
+    ASSERT_NE(outdated, original);
+    const std::string camsvc = readFile(kFixtures / "camsvc");
+    ASSERT_GT(camsvc.size(), original.size());
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string refusal;
+    } answers[] = {
+        {"the signed Camsvc", camsvc, "download stopped: larger than " + std::to_string(original.size()) + " bytes"},
+        {"an older signed setup of the same size", outdated,
+         "package refused: its SHA-256 is not the one the list names"},
+        {"junk of the same size", junk, "package refused: its SHA-256 is not the one the list names"},
+    };
+    startHost();
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        ASSERT_TRUE(writeFile(files_ / kPackageName, answer.bytes));
+        const std::size_t asked = packageRequests();
+        const pid_t updater = launchUpdater();
+        ASSERT_TRUE(eventually([&] { return logCount(answer.refusal) == 4; }));
+        EXPECT_EQ(packageRequests(), asked + 4);
+        EXPECT_EQ(logCountStarting("Validate exe"), 0u);
+        EXPECT_EQ(memoryFiles(updater), 0u);
+        EXPECT_EQ(state().at("confirm"), "none");
+        EXPECT_EQ(ask("quitupdater"), "ok");
+        EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+    }
+    EXPECT_FALSE(fs::exists(marker()));
+}
+
 TEST_F(UpdateEndToEnd, APackageThatIsNotThereIsAskedForFourTimesAndNeverAnnounced) {
     fs::remove(files_ / kPackageName);  // the server answers 404 with a short page
     startHost();
     launchUpdater();
-    ASSERT_TRUE(eventually([] { return logCountStarting("Validate exe failed, status=") == 4; }));
+    ASSERT_TRUE(eventually([] { return logCountStarting("package refused: ") == 4; }));
+    EXPECT_EQ(logCountStarting("Validate exe"), 0u);
     EXPECT_EQ(packageRequests(), 4u);
     EXPECT_EQ(ask("status"), "1");
     EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "2"; }));
@@ -432,16 +565,6 @@ TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
     EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
     // The updater ends by its own quit message, its program still running.
     EXPECT_TRUE(endedWithCodeZero(updater));
-}
-
-// The memory files a process holds open.
-std::size_t memoryFiles(pid_t pid) {
-    std::size_t n = 0;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
-        std::error_code error;
-        n += fs::read_symlink(entry.path(), error).string().rfind("/memfd:", 0) == 0 ? 1 : 0;
-    }
-    return n;
 }
 
 // A validated package is copied into memory once: the copy made for its check is held, checked
@@ -533,6 +656,7 @@ TEST_F(UpdateEndToEnd, APackageThatCannotRunHereIsReportedAsAFailedUpdate) {
 
 // A signed image of a setup this system cannot run: its start fails, and says so.
 TEST_F(UpdateEndToEnd, AStartThatFailsIsLoggedAndReported) {
+    serveList("updatelist_other_system.xml");
     fs::copy_file(kFixtures / "package_other_system", files_ / kPackageName, fs::copy_options::overwrite_existing);
     startHost();
     const pid_t updater = launchUpdater();
@@ -570,13 +694,14 @@ TEST_F(UpdateEndToEnd, ASignatureMadeForOneFormNeverPassesAsTheOther) {
     EXPECT_EQ(ask("quitupdater"), "ok");
     EXPECT_TRUE(eventually([&] { return processGone(first); }, 5s));
 
-    // The list's signature as the trailer of a file, served as the package.
+    // The list's signature as the trailer of a file, served as the package: not the package the
+    // list names, so it never even reaches its check.
     serveList("updatelist_210.xml");
     ASSERT_TRUE(
         writeFile(files_ / kPackageName, list.substr(0, comment) + listSignature.toStdString() + keyIdAndMagic));
     launchUpdater();
-    ASSERT_TRUE(eventually([] { return logCountStarting("Validate exe failed, status=") == 4; }));
-    EXPECT_EQ(logCount("Validate exe succeed"), 0u);
+    ASSERT_TRUE(eventually([] { return logCountStarting("package refused: ") == 4; }));
+    EXPECT_EQ(logCountStarting("Validate exe"), 0u);
     EXPECT_EQ(state().at("confirm"), "none");
 }
 

@@ -47,6 +47,7 @@ enum class DownloadEnd {
     Failed,    // the transfer failed (refused, broken, stalled, not trusted, ...)
     TooLarge,  // stopped at the size cap
     TooLong,   // stopped at the deadline
+    TooSlow,   // stopped by the low-speed abort
     Stopped,   // aborted because TransferSettings::stop was set
 };
 
@@ -103,8 +104,10 @@ public:
     void stop();
     // A copy of the response queue.
     std::vector<DataTo> responses() const;
-    // How the last download ended.
+    // How the last download ended, and for a failed one why (libcurl's words, or the file that
+    // could not be written); empty otherwise.
     DownloadEnd lastDownloadEnd() const { return lastDownloadEnd_; }
+    std::string lastDownloadReason() const;
 
     // One request with its retries, as the worker runs it; true on success.
     bool execute(DataTo& request);
@@ -119,7 +122,8 @@ private:
 
     std::atomic<bool> running_{true};
     std::atomic<DownloadEnd> lastDownloadEnd_{DownloadEnd::Done};
-    mutable std::mutex queueMutex_;  // guards both queues
+    std::string lastDownloadReason_;  // guarded by queueMutex_
+    mutable std::mutex queueMutex_;   // guards both queues
     std::deque<DataTo> sendQueue_;
     std::deque<DataTo> recvQueue_;
     std::mutex signalMutex_;
@@ -130,10 +134,11 @@ private:
 
 // One download of `url` into `localFile` (relative to the folder descriptor `localFolder`), as
 // the updater fetches its update list and package: one attempt, `onSendFailed` when it fails;
-// returns how it ended once the transfer is over. The caller then checks the file.
+// returns how it ended once the transfer is over, and why it failed in `reason` when given. The
+// caller then checks the file.
 DownloadEnd downloadOnce(const std::string& url, const std::string& localFile,
                          std::function<void(const DataTo&)> onSendFailed, const TransferSettings& transfer,
-                         int localFolder = AT_FDCWD);
+                         int localFolder = AT_FDCWD, std::string* reason = nullptr);
 
 // libcurl's global set-up is safe from several threads only when libcurl says so; otherwise one
 // set-up is held for the whole process. Call first thing in main, before any thread exists.

@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace updater {
 
@@ -32,14 +34,32 @@ int downloadFolder(UpdaterState& state);
 // `name` inside the folder open as `folder`, as a path that goes through that descriptor.
 std::string pathInFolder(int folder, const std::string& name);
 
-// The most entries (elements, comments, declarations) an update list may hold. Real lists name a
-// few hundred machines; the bound keeps what parsing a list costs in memory below about 90 MB
-// (a 64 MiB list at the bound), where a signed list of millions of short entries took 835 MB.
+// The largest update list taken, in bytes: it is downloaded no further and read no further. The
+// parser cannot be stopped once it runs, and it takes about 0.7 s for a 64 MiB list here (what a
+// signature check accepts at most); at 8 MiB it takes under 0.1 s, so a quit never waits on it
+// for long. Real lists name a few hundred machines in a few tens of kilobytes.
+inline constexpr std::uint64_t kMaxListBytes = 8ull << 20;
+// The most entries (elements, comments, declarations) an update list may hold, where a signed
+// list of millions of short entries took 835 MB to parse.
 inline constexpr std::size_t kMaxListEntries = 100000;
+// The most attributes a list may hold in all and on one element, and the longest element or
+// attribute name. The parser looks for an earlier attribute of the same name before it takes
+// one, so an element's cost grows with the square of its attributes: a signed list of 8.3
+// million attributes kept the updater busy for minutes. Real lists carry two (the package's).
+inline constexpr std::size_t kMaxListAttributes = 100000;
+inline constexpr std::size_t kMaxElementAttributes = 16;
+inline constexpr std::size_t kMaxListNameBytes = 256;
+
+// The element of "configuration" that binds the package to the list: the SHA-256 (64 hex
+// digits) and the size in bytes (decimal) of the package file as the server sends it,
+//   <package sha256="..." size="..."/>
+// written by the project's signing tool. A list without a valid one is refused.
+inline constexpr const char* kPackageElement = "package";
 
 // One download attempt of `url` into `name` inside the open `folder`, within the limits of its
-// kind (logged when they stop it, or when the updater's end stops it); `onFailed` when the
-// attempt fails. How it ended: only a download that is Done is checked at all.
+// kind; `onFailed` when the attempt fails. Every other end is logged with its cause: a failure
+// with libcurl's reason, a limit or the low-speed abort that stopped it, the updater's end. How it
+// ended: only a download that is Done is checked at all.
 DownloadEnd downloadWithin(const std::string& url, const std::string& name, int folder,
                            const TransferSettings& transfer, const DownloadLimits& limits,
                            std::function<void(const DataTo&)> onFailed);
@@ -48,10 +68,12 @@ DownloadEnd downloadWithin(const std::string& url, const std::string& name, int 
 // list; the version reply on the first success.
 void checkUpdateList(UpdaterState& state, UpdaterHooks hooks);
 
-// Reads the list at `path`: true when it names a version and the SKU text chkUpSKU is listed; the
-// version then becomes chkUpNewVersion. A version that is not dotted decimal counts as empty. A
-// list of more than kMaxListEntries entries is refused before it is parsed.
-bool parseUpdateList(UpdaterState& state, const std::string& path);
+// Reads the list `xml`: true when it names a version and its package, and the SKU text chkUpSKU is
+// listed; the version and the package's digest and size then become chkUpNewVersion,
+// packageSha256 and packageSize. A version that is not dotted decimal counts as empty. A list
+// beyond the bounds above is refused before it is parsed; the count stops within a few
+// milliseconds once the updater is ending.
+bool parseUpdateList(UpdaterState& state, std::string_view xml);
 
 // A version as the list may offer it: one to four dot-separated fields of one to five digits.
 bool isDottedVersion(const std::string& text);

@@ -29,9 +29,12 @@ std::string packageFileFor(const std::string& downPackPath, const std::string& v
 // WMU_UPDATE_PREPARE: 1 accepted (or already ready: 1036 posted at once), 3 no version known.
 platform::winmsg::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks, std::uint64_t wParam);
 
-// The package worker: up to four attempts to download and validate; 1036 on success. A package
-// that could not be started here (no runnable copy can be made) is reported as a failure
-// instead: lastError and WMU_UPDATE_ERROR kFailureCannotStart, no further attempt.
+// The package worker: up to four attempts to download and validate; 1036 on success. Only the
+// package the list named is taken: a download stops at its size, and a file of another size or
+// SHA-256 is refused before any copy of it is made. The one that matches is copied once into a
+// sealed memory file, whose size, digest and signature are checked; a failure there ends the
+// attempts. A package that could not be started here (no runnable copy can be made) is reported
+// as a failure instead: lastError and WMU_UPDATE_ERROR kFailureCannotStart, no further attempt.
 void downloadPackage(UpdaterState& state, UpdaterHooks hooks);
 
 // WMU_UPDATE_READLY: 1 started, 2 refused (nIsUpdate not 0), 3 no validated package, 8 package

@@ -20,12 +20,17 @@ bool attachUpdateLog(const std::string& path);
 
 void writeUpdateLog(int sourceLine, const std::string& text);
 
-// The most bytes of one outside text (from the update list, the server or the caller) a line holds.
+// The most bytes of one outside text (from the update list, the server, the caller, the
+// environment) a line holds.
 inline constexpr std::size_t kMaxLoggedText = 256;
 
-// Outside text as a line may hold it: control characters (a line break would start a line of its
-// own) shown as '?', and text longer than kMaxLoggedText cut, never inside a UTF-8 character,
-// and marked with its whole length: "<first bytes>... (<n> bytes)".
+// Text as a line may show it: every control character (a line break would start a line of its
+// own), C1 control, line or paragraph separator and right-to-left mark, embedding, override or
+// isolate, and every byte that is no UTF-8 character, shown as '?'. Every line goes through it.
+std::string cleanedText(std::string_view text);
+
+// Outside text as a line holds it: cleanedText, and text longer than kMaxLoggedText cut, never
+// inside a UTF-8 character, and marked with its whole length: "<first bytes>... (<n> bytes)".
 std::string loggedText(std::string_view text);
 
 // A window handle as the lines show it: 16 upper-case hexadecimal digits.

@@ -16,8 +16,9 @@ struct DownloadLimits {
     std::chrono::seconds deadline{0};
 };
 
-// The build's limits. The update list stops where its signature check would refuse it anyway
-// (64 MiB); the package's cap and both deadlines are build settings.
+// The build's limits. The update list stops at kMaxListBytes, beyond which it is not read; the
+// package's cap and both deadlines are build settings (a package stops at the size its list names,
+// when that is less).
 DownloadLimits listDownloadLimits();
 DownloadLimits packageDownloadLimits();
 

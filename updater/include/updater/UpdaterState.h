@@ -4,6 +4,7 @@
 // updateShared(), which hold one process-wide lock while a value is copied. Every other field is
 // written during start-up, before any second thread exists; the flags and helperWnd are atomic.
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -46,8 +47,11 @@ public:
     struct Shared {
         WindowHandle hWndYour = 0;    // the desktop program's reply window; 0 = not known yet
         std::string chkUpNewVersion;  // the version a successful list check found
-        std::string packageFile;      // full path of the downloaded package
-        bool downPackOK = false;      // the package is downloaded and validated
+        // The package that list names: SHA-256 and size of the file the server must send.
+        std::array<std::uint8_t, 32> packageSha256{};
+        std::uint64_t packageSize = 0;
+        std::string packageFile;  // full path of the downloaded package
+        bool downPackOK = false;  // the package is downloaded and validated
         // The sealed copy of the validated package, made once, at its check; it is what starts.
         int packageCopy = -1;
         std::int32_t lastError = 0;  // status code reported to the desktop program
