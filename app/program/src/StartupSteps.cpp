@@ -14,7 +14,6 @@
 #include <iostream>
 
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserFiles.h"
@@ -83,8 +82,6 @@ void setupDataDir() {
         std::cerr << "TorvexSenzo: cannot make the data folder " << path.toStdString() << ": " << std::strerror(errno)
                   << std::endl;
     gDataDir = path.toUtf8().toStdString();
-    if (!keepSettingsPrivate())
-        std::cerr << "TorvexSenzo: cannot make the settings file private: " << std::strerror(errno) << std::endl;
 }
 
 TranslationChoice chooseTranslation(const QStringList& uiLanguages) {
