@@ -23,7 +23,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kFolderName = "torvex-senzo";
-constexpr int kRemovedAttempts = 16;
+// Rounds of making a shared sub-folder, each lost only to its last user removing it in that moment.
+constexpr int kRemovedAttempts = 64;
 
 std::string withoutTrailingSlashes(std::string dir) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();

@@ -27,6 +27,8 @@ constexpr std::size_t kMaxEntryBytes = 4096;
 constexpr std::size_t kMaxTableBytes = 1 << 20;
 // Rounds of making the process lock, each lost only to another process's sweep in that moment.
 constexpr int kLockAttempts = 64;
+// Rounds of holding the bus folder, each lost only when its last user removed it in that moment.
+constexpr int kHoldAttempts = 64;
 
 std::string hex(std::uint64_t value, int digits) {
     char text[17];
@@ -158,8 +160,7 @@ Folder busFolder() {
 }
 
 Hold holdFolder(std::string& error) {
-    // A few rounds: each lost one means another process removed the folder in between.
-    for (int attempt = 0; attempt < 16; ++attempt) {
+    for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
         const auto runtime = privateRuntimeDir();
         if (!runtime.ok()) {
             error = runtime.error;
@@ -187,7 +188,12 @@ void releaseFolder(Hold& hold) {
     if (::flock(hold.fd.get(), LOCK_EX | LOCK_NB) == 0) {
         for (const auto& name : namesIn(hold.path))
             if (name != "." && name != "..") ::unlinkat(hold.fd.get(), name.c_str(), 0);
-        ::rmdir(hold.path.c_str());
+        // Only the folder held: another process may have made a new one there meanwhile.
+        struct stat held {
+        }, named{};
+        if (::fstat(hold.fd.get(), &held) == 0 && held.st_nlink > 0 && ::lstat(hold.path.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            ::rmdir(hold.path.c_str());
     }
     hold.fd.reset();
     hold.path.clear();
