@@ -264,9 +264,6 @@ struct DescriptorStart {
     _exit(127);
 }
 
-// Starts the program open as `programFd` (close-on-exec, above 2); the child's pid, or -1 with
-// errno saying why. posix_spawn can only start a path, so this forks and sets the child up as
-// spawnWith does; the parent learns of a failed exec through a close-on-exec pipe.
 // This process's environment with `folder` put first in LD_LIBRARY_PATH.
 std::vector<std::string> withLibraryFolder(const std::string& folder) {
     constexpr std::string_view kName = "LD_LIBRARY_PATH=";
@@ -284,6 +281,9 @@ std::vector<std::string> withLibraryFolder(const std::string& folder) {
     return env;
 }
 
+// Starts the program open as `programFd` (close-on-exec, above 2); the child's pid, or -1 with
+// errno saying why. posix_spawn can only start a path, so this forks and sets the child up as
+// spawnWith does; the parent learns of a failed exec through a close-on-exec pipe.
 pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping, const std::string& libraryFolder) {
     SpawnPlan plan(argv);
     DescriptorStart s;

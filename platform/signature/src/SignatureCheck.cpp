@@ -186,7 +186,8 @@ std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
     std::string copyProblem;
     int fd = sealedCopyIfSigned(binding, path, status, &copyProblem);
     if (fd >= 0) {
-        options.libraryFolder = folderOf(path);
+        // Never a folder relative to wherever the program is started from.
+        if (!path.empty() && path[0] == '/') options.libraryFolder = folderOf(path);
     } else if (!copyProblem.empty()) {
         // The system runs no program from memory files. The checked file itself may start only
         // where this user cannot rewrite it in place between the check and the start: when it
