@@ -1,5 +1,7 @@
 #include "camservice/ServiceProgram.h"
 
+#include "platform/ProgramStart.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -19,13 +21,7 @@ constexpr std::size_t kMaxProgramPath = 512;
 // names itself, so a program that ended before the service got going is noticed), otherwise
 // the parent the service has now. 0 when a given number is no process number.
 pid_t parentToWatch(const std::vector<std::string>& args, pid_t current) {
-    for (std::size_t i = 2; i + 1 < args.size(); ++i) {
-        if (args[i] != "-parent") continue;
-        const std::string& text = args[i + 1];
-        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-        return static_cast<pid_t>(std::stol(text));
-    }
-    return current;
+    return platform::parentArgument(args, 2).value_or(current);
 }
 
 std::string format(const char* pattern, const std::string& arg) {

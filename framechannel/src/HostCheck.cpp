@@ -4,7 +4,6 @@
 #include "platform/Process.h"
 #include "platform/Trust.h"
 
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -14,10 +13,9 @@ namespace framechannel {
 bool isAllowedHostName(std::string_view baseName) { return baseName == "TorvexSenzo" || baseName == "Camsvc"; }
 
 bool hostIsAllowed() {
-    char buf[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return false;
-    const std::string path(buf, static_cast<std::size_t>(n));
+    // The program's file, also for one started from its sealed copy.
+    const std::string path = platform::runningProgramPath();
+    if (path.empty()) return false;
     const auto slash = path.rfind('/');
     if (!isAllowedHostName(slash == std::string::npos ? path : path.substr(slash + 1))) return false;
     // Check the running image itself, not whatever the path names by now.

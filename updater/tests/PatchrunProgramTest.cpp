@@ -410,7 +410,9 @@ TEST(PatchrunProgram, AWindowThatCannotBeMadeIsLoggedWithItsCause) {
     EXPECT_EQ(run.output,
               "winmsg: cannot join the message layer, so no window of this process can be reached: the "
               "runtime folder " +
-                  open.string() + " is open to other users (mode 0755, must be 0700)\n0000000000000000\n");
+                  open.string() + " is open to other users (mode 0755, must be 0700); make it private (chmod 0700 " +
+                  open.string() +
+                  ") or set XDG_RUNTIME_DIR to a folder of your own with mode 0700\n0000000000000000\n");
     const auto texts = logTexts();
     const auto line = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
         return t.rfind("ThrdFunc CreateMessageOnlyWindow error: ", 0) == 0;

@@ -2,6 +2,12 @@
 
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
+#include "platform/UserFiles.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 bool cameraEnabled = false;
 bool MoreScreenStatusEverSet = false;
@@ -144,6 +150,19 @@ QString dayKeyText(const QDate& date) { return date.toString(QStringLiteral("M-d
 void storeDayKey(const QString& key, const QDate& today) {
     QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
     settings.setValue(key, dayKeyText(today));
+}
+
+bool keepSettingsPrivate() {
+    const QString fileName = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).fileName();
+    const std::string path = QFile::encodeName(fileName).toStdString();
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || !platform::files::makePrivateFolder(path.substr(0, slash)))
+        return false;
+    // Qt keeps the mode of a file it replaces.
+    const int fd = platform::files::openPrivateFile(path, O_RDONLY);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 void silenceReminderToday(ReminderDay reminder, const QDate& today) {

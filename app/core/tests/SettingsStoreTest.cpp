@@ -1,6 +1,9 @@
 #include "core/SettingsStore.h"
 
+#include <QFile>
 #include <QSet>
+#include <filesystem>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "core/ProcessValues.h"
@@ -225,6 +228,39 @@ TEST_F(SettingsStoreTest, SnoozedVariantKeepsRestAndLevelsAndIsNeverStored) {
     SettingsStore().writeAll();
     EXPECT_TRUE(store().value("distanceCalculateEnabled_Child").toBool());
     EXPECT_EQ(store().value("postureLevel_Child").toInt(), 30);
+}
+
+// What the user chose is theirs alone: the settings folder and file are made private before Qt
+// first writes them under a loose umask, and closed when an older version left them open.
+TEST(SettingsFiles, PrivateUnderALooseUmaskAndClosedWhenOpen) {
+    const mode_t umaskBefore = ::umask(002);
+    const std::filesystem::path file = QFile::encodeName(store().fileName()).toStdString();
+    const std::filesystem::path folder = file.parent_path();
+    std::filesystem::remove_all(folder);
+    const auto modeOf = [](const std::filesystem::path& p) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(p.c_str(), &info), 0) << p;
+        return info.st_mode & 07777;
+    };
+    const auto write = [] {
+        QSettings settings = store();
+        settings.setValue(SettingKeys::cameraEnabled, true);
+        settings.sync();
+        return settings.status();
+    };
+    ASSERT_TRUE(keepSettingsPrivate());
+    ASSERT_EQ(write(), QSettings::NoError);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_TRUE(store().value(SettingKeys::cameraEnabled).toBool());
+
+    ::chmod(folder.c_str(), 0775);
+    ::chmod(file.c_str(), 0664);
+    ASSERT_TRUE(keepSettingsPrivate());
+    ASSERT_EQ(write(), QSettings::NoError);
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
+    ::umask(umaskBefore);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QSettings>
 #include <QThread>
 #include <QTranslator>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
 
 #include "core/MachineModel.h"
 #include "core/ProcessControl.h"
@@ -53,6 +56,10 @@ int main(int argc, char** argv) {
         startup::showRunningInstance();
         return 0;
     }
+    // The settings are written from here on: their folder and file are made private first (a
+    // second instance above touches neither).
+    if (!keepSettingsPrivate())
+        std::cerr << "TorvexSenzo: cannot make the settings file private: " << std::strerror(errno) << std::endl;
 
     Telemetry::instance()->init();
     {

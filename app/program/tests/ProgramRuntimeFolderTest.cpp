@@ -36,7 +36,8 @@ TEST(ProgramRuntimeFolder, AfterACleanRunNothingOfOursIsLeftAndChildrenCarryThei
     ASSERT_TRUE(run);
     const std::filesystem::path runtime = std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo";
 
-    // The frame service and the updater, started from checked descriptors, show their own names.
+    // The frame service and the updater, started from their checked sealed copies, show their own
+    // names.
     // (This process stays off the message layer, so that all it finds there is the program's.)
     std::vector<pid_t> service, updater;
     ASSERT_TRUE(within(kStartDeadline, [&] {
@@ -44,8 +45,13 @@ TEST(ProgramRuntimeFolder, AfterACleanRunNothingOfOursIsLeftAndChildrenCarryThei
         updater = childrenNamed(run->pid(), "Patchrun");
         return !service.empty() && !updater.empty();
     })) << run->output();
-    EXPECT_EQ(commOf(service[0]), "Camsvc\n");
-    EXPECT_EQ(commOf(updater[0]), "Patchrun\n");
+    // Each takes its name first thing in main; started from a sealed copy, it is called after
+    // the copy ("memfd:...") until then.
+    const auto named = [](pid_t pid, const std::string& name) {
+        return within(10s, [&] { return commOf(pid) == name + "\n"; });
+    };
+    EXPECT_TRUE(named(service[0], "Camsvc")) << commOf(service[0]);
+    EXPECT_TRUE(named(updater[0], "Patchrun")) << commOf(updater[0]);
     EXPECT_NE(entriesOf(runtime), "");
 
     run->signal(SIGTERM);

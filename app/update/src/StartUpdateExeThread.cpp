@@ -4,14 +4,16 @@
 #include "platform/SignatureCheck.h"
 
 #include <thread>
+#include <unistd.h>
 
 std::atomic<platform::winmsg::Handle> gUpdaterWindow{0};
 std::atomic<pid_t> gUpdaterPid{0};
 
-platform::Argv updaterArguments(const std::string& programFolder, const std::string& skuNumber) {
+platform::Argv updaterArguments(const std::string& programFolder, const std::string& skuNumber, pid_t parent) {
     const std::string folder =
         programFolder.empty() || programFolder.back() != '/' ? programFolder + "/" : programFolder;
-    return {folder + kUpdaterFileName, "0", "0", "1.0.1", skuModelText(skuNumber), folder};
+    return {folder + kUpdaterFileName, "0",    "0",       "1.0.1",
+            skuModelText(skuNumber),   folder, "-parent", std::to_string(parent)};
 }
 
 StartUpdateExeThread::StartUpdateExeThread(QObject* parent) : QThread(parent) {}
@@ -26,10 +28,11 @@ void StartUpdateExeThread::run() {
         emit UpdateExeLauchedSucceed(true);
         return;
     }
-    const platform::Argv argv = updaterArguments(platform::executableFolder(), skuNumber());
+    const platform::Argv argv = updaterArguments(platform::executableFolder(), skuNumber(), getpid());
     platform::StartOptions options;
     options.captureOutput = true;
-    // Checked and started through one descriptor: the updater that passed is the one that runs.
+    // Started from a sealed copy that passed its check: the updater that passed is the one that
+    // runs, even when its file is rewritten in place meanwhile.
     auto updater = platform::startIfSigned(argv[0], argv, options);
     if (!updater) {
         emit UpdateExeLauchedSucceed(false);

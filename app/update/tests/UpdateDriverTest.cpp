@@ -128,12 +128,14 @@ TEST(UpdaterLaunch, ArgumentsAndHandleText) {
     } cases[] = {
         {"/opt/Torvex Senzo",
          "TVX_MT_FM_20ABD",
-         {"/opt/Torvex Senzo/Patchrun", "0", "0", "1.0.1", "20ABD", "/opt/Torvex Senzo/"}},
-        {"/opt/senzo/", "20ABD", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/"}},
-        {"/opt/senzo", "TVX_FM_", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/"}},
-        {"/opt/senzo", "A_FM_B_FM_C", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "B_FM_C", "/opt/senzo/"}},
+         {"/opt/Torvex Senzo/Patchrun", "0", "0", "1.0.1", "20ABD", "/opt/Torvex Senzo/", "-parent", "4321"}},
+        {"/opt/senzo/", "20ABD", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/", "-parent", "4321"}},
+        {"/opt/senzo", "TVX_FM_", {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "", "/opt/senzo/", "-parent", "4321"}},
+        {"/opt/senzo",
+         "A_FM_B_FM_C",
+         {"/opt/senzo/Patchrun", "0", "0", "1.0.1", "B_FM_C", "/opt/senzo/", "-parent", "4321"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(updaterArguments(c.folder, c.sku), c.argv) << c.sku;
+    for (const auto& c : cases) EXPECT_EQ(updaterArguments(c.folder, c.sku, 4321), c.argv) << c.sku;
 
     const struct {
         const char* text;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -263,10 +264,27 @@ struct DescriptorStart {
     _exit(127);
 }
 
+// This process's environment with `folder` put first in LD_LIBRARY_PATH.
+std::vector<std::string> withLibraryFolder(const std::string& folder) {
+    constexpr std::string_view kName = "LD_LIBRARY_PATH=";
+    std::vector<std::string> env;
+    std::string paths = folder;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view entry(*e);
+        if (entry.compare(0, kName.size(), kName) != 0) {
+            env.emplace_back(entry);
+        } else if (entry.size() > kName.size()) {
+            paths += ":" + std::string(entry.substr(kName.size()));
+        }
+    }
+    env.push_back(std::string(kName) + paths);
+    return env;
+}
+
 // Starts the program open as `programFd` (close-on-exec, above 2); the child's pid, or -1 with
 // errno saying why. posix_spawn can only start a path, so this forks and sets the child up as
 // spawnWith does; the parent learns of a failed exec through a close-on-exec pipe.
-pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping) {
+pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping, const std::string& libraryFolder) {
     SpawnPlan plan(argv);
     DescriptorStart s;
     s.programFd = programFd;
@@ -274,6 +292,14 @@ pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping)
     s.defaults = childDefaultSignals();
     s.argv = plan.argvPtrs.data();
     s.envp = environ;
+    std::vector<std::string> env;
+    std::vector<char*> envPtrs;
+    if (!libraryFolder.empty()) {
+        env = withLibraryFolder(libraryFolder);
+        for (auto& e : env) envPtrs.push_back(e.data());
+        envPtrs.push_back(nullptr);
+        s.envp = envPtrs.data();
+    }
     s.openMax = sysconf(_SC_OPEN_MAX);
     const auto openAbove = [](int flags) {
         const int fd = open("/dev/null", flags | O_CLOEXEC);
@@ -333,7 +359,8 @@ std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fr
     int fds[2] = {-1, -1};
     if (options.captureOutput && !openPipe(fds)) return nullptr;
     const Grouping grouping = options.newSession ? Grouping::NewSession : Grouping::Inherit;
-    const pid_t pid = fromFd ? spawnFromFd(fd, argv, fds[1], grouping) : spawnWith(argv[0], argv, fds[1], grouping);
+    const pid_t pid = fromFd ? spawnFromFd(fd, argv, fds[1], grouping, options.libraryFolder)
+                             : spawnWith(argv[0], argv, fds[1], grouping);
     const int cause = errno;
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
@@ -493,13 +520,55 @@ std::string folderOfLoadedObject(const void* addressInObject) {
     return slash == std::string::npos ? std::string() : p.substr(0, slash);
 }
 
-std::string executableFolder() {
+namespace {
+
+constexpr std::string_view kMemoryFilePrefix = "/memfd:";
+constexpr std::string_view kRemovedSuffix = " (deleted)";
+
+std::string runningImage() {
     char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+bool isMemoryFile(const std::string& image) {
+    return image.compare(0, kMemoryFilePrefix.size(), kMemoryFilePrefix) == 0;
+}
+
+std::string firstArgument() {
+    const int fd = open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    char buf[PATH_MAX + 1];
+    const ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
     if (n <= 0) return {};
-    std::string p(buf, static_cast<std::size_t>(n));
-    auto slash = p.rfind('/');
-    return slash == std::string::npos ? std::string() : p.substr(0, slash);
+    buf[n] = '\0';
+    return buf;
+}
+
+}  // namespace
+
+std::string runningProgramPath() {
+    const std::string image = runningImage();
+    if (!isMemoryFile(image)) return image;
+    std::string name = image.substr(kMemoryFilePrefix.size());
+    if (name.size() >= kRemovedSuffix.size() &&
+        name.compare(name.size() - kRemovedSuffix.size(), kRemovedSuffix.size(), kRemovedSuffix) == 0)
+        name.resize(name.size() - kRemovedSuffix.size());
+    // The copy carries the file's name; its folder only the starter knows, and says in argv[0].
+    const std::string first = firstArgument();
+    const auto slash = first.rfind('/');
+    if (first.empty() || first[0] != '/' || slash == std::string::npos || first.substr(slash + 1) != name) return {};
+    return first;
+}
+
+bool runningFromMemoryCopy() { return isMemoryFile(runningImage()); }
+
+std::string executableFolder() {
+    const std::string p = runningProgramPath();
+    const auto slash = p.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : p.substr(0, slash);
 }
 
 }  // namespace platform

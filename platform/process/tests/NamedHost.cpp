@@ -1,7 +1,11 @@
 // Started by the process tests: begins as every program of ours does and says its process name.
 // With a file argument it then writes on to its standard output and error, which the test may have
-// closed, and leaves "survived" in that file.
+// closed, and leaves "survived" in that file. With "environment" it says instead its folder and
+// the library path it was left with, as "<folder>|<path>".
+#include "platform/Process.h"
 #include "platform/ProgramStart.h"
+
+#include <cstdlib>
 
 #include <fstream>
 #include <iostream>
@@ -9,6 +13,11 @@
 
 int main(int argc, char** argv) {
     platform::beginProgram(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "environment") {
+        const char* paths = std::getenv("LD_LIBRARY_PATH");
+        std::cout << platform::executableFolder() << "|" << (paths ? paths : "unset") << std::endl;
+        return 0;
+    }
     std::string name;
     std::getline(std::ifstream("/proc/self/comm"), name);
     std::cout << name << std::endl;

@@ -215,6 +215,47 @@ TEST(ChildProcess, AProgramOfOursStartedFromADescriptorNamesItselfAfterItsFile) 
     close(copy);
 }
 
+// A program started from a sealed copy finds its libraries through its file's folder, put first in
+// its library path, knows that folder by its argv[0], and hands its own children the library
+// path as it was.
+TEST(ChildProcess, AProgramStartedFromACopyKnowsItsFolderAndLeavesTheLibraryPathAsItWas) {
+    const auto folder = senzo::testing::makeTempDir("program");
+    const int file = open(NAMED_HOST, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    const int copy = platform::sealedCopy(file, "named");
+    close(file);
+    ASSERT_GE(copy, 0);
+    const struct {
+        const char* libraryPath;  // this process's; null: unset
+        std::string argv0, folder, childPath;
+    } cases[] = {
+        {nullptr, (folder / "named").string(), folder.string(), "unset"},
+        {"/opt/lib:/usr/local/lib", (folder / "named").string(), folder.string(), "/opt/lib:/usr/local/lib"},
+        {nullptr, "named", "", "unset"},                      // argv[0] gives no folder
+        {nullptr, (folder / "other").string(), "", "unset"},  // nor one under another name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv0 + " " + (c.libraryPath ? c.libraryPath : "unset"));
+        if (c.libraryPath) {
+            setenv("LD_LIBRARY_PATH", c.libraryPath, 1);
+        } else {
+            unsetenv("LD_LIBRARY_PATH");
+        }
+        platform::StartOptions options;
+        options.captureOutput = true;
+        options.libraryFolder = folder.string();
+        auto child = platform::startProcessFromFd(copy, {c.argv0, "environment"}, options);
+        ASSERT_TRUE(child);
+        // Without a folder of its own it cannot tell what its starter added, and leaves the path.
+        const std::string expectedPath =
+            c.folder.empty() ? folder.string() + (c.libraryPath ? std::string(":") + c.libraryPath : "") : c.childPath;
+        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), c.folder + "|" + expectedPath);
+        EXPECT_TRUE(child->waitFor(5000ms));
+    }
+    unsetenv("LD_LIBRARY_PATH");
+    close(copy);
+}
+
 // Its standard output and error a pipe whose reader has gone: without SIGPIPE ignored the first
 // print ends the program.
 TEST(BeginProgram, AProgramWritesOnWhenItsOutputHasNoReader) {

@@ -3,6 +3,10 @@
 #include "platform/UserFiles.h"
 
 #include <algorithm>
+#include <climits>
+#include <deque>
+#include <grp.h>
+#include <mutex>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +23,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kFolderName = "torvex-senzo";
-constexpr int kRemovedAttempts = 16;
+// Rounds of making a shared sub-folder, each lost only to its last user removing it in that moment.
+constexpr int kRemovedAttempts = 64;
 
 std::string withoutTrailingSlashes(std::string dir) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -57,86 +62,210 @@ std::string octalMode(mode_t mode) {
     return text;
 }
 
-// Another user may write in it (a sticky folder still lets them make new names).
-bool sharedFolder(const struct stat& st) { return (st.st_mode & 022) != 0; }
+constexpr const char* kOwnFolderFix = "set XDG_RUNTIME_DIR to a folder of your own with mode 0700";
+// Links followed on the way, as the kernel allows.
+constexpr int kMaxLinks = 40;
 
-std::string refused(const std::string& path, const std::string& why) {
-    return "cannot keep the runtime folder in " + path + ": " + why;
+// The name of the user running this, for the group database's member lists.
+std::string userName() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
+    return found->pw_name;
 }
 
-// Opens `path` (absolute) one folder at a time from "/", never through a link, making what is
-// missing with mode 0700, and checks every folder on the way: each must belong to this user or
-// root, and one that others can write in is passed only when it is sticky (as /tmp), so no one
-// else can rename the next folder, which must already be there. The runtime folder itself is
-// never made or kept in a folder others can write in: another user could take the name first.
-// So no other user can swap any part of the path, now or later.
-std::string walkToPrivateFolder(const std::string& path) {
+// A group no other user is in: neither named in its member list nor having it as their own
+// group (what a system that gives each user a group of their own, with umask 002, makes).
+bool privateGroup(gid_t gid) {
+    const uid_t me = ::geteuid();
+    const std::string name = userName();
+    long size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    group entry{};
+    group* found = nullptr;
+    while (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE) buffer.resize(buffer.size() * 2);
+    if (!found || name.empty()) return false;
+    for (char** member = found->gr_mem; member && *member; ++member)
+        if (name != *member) return false;
+    // The password database is walked through one iterator of the whole process.
+    static std::mutex walking;
+    std::lock_guard<std::mutex> lock(walking);
+    bool alone = true;
+    ::setpwent();
+    while (const passwd* user = ::getpwent())
+        if (user->pw_gid == gid && user->pw_uid != me) alone = false;
+    ::endpwent();
+    return alone;
+}
+
+// Another user may write in it (a sticky folder still lets them make new names): write for
+// others, or for a group that has another member.
+bool sharedFolder(const struct stat& st) {
+    if ((st.st_mode & S_IWOTH) != 0) return true;
+    return (st.st_mode & S_IWGRP) != 0 && !privateGroup(st.st_gid);
+}
+
+std::string refused(const std::string& path, const std::string& why, const std::string& fix = kOwnFolderFix) {
+    return "cannot keep the runtime folder in " + path + ": " + why + "; " + fix;
+}
+
+// What the user can do about a folder others can write in: close it when it is theirs.
+std::string closingFix(const struct stat& st, const std::string& folder) {
+    if (st.st_uid != ::geteuid()) return kOwnFolderFix;
+    return "make it writable by you alone (chmod go-w " + folder + ") or " + kOwnFolderFix;
+}
+
+struct Place {
+    int fd;
+    struct stat st;
+    std::string path;
+};
+
+void closeAll(std::vector<Place>& chain) {
+    for (auto& place : chain) ::close(place.fd);
+    chain.clear();
+}
+
+std::vector<std::string> namesOf(const std::string& path) {
     std::vector<std::string> names;
-    for (std::size_t at = 1; at < path.size();) {
+    for (std::size_t at = 0; at < path.size();) {
         const std::size_t end = std::min(path.find('/', at), path.size());
         if (end > at) names.push_back(path.substr(at, end - at));
         at = end + 1;
     }
+    return names;
+}
+
+// The folder "/" opened as the start of a walk; false with `why` set.
+bool openRoot(std::vector<Place>& chain, const std::string& path, std::string& why) {
+    Place root{::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC), {}, "/"};
+    if (root.fd < 0 || ::fstat(root.fd, &root.st) != 0) {
+        why = refused(path, std::string("cannot open /: ") + std::strerror(errno));
+        if (root.fd >= 0) ::close(root.fd);
+        return false;
+    }
+    chain.push_back(root);
+    return true;
+}
+
+// Opens `path` (absolute) one name at a time from "/", making what is missing with mode 0700,
+// and checks every folder on the way: each must belong to this user or root, and one that others
+// can write in is passed only when it is sticky (as /tmp), so no one else can rename the next
+// folder, which must already be there. A link on the way is followed only when it belongs to
+// this user or root (the folder holding it passed the same test, so nobody else can replace it)
+// and its target is walked the same way; the runtime folder itself is never a link and never
+// made or kept in a folder others can write in: another user could take the name first. So no
+// other user can swap any part of the path, now or later.
+std::string walkToPrivateFolder(const std::string& path) {
     const uid_t me = ::geteuid();
-    int fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        const std::string why = std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        return refused(path, "cannot open /: " + why);
-    }
-    std::string folder = "/";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool last = i + 1 == names.size();
-        const struct stat parent = st;
-        const std::string child = (folder == "/" ? folder : folder + "/") + names[i];
-        const bool shared = sharedFolder(parent);
-        int next = shared && (parent.st_mode & S_ISVTX) != 0 && !last
-                       ? ::openat(fd, names[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                       : -1;
-        if (shared && next < 0) {
-            ::close(fd);
-            return refused(path, folder + " is open to other users (mode " + octalMode(parent.st_mode) + ")");
-        }
-        if (!shared) next = ::openat(fd, names[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0 && errno == ENOENT) {
-            if (::mkdirat(fd, names[i].c_str(), 0700) != 0 && errno != EEXIST) {
-                const std::string why = std::strerror(errno);
-                ::close(fd);
-                return refused(path, "cannot create " + child + ": " + why);
+    std::vector<Place> chain;
+    std::string why;
+    if (!openRoot(chain, path, why)) return why;
+    std::deque<std::string> pending;
+    for (auto& name : namesOf(path)) pending.push_back(std::move(name));
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string name = pending.front();
+        pending.pop_front();
+        if (name == ".") continue;
+        if (name == "..") {
+            if (chain.size() > 1) {
+                ::close(chain.back().fd);
+                chain.pop_back();
             }
-            next = ::openat(fd, names[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            continue;
         }
-        if (next < 0) {
-            const int cause = errno;
-            struct stat link {};
-            const bool isLink =
-                ::fstatat(fd, names[i].c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode);
-            ::close(fd);
-            if (isLink) return refused(path, child + " is a link");
-            if (cause == ENOTDIR) return refused(path, child + " is not a folder");
-            return refused(path, "cannot open " + child + ": " + std::strerror(cause));
+        const bool last = pending.empty();
+        const Place& here = chain.back();
+        const std::string child = (here.path == "/" ? here.path : here.path + "/") + name;
+        const bool shared = sharedFolder(here.st);
+        if (shared && (last || (here.st.st_mode & S_ISVTX) == 0)) {
+            why = refused(path, here.path + " is open to other users (mode " + octalMode(here.st.st_mode) + ")",
+                          closingFix(here.st, here.path));
+            break;
         }
-        ::close(fd);
-        fd = next;
-        folder = child;
-        if (::fstat(fd, &st) != 0) {
-            const std::string why = std::strerror(errno);
-            ::close(fd);
-            return refused(path, "cannot read " + folder + ": " + why);
+        int next = ::openat(here.fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && !shared) {
+            if (::mkdirat(here.fd, name.c_str(), 0700) != 0 && errno != EEXIST) {
+                why = refused(path, "cannot create " + child + ": " + std::strerror(errno));
+                break;
+            }
+            next = ::openat(here.fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         }
-        if (!S_ISDIR(st.st_mode)) {
-            ::close(fd);
-            return refused(path, folder + " is not a folder");
+        if (next < 0 && errno == ENOENT && shared) {
+            why = refused(path, here.path + " is open to other users (mode " + octalMode(here.st.st_mode) + ")",
+                          closingFix(here.st, here.path));
+            break;
         }
+        Place place{next, {}, child};
+        if (next < 0 || ::fstat(next, &place.st) != 0) {
+            why = refused(path, "cannot open " + child + ": " + std::strerror(errno));
+            if (next >= 0) ::close(next);
+            break;
+        }
+        if (S_ISLNK(place.st.st_mode)) {
+            ::close(next);
+            if (last) {
+                why = refused(path, child + " is a link", "remove the link or " + std::string(kOwnFolderFix));
+                break;
+            }
+            if (place.st.st_uid != me && place.st.st_uid != 0) {
+                why = refused(path, child + " is a link of another user (uid " + std::to_string(place.st.st_uid) + ")");
+                break;
+            }
+            if (++links > kMaxLinks) {
+                why = refused(path, child + " leads through too many links");
+                break;
+            }
+            std::vector<char> target(PATH_MAX);
+            const ssize_t n = ::readlinkat(here.fd, name.c_str(), target.data(), target.size());
+            if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) {
+                why = refused(path, "cannot read the link " + child);
+                break;
+            }
+            const std::string to(target.data(), static_cast<std::size_t>(n));
+            const auto names = namesOf(to);
+            pending.insert(pending.begin(), names.begin(), names.end());
+            if (to[0] == '/') {
+                closeAll(chain);
+                if (!openRoot(chain, path, why)) return why;
+            }
+            continue;
+        }
+        if (!S_ISDIR(place.st.st_mode)) {
+            ::close(next);
+            why = refused(path, child + " is not a folder", "remove or rename it, or " + std::string(kOwnFolderFix));
+            break;
+        }
+        chain.push_back(place);
         if (last) break;
-        if (st.st_uid != me && st.st_uid != 0) {
-            ::close(fd);
-            return refused(path, folder + " belongs to another user (uid " + std::to_string(st.st_uid) + ")");
+        if (place.st.st_uid != me && place.st.st_uid != 0) {
+            why = refused(path, child + " belongs to another user (uid " + std::to_string(place.st.st_uid) + ")");
+            break;
         }
     }
-    ::close(fd);
-    if (st.st_uid != me) return "the runtime folder " + path + " belongs to another user";
+    if (why.empty() && pending.empty() && chain.size() > 1) {
+        const Place& ours = chain.back();
+        if (ours.st.st_uid != me) {
+            why = "the runtime folder " + path + " belongs to another user; " + kOwnFolderFix;
+        } else if ((ours.st.st_mode & 077) != 0) {
+            why = "the runtime folder " + path + " is open to other users (mode " + octalMode(ours.st.st_mode) +
+                  ", must be 0700); make it private (chmod 0700 " + path + ") or " + kOwnFolderFix;
+        }
+    }
+    closeAll(chain);
+    return why;
+}
+
+}  // namespace
+
+namespace {
+
+std::string privacyProblem(const struct stat& st, const std::string& path) {
+    if (!S_ISDIR(st.st_mode)) return "the runtime folder " + path + " is not a directory of its own (a file or a link)";
+    if (st.st_uid != ::geteuid()) return "the runtime folder " + path + " belongs to another user";
     if ((st.st_mode & 077) != 0)
         return "the runtime folder " + path + " is open to other users (mode " + octalMode(st.st_mode) +
                ", must be 0700)";
@@ -148,24 +277,40 @@ std::string walkToPrivateFolder(const std::string& path) {
 std::string checkPrivateDir(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return "cannot read the runtime folder " + path + ": " + std::strerror(errno);
-    if (!S_ISDIR(st.st_mode)) return "the runtime folder " + path + " is not a directory of its own (a file or a link)";
-    if (st.st_uid != ::geteuid()) return "the runtime folder " + path + " belongs to another user";
-    if ((st.st_mode & 077) != 0)
-        return "the runtime folder " + path + " is open to other users (mode " + octalMode(st.st_mode) +
-               ", must be 0700)";
-    return {};
+    return privacyProblem(st, path);
+}
+
+int openPrivateDir(const std::string& path, std::string& why) {
+    // The last user of a shared sub-folder removes it when it leaves: one removed between making
+    // and opening it is made again. What is checked is what was opened, never a second lookup.
+    for (int attempt = 0; attempt < kRemovedAttempts; ++attempt) {
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+            why = "cannot create the runtime folder " + path + ": " + std::strerror(errno);
+            return -1;
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) continue;
+        struct stat st {};
+        if (fd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+            why = "the runtime folder " + path + " is not a directory of its own (a file or a link)";
+        } else if (fd < 0 || ::fstat(fd, &st) != 0) {
+            why = "cannot read the runtime folder " + path + ": " + std::strerror(errno);
+        } else {
+            why = privacyProblem(st, path);
+        }
+        if (why.empty()) return fd;
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    why = "the runtime folder " + path + " keeps being removed";
+    return -1;
 }
 
 std::string ensurePrivateDir(const std::string& path) {
-    // The last user of a shared sub-folder removes it when it leaves: one removed between
-    // making and checking is made again.
-    for (int attempt = 0;; ++attempt) {
-        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-            return "cannot create the runtime folder " + path + ": " + std::strerror(errno);
-        struct stat st {};
-        if (attempt < kRemovedAttempts && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT) continue;
-        return checkPrivateDir(path);
-    }
+    std::string why;
+    const int fd = openPrivateDir(path, why);
+    if (fd >= 0) ::close(fd);
+    return why;
 }
 
 RuntimeDir privateRuntimeDir() {
@@ -173,13 +318,17 @@ RuntimeDir privateRuntimeDir() {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     if (xdg && *xdg == '/') {
         const std::string session = withoutTrailingSlashes(xdg);
-        if (std::string why = checkPrivateDir(session); !why.empty()) return {{}, why};
+        const std::string fix = "; make it private (chmod 0700 " + session + ") or " + kOwnFolderFix;
+        if (std::string why = checkPrivateDir(session); !why.empty()) return {{}, why + fix};
         path = session + "/" + kFolderName;
-        if (std::string why = ensurePrivateDir(path); !why.empty()) return {{}, why};
+        if (std::string why = ensurePrivateDir(path); !why.empty()) return {{}, why + "; " + kOwnFolderFix};
         return {path, {}};
     }
     const std::string cache = cacheFolder();
-    if (cache.empty()) return {{}, "no runtime folder: XDG_RUNTIME_DIR is unset and the user has no cache folder"};
+    if (cache.empty())
+        return {{},
+                std::string("no runtime folder: XDG_RUNTIME_DIR is unset and the user has no cache folder; ") +
+                    kOwnFolderFix};
     path = cache + "/" + kFolderName;
     if (std::string why = walkToPrivateFolder(path); !why.empty()) return {{}, why};
     return {path, {}};

@@ -15,6 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A refusal ends with what the user can do.
+bool endsWithWhatToDo(const std::string& error) {
+    const std::string fix = "set XDG_RUNTIME_DIR to a folder of your own with mode 0700";
+    return error.size() > fix.size() && error.compare(error.size() - fix.size(), fix.size(), fix) == 0;
+}
+
 mode_t modeOf(const fs::path& p) {
     struct stat st {};
     EXPECT_EQ(::lstat(p.c_str(), &st), 0);
@@ -153,16 +159,6 @@ TEST(RuntimeDir, RefusesACacheFolderThatAnotherUserControls) {
         const char* reason;
     };
     const Case cases[] = {
-        {"~/.cache a link to a private folder", false,
-         [](const fs::path& b) {
-             fs::create_directories(b / "home");
-             fs::create_directory(b / "elsewhere");
-             ::chmod((b / "elsewhere").c_str(), 0700);
-             fs::create_directory_symlink(b / "elsewhere", b / "home" / ".cache");
-             ::setenv("HOME", (b / "home").c_str(), 1);
-             ::unsetenv("XDG_CACHE_HOME");
-         },
-         "home/.cache", "is a link"},
         {"~/.cache a link to another user's folder", true,
          [](const fs::path& b) {
              fs::create_directories(b / "home");
@@ -173,7 +169,46 @@ TEST(RuntimeDir, RefusesACacheFolderThatAnotherUserControls) {
              ::setenv("HOME", (b / "home").c_str(), 1);
              ::unsetenv("XDG_CACHE_HOME");
          },
-         "home/.cache", "is a link"},
+         "theirs", "belongs to another user (uid 65534)"},
+        {"~/.cache a link of another user to the user's private folder", true,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home");
+             fs::create_directory(b / "mine");
+             ::chmod((b / "mine").c_str(), 0700);
+             fs::create_directory_symlink(b / "mine", b / "home" / ".cache");
+             EXPECT_EQ(::lchown((b / "home" / ".cache").c_str(), kOther, kOther), 0);
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "home/.cache", "is a link of another user (uid 65534)"},
+        {"~/.cache a link to a folder open to everyone", false,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home");
+             fs::create_directory(b / "open");
+             ::chmod((b / "open").c_str(), 0777);
+             fs::create_directory_symlink(b / "open", b / "home" / ".cache");
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "open", "is open to other users (mode 0777)"},
+        {"~/.cache a link that leads back to itself", false,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home");
+             fs::create_directory_symlink(".cache", b / "home" / ".cache");
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "home/.cache", "leads through too many links"},
+        {"~/.cache writable by a group another user is in", true,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home" / ".cache");
+             ::chmod((b / "home" / ".cache").c_str(), 0775);
+             // nobody's own group
+             EXPECT_EQ(::chown((b / "home" / ".cache").c_str(), 0, kOther), 0);
+             ::setenv("HOME", (b / "home").c_str(), 1);
+             ::unsetenv("XDG_CACHE_HOME");
+         },
+         "home/.cache", "is open to other users (mode 0775)"},
         {"~/.cache open to everyone", false,
          [](const fs::path& b) {
              fs::create_directories(b / "home" / ".cache");
@@ -182,10 +217,11 @@ TEST(RuntimeDir, RefusesACacheFolderThatAnotherUserControls) {
              ::unsetenv("XDG_CACHE_HOME");
          },
          "home/.cache", "is open to other users (mode 0777)"},
-        {"a home open to its group", false,
+        {"a home open to a group another user is in", true,
          [](const fs::path& b) {
              fs::create_directories(b / "home");
              ::chmod((b / "home").c_str(), 0770);
+             EXPECT_EQ(::chown((b / "home").c_str(), 0, kOther), 0);  // nobody's own group
              ::setenv("HOME", (b / "home").c_str(), 1);
              ::unsetenv("XDG_CACHE_HOME");
          },
@@ -238,6 +274,7 @@ TEST(RuntimeDir, RefusesACacheFolderThatAnotherUserControls) {
         const std::string folder = (base / c.folder).string();
         EXPECT_NE(dir.error.find(folder + " " + c.reason), std::string::npos) << dir.error;
         EXPECT_EQ(dir.error.find('\n'), std::string::npos) << "one line";
+        EXPECT_TRUE(endsWithWhatToDo(dir.error)) << dir.error;
         for (const auto& entry : fs::recursive_directory_iterator(base))
             EXPECT_NE(entry.path().filename(), "torvex-senzo") << entry.path();
     }
@@ -258,6 +295,64 @@ TEST(RuntimeDir, AcceptsAPrivateCacheFolderBelowASharedStickyFolder) {
     EXPECT_EQ(dir.path, (base / "shared" / "mine" / ".cache" / "torvex-senzo").string());
     EXPECT_EQ(modeOf(base / "shared" / "mine" / ".cache"), 0700u);
     EXPECT_EQ(modeOf(dir.path), 0700u);
+}
+
+// Layouts nobody but the user (and root) can change are accepted: a link of the user's own to a
+// private folder, a cache folder writable by the user's own group that has no other member (what
+// umask 002 gives), a home reached through a link of root's in root's folders (/home -> var/home).
+TEST(RuntimeDir, AcceptsLayoutsOnlyTheUserAndRootCanChange) {
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        void (*make)(const fs::path& base);
+        const char* expected;  // below base
+        const char* cache;     // below base: made 0700, or left as the case made it when empty
+    };
+    const Case cases[] = {
+        {"~/.cache the user's link to the user's private folder", false,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home");
+             fs::create_directory(b / "elsewhere");
+             ::chmod((b / "elsewhere").c_str(), 0700);
+             fs::create_directory_symlink(b / "elsewhere", b / "home" / ".cache");
+             ::setenv("HOME", (b / "home").c_str(), 1);
+         },
+         "elsewhere/torvex-senzo", "elsewhere"},
+        {"~/.cache at 0775 of the user's own group (root's, no other member)", true,
+         [](const fs::path& b) {
+             fs::create_directories(b / "home" / ".cache");
+             ::chmod((b / "home" / ".cache").c_str(), 0775);
+             EXPECT_EQ(::chown((b / "home" / ".cache").c_str(), 0, 0), 0);
+             ::setenv("HOME", (b / "home").c_str(), 1);
+         },
+         "home/.cache/torvex-senzo", ""},
+        {"a home through a link of root's in root's folders", false,
+         [](const fs::path& b) {
+             fs::create_directories(b / "var" / "home" / "ana");
+             ::chmod((b / "var" / "home" / "ana").c_str(), 0700);
+             fs::create_directory_symlink("var/home", b / "home");
+             ::setenv("HOME", (b / "home" / "ana").c_str(), 1);
+         },
+         "var/home/ana/.cache/torvex-senzo", "var/home/ana/.cache"},
+    };
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::unsetenv("XDG_CACHE_HOME");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": needs root to give a folder root's group\n";
+            continue;
+        }
+        const fs::path base = senzo::testing::makeTempDir("layout");
+        c.make(base);
+        const auto dir = platform::privateRuntimeDir();
+        ASSERT_TRUE(dir.ok()) << dir.error;
+        EXPECT_EQ(fs::canonical(dir.path), fs::canonical(base / c.expected));
+        EXPECT_EQ(modeOf(base / c.expected), 0700u);
+        if (*c.cache) {
+            EXPECT_EQ(modeOf(base / c.cache), 0700u);
+        }
+    }
 }
 
 }  // namespace

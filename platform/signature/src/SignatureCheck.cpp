@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -180,17 +181,39 @@ int sealedCopyIfSigned(SignatureBinding& binding, const std::string& path, std::
 }
 
 std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding, const std::string& path,
-                                                      const platform::Argv& argv, platform::StartOptions options) {
-    const int fd = openIfSigned(binding, path);
+                                                      const platform::Argv& argv, platform::StartOptions options,
+                                                      std::int32_t* status) {
+    std::string copyProblem;
+    int fd = sealedCopyIfSigned(binding, path, status, &copyProblem);
+    if (fd >= 0) {
+        // Never a folder relative to wherever the program is started from.
+        if (!path.empty() && path[0] == '/') options.libraryFolder = folderOf(path);
+    } else if (!copyProblem.empty()) {
+        // The system runs no program from memory files. The checked file itself may start only
+        // where this user cannot rewrite it in place between the check and the start: when it
+        // is root's (placement already allows only this user or root, and nobody else may write).
+        fd = openIfSigned(binding, path, status);
+        struct stat st {};
+        if (fd >= 0 && (fstat(fd, &st) != 0 || st.st_uid != 0)) {
+            std::fprintf(
+                stderr,
+                "signature check: %s is not started: no sealed copy can run here (%s) and its owner can rewrite it\n",
+                path.c_str(), copyProblem.c_str());
+            close(fd);
+            fd = -1;
+        }
+    }
     if (fd < 0) return nullptr;
     auto child = platform::startProcessFromFd(fd, argv, options);
+    const int cause = errno;
     close(fd);
+    errno = cause;
     return child;
 }
 
 std::unique_ptr<platform::ChildProcess> startIfSigned(const std::string& path, const platform::Argv& argv,
-                                                      platform::StartOptions options) {
-    return startIfSigned(SignatureCheck::instance(), path, argv, options);
+                                                      platform::StartOptions options, std::int32_t* status) {
+    return startIfSigned(SignatureCheck::instance(), path, argv, options, status);
 }
 
 }  // namespace platform

@@ -213,7 +213,7 @@ TEST(SignatureCheck, ProcessInstanceUsesTheExecutableFolder) {
     EXPECT_FALSE(platform::SignatureCheck::ensureLoaded());
 }
 
-TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
+TEST(StartIfSigned, ASignedProgramStartsFromWhatWasCheckedAndAFlippedCopyNever) {
     Folder f;
     SignatureBinding binding(f.config());
     const fs::path dir = makeTempDir("host");
@@ -253,6 +253,48 @@ TEST(StartIfSigned, SignedProgramStartsFromItsDescriptorAndAFlippedCopyNever) {
     // Without the validation library nothing starts either.
     EXPECT_EQ(platform::startIfSigned(kSignedHost.string(), {"host", mark.string()}), nullptr);
     EXPECT_FALSE(fs::exists(mark));
+}
+
+// Where no program can run from a memory file, the checked file itself starts only when its owner
+// cannot rewrite it between the check and the start: a file of root's, not one of the user's own.
+TEST(StartIfSigned, WithoutRunnableMemoryFilesOnlyAFileTheUserCannotRewriteStarts) {
+    constexpr uid_t kUser = 65534;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the start as a user of its own";
+    // Below /tmp, where that user can reach it; removed at the end.
+    std::string base = "/tmp/senzo-start.XXXXXX";
+    ASSERT_NE(::mkdtemp(base.data()), nullptr);
+    ::chmod(base.c_str(), 0755);
+    const struct {
+        const char* folder;
+        uid_t owner;
+        const char* expected;
+    } cases[] = {{"roots", 0, "started"}, {"users", kUser, "not started"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = fs::path(base) / c.folder;
+        fs::create_directory(folder);
+        ::chmod(folder.c_str(), 0755);
+        for (const fs::path& file : {kSignedHost, distDir() / "libSigwarden.so", distDir() / "libQrm.so"}) {
+            fs::copy_file(file, folder / file.filename());
+            EXPECT_EQ(::chown((folder / file.filename()).c_str(), c.owner, c.owner), 0);
+        }
+        EXPECT_EQ(::chown(folder.c_str(), c.owner, c.owner), 0);
+        const auto run = platform::runAndCollect(
+            {"/usr/bin/unshare", "--pid", "--fork", "--mount-proc", "/bin/sh", "-c",
+             "echo 2 > /proc/sys/vm/memfd_noexec && exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" "
+             "\"$@\"",
+             START_PROBE, folder.string(), (folder / kSignedHost.filename()).string()},
+            std::chrono::seconds(30), 4096);
+        if (run.exitCode != 0) {
+            fs::remove_all(base);
+            GTEST_SKIP() << "memory files cannot be made unrunnable here: " << run.output;
+        }
+        EXPECT_NE(run.output.find(std::string(c.expected) + "\n"), std::string::npos) << run.output;
+        if (c.owner != 0) {
+            EXPECT_NE(run.output.find("no sealed copy can run here"), std::string::npos) << run.output;
+        }
+    }
+    fs::remove_all(base);
 }
 
 namespace {

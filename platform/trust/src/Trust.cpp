@@ -196,10 +196,19 @@ std::string ownershipProblem(const struct stat& st, const std::string& what) {
 
 }  // namespace
 
+bool sealedAgainstChange(int fd) {
+    const int seals = fcntl(fd, F_GET_SEALS);
+    constexpr int kUnchangeable = F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW;
+    return seals >= 0 && (seals & kUnchangeable) == kUnchangeable;
+}
+
 std::string placementProblem(int fd, const std::string& folder) {
     struct stat file {};
     if (fd < 0 || fstat(fd, &file) != 0) return "the file cannot be read";
-    if (std::string why = ownershipProblem(file, "the file"); !why.empty()) return why;
+    // A sealed copy in memory (a program started from it) cannot be changed by anyone, whatever
+    // its mode; its folder is the one of the file it was copied from.
+    if (!sealedAgainstChange(fd))
+        if (std::string why = ownershipProblem(file, "the file"); !why.empty()) return why;
     struct stat dir {};
     if (stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return "its folder " + folder + " cannot be read";
     return ownershipProblem(dir, "its folder " + folder);

@@ -40,6 +40,15 @@ bool makePrivateFolder(const std::string& path) {
     return true;
 }
 
+int openPrivateFile(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::fchmod(fd, info.st_mode & 07700);
+    return fd;
+}
+
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {

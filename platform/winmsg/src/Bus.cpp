@@ -1,7 +1,9 @@
 // The process's side of the bus: its windows, the message queue of each thread, and the
 // receiving thread that reads frames from peers and queues them.
 #include "Directory.h"
+#include "RepeatSummary.h"
 #include "Wire.h"
+#include "platform/LogText.h"
 #include "platform/WindowMessages.h"
 
 #include <algorithm>
@@ -36,6 +38,8 @@ constexpr std::size_t kMaxNameBytes = 255;
 // Out of descriptors, the listener stays readable while nothing can be accepted: it is left out
 // of the poll this long instead of being polled in a tight loop.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+// Malformed frames beyond the first in this period are counted and said in one line.
+constexpr auto kMalformedSummaryPeriod = std::chrono::seconds(10);
 
 thread_local std::string tLastError;
 
@@ -167,6 +171,7 @@ private:
     Fd lock_;
     Fd stop_;
     std::thread receiver_;
+    RepeatSummary malformedFrames_{kMalformedSummaryPeriod};  // the receiving thread's alone
 };
 
 // The frame that carries `m` to another process (copy-data whatever `kind` says).
@@ -282,7 +287,7 @@ bool joinFailed(std::string why) {
     static std::string* lastSaid = new std::string;
     if (why != *lastSaid) {
         std::fprintf(stderr, "winmsg: cannot join the message layer, so no window of this process can be reached: %s\n",
-                     why.c_str());
+                     shownText(why).c_str());
         *lastSaid = why;
     }
     return fail(false, std::move(why));
@@ -521,8 +526,17 @@ void Bus::receive(Fd listener, int stop) {
             const int left = wire::millisUntil(in.deadline);
             if (wait < 0 || left < wait) wait = left;
         }
+        if (const auto due = malformedFrames_.dueAt()) {
+            const int left = wire::millisUntil(*due);
+            if (wait < 0 || left < wait) wait = left;
+        }
         if (::poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR) break;
         if (fds[0].revents) break;
+        if (const std::uint64_t more = malformedFrames_.takeDue(Clock::now())) {
+            std::fprintf(stderr, "winmsg: dropped %llu more malformed frames in %lld s\n",
+                         static_cast<unsigned long long>(more),
+                         static_cast<long long>(std::chrono::seconds(kMalformedSummaryPeriod).count()));
+        }
         // Connections finished with are removed; one that is cut off gets no answer.
         std::vector<Incoming> still;
         for (std::size_t i = 0; i < incoming.size(); ++i) {
@@ -579,7 +593,8 @@ bool Bus::readFrom(Incoming& in) {
         if (!in.header) {
             in.header = wire::decode(in.bytes.data());
             if (!in.header || !wire::isAcceptableRequest(*in.header)) {
-                std::fprintf(stderr, "winmsg: dropped a malformed frame from pid %d\n", int(in.pid));
+                if (malformedFrames_.occurred(Clock::now()))
+                    std::fprintf(stderr, "winmsg: dropped a malformed frame from pid %d\n", int(in.pid));
                 return true;
             }
             if (in.header->payloadSize > 0) {

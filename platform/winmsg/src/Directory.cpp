@@ -21,11 +21,14 @@ namespace platform::winmsg::dir {
 
 namespace {
 
+constexpr const char* kBusFolderName = "winmsg";
 constexpr const char* kEntryMagic = "winmsg-window 1";
 constexpr std::size_t kMaxEntryBytes = 4096;
 constexpr std::size_t kMaxTableBytes = 1 << 20;
 // Rounds of making the process lock, each lost only to another process's sweep in that moment.
 constexpr int kLockAttempts = 64;
+// Rounds of holding the bus folder, each lost only when its last user removed it in that moment.
+constexpr int kHoldAttempts = 64;
 
 std::string hex(std::uint64_t value, int digits) {
     char text[17];
@@ -151,32 +154,30 @@ std::vector<std::string> namesIn(const std::string& folder) {
 Folder busFolder() {
     const auto runtime = privateRuntimeDir();
     if (!runtime.ok()) return {{}, runtime.error};
-    const std::string path = runtime.path + "/winmsg";
+    const std::string path = runtime.path + "/" + kBusFolderName;
     if (std::string why = ensurePrivateDir(path); !why.empty()) return {{}, why};
     return {path, {}};
 }
 
 Hold holdFolder(std::string& error) {
-    // A few rounds: each lost one means another process removed the folder in between.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const Folder where = busFolder();
-        if (!where.ok()) {
-            error = where.error;
+    for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
+        const auto runtime = privateRuntimeDir();
+        if (!runtime.ok()) {
+            error = runtime.error;
             return {};
         }
-        wire::Fd fd(::open(where.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!fd.valid()) {
-            if (errno == ENOENT) continue;
-            error = "cannot open the bus folder " + where.path + ": " + std::strerror(errno);
-            return {};
-        }
+        // The folder is checked through the descriptor that is then locked: one removed and made
+        // again by others in between is never mistaken for a failure.
+        const std::string path = runtime.path + "/" + kBusFolderName;
+        wire::Fd fd(openPrivateDir(path, error));
+        if (!fd.valid()) return {};
         struct stat st {};
         if (flockRetry(fd.get(), LOCK_SH) != 0 || ::fstat(fd.get(), &st) != 0) {
-            error = "cannot lock the bus folder " + where.path + ": " + std::strerror(errno);
+            error = "cannot lock the bus folder " + path + ": " + std::strerror(errno);
             return {};
         }
         if (st.st_nlink == 0) continue;  // removed by the last process out while this one waited
-        return {where.path, std::move(fd)};
+        return {path, std::move(fd)};
     }
     error = "the bus folder keeps being removed";
     return {};
@@ -187,7 +188,12 @@ void releaseFolder(Hold& hold) {
     if (::flock(hold.fd.get(), LOCK_EX | LOCK_NB) == 0) {
         for (const auto& name : namesIn(hold.path))
             if (name != "." && name != "..") ::unlinkat(hold.fd.get(), name.c_str(), 0);
-        ::rmdir(hold.path.c_str());
+        // Only the folder held: another process may have made a new one there meanwhile.
+        struct stat held {
+        }, named{};
+        if (::fstat(hold.fd.get(), &held) == 0 && held.st_nlink > 0 && ::lstat(hold.path.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            ::rmdir(hold.path.c_str());
     }
     hold.fd.reset();
     hold.path.clear();

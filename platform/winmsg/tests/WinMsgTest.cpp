@@ -2,6 +2,7 @@
 // drives line by line.
 #include "testing/RecordingWindow.h"
 #include "Directory.h"
+#include "RepeatSummary.h"
 #include "Wire.h"
 #include "platform/WindowMessages.h"
 #include "testing/HostPeer.h"
@@ -475,6 +476,45 @@ TEST(WinMsg, MalformedFramesAndSilentPeersDoNotStopTheReceiver) {
     EXPECT_EQ(mine.waitFor(2, 0ms).size(), 1u);
 }
 
+// A peer flooding the receiver with malformed frames gets one line in the log, not one each; what
+// follows in the period is said once as a count.
+TEST(WinMsg, MalformedFramesAreLoggedOnceAndThenCounted) {
+    RecordingWindow mine("Test", "Receiver");
+    const std::string path = receivingSocketPath();
+    ASSERT_FALSE(path.empty());
+    std::vector<unsigned char> bytes(wire::kHeaderBytes, 0xEE);
+    ::testing::internal::CaptureStderr();
+    constexpr int kFrames = 200;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto fd = wire::connectTo(path, wire::Clock::now() + 2s);
+        ASSERT_TRUE(fd.valid());
+        ASSERT_TRUE(wire::sendAll(fd.get(), bytes.data(), bytes.size(), wire::Clock::now() + 1s));
+        ASSERT_TRUE(closedByPeer(fd.get(), 2s));
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::size_t lines = 0;
+    for (std::size_t at = said.find("malformed"); at != std::string::npos; at = said.find("malformed", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << said;
+}
+
+TEST(WinMsg, ARepeatedLineIsSaidOncePerPeriodAndTheRestCounted) {
+    using Clock = RepeatSummary::Clock;
+    RepeatSummary summary(10s);
+    const Clock::time_point t0{};
+    EXPECT_TRUE(summary.occurred(t0));
+    EXPECT_FALSE(summary.dueAt());
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(summary.occurred(t0 + i * 1s));
+    EXPECT_EQ(summary.dueAt(), t0 + 10s);
+    EXPECT_EQ(summary.takeDue(t0 + 9s), 0u) << "not before the period ends";
+    EXPECT_EQ(summary.takeDue(t0 + 10s), 5u);
+    EXPECT_EQ(summary.takeDue(t0 + 11s), 0u) << "said once";
+    EXPECT_FALSE(summary.dueAt());
+    // The next one opens a new period and is said in full; a period with no more says nothing.
+    EXPECT_TRUE(summary.occurred(t0 + 30s));
+    EXPECT_EQ(summary.takeDue(t0 + 45s), 0u);
+    EXPECT_TRUE(summary.occurred(t0 + 46s));
+}
+
 // CPU time the process has used so far, all its threads, in clock ticks.
 long cpuTicks(pid_t pid) {
     const std::string stat = senzo::testing::readFile("/proc/" + std::to_string(pid) + "/stat");
@@ -656,6 +696,35 @@ TEST(WinMsg, JoinsAndLeavesInParallelAllSucceed) {
     EXPECT_EQ(failed, 0) << answers;
     for (auto& c : cyclers) EXPECT_EQ(c->quit(), 0);
     EXPECT_FALSE(fs::exists(busFolder())) << "the last one out removes it";
+}
+
+// The last process out removes the bus folder while others join: holding it never fails for that,
+// however often it happens (each hold checks the folder it opened and locks).
+TEST(WinMsg, HoldingTheFolderNeverFailsWhileOthersLetGoAndRemoveIt) {
+    constexpr int kThreads = 4;
+    constexpr int kCycles = 10000;
+    std::atomic<int> failed{0};
+    std::mutex mutex;
+    std::string reasons;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kCycles; ++i) {
+                std::string error;
+                dir::Hold hold = dir::holdFolder(error);
+                if (!hold.ok()) {
+                    if (++failed <= 3) {
+                        std::lock_guard lock(mutex);
+                        reasons += error + "\n";
+                    }
+                    continue;
+                }
+                dir::releaseFolder(hold);
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failed, 0) << reasons;
 }
 
 TEST(WinMsg, HandlesAreWrittenAsSixteenHexDigitsAndReadBackAs32Bits) {

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <string>
+#include <unistd.h>
 
+#include "platform/UserFiles.h"
 #include "senzo/BuildSecrets.h"
 #include "trak/TrakRecord.h"
 
@@ -78,14 +80,16 @@ std::string nowText() {
     return buf;
 }
 
-// Appends one line to the record; false when it cannot be written.
+// Appends one line to the record; false when it cannot be written. The record tells when the
+// program was started and quit and what was used: it is the user's alone (0600 in a 0700
+// folder) whatever the umask, also when an older version left it open.
 bool appendRecord(const std::string& line) {
-    std::filesystem::path file = trak::recordFilePath();
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line;
-    return static_cast<bool>(out);
+    const std::filesystem::path file = trak::recordFilePath();
+    if (file.has_parent_path()) platform::files::makePrivateFolder(file.parent_path().string());
+    const int fd = platform::files::openPrivateFile(file.string(), O_WRONLY | O_APPEND);
+    if (fd < 0) return false;
+    const bool written = platform::files::writeAll(fd, line);
+    return ::close(fd) == 0 && written;
 }
 
 std::string number(int64_t value) { return std::to_string(value); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 
 #include "senzo/BuildSecrets.h"
 #include "testing/TestPaths.h"
@@ -91,6 +93,34 @@ TEST(TrakStandIn, RecordFileCanBeRedirected) {
     ASSERT_EQ(init(u"1.0"), 0);
     trackEventWithCallback(u"c", u"a", 0, 1, 0, nullptr, nullptr);
     EXPECT_EQ(trak::readRecordedEvents(file.string()).size(), 1u);
+}
+
+// The record tells when the program ran and what was used: only its user may read it, whatever
+// the umask, and a record an older version left open is closed.
+TEST(TrakStandIn, TheRecordAndItsFoldersAreTheUsersAloneUnderALooseUmask) {
+    const mode_t umaskBefore = ::umask(002);
+    const std::filesystem::path data = senzo::testing::makeTempDir("data") / "share";
+    unsetenv("TRAK_RECORD_FILE");
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const auto modeOf = [](const std::filesystem::path& p) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(p.c_str(), &info), 0) << p;
+        return info.st_mode & 07777;
+    };
+    const std::filesystem::path file = data / "Torvex" / "trak" / "events.jsonl";
+    ASSERT_EQ(trak::recordFilePath(), file.string());
+    ASSERT_EQ(init(u"1.0"), 0);
+    trackEventWithCallback(u"AppLaunch", u"AppLaunch", 0, 1, 0, nullptr, nullptr);
+    for (const auto& folder : {data, data / "Torvex", file.parent_path()}) EXPECT_EQ(modeOf(folder), 0700u) << folder;
+    EXPECT_EQ(modeOf(file), 0600u);
+
+    ::chmod(file.parent_path().c_str(), 0775);
+    ::chmod(file.c_str(), 0664);
+    trackEventWithCallback(u"AppQuit", u"AppQuit", 0, 1, 0, nullptr, nullptr);
+    EXPECT_EQ(modeOf(file.parent_path()), 0700u);
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(trak::readRecordedEvents().size(), 2u);
+    ::umask(umaskBefore);
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ QString dayKeyText(const QDate& date);
 // Stores the date's "M-d" under a per-day key, in one short-lived QSettings of the store.
 void storeDayKey(const QString& key, const QDate& today);
 
+// Makes the settings file's folder (mode 0700) and the file itself (0600), or closes them when
+// they are open to others, before the settings are first written: Qt would make them under the
+// umask (0775 and 0664 under umask 002), and they hold what the user chose and when. False when
+// either cannot be made; the settings still work then.
+bool keepSettingsPrivate();
+
 // Clears the reminder's flag and stores today's "M-d" under its per-day key.
 void silenceReminderToday(ReminderDay reminder, const QDate& today = QDate::currentDate());
 

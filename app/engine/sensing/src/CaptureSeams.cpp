@@ -38,16 +38,12 @@ bool SignedFrameService::launch() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (child_) child_->terminate();
     child_.reset();
-    // One descriptor is checked and started, so a file swapped after the check never runs.
-    const int fd = platform::openTrustedFile(programPath_);
-    if (fd < 0) return false;
-    if (platform::SignatureCheck::validateAssembly(platform::descriptorPath(fd).c_str()) != 0) {
-        close(fd);
-        return false;
-    }
+    // Started from a sealed copy that passed the check: a file rewritten meanwhile never runs.
     // It watches this process and ends with it, also when this process is killed.
-    child_ = platform::startProcessFromFd(fd, {programPath_, "-debug", "-parent", std::to_string(getpid())});
-    close(fd);
+    std::int32_t status = -1;
+    child_ = platform::startIfSigned(programPath_, {programPath_, "-debug", "-parent", std::to_string(getpid())}, {},
+                                     &status);
+    if (status != 0) return false;
     // False means "refused by the signature check", which ends the capture loop. A start that
     // failed after a good check leaves no child: alive() is false at once, so the readiness wait
     // ends early and counts as a back-end failure, which restarts and in the end reports it.

@@ -21,8 +21,9 @@ inline constexpr const char* kUpdaterFileName = "Patchrun";
 
 // The updater's argument vector: its path in `programFolder`, update mode "0", caller window "0",
 // the version "1.0.1", the SKU's model text (after its first "FM_") and the program folder with
-// a trailing "/".
-platform::Argv updaterArguments(const std::string& programFolder, const std::string& skuNumber);
+// a trailing "/"; then "-parent" and `parent` (this process), so that an updater whose program
+// died while it started ends at once instead of waiting for a parent it never had.
+platform::Argv updaterArguments(const std::string& programFolder, const std::string& skuNumber, pid_t parent);
 
 class StartUpdateExeThread : public QThread {
     Q_OBJECT

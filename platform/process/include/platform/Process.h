@@ -39,6 +39,11 @@ struct StartOptions {
     // Start the child as the leader of a session of its own (setsid): it shares neither this
     // process's session nor its process group.
     bool newSession = false;
+    // For a program started from a copy in memory (sealedCopy): the folder of the file it was
+    // copied from, where its libraries lie. The loader finds them beside the running file, which a
+    // copy has none of, so the folder goes first in the child's LD_LIBRARY_PATH; the program takes
+    // it out again first thing (beginProgram), so its own children never inherit it.
+    std::string libraryFolder;
 };
 
 // A started child that lives on until terminate() or its own end. The destructor terminates
@@ -125,7 +130,15 @@ void letGo(std::unique_ptr<ChildProcess> child);
 // dynamic loader; empty when unknown. Pass the address of any function of that object.
 std::string folderOfLoadedObject(const void* addressInObject);
 
-// The folder of the running executable.
+// The running program's file: /proc/self/exe, or, for a program started from its sealed copy
+// (whose /proc/self/exe names the memory file), the file it was copied from as argv[0] names it
+// (an absolute path with the copy's name). Empty when neither can be told.
+std::string runningProgramPath();
+
+// True when the running program was started from a copy in memory (sealedCopy).
+bool runningFromMemoryCopy();
+
+// The folder of the running program's file (runningProgramPath).
 std::string executableFolder();
 
 }  // namespace platform

@@ -31,8 +31,13 @@ RuntimeDir privateRuntimeDir();
 // else the reason.
 std::string checkPrivateDir(const std::string& path);
 
-// Creates `path` with mode 0700 when it is missing (its parent must exist), then checks it; made
-// again when another process removes it in between (the last user of a shared sub-folder).
+// Creates `path` with mode 0700 when it is missing (its parent must exist), opens it (never
+// through a link) and checks what it opened: a directory of this user closed to group and others.
+// Made again when another process removes it in between (the last user of a shared sub-folder).
+// The descriptor (close-on-exec), or -1 with the reason in `why`.
+int openPrivateDir(const std::string& path, std::string& why);
+
+// openPrivateDir without keeping the folder open: empty when it is there and private, else why.
 std::string ensurePrivateDir(const std::string& path);
 
 // The lock files and segments kept here are flock()ed by their users and removed by the last one

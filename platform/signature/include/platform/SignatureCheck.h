@@ -108,13 +108,18 @@ __attribute__((visibility("hidden"))) int sealedCopyIfSigned(SignatureBinding& b
                                                              std::int32_t* status = nullptr,
                                                              std::string* copyProblem = nullptr);
 
-// Opens `path` once (openIfSigned) and starts the program from the same descriptor, so a file
-// swapped after the check is never run. Null when the check does not give 0 or the start fails;
-// nothing is started then.
+// Starts the program at `path` from a sealed copy of it that passed the binding's check
+// (sealedCopyIfSigned), with its folder as the copy's library folder: what was checked is what
+// runs, even when the file is rewritten in place at the same moment. Where the system runs no
+// program from memory files, the checked descriptor itself starts, and only when the file is
+// root's (this user cannot rewrite it); otherwise nothing starts and the reason goes to standard
+// error. Null when nothing was started, with the check's answer in `status` when it was asked
+// (left alone when the file is refused or cannot be opened).
 __attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> startIfSigned(
-    SignatureBinding& binding, const std::string& path, const platform::Argv& argv,
-    platform::StartOptions options = {});
+    SignatureBinding& binding, const std::string& path, const platform::Argv& argv, platform::StartOptions options = {},
+    std::int32_t* status = nullptr);
 __attribute__((visibility("hidden"))) std::unique_ptr<platform::ChildProcess> startIfSigned(
-    const std::string& path, const platform::Argv& argv, platform::StartOptions options = {});
+    const std::string& path, const platform::Argv& argv, platform::StartOptions options = {},
+    std::int32_t* status = nullptr);
 
 }  // namespace platform

@@ -73,8 +73,12 @@ int openForCheck(const std::string& path, Links links = Links::Follow);
 // A file that is checked and then loaded or started is trusted only where nobody but this user
 // and root can change it: the open file and the folder it lies in must each be owned by this
 // user or root and be writable by neither group nor others (the rule ssh applies to its key
-// files). Empty when that holds, else the reason as one line for the log.
+// files). A memory file sealed against writing, shrinking and growing passes whatever its mode:
+// nobody can change it. Empty when that holds, else the reason as one line for the log.
 std::string placementProblem(int fd, const std::string& folder);
+
+// True when the file open as `fd` is sealed against writing, shrinking and growing.
+bool sealedAgainstChange(int fd);
 
 // Signed-file check of an open descriptor.
 Verdict verifySignedFd(int fd, const PublicKey& key);

@@ -19,6 +19,12 @@ bool makeFolders(const std::string& path);
 // A link or a folder of another user is left as it is. True when the path is a folder.
 bool makePrivateFolder(const std::string& path);
 
+// Opens the file of the user's own data at `path` with `flags` (O_CREAT is added): a missing one
+// is made with mode 0600 whatever the umask, and one of this user that is open to group or others
+// (made by an older version or under a loose umask) is closed to them. A link is never followed.
+// The descriptor (close-on-exec), or -1 with errno set.
+int openPrivateFile(const std::string& path, int flags);
+
 // Writes all of text to fd, going on after interruptions; false on any error.
 bool writeAll(int fd, const std::string& text);
 

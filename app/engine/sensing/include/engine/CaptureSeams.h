@@ -52,8 +52,9 @@ public:
     static CaptureClock& system();
 };
 
-// "Camsvc -debug -parent <this process's pid>" beside the program (or at the given path), opened
-// once, its signature checked on that descriptor and started from it; it ends with this process.
+// "Camsvc -debug -parent <this process's pid>" beside the program (or at the given path), copied
+// once into a sealed memory file whose signature is checked and which is started; it ends with
+// this process.
 class SignedFrameService : public FrameServiceControl {
 public:
     explicit SignedFrameService(std::string programPath = defaultProgramPath());
