@@ -340,6 +340,9 @@ std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
             SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
         libyuv::ARGBToJ400(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
         clearPadding(*bmp, w, h);
+    } else if (cam.padding <= 0) {
+        // The camera's own picture in the bitmap's layout: taking the frame copies nothing.
+        bmp = SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied, tight, bgra);
     } else {
         bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
                                                tight + cam.padding);
