@@ -31,6 +31,14 @@ public:
     bool addImage(const void* d, std::uint64_t s, int w, int h, std::uint64_t t) override {
         return TxcamAddImage(d, s, w, h, t);
     }
+    bool addImageFrom(std::uint64_t s, int w, int h, std::uint64_t t, const Writer& write) override {
+        return TxcamAddImageFrom(
+            s, w, h, t,
+            [](void* context, void* slot, std::uint64_t) {
+                return (*static_cast<const Writer*>(context))(static_cast<std::uint8_t*>(slot));
+            },
+            const_cast<Writer*>(&write));
+    }
     bool createRequestEvent() override {
         event_ = platform::NamedEvent::create(framechannel::ChannelNames::global().event);
         return event_ != nullptr;
@@ -56,8 +64,9 @@ private:
     std::unique_ptr<platform::SessionEndWatcher> watcher_;
 };
 
-const CaptureApi kCamgrab = {config_camera,     config_camera_sz,      get_config,           get_config_sz,
-                             register_callback, start_camera_pipeline, stop_camera_pipeline, get_camera_status};
+const CaptureApi kCamgrab = {
+    config_camera,         config_camera_sz,     get_config,        get_config_sz,          register_callback,
+    start_camera_pipeline, stop_camera_pipeline, get_camera_status, register_view_callback, write_frame};
 
 }  // namespace
 
