@@ -16,6 +16,7 @@ public:
     bool refuses(std::uint64_t now) const;
     // Milliseconds from `now` until a frame would pass; 0 when one would pass now.
     std::uint64_t waitMs(std::uint64_t now) const;
+    std::uint64_t intervalMs() const { return intervalMs_; }
 
 private:
     static constexpr std::uint64_t kNone = ~0ULL;  // nothing has passed yet

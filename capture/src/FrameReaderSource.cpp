@@ -215,11 +215,13 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
 }
 
 void FrameReaderSource::heldReturned() {
+    bool wake;
     {
         std::lock_guard<std::mutex> lock(handMutex_);
         if (heldOut_ > 0) --heldOut_;
+        wake = awaitingReturn_;
     }
-    handedOver_.notify_all();
+    if (wake) handedOver_.notify_all();
 }
 
 void FrameReaderSource::returnHeld(FrameHandle& handle) {
@@ -234,11 +236,26 @@ void FrameReaderSource::awaitHandOver() {
         std::lock_guard<std::mutex> queueLock(queueMutex_);
         rate = rate_;
     }
+    // One sleep per hand-over where it can be: the frame just queued closes the rate window when
+    // the capture loop takes it, a moment from now, so a window's length (and a little) from now
+    // the frame is normally back and the window open again. Only a frame still out by then is
+    // waited for by its return.
+    const std::uint64_t interval = rate ? rate->intervalMs() : 0;
     std::unique_lock<std::mutex> lock(handMutex_);
-    handedOver_.wait(lock, [&] { return !running_ || heldOut_ == 0; });
-    // Frames that come before the rate selector takes one again would only be dropped.
-    while (running_ && rate) {
-        const std::uint64_t wait = rate->waitMs(nowMs());
+    bool slept = false;
+    while (running_) {
+        if (heldOut_ > 0) {
+            if (!slept && interval > 0) {
+                slept = true;
+                handedOver_.wait_for(lock, std::chrono::milliseconds(interval + kHandOverSlackMs));
+                continue;
+            }
+            awaitingReturn_ = true;
+            handedOver_.wait(lock, [&] { return !running_ || heldOut_ == 0; });
+            awaitingReturn_ = false;
+            continue;
+        }
+        const std::uint64_t wait = rate ? rate->waitMs(nowMs()) : 0;
         if (wait == 0) break;
         handedOver_.wait_for(lock, std::chrono::milliseconds(wait));
     }

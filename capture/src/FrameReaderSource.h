@@ -118,7 +118,11 @@ private:
     bool scenarioStarted_ = false;
     std::mutex handMutex_;
     std::condition_variable handedOver_;
-    int heldOut_ = 0;  // held frames queued or on their way through the pipeline; guarded by handMutex_
+    // Guarded by handMutex_: held frames queued or on their way through the pipeline, and whether
+    // the reader waits for their return (only then does a return wake it).
+    int heldOut_ = 0;
+    bool awaitingReturn_ = false;
+    static constexpr std::uint64_t kHandOverSlackMs = 3;
 };
 
 }  // namespace camgrab
