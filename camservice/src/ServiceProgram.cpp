@@ -219,11 +219,27 @@ void ServiceProgram::sessionThread() {
     p_.console.print("Start ThreadFunctionWinProc.\n");
     std::unique_ptr<SessionEndWatch> watch = p_.sessionWatch ? p_.sessionWatch() : nullptr;
     if (watch) {
-        watch->watch(p_.service.running, [this] { p_.service.sessionEnding(); });
+        {
+            std::lock_guard<std::mutex> lock(sessionMutex_);
+            sessionWatch_ = watch.get();
+        }
+        // An interrupt that came before the watch began finds `running` clear already.
+        if (p_.service.running) watch->watch(p_.service.running, [this] { p_.service.sessionEnding(); });
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        sessionWatch_ = nullptr;
         return;
     }
     // Nothing to watch (no logind): not a failure, the service goes on.
-    while (p_.service.running) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::unique_lock<std::mutex> lock(sessionMutex_);
+    sessionWake_.wait(lock, [this] { return !p_.service.running; });
+}
+
+void ServiceProgram::wakeSessionThread() {
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        if (sessionWatch_) sessionWatch_->interrupt();
+    }
+    sessionWake_.notify_all();
 }
 
 void ServiceProgram::serviceStart() {
@@ -245,7 +261,11 @@ void ServiceProgram::serviceStart() {
         }
         loader.join();
     }();
-    p_.service.running = false;
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        p_.service.running = false;
+    }
+    wakeSessionThread();
     if (loader.joinable()) loader.join();
     if (session.joinable()) session.join();
 }

@@ -55,10 +55,12 @@ private:
 class LogindWatch : public SessionEndWatch {
 public:
     explicit LogindWatch(std::unique_ptr<platform::SessionEndWatcher> w) : watcher_(std::move(w)) {}
+    // Woken by the bus or by interrupt; the long wait is only a safety net.
     void watch(const std::atomic<bool>& running, const std::function<void()>& onEnd) override {
         while (running)
-            if (watcher_->waitForEnd(std::chrono::milliseconds(200))) onEnd();
+            if (watcher_->waitForEnd(std::chrono::seconds(5))) onEnd();
     }
+    void interrupt() override { watcher_->interrupt(); }
 
 private:
     std::unique_ptr<platform::SessionEndWatcher> watcher_;

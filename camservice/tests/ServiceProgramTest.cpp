@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 using camservice::FrameService;
@@ -33,11 +36,12 @@ struct ProgramRig {
     std::atomic<int> endedAtOnce{0};  // quick_exit calls
 
     // watchParent: the parent seams filled as the program fills them (ending at once stops here).
-    explicit ProgramRig(const char* tag, bool watchParent = false)
+    explicit ProgramRig(const char* tag, bool watchParent = false,
+                        std::function<std::unique_ptr<camservice::SessionEndWatch>()> sessionWatch = nullptr)
         : channel(tag,
                   {[this] { return static_cast<std::uint32_t>(clock.mono.load()); }, [] { return std::int64_t{0}; }}),
           service((fakes::captureLog().reset(), channel), fakes::recordingCapture(), clock, console),
-          program({manager, console, clock, channel, service, nullptr,
+          program({manager, console, clock, channel, service, std::move(sessionWatch),
                    [] { return std::string("/opt/Torvex Senzo/Camsvc"); },
                    watchParent ? std::function<pid_t()>([this] { return parent.load(); }) : nullptr,
                    [this] {
@@ -153,6 +157,55 @@ TEST(ServiceProgram, ADebugRunEndsOnCtrlCAndReturnsAtOnceWhenTheSessionIsEnding)
     again.channel.desktop->setBlockStartStatus(2);
     EXPECT_EQ(again.program.run({"Camsvc", "-debug"}), 0);
     EXPECT_EQ(again.console.text(), "Debugging TxFrameServerSenzoService.\n");
+}
+
+// The session watch is not polled for the service's end: the end interrupts it, so a watch that
+// would sleep long (the bus quiet) still lets the service end at once.
+TEST(ServiceProgram, TheEndInterruptsTheSessionWatch) {
+    struct QuietBus : camservice::SessionEndWatch {
+        std::mutex mutex;
+        std::condition_variable wake;
+        int interrupts = 0;
+        bool released = false;
+        void watch(const std::atomic<bool>&, const std::function<void()>&) override {
+            std::unique_lock<std::mutex> lock(mutex);
+            wake.wait(lock, [&] { return interrupts > 0 || released; });
+        }
+        void interrupt() override {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++interrupts;
+            }
+            wake.notify_all();
+        }
+    };
+    auto bus = std::make_shared<QuietBus>();
+    struct Handle : camservice::SessionEndWatch {
+        std::shared_ptr<QuietBus> bus;
+        void watch(const std::atomic<bool>& r, const std::function<void()>& e) override { bus->watch(r, e); }
+        void interrupt() override { bus->interrupt(); }
+    };
+    ProgramRig rig("quiet", false, [bus]() -> std::unique_ptr<camservice::SessionEndWatch> {
+        auto h = std::make_unique<Handle>();
+        h->bus = bus;
+        return h;
+    });
+    rig.channel.desktop->getProcReady();
+    std::atomic<bool> done{false};
+    std::thread run([&] {
+        rig.program.run({"Camsvc", "-debug"});
+        done = true;
+    });
+    ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Start ThreadFunctionWinProc.\n"); }));
+    rig.program.onStopSignal();
+    EXPECT_TRUE(fakes::eventually([&] { return done.load(); }));
+    {
+        std::lock_guard<std::mutex> lock(bus->mutex);
+        EXPECT_EQ(bus->interrupts, 1);
+        bus->released = true;  // lets a run that missed the end finish
+    }
+    bus->wake.notify_all();
+    run.join();
 }
 
 // Started by the desktop program ("-parent" with its pid), a console run ends at once when that

@@ -27,8 +27,11 @@ constexpr std::chrono::milliseconds kParentCheckInterval{250};
 class SessionEndWatch {
 public:
     virtual ~SessionEndWatch() = default;
-    // Returns when `running` clears; calls onEnd each time the session ends meanwhile.
+    // Returns when `running` clears (it may look only now and then, or when interrupted); calls
+    // onEnd each time the session ends meanwhile.
     virtual void watch(const std::atomic<bool>& running, const std::function<void()>& onEnd) = 0;
+    // Called from another thread once `running` has cleared: a watch in progress returns soon.
+    virtual void interrupt() {}
 };
 
 struct ProgramParts {
@@ -75,6 +78,8 @@ private:
     void reportEventLogError(const std::string& text);
     std::string lastErrorText() const;
     void sessionThread();
+    // After `running` has cleared: the session thread returns without waiting out a poll.
+    void wakeSessionThread();
 
     ProgramParts p_;
     std::atomic<bool> debug_{false};
@@ -86,6 +91,9 @@ private:
     std::mutex watchMutex_;
     std::condition_variable watchWake_;
     bool watchDone_ = false;
+    std::mutex sessionMutex_;
+    std::condition_variable sessionWake_;
+    SessionEndWatch* sessionWatch_ = nullptr;  // the session thread's, while it watches
 };
 
 }  // namespace camservice
