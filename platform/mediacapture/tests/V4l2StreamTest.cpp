@@ -149,6 +149,8 @@ struct Rig {
     platform::v4l2::testing::FakeSysfs sys;
     std::shared_ptr<ScriptedNode> node = std::make_shared<ScriptedNode>();
     std::shared_ptr<CaptureDevice> device;
+    std::mutex mutex;
+    std::vector<FrameRef> frames;  // kept by collect(); outlive the stream
     std::unique_ptr<FrameStream> stream;
 
     Rig() {
@@ -162,6 +164,14 @@ struct Rig {
         stream = device->openStream(groups[0].sources[0].id, "", nullptr);
     }
 
+    // Starts the stream keeping every frame it delivers in `frames`.
+    MediaFrameReaderStartStatus collect() {
+        return stream->start([this](FrameRef f) {
+            std::lock_guard<std::mutex> lock(mutex);
+            frames.push_back(std::move(f));
+        });
+    }
+
     // True when the stream's thread has ended: the node is not polled any more.
     bool streamEnded() {
         const int before = node->polls;
@@ -173,19 +183,13 @@ struct Rig {
 TEST(V4l2Stream, DequeuesAndConvertsFramesUntilStopped) {
     Rig rig;
     ASSERT_TRUE(rig.stream);
-    std::mutex mutex;
-    std::vector<FrameRef> frames;
-    ASSERT_EQ(rig.stream->start([&](FrameRef f) {
-        std::lock_guard<std::mutex> lock(mutex);
-        frames.push_back(std::move(f));
-    }),
-              MediaFrameReaderStartStatus::Success);
+    ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
     rig.node->ready = 3;
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (rig.node->ready > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     rig.stream->stop();
-    ASSERT_EQ(frames.size(), 3u);
-    const auto& bitmap = frames[0]->VideoFrame()->Bitmap();
+    ASSERT_EQ(rig.frames.size(), 3u);
+    const auto& bitmap = rig.frames[0]->VideoFrame()->Bitmap();
     EXPECT_EQ(bitmap->pixelFormat(), BitmapPixelFormat::Bgra8);
     EXPECT_EQ(bitmap->PixelWidth(), 64);
     EXPECT_EQ(bitmap->PixelHeight(), 48);
@@ -201,13 +205,9 @@ TEST(V4l2Stream, DequeuesAndConvertsFramesUntilStopped) {
 TEST(V4l2Stream, FramesLendTheDriversBufferUntilTheNextArrival) {
     Rig rig;
     ASSERT_TRUE(rig.stream);
-    std::mutex mutex;
-    std::vector<FrameRef> frames;
-    ASSERT_EQ(rig.stream->start([&](FrameRef f) {
-        std::lock_guard<std::mutex> lock(mutex);
-        frames.push_back(std::move(f));
-    }),
-              MediaFrameReaderStartStatus::Success);
+    ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
+    auto& mutex = rig.mutex;
+    auto& frames = rig.frames;
     auto arrived = [&](std::size_t n) {
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         for (;;) {
