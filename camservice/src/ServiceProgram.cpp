@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace camservice {
 namespace {
@@ -123,6 +127,7 @@ void ServiceProgram::cmdDebugService(const std::vector<std::string>& args) {
             return;
         }
         watchDone_ = false;
+        watchDoneFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         watch = std::thread([this, parent] { watchParent(parent); });
     }
     serviceStart();
@@ -132,7 +137,13 @@ void ServiceProgram::cmdDebugService(const std::vector<std::string>& args) {
             watchDone_ = true;
         }
         watchWake_.notify_all();
+        if (watchDoneFd_ >= 0) {
+            const std::uint64_t one = 1;
+            (void)!write(watchDoneFd_, &one, sizeof one);
+        }
         watch.join();
+        if (watchDoneFd_ >= 0) close(watchDoneFd_);
+        watchDoneFd_ = -1;
     }
 }
 
@@ -140,6 +151,13 @@ void ServiceProgram::cmdDebugService(const std::vector<std::string>& args) {
 // new instance of the program refreshes the channel, beside that instance's own service, and
 // the camera with it.
 void ServiceProgram::watchParent(pid_t parent) {
+    // Waited for where the system can tell the parent's end; looked at now and then otherwise.
+    const int processFd = p_.openProcess && watchDoneFd_ >= 0 ? p_.openProcess(parent) : -1;
+    if (processFd >= 0) {
+        const bool seen = awaitParentEnd(parent, processFd);
+        close(processFd);
+        if (seen) return;
+    }
     std::unique_lock<std::mutex> lock(watchMutex_);
     while (!watchDone_) {
         if (p_.parentPid() != parent) {
@@ -149,6 +167,24 @@ void ServiceProgram::watchParent(pid_t parent) {
         }
         watchWake_.wait_for(lock, kParentCheckInterval);
     }
+}
+
+bool ServiceProgram::awaitParentEnd(pid_t parent, int processFd) {
+    // Opened after the first check: a parent that ended in between is caught here.
+    while (p_.parentPid() == parent) {
+        pollfd fds[2] = {{processFd, POLLIN, 0}, {watchDoneFd_, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (fds[1].revents) return true;  // the watch ends
+        if (fds[0].revents & (POLLERR | POLLNVAL)) return false;
+        if (!fds[0].revents) continue;
+        // Ended: this process belongs to another parent a moment later.
+        if (p_.parentPid() == parent) return false;
+    }
+    parentEnded();
+    return true;
 }
 
 // At once rather than through the loader's stop, which waits out the camera thread's pauses

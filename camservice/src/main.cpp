@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
                                 return folder.empty() || n <= 0 ? std::string()
                                                                 : std::string(buf, static_cast<std::size_t>(n));
                             },
-                            [] { return getppid(); }, [] { std::quick_exit(0); }});
+                            [] { return getppid(); }, [] { std::quick_exit(0); },
+                            [](pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }});
 
     std::thread([&program, signals] {
         for (;;) {

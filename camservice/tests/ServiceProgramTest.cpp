@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 using camservice::FrameService;
 using camservice::ServiceProgram;
@@ -37,7 +38,8 @@ struct ProgramRig {
 
     // watchParent: the parent seams filled as the program fills them (ending at once stops here).
     explicit ProgramRig(const char* tag, bool watchParent = false,
-                        std::function<std::unique_ptr<camservice::SessionEndWatch>()> sessionWatch = nullptr)
+                        std::function<std::unique_ptr<camservice::SessionEndWatch>()> sessionWatch = nullptr,
+                        std::function<int(pid_t)> openProcess = nullptr)
         : channel(tag,
                   {[this] { return static_cast<std::uint32_t>(clock.mono.load()); }, [] { return std::int64_t{0}; }}),
           service((fakes::captureLog().reset(), channel), fakes::recordingCapture(), clock, console),
@@ -47,7 +49,8 @@ struct ProgramRig {
                    [this] {
                        ++endedAtOnce;
                        program.serviceStop();
-                   }}) {}
+                   },
+                   std::move(openProcess)}) {}
 
     std::vector<std::string> callNames() {
         std::vector<std::string> out;
@@ -206,6 +209,31 @@ TEST(ServiceProgram, TheEndInterruptsTheSessionWatch) {
     }
     bus->wake.notify_all();
     run.join();
+}
+
+// Where the system tells a process's end (a pidfd), the parent is waited for, not looked at
+// every so often: nothing happens until its descriptor tells, then the run ends at once.
+TEST(ServiceProgram, TheParentsEndIsWaitedForWhereTheSystemTellsIt) {
+    int ended[2];  // the read end becomes readable when the parent ends
+    ASSERT_EQ(pipe(ended), 0);
+    std::atomic<pid_t> opened{0};
+    ProgramRig rig("parentfd", true, nullptr, [&](pid_t pid) {
+        opened = pid;
+        return dup(ended[0]);
+    });
+    rig.channel.desktop->getProcReady();
+    std::thread run([&] { rig.program.run({"Camsvc", "-debug", "-parent", "4242"}); });
+    ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Begin camera loop.\n"); }));
+    EXPECT_EQ(opened, 4242);
+    rig.parent = 1;
+    std::this_thread::sleep_for(3 * camservice::kParentCheckInterval);
+    EXPECT_EQ(rig.endedAtOnce, 0) << "not looked at while the descriptor is quiet";
+    ASSERT_EQ(write(ended[1], "x", 1), 1);
+    EXPECT_TRUE(fakes::eventually([&] { return rig.endedAtOnce == 1; }));
+    run.join();
+    EXPECT_TRUE(rig.console.contains("Parent process ended.\n"));
+    close(ended[0]);
+    close(ended[1]);
 }
 
 // Started by the desktop program ("-parent" with its pid), a console run ends at once when that

@@ -48,6 +48,9 @@ struct ProgramParts {
     std::function<pid_t()> parentPid;
     // Ends the process at once, leaving the frame channel as a normal end does (quick_exit).
     std::function<void()> endAtOnce;
+    // A descriptor that becomes readable when the given process ends (a pidfd), or -1; null or
+    // -1: the parent is looked at every kParentCheckInterval instead of waited for.
+    std::function<int(pid_t)> openProcess = nullptr;
 };
 
 class ServiceProgram {
@@ -71,6 +74,8 @@ private:
     void removeService();
     void cmdDebugService(const std::vector<std::string>& args);
     void watchParent(pid_t parent);
+    // True when the parent's end was seen through its descriptor; false when it cannot tell.
+    bool awaitParentEnd(pid_t parent, int processFd);
     void parentEnded();
     void serviceMain();
     void serviceCtrlHandler(platform::service::Control control);
@@ -91,6 +96,7 @@ private:
     std::mutex watchMutex_;
     std::condition_variable watchWake_;
     bool watchDone_ = false;
+    int watchDoneFd_ = -1;  // readable once the watch is to end (eventfd)
     std::mutex sessionMutex_;
     std::condition_variable sessionWake_;
     SessionEndWatch* sessionWatch_ = nullptr;  // the session thread's, while it watches
