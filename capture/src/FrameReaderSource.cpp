@@ -114,6 +114,7 @@ void FrameReaderSource::signalStop() {
     running_ = false;
     frames_.post();
     if (params_.creditMode) credits_.post();
+    // Taken once so that a reader about to wait on the hand-over sees the stop.
     { std::lock_guard<std::mutex> lock(handMutex_); }
     handedOver_.notify_all();
 }
