@@ -169,10 +169,16 @@ TEST(ServiceProgram, TheEndInterruptsTheSessionWatch) {
         std::mutex mutex;
         std::condition_variable wake;
         int interrupts = 0;
+        bool watching = false;
         bool released = false;
         void watch(const std::atomic<bool>&, const std::function<void()>&) override {
             std::unique_lock<std::mutex> lock(mutex);
+            watching = true;
             wake.wait(lock, [&] { return interrupts > 0 || released; });
+        }
+        bool entered() {
+            std::lock_guard<std::mutex> lock(mutex);
+            return watching;
         }
         void interrupt() override {
             {
@@ -199,7 +205,7 @@ TEST(ServiceProgram, TheEndInterruptsTheSessionWatch) {
         rig.program.run({"Camsvc", "-debug"});
         done = true;
     });
-    ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Start ThreadFunctionWinProc.\n"); }));
+    EXPECT_TRUE(fakes::eventually([&] { return bus->entered(); }));
     rig.program.onStopSignal();
     EXPECT_TRUE(fakes::eventually([&] { return done.load(); }));
     {
