@@ -1,8 +1,9 @@
 // What the camera road costs while it runs: the real Camsvc -debug on the demo camera with a
 // consumer named TorvexSenzo taking frames at 1 or 5 per second (or keeping the service alive
 // with the camera off), measured from /proc: the service's processor time over the wall time
-// (% of one core) and its memory, and the frame-sized bytes it copies or converts per second
-// (counted by a library preloaded into it, CopyCount.cpp). Beside each window, in the same
+// (% of one core), its threads' wake-ups per second and its memory, and the frame-sized bytes it
+// copies or converts per second (counted by a library preloaded into it, CopyCount.cpp). Beside
+// each window, in the same
 // process and time, a thread that only wakes 30 times a second (the floor under any 30
 // frames-per-second camera stream): the service's cost is also given as a ratio to that floor,
 // which follows the machine's load as the service does. Each case runs several rounds; the
@@ -105,8 +106,24 @@ double statusMiB(pid_t pid, const std::string& key) {
     return 0.0;
 }
 
+// Voluntary context switches of all threads of a process: how often its threads went to sleep,
+// about how often they are woken; it does not depend on the machine's load as processor time does.
+std::optional<long long> wakeUps(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long sum = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "status");
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) sum += std::atoll(line.c_str() + 24);
+    }
+    if (error) return std::nullopt;
+    return sum;
+}
+
 struct Usage {
     double cpuPercent = 0.0;  // of one core
+    double wakesPerSecond = 0.0;
     double rssMiB = 0.0;
     double peakRssMiB = 0.0;
     double floorPercent = 0.0;  // the 30-wakes-a-second thread over the same window
@@ -140,10 +157,12 @@ std::optional<Usage> measure(pid_t pid, std::chrono::seconds window, const CopyC
     double floor = 0.0;
     std::thread floorThread([&] { floor = wakeFloor(window); });
     const auto ticks0 = processorTicks(pid);
+    const auto wakes0 = wakeUps(pid);
     const std::uint64_t bytes0 = copies.bytes(), calls0 = copies.calls();
     const auto t0 = Clock::now();
     std::this_thread::sleep_for(window);
     const auto ticks1 = processorTicks(pid);
+    const auto wakes1 = wakeUps(pid);
     const std::uint64_t bytes1 = copies.bytes(), calls1 = copies.calls();
     const auto t1 = Clock::now();
     floorThread.join();
@@ -152,6 +171,7 @@ std::optional<Usage> measure(pid_t pid, std::chrono::seconds window, const CopyC
     const double wall = std::chrono::duration<double>(t1 - t0).count();
     const double cpuSeconds = static_cast<double>(*ticks1 - *ticks0) / static_cast<double>(sysconf(_SC_CLK_TCK));
     u.cpuPercent = 100.0 * cpuSeconds / wall;
+    if (wakes0 && wakes1) u.wakesPerSecond = static_cast<double>(*wakes1 - *wakes0) / wall;
     u.rssMiB = statusMiB(pid, "VmRSS");
     u.peakRssMiB = statusMiB(pid, "VmHWM");
     u.floorPercent = floor;
@@ -409,28 +429,29 @@ int main(int argc, char** argv) {
                     }
                     runs[b].push_back(*usage);
                     std::printf(
-                        "%-11s %-8s Camsvc %6.2f %% of one core, floor %5.2f %%, ratio %5.2f; copied %7.1f MiB/s "
-                        "(%5.1f copies/s); RSS %5.1f MiB (peak %5.1f); consumer: %s; load %.1f\n",
+                        "%-11s %-8s Camsvc %6.2f %% of one core, floor %5.2f %%, ratio %5.2f; %5.1f wake-ups/s; "
+                        "copied %7.1f MiB/s (%5.1f copies/s); RSS %5.1f MiB (peak %5.1f); consumer: %s; load %.1f\n",
                         c.name().c_str(), builds[b].name.c_str(), usage->cpuPercent, usage->floorPercent,
-                        usage->floorPercent > 0 ? usage->cpuPercent / usage->floorPercent : 0.0,
+                        usage->floorPercent > 0 ? usage->cpuPercent / usage->floorPercent : 0.0, usage->wakesPerSecond,
                         usage->copiedMiBPerSecond, usage->copiesPerSecond, usage->rssMiB, usage->peakRssMiB,
                         said.c_str(), loadAverage());
                     std::fflush(stdout);
                 }
             for (std::size_t b = 0; b < builds.size(); ++b) {
                 if (runs[b].empty()) continue;
-                std::vector<double> cpu, floor, ratio, copied;
+                std::vector<double> cpu, floor, ratio, copied, wakes;
                 for (const Usage& u : runs[b]) {
+                    wakes.push_back(u.wakesPerSecond);
                     cpu.push_back(u.cpuPercent);
                     floor.push_back(u.floorPercent);
                     ratio.push_back(u.floorPercent > 0 ? u.cpuPercent / u.floorPercent : 0.0);
                     copied.push_back(u.copiedMiBPerSecond);
                 }
                 std::printf(
-                    "%-11s %-8s MEDIAN of %zu: Camsvc %.2f %% of one core = %.2f x its floor (%.2f %%); copied "
-                    "%.1f MiB/s\n",
+                    "%-11s %-8s MEDIAN of %zu: Camsvc %.2f %% of one core = %.2f x its floor (%.2f %%); %.1f "
+                    "wake-ups/s; copied %.1f MiB/s\n",
                     c.name().c_str(), builds[b].name.c_str(), runs[b].size(), medianOf(cpu), medianOf(ratio),
-                    medianOf(floor), medianOf(copied));
+                    medianOf(floor), medianOf(wakes), medianOf(copied));
             }
             std::fflush(stdout);
         }
