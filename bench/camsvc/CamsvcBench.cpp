@@ -3,10 +3,9 @@
 // with the camera off), measured from /proc: the service's processor time over the wall time
 // (% of one core), its threads' wake-ups per second and its memory, and the frame-sized bytes it
 // copies or converts per second (counted by a library preloaded into it, CopyCount.cpp). Beside
-// each window, in the same
-// process and time, a thread that only wakes 30 times a second (the floor under any 30
-// frames-per-second camera stream): the service's cost is also given as a ratio to that floor,
-// which follows the machine's load as the service does. Each case runs several rounds; the
+// each window, in the same process and time, a thread that only wakes 30 times a second (the
+// floor under any 30 frames-per-second camera stream): the service's cost is also given as a
+// ratio to that floor, which follows the machine's load as the service does. Each case runs several rounds; the
 // medians are printed. In the same run: the channel hand-off (add + get) beside one memcpy.
 //
 //   camsvc_bench [--seconds N] [--warmup N] [--rounds N] [--only NAME] [--no-service]
