@@ -1,17 +1,23 @@
 // What the camera road costs while it runs: the real Camsvc -debug on the demo camera with a
 // consumer named TorvexSenzo taking frames at 1 or 5 per second (or keeping the service alive
 // with the camera off), measured from /proc: the service's processor time over the wall time
-// (% of one core) and its memory. In the same run: the channel hand-off (add + get) beside one
-// memcpy of the same frame, and what a thread that only wakes 30 times a second costs on this
-// machine (the floor under any 30 frames-per-second camera stream).
+// (% of one core), its threads' wake-ups per second and its memory, and the frame-sized bytes it
+// copies or converts per second (counted by a library preloaded into it, CopyCount.cpp). Beside
+// each window, in the same process and time, a thread that only wakes 30 times a second (the
+// floor under any 30 frames-per-second camera stream): the service's cost is also given as a
+// ratio to that floor, which follows the machine's load as the service does. Each case runs several rounds; the
+// medians are printed. In the same run: the channel hand-off (add + get) beside one memcpy.
 //
-//   camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]
+//   camsvc_bench [--seconds N] [--warmup N] [--rounds N] [--only NAME] [--no-service]
+//                [--baseline DIR]
 //
 // NAME is one of 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off, program. `program` is the
 // desktop program itself (TorvexSenzo from the demo program folder) on a private X server (Xvfb),
 // the demo camera showing a person at 640x480, a later launch with the camera on; measured: the
 // program, the service it started, and both together. Everything runs in a private runtime
-// folder and home, with no message bus, so a running program is never met.
+// folder and home, with no message bus, so a running program is never met. --baseline runs, in
+// turns with this build's service, the Camsvc of another build's program folder (a copy of
+// build/dist made by the same build tree, so that its signatures hold), and prints both.
 #include "framechannel/FrameChannel.h"
 #include "platform/Process.h"
 #include "testing/Children.h"
@@ -26,12 +32,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -42,11 +50,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    int seconds = 30;
+    int seconds = 20;
     int warmup = 5;
-    int repeat = 1;
+    int repeat = 3;
     std::string only;
     bool service = true;
+    std::string baseline;  // another build's program folder
 };
 
 struct Case {
@@ -96,25 +105,77 @@ double statusMiB(pid_t pid, const std::string& key) {
     return 0.0;
 }
 
+// Voluntary context switches of all threads of a process: how often its threads went to sleep,
+// about how often they are woken; it does not depend on the machine's load as processor time does.
+std::optional<long long> wakeUps(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long sum = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "status");
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) sum += std::atoll(line.c_str() + 24);
+    }
+    if (error) return std::nullopt;
+    return sum;
+}
+
 struct Usage {
     double cpuPercent = 0.0;  // of one core
+    double wakesPerSecond = 0.0;
     double rssMiB = 0.0;
     double peakRssMiB = 0.0;
+    double floorPercent = 0.0;  // the 30-wakes-a-second thread over the same window
+    double copiedMiBPerSecond = 0.0;
+    double copiesPerSecond = 0.0;
 };
 
-// Processor time over `window` of wall time, and memory at its end.
-std::optional<Usage> measure(pid_t pid, std::chrono::seconds window) {
+// The counters the preloaded CopyCount library adds to (two 64-bit words: bytes, calls).
+struct CopyCounter {
+    std::string path;
+    const volatile std::uint64_t* words = nullptr;
+
+    explicit CopyCounter(const std::string& file) : path(file) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        if (::ftruncate(fd, 4096) == 0) {
+            void* p = ::mmap(nullptr, 4096, PROT_READ, MAP_SHARED, fd, 0);
+            if (p != MAP_FAILED) words = static_cast<const volatile std::uint64_t*>(p);
+        }
+        ::close(fd);
+    }
+    std::uint64_t bytes() const { return words ? words[0] : 0; }
+    std::uint64_t calls() const { return words ? words[1] : 0; }
+};
+
+double wakeFloor(std::chrono::seconds window);
+
+// Processor time over `window` of wall time, the floor beside it, the bytes copied, and memory
+// at its end.
+std::optional<Usage> measure(pid_t pid, std::chrono::seconds window, const CopyCounter& copies) {
+    double floor = 0.0;
+    std::thread floorThread([&] { floor = wakeFloor(window); });
     const auto ticks0 = processorTicks(pid);
+    const auto wakes0 = wakeUps(pid);
+    const std::uint64_t bytes0 = copies.bytes(), calls0 = copies.calls();
     const auto t0 = Clock::now();
     std::this_thread::sleep_for(window);
     const auto ticks1 = processorTicks(pid);
+    const auto wakes1 = wakeUps(pid);
+    const std::uint64_t bytes1 = copies.bytes(), calls1 = copies.calls();
     const auto t1 = Clock::now();
+    floorThread.join();
     if (!ticks0 || !ticks1) return std::nullopt;
     Usage u;
+    const double wall = std::chrono::duration<double>(t1 - t0).count();
     const double cpuSeconds = static_cast<double>(*ticks1 - *ticks0) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    u.cpuPercent = 100.0 * cpuSeconds / std::chrono::duration<double>(t1 - t0).count();
+    u.cpuPercent = 100.0 * cpuSeconds / wall;
+    if (wakes0 && wakes1) u.wakesPerSecond = static_cast<double>(*wakes1 - *wakes0) / wall;
     u.rssMiB = statusMiB(pid, "VmRSS");
     u.peakRssMiB = statusMiB(pid, "VmHWM");
+    u.floorPercent = floor;
+    u.copiedMiBPerSecond = static_cast<double>(bytes1 - bytes0) / wall / (1024.0 * 1024.0);
+    u.copiesPerSecond = static_cast<double>(calls1 - calls0) / wall;
     return u;
 }
 
@@ -148,8 +209,10 @@ bool writeScene(const std::string& dir, const Case& c) {
     return out && std::rename(next.c_str(), path.c_str()) == 0;
 }
 
-// One service run with one consumer; the consumer runs warm-up + window + a margin.
-std::optional<Usage> runCase(const Options& o, const std::string& dir, const Case& c, std::string& consumerSaid) {
+// One service run (Camsvc of `programDir`) with one consumer; the consumer runs warm-up +
+// window + a margin.
+std::optional<Usage> runCase(const Options& o, const std::string& dir, const std::string& programDir, const Case& c,
+                             std::string& consumerSaid) {
     if (!writeScene(dir, c)) {
         consumerSaid = "cannot write the scene";
         return std::nullopt;
@@ -159,14 +222,19 @@ std::optional<Usage> runCase(const Options& o, const std::string& dir, const Cas
     capture.captureOutput = true;
     auto consumer = platform::startProcess(
         {SENZO_BENCH_CONSUMER, std::to_string(c.rate), std::to_string(consumerSeconds)}, capture);
-    auto service = platform::startProcess({std::string(SENZO_DIST_DIR) + "/Camsvc", "-debug"}, capture);
+    const CopyCounter copies(dir + "/copies");
+    setenv("SENZO_COPY_COUNT_FILE", copies.path.c_str(), 1);
+    setenv("LD_PRELOAD", SENZO_COPY_COUNT_LIBRARY, 1);
+    auto service = platform::startProcess({programDir + "/Camsvc", "-debug"}, capture);
+    unsetenv("LD_PRELOAD");
+    unsetenv("SENZO_COPY_COUNT_FILE");
     if (!consumer || !service) {
         consumerSaid = consumer ? "Camsvc did not start" : "the consumer did not start";
         return std::nullopt;
     }
     service->readFirstLine(std::chrono::seconds(5));  // its greeting; the rest is drained
     std::this_thread::sleep_for(std::chrono::seconds(o.warmup));
-    const auto usage = measure(service->pid(), std::chrono::seconds(o.seconds));
+    const auto usage = measure(service->pid(), std::chrono::seconds(o.seconds), copies);
     const auto said = consumer->readFirstLine(std::chrono::seconds(consumerSeconds + 10));
     consumerSaid = said ? *said : "no answer";
     ::kill(service->pid(), SIGTERM);
@@ -285,10 +353,14 @@ std::optional<Options> parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--seconds" || a == "--warmup" || a == "--repeat" || a == "--only") && i + 1 < argc) {
+        if ((a == "--seconds" || a == "--warmup" || a == "--repeat" || a == "--rounds" || a == "--only" ||
+             a == "--baseline") &&
+            i + 1 < argc) {
             const std::string v = argv[++i];
             if (a == "--only")
                 o.only = v;
+            else if (a == "--baseline")
+                o.baseline = v;
             else if (a == "--seconds")
                 o.seconds = std::max(1, std::atoi(v.c_str()));
             else if (a == "--warmup")
@@ -310,7 +382,8 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: camsvc_bench [--seconds N] [--warmup N] [--repeat N] [--only NAME] [--no-service]\n"
+                     "usage: camsvc_bench [--seconds N] [--warmup N] [--rounds N] [--only NAME] [--no-service] "
+                     "[--baseline DIR]\n"
                      "NAME: 1280x720@1, 1280x720@5, 640x480@1, 640x480@5, off or program\n");
         return 2;
     }
@@ -331,30 +404,55 @@ int main(int argc, char** argv) {
     if (options->service) {
         std::printf(
             "Camsvc -debug, demo camera at 30 frames a second, consumer taking 1 or 5 a second (off: camera "
-            "off), %d s measured after %d s\n",
-            options->seconds, options->warmup);
-        const Case cases[] = {{1280, 720, 1}, {1280, 720, 5}, {640, 480, 1}, {640, 480, 5}, {640, 480, 0}};
+            "off), %d s measured after %d s, %d rounds; floor: a thread waking 30 times a second in the same "
+            "window\n",
+            options->seconds, options->warmup, options->repeat);
+        struct Build {
+            std::string name;
+            std::string dir;
+        };
+        std::vector<Build> builds{{"this", SENZO_DIST_DIR}};
+        if (!options->baseline.empty()) builds.push_back({"baseline", options->baseline});
+        const Case cases[] = {{1280, 720, 1}, {640, 480, 1}, {1280, 720, 5}, {640, 480, 5}, {640, 480, 0}};
         for (const Case& c : cases) {
             if (!options->only.empty() && options->only != c.name()) continue;
-            std::vector<double> percents;
-            for (int run = 0; run < options->repeat; ++run) {
-                std::string said;
-                const auto usage = runCase(*options, dir, c, said);
-                if (usage) {
-                    percents.push_back(usage->cpuPercent);
+            std::vector<std::vector<Usage>> runs(builds.size());
+            // The builds take turns, so both see the same machine.
+            for (int round = 0; round < options->repeat; ++round)
+                for (std::size_t b = 0; b < builds.size(); ++b) {
+                    std::string said;
+                    const auto usage = runCase(*options, dir, builds[b].dir, c, said);
+                    if (!usage) {
+                        std::printf("%-11s %-8s %s\n", c.name().c_str(), builds[b].name.c_str(), said.c_str());
+                        continue;
+                    }
+                    runs[b].push_back(*usage);
                     std::printf(
-                        "%-11s Camsvc %6.2f %% of one core   RSS %6.1f MiB (peak %6.1f)   consumer: %s   "
-                        "load %.1f\n",
-                        c.name().c_str(), usage->cpuPercent, usage->rssMiB, usage->peakRssMiB, said.c_str(),
-                        loadAverage());
-                } else {
-                    std::printf("%-11s %s\n", c.name().c_str(), said.c_str());
+                        "%-11s %-8s Camsvc %6.2f %% of one core, floor %5.2f %%, ratio %5.2f; %5.1f wake-ups/s; "
+                        "copied %7.1f MiB/s (%5.1f copies/s); RSS %5.1f MiB (peak %5.1f); consumer: %s; load %.1f\n",
+                        c.name().c_str(), builds[b].name.c_str(), usage->cpuPercent, usage->floorPercent,
+                        usage->floorPercent > 0 ? usage->cpuPercent / usage->floorPercent : 0.0, usage->wakesPerSecond,
+                        usage->copiedMiBPerSecond, usage->copiesPerSecond, usage->rssMiB, usage->peakRssMiB,
+                        said.c_str(), loadAverage());
+                    std::fflush(stdout);
                 }
-                std::fflush(stdout);
+            for (std::size_t b = 0; b < builds.size(); ++b) {
+                if (runs[b].empty()) continue;
+                std::vector<double> cpu, floor, ratio, copied, wakes;
+                for (const Usage& u : runs[b]) {
+                    wakes.push_back(u.wakesPerSecond);
+                    cpu.push_back(u.cpuPercent);
+                    floor.push_back(u.floorPercent);
+                    ratio.push_back(u.floorPercent > 0 ? u.cpuPercent / u.floorPercent : 0.0);
+                    copied.push_back(u.copiedMiBPerSecond);
+                }
+                std::printf(
+                    "%-11s %-8s MEDIAN of %zu: Camsvc %.2f %% of one core = %.2f x its floor (%.2f %%); %.1f "
+                    "wake-ups/s; copied %.1f MiB/s\n",
+                    c.name().c_str(), builds[b].name.c_str(), runs[b].size(), medianOf(cpu), medianOf(ratio),
+                    medianOf(floor), medianOf(wakes), medianOf(copied));
             }
-            if (percents.size() > 1)
-                std::printf("%-11s median %.2f %% of one core over %zu runs\n", c.name().c_str(), medianOf(percents),
-                            percents.size());
+            std::fflush(stdout);
         }
     }
     if (options->service && (options->only.empty() || options->only == "program")) runProgram(*options, dir);

@@ -14,12 +14,13 @@ constexpr double kOverExposed = 220.0;
 constexpr int kCropWidth = 640;
 constexpr int kCropHeight = 480;
 
-std::uint64_t regionSum(const std::uint8_t* bgr, int width, int left, int top, int size) {
+std::uint64_t regionSum(const std::uint8_t* pixels, int bytesPerPixel, std::size_t stride, int left, int top,
+                        int size) {
     std::uint64_t sum = 0;
-    const std::size_t stride = static_cast<std::size_t>(width) * 3;
     for (int y = top; y < top + size; ++y) {
-        const std::uint8_t* row = bgr + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left) * 3;
-        for (int i = 0; i < size * 3; ++i) sum += row[i];
+        const std::uint8_t* px = pixels + static_cast<std::size_t>(y) * stride +
+                                 static_cast<std::size_t>(left) * static_cast<std::size_t>(bytesPerPixel);
+        for (int x = 0; x < size; ++x, px += bytesPerPixel) sum += px[0] + px[1] + px[2];
     }
     return sum;
 }
@@ -27,11 +28,17 @@ std::uint64_t regionSum(const std::uint8_t* bgr, int width, int left, int top, i
 }  // namespace
 
 double exposureLevel(const std::uint8_t* bgr, int w, int h) {
+    return exposureLevel(bgr, w, h, 3, static_cast<std::size_t>(w) * 3);
+}
+
+double exposureLevel(const std::uint8_t* pixels, int w, int h, int bytesPerPixel, std::size_t stride) {
     if (w < 20 || h < 20) return -1.0;
-    std::uint64_t sum = regionSum(bgr, w, w / 3, h / 3, 10) + regionSum(bgr, w, w / 3, (2 * h) / 3 - 10, 10) +
-                        regionSum(bgr, w, (2 * w) / 3 - 10, h / 3, 10) +
-                        regionSum(bgr, w, (2 * w) / 3 - 10, (2 * h) / 3 - 10, 10) +
-                        regionSum(bgr, w, w / 2 - 10, h / 2 - 10, 20);
+    auto region = [&](int left, int top, int size) {
+        return regionSum(pixels, bytesPerPixel, stride, left, top, size);
+    };
+    std::uint64_t sum = region(w / 3, h / 3, 10) + region(w / 3, (2 * h) / 3 - 10, 10) +
+                        region((2 * w) / 3 - 10, h / 3, 10) + region((2 * w) / 3 - 10, (2 * h) / 3 - 10, 10) +
+                        region(w / 2 - 10, h / 2 - 10, 20);
     return static_cast<double>(sum) / 2400.0;
 }
 
@@ -146,7 +153,7 @@ void FrameService::cameraCaptureThread() {
         printLine("get_config(CCC_ERROR)=" + std::to_string(capture_.get_config(CCC_ERROR)) + "\n");
         printLine(std::string("DEVICE_NAME=") + capture_.get_config_sz() + "\n");
         printLine(std::string("DEVICE_PATH=") + capture_.get_config_sz() + "\n");
-        capture_.register_callback(&FrameService::onCameraFrame);
+        registerFrameCallback();
         while (captureRunning_) {
             if (restart_) {
                 capture_.register_callback(nullptr);
@@ -171,9 +178,20 @@ void FrameService::watchdogTest() {
     if (clock_.monotonicSeconds() - lastFrameTime_ > kStallLimitSeconds) restart_ = true;
 }
 
+void FrameService::registerFrameCallback() {
+    if (capture_.register_view_callback && capture_.write_frame)
+        capture_.register_view_callback(&FrameService::onCameraFrameView);
+    else
+        capture_.register_callback(&FrameService::onCameraFrame);
+}
+
 void FrameService::onCameraFrame(const std::uint8_t* data, std::uint64_t size, std::int32_t width, std::int32_t height,
                                  std::int64_t timestamp) {
     if (FrameService* s = gService.load()) s->onFrame(data, size, width, height, timestamp);
+}
+
+void FrameService::onCameraFrameView(const CaptureFrameView* frame) {
+    if (FrameService* s = gService.load()) s->onFrameView(frame);
 }
 
 void FrameService::onFrame(const std::uint8_t* data, std::uint64_t size, int width, int height,
@@ -181,8 +199,34 @@ void FrameService::onFrame(const std::uint8_t* data, std::uint64_t size, int wid
     // Only a frame whose bytes cover its stated size is looked at.
     const bool whole = data && width > 0 && height > 0 &&
                        size >= static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3;
+    Arrival a{whole ? data : nullptr, 3, static_cast<std::size_t>(width) * 3, width, height, timestamp, data, {}};
+    handOver(a);
+}
+
+void FrameService::onFrameView(const CaptureFrameView* frame) {
+    // Only a frame whose pixels cover its stated size is looked at.
+    const int bytes = !frame ? 0 : frame->code == kFormatBgr24 ? 3 : 4;
+    const bool whole = frame && frame->pixels && frame->width > 0 && frame->height > 0 &&
+                       frame->stride >= frame->width * bytes &&
+                       frame->size == static_cast<std::uint64_t>(frame->width) * frame->height * 3;
+    Arrival a{};
     if (whole) {
-        const double level = exposureLevel(data, width, height);
+        const auto write = capture_.write_frame;
+        a = Arrival{frame->pixels,
+                    bytes,
+                    static_cast<std::size_t>(frame->stride),
+                    frame->width,
+                    frame->height,
+                    frame->timestamp,
+                    nullptr,
+                    [write, frame](std::uint8_t* dst) { return write(frame, dst, frame->size); }};
+    }
+    handOver(a);
+}
+
+void FrameService::handOver(const Arrival& a) {
+    if (a.pixels) {
+        const double level = exposureLevel(a.pixels, a.width, a.height, a.bytesPerPixel, a.stride);
         if (level >= 0.0 && level < kUnderExposed)
             printLine("less exposure image\n");
         else if (level > kOverExposed)
@@ -193,26 +237,34 @@ void FrameService::onFrame(const std::uint8_t* data, std::uint64_t size, int wid
             printLine("image too small\n");
         } else {
             lastFrameTime_ = clock_.monotonicSeconds();
-            const std::uint8_t* pixels = data;
-            int w = width, h = height;
-            std::vector<std::uint8_t> crop;
+            const std::uint64_t size = static_cast<std::uint64_t>(a.width) * static_cast<std::uint64_t>(a.height) * 3;
+            FrameSink* sink = sink_.load();
             // Frames smaller than the crop are handed over whole.
-            if (capture_.get_config(CCC_KEEP_SIZE) == 0 && width >= kCropWidth && height >= kCropHeight) {
-                const int left = (width - kCropWidth) / 2, top = (height - kCropHeight) / 2;
-                crop.resize(static_cast<std::size_t>(kCropWidth) * kCropHeight * 3);
-                for (int y = 0; y < kCropHeight; ++y)
-                    std::copy_n(data + (static_cast<std::size_t>(top + y) * width + left) * 3, kCropWidth * 3,
+            if (capture_.get_config(CCC_KEEP_SIZE) == 0 && a.width >= kCropWidth && a.height >= kCropHeight) {
+                std::vector<std::uint8_t> whole;
+                const std::uint8_t* bgr = a.bgr;
+                if (!bgr) {
+                    whole.resize(size);
+                    if (!a.write(whole.data())) whole.clear();
+                    bgr = whole.empty() ? nullptr : whole.data();
+                }
+                const int left = (a.width - kCropWidth) / 2, top = (a.height - kCropHeight) / 2;
+                std::vector<std::uint8_t> crop(static_cast<std::size_t>(kCropWidth) * kCropHeight * 3);
+                for (int y = 0; bgr && y < kCropHeight; ++y)
+                    std::copy_n(bgr + (static_cast<std::size_t>(top + y) * a.width + left) * 3, kCropWidth * 3,
                                 crop.data() + static_cast<std::size_t>(y) * kCropWidth * 3);
-                pixels = crop.data();
-                w = kCropWidth;
-                h = kCropHeight;
+                if (bgr && sink)
+                    sink->addImage(crop.data(), crop.size(), kCropWidth, kCropHeight,
+                                   static_cast<std::uint64_t>(a.timestamp));
+            } else if (sink && a.bgr) {
+                sink->addImage(a.bgr, size, a.width, a.height, static_cast<std::uint64_t>(a.timestamp));
+            } else if (sink) {
+                // Converted straight into the channel, and only when it has room for the frame.
+                sink->addImageFrom(size, a.width, a.height, static_cast<std::uint64_t>(a.timestamp), a.write);
             }
-            if (FrameSink* sink = sink_.load())
-                sink->addImage(pixels, static_cast<std::uint64_t>(w) * h * 3, w, h,
-                               static_cast<std::uint64_t>(timestamp));
         }
     }
-    capture_.register_callback(&FrameService::onCameraFrame);
+    registerFrameCallback();
 }
 
 void FrameService::sessionEnding() { channel_.setBlockStartStatus(2); }

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace camservice {
 namespace {
@@ -119,6 +123,7 @@ void ServiceProgram::cmdDebugService(const std::vector<std::string>& args) {
             return;
         }
         watchDone_ = false;
+        watchDoneFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         watch = std::thread([this, parent] { watchParent(parent); });
     }
     serviceStart();
@@ -128,7 +133,13 @@ void ServiceProgram::cmdDebugService(const std::vector<std::string>& args) {
             watchDone_ = true;
         }
         watchWake_.notify_all();
+        if (watchDoneFd_ >= 0) {
+            const std::uint64_t one = 1;
+            (void)!write(watchDoneFd_, &one, sizeof one);
+        }
         watch.join();
+        if (watchDoneFd_ >= 0) close(watchDoneFd_);
+        watchDoneFd_ = -1;
     }
 }
 
@@ -136,6 +147,13 @@ void ServiceProgram::cmdDebugService(const std::vector<std::string>& args) {
 // new instance of the program refreshes the channel, beside that instance's own service, and
 // the camera with it.
 void ServiceProgram::watchParent(pid_t parent) {
+    // Waited for where the system can tell the parent's end; looked at now and then otherwise.
+    const int processFd = p_.openProcess && watchDoneFd_ >= 0 ? p_.openProcess(parent) : -1;
+    if (processFd >= 0) {
+        const bool seen = awaitParentEnd(parent, processFd);
+        close(processFd);
+        if (seen) return;
+    }
     std::unique_lock<std::mutex> lock(watchMutex_);
     while (!watchDone_) {
         if (p_.parentPid() != parent) {
@@ -145,6 +163,24 @@ void ServiceProgram::watchParent(pid_t parent) {
         }
         watchWake_.wait_for(lock, kParentCheckInterval);
     }
+}
+
+bool ServiceProgram::awaitParentEnd(pid_t parent, int processFd) {
+    // Opened after the first check: a parent that ended in between is caught here.
+    while (p_.parentPid() == parent) {
+        pollfd fds[2] = {{processFd, POLLIN, 0}, {watchDoneFd_, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (fds[1].revents) return true;  // the watch ends
+        if (fds[0].revents & (POLLERR | POLLNVAL)) return false;
+        if (!fds[0].revents) continue;
+        // Ended: this process belongs to another parent a moment later.
+        if (p_.parentPid() == parent) return false;
+    }
+    parentEnded();
+    return true;
 }
 
 // At once rather than through the loader's stop, which waits out the camera thread's pauses
@@ -215,11 +251,27 @@ void ServiceProgram::sessionThread() {
     p_.console.print("Start ThreadFunctionWinProc.\n");
     std::unique_ptr<SessionEndWatch> watch = p_.sessionWatch ? p_.sessionWatch() : nullptr;
     if (watch) {
-        watch->watch(p_.service.running, [this] { p_.service.sessionEnding(); });
+        {
+            std::lock_guard<std::mutex> lock(sessionMutex_);
+            sessionWatch_ = watch.get();
+        }
+        // An interrupt that came before the watch began finds `running` clear already.
+        if (p_.service.running) watch->watch(p_.service.running, [this] { p_.service.sessionEnding(); });
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        sessionWatch_ = nullptr;
         return;
     }
     // Nothing to watch (no logind): not a failure, the service goes on.
-    while (p_.service.running) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::unique_lock<std::mutex> lock(sessionMutex_);
+    sessionWake_.wait(lock, [this] { return !p_.service.running; });
+}
+
+void ServiceProgram::wakeSessionThread() {
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        if (sessionWatch_) sessionWatch_->interrupt();
+    }
+    sessionWake_.notify_all();
 }
 
 void ServiceProgram::serviceStart() {
@@ -241,7 +293,11 @@ void ServiceProgram::serviceStart() {
         }
         loader.join();
     }();
-    p_.service.running = false;
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        p_.service.running = false;
+    }
+    wakeSessionThread();
     if (loader.joinable()) loader.join();
     if (session.joinable()) session.join();
 }

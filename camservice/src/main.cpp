@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -31,6 +32,14 @@ public:
     bool addImage(const void* d, std::uint64_t s, int w, int h, std::uint64_t t) override {
         return TxcamAddImage(d, s, w, h, t);
     }
+    bool addImageFrom(std::uint64_t s, int w, int h, std::uint64_t t, const Writer& write) override {
+        return TxcamAddImageFrom(
+            s, w, h, t,
+            [](void* context, void* slot, std::uint64_t) {
+                return (*static_cast<const Writer*>(context))(static_cast<std::uint8_t*>(slot));
+            },
+            const_cast<Writer*>(&write));
+    }
     bool createRequestEvent() override {
         event_ = platform::NamedEvent::create(framechannel::ChannelNames::global().event);
         return event_ != nullptr;
@@ -47,17 +56,20 @@ private:
 class LogindWatch : public SessionEndWatch {
 public:
     explicit LogindWatch(std::unique_ptr<platform::SessionEndWatcher> w) : watcher_(std::move(w)) {}
+    // Woken by the bus or by interrupt; the long wait is only a safety net.
     void watch(const std::atomic<bool>& running, const std::function<void()>& onEnd) override {
         while (running)
-            if (watcher_->waitForEnd(std::chrono::milliseconds(200))) onEnd();
+            if (watcher_->waitForEnd(std::chrono::seconds(5))) onEnd();
     }
+    void interrupt() override { watcher_->interrupt(); }
 
 private:
     std::unique_ptr<platform::SessionEndWatcher> watcher_;
 };
 
-const CaptureApi kCamgrab = {config_camera,     config_camera_sz,      get_config,           get_config_sz,
-                             register_callback, start_camera_pipeline, stop_camera_pipeline, get_camera_status};
+const CaptureApi kCamgrab = {
+    config_camera,         config_camera_sz,     get_config,        get_config_sz,          register_callback,
+    start_camera_pipeline, stop_camera_pipeline, get_camera_status, register_view_callback, write_frame};
 
 }  // namespace
 
@@ -90,7 +102,8 @@ int main(int argc, char** argv) {
                                 return folder.empty() || n <= 0 ? std::string()
                                                                 : std::string(buf, static_cast<std::size_t>(n));
                             },
-                            [] { return getppid(); }, [] { std::quick_exit(0); }});
+                            [] { return getppid(); }, [] { std::quick_exit(0); },
+                            [](pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }});
 
     std::thread([&program, signals] {
         for (;;) {

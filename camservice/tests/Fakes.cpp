@@ -65,12 +65,29 @@ bool startPipeline() {
 }
 void stopPipeline() { captureLog().add("stop"); }
 int cameraStatus() { return captureLog().status; }
+void registerViewCallback(CaptureFrameViewCallback cb) { captureLog().add(cb ? "register view set" : "register null"); }
+bool writeFrame(const CaptureFrameView* frame, std::uint8_t* dst, std::uint64_t capacity) {
+    captureLog().add("write_frame");
+    if (!frame || capacity < frame->size) return false;
+    for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x)
+            std::copy_n(frame->pixels + static_cast<std::size_t>(y) * frame->stride + x * 4, 3,
+                        dst + (static_cast<std::size_t>(y) * frame->width + x) * 3);
+    return true;
+}
 
 }  // namespace
 
 camservice::CaptureApi recordingCapture() {
-    return {configCamera,     configCameraSz, getConfig,    getConfigSz,
-            registerCallback, startPipeline,  stopPipeline, cameraStatus};
+    return {configCamera,  configCameraSz, getConfig,    getConfigSz, registerCallback,
+            startPipeline, stopPipeline,   cameraStatus, nullptr,     nullptr};
+}
+
+camservice::CaptureApi recordingViewCapture() {
+    auto api = recordingCapture();
+    api.register_view_callback = registerViewCallback;
+    api.write_frame = writeFrame;
+    return api;
 }
 
 void SteppedClock::sleepFor(std::chrono::milliseconds duration) {

@@ -28,6 +28,9 @@ struct CaptureLog {
 };
 CaptureLog& captureLog();
 camservice::CaptureApi recordingCapture();
+// The same with view callbacks ("register view set", "write_frame"); write_frame turns the
+// view's 32-bit pixels into 24-bit ones.
+camservice::CaptureApi recordingViewCapture();
 
 // Seconds move only when the test says; sleeps are short real pauses so threads keep turning.
 class SteppedClock : public camservice::ServiceClock {
@@ -67,6 +70,9 @@ public:
     void setProcReady(int r) override { service->setProcReady(r); }
     bool addImage(const void* d, std::uint64_t s, int w, int h, std::uint64_t t) override {
         return service->addImage(d, s, w, h, t);
+    }
+    bool addImageFrom(std::uint64_t s, int w, int h, std::uint64_t t, const Writer& write) override {
+        return service->addImageFrom(s, w, h, t, [&](void* slot) { return write(static_cast<std::uint8_t*>(slot)); });
     }
     bool createRequestEvent() override;
     void resetRequestEvent() override;

@@ -20,10 +20,10 @@ struct ServiceRig {
     fakes::LocalChannel channel;
     FrameService service;
 
-    explicit ServiceRig(const char* tag)
+    explicit ServiceRig(const char* tag, camservice::CaptureApi capture = fakes::recordingCapture())
         : channel(tag, {[this] { return static_cast<std::uint32_t>(clock.mono.load()); },
                         [this] { return calendar.load(); }}),
-          service((captureLog().reset(), channel), fakes::recordingCapture(), clock, console) {
+          service((captureLog().reset(), channel), capture, clock, console) {
         service.running = true;
     }
     framechannel::FrameChannel& desktop() { return *channel.desktop; }
@@ -206,6 +206,47 @@ TEST(FrameCallback, ReportsExposureAndHandsOverOnlyLargeEnoughSources) {
         EXPECT_EQ(captureLog().count("register set"), 2) << "registers itself again every time";
         rig.service.stopCapture();
     }
+}
+
+// With a library that offers frames before their conversion, the service looks at the frame
+// where it lies and has it written into the channel only when the channel has room: a frame
+// the full ring would drop is never converted. The checks are those of converted frames.
+TEST(FrameCallback, AFrameBeforeItsConversionIsWrittenOnlyWhenTheChannelHasRoom) {
+    ServiceRig rig("views", fakes::recordingViewCapture());
+    rig.service.startCapture(&rig.channel);
+    ASSERT_TRUE(eventually([] { return captureLog().count("register view set") == 1; }));
+    EXPECT_EQ(captureLog().count("register set"), 0);
+    const int w = 640, h = 480;
+    std::vector<std::uint8_t> bgra(static_cast<std::size_t>(w) * h * 4, 30);
+    for (std::size_t i = 3; i < bgra.size(); i += 4) bgra[i] = 255;  // alpha never counts
+    for (int i = 0; i < 240; ++i) {                                  // region A a little darker: the mean is 29.9
+        const int pixel = i / 3, x = w / 3 + pixel % 10, y = h / 3 + pixel / 10;
+        --bgra[(static_cast<std::size_t>(y) * w + x) * 4 + i % 3];
+    }
+    const CaptureFrameView view{bgra.data(), 34, w * 4, w, h, static_cast<std::uint64_t>(w) * h * 3, 0, nullptr};
+    auto darkLines = [&] {
+        const std::string text = rig.console.text(), line = "less exposure image\n";
+        int n = 0;
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) FrameService::onCameraFrameView(&view);
+    EXPECT_EQ(darkLines(), 3);
+    EXPECT_EQ(captureLog().count("write_frame"), 2) << "the third found the ring full";
+    EXPECT_EQ(captureLog().count("register view set"), 4) << "registers itself again every time";
+    int gotW = 0, gotH = 0;
+    std::vector<std::uint8_t> got;
+    ASSERT_TRUE(rig.takeFrame(gotW, gotH, &got));
+    EXPECT_EQ(gotW, w);
+    EXPECT_EQ(gotH, h);
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(w) * h * 3);
+    EXPECT_EQ(std::vector<std::uint8_t>(got.end() - 3, got.end()), (std::vector<std::uint8_t>{30, 30, 30}));
+
+    captureLog().table[CCC_SRC_WIDTH] = 319;
+    FrameService::onCameraFrameView(&view);
+    EXPECT_NE(rig.console.text().find("image too small\n"), std::string::npos);
+    EXPECT_EQ(captureLog().count("write_frame"), 2);
+    rig.service.stopCapture();
 }
 
 TEST(FrameCallback, CropsTheCentreOnlyWhenTheLibraryDoesNotKeepTheSize) {

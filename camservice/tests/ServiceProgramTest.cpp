@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <unistd.h>
 
 using camservice::FrameService;
 using camservice::ServiceProgram;
@@ -33,17 +37,20 @@ struct ProgramRig {
     std::atomic<int> endedAtOnce{0};  // quick_exit calls
 
     // watchParent: the parent seams filled as the program fills them (ending at once stops here).
-    explicit ProgramRig(const char* tag, bool watchParent = false)
+    explicit ProgramRig(const char* tag, bool watchParent = false,
+                        std::function<std::unique_ptr<camservice::SessionEndWatch>()> sessionWatch = nullptr,
+                        std::function<int(pid_t)> openProcess = nullptr)
         : channel(tag,
                   {[this] { return static_cast<std::uint32_t>(clock.mono.load()); }, [] { return std::int64_t{0}; }}),
           service((fakes::captureLog().reset(), channel), fakes::recordingCapture(), clock, console),
-          program({manager, console, clock, channel, service, nullptr,
+          program({manager, console, clock, channel, service, std::move(sessionWatch),
                    [] { return std::string("/opt/Torvex Senzo/Camsvc"); },
                    watchParent ? std::function<pid_t()>([this] { return parent.load(); }) : nullptr,
                    [this] {
                        ++endedAtOnce;
                        program.serviceStop();
-                   }}) {}
+                   },
+                   std::move(openProcess)}) {}
 
     std::vector<std::string> callNames() {
         std::vector<std::string> out;
@@ -153,6 +160,86 @@ TEST(ServiceProgram, ADebugRunEndsOnCtrlCAndReturnsAtOnceWhenTheSessionIsEnding)
     again.channel.desktop->setBlockStartStatus(2);
     EXPECT_EQ(again.program.run({"Camsvc", "-debug"}), 0);
     EXPECT_EQ(again.console.text(), "Debugging TxFrameServerSenzoService.\n");
+}
+
+// The session watch is not polled for the service's end: the end interrupts it, so a watch that
+// would sleep long (the bus quiet) still lets the service end at once.
+TEST(ServiceProgram, TheEndInterruptsTheSessionWatch) {
+    struct QuietBus : camservice::SessionEndWatch {
+        std::mutex mutex;
+        std::condition_variable wake;
+        int interrupts = 0;
+        bool watching = false;
+        bool released = false;
+        void watch(const std::atomic<bool>&, const std::function<void()>&) override {
+            std::unique_lock<std::mutex> lock(mutex);
+            watching = true;
+            wake.wait(lock, [&] { return interrupts > 0 || released; });
+        }
+        bool entered() {
+            std::lock_guard<std::mutex> lock(mutex);
+            return watching;
+        }
+        void interrupt() override {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++interrupts;
+            }
+            wake.notify_all();
+        }
+    };
+    auto bus = std::make_shared<QuietBus>();
+    struct Handle : camservice::SessionEndWatch {
+        std::shared_ptr<QuietBus> bus;
+        void watch(const std::atomic<bool>& r, const std::function<void()>& e) override { bus->watch(r, e); }
+        void interrupt() override { bus->interrupt(); }
+    };
+    ProgramRig rig("quiet", false, [bus]() -> std::unique_ptr<camservice::SessionEndWatch> {
+        auto h = std::make_unique<Handle>();
+        h->bus = bus;
+        return h;
+    });
+    rig.channel.desktop->getProcReady();
+    std::atomic<bool> done{false};
+    std::thread run([&] {
+        rig.program.run({"Camsvc", "-debug"});
+        done = true;
+    });
+    EXPECT_TRUE(fakes::eventually([&] { return bus->entered(); }));
+    rig.program.onStopSignal();
+    EXPECT_TRUE(fakes::eventually([&] { return done.load(); }));
+    {
+        std::lock_guard<std::mutex> lock(bus->mutex);
+        EXPECT_EQ(bus->interrupts, 1);
+        bus->released = true;  // lets a run that missed the end finish
+    }
+    bus->wake.notify_all();
+    run.join();
+}
+
+// Where the system tells a process's end (a pidfd), the parent is waited for, not looked at
+// every so often: nothing happens until its descriptor tells, then the run ends at once.
+TEST(ServiceProgram, TheParentsEndIsWaitedForWhereTheSystemTellsIt) {
+    int ended[2];  // the read end becomes readable when the parent ends
+    ASSERT_EQ(pipe(ended), 0);
+    std::atomic<pid_t> opened{0};
+    ProgramRig rig("parentfd", true, nullptr, [&](pid_t pid) {
+        opened = pid;
+        return dup(ended[0]);
+    });
+    rig.channel.desktop->getProcReady();
+    std::thread run([&] { rig.program.run({"Camsvc", "-debug", "-parent", "4242"}); });
+    ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Begin camera loop.\n"); }));
+    EXPECT_EQ(opened, 4242);
+    rig.parent = 1;
+    std::this_thread::sleep_for(3 * camservice::kParentCheckInterval);
+    EXPECT_EQ(rig.endedAtOnce, 0) << "not looked at while the descriptor is quiet";
+    ASSERT_EQ(write(ended[1], "x", 1), 1);
+    EXPECT_TRUE(fakes::eventually([&] { return rig.endedAtOnce == 1; }));
+    run.join();
+    EXPECT_TRUE(rig.console.contains("Parent process ended.\n"));
+    close(ended[0]);
+    close(ended[1]);
 }
 
 // Started by the desktop program ("-parent" with its pid), a console run ends at once when that

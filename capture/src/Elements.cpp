@@ -3,6 +3,8 @@
 #include "Clock.h"
 #include "Elements.h"
 
+#include <cstring>
+
 #include <libyuv/convert_from_argb.h>
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale_argb.h>
@@ -16,9 +18,11 @@ bool RateWindow::pass(std::uint64_t now) {
     return true;
 }
 
-bool RateWindow::refuses(std::uint64_t now) const {
+bool RateWindow::refuses(std::uint64_t now) const { return waitMs(now) != 0; }
+
+std::uint64_t RateWindow::waitMs(std::uint64_t now) const {
     const std::uint64_t last = lastPass_.load();
-    return last != kNone && now - last < intervalMs_;
+    return last != kNone && now - last < intervalMs_ ? intervalMs_ - (now - last) : 0;
 }
 
 bool Senzo444::init(const void* params) {
@@ -62,40 +66,76 @@ bool Senzo44::init(const void* params) {
     return true;
 }
 
+void Senzo44::drop() {
+    if (input_.kind == kFrameKind) releaseHandle(input_);
+    input_ = FrameHandle{};
+}
+
 void Senzo44::stop() {
+    drop();
     buffer_.reset();
     size_ = 0;
     accepted_ = false;
 }
 
 bool Senzo44::push(FrameHandle& frame) {
+    drop();
     accepted_ = false;
     const Senzo33& in = frame.header;
-    if (frame.kind != kFrameKind || !buffer_ || in.width <= 0 || in.height <= 0) return false;
+    if (frame.kind != kFrameKind || !buffer_ || !in.pixels || in.width <= 0 || in.height <= 0) return false;
     const std::uint64_t w = static_cast<std::uint64_t>(in.width), h = static_cast<std::uint64_t>(in.height);
     if (in.byteCount < w * h * 4) return false;
-    int result = -1;
     if (target_ == kCodeBgr24 && (in.code == kCodeBgra32 || in.code == kCodeArgb32)) {
         if (w * h * 3 > size_) return false;
-        result = libyuv::ARGBToRGB24(in.pixels, in.width * 4, buffer_.get(), in.width * 3, in.width, in.height);
         out_.byteCount = w * h * 3;
     } else if (target_ == kCodeArgb32 && in.code == kCodeBgra32) {
         if (w * h * 4 > size_) return false;
-        result = libyuv::ARGBCopy(in.pixels, in.width * 4, buffer_.get(), in.width * 4, in.width, in.height);
         out_.byteCount = w * h * 4;
+    } else {
+        return false;
     }
-    if (result != 0) return false;
     out_.code = target_;
     out_.pixels = buffer_.get();
     out_.width = in.width;
     out_.height = in.height;
     out_.seconds = in.seconds;
     out_.microseconds = in.microseconds;
+    input_ = holdCopy(frame);
     accepted_ = true;
+    converted_ = false;
     return true;
 }
 
-bool Senzo44::pull(FrameHandle& out) { return ownFrame(accepted_, out_, this, out); }
+bool Senzo44::convert(const Senzo33& in, std::uint8_t* dst) const {
+    if (target_ == kCodeBgr24)
+        return libyuv::ARGBToRGB24(in.pixels, in.width * 4, dst, in.width * 3, in.width, in.height) == 0;
+    return libyuv::ARGBCopy(in.pixels, in.width * 4, dst, in.width * 4, in.width, in.height) == 0;
+}
+
+bool Senzo44::pull(FrameHandle& out) {
+    if (accepted_ && !converted_) {
+        accepted_ = input_.kind == kFrameKind && convert(input_.header, buffer_.get());
+        converted_ = accepted_;
+        drop();
+    }
+    return ownFrame(accepted_, out_, this, out);
+}
+
+bool Senzo44::pending(Senzo33& input, Senzo33& output) const {
+    if (!accepted_ || converted_ || input_.kind != kFrameKind) return false;
+    input = input_.header;
+    output = out_;
+    return true;
+}
+
+bool Senzo44::writeTo(std::uint8_t* dst, std::uint64_t capacity) const {
+    if (!accepted_ || !dst || capacity < out_.byteCount) return false;
+    if (converted_) {
+        std::memcpy(dst, out_.pixels, out_.byteCount);
+        return true;
+    }
+    return input_.kind == kFrameKind && convert(input_.header, dst);
+}
 
 bool Senzo4444::init(const void* params) {
     const ScalerParams p = params ? *static_cast<const ScalerParams*>(params) : ScalerParams{};

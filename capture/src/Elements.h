@@ -14,6 +14,9 @@ public:
     bool pass(std::uint64_t now);
     // Whether a frame at `now` would be refused, without changing anything.
     bool refuses(std::uint64_t now) const;
+    // Milliseconds from `now` until a frame would pass; 0 when one would pass now.
+    std::uint64_t waitMs(std::uint64_t now) const;
+    std::uint64_t intervalMs() const { return intervalMs_; }
 
 private:
     static constexpr std::uint64_t kNone = ~0ULL;  // nothing has passed yet
@@ -43,7 +46,9 @@ private:
 };
 
 // Target 29 takes 32-bit frames (34, or 32 after scaling) to blue-green-red; target 32 copies a
-// code-34 frame for the scaler.
+// code-34 frame for the scaler. A frame it accepts is held and converted only when it is asked
+// for: into its own buffer by pull, or straight to where the receiver wants it by writeTo, so a
+// frame nobody takes is never converted.
 class Senzo44 : public Senzo22 {
 public:
     bool init(const void* params) override;
@@ -51,12 +56,23 @@ public:
     bool push(FrameHandle& frame) override;
     bool pull(FrameHandle& out) override;
 
+    // The accepted frame before its conversion, and what it becomes; false when none.
+    bool pending(Senzo33& input, Senzo33& output) const;
+    // Converts the accepted frame into dst (the output's byte count); false when it cannot.
+    bool writeTo(std::uint8_t* dst, std::uint64_t capacity) const;
+    // Lets the accepted frame go (its buffer returns to its producer).
+    void drop();
+
 private:
+    bool convert(const Senzo33& in, std::uint8_t* dst) const;
+
     std::int32_t target_ = kCodeBgr24;
     std::uint64_t size_ = 0;
     std::unique_ptr<std::uint8_t[]> buffer_;
     Senzo33 out_;
+    FrameHandle input_;  // the accepted frame until it is converted or dropped
     bool accepted_ = false;
+    bool converted_ = false;
 };
 
 class Senzo4444 : public Senzo22 {

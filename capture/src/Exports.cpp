@@ -1,4 +1,4 @@
-// The eight exports.
+// The exports.
 
 #include "FrameReaderSource.h"
 #include "Pipeline.h"
@@ -37,7 +37,21 @@ int get_config(int index) {
 
 const char* get_config_sz(void) { return ""; }
 
-void register_callback(CaptureFrameCallback callback) { library().callback = callback; }
+void register_callback(CaptureFrameCallback callback) {
+    auto& lib = library();
+    lib.viewCallback = nullptr;
+    lib.callback = callback;
+}
+
+void register_view_callback(CaptureFrameViewCallback callback) {
+    auto& lib = library();
+    lib.callback = nullptr;
+    lib.viewCallback = callback;
+}
+
+bool write_frame(const CaptureFrameView* frame, uint8_t* dst, uint64_t capacity) {
+    return camgrab::writeDelivered(frame, dst, capacity);
+}
 
 bool start_camera_pipeline(void) {
     auto& lib = library();

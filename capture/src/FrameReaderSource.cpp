@@ -2,8 +2,10 @@
 
 #include "Clock.h"
 
+#include <chrono>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace camgrab {
 
@@ -112,6 +114,9 @@ void FrameReaderSource::signalStop() {
     running_ = false;
     frames_.post();
     if (params_.creditMode) credits_.post();
+    // Taken once so that a reader about to wait on the hand-over sees the stop.
+    { std::lock_guard<std::mutex> lock(handMutex_); }
+    handedOver_.notify_all();
 }
 
 void FrameReaderSource::watchRate(std::shared_ptr<const RateWindow> window) {
@@ -127,8 +132,10 @@ void FrameReaderSource::stop() {
     }
     std::lock_guard<std::mutex> lock(queueMutex_);
     while (!queue_.empty()) {
+        const bool held = queue_.front()->hold != nullptr;
         if (pipeline && pipeline->pool) pipeline->pool->release(queue_.front());
         queue_.pop_front();
+        if (held) heldReturned();
     }
     credits_.reset(0);
     frames_.reset(0);
@@ -162,21 +169,36 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
     if (!pool) return giveCredit();
     const auto geometry = fixFrameSize(width, height, size, pool->bufferSize() - sizeof(Senzo33));
     if (!geometry) return giveCredit();
+    // Lent by the frame reader when it delivers this frame: kept instead of copied.
+    FrameHold* hold = HoldFrame(data);
+    const bool fromReader = hold != nullptr;
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
-        if (!running_) return giveCredit();
+        if (!running_) {
+            if (hold) ReleaseFrame(hold);
+            return giveCredit();
+        }
         if (!rate_ || !rate_->refuses(nowMs())) {
             while (!queue_.empty() && queue_.size() >= static_cast<std::size_t>(std::max(0, params_.maxQueued))) {
+                const bool held = queue_.front()->hold != nullptr;
                 pool->release(queue_.front());
                 queue_.pop_front();
+                if (held) heldReturned();
             }
-            PoolBuffer* b = copyIntoPool(*pool, code, geometry->width, geometry->height, data, size);
+            PoolBuffer* b = hold ? holdInPool(*pool, code, geometry->width, geometry->height, data, size,
+                                              std::exchange(hold, nullptr))
+                                 : copyIntoPool(*pool, code, geometry->width, geometry->height, data, size);
             if (!b) return giveCredit();
+            if (b->hold) {
+                std::lock_guard<std::mutex> handLock(handMutex_);
+                ++heldOut_;
+            }
             queue_.push_back(b);
             queued = true;
         }
     }
+    if (hold) ReleaseFrame(hold);  // refused by the rate
     width_ = geometry->width;
     height_ = geometry->height;
     code_ = code;
@@ -189,6 +211,54 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
         const std::uint64_t wait = pacingWaitMs(params_.pacingRate, pacingStamp_, now);
         pacingStamp_ = now;  // before the sleep: the next wait counts from this arrival
         if (wait >= 2) sleepMs(wait);
+    }
+    if (fromReader) awaitHandOver();
+}
+
+void FrameReaderSource::heldReturned() {
+    bool wake;
+    {
+        std::lock_guard<std::mutex> lock(handMutex_);
+        if (heldOut_ > 0) --heldOut_;
+        wake = awaitingReturn_;
+    }
+    if (wake) handedOver_.notify_all();
+}
+
+void FrameReaderSource::returnHeld(FrameHandle& handle) {
+    auto* source = static_cast<FrameReaderSource*>(handle.producer);
+    returnToPool(handle);
+    if (source) source->heldReturned();
+}
+
+void FrameReaderSource::awaitHandOver() {
+    std::shared_ptr<const RateWindow> rate;
+    {
+        std::lock_guard<std::mutex> queueLock(queueMutex_);
+        rate = rate_;
+    }
+    // One sleep per hand-over where it can be: the frame just queued closes the rate window when
+    // the capture loop takes it, a moment from now, so a window's length (and a little) from now
+    // the frame is normally back and the window open again. Only a frame still out by then is
+    // waited for by its return.
+    const std::uint64_t interval = rate ? rate->intervalMs() : 0;
+    std::unique_lock<std::mutex> lock(handMutex_);
+    bool slept = false;
+    while (running_) {
+        if (heldOut_ > 0) {
+            if (!slept && interval > 0) {
+                slept = true;
+                handedOver_.wait_for(lock, std::chrono::milliseconds(interval + kHandOverSlackMs));
+                continue;
+            }
+            awaitingReturn_ = true;
+            handedOver_.wait(lock, [&] { return !running_ || heldOut_ == 0; });
+            awaitingReturn_ = false;
+            continue;
+        }
+        const std::uint64_t wait = rate ? rate->waitMs(nowMs()) : 0;
+        if (wait == 0) break;
+        handedOver_.wait_for(lock, std::chrono::milliseconds(wait));
     }
 }
 
@@ -205,6 +275,7 @@ bool FrameReaderSource::pull(FrameHandle& out) {
     }
     giveCredit();
     out = pooledFrame(b, this);
+    if (b->hold) out.releaseAction = returnHeld;
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Senzo333: the pipeline's first element, fed by the frame reader. Arriving 32-bit frames are
-// copied into pooled buffers and queued (at most four, bounded by credits); the reader thread is
-// paced to the configured rate; each pull hands out the oldest queued frame.
+// queued in pooled buffers (at most four, bounded by credits): the reader's frame itself, held
+// (nothing copied), when the frame reader lends it, else a copy. The reader thread is paced to
+// the configured rate; after a held frame it waits until the capture loop is done with it and
+// the rate selector takes frames again, so it takes only frames that will be handed on. Each
+// pull hands out the oldest queued frame.
 
 #include "Elements.h"
 #include "Pipeline.h"
@@ -96,6 +99,12 @@ private:
     void handleFrame(std::uint32_t width, std::uint32_t height, std::int32_t pixelFormat, const std::uint8_t* data,
                      std::uint32_t size);
     void giveCredit();
+    // The release action of held frames: the buffer (and the frame) go back, the reader wakes.
+    static void returnHeld(FrameHandle& handle);
+    void heldReturned();
+    // On the reader thread after a held frame: until it is back and the rate selector would
+    // take the next one (or the stop).
+    void awaitHandOver();
 
     SourceParams params_;
     std::atomic<std::int32_t> width_{0}, height_{0}, code_{0};
@@ -107,6 +116,13 @@ private:
     std::atomic<std::uint64_t> pacingStamp_{0};
     std::shared_ptr<const RateWindow> rate_;  // guarded by queueMutex_
     bool scenarioStarted_ = false;
+    std::mutex handMutex_;
+    std::condition_variable handedOver_;
+    // Guarded by handMutex_: held frames queued or on their way through the pipeline, and whether
+    // the reader waits for their return (only then does a return wake it).
+    int heldOut_ = 0;
+    bool awaitingReturn_ = false;
+    static constexpr std::uint64_t kHandOverSlackMs = 3;
 };
 
 }  // namespace camgrab

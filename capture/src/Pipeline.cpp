@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace camgrab {
 
@@ -52,10 +53,15 @@ PoolBuffer* PreAllocBuffers::acquire(std::uint64_t bytes) {
 
 void PreAllocBuffers::release(PoolBuffer* buffer) {
     if (!buffer) return;
-    std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
-    if (useMutex_) lock.lock();
-    buffer->used = 0;
-    free_.push_back(buffer);
+    FrameHold* hold;
+    {
+        std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
+        if (useMutex_) lock.lock();
+        hold = std::exchange(buffer->hold, nullptr);
+        buffer->used = 0;
+        free_.push_back(buffer);
+    }
+    if (hold) ReleaseFrame(hold);
 }
 
 std::size_t PreAllocBuffers::freeCount() {
@@ -97,6 +103,25 @@ PoolBuffer* copyIntoPool(Senzo333223323& pool, std::int32_t code, std::int32_t w
     std::memcpy(b->data, &header, sizeof header);
     std::memcpy(header.pixels, data, size);
     b->used = size + sizeof(Senzo33);
+    return b;
+}
+
+PoolBuffer* holdInPool(Senzo333223323& pool, std::int32_t code, std::int32_t width, std::int32_t height,
+                       const std::uint8_t* data, std::uint64_t size, FrameHold* hold) {
+    PoolBuffer* b = pool.acquire(sizeof(Senzo33));
+    if (!b) {
+        ReleaseFrame(hold);
+        return nullptr;
+    }
+    Senzo33 header;
+    header.code = code;
+    header.pixels = const_cast<std::uint8_t*>(data);
+    header.byteCount = size;
+    header.width = width;
+    header.height = height;
+    std::memcpy(b->data, &header, sizeof header);
+    b->used = sizeof(Senzo33);
+    b->hold = hold;
     return b;
 }
 
@@ -267,6 +292,7 @@ void teardownPipeline() {
     Library& lib = library();
     lib.running = false;
     lib.callback = nullptr;
+    lib.viewCallback = nullptr;
     if (lib.owned && !lib.owned->elements.empty())
         if (auto* source = dynamic_cast<FrameReaderSource*>(lib.owned->elements.front().get())) source->signalStop();
     {
@@ -304,16 +330,61 @@ void cameraCaptureLoop() {
         if (!lib.running || !lib.owned) break;
         Pipeline& p = *lib.owned;
         if (!runOnePass(p)) continue;
-        FrameHandle out;
-        if (p.elements.back()->pull(out) && out.kind == kFrameKind) {
-            if (CaptureFrameCallback cb = lib.callback.exchange(nullptr)) {
-                const std::int64_t ms =
-                    static_cast<std::int64_t>(out.header.seconds) * 1000 + out.header.microseconds / 1000;
-                cb(out.header.pixels, out.header.byteCount, out.header.width, out.header.height, ms);
-            }
-            releaseHandle(out);
-        }
+        deliver(lib, *p.elements.back());
     }
+}
+
+namespace {
+
+std::int64_t captureMs(const Senzo33& header) {
+    return static_cast<std::int64_t>(header.seconds) * 1000 + header.microseconds / 1000;
+}
+
+struct ViewSource {
+    Senzo44* converter;  // null: the frame is delivered as the last element gave it
+    Senzo33 delivered;
+};
+
+}  // namespace
+
+void deliver(Library& lib, Senzo22& last) {
+    // The slot is emptied first: a frame nobody takes is never converted.
+    CaptureFrameViewCallback view = lib.viewCallback.exchange(nullptr);
+    CaptureFrameCallback cb = lib.callback.exchange(nullptr);
+    auto* converter = dynamic_cast<Senzo44*>(&last);
+    if (!view && !cb && converter) return converter->drop();
+    Senzo33 input, output;
+    if (view && converter && converter->pending(input, output)) {
+        ViewSource source{converter, output};
+        CaptureFrameView frame{input.pixels,  input.code,       input.width * 4,   output.width,
+                               output.height, output.byteCount, captureMs(output), &source};
+        view(&frame);
+        converter->drop();
+        return;
+    }
+    FrameHandle out;
+    if (last.pull(out) && out.kind == kFrameKind) {
+        if (view) {
+            ViewSource source{nullptr, out.header};
+            const int bytes = bytesPerPixel(out.header.code);
+            CaptureFrameView frame{out.header.pixels, out.header.code,      out.header.width * bytes, out.header.width,
+                                   out.header.height, out.header.byteCount, captureMs(out.header),    &source};
+            view(&frame);
+        } else if (cb) {
+            cb(out.header.pixels, out.header.byteCount, out.header.width, out.header.height, captureMs(out.header));
+        }
+        releaseHandle(out);
+    }
+    if (converter) converter->drop();
+}
+
+bool writeDelivered(const CaptureFrameView* frame, std::uint8_t* dst, std::uint64_t capacity) {
+    if (!frame || !frame->context || !dst) return false;
+    const auto* source = static_cast<const ViewSource*>(frame->context);
+    if (capacity < source->delivered.byteCount) return false;
+    if (source->converter) return source->converter->writeTo(dst, capacity);
+    std::memcpy(dst, source->delivered.pixels, source->delivered.byteCount);
+    return true;
 }
 
 }  // namespace camgrab

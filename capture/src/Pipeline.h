@@ -3,6 +3,7 @@
 // and registry, the pipeline object and the library-wide state behind the exports.
 
 #include "capture/Camgrab.h"
+#include "framereader/Framepump.h"
 
 #include <atomic>
 #include <cstdint>
@@ -42,6 +43,9 @@ struct Senzo33 {
 struct PoolBuffer {
     std::uint8_t* data = nullptr;
     std::uint64_t used = 0;
+    // A frame of the reader kept instead of copied: the header's pixels are its bytes. Let go
+    // when the buffer goes back to the pool.
+    FrameHold* hold = nullptr;
 };
 
 class Senzo333223323 {
@@ -143,6 +147,10 @@ struct ScalerParams {
 // frame does not fit.
 PoolBuffer* copyIntoPool(Senzo333223323& pool, std::int32_t code, std::int32_t width, std::int32_t height,
                          const std::uint8_t* data, std::uint64_t size);
+// A pool buffer whose header points at the held frame's bytes (nothing copied); it owns the
+// hold from then on. Null (the hold let go) when no buffer is free.
+PoolBuffer* holdInPool(Senzo333223323& pool, std::int32_t code, std::int32_t width, std::int32_t height,
+                       const std::uint8_t* data, std::uint64_t size, FrameHold* hold);
 // A handle over a pooled frame; releasing it gives the buffer back.
 FrameHandle pooledFrame(PoolBuffer* buffer, Senzo22* producer);
 // A handle over an element's own output buffer (nothing to give back); false when there is none.
@@ -159,7 +167,9 @@ bool oneShotDShowStep(Pipeline& pipeline);
 // Library-wide state behind the exports.
 struct Library {
     std::atomic<std::int32_t> table[17];
+    // The one callback slot: at most one of the two is set.
     std::atomic<CaptureFrameCallback> callback{nullptr};
+    std::atomic<CaptureFrameViewCallback> viewCallback{nullptr};
     std::atomic<bool> running{false};
     std::mutex pipelineMutex;                    // held by the worker for a whole pass and the delivery
     std::mutex publishMutex;                     // short: publication of the pipeline and reads of its source
@@ -178,6 +188,10 @@ Library& library();
 bool buildPipeline();
 void teardownPipeline();
 void cameraCaptureLoop();
+// Hands the frame the last element has to the callback in the slot (emptying it).
+void deliver(Library& lib, Senzo22& last);
+// write_frame: the delivered pixels of a frame given to a view callback.
+bool writeDelivered(const CaptureFrameView* frame, std::uint8_t* dst, std::uint64_t capacity);
 // One pass; true when the frame reached and was accepted by the last element.
 bool runOnePass(Pipeline& pipeline);
 

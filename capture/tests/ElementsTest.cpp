@@ -166,6 +166,37 @@ TEST(CamgrabConverter, Bgra8ToBgr24AndRefusals) {
     EXPECT_FALSE(converter.push(f));
 }
 
+// An accepted frame is converted only when it is asked for, from the frame as it is then: by
+// pull into the converter's buffer, or by writeTo straight into the caller's memory; one that
+// is dropped first is never converted, and its frame goes back to its producer.
+TEST(CamgrabConverter, ConvertsOnlyWhenAskedFor) {
+    Senzo44 converter;
+    ConverterParams p{kCodeBgr24, 64};
+    ASSERT_TRUE(converter.init(&p));
+    std::uint8_t bgra[] = {1, 2, 3, 255, 4, 5, 6, 255};
+    FrameHandle f = frameOf(kCodeBgra32, 2, 1, bgra);
+    released = 0;
+    ASSERT_TRUE(converter.push(f));
+    releaseHandle(f);  // as a pass does: the converter holds its own copy
+    EXPECT_EQ(released, 0);
+    bgra[0] = 9;  // not converted yet: the change shows
+    std::uint8_t direct[6] = {};
+    EXPECT_FALSE(converter.writeTo(direct, 5));
+    ASSERT_TRUE(converter.writeTo(direct, 6));
+    EXPECT_EQ(std::vector<std::uint8_t>(direct, direct + 6), (std::vector<std::uint8_t>{9, 2, 3, 4, 5, 6}));
+    FrameHandle out;
+    ASSERT_TRUE(converter.pull(out));
+    EXPECT_EQ(std::vector<std::uint8_t>(out.header.pixels, out.header.pixels + 6),
+              (std::vector<std::uint8_t>{9, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(released, 1) << "converted: the frame went back";
+
+    ASSERT_TRUE(converter.push(f));
+    releaseHandle(f);
+    converter.drop();
+    EXPECT_EQ(released, 2);
+    EXPECT_FALSE(converter.pull(out)) << "dropped before anybody asked: never converted";
+}
+
 TEST(CamgrabRegistry, FirstRegistrationStays) {
     EXPECT_FALSE(registerElementKind("", selectorCreator()));
     EXPECT_FALSE(registerElementKind("SomeKind", nullptr));

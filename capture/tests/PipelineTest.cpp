@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 using namespace camgrab;
 using namespace capturetest;
@@ -178,4 +182,99 @@ TEST_F(CamgrabPipeline, OneDeliveryPerRegistration) {
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(d.count(), 2u) << "an empty slot drops frames";
     stop_camera_pipeline();
+}
+
+// The frame reader's frame goes down the pipeline as it is: the pooled buffer carries only the
+// header, its pixels are the reader's picture, and the reader gets it back with the buffer.
+TEST_F(CamgrabPipeline, TheReadersFrameIsHeldNotCopied) {
+    capturetest::ScriptedDevices devices;
+    DemoCamera camera("width = 64\nheight = 48\n");
+    configureLikeTheService();
+    ASSERT_TRUE(buildPipeline());
+    FrameReaderSource& source = sourceOf(*library().owned);
+    FrameHandle frame;
+    ASSERT_TRUE(source.pull(frame));
+    EXPECT_NE(frame.header.pixels, frame.buffer->data + sizeof(Senzo33)) << "not copied into the pool";
+    ASSERT_EQ(frame.header.byteCount, 64u * 48 * 4);
+    const auto picture = demoscene::render(demoscene::Scene{}, 64, 48);
+    EXPECT_TRUE(std::equal(picture.begin(), picture.end(), frame.header.pixels));
+    releaseHandle(frame);
+    EXPECT_EQ(source.queuedPlusFree(), 14u);
+    teardownPipeline();
+    EXPECT_EQ(PreAllocBuffers::liveBuffers, 0);
+}
+
+// A view callback sees the frame before its conversion and has it converted where it says;
+// the frames are those the converted callback gets.
+TEST_F(CamgrabPipeline, AViewCallbackHasTheFrameWrittenWhereItWants) {
+    capturetest::ScriptedDevices devices;
+    DemoCamera camera("width = 64\nheight = 48\n");
+    configureLikeTheService();
+    struct Seen {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<CaptureFrameView> views;
+        std::vector<std::uint8_t> source, written;
+        bool shortWrite = true;
+    };
+    static Seen seen;
+    seen.views.clear();
+    auto viewCallback = [](const CaptureFrameView* frame) {
+        std::vector<std::uint8_t> out(frame->size);
+        const bool shortWrite = write_frame(frame, out.data(), frame->size - 1);
+        const bool written = write_frame(frame, out.data(), frame->size);
+        {
+            std::lock_guard<std::mutex> lock(seen.mutex);
+            seen.views.push_back(*frame);
+            seen.source.assign(frame->pixels, frame->pixels + static_cast<std::size_t>(frame->stride) * frame->height);
+            if (written) seen.written = out;
+            seen.shortWrite = shortWrite;
+        }
+        seen.changed.notify_all();
+    };
+    ASSERT_TRUE(start_camera_pipeline());
+    register_view_callback(viewCallback);
+    {
+        std::unique_lock<std::mutex> lock(seen.mutex);
+        ASSERT_TRUE(seen.changed.wait_for(lock, 10s, [] { return !seen.views.empty(); }));
+    }
+    stop_camera_pipeline();
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    const CaptureFrameView& v = seen.views.at(0);
+    EXPECT_EQ(v.code, kCodeBgra32);
+    EXPECT_EQ(v.stride, 64 * 4);
+    EXPECT_EQ(v.width, 64);
+    EXPECT_EQ(v.height, 48);
+    EXPECT_EQ(v.size, 64u * 48 * 3);
+    EXPECT_EQ(v.timestamp, 0);
+    EXPECT_EQ(seen.source, demoscene::render(demoscene::Scene{}, 64, 48));
+    EXPECT_EQ(seen.written, expectedBgr(demoscene::Scene{}, 64, 48));
+    EXPECT_FALSE(seen.shortWrite);
+    EXPECT_FALSE(write_frame(nullptr, seen.written.data(), seen.written.size()));
+}
+
+// The reader's thread waits for the hand-over: it takes a frame only when the capture loop will
+// hand one on, not every frame the camera delivers (30 a second here, 5 handed on).
+TEST_F(CamgrabPipeline, TheReaderTakesOnlyFramesThatAreHandedOn) {
+    capturetest::ScriptedDevices devices;
+    DemoCamera camera("width = 64\nheight = 48\nfps = 30\n");
+    configureLikeTheService();
+    Deliveries& d = Deliveries::get();
+    ASSERT_TRUE(start_camera_pipeline());
+    register_callback(Deliveries::callback);
+    ASSERT_TRUE(d.waitFor(1));
+    FrameReaderSource* source;
+    {
+        std::lock_guard<std::mutex> lock(library().publishMutex);
+        source = library().currentSource;
+    }
+    ASSERT_NE(source, nullptr);
+    const int taken0 = source->rawCalls;
+    const std::size_t delivered0 = d.count();
+    std::this_thread::sleep_for(2s);
+    const int taken = source->rawCalls - taken0;
+    const int delivered = static_cast<int>(d.count() - delivered0);
+    stop_camera_pipeline();
+    EXPECT_GE(delivered, 3);
+    EXPECT_LE(taken, delivered + 1) << "frames taken between the first and the last hand-over";
 }

@@ -177,7 +177,16 @@ int FrameChannel::getBackendStatus() const { return area_->backendStatus.load();
 void FrameChannel::setBackendStatus(int status) { area_->backendStatus.store(status); }
 
 bool FrameChannel::addImage(const void* data, std::uint64_t size, int width, int height, std::uint64_t timestamp) {
-    if (size > kSlotSize || !data) return false;
+    if (!data) return false;
+    return addImageFrom(size, width, height, timestamp, [&](void* slot) {
+        std::memcpy(slot, data, size);
+        return true;
+    });
+}
+
+bool FrameChannel::addImageFrom(std::uint64_t size, int width, int height, std::uint64_t timestamp,
+                                const SlotWriter& write) {
+    if (size > kSlotSize || !write) return false;
     // A frame whose size does not match its dimensions would be refused by the reader anyway.
     if (width <= 0 || height <= 0 || static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 3 != size)
         return false;
@@ -190,12 +199,17 @@ bool FrameChannel::addImage(const void* data, std::uint64_t size, int width, int
     // in the same, still cached slot.
     if (area_->readIndex == area_->writeIndex) area_->readIndex = area_->writeIndex = 0;
     const std::int32_t w = area_->writeIndex;
+    // The slot is free (no reader takes it before the index moves), so a failed write leaves
+    // nothing behind that counts.
+    if (!write(area_->slots[w])) {
+        unlock();
+        return false;
+    }
     FrameRingEntry& entry = area_->entries[w];
     entry.size = size;
     entry.width = width;
     entry.height = height;
     entry.timestamp = timestamp != 0 ? static_cast<std::int64_t>(timestamp) : clock_.calendarSeconds();
-    std::memcpy(area_->slots[w], data, size);
     const std::int32_t next = (w + 1) % static_cast<std::int32_t>(kRingCapacity);
     area_->writeIndex = next;
     if (next == area_->readIndex) area_->ringFull = 1;

@@ -62,6 +62,12 @@ bool TxcamGetImage(void* dst, uint64_t* size, int* width, int* height, uint64_t*
 bool TxcamAddImage(const void* data, uint64_t size, int width, int height, uint64_t timestamp) {
     return gChannel->addImage(data, size, width, height, timestamp);
 }
+bool TxcamAddImageFrom(uint64_t size, int width, int height, uint64_t timestamp,
+                       bool (*write)(void* context, void* slot, uint64_t size), void* context) {
+    if (!write) return false;
+    return gChannel->addImageFrom(size, width, height, timestamp,
+                                  [&](void* slot) { return write(context, slot, size); });
+}
 int TxcamCameraStatus(void) { return gChannel->cameraStatus(); }
 int TxcamGetBackendStatus(void) { return gChannel->getBackendStatus(); }
 void TxcamSetBackendStatus(int status) { gChannel->setBackendStatus(status); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -128,6 +129,45 @@ TEST(FrameChannel, RingCallsFailWithoutTouchingTheRingWhileTheMutexIsHeldElsewhe
     other.join();
     EXPECT_EQ(ch->area().writeIndex, 1) << "the ring kept its one frame";
     EXPECT_TRUE(ch->getImage(out.data(), &size, &w, &h, &ts));
+}
+
+}  // namespace
+
+namespace {
+
+// A frame written straight into its slot: only when the ring has room (a full ring never asks
+// for the bytes), and a write that fails stores nothing.
+TEST(FrameChannel, AddImageFromWritesIntoTheSlotOnlyWhenThereIsRoom) {
+    FakeClock fake;
+    const ChannelNames names = uniqueNames("from");
+    Unlinker cleanup{names};
+    auto ch = FrameChannel::open(names, fake.clock());
+    ASSERT_TRUE(ch);
+    int writes = 0;
+    auto frameOf = [&](std::uint8_t value, bool ok) {
+        return [&writes, value, ok](void* slot) {
+            ++writes;
+            std::memset(slot, value, 12);
+            return ok;
+        };
+    };
+    EXPECT_FALSE(ch->addImageFrom(12, 2, 2, 7, frameOf(9, false)));
+    EXPECT_TRUE(ch->addImageFrom(12, 2, 2, 7, frameOf(1, true)));
+    EXPECT_TRUE(ch->addImageFrom(12, 2, 2, 8, frameOf(2, true)));
+    EXPECT_FALSE(ch->addImageFrom(12, 2, 2, 9, frameOf(3, true)));
+    EXPECT_FALSE(ch->addImageFrom(13, 2, 2, 9, frameOf(3, true))) << "size and dimensions disagree";
+    EXPECT_EQ(writes, 3) << "neither a full ring nor a wrong size asks for the bytes";
+    std::vector<std::uint8_t> out(12);
+    for (std::uint8_t expected : {1, 2}) {
+        std::uint64_t size = out.size(), ts = 0;
+        int w = 0, h = 0;
+        ASSERT_TRUE(ch->getImage(out.data(), &size, &w, &h, &ts));
+        EXPECT_EQ(out, std::vector<std::uint8_t>(12, expected));
+        EXPECT_EQ(ts, expected == 1 ? 7u : 8u);
+    }
+    std::uint64_t size = out.size(), ts = 0;
+    int w = 0, h = 0;
+    EXPECT_FALSE(ch->getImage(out.data(), &size, &w, &h, &ts)) << "the failed write left nothing";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The seven exports. No exception leaves them: errors of the start and stop sequences end the
+// The exports. No exception leaves them: errors of the start and stop sequences end the
 // sequence at that step and show only through the status code.
 
 #include "Common.h"
@@ -127,5 +127,16 @@ FRAMEPUMP_API void SetSelectFrameSourceInfoModel(SelectFrameSourceCallback choos
 FRAMEPUMP_API void SetSelectFrameFormatModel(SelectFrameFormatCallback chooser) {
     slots().formatChooser.store(chooser);
 }
+
+struct FrameHold {
+    std::shared_ptr<mc::SoftwareBitmap> bitmap;
+};
+
+FRAMEPUMP_API FrameHold* HoldFrame(const std::uint8_t* data) {
+    auto bitmap = SDKTemplate::deliveredBitmap(data);
+    return bitmap ? new FrameHold{std::move(bitmap)} : nullptr;
+}
+
+FRAMEPUMP_API void ReleaseFrame(FrameHold* hold) { delete hold; }
 
 }  // extern "C"

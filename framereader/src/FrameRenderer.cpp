@@ -96,6 +96,17 @@ void infrared8Row(int width, const std::uint8_t* in, std::uint8_t* out) {
     for (int x = 0; x < width; ++x) putPixel(out, x, table[tableIndex(static_cast<float>(in[x]) / 255.f * 1024.f)]);
 }
 
+namespace {
+// The bitmap whose buffer a raw-frame callback on this thread is reading.
+thread_local const std::shared_ptr<mc::SoftwareBitmap>* tDelivering = nullptr;
+thread_local const std::uint8_t* tDeliveringData = nullptr;
+}  // namespace
+
+std::shared_ptr<mc::SoftwareBitmap> deliveredBitmap(const std::uint8_t* data) {
+    if (!tDelivering || !data || data != tDeliveringData) return nullptr;
+    return *tDelivering;
+}
+
 void FrameRenderer::DeliverFrame(const mc::FrameRef& frame) const {
     if (!frame) {
         setStatus(kFrameWithoutPicture);
@@ -109,6 +120,11 @@ void FrameRenderer::DeliverFrame(const mc::FrameRef& frame) const {
             return;
         }
         auto buffer = bitmap->LockBuffer(mc::BitmapBufferAccessMode::Read);
+        tDelivering = &bitmap;
+        tDeliveringData = buffer->data();
+        struct Done {
+            ~Done() { tDelivering = nullptr, tDeliveringData = nullptr; }
+        } done;
         raw_(user_, static_cast<std::uint32_t>(bitmap->PixelWidth()), static_cast<std::uint32_t>(bitmap->PixelHeight()),
              static_cast<std::int32_t>(bitmap->pixelFormat()), buffer->data(), buffer->capacity());
         buffer->Close();

@@ -29,6 +29,10 @@ void depthRow(int width, const std::uint8_t* in, std::uint8_t* out, float scale,
 void infrared16Row(int width, const std::uint8_t* in, std::uint8_t* out);
 void infrared8Row(int width, const std::uint8_t* in, std::uint8_t* out);
 
+// Inside a raw-frame callback on this thread: the bitmap being delivered, when data is its
+// buffer; null otherwise.
+std::shared_ptr<mc::SoftwareBitmap> deliveredBitmap(const std::uint8_t* data);
+
 class FrameRenderer {
 public:
     FrameRenderer(void* user, FrameCallback raw, FrameCallback converted)

@@ -4,6 +4,8 @@
 #include "Recorder.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 using namespace fptest;
 using namespace std::chrono_literals;
@@ -393,4 +395,37 @@ TEST_F(FramepumpExports, ScenarioOneCyclesGroupsAndReadsEveryKind) {
     for (int i = 0; i < 3; ++i)
         passes.insert(passes.end(), {"No source groups found.", "PickNextMediaSourceWorkerAsync finished"});
     EXPECT_EQ(rec.messages(), passes);
+}
+
+// A raw-frame callback may keep the frame it is given instead of copying it: the bytes stay as
+// they were after the callback, after newer frames and after the stop, until released. Nothing
+// is held outside a callback, nor for a pointer that is not the frame's buffer.
+TEST_F(FramepumpExports, ARawFrameCanBeHeldInsteadOfCopied) {
+    camera.write("width = 64\nheight = 48\nfps = 100\n");
+    static std::vector<FrameHold*> holds;
+    static std::vector<const std::uint8_t*> data;
+    static std::vector<FrameHold*> strays;
+    holds.clear();
+    data.clear();
+    strays.clear();
+    rec.onRaw = [](const FrameCall& c, const std::uint8_t* bytes) {
+        if (holds.size() < 2) {
+            holds.push_back(HoldFrame(bytes));
+            data.push_back(bytes);
+            strays.push_back(HoldFrame(bytes + 1));
+        }
+        (void)c;
+    };
+    InitScenario(2, &userA, rawCallback, nullptr);
+    ASSERT_TRUE(rec.waitFor([](Recorder& r) { return r.raw.size() >= 6; }));
+    FinitScenario();
+    EXPECT_EQ(HoldFrame(data.at(0)), nullptr) << "outside a callback";
+    EXPECT_EQ(strays, (std::vector<FrameHold*>{nullptr, nullptr}));
+    const auto picture = demoscene::render(demoscene::Scene{}, 64, 48);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_NE(holds.at(i), nullptr);
+        EXPECT_EQ(std::memcmp(data[i], picture.data(), picture.size()), 0);
+        ReleaseFrame(holds[i]);
+    }
+    ReleaseFrame(nullptr);
 }

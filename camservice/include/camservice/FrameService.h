@@ -60,6 +60,10 @@ public:
     void onFrame(const std::uint8_t* data, std::uint64_t size, int width, int height, std::int64_t timestamp);
     static void onCameraFrame(const std::uint8_t* data, std::uint64_t size, std::int32_t width, std::int32_t height,
                               std::int64_t timestamp);
+    // The same for a frame not yet converted (when the capture library offers it): it is looked
+    // at where it lies and written into the channel only when the channel has room for it.
+    void onFrameView(const CaptureFrameView* frame);
+    static void onCameraFrameView(const CaptureFrameView* frame);
 
     // The user session is ending.
     void sessionEnding();
@@ -67,6 +71,20 @@ public:
     std::int64_t lastFrameTime() const { return lastFrameTime_; }
 
 private:
+    // A frame as the callback sees it: pixels to look at (3 or 4 bytes a pixel, blue first; null
+    // when the frame is not whole), and its 24-bit bytes, given or to be written.
+    struct Arrival {
+        const std::uint8_t* pixels;
+        int bytesPerPixel;
+        std::size_t stride;
+        int width;
+        int height;
+        std::int64_t timestamp;
+        const std::uint8_t* bgr;  // the 24-bit bytes when they exist already
+        FrameSink::Writer write;  // otherwise: writes them
+    };
+    void handOver(const Arrival& frame);
+    void registerFrameCallback();
     void cameraCaptureThread();
     void frameWatchdogThread();
     void printLine(const std::string& text);
@@ -92,5 +110,7 @@ private:
 // Mean of the three channels over the five test regions, or a negative value when the frame
 // is too small for them (under 20 x 20).
 double exposureLevel(const std::uint8_t* bgr, int width, int height);
+// The same over rows of `stride` bytes of 3 or 4 bytes a pixel (blue, green, red first).
+double exposureLevel(const std::uint8_t* pixels, int width, int height, int bytesPerPixel, std::size_t stride);
 
 }  // namespace camservice

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace camservice {
@@ -20,6 +21,10 @@ struct CaptureApi {
     bool (*start_camera_pipeline)();
     void (*stop_camera_pipeline)();
     int (*get_camera_status)();
+    // Frames before their last conversion, written where the channel keeps them; without these
+    // the service takes the converted frames of register_callback.
+    void (*register_view_callback)(CaptureFrameViewCallback callback);
+    bool (*write_frame)(const CaptureFrameView* frame, std::uint8_t* dst, std::uint64_t capacity);
 };
 
 // Where frames go.
@@ -27,6 +32,10 @@ class FrameSink {
 public:
     virtual ~FrameSink() = default;
     virtual bool addImage(const void* data, std::uint64_t size, int width, int height, std::uint64_t timestamp) = 0;
+    // Writes the frame's bytes where it is stored, only when there is room for it; false (stored
+    // nothing) when there is none or write fails. The default writes into a buffer of its own.
+    using Writer = std::function<bool(std::uint8_t* dst)>;
+    virtual bool addImageFrom(std::uint64_t size, int width, int height, std::uint64_t timestamp, const Writer& write);
 };
 
 // The frame channel as the service uses it, plus the request event the service creates.

@@ -27,8 +27,11 @@ constexpr std::chrono::milliseconds kParentCheckInterval{250};
 class SessionEndWatch {
 public:
     virtual ~SessionEndWatch() = default;
-    // Returns when `running` clears; calls onEnd each time the session ends meanwhile.
+    // Returns when `running` clears (it may look only now and then, or when interrupted); calls
+    // onEnd each time the session ends meanwhile.
     virtual void watch(const std::atomic<bool>& running, const std::function<void()>& onEnd) = 0;
+    // Called from another thread once `running` has cleared: a watch in progress returns soon.
+    virtual void interrupt() {}
 };
 
 struct ProgramParts {
@@ -45,6 +48,9 @@ struct ProgramParts {
     std::function<pid_t()> parentPid;
     // Ends the process at once, leaving the frame channel as a normal end does (quick_exit).
     std::function<void()> endAtOnce;
+    // A descriptor that becomes readable when the given process ends (a pidfd), or -1; null or
+    // -1: the parent is looked at every kParentCheckInterval instead of waited for.
+    std::function<int(pid_t)> openProcess = nullptr;
 };
 
 class ServiceProgram {
@@ -68,6 +74,8 @@ private:
     void removeService();
     void cmdDebugService(const std::vector<std::string>& args);
     void watchParent(pid_t parent);
+    // True when the parent's end was seen through its descriptor; false when it cannot tell.
+    bool awaitParentEnd(pid_t parent, int processFd);
     void parentEnded();
     void serviceMain();
     void serviceCtrlHandler(platform::service::Control control);
@@ -75,6 +83,8 @@ private:
     void reportEventLogError(const std::string& text);
     std::string lastErrorText() const;
     void sessionThread();
+    // After `running` has cleared: the session thread returns without waiting out a poll.
+    void wakeSessionThread();
 
     ProgramParts p_;
     std::atomic<bool> debug_{false};
@@ -86,6 +96,10 @@ private:
     std::mutex watchMutex_;
     std::condition_variable watchWake_;
     bool watchDone_ = false;
+    int watchDoneFd_ = -1;  // readable once the watch is to end (eventfd)
+    std::mutex sessionMutex_;
+    std::condition_variable sessionWake_;
+    SessionEndWatch* sessionWatch_ = nullptr;  // the session thread's, while it watches
 };
 
 }  // namespace camservice

@@ -35,6 +35,23 @@ enum {
 typedef void (*CaptureFrameCallback)(const uint8_t* data, uint64_t size, int32_t width, int32_t height,
                                      int64_t timestamp);
 
+// A frame handed over before its last conversion, for a receiver that wants the delivered
+// pixels written where it keeps them (the frame channel) instead of in the library's buffer:
+// `pixels` are the bytes the frame is made of (code 34 or 32: blue, green, red, alpha; 29:
+// blue, green, red), valid only during the call; the frame as delivered is width x height in
+// `size` bytes (24-bit for the service's configuration). write_frame writes those bytes.
+typedef struct CaptureFrameView {
+    const uint8_t* pixels;
+    int32_t code;
+    int32_t stride;  // bytes per row of pixels
+    int32_t width;
+    int32_t height;
+    uint64_t size;
+    int64_t timestamp;
+    const void* context;  // the library's
+} CaptureFrameView;
+typedef void (*CaptureFrameViewCallback)(const CaptureFrameView* frame);
+
 // Stores a value (indexes outside 1 to 16 are ignored); it takes effect at its next use.
 CAMGRAB_EXPORT void config_camera(int index, int value);
 // Keeps a copy of the text for index 5; other indexes are ignored.
@@ -45,6 +62,12 @@ CAMGRAB_EXPORT int get_config(int index);
 CAMGRAB_EXPORT const char* get_config_sz(void);
 // Fills the one callback slot (null empties it).
 CAMGRAB_EXPORT void register_callback(CaptureFrameCallback callback);
+// Fills the same slot with a view callback (null empties it); the rules are those of
+// register_callback.
+CAMGRAB_EXPORT void register_view_callback(CaptureFrameViewCallback callback);
+// During a view callback: writes the frame's `size` delivered bytes to dst (converting them
+// there, the only time they are); false when capacity is short or the frame cannot be written.
+CAMGRAB_EXPORT bool write_frame(const CaptureFrameView* frame, uint8_t* dst, uint64_t capacity);
 // Builds the pipeline on the caller's thread and starts the worker; false when a worker runs
 // already or the build fails (CCC_ERROR is then 1).
 CAMGRAB_EXPORT bool start_camera_pipeline(void);

@@ -56,6 +56,10 @@ public:
     int getBackendStatus() const;
     void setBackendStatus(int status);
     bool addImage(const void* data, std::uint64_t size, int width, int height, std::uint64_t timestamp);
+    // The same, with the frame's bytes written straight into the slot by `write` (under the
+    // lock, only when the ring has room); false, storing nothing, when `write` fails.
+    using SlotWriter = std::function<bool(void* slot)>;
+    bool addImageFrom(std::uint64_t size, int width, int height, std::uint64_t timestamp, const SlotWriter& write);
     bool getImage(void* dst, std::uint64_t* size, int* width, int* height, std::uint64_t* timestamp);
     int settingFlagFps() const;
     int getFps();

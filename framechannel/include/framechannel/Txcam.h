@@ -36,6 +36,11 @@ TXCAM_EXPORT bool TxcamGetImage(void* dst, uint64_t* size, int* width, int* heig
 // is full (the frame is dropped) or locked for 1000 ms. A timestamp of 0 becomes the calendar
 // time in seconds.
 TXCAM_EXPORT bool TxcamAddImage(const void* data, uint64_t size, int width, int height, uint64_t timestamp);
+// The same, with the frame's bytes written straight into the slot by write(context, slot, size)
+// under the lock, only when the ring has room (no copy in between); false, storing nothing,
+// when write returns false.
+TXCAM_EXPORT bool TxcamAddImageFrom(uint64_t size, int width, int height, uint64_t timestamp,
+                                    bool (*write)(void* context, void* slot, uint64_t size), void* context);
 TXCAM_EXPORT int TxcamCameraStatus(void);
 TXCAM_EXPORT int TxcamGetBackendStatus(void);
 TXCAM_EXPORT void TxcamSetBackendStatus(int status);

@@ -73,4 +73,13 @@ FRAMEPUMP_API void SetSelectFrameSourceGroupModel(SelectFrameSourceCallback choo
 FRAMEPUMP_API void SetSelectFrameSourceInfoModel(SelectFrameSourceCallback chooser);
 FRAMEPUMP_API void SetSelectFrameFormatModel(SelectFrameFormatCallback chooser);
 
+// Keeping a frame without copying it (the capture library's way to hand a frame on). Inside a
+// raw-frame callback, HoldFrame(data) gives a hold on the frame being delivered on that thread:
+// its bytes at data stay readable, unchanged, after the callback has returned, until
+// ReleaseFrame (from any thread). Null outside a raw-frame callback or when data is not that
+// frame's buffer. A hold keeps the camera's memory from reuse: release it soon.
+typedef struct FrameHold FrameHold;
+FRAMEPUMP_API FrameHold* HoldFrame(const std::uint8_t* data);
+FRAMEPUMP_API void ReleaseFrame(FrameHold* hold);
+
 }  // extern "C"

@@ -340,6 +340,9 @@ std::shared_ptr<SoftwareBitmap> colourBitmap(const FramePlan& plan) {
             SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, w, h, BitmapAlphaMode::Ignore, w + cam.padding);
         libyuv::ARGBToJ400(bgra->data(), tight, bmp->bytes(), bmp->stride(), w, h);
         clearPadding(*bmp, w, h);
+    } else if (cam.padding <= 0) {
+        // The camera's own picture in the bitmap's layout: taking the frame copies nothing.
+        bmp = SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied, tight, bgra);
     } else {
         bmp = SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, w, h, BitmapAlphaMode::Premultiplied,
                                                tight + cam.padding);
@@ -421,6 +424,9 @@ struct SourceState {
     }
 };
 
+// How often a running stream looks at the scene file again.
+constexpr std::chrono::milliseconds kSceneCheckInterval{100};
+
 int framesPerSecond(const FormatPtr& f) {
     return f && f->frameRate && f->frameRate->numerator > 0 && f->frameRate->denominator > 0
                ? static_cast<int>(f->frameRate->numerator / f->frameRate->denominator)
@@ -460,16 +466,24 @@ private:
     void run(const Deliver& deliver) {
         auto next = Clock::now();
         bool stalled = false;
+        ScenePtr snap;
+        Clock::time_point sceneRead;
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 if (wake_.wait_until(lock, next, [&] { return stopping_; })) return;
             }
             const FormatPtr format = state_->get();
+            const auto now = Clock::now();
             next += std::chrono::microseconds(1000000 / std::max(1, framesPerSecond(format)));
-            if (next < Clock::now()) next = Clock::now();  // never try to catch up after a pause
-            ScenePtr snap = readScene();
-            if (!snap) snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
+            if (next < now) next = now;  // never try to catch up after a pause
+            // Looked at again a few times a second, not for every frame: a camera's frame costs
+            // little more than its wake-up.
+            if (!snap || now - sceneRead >= kSceneCheckInterval) {
+                snap = readScene();
+                sceneRead = now;
+                if (!snap) snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
+            }
             if (snap->description.camera.stall != stallAtStart_) stalled = true;
             if (stalled) continue;
             deliver(makeFrame(snap, kind_, format, player_, figures_));

@@ -90,6 +90,35 @@ SoftwareBitmap::SoftwareBitmap(BitmapPixelFormat format, int width, int height, 
     std::memset(memory_->data(), 0, memory_->size());
 }
 
+SoftwareBitmap::SoftwareBitmap(Shared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha,
+                               int stride, std::shared_ptr<const PixelBlock> memory)
+    : format_(format),
+      width_(width),
+      height_(height),
+      alpha_(alpha),
+      stride_(stride),
+      memory_(std::const_pointer_cast<PixelBlock>(std::move(memory))),
+      shared_(true) {}
+
+std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Share(BitmapPixelFormat format, int width, int height,
+                                                      BitmapAlphaMode alpha, int stride,
+                                                      std::shared_ptr<const PixelBlock> memory) {
+    if (!memory || width <= 0 || height <= 0 || planar(format)) return nullptr;
+    const int minStride = width * bytesPerPixel(format);
+    if (stride < minStride) return nullptr;
+    if (memory->size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) return nullptr;
+    return std::shared_ptr<SoftwareBitmap>(
+        new SoftwareBitmap(Shared{}, format, width, height, alpha, stride, std::move(memory)));
+}
+
+void SoftwareBitmap::ownMemory() {
+    if (!shared_) return;
+    auto own = PixelBlock::take(memory_->size());
+    std::memcpy(own->data(), memory_->data(), memory_->size());
+    memory_ = std::move(own);
+    shared_ = false;
+}
+
 std::shared_ptr<SoftwareBitmap> SoftwareBitmap::CreateForWriting(BitmapPixelFormat format, int width, int height,
                                                                  BitmapAlphaMode alpha, int stride) {
     return std::make_shared<SoftwareBitmap>(Uncleared{}, format, width, height, alpha, stride);
@@ -163,8 +192,10 @@ BitmapBuffer::BitmapBuffer(std::shared_ptr<SoftwareBitmap> bitmap, BitmapBufferA
     : bitmap_(std::move(bitmap)) {
     if (mode == BitmapBufferAccessMode::Read)
         shared_ = std::shared_lock<std::shared_mutex>(bitmap_->lock_);
-    else
+    else {
         exclusive_ = std::unique_lock<std::shared_mutex>(bitmap_->lock_);
+        bitmap_->ownMemory();
+    }
 }
 
 BitmapBuffer::~BitmapBuffer() { Close(); }

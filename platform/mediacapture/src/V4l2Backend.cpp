@@ -15,12 +15,14 @@
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace mc {
 namespace {
@@ -89,6 +91,71 @@ bool applyFormat(NodeIo& io, int fd, std::uint32_t fourcc, const MediaFrameForma
         io.ioctl(fd, VIDIOC_S_PARM, &parm);
     }
     return true;
+}
+
+// What the camera gave, as it came: the driver's buffer itself while it is lent to the frame,
+// or a copy once the frame has outlived the next arrival.
+struct RawFrame {
+    std::mutex mutex;                    // held while the bytes are read or moved to the copy
+    const std::uint8_t* data = nullptr;  // the driver's memory, or the copy's
+    std::size_t used = 0;
+    std::shared_ptr<PixelBlock> copy;
+    std::uint32_t fourcc = 0;
+    int width = 0, height = 0, stride = 0;
+    int index = -1;  // the driver buffer it holds; -1 once it holds none
+    std::shared_ptr<struct DriverQueue> queue;
+    ~RawFrame();
+};
+
+// The driver's buffers of a running stream and the frames they are lent to. A buffer goes back
+// to the driver's queue when its frame lets it go; a frame still held when the next one arrives
+// is copied then, so a slow or forgetful holder never starves the driver. Stopping copies every
+// frame still lent before the memory is unmapped.
+struct DriverQueue {
+    DriverQueue(std::shared_ptr<NodeIo> io, int fd) : io(std::move(io)), fd(fd) {}
+
+    const std::shared_ptr<NodeIo> io;
+    const int fd;
+    std::mutex mutex;
+    bool open = true;
+    std::vector<RawFrame*> lent;  // by buffer index; null when the driver has it
+
+    void requeue(int index) {
+        v4l2_buffer buf{};
+        buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        buf.memory = V4L2_MEMORY_MMAP;
+        buf.index = static_cast<std::uint32_t>(index);
+        io->ioctl(fd, VIDIOC_QBUF, &buf);
+    }
+
+    // With the mutex held: the frame keeps a copy and its buffer goes back to the driver.
+    void detach(RawFrame& frame, bool requeueBuffer) {
+        {
+            std::lock_guard<std::mutex> lock(frame.mutex);
+            auto copy = PixelBlock::take(frame.used);
+            std::memcpy(copy->data(), frame.data, frame.used);
+            frame.copy = std::move(copy);
+            frame.data = frame.copy->data();
+        }
+        const int index = std::exchange(frame.index, -1);
+        lent[static_cast<std::size_t>(index)] = nullptr;
+        if (requeueBuffer) requeue(index);
+    }
+
+    // Every lent frame but `keep` keeps a copy from now on.
+    void detachAllBut(const RawFrame* keep, bool requeueBuffers) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (RawFrame* f : lent)
+            if (f && f != keep) detach(*f, requeueBuffers);
+    }
+};
+
+RawFrame::~RawFrame() {
+    if (!queue) return;
+    std::lock_guard<std::mutex> lock(queue->mutex);
+    if (index < 0) return;
+    queue->lent[static_cast<std::size_t>(index)] = nullptr;
+    if (queue->open) queue->requeue(index);
 }
 
 class V4l2Stream;
@@ -161,6 +228,8 @@ private:
             return errno == EBUSY ? MediaFrameReaderStartStatus::DeviceNotAvailable
                                   : MediaFrameReaderStartStatus::UnknownFailure;
         requested_ = true;
+        queue_ = std::make_shared<DriverQueue>(io_, fd_);
+        queue_->lent.assign(req.count, nullptr);
         for (std::uint32_t i = 0; i < req.count; ++i) {
             v4l2_buffer buf{};
             buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -200,6 +269,13 @@ private:
     void release() {
         if (!requested_) return;
         requested_ = false;
+        if (queue_) {
+            // Frames that outlive the stream keep their pictures; the memory goes next.
+            queue_->detachAllBut(nullptr, false);
+            std::lock_guard<std::mutex> lock(queue_->mutex);
+            queue_->open = false;
+        }
+        queue_.reset();
         int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         io_->ioctl(fd_, VIDIOC_STREAMOFF, &type);
         for (auto& b : buffers_) io_->unmap(b.first, b.second);
@@ -241,12 +317,17 @@ private:
                 lost(std::strerror(errno));
                 return;
             }
-            FrameRef frame;
+            std::shared_ptr<RawFrame> raw;
             if (buf.index < buffers_.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR))
-                frame = receive(static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused,
-                                buffers_[buf.index].second);
-            io_->ioctl(fd_, VIDIOC_QBUF, &buf);
-            if (frame) deliver(std::move(frame));
+                raw = lend(buf.index, static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused);
+            if (!raw) {
+                io_->ioctl(fd_, VIDIOC_QBUF, &buf);
+                continue;
+            }
+            const RawFrame* newest = raw.get();
+            deliver(frame(std::move(raw)));
+            // The frame it replaced has let its buffer go by now, unless somebody still holds it.
+            queue_->detachAllBut(newest, true);
         }
     }
 
@@ -254,48 +335,50 @@ private:
         std::fprintf(stderr, "mediacapture v4l2: the camera stopped delivering (%s)\n", why);
     }
 
-    // What the camera gave, as it came (the driver's buffer goes back to it at once).
-    struct RawFrame {
-        std::shared_ptr<PixelBlock> bytes;
-        std::size_t used;
-        std::uint32_t fourcc;
-        int width, height, stride;
-    };
-
-    // Keeps the camera's bytes and leaves the conversion (an MJPG decode costs milliseconds) to
-    // the reader that takes the frame; frames it drops for newer ones are never converted.
-    // `capacity` is the driver buffer's size: compressed frames of any length then share one
-    // size of pooled memory.
-    FrameRef receive(const std::uint8_t* data, std::size_t size, std::size_t capacity) {
+    // Lends the driver's buffer to a frame, without copying it; the conversion (an MJPG decode
+    // costs milliseconds) is left to the reader that takes the frame, so frames it drops for
+    // newer ones cost only their arrival. Null when the bytes cannot be a frame.
+    std::shared_ptr<RawFrame> lend(std::uint32_t index, const std::uint8_t* data, std::size_t size) {
         const std::size_t plane = static_cast<std::size_t>(stride_) * height_;
         std::size_t keep = 0;
-        std::optional<DepthMediaFrame> depth;
         switch (fourcc_) {
         case V4L2_PIX_FMT_YUYV:
         case V4L2_PIX_FMT_GREY:
-        case V4L2_PIX_FMT_Y16: keep = plane; break;
-        case V4L2_PIX_FMT_Z16:
-            keep = plane;
-            depth = DepthMediaFrame{0.001, 100, 10000};
-            break;
+        case V4L2_PIX_FMT_Y16:
+        case V4L2_PIX_FMT_Z16: keep = plane; break;
         case V4L2_PIX_FMT_NV12: keep = plane * 3 / 2; break;
         case V4L2_PIX_FMT_MJPEG: keep = size; break;
         default: return nullptr;
         }
-        if (keep == 0 || size < keep || width_ <= 0 || height_ <= 0) return nullptr;
-        const std::size_t block = fourcc_ == V4L2_PIX_FMT_MJPEG ? capacity : keep;
-        if (keep > block) return nullptr;
-        auto raw =
-            std::make_shared<RawFrame>(RawFrame{PixelBlock::take(block), keep, fourcc_, width_, height_, stride_});
-        std::memcpy(raw->bytes->data(), data, keep);
-        BitmapMaker maker = [raw] { return convert(*raw); };
+        if (keep == 0 || size < keep || width_ <= 0 || height_ <= 0 || !queue_) return nullptr;
+        auto raw = std::make_shared<RawFrame>();
+        raw->data = data;
+        raw->used = keep;
+        raw->fourcc = fourcc_;
+        raw->width = width_;
+        raw->height = height_;
+        raw->stride = stride_;
+        std::lock_guard<std::mutex> lock(queue_->mutex);
+        raw->index = static_cast<int>(index);
+        raw->queue = queue_;
+        queue_->lent[index] = raw.get();
+        return raw;
+    }
+
+    FrameRef frame(std::shared_ptr<RawFrame> raw) const {
+        std::optional<DepthMediaFrame> depth;
+        if (raw->fourcc == V4L2_PIX_FMT_Z16) depth = DepthMediaFrame{0.001, 100, 10000};
+        BitmapMaker maker = [raw = std::move(raw)] {
+            std::lock_guard<std::mutex> lock(raw->mutex);
+            return convert(*raw);
+        };
         return std::make_shared<MediaFrameReference>(kind_, nullptr,
                                                      std::make_shared<VideoMediaFrame>(kind_, std::move(maker), depth));
     }
 
     static std::shared_ptr<SoftwareBitmap> convert(const RawFrame& raw) {
         const int w = raw.width, h = raw.height, stride = raw.stride;
-        const std::uint8_t* data = raw.bytes->data();
+        const std::uint8_t* data = raw.data;
         const std::size_t plane = static_cast<std::size_t>(stride) * h;
         std::shared_ptr<SoftwareBitmap> bmp;
         try {
@@ -337,7 +420,8 @@ private:
     std::uint32_t fourcc_ = 0;
     int width_ = 0, height_ = 0, stride_ = 0;
     std::vector<std::pair<void*, std::size_t>> buffers_;
-    bool requested_ = false;  // buffers were requested from the driver
+    std::shared_ptr<DriverQueue> queue_;  // while buffers are mapped
+    bool requested_ = false;              // buffers were requested from the driver
     std::thread thread_;
 };
 

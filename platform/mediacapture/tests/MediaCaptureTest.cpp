@@ -544,3 +544,40 @@ TEST_F(DemoBackendTest, AFrameMadeLateShowsTheSceneItArrivedIn) {
     const auto& lateFrame = before[0]->VideoFrame()->Bitmap();
     EXPECT_EQ(std::memcmp(lateFrame->bytes(), normalPicture.data(), normalPicture.size()), 0);
 }
+
+// Taking a frame of the camera's own picture copies nothing: its bitmap is that picture, and a
+// bitmap locked for writing takes a copy first, so the picture other frames show stays as it is.
+// A layout the picture does not have (padded rows) is still written out.
+TEST_F(DemoBackendTest, TakenFramesShareTheCamerasPictureUntilWrittenTo) {
+    write("width = 64\nheight = 48\nfps = 100\n");
+    const auto got = frames(2);
+    ASSERT_GE(got.size(), 2u);
+    const auto first = got[0]->VideoFrame()->Bitmap();
+    const auto second = got[1]->VideoFrame()->Bitmap();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->sharesMemory());
+    EXPECT_EQ(first->bytes(), second->bytes()) << "one picture, no copy per frame";
+    const auto picture = demoscene::render(demoscene::Scene{}, 64, 48);
+    {
+        auto buffer = first->LockBuffer(BitmapBufferAccessMode::ReadWrite);
+        EXPECT_NE(buffer->data(), second->bytes());
+        EXPECT_EQ(std::memcmp(buffer->data(), picture.data(), picture.size()), 0);
+        buffer->data()[0] ^= 0xFF;
+    }
+    EXPECT_FALSE(first->sharesMemory());
+    EXPECT_EQ(std::memcmp(second->bytes(), picture.data(), picture.size()), 0);
+
+    write("width = 64\nheight = 48\nfps = 100\npadding = 8\n");
+    const auto padded = frames(1).at(0)->VideoFrame()->Bitmap();
+    EXPECT_FALSE(padded->sharesMemory());
+    EXPECT_EQ(padded->stride(), 64 * 4 + 8);
+    EXPECT_EQ(std::memcmp(padded->bytes() + padded->stride(), picture.data() + 64 * 4, 64 * 4), 0);
+}
+
+TEST(SoftwareBitmap, ShareRefusesMemoryTooSmallForTheLayout) {
+    auto block = PixelBlock::take(64 * 48 * 4);
+    EXPECT_TRUE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 48, BitmapAlphaMode::Premultiplied, 256, block));
+    EXPECT_FALSE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 49, BitmapAlphaMode::Premultiplied, 256, block));
+    EXPECT_FALSE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 48, BitmapAlphaMode::Premultiplied, 200, block));
+    EXPECT_FALSE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 48, BitmapAlphaMode::Premultiplied, 256, nullptr));
+}

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <linux/videodev2.h>
 #include <mutex>
 #include <new>
@@ -33,6 +34,13 @@ public:
     std::atomic<int> ready{0};  // frames captured and waiting to be dequeued
     std::atomic<Fault> fault{Fault::None};
     std::atomic<int> polls{0};
+    std::atomic<int> fill{128};  // the value of every byte of the next frame (Y, U and V alike)
+
+    // Buffers the driver has to fill: queued and not yet dequeued.
+    std::size_t queuedCount() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return queued_.size();
+    }
 
     int open(const std::string&) override { return kFd; }
     int close(int) override { return 0; }
@@ -88,8 +96,8 @@ public:
             queued_.erase(queued_.begin());
             buf->bytesused = kBufferSize;
             buf->flags = 0;
-            // Mid grey: Y, U and V all 128.
-            std::memset(buffers_[buf->index].data(), 128, kBufferSize);
+            // Grey: Y, U and V alike (mid grey unless told otherwise).
+            std::memset(buffers_[buf->index].data(), fill, kBufferSize);
             return 0;
         }
         default: errno = ENOTTY; return -1;
@@ -128,10 +136,21 @@ private:
     std::vector<std::uint32_t> queued_;
 };
 
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
 struct Rig {
     platform::v4l2::testing::FakeSysfs sys;
     std::shared_ptr<ScriptedNode> node = std::make_shared<ScriptedNode>();
     std::shared_ptr<CaptureDevice> device;
+    std::mutex mutex;
+    std::vector<FrameRef> frames;  // kept by collect(); outlive the stream
     std::unique_ptr<FrameStream> stream;
 
     Rig() {
@@ -145,6 +164,14 @@ struct Rig {
         stream = device->openStream(groups[0].sources[0].id, "", nullptr);
     }
 
+    // Starts the stream keeping every frame it delivers in `frames`.
+    MediaFrameReaderStartStatus collect() {
+        return stream->start([this](FrameRef f) {
+            std::lock_guard<std::mutex> lock(mutex);
+            frames.push_back(std::move(f));
+        });
+    }
+
     // True when the stream's thread has ended: the node is not polled any more.
     bool streamEnded() {
         const int before = node->polls;
@@ -156,19 +183,13 @@ struct Rig {
 TEST(V4l2Stream, DequeuesAndConvertsFramesUntilStopped) {
     Rig rig;
     ASSERT_TRUE(rig.stream);
-    std::mutex mutex;
-    std::vector<FrameRef> frames;
-    ASSERT_EQ(rig.stream->start([&](FrameRef f) {
-        std::lock_guard<std::mutex> lock(mutex);
-        frames.push_back(std::move(f));
-    }),
-              MediaFrameReaderStartStatus::Success);
+    ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
     rig.node->ready = 3;
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (rig.node->ready > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     rig.stream->stop();
-    ASSERT_EQ(frames.size(), 3u);
-    const auto& bitmap = frames[0]->VideoFrame()->Bitmap();
+    ASSERT_EQ(rig.frames.size(), 3u);
+    const auto& bitmap = rig.frames[0]->VideoFrame()->Bitmap();
     EXPECT_EQ(bitmap->pixelFormat(), BitmapPixelFormat::Bgra8);
     EXPECT_EQ(bitmap->PixelWidth(), 64);
     EXPECT_EQ(bitmap->PixelHeight(), 48);
@@ -176,6 +197,56 @@ TEST(V4l2Stream, DequeuesAndConvertsFramesUntilStopped) {
     EXPECT_NEAR(px[0], 130, 4);  // mid grey in, mid grey out
     EXPECT_EQ(px[0], px[1]);
     EXPECT_EQ(px[1], px[2]);
+}
+
+// A frame holds the driver's buffer itself, not a copy, until it is let go; one still held when
+// the next frame arrives keeps a copy of its picture and the driver gets the buffer back, so the
+// driver never runs out of buffers however long a frame is kept.
+TEST(V4l2Stream, FramesLendTheDriversBufferUntilTheNextArrival) {
+    Rig rig;
+    ASSERT_TRUE(rig.stream);
+    ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
+    auto& mutex = rig.mutex;
+    auto& frames = rig.frames;
+    auto arrived = [&](std::size_t n) {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (frames.size() >= n) return true;
+            }
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(2ms);
+        }
+    };
+    auto take = [&](std::size_t i) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return frames.at(i);
+    };
+    rig.node->ready = 1;
+    ASSERT_TRUE(arrived(1));
+    EXPECT_EQ(rig.node->queuedCount(), 3u) << "lent to the frame";
+    const std::uint8_t first = take(0)->VideoFrame()->Bitmap()->bytes()[0];
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        frames.clear();
+    }
+    EXPECT_EQ(rig.node->queuedCount(), 4u) << "back once the frame is let go";
+
+    rig.node->fill = 16;  // black
+    rig.node->ready = 1;
+    ASSERT_TRUE(arrived(1));
+    rig.node->fill = 235;  // white
+    rig.node->ready = 1;
+    ASSERT_TRUE(arrived(2));
+    EXPECT_TRUE(eventually([&] { return rig.node->queuedCount() == 3u; })) << "only the newest frame holds one";
+    const std::uint8_t black = take(0)->VideoFrame()->Bitmap()->bytes()[0];
+    const std::uint8_t white = take(1)->VideoFrame()->Bitmap()->bytes()[0];
+    EXPECT_LT(black, 5) << "the copy kept its own picture";
+    EXPECT_GT(white, 250);
+    EXPECT_NEAR(first, 130, 4);
+    rig.stream->stop();
+    EXPECT_EQ(take(1)->VideoFrame()->Bitmap()->bytes()[0], white) << "made before the stop";
 }
 
 TEST(V4l2Stream, ALostCameraEndsTheStreamWithALine) {

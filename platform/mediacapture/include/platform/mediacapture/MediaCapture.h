@@ -283,6 +283,11 @@ public:
                                                             BitmapAlphaMode alpha = BitmapAlphaMode::Premultiplied,
                                                             int stride = 0);
     SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride);
+    // A bitmap over memory that stays its producer's (a camera's picture that other frames show
+    // too): no byte is copied. Nobody writes such memory; a bitmap locked for writing takes a
+    // copy of its own first. Null when the block is smaller than stride x height.
+    static std::shared_ptr<SoftwareBitmap> Share(BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha,
+                                                 int stride, std::shared_ptr<const PixelBlock> memory);
 
     BitmapPixelFormat pixelFormat() const { return format_; }
     int PixelWidth() const { return width_; }
@@ -299,15 +304,23 @@ public:
     // Direct access for producers filling a new bitmap before anybody else sees it.
     std::uint8_t* bytes() { return memory_->data(); }
     std::size_t byteCount() const { return memory_->size(); }
+    // Whether the memory is still its producer's (see Share).
+    bool sharesMemory() const { return shared_; }
 
 private:
     friend class BitmapBuffer;
+    struct Shared {};
+    SoftwareBitmap(Shared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride,
+                   std::shared_ptr<const PixelBlock> memory);
+    // With the exclusive lock held: a shared bitmap's bytes become its own.
+    void ownMemory();
     BitmapPixelFormat format_;
     int width_;
     int height_;
     BitmapAlphaMode alpha_;
     int stride_;
     std::shared_ptr<PixelBlock> memory_;
+    bool shared_ = false;
     std::shared_mutex lock_;
 };
 
