@@ -326,6 +326,8 @@ private:
             plan_.coreWork += l.work;
         } else {
             plan_.tailNodes.push_back(index);
+            if (l.known && (node.op_type() == "Conv" || node.op_type() == "ConvTranspose"))
+                plan_.tailMultiplyAdds += l.work;
             if (l.known)
                 plan_.tailWork += l.work;
             else
@@ -453,6 +455,7 @@ private:
         const std::vector<float>* weights = w->floats;
         const std::vector<float>* bias = b ? b->floats : nullptr;
         const Dims outDims = l.dims;
+        const double work = l.work;
         l.emit = [=] {
             CoreOp op;
             op.window = win;
@@ -481,6 +484,7 @@ private:
                 op.inputs = {x->value, rawConstant(std::move(filter), {O, kh, kw, inPerGroup})};
             }
             op.inputs.push_back(rawConstant(bias ? *bias : std::vector<float>(O, 0.f), {O}));
+            op.multiplyAdds = work;
             return emit(std::move(op), outDims);
         };
         return l;
@@ -517,6 +521,7 @@ private:
         const std::vector<float>* weights = w->floats;
         const std::vector<float>* bias = b ? b->floats : nullptr;
         const Dims out = l.dims;
+        const double work = l.work;
         l.emit = [=] {
             CoreOp op;
             op.kind = CoreOpKind::Deconvolution;
@@ -539,6 +544,7 @@ private:
                                     (*weights)[(((gi * perGroupIn + i) * perGroupOut + o) * kh + y) * kw + xx];
             op.inputs = {x->value, rawConstant(std::move(filter), {O, kh, kw, perGroupIn}),
                          rawConstant(bias ? *bias : std::vector<float>(O, 0.f), {O})};
+            op.multiplyAdds = work;
             return emit(std::move(op), out);
         };
         return l;
@@ -946,6 +952,12 @@ Dims physicalDims(const Dims& logical) {
     Dims out;
     for (std::size_t axis : memoryOrder(logical.size())) out.push_back(logical[axis]);
     return out;
+}
+
+double CorePlan::multiplyAdds() const {
+    double total = tailMultiplyAdds;
+    for (const CoreOp& op : ops) total += op.multiplyAdds;
+    return total;
 }
 
 double CorePlan::tailShare() const {

@@ -78,6 +78,8 @@ struct CoreOp {
     float padValue = 0.f;
     // Resize.
     ResizeCoordinates coordinates = ResizeCoordinates::HalfPixel;
+    // Convolutions: their multiply-adds per run.
+    double multiplyAdds = 0;
 };
 
 // A tensor that leaves the core: its graph name, the core value holding it and its dims as the
@@ -105,6 +107,7 @@ struct CorePlan {
     // split is worth it. A tail node of unknown size makes tailWork unknown.
     double coreWork = 0, tailWork = 0;
     bool tailWorkKnown = true;
+    double tailMultiplyAdds = 0;  // of the tail's convolutions
     bool tailReadsInput = false;  // the tail also reads the network input itself
     std::string firstRefusal;     // why the first node left to the tail was not taken, for the log
 
@@ -112,6 +115,9 @@ struct CorePlan {
     bool complete() const { return tailNodes.empty(); }
     // The tail's share of the network's work, 1 when unknown.
     double tailShare() const;
+    // Multiply-adds of the convolutions one run computes (the core's whose results are read, and
+    // the tail's).
+    double multiplyAdds() const;
 };
 
 // Lowers `model` (initializers filled in) for the input `inputName` of dims `inputDims`

@@ -1,5 +1,6 @@
 #include "inference/Engine.h"
 
+#include "CorePlan.h"
 #include "Executors.h"
 
 #include <google/protobuf/text_format.h>
@@ -145,6 +146,13 @@ std::shared_ptr<Network> Network::read(const std::string& description, const std
 void Network::setBatchSize(int n) {
     for (auto& in : inputs_)
         if (!in.dims.empty()) in.dims[0] = n;
+}
+
+double Network::multiplyAdds() const {
+    const PortInfo& input = inputs_.front();
+    detail::Dims dims;
+    for (int d : input.dims) dims.push_back(d > 0 ? static_cast<std::size_t>(d) : 1);
+    return detail::planCore(model_->model, input.name, dims).multiplyAdds();
 }
 
 InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& inputName, InputLayout layout,

@@ -112,6 +112,13 @@ TEST(Engine, ReadsWeightsFilesWhole) {
     EXPECT_EQ(bytes, expected);
 }
 
+// Convolutions count, the rest does not: engine_echo's 1 x 1 convolution of 3 channels over 2 x 4;
+// engine_operators' two 3 x 3 convolutions to 8 channels over 8 x 8 (from 3, then from 8).
+TEST(Engine, CountsTheMultiplyAddsOfOneRun) {
+    EXPECT_EQ(readNetwork("engine_echo")->multiplyAdds(), 2 * 4 * 3 * 3);
+    EXPECT_EQ(readNetwork("engine_operators")->multiplyAdds(), 8 * 8 * 8 * (3 * 9 + 8 * 9));
+}
+
 TEST(Engine, TheEnvironmentChoosesTheBackEnd) {
     const struct {
         const char* value;

@@ -61,6 +61,10 @@ public:
     // Every input takes batches of n images, whatever batch (fixed or open) the description has.
     void setBatchSize(int n);
 
+    // Multiply-adds of the convolutions one run on the first input computes (those whose results
+    // reach an output): what a benchmark sets against the processor's multiply-add rate.
+    double multiplyAdds() const;
+
 private:
     friend class InferRequest;
     Network() = default;
