@@ -73,8 +73,10 @@ protected:
 std::map<std::string, std::unique_ptr<ProgramModels>> RealNetworks::sets_;
 std::string RealNetworks::chosen_;
 
+// Chosen automatically, each runs wholly on XNNPACK: no part is left to an OpenCV tail.
 TEST_P(RealNetworks, EachNetworkSaysWhatRunsIt) {
-    const std::string expected = std::string(GetParam()) == "opencv" || !SENZO_WITH_XNNPACK ? "OpenCV" : "XNNPACK";
+    const std::string expected =
+        std::string(GetParam()) == "opencv" || !SENZO_WITH_XNNPACK ? "OpenCV" : "XNNPACK (all ";
     for (const char* name : {"torsoval_real", "headrix_real", "ocumo_real"})
         EXPECT_NE(chosen_.find(std::string("\"") + name + "\" runs on " + expected), std::string::npos)
             << name << " in:\n"
