@@ -56,16 +56,45 @@ Detection detectionOf(const Candidate& c, cv::Vec2f size, cv::Vec2f offset) {
 
 }  // namespace
 
+namespace {
+
+float keptIf(float v, float m) { return v == m ? v : 0.f; }
+
+}  // namespace
+
+// The 3 x 3 windows in order, each seeing what the ones before it left. A window shares two
+// columns with the one before it in its row, which left there only its maximum and zeros: a
+// window reads its new column, and clears the shared ones only when its maximum differs.
 void thinPeaks(cv::Mat& map) {
-    for (int j = 0; j + 3 <= map.rows; ++j)
-        for (int k = 0; k + 3 <= map.cols; ++k) {
-            float m = 0.f;
-            for (int r = j; r < j + 3; ++r)
-                for (int c = k; c < k + 3; ++c) m = std::max(m, map.at<float>(r, c));
-            for (int r = j; r < j + 3; ++r)
-                for (int c = k; c < k + 3; ++c)
-                    if (map.at<float>(r, c) != m) map.at<float>(r, c) = 0.f;
+    if (map.cols < 3) return;
+    for (int j = 0; j + 3 <= map.rows; ++j) {
+        float* a = map.ptr<float>(j);
+        float* b = map.ptr<float>(j + 1);
+        float* c = map.ptr<float>(j + 2);
+        auto columnMax = [&](int x) { return std::max(std::max(std::max(0.f, a[x]), b[x]), c[x]); };
+        // Keeps only the cells equal to m in column x; what the column then holds at most.
+        auto keepOnly = [&](int x, float m) {
+            a[x] = keptIf(a[x], m);
+            b[x] = keptIf(b[x], m);
+            c[x] = keptIf(c[x], m);
+            return a[x] == m || b[x] == m || c[x] == m ? m : 0.f;
+        };
+        float h0 = columnMax(0), h1 = columnMax(1), h2 = columnMax(2);
+        float m = std::max(std::max(h0, h1), h2);
+        h0 = keepOnly(0, m);
+        h1 = keepOnly(1, m);
+        h2 = keepOnly(2, m);
+        for (int k = 1; k + 3 <= map.cols; ++k) {
+            h0 = h1;
+            h1 = h2;
+            h2 = columnMax(k + 2);
+            const float next = std::max(std::max(h0, h1), h2);
+            if (next != m && h0 != next) h0 = keepOnly(k, next);
+            if (next != m && h1 != next) h1 = keepOnly(k + 1, next);
+            m = next;
+            h2 = keepOnly(k + 2, m);
         }
+    }
 }
 
 Decoded decode(PoseMaps& maps) {

@@ -266,6 +266,43 @@ TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima) {
     EXPECT_EQ(m.at<float>(5, 6), 0.6f);
 }
 
+namespace {
+
+// The thinning as its rule reads, window by window: the decoder's faster form must leave every
+// map as this does (ties, zeros of either sign, values below zero and NaN included).
+void thinWindowByWindow(cv::Mat& map) {
+    for (int j = 0; j + 3 <= map.rows; ++j)
+        for (int k = 0; k + 3 <= map.cols; ++k) {
+            float m = 0.f;
+            for (int r = j; r < j + 3; ++r)
+                for (int c = k; c < k + 3; ++c) m = std::max(m, map.at<float>(r, c));
+            for (int r = j; r < j + 3; ++r)
+                for (int c = k; c < k + 3; ++c)
+                    if (map.at<float>(r, c) != m) map.at<float>(r, c) = 0.f;
+        }
+}
+
+}  // namespace
+
+TEST(PoseDecode, PeakThinningLeavesWhatTheWindowByWindowRuleLeaves) {
+    cv::RNG rng(48);
+    const float picks[] = {0.f, -0.f, 0.25f, 0.5f, 0.75f, 1.f, -0.5f, NAN};
+    for (int trial = 0; trial < 3000; ++trial) {
+        cv::Mat map(rng.uniform(1, 12), rng.uniform(1, 12), CV_32F);
+        for (float& v : cv::Mat_<float>(map))
+            v = rng.uniform(0, 3) == 0 ? rng.uniform(0.f, 1.f) : picks[rng.uniform(0, 8)];
+        cv::Mat want = map.clone();
+        thinWindowByWindow(want);
+        thinPeaks(map);
+        for (int i = 0; i < static_cast<int>(map.total()); ++i) {
+            const float got = map.ptr<float>()[i], expected = want.ptr<float>()[i];
+            ASSERT_TRUE(std::isnan(got) ? std::isnan(expected)
+                                        : got == expected && std::signbit(got) == std::signbit(expected))
+                << "trial " << trial << ", cell " << i << ": " << got << " vs " << expected;
+        }
+    }
+}
+
 TEST(PoseDecode, MappingBackAndClamps) {
     const MapToImage vga({640, 480});
     EXPECT_EQ(vga({0.f, 0.f}), cv::Point2f(0.f, 0.f));  // not found stays at the origin
