@@ -68,6 +68,28 @@ bool broadcast(const Dims& a, const Dims& b, Dims& out) {
     return true;
 }
 
+// A constant of `dims` broadcast to `out` (both logical, `out` of at least its rank), written out
+// whole in logical order.
+std::vector<float> broadcastTo(const std::vector<float>& data, const Dims& dims, const Dims& out) {
+    const Dims in = promote(dims, out.size());
+    std::vector<std::size_t> stride(out.size(), 0), index(out.size(), 0);
+    for (std::size_t i = out.size(), step = 1; i-- > 0;) {
+        stride[i] = in[i] == 1 ? 0 : step;
+        step *= in[i];
+    }
+    std::vector<float> whole(elements(out));
+    for (float& v : whole) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < out.size(); ++i) at += index[i] * stride[i];
+        v = data[at];
+        for (std::size_t i = out.size(); i-- > 0 && ++index[i] == out[i];) index[i] = 0;
+    }
+    return whole;
+}
+
+// Constants written out whole for a broadcast stay below this many values.
+constexpr std::size_t kMaxWrittenOut = std::size_t{1} << 20;
+
 template <typename T>
 bool readValues(const onnx::TensorProto& t, const google::protobuf::RepeatedField<T>& typed, std::vector<T>& out) {
     std::size_t n = 1;
@@ -582,8 +604,14 @@ private:
         return onInput(l, op, x);
     }
 
-    // The core value for an operand of an element-wise operator with `rank` output dims.
-    std::function<int()> operand(const Tensor* t, std::size_t rank) {
+    // The core value for an operand of an element-wise operator with `out` dims. A constant of
+    // more than one value that is broadcast is written out whole: XNNPACK broadcasts it by running
+    // its kernel once per run of the innermost dim, which for a few channels (a value per colour
+    // of an image) costs many times the operation itself.
+    std::function<int()> operand(const Tensor* t, const Dims& out) {
+        const std::size_t rank = out.size();
+        if (t->floats && t->floats->size() > 1 && elements(t->dims) < elements(out) && elements(out) <= kMaxWrittenOut)
+            return [=] { return constantValue(broadcastTo(*t->floats, t->dims, out), out, rank); };
         if (t->floats) return [=] { return constantValue(*t->floats, t->dims, rank); };
         return [=] { return t->value; };
     }
@@ -604,7 +632,7 @@ private:
                                 : type == "Sub" ? CoreOpKind::Subtract
                                 : type == "Mul" ? CoreOpKind::Multiply
                                                 : CoreOpKind::Divide;
-        auto first = operand(a, rank), second = operand(b, rank);
+        auto first = operand(a, l.dims), second = operand(b, l.dims);
         const Dims out = l.dims;
         l.emit = [=] {
             CoreOp op;
