@@ -6,6 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -73,14 +74,14 @@ void writeInput(const cv::Mat& image, float* input) {
     const cv::Point2f c(image.cols * 0.5f, image.rows * 0.5f);
     const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
     const cv::Point2f to[3] = {{64.f, 64.f}, {64.f, 0.f}, {0.f, 0.f}};
-    cv::Mat warped, scaled;
+    cv::Mat warped;
     cv::warpAffine(image, warped, cv::getAffineTransform(from, to), cv::Size(kSide, kSide), cv::INTER_LINEAR,
                    cv::BORDER_CONSTANT, cv::Scalar::all(0));
-    warped.convertTo(scaled, CV_32FC3, 1.0 / 255);
-    cv::subtract(scaled, cv::Scalar(0.408, 0.447, 0.470), scaled);
-    cv::divide(scaled, cv::Scalar(0.289, 0.274, 0.278), scaled);
-    cv::Mat in(kSide, kSide, CV_32FC3, input);
-    scaled.copyTo(in);
+    // Scaled to 0..1 and normalised per channel in one pass, straight into the input.
+    constexpr float kMean[3] = {0.408f, 0.447f, 0.470f}, kDeviation[3] = {0.289f, 0.274f, 0.278f};
+    const std::uint8_t* from8 = warped.ptr<std::uint8_t>();
+    for (int i = 0; i < kSide * kSide * 3; i += 3)
+        for (int c = 0; c < 3; ++c) input[i + c] = (from8[i + c] * (1.f / 255.f) - kMean[c]) / kDeviation[c];
 }
 
 PoseReading readMaps(PoseMaps& maps, cv::Size image) {

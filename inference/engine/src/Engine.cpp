@@ -173,6 +173,7 @@ InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& 
     reportOnce(loaded.report);
     executor_ = std::move(loaded.executor);
     runsOn_ = loaded.runsOn;
+    if (layout_ == InputLayout::AsBackEnd) layout_ = executor_->layout();
     const std::size_t size = static_cast<std::size_t>(channels_) * height_ * width_;
     if (executor_->layout() == layout_) {
         input_ = executor_->input();

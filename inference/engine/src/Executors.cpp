@@ -78,10 +78,12 @@ void toGraphLayout(const float* data, const Dims& dims, cv::Mat& out) {
     out.create(static_cast<int>(sizes.size()), sizes.data(), CV_32F);
     float* dst = out.ptr<float>();
     if (dims.size() == 4 && dims[1] > 1 && dims[2] * dims[3] > 1) {
-        const std::size_t N = dims[0], C = dims[1], HW = dims[2] * dims[3];
-        for (std::size_t n = 0; n < N; ++n)
-            for (std::size_t p = 0; p < HW; ++p)
-                for (std::size_t c = 0; c < C; ++c) dst[(n * C + c) * HW + p] = data[(n * HW + p) * C + c];
+        // Per image an HW x C matrix into C x HW (OpenCV's blocked transpose).
+        const int C = static_cast<int>(dims[1]), HW = static_cast<int>(dims[2] * dims[3]);
+        for (std::size_t n = 0; n < dims[0]; ++n) {
+            cv::Mat planes(C, HW, CV_32F, dst + n * C * HW);
+            cv::transpose(cv::Mat(HW, C, CV_32F, const_cast<float*>(data) + n * C * HW), planes);
+        }
     } else {
         std::memcpy(dst, data, out.total() * sizeof(float));
     }

@@ -63,14 +63,18 @@ TEST(Engine, ReportsTablesAndConvertsTheCallersLayout) {
     EXPECT_EQ(net->outputs()[1].name, "y");
 
     for (Backend backend : {Backend::OpenCv, Backend::Xnnpack})
-        for (InputLayout layout : {InputLayout::NHWC, InputLayout::Planar}) {
+        for (InputLayout layout : {InputLayout::NHWC, InputLayout::Planar, InputLayout::AsBackEnd}) {
             InferRequest request(net, "x", layout, backend);
+            // As the back end reads it: OpenCV planes, XNNPACK interleaved.
+            const InputLayout own =
+                backend == Backend::Xnnpack && SENZO_WITH_XNNPACK ? InputLayout::NHWC : InputLayout::Planar;
+            EXPECT_EQ(request.layout(), layout == InputLayout::AsBackEnd ? own : layout);
             float* in = request.input();
             for (int h = 0; h < 2; ++h)
                 for (int w = 0; w < 4; ++w)
                     for (int c = 0; c < 3; ++c) {
                         const float v = h * 100.f + w * 10.f + c;
-                        if (layout == InputLayout::NHWC)
+                        if (request.layout() == InputLayout::NHWC)
                             in[(h * 4 + w) * 3 + c] = v;
                         else
                             in[(c * 2 + h) * 4 + w] = v;
