@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <opencv2/imgproc.hpp>
+
 #include <cmath>
 
 using namespace senzo::bodypose;
@@ -249,6 +251,29 @@ TEST(PoseDecode, InputIsNormalisedPerChannelInTheImagesOrder) {
     const float* top = &input[(2 * 128 + 64) * 3];
     EXPECT_NEAR(top[0], -0.408 / 0.289, 1e-5);
     EXPECT_NEAR(top[2], -0.470 / 0.278, 1e-5);
+}
+
+// The input as its steps read: the bilinear warp of the centred square, scaled, less the means,
+// over the deviations; for frames whose pixels the input meets whole (copied) and others.
+TEST(PoseDecode, InputIsTheWarpedSquareNormalised) {
+    cv::RNG rng(7);
+    for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 960), cv::Size(320, 240), cv::Size(800, 600)}) {
+        cv::Mat image(size, CV_8UC3);
+        rng.fill(image, cv::RNG::UNIFORM, 0, 256);
+        const float s = static_cast<float>(std::max(size.width, size.height));
+        const cv::Point2f c(size.width * 0.5f, size.height * 0.5f);
+        const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
+        const cv::Point2f to[3] = {{64.f, 64.f}, {64.f, 0.f}, {0.f, 0.f}};
+        cv::Mat warped, want;
+        cv::warpAffine(image, warped, cv::getAffineTransform(from, to), cv::Size(128, 128), cv::INTER_LINEAR,
+                       cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        warped.convertTo(want, CV_32FC3, 1.0 / 255);
+        cv::subtract(want, cv::Scalar(0.408, 0.447, 0.470), want);
+        cv::divide(want, cv::Scalar(0.289, 0.274, 0.278), want);
+        std::vector<float> input(128 * 128 * 3);
+        writeInput(image, input.data());
+        EXPECT_LE(cv::norm(cv::Mat(128, 128, CV_32FC3, input.data()), want, cv::NORM_INF), 1e-5) << size;
+    }
 }
 
 TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima) {
