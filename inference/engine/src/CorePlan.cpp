@@ -994,9 +994,31 @@ double CorePlan::tailShare() const {
     return total > 0 ? tailWork / total : 0.0;
 }
 
+namespace {
+
+void leaveLeadingResize(CorePlan& plan) {
+    if (plan.tailReadsInput) return;
+    int resize = -1;
+    for (std::size_t i = 0; i < plan.ops.size(); ++i) {
+        const CoreOp& op = plan.ops[i];
+        if (std::find(op.inputs.begin(), op.inputs.end(), plan.input) == op.inputs.end()) continue;
+        if (resize >= 0 || op.kind != CoreOpKind::Resize || op.coordinates != ResizeCoordinates::HalfPixel) return;
+        resize = static_cast<int>(i);
+    }
+    if (resize < 0) return;
+    const int resized = plan.ops[static_cast<std::size_t>(resize)].output;
+    if (std::find(plan.exports.begin(), plan.exports.end(), resized) != plan.exports.end()) return;
+    plan.input = resized;
+    plan.resizedInput = plan.values[static_cast<std::size_t>(resized)].dims;
+    plan.ops.erase(plan.ops.begin() + resize);
+}
+
+}  // namespace
+
 CorePlan planCore(const onnx::ModelProto& model, const std::string& inputName, const Dims& inputDims) {
     CorePlan plan;
     Planner(model, plan).run(inputName, inputDims);
+    leaveLeadingResize(plan);
     return plan;
 }
 

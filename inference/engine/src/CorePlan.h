@@ -101,6 +101,11 @@ struct CorePlan {
     std::vector<CorePort> handover;        // core tensors the tail reads
     std::vector<int> tailNodes;            // graph node indexes left to the tail, in graph order
     std::vector<std::string> tailOutputs;  // graph outputs the tail computes
+    // A network that begins with a bilinear resize of its input (half-pixel, nothing else reading
+    // the input) has it done ahead of the core by OpenCV: XNNPACK resizes a picture of a few
+    // channels a pixel at a time, at several times the cost. `input` is then the resized picture,
+    // of these dims (memory order); empty otherwise.
+    Dims resizedInput;
 
     std::size_t nodeCount = 0;
     // Multiply-adds (convolutions) or elements written (everything else), for deciding whether a
