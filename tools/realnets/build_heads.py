@@ -294,20 +294,27 @@ def bent_over(g, heat):
     kps = [1, 2, 5, 6]
     sel = g.select(heat, kps, 17)
     # Soft-max over each map's cells from operators that keep the channels innermost: with d the
-    # logits less their maximum, exp(d) = sigmoid(d) / sigmoid(-d).
+    # logits less their maximum, exp(d) = sigmoid(d) / (1 - sigmoid(d)). The weighted sums are
+    # taken of exp(d) and divided by its sum afterwards, on 1 x 1 maps.
     logits = g.scale(sel, 4.0)
     d = g.sub(logits, g.op("MaxPool", [logits], kernel_shape=[32, 32]))
-    e = g.div(g.op("Sigmoid", [d]), g.op("Sigmoid", [g.scale(d, -1.0)]))
+    s = g.op("Sigmoid", [d])
+    e = g.div(s, g.sub(g.const(np.float32([1.0])), s))
     ones = g.const(np.ones((4, 1, 32, 32), np.float32))
-    soft = g.div(e, g.op("Conv", [e, ones], kernel_shape=[32, 32], group=4))
+    total = g.op("Conv", [e, ones], kernel_shape=[32, 32], group=4)  # 1x4x1x1
     grid = np.arange(32, dtype=np.float32)
     taps = np.zeros((8, 1, 32, 32), np.float32)
     for i in range(4):
         taps[2 * i, 0] = grid[None, :]  # x
         taps[2 * i + 1, 0] = grid[:, None]  # y
-    pos = g.op("Conv", [soft, g.const(taps, "taps")], kernel_shape=[32, 32], group=4)  # 1x8x1x1
+    pairs = np.zeros((8, 4), np.float32)
+    for i in range(4):
+        pairs[2 * i:2 * i + 2, i] = 1.0
+    pos = g.div(g.op("Conv", [e, g.const(taps, "taps")], kernel_shape=[32, 32], group=4),
+                g.conv1x1(total, pairs))  # 1x8x1x1
     prob = g.op("Sigmoid", [sel])
-    conf = g.op("Conv", [g.mul(soft, prob), ones], kernel_shape=[32, 32], group=4)  # expected peak probability
+    # expected peak probability per keypoint
+    conf = g.div(g.op("Conv", [g.mul(e, prob), ones], kernel_shape=[32, 32], group=4), total)
     eyes_y = g.conv1x1(pos, np.array([[0, 0.5, 0, 0.5, 0, 0, 0, 0]], np.float32))
     shoulders_y = g.conv1x1(pos, np.array([[0, 0, 0, 0, 0, 0.5, 0, 0.5]], np.float32))
     shoulder_w = g.op("Abs", [g.conv1x1(pos, np.array([[0, 0, 0, 0, 1, 0, -1, 0]], np.float32))])
