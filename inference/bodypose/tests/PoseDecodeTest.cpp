@@ -276,6 +276,29 @@ TEST(PoseDecode, InputIsTheWarpedSquareNormalised) {
     }
 }
 
+// The logistic of every map value as its formula gives it in double precision, stored as float:
+// logits of heat maps, large ones of either sign, tiny ones, zeros, infinities and NaN; rows whose
+// length is no multiple of four.
+TEST(PoseDecode, LogisticIsTheDoublePrecisionFormula) {
+    cv::RNG rng(11);
+    cv::Mat map(1000, 4003, CV_32F);
+    rng.fill(map, cv::RNG::UNIFORM, -40.f, 40.f);
+    map.rowRange(0, 100).setTo(0.f);
+    rng.fill(map.rowRange(0, 50), cv::RNG::UNIFORM, -1000.f, 1000.f);
+    rng.fill(map.rowRange(50, 100), cv::RNG::UNIFORM, -1e-3f, 1e-3f);
+    const float specials[] = {0.f, -0.f, 1e-30f, 88.f, -88.f, 104.f, -745.f, 1e30f, -1e30f, INFINITY, -INFINITY, NAN};
+    for (int i = 0; i < 12; ++i) map.at<float>(100, i) = specials[i];
+    cv::Mat want = map.clone();
+    for (float& v : cv::Mat_<float>(want)) v = static_cast<float>(1.0 / (std::exp(-static_cast<double>(v)) + 1.0));
+    logistic(map);
+    int differing = 0;
+    for (int i = 0; i < static_cast<int>(map.total()); ++i) {
+        const float got = map.ptr<float>()[i], expected = want.ptr<float>()[i];
+        differing += !(got == expected || (std::isnan(got) && std::isnan(expected)));
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima) {
     cv::Mat m(32, 32, CV_32F, cv::Scalar(0.f));
     m.at<float>(10, 10) = 0.9f;
