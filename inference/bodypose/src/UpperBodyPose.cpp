@@ -5,6 +5,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -101,12 +102,18 @@ cv::Mat warpedSquare(const cv::Mat& image) {
 }  // namespace
 
 void writeInput(const cv::Mat& image, float* input) {
+    // Scaled to 0..1 and normalised per channel: each of the 256 levels of each channel once.
+    static const auto kLevels = [] {
+        constexpr float kMean[3] = {0.408f, 0.447f, 0.470f}, kDeviation[3] = {0.289f, 0.274f, 0.278f};
+        std::array<std::array<float, 256>, 3> levels{};
+        for (int k = 0; k < 3; ++k)
+            for (int v = 0; v < 256; ++v) levels[k][v] = (v * (1.f / 255.f) - kMean[k]) / kDeviation[k];
+        return levels;
+    }();
     const cv::Mat warped = warpedSquare(image);
-    // Scaled to 0..1 and normalised per channel in one pass, straight into the input.
-    constexpr float kMean[3] = {0.408f, 0.447f, 0.470f}, kDeviation[3] = {0.289f, 0.274f, 0.278f};
     const std::uint8_t* pixels = warped.ptr<std::uint8_t>();
     for (int i = 0; i < kSide * kSide * 3; i += 3)
-        for (int k = 0; k < 3; ++k) input[i + k] = (pixels[i + k] * (1.f / 255.f) - kMean[k]) / kDeviation[k];
+        for (int k = 0; k < 3; ++k) input[i + k] = kLevels[k][pixels[i + k]];
 }
 
 PoseReading readMaps(PoseMaps& maps, cv::Size image) {
