@@ -228,6 +228,9 @@ std::string operators(std::size_t n) { return std::to_string(n) + (n == 1 ? " op
 
 LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input, const std::vector<std::string>& outputs,
                           Backend requested) {
+    // One inference thread, OpenCV's part included whatever runs the network: the resize ahead of
+    // the core and the libraries' own picture work would otherwise spread over OpenCV's pool.
+    cv::setNumThreads(1);
     const std::string prefix = "inference: network \"" + model.graph().name() + "\" runs on ";
     auto onOpenCv = [&](const std::string& why) {
         LoadedNetwork loaded;

@@ -123,6 +123,14 @@ TEST(Engine, CountsTheMultiplyAddsOfOneRun) {
     EXPECT_EQ(readNetwork("engine_operators")->multiplyAdds(), 8 * 8 * 8 * (3 * 9 + 8 * 9));
 }
 
+// OpenCV's work for a network (a resize ahead of XNNPACK, the libraries' picture steps) stays on
+// the calling thread, also where no part of the network runs on OpenCV.
+TEST(Engine, LoadingANetworkLeavesOpenCvOneThread) {
+    cv::setNumThreads(4);
+    InferRequest request(readNetwork("engine_echo"), "x", InputLayout::NHWC, Backend::Xnnpack);
+    EXPECT_EQ(cv::getNumThreads(), 1);
+}
+
 TEST(Engine, TheEnvironmentChoosesTheBackEnd) {
     const struct {
         const char* value;
