@@ -9,7 +9,9 @@
 Every op used is one the OpenCV 4.6 ONNX importer takes (it has no Scatter / GatherElements and no
 Clip with input bounds): selections are 1x1 convolutions, placing anchors on the map is a strided
 transposed convolution, arg-max is a soft-max weighting; MoveNet's Relu6 are Clip nodes with
-attribute bounds, which OpenCV fuses.
+attribute bounds, which OpenCV fuses. Every op is also one the engine's XNNPACK core takes, so no
+network leaves a tail to OpenCV: no Atan (the arc tangent is a series) and no soft-max across a
+map's cells (exp from sigmoids, sums by convolutions).
 
 Usage: build_heads.py <output folder>
   writes <name>.onnx (for direct OpenCV use) and <name>.onnxtxt + <name>.bin (the description text
