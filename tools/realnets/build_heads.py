@@ -9,7 +9,9 @@
 Every op used is one the OpenCV 4.6 ONNX importer takes (it has no Scatter / GatherElements and no
 Clip with input bounds): selections are 1x1 convolutions, placing anchors on the map is a strided
 transposed convolution, arg-max is a soft-max weighting; MoveNet's Relu6 are Clip nodes with
-attribute bounds, which OpenCV fuses.
+attribute bounds, which OpenCV fuses. Every op is also one the engine's XNNPACK core takes, so no
+network leaves a tail to OpenCV: no Atan (the arc tangent is a series) and no soft-max across a
+map's cells (exp from sigmoids, sums by convolutions).
 
 Usage: build_heads.py <output folder>
   writes <name>.onnx (for direct OpenCV use) and <name>.onnxtxt + <name>.bin (the description text
@@ -63,17 +65,36 @@ PITCH_NEUTRAL_DEG = 12.5
 class Graph(netlib.Graph):
     """netlib's graph builder plus embedding of converted models and a few scalar helpers."""
 
-    def embed(self, path, prefix, input_value, resize_scale=1.0):
-        """Adds a converted model, its input fed by input_value; returns {output: tensor}."""
+    def embed(self, path, prefix, input_value, resize_scale=1.0, input_affine=None):
+        """Adds a converted model, its input fed by input_value; returns {output: tensor}.
+
+        input_affine (scale, shift), per channel: the model reads scale * input + shift. That map,
+        and the model's own leading element-wise normalisation, are folded into its first
+        convolution; only the zero point (where the folded map gives 0) is subtracted from the
+        input, so that the convolution's zero padding still stands for 0."""
         m = onnx.load(path)
         g = m.graph
+        inits = {t.name: t for t in g.initializer}
         rename = {g.input[0].name: input_value}
+        skipped, scaled = set(), {}
+        if input_affine is not None:
+            first, scale, shift = fold_input_affine(g, inits, *input_affine)
+            zero = input_value
+            if np.any(shift != 0.0):
+                zero = self.op("Sub", [input_value, self.const((-shift / scale).reshape(1, -1, 1, 1), "zero")])
+            skipped = set(first["skipped"])
+            rename[first["conv"].input[0]] = zero
+            w = numpy_helper.to_array(inits[first["conv"].input[1]]).astype(np.float64)
+            scaled[first["conv"].input[1]] = (w * scale.reshape(1, -1, 1, 1)).astype(np.float32)
 
         def name_of(n):
             return "" if n == "" else rename.get(n, prefix + n)
 
         for t in g.initializer:
-            t = onnx.TensorProto.FromString(t.SerializeToString())
+            if t.name in scaled:
+                t = numpy_helper.from_array(scaled[t.name], t.name)
+            else:
+                t = onnx.TensorProto.FromString(t.SerializeToString())
             if resize_scale != 1.0 and any(n.op_type == "Resize" and n.input[3] == t.name for n in g.node):
                 sizes = numpy_helper.to_array(t).copy()
                 sizes[2:] = np.round(sizes[2:] * resize_scale)
@@ -81,6 +102,8 @@ class Graph(netlib.Graph):
             t.name = prefix + t.name
             self.inits.append(t)
         for n in g.node:
+            if n.output[0] in skipped:
+                continue
             n2 = onnx.NodeProto.FromString(n.SerializeToString())
             del n2.input[:]
             n2.input.extend(name_of(i) for i in n.input)
@@ -110,17 +133,35 @@ class Graph(netlib.Graph):
         y = self.op("Mul", [x, self.const(np.float32([k]))], None if bias else out)
         return self.op("Add", [y, self.const(np.float32([bias]))], out) if bias else y
 
-    def hypot(self, dx, dy):
-        return self.op("Sqrt", [self.add(self.mul(dx, dx), self.mul(dy, dy))])
+    def atan(self, u):
+        """Arc tangent from operators a convolution runtime has: two halvings of the angle,
+        atan(u) = 2 atan(u / (1 + sqrt(1 + u^2))), leave |w| <= tan(22.5 degrees), where the series
+        w - w^3 / 3 + ... up to w^17 is within 1e-8 of atan(w); times 4."""
+        one = self.const(np.float32([1.0]))
 
-    def atan2_deg(self, y, x):
-        """Angle of (x, y) in degrees, from the half-angle form 2 atan(y / (|(x, y)| + x)), which
-        needs no quadrant logic for x > 0 (|angle| < 90)."""
-        r = self.add(self.hypot(x, y), x)
-        u = self.div(y, self.scale(r, 1.0, 1e-6))
-        return self.scale(self.op("Atan", [u]), 2.0 * 180.0 / math.pi)
+        def halve(v):
+            return self.div(v, self.add(self.op("Sqrt", [self.add(self.mul(v, v), one)]), one))
+
+        w = halve(halve(u))
+        w2 = self.mul(w, w)
+        p = self.scale(w2, -1.0 / 17.0, 1.0 / 15.0)
+        for n in range(6, -1, -1):
+            p = self.add(self.mul(p, w2), self.const(np.float32([(-1.0) ** n / (2 * n + 1)])))
+        return self.scale(self.mul(p, w), 4.0)
 
     def model(self, inputs, outputs):
+        # Only what the outputs are made from: the converted models' heads that no output reads
+        # stay out, and so do their weights.
+        made = {o: n for n in self.nodes for o in n.output}
+        needed, todo = set(), [name for name, _ in outputs]
+        while todo:
+            n = made.get(todo.pop())
+            if n is not None and id(n) not in needed:
+                needed.add(id(n))
+                todo.extend(n.input)
+        self.nodes = [n for n in self.nodes if id(n) in needed]
+        read = {i for n in self.nodes for i in n.input}
+        self.inits = [t for t in self.inits if t.name in read]
         # Opset 13: Softmax over one axis and Resize with output sizes.
         m = super().model(inputs, outputs)
         del m.opset_import[:]
@@ -130,22 +171,55 @@ class Graph(netlib.Graph):
         return m
 
 
+def fold_input_affine(g, inits, scale, shift):
+    """Follows a model's input through its leading Sub / Mul / Add / Div by constants to its first
+    convolution, composing them with (scale, shift). Returns ({"conv": node, "skipped": names of
+    the element-wise nodes' outputs}, scale, shift) as float64 per channel."""
+    scale = np.asarray(scale, np.float64).copy()
+    shift = np.asarray(shift, np.float64).copy()
+    value, skipped = g.input[0].name, []
+    while True:
+        readers = [n for n in g.node if value in n.input]
+        if len(readers) != 1:
+            raise ValueError("the input of %s is read by %d nodes" % (g.name, len(readers)))
+        n = readers[0]
+        if n.op_type == "Conv":
+            if n.input[0] != value or any(a.name == "group" and a.i != 1 for a in n.attribute):
+                raise ValueError("the first convolution of %s cannot take the input map" % g.name)
+            return {"conv": n, "skipped": skipped}, scale, shift
+        if n.op_type not in ("Sub", "Mul", "Add", "Div") or n.input[0] != value or n.input[1] not in inits:
+            raise ValueError("%s (%s) stands before the first convolution of %s" % (n.op_type, n.name, g.name))
+        k = numpy_helper.to_array(inits[n.input[1]]).astype(np.float64).reshape(-1)
+        if n.op_type == "Sub":
+            shift = shift - k
+        elif n.op_type == "Add":
+            shift = shift + k
+        elif n.op_type == "Mul":
+            scale, shift = scale * k, shift * k
+        else:
+            scale, shift = scale / k, shift / k
+        skipped.append(n.output[0])
+        value = n.output[0]
+
+
 # --- upper-body pose ------------------------------------------------------------------------------
 
 
 def scatter_grid(g, x, channels, stride, pos):
     """Places cell (i, j) of a grid map at map cell (stride i + pos, stride j + pos) of the 32 x 32
-    map, zero elsewhere (a transposed convolution with one tap per channel)."""
-    w = np.zeros((channels, 1, stride, stride), np.float32)
-    w[:, 0, pos, pos] = 1.0
+    map, zero elsewhere (a transposed convolution with one tap per channel; written as one over
+    all channels, which XNNPACK runs faster than one per channel)."""
+    w = np.zeros((channels, channels, stride, stride), np.float32)
+    for c in range(channels):
+        w[c, c, pos, pos] = 1.0
     return g.op("ConvTranspose", [x, g.const(w, "scatter")], kernel_shape=[stride, stride],
-                strides=[stride, stride], group=channels)
+                strides=[stride, stride])
 
 
-def face_maps(g, boxes, scores, anchors):
-    """Per grid cell of one BlazeFace level: the score logit of the best anchor (soft-max weighted)
-    and its centre offset and eye keypoints, as 5 channels: logit, dx, dy, eye dx, eye dy, the
-    offsets in map cells (4 input pixels)."""
+def face_maps(g, boxes, scores, anchors, lift):
+    """Per grid cell of one BlazeFace level, as 5 channels: the score logit of the best anchor
+    (soft-max weighted) plus `lift`, and that anchor's centre offset and the offset between its
+    eyes (x, y each), in map cells (4 input pixels)."""
     weights = g.op("Softmax", [g.scale(scores, 4.0)], axis=1)
     # per anchor: centre x, y and the two eyes' x, y (regressor channels 0, 1, 4, 5, 6, 7)
     picked = g.select(boxes, [a * 16 + r for a in range(anchors) for r in (0, 1, 4, 5, 6, 7)],
@@ -154,43 +228,44 @@ def face_maps(g, boxes, scores, anchors):
     for a in range(anchors):
         spread[a * 6:(a + 1) * 6, a] = 1.0
     weighted = g.mul(picked, g.conv1x1(weights, spread))
-    merge = np.zeros((6, anchors * 6), np.float32)
+    # input pixels -> map cells: centre dx, dy and the second eye less the first
+    merge = np.zeros((5, anchors * 6), np.float32)
     for a in range(anchors):
-        merge[:, a * 6:(a + 1) * 6] = np.eye(6) / 4.0  # input pixels -> map cells
-    best = g.conv1x1(weighted, merge)  # dx, dy, e0x, e0y, e1x, e1y in cells
-    logit = g.conv1x1(g.mul(weights, scores), np.ones((1, anchors), np.float32))
-    eye_dx = g.select(best, [4], 6)
-    eye_dx = g.sub(eye_dx, g.select(best, [2], 6))
-    eye_dy = g.sub(g.select(best, [5], 6), g.select(best, [3], 6))
-    return g.op("Concat", [logit, g.select(best, [0, 1], 6), eye_dx, eye_dy], axis=1)
+        merge[1, a * 6], merge[2, a * 6 + 1] = 0.25, 0.25
+        merge[3, a * 6 + 4], merge[3, a * 6 + 2] = 0.25, -0.25
+        merge[4, a * 6 + 5], merge[4, a * 6 + 3] = 0.25, -0.25
+    logit = np.zeros((5, anchors), np.float32)
+    logit[0] = 1.0
+    return g.add(g.conv1x1(weighted, merge), g.conv1x1(g.mul(weights, scores), logit, [lift, 0, 0, 0, 0]))
 
 
 def torsoval_real():
     g = Graph("torsoval_real")
-    # The library feeds (rgb / 255 - mean) / std; MoveNet wants 0..255, BlazeFace -1..1.
-    rgb255 = g.conv1x1("image", np.diag(255.0 * POSE_STDS), 255.0 * POSE_MEANS)
-    mv = g.embed(os.path.join(MODELS, "movenet.onnx"), "movenet/", rgb255, resize_scale=128.0 / 192.0)
-    signed = g.scale(rgb255, 1.0 / 127.5, -1.0)
-    bf = g.embed(os.path.join(MODELS, "blazeface.onnx"), "blazeface/", signed)
+    # The library feeds (rgb / 255 - mean) / std; MoveNet reads 0..255 (and normalises it
+    # itself), BlazeFace -1..1: both maps are folded into their first convolutions.
+    rgb255 = (255.0 * POSE_STDS, 255.0 * POSE_MEANS)
+    mv = g.embed(os.path.join(MODELS, "movenet.onnx"), "movenet/", "image", resize_scale=128.0 / 192.0,
+                 input_affine=rgb255)
+    bf = g.embed(os.path.join(MODELS, "blazeface.onnx"), "blazeface/", "image",
+                 input_affine=(rgb255[0] / 127.5, rgb255[1] / 127.5 - 1.0))
 
     # 0: keypoint heatmap logits (the decoder applies the logistic).
     g.op("Identity", [mv["keypoint_logits"]], POSE_OUTPUTS[0])
 
     # Face centre: BlazeFace anchors of the 16 x 16 level sit on odd map cells, those of the 8 x 8
     # level on cells 2 mod 4, so the two scattered levels never collide.
-    f16 = face_maps(g, bf["boxes16"], bf["scores16"], 2)
-    f8 = face_maps(g, bf["boxes8"], bf["scores8"], 6)
     mid = math.log(FACE_SCORE_MIDPOINT / (1.0 - FACE_SCORE_MIDPOINT))
     shift = 40.0  # cells without an anchor end at logit -40 * gain
-    lifted16 = g.add(f16, g.const(np.array([shift - mid, 0, 0, 0, 0], np.float32).reshape(1, 5, 1, 1)))
-    lifted8 = g.add(f8, g.const(np.array([shift - mid, 0, 0, 0, 0], np.float32).reshape(1, 5, 1, 1)))
-    both = g.add(scatter_grid(g, lifted16, 5, 2, 1), scatter_grid(g, lifted8, 5, 4, 2))
-    logit = g.select(both, [0], 5)
-    g.scale(logit, FACE_SCORE_GAIN, -FACE_SCORE_GAIN * shift, out=POSE_OUTPUTS[1])
-    eye_dx, eye_dy = g.select(both, [3], 5), g.select(both, [4], 5)
-    width = g.scale(g.hypot(eye_dx, eye_dy), FACE_WIDTH_PER_EYE_DISTANCE)
-    g.op("Concat", [width, g.scale(width, FACE_HEIGHT_PER_WIDTH)], POSE_OUTPUTS[2], axis=1)
-    g.op("Identity", [mv["centre_logits"]], POSE_OUTPUTS[3])
+    f16 = face_maps(g, bf["boxes16"], bf["scores16"], 2, shift - mid)
+    f8 = face_maps(g, bf["boxes8"], bf["scores8"], 6, shift - mid)
+    both = g.add(scatter_grid(g, f16, 5, 2, 1), scatter_grid(g, f8, 5, 4, 2))
+    g.conv1x1(both, [[FACE_SCORE_GAIN, 0, 0, 0, 0]], [-FACE_SCORE_GAIN * shift], out=POSE_OUTPUTS[1])
+    # 2: face width from the eye distance, height from the width
+    eyes = g.select(both, [3, 4], 5)
+    squares = np.float32([[1, 1], [FACE_HEIGHT_PER_WIDTH ** 2] * 2]) * FACE_WIDTH_PER_EYE_DISTANCE ** 2
+    g.op("Sqrt", [g.conv1x1(g.mul(eyes, eyes), squares)], POSE_OUTPUTS[2])
+    # 3 is not read: the face centre logits once more.
+    g.op("Identity", [POSE_OUTPUTS[1]], POSE_OUTPUTS[3])
     g.select(both, [1, 2], 5, out=POSE_OUTPUTS[4])
 
     # 5: per cell, the offset (x first) of the keypoint whose heatmap is highest there. MoveNet's
@@ -220,18 +295,28 @@ def bent_over(g, heat):
     missing shoulders (peak below 0.3) vote for upright."""
     kps = [1, 2, 5, 6]
     sel = g.select(heat, kps, 17)
-    flat = g.op("Reshape", [sel, g.const_i64([1, 4, 1024])])
-    soft = g.op("Reshape", [g.op("Softmax", [g.scale(flat, 4.0)], axis=2),
-                            g.const_i64([1, 4, 32, 32])])
+    # Soft-max over each map's cells from operators that keep the channels innermost: with d the
+    # logits less their maximum, exp(d) = sigmoid(d) / (1 - sigmoid(d)). The weighted sums are
+    # taken of exp(d) and divided by its sum afterwards, on 1 x 1 maps.
+    logits = g.scale(sel, 4.0)
+    d = g.sub(logits, g.op("MaxPool", [logits], kernel_shape=[32, 32]))
+    s = g.op("Sigmoid", [d])
+    e = g.div(s, g.sub(g.const(np.float32([1.0])), s))
+    ones = g.const(np.ones((4, 1, 32, 32), np.float32))
+    total = g.op("Conv", [e, ones], kernel_shape=[32, 32], group=4)  # 1x4x1x1
     grid = np.arange(32, dtype=np.float32)
     taps = np.zeros((8, 1, 32, 32), np.float32)
     for i in range(4):
         taps[2 * i, 0] = grid[None, :]  # x
         taps[2 * i + 1, 0] = grid[:, None]  # y
-    pos = g.op("Conv", [soft, g.const(taps, "taps")], kernel_shape=[32, 32], group=4)  # 1x8x1x1
+    pairs = np.zeros((8, 4), np.float32)
+    for i in range(4):
+        pairs[2 * i:2 * i + 2, i] = 1.0
+    pos = g.div(g.op("Conv", [e, g.const(taps, "taps")], kernel_shape=[32, 32], group=4),
+                g.conv1x1(total, pairs))  # 1x8x1x1
     prob = g.op("Sigmoid", [sel])
-    conf = g.op("Conv", [g.mul(soft, prob), g.const(np.ones((4, 1, 32, 32), np.float32))],
-                kernel_shape=[32, 32], group=4)  # expected peak probability per keypoint
+    # expected peak probability per keypoint
+    conf = g.div(g.op("Conv", [g.mul(e, prob), ones], kernel_shape=[32, 32], group=4), total)
     eyes_y = g.conv1x1(pos, np.array([[0, 0.5, 0, 0.5, 0, 0, 0, 0]], np.float32))
     shoulders_y = g.conv1x1(pos, np.array([[0, 0, 0, 0, 0, 0.5, 0, 0.5]], np.float32))
     shoulder_w = g.op("Abs", [g.conv1x1(pos, np.array([[0, 0, 0, 0, 1, 0, -1, 0]], np.float32))])
@@ -253,49 +338,60 @@ CHEEK_RIGHT, CHEEK_LEFT, FOREHEAD, CHIN = 234, 454, 10, 152
 
 
 class Mesh:
-    """Scalar access to FaceMesh landmarks: coordinate c (0 x, 1 y, 2 z) of landmark i, in input
-    pixels of the 192 x 192 mesh input, as 1 x 1 x 1 x 1 tensors."""
+    """FaceMesh's landmarks (x, y, z of each, in pixels of the 192 x 192 mesh input) as one
+    1 x 1404 x 1 x 1 tensor, read through 1 x 1 convolutions."""
 
     def __init__(self, g, mesh):
         self.g = g
         self.col = g.op("Reshape", [mesh, g.const_i64([1, 1404, 1, 1])])
 
-    def lin(self, terms, bias=0.0):
-        """sum of k * coordinate for (k, landmark, coordinate) terms."""
-        w = np.zeros((1, 1404), np.float32)
-        for k, i, c in terms:
-            w[0, 3 * i + c] += k
-        return self.g.conv1x1(self.col, w, [bias])
+    def rows(self, rows):
+        """One channel per row: the sum of k * coordinate c (0 x, 1 y, 2 z) of landmark i over the
+        row's (k, i, c) terms."""
+        w = np.zeros((len(rows), 1404), np.float32)
+        for r, terms in enumerate(rows):
+            for k, i, c in terms:
+                w[r, 3 * i + c] += k
+        return self.g.conv1x1(self.col, w)
 
-    def diff(self, a, b, c):
-        return self.lin([(1.0, a, c), (-1.0, b, c)])
+    def distances(self, pairs):
+        """One channel per landmark pair: their distance in the picture's plane."""
+        d = self.rows([[(1.0, a, c), (-1.0, b, c)] for a, b in pairs for c in (0, 1)])
+        sums = np.zeros((len(pairs), 2 * len(pairs)), np.float32)
+        for i in range(len(pairs)):
+            sums[i, 2 * i:2 * i + 2] = 1.0
+        return self.g.op("Sqrt", [self.g.conv1x1(self.g.mul(d, d), sums)])
 
-    def dist(self, a, b):
-        return self.g.hypot(self.diff(a, b, 0), self.diff(a, b, 1))
 
-
-def mesh_on(g, x, size):
-    """FaceMesh on a size x size 0..1 image tensor (resized to 192); returns (Mesh, face flag)."""
+def mesh_on(g, x, size, scale=1.0):
+    """FaceMesh on a size x size image tensor whose values times `scale` run 0..1 (resized to 192;
+    the scale goes into its first convolution); returns (Mesh, face flag)."""
     if size != 192:
         x = g.op("Resize", [x, "", "", g.const_i64([1, 3, 192, 192])],
                  mode="linear", coordinate_transformation_mode="half_pixel")
-    fm = g.embed(os.path.join(MODELS, "facemesh.onnx"), "facemesh/", x)
+    fm = g.embed(os.path.join(MODELS, "facemesh.onnx"), "facemesh/", x,
+                 input_affine=None if scale == 1.0 else (np.full(3, scale), np.zeros(3)))
     return Mesh(g, fm["mesh"]), fm["face_flag"]
 
 
 def headrix_real():
     g = Graph("headrix_real")
-    mesh, _ = mesh_on(g, g.scale(HEADRIX_INPUT, 1.0 / 255.0), 64)
+    mesh, _ = mesh_on(g, HEADRIX_INPUT, 64, 1.0 / 255.0)
     # yaw: depth difference across the cheeks (FaceMesh z shares the x scale); positive when the
     # face turns toward the picture's right. pitch: depth difference chin vs forehead; positive
     # when the forehead comes forward (looking down). roll: eye line; positive when the picture's
-    # right eye (the person's left) is lower.
-    yaw = g.atan2_deg(mesh.diff(CHEEK_LEFT, CHEEK_RIGHT, 2), mesh.diff(CHEEK_LEFT, CHEEK_RIGHT, 0))
-    pitch = g.scale(g.atan2_deg(mesh.diff(CHIN, FOREHEAD, 2), mesh.diff(CHIN, FOREHEAD, 1)), 1.0,
-                    -PITCH_NEUTRAL_DEG)
-    roll = g.atan2_deg(mesh.diff(EYE_LEFT["outer"], EYE_RIGHT["outer"], 1),
-                       mesh.diff(EYE_LEFT["outer"], EYE_RIGHT["outer"], 0))
-    g.op("Flatten", [g.op("Concat", [yaw, pitch, roll], axis=1)], HEADRIX_OUTPUT)
+    # right eye (the person's left) is lower. Each is the angle of (x, y) below, from the
+    # half-angle form 2 atan(y / (|(x, y)| + x)), which needs no quadrant logic for x > 0
+    # (|angle| < 90).
+    eye_l, eye_r = EYE_LEFT["outer"], EYE_RIGHT["outer"]
+    y = mesh.rows([[(1.0, CHEEK_LEFT, 2), (-1.0, CHEEK_RIGHT, 2)], [(1.0, CHIN, 2), (-1.0, FOREHEAD, 2)],
+                   [(1.0, eye_l, 1), (-1.0, eye_r, 1)]])
+    x = mesh.rows([[(1.0, CHEEK_LEFT, 0), (-1.0, CHEEK_RIGHT, 0)], [(1.0, CHIN, 1), (-1.0, FOREHEAD, 1)],
+                   [(1.0, eye_l, 0), (-1.0, eye_r, 0)]])
+    length = g.op("Sqrt", [g.add(g.mul(x, x), g.mul(y, y))])
+    u = g.div(y, g.add(g.add(length, x), g.const(np.float32([1e-6]))))
+    angles = g.conv1x1(g.atan(u), np.eye(3) * (2.0 * 180.0 / math.pi), [0.0, -PITCH_NEUTRAL_DEG, 0.0])
+    g.op("Flatten", [angles], HEADRIX_OUTPUT)
     return g.model([(HEADRIX_INPUT, [1, 3, 64, 64])], [(HEADRIX_OUTPUT, [1, 3])])
 
 
@@ -303,37 +399,51 @@ def ocumo_real():
     g = Graph("ocumo_real")
     mesh, flag = mesh_on(g, OCUMO_INPUT, 128)
     to_input = 128.0 / 192.0
+    eyes = (EYE_RIGHT, EYE_LEFT)  # the eye output's two anchors
+    # distances: per eye its span and two lid openings, then the mouth's width and opening
+    pairs = [p for e in eyes for p in ((e["outer"], e["inner"]), (e["upper"][0], e["lower"][0]),
+                                       (e["upper"][1], e["lower"][1]))]
+    pairs += [(MOUTH["left"], MOUTH["right"]), (MOUTH["upper"], MOUTH["lower"])]
+    dist = mesh.distances(pairs)
+    # eye aspect ratios (openings over twice the span) and the mouth's opening over its width
+    num, den = np.zeros((3, 8), np.float32), np.zeros((3, 8), np.float32)
+    num[0, 1:3] = num[1, 4:6] = num[2, 7] = 1.0
+    den[0, 0] = den[1, 3] = 2.0
+    den[2, 6] = 1.0
+    ratio = g.div(g.conv1x1(dist, num), g.conv1x1(dist, den, [1e-3] * 3))
+    # closed right eye, closed left eye, yawning
+    states = g.op("Sigmoid", [g.conv1x1(ratio, np.diag([-60.0, -60.0, 30.0]),
+                                        [60.0 * EYE_CLOSED_RATIO] * 2 + [-30.0 * MOUTH_YAWN_RATIO])])
     conf = g.op("Reshape", [flag, g.const_i64([1, 1, 1, 1])])
-    one = g.scale(conf, 0.0, 1.0)
-    zero = g.scale(conf, 0.0)
 
-    def eye_slot(eye):
-        o, i = eye["outer"], eye["inner"]
-        cx = mesh.lin([(0.5 * to_input, o, 0), (0.5 * to_input, i, 0)])
-        cy = mesh.lin([(0.5 * to_input, o, 1), (0.5 * to_input, i, 1)])
-        span = mesh.dist(o, i)
-        opening = g.add(mesh.dist(eye["upper"][0], eye["lower"][0]),
-                        mesh.dist(eye["upper"][1], eye["lower"][1]))
-        ratio = g.div(opening, g.scale(span, 2.0, 1e-3))  # eye aspect ratio
-        closed = g.op("Sigmoid", [g.scale(ratio, -60.0, 60.0 * EYE_CLOSED_RATIO)])
-        w = g.scale(span, 1.6 * to_input)
-        return [cx, cy, w, g.scale(w, 0.75), conf, g.sub(one, closed), closed, zero, zero]
+    # Each output: plane p of anchor j at channel p * A + j (H = W = 1), as the sum of what the
+    # landmarks, the distances, the face flag and the states give it.
+    def output(name, anchors, centres, spans, height, states_of):
+        n = 9 * len(anchors)
+        from_mesh = [[] for _ in range(n)]
+        from_dist, from_conf = np.zeros((n, 8), np.float32), np.zeros((n, 1), np.float32)
+        from_states, bias = np.zeros((n, 3), np.float32), np.zeros(n, np.float32)
+        for j in range(len(anchors)):
+            (cx_a, cx_b), (cy_a, cy_b) = centres[j]
+            k = 0.5 * to_input
+            from_mesh[j] = [(k, cx_a, 0), (k, cx_b, 0)]
+            from_mesh[len(anchors) + j] = [(k, cy_a, 1), (k, cy_b, 1)]
+            span, width = spans[j]
+            from_dist[2 * len(anchors) + j, span] = width * to_input
+            from_dist[3 * len(anchors) + j, span] = height * width * to_input
+            from_conf[4 * len(anchors) + j, 0] = 1.0
+            for p, (state, sign) in states_of[j].items():  # probability = state or 1 - state
+                from_states[p * len(anchors) + j, state] = sign
+                bias[p * len(anchors) + j] = 1.0 if sign < 0 else 0.0
+        parts = [mesh.rows(from_mesh), g.conv1x1(dist, from_dist), g.conv1x1(conf, from_conf),
+                 g.conv1x1(states, from_states, bias)]
+        total = g.add(g.add(parts[0], parts[1]), g.add(parts[2], parts[3]))
+        g.op("Reshape", [total, g.const_i64([1, 9, 1, 1, len(anchors)])], name)
 
-    def mouth_slot():
-        cx = mesh.lin([(0.5 * to_input, MOUTH["left"], 0), (0.5 * to_input, MOUTH["right"], 0)])
-        cy = mesh.lin([(0.5 * to_input, MOUTH["upper"], 1), (0.5 * to_input, MOUTH["lower"], 1)])
-        span = mesh.dist(MOUTH["left"], MOUTH["right"])
-        ratio = g.div(mesh.dist(MOUTH["upper"], MOUTH["lower"]), g.scale(span, 1.0, 1e-3))
-        yawn = g.op("Sigmoid", [g.scale(ratio, 30.0, -30.0 * MOUTH_YAWN_RATIO)])
-        w = g.scale(span, 1.4 * to_input)
-        return [cx, cy, w, g.scale(w, 0.8), conf, zero, zero, yawn, g.sub(one, yawn)]
-
-    right, left = eye_slot(EYE_RIGHT), eye_slot(EYE_LEFT)
-    # plane p of anchor j at ((p * H + t) * W + i) * A + j with H = W = 1, A = 2
-    eyes = g.op("Concat", [v for pair in zip(right, left) for v in pair], axis=1)
-    g.op("Reshape", [eyes, g.const_i64([1, 9, 1, 1, 2])], OCUMO_OUTPUTS[0])
-    mouth = g.op("Concat", mouth_slot(), axis=1)
-    g.op("Reshape", [mouth, g.const_i64([1, 9, 1, 1, 1])], OCUMO_OUTPUTS[1])
+    output(OCUMO_OUTPUTS[0], eyes, [((e["outer"], e["inner"]), (e["outer"], e["inner"])) for e in eyes],
+           [(0, 1.6), (3, 1.6)], 0.75, [{5: (0, -1.0), 6: (0, 1.0)}, {5: (1, -1.0), 6: (1, 1.0)}])
+    output(OCUMO_OUTPUTS[1], [MOUTH], [((MOUTH["left"], MOUTH["right"]), (MOUTH["upper"], MOUTH["lower"]))],
+           [(6, 1.4)], 0.8, [{7: (2, 1.0), 8: (2, -1.0)}])
     return g.model([(OCUMO_INPUT, [1, 3, 128, 128])],
                    [(OCUMO_OUTPUTS[0], [1, 9, 1, 1, 2]), (OCUMO_OUTPUTS[1], [1, 9, 1, 1, 1])])
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 
 namespace senzo::bodypose {
@@ -16,13 +17,57 @@ constexpr float kFaceScore = 0.35f;
 constexpr float kFaceSeen = 0.08f;
 constexpr float kKeypointScore = 0.3f;
 
+float logistic(float v) { return static_cast<float>(1.0 / (std::exp(-static_cast<double>(v)) + 1.0)); }
+
+#if defined(__x86_64__)
+typedef double Doubles4 __attribute__((vector_size(32)));
+typedef std::uint64_t Bits4 __attribute__((vector_size(32)));
+
+// Four at a time, still in double precision: e^x (x = -v, kept within [-708, 709.78], where the
+// logistic is 1 or 0 in float beyond) as 2^k e^r with |r| <= ln 2 / 2 and e^r from its series to
+// r^13, within a unit in the last place of the double: the floats stored are those of the scalar
+// form above (the tests compare them on four million values). NaN stays NaN.
+__attribute__((target("avx2,fma"))) void logistic4(float* v) {
+    Doubles4 x = {-static_cast<double>(v[0]), -static_cast<double>(v[1]), -static_cast<double>(v[2]),
+                  -static_cast<double>(v[3])};
+    const Doubles4 lo = {-708.0, -708.0, -708.0, -708.0}, hi = {709.78, 709.78, 709.78, 709.78};
+    x = x < lo ? lo : x;
+    x = x > hi ? hi : x;
+    // k = x / ln 2 rounded, in the low bits of k + 1.5 * 2^52
+    const Doubles4 shift = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
+    Doubles4 k = x * 1.4426950408889634 + shift;
+    const Bits4 exponent = ((Bits4)k - (Bits4)shift + 1023) << 52;
+    k = k - shift;
+    const Doubles4 r = (x - k * 0x1.62e42fefa3800p-1) - k * 0x1.ef35793c76730p-45;  // ln 2 in two parts
+    Doubles4 p = r * (1.0 / 6227020800.0) + 1.0 / 479001600.0;
+    for (double c : {1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0, 1.0 / 40320.0, 1.0 / 5040.0, 1.0 / 720.0,
+                     1.0 / 120.0, 1.0 / 24.0, 1.0 / 6.0, 0.5, 1.0, 1.0})
+        p = p * r + c;
+    const Doubles4 result = 1.0 / (p * (Doubles4)exponent + 1.0);
+    for (int i = 0; i < 4; ++i) v[i] = static_cast<float>(result[i]);
+}
+#endif
+
+}  // namespace
+
 void logistic(cv::Mat& map) {
+#if defined(__x86_64__)
+    static const bool vectors = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+    constexpr bool vectors = false;
+#endif
     for (int r = 0; r < map.rows; ++r) {
         float* row = map.ptr<float>(r);
-        for (int c = 0; c < map.cols; ++c)
-            row[c] = static_cast<float>(1.0 / (std::exp(-static_cast<double>(row[c])) + 1.0));
+        int c = 0;
+#if defined(__x86_64__)
+        if (vectors)
+            for (; c + 4 <= map.cols; c += 4) logistic4(row + c);
+#endif
+        for (; c < map.cols; ++c) row[c] = logistic(row[c]);
     }
 }
+
+namespace {
 
 // A two-channel map read at one cell; a missing channel reads as 0.
 cv::Vec2f pairAt(const std::vector<cv::Mat>& maps, int row, int col) {
@@ -56,16 +101,45 @@ Detection detectionOf(const Candidate& c, cv::Vec2f size, cv::Vec2f offset) {
 
 }  // namespace
 
+namespace {
+
+float keptIf(float v, float m) { return v == m ? v : 0.f; }
+
+}  // namespace
+
+// The 3 x 3 windows in order, each seeing what the ones before it left. A window shares two
+// columns with the one before it in its row, which left there only its maximum and zeros: a
+// window reads its new column, and clears the shared ones only when its maximum differs.
 void thinPeaks(cv::Mat& map) {
-    for (int j = 0; j + 3 <= map.rows; ++j)
-        for (int k = 0; k + 3 <= map.cols; ++k) {
-            float m = 0.f;
-            for (int r = j; r < j + 3; ++r)
-                for (int c = k; c < k + 3; ++c) m = std::max(m, map.at<float>(r, c));
-            for (int r = j; r < j + 3; ++r)
-                for (int c = k; c < k + 3; ++c)
-                    if (map.at<float>(r, c) != m) map.at<float>(r, c) = 0.f;
+    if (map.cols < 3) return;
+    for (int j = 0; j + 3 <= map.rows; ++j) {
+        float* a = map.ptr<float>(j);
+        float* b = map.ptr<float>(j + 1);
+        float* c = map.ptr<float>(j + 2);
+        auto columnMax = [&](int x) { return std::max(std::max(std::max(0.f, a[x]), b[x]), c[x]); };
+        // Keeps only the cells equal to m in column x; what the column then holds at most.
+        auto keepOnly = [&](int x, float m) {
+            a[x] = keptIf(a[x], m);
+            b[x] = keptIf(b[x], m);
+            c[x] = keptIf(c[x], m);
+            return a[x] == m || b[x] == m || c[x] == m ? m : 0.f;
+        };
+        float h0 = columnMax(0), h1 = columnMax(1), h2 = columnMax(2);
+        float m = std::max(std::max(h0, h1), h2);
+        h0 = keepOnly(0, m);
+        h1 = keepOnly(1, m);
+        h2 = keepOnly(2, m);
+        for (int k = 1; k + 3 <= map.cols; ++k) {
+            h0 = h1;
+            h1 = h2;
+            h2 = columnMax(k + 2);
+            const float next = std::max(std::max(h0, h1), h2);
+            if (next != m && h0 != next) h0 = keepOnly(k, next);
+            if (next != m && h1 != next) h1 = keepOnly(k + 1, next);
+            m = next;
+            h2 = keepOnly(k + 2, m);
         }
+    }
 }
 
 Decoded decode(PoseMaps& maps) {

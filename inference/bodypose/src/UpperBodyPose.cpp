@@ -5,7 +5,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -66,21 +68,52 @@ Result infer(UpperBodyPoseRecord& h, const cv::Mat& image) {
     return r;
 }
 
-}  // namespace
-
-void writeInput(const cv::Mat& image, float* input) {
-    const float s = static_cast<float>(std::max(image.rows, image.cols));
+// The square of side s around the image's centre, scaled to kSide x kSide. Where s is a whole
+// number of times kSide and the square's corner falls on a pixel (640 x 480, 1280 x 960), every
+// input pixel lies on an image pixel, where the bilinear warp reads that pixel alone: it is copied.
+cv::Mat warpedSquare(const cv::Mat& image) {
+    const int side = std::max(image.rows, image.cols);
+    const int left = (image.cols - side) / 2, top = (image.rows - side) / 2;
+    if (side % kSide == 0 && (image.cols - side) % 2 == 0 && (image.rows - side) % 2 == 0) {
+        const int step = side / kSide;
+        cv::Mat warped(kSide, kSide, CV_8UC3, cv::Scalar::all(0));
+        for (int y = 0; y < kSide; ++y) {
+            const int row = top + y * step;
+            if (row < 0 || row >= image.rows) continue;
+            const cv::Vec3b* from = image.ptr<cv::Vec3b>(row);
+            cv::Vec3b* to = warped.ptr<cv::Vec3b>(y);
+            for (int x = 0; x < kSide; ++x) {
+                const int col = left + x * step;
+                if (col >= 0 && col < image.cols) to[x] = from[col];
+            }
+        }
+        return warped;
+    }
+    const float s = static_cast<float>(side);
     const cv::Point2f c(image.cols * 0.5f, image.rows * 0.5f);
     const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
     const cv::Point2f to[3] = {{64.f, 64.f}, {64.f, 0.f}, {0.f, 0.f}};
-    cv::Mat warped, scaled;
+    cv::Mat warped;
     cv::warpAffine(image, warped, cv::getAffineTransform(from, to), cv::Size(kSide, kSide), cv::INTER_LINEAR,
                    cv::BORDER_CONSTANT, cv::Scalar::all(0));
-    warped.convertTo(scaled, CV_32FC3, 1.0 / 255);
-    cv::subtract(scaled, cv::Scalar(0.408, 0.447, 0.470), scaled);
-    cv::divide(scaled, cv::Scalar(0.289, 0.274, 0.278), scaled);
-    cv::Mat in(kSide, kSide, CV_32FC3, input);
-    scaled.copyTo(in);
+    return warped;
+}
+
+}  // namespace
+
+void writeInput(const cv::Mat& image, float* input) {
+    // Scaled to 0..1 and normalised per channel: each of the 256 levels of each channel once.
+    static const auto kLevels = [] {
+        constexpr float kMean[3] = {0.408f, 0.447f, 0.470f}, kDeviation[3] = {0.289f, 0.274f, 0.278f};
+        std::array<std::array<float, 256>, 3> levels{};
+        for (int k = 0; k < 3; ++k)
+            for (int v = 0; v < 256; ++v) levels[k][v] = (v * (1.f / 255.f) - kMean[k]) / kDeviation[k];
+        return levels;
+    }();
+    const cv::Mat warped = warpedSquare(image);
+    const std::uint8_t* pixels = warped.ptr<std::uint8_t>();
+    for (int i = 0; i < kSide * kSide * 3; i += 3)
+        for (int k = 0; k < 3; ++k) input[i + k] = kLevels[k][pixels[i + k]];
 }
 
 PoseReading readMaps(PoseMaps& maps, cv::Size image) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <opencv2/imgproc.hpp>
+
 #include <cmath>
 
 using namespace senzo::bodypose;
@@ -251,6 +253,52 @@ TEST(PoseDecode, InputIsNormalisedPerChannelInTheImagesOrder) {
     EXPECT_NEAR(top[2], -0.470 / 0.278, 1e-5);
 }
 
+// The input as its steps read: the bilinear warp of the centred square, scaled, less the means,
+// over the deviations; for frames whose pixels the input meets whole (copied) and others.
+TEST(PoseDecode, InputIsTheWarpedSquareNormalised) {
+    cv::RNG rng(7);
+    for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 960), cv::Size(320, 240), cv::Size(800, 600)}) {
+        cv::Mat image(size, CV_8UC3);
+        rng.fill(image, cv::RNG::UNIFORM, 0, 256);
+        const float s = static_cast<float>(std::max(size.width, size.height));
+        const cv::Point2f c(size.width * 0.5f, size.height * 0.5f);
+        const cv::Point2f from[3] = {c, c - cv::Point2f(0.f, s / 2), c - cv::Point2f(s / 2, s / 2)};
+        const cv::Point2f to[3] = {{64.f, 64.f}, {64.f, 0.f}, {0.f, 0.f}};
+        cv::Mat warped, want;
+        cv::warpAffine(image, warped, cv::getAffineTransform(from, to), cv::Size(128, 128), cv::INTER_LINEAR,
+                       cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        warped.convertTo(want, CV_32FC3, 1.0 / 255);
+        cv::subtract(want, cv::Scalar(0.408, 0.447, 0.470), want);
+        cv::divide(want, cv::Scalar(0.289, 0.274, 0.278), want);
+        std::vector<float> input(128 * 128 * 3);
+        writeInput(image, input.data());
+        EXPECT_LE(cv::norm(cv::Mat(128, 128, CV_32FC3, input.data()), want, cv::NORM_INF), 1e-5) << size;
+    }
+}
+
+// The logistic of every map value as its formula gives it in double precision, stored as float:
+// logits of heat maps, large ones of either sign, tiny ones, zeros, infinities and NaN; rows whose
+// length is no multiple of four.
+TEST(PoseDecode, LogisticIsTheDoublePrecisionFormula) {
+    cv::RNG rng(11);
+    cv::Mat map(1000, 4003, CV_32F);
+    rng.fill(map, cv::RNG::UNIFORM, -40.f, 40.f);
+    map.rowRange(0, 100).setTo(0.f);
+    rng.fill(map.rowRange(0, 50), cv::RNG::UNIFORM, -1000.f, 1000.f);
+    rng.fill(map.rowRange(50, 100), cv::RNG::UNIFORM, -1e-3f, 1e-3f);
+    const float specials[] = {0.f, -0.f, 1e-30f, 88.f, -88.f, 104.f, -745.f, 1e30f, -1e30f, INFINITY, -INFINITY, NAN};
+    for (int i = 0; i < 12; ++i) map.at<float>(100, i) = specials[i];
+    cv::Mat want = map.clone();
+    for (float& v : cv::Mat_<float>(want)) v = static_cast<float>(1.0 / (std::exp(-static_cast<double>(v)) + 1.0));
+    logistic(map);
+    int differing = 0;
+    for (int i = 0; i < static_cast<int>(map.total()); ++i) {
+        const float got = map.ptr<float>()[i], expected = want.ptr<float>()[i];
+        differing += !(got == expected || (std::isnan(got) && std::isnan(expected)));
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima) {
     cv::Mat m(32, 32, CV_32F, cv::Scalar(0.f));
     m.at<float>(10, 10) = 0.9f;
@@ -264,6 +312,43 @@ TEST(PoseDecode, PeakThinningKeepsOnlyWindowMaxima) {
     EXPECT_EQ(m.at<float>(20, 20), 0.4f);
     EXPECT_EQ(m.at<float>(5, 5), 0.6f);
     EXPECT_EQ(m.at<float>(5, 6), 0.6f);
+}
+
+namespace {
+
+// The thinning as its rule reads, window by window: the decoder's faster form must leave every
+// map as this does (ties, zeros of either sign, values below zero and NaN included).
+void thinWindowByWindow(cv::Mat& map) {
+    for (int j = 0; j + 3 <= map.rows; ++j)
+        for (int k = 0; k + 3 <= map.cols; ++k) {
+            float m = 0.f;
+            for (int r = j; r < j + 3; ++r)
+                for (int c = k; c < k + 3; ++c) m = std::max(m, map.at<float>(r, c));
+            for (int r = j; r < j + 3; ++r)
+                for (int c = k; c < k + 3; ++c)
+                    if (map.at<float>(r, c) != m) map.at<float>(r, c) = 0.f;
+        }
+}
+
+}  // namespace
+
+TEST(PoseDecode, PeakThinningLeavesWhatTheWindowByWindowRuleLeaves) {
+    cv::RNG rng(48);
+    const float picks[] = {0.f, -0.f, 0.25f, 0.5f, 0.75f, 1.f, -0.5f, NAN};
+    for (int trial = 0; trial < 3000; ++trial) {
+        cv::Mat map(rng.uniform(1, 12), rng.uniform(1, 12), CV_32F);
+        for (float& v : cv::Mat_<float>(map))
+            v = rng.uniform(0, 3) == 0 ? rng.uniform(0.f, 1.f) : picks[rng.uniform(0, 8)];
+        cv::Mat want = map.clone();
+        thinWindowByWindow(want);
+        thinPeaks(map);
+        for (int i = 0; i < static_cast<int>(map.total()); ++i) {
+            const float got = map.ptr<float>()[i], expected = want.ptr<float>()[i];
+            ASSERT_TRUE(std::isnan(got) ? std::isnan(expected)
+                                        : got == expected && std::signbit(got) == std::signbit(expected))
+                << "trial " << trial << ", cell " << i << ": " << got << " vs " << expected;
+        }
+    }
 }
 
 TEST(PoseDecode, MappingBackAndClamps) {

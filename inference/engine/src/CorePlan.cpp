@@ -68,6 +68,28 @@ bool broadcast(const Dims& a, const Dims& b, Dims& out) {
     return true;
 }
 
+// A constant of `dims` broadcast to `out` (both logical, `out` of at least its rank), written out
+// whole in logical order.
+std::vector<float> broadcastTo(const std::vector<float>& data, const Dims& dims, const Dims& out) {
+    const Dims in = promote(dims, out.size());
+    std::vector<std::size_t> stride(out.size(), 0), index(out.size(), 0);
+    for (std::size_t i = out.size(), step = 1; i-- > 0;) {
+        stride[i] = in[i] == 1 ? 0 : step;
+        step *= in[i];
+    }
+    std::vector<float> whole(elements(out));
+    for (float& v : whole) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < out.size(); ++i) at += index[i] * stride[i];
+        v = data[at];
+        for (std::size_t i = out.size(); i-- > 0 && ++index[i] == out[i];) index[i] = 0;
+    }
+    return whole;
+}
+
+// Constants written out whole for a broadcast stay below this many values.
+constexpr std::size_t kMaxWrittenOut = std::size_t{1} << 20;
+
 template <typename T>
 bool readValues(const onnx::TensorProto& t, const google::protobuf::RepeatedField<T>& typed, std::vector<T>& out) {
     std::size_t n = 1;
@@ -326,6 +348,8 @@ private:
             plan_.coreWork += l.work;
         } else {
             plan_.tailNodes.push_back(index);
+            if (l.known && (node.op_type() == "Conv" || node.op_type() == "ConvTranspose"))
+                plan_.tailMultiplyAdds += l.work;
             if (l.known)
                 plan_.tailWork += l.work;
             else
@@ -453,6 +477,7 @@ private:
         const std::vector<float>* weights = w->floats;
         const std::vector<float>* bias = b ? b->floats : nullptr;
         const Dims outDims = l.dims;
+        const double work = l.work;
         l.emit = [=] {
             CoreOp op;
             op.window = win;
@@ -481,6 +506,7 @@ private:
                 op.inputs = {x->value, rawConstant(std::move(filter), {O, kh, kw, inPerGroup})};
             }
             op.inputs.push_back(rawConstant(bias ? *bias : std::vector<float>(O, 0.f), {O}));
+            op.multiplyAdds = work;
             return emit(std::move(op), outDims);
         };
         return l;
@@ -517,6 +543,7 @@ private:
         const std::vector<float>* weights = w->floats;
         const std::vector<float>* bias = b ? b->floats : nullptr;
         const Dims out = l.dims;
+        const double work = l.work;
         l.emit = [=] {
             CoreOp op;
             op.kind = CoreOpKind::Deconvolution;
@@ -539,6 +566,7 @@ private:
                                     (*weights)[(((gi * perGroupIn + i) * perGroupOut + o) * kh + y) * kw + xx];
             op.inputs = {x->value, rawConstant(std::move(filter), {O, kh, kw, perGroupIn}),
                          rawConstant(bias ? *bias : std::vector<float>(O, 0.f), {O})};
+            op.multiplyAdds = work;
             return emit(std::move(op), out);
         };
         return l;
@@ -576,8 +604,14 @@ private:
         return onInput(l, op, x);
     }
 
-    // The core value for an operand of an element-wise operator with `rank` output dims.
-    std::function<int()> operand(const Tensor* t, std::size_t rank) {
+    // The core value for an operand of an element-wise operator with `out` dims. A constant of
+    // more than one value that is broadcast is written out whole: XNNPACK broadcasts it by running
+    // its kernel once per run of the innermost dim, which for a few channels (a value per colour
+    // of an image) costs many times the operation itself.
+    std::function<int()> operand(const Tensor* t, const Dims& out) {
+        const std::size_t rank = out.size();
+        if (t->floats && t->floats->size() > 1 && elements(t->dims) < elements(out) && elements(out) <= kMaxWrittenOut)
+            return [=] { return constantValue(broadcastTo(*t->floats, t->dims, out), out, rank); };
         if (t->floats) return [=] { return constantValue(*t->floats, t->dims, rank); };
         return [=] { return t->value; };
     }
@@ -598,7 +632,7 @@ private:
                                 : type == "Sub" ? CoreOpKind::Subtract
                                 : type == "Mul" ? CoreOpKind::Multiply
                                                 : CoreOpKind::Divide;
-        auto first = operand(a, rank), second = operand(b, rank);
+        auto first = operand(a, l.dims), second = operand(b, l.dims);
         const Dims out = l.dims;
         l.emit = [=] {
             CoreOp op;
@@ -948,15 +982,43 @@ Dims physicalDims(const Dims& logical) {
     return out;
 }
 
+double CorePlan::multiplyAdds() const {
+    double total = tailMultiplyAdds;
+    for (const CoreOp& op : ops) total += op.multiplyAdds;
+    return total;
+}
+
 double CorePlan::tailShare() const {
     if (!tailWorkKnown) return 1.0;
     const double total = coreWork + tailWork;
     return total > 0 ? tailWork / total : 0.0;
 }
 
+namespace {
+
+void leaveLeadingResize(CorePlan& plan) {
+    if (plan.tailReadsInput) return;
+    int resize = -1;
+    for (std::size_t i = 0; i < plan.ops.size(); ++i) {
+        const CoreOp& op = plan.ops[i];
+        if (std::find(op.inputs.begin(), op.inputs.end(), plan.input) == op.inputs.end()) continue;
+        if (resize >= 0 || op.kind != CoreOpKind::Resize || op.coordinates != ResizeCoordinates::HalfPixel) return;
+        resize = static_cast<int>(i);
+    }
+    if (resize < 0) return;
+    const int resized = plan.ops[static_cast<std::size_t>(resize)].output;
+    if (std::find(plan.exports.begin(), plan.exports.end(), resized) != plan.exports.end()) return;
+    plan.input = resized;
+    plan.resizedInput = plan.values[static_cast<std::size_t>(resized)].dims;
+    plan.ops.erase(plan.ops.begin() + resize);
+}
+
+}  // namespace
+
 CorePlan planCore(const onnx::ModelProto& model, const std::string& inputName, const Dims& inputDims) {
     CorePlan plan;
     Planner(model, plan).run(inputName, inputDims);
+    leaveLeadingResize(plan);
     return plan;
 }
 

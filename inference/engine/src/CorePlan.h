@@ -78,6 +78,8 @@ struct CoreOp {
     float padValue = 0.f;
     // Resize.
     ResizeCoordinates coordinates = ResizeCoordinates::HalfPixel;
+    // Convolutions: their multiply-adds per run.
+    double multiplyAdds = 0;
 };
 
 // A tensor that leaves the core: its graph name, the core value holding it and its dims as the
@@ -99,12 +101,18 @@ struct CorePlan {
     std::vector<CorePort> handover;        // core tensors the tail reads
     std::vector<int> tailNodes;            // graph node indexes left to the tail, in graph order
     std::vector<std::string> tailOutputs;  // graph outputs the tail computes
+    // A network that begins with a bilinear resize of its input (half-pixel, nothing else reading
+    // the input) has it done ahead of the core by OpenCV: XNNPACK resizes a picture of a few
+    // channels a pixel at a time, at several times the cost. `input` is then the resized picture,
+    // of these dims (memory order); empty otherwise.
+    Dims resizedInput;
 
     std::size_t nodeCount = 0;
     // Multiply-adds (convolutions) or elements written (everything else), for deciding whether a
     // split is worth it. A tail node of unknown size makes tailWork unknown.
     double coreWork = 0, tailWork = 0;
     bool tailWorkKnown = true;
+    double tailMultiplyAdds = 0;  // of the tail's convolutions
     bool tailReadsInput = false;  // the tail also reads the network input itself
     std::string firstRefusal;     // why the first node left to the tail was not taken, for the log
 
@@ -112,6 +120,9 @@ struct CorePlan {
     bool complete() const { return tailNodes.empty(); }
     // The tail's share of the network's work, 1 when unknown.
     double tailShare() const;
+    // Multiply-adds of the convolutions one run computes (the core's whose results are read, and
+    // the tail's).
+    double multiplyAdds() const;
 };
 
 // Lowers `model` (initializers filled in) for the input `inputName` of dims `inputDims`

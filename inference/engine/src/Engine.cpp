@@ -1,5 +1,6 @@
 #include "inference/Engine.h"
 
+#include "CorePlan.h"
 #include "Executors.h"
 
 #include <google/protobuf/text_format.h>
@@ -147,6 +148,13 @@ void Network::setBatchSize(int n) {
         if (!in.dims.empty()) in.dims[0] = n;
 }
 
+double Network::multiplyAdds() const {
+    const PortInfo& input = inputs_.front();
+    detail::Dims dims;
+    for (int d : input.dims) dims.push_back(d > 0 ? static_cast<std::size_t>(d) : 1);
+    return detail::planCore(model_->model, input.name, dims).multiplyAdds();
+}
+
 InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& inputName, InputLayout layout,
                            Backend backend)
     : layout_(layout) {
@@ -165,6 +173,7 @@ InferRequest::InferRequest(std::shared_ptr<Network> network, const std::string& 
     reportOnce(loaded.report);
     executor_ = std::move(loaded.executor);
     runsOn_ = loaded.runsOn;
+    if (layout_ == InputLayout::AsBackEnd) layout_ = executor_->layout();
     const std::size_t size = static_cast<std::size_t>(channels_) * height_ * width_;
     if (executor_->layout() == layout_) {
         input_ = executor_->input();

@@ -4,7 +4,9 @@
 #include "CoreRuntime.h"
 
 #include <opencv2/dnn.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -78,10 +80,12 @@ void toGraphLayout(const float* data, const Dims& dims, cv::Mat& out) {
     out.create(static_cast<int>(sizes.size()), sizes.data(), CV_32F);
     float* dst = out.ptr<float>();
     if (dims.size() == 4 && dims[1] > 1 && dims[2] * dims[3] > 1) {
-        const std::size_t N = dims[0], C = dims[1], HW = dims[2] * dims[3];
-        for (std::size_t n = 0; n < N; ++n)
-            for (std::size_t p = 0; p < HW; ++p)
-                for (std::size_t c = 0; c < C; ++c) dst[(n * C + c) * HW + p] = data[(n * HW + p) * C + c];
+        // Per image an HW x C matrix into C x HW (OpenCV's blocked transpose).
+        const int C = static_cast<int>(dims[1]), HW = static_cast<int>(dims[2] * dims[3]);
+        for (std::size_t n = 0; n < dims[0]; ++n) {
+            cv::Mat planes(C, HW, CV_32F, dst + n * C * HW);
+            cv::transpose(cv::Mat(HW, C, CV_32F, const_cast<float*>(data) + n * C * HW), planes);
+        }
     } else {
         std::memcpy(dst, data, out.total() * sizeof(float));
     }
@@ -122,6 +126,14 @@ class CoreExecutor final : public Executor {
 public:
     CoreExecutor(const onnx::ModelProto& model, const CorePlan& plan, const std::vector<std::string>& outputs)
         : runtime_(buildCoreRuntime(plan)), handover_(plan.handover), tailOutputs_(plan.tailOutputs) {
+        if (!plan.resizedInput.empty()) {
+            // The caller's picture (N, H, W, C), resized into the core's input.
+            const Dims& from = plan.inputDims;
+            picture_ = {static_cast<int>(from[0]), static_cast<int>(from[2]), static_cast<int>(from[3]),
+                        static_cast<int>(from[1])};
+            resized_ = {static_cast<int>(plan.resizedInput[1]), static_cast<int>(plan.resizedInput[2])};
+            callerInput_.assign(from[0] * from[1] * from[2] * from[3], 0.f);
+        }
         if (plan.tailReadsInput) input_ = CorePort{plan.inputName, plan.input, plan.inputDims};
         if (!plan.complete()) tail_ = readOpenCv(tailModel(model, plan));
         for (const auto& name : outputs) {
@@ -137,9 +149,10 @@ public:
     }
 
     InputLayout layout() const override { return InputLayout::NHWC; }
-    float* input() override { return runtime_->input(); }
+    float* input() override { return callerInput_.empty() ? runtime_->input() : callerInput_.data(); }
 
     void run(std::vector<cv::Mat>& outputs) override {
+        if (!callerInput_.empty()) resizeInput();
         runtime_->run();
         if (tail_) {
             try {
@@ -171,7 +184,27 @@ private:
         CorePort core;
         int tail = -1;
     };
+
+    // Bilinear with half-pixel centres and the edges repeated, as the graph's resize.
+    void resizeInput() {
+        const int type = CV_32FC(picture_[3]);
+        const std::size_t from = static_cast<std::size_t>(picture_[1]) * picture_[2] * picture_[3];
+        const std::size_t to = static_cast<std::size_t>(resized_[0]) * resized_[1] * picture_[3];
+        try {
+            for (int n = 0; n < picture_[0]; ++n) {
+                cv::Mat target(resized_[0], resized_[1], type, runtime_->input() + n * to);
+                cv::resize(cv::Mat(picture_[1], picture_[2], type, callerInput_.data() + n * from), target,
+                           target.size(), 0, 0, cv::INTER_LINEAR);
+            }
+        } catch (const cv::Exception& e) {
+            throw EngineError(std::string("inference failed: ") + e.what());
+        }
+    }
+
     std::unique_ptr<CoreRuntime> runtime_;
+    std::vector<float> callerInput_;  // the picture before its resize, when OpenCV resizes it
+    std::array<int, 4> picture_{};    // its N, H, W, C
+    std::array<int, 2> resized_{};    // the core input's H, W
     std::optional<cv::dnn::Net> tail_;
     std::vector<CorePort> handover_;
     CorePort input_;  // when the tail reads the network input too
@@ -195,6 +228,9 @@ std::string operators(std::size_t n) { return std::to_string(n) + (n == 1 ? " op
 
 LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input, const std::vector<std::string>& outputs,
                           Backend requested) {
+    // One inference thread, OpenCV's part included whatever runs the network: the resize ahead of
+    // the core and the libraries' own picture work would otherwise spread over OpenCV's pool.
+    cv::setNumThreads(1);
     const std::string prefix = "inference: network \"" + model.graph().name() + "\" runs on ";
     auto onOpenCv = [&](const std::string& why) {
         LoadedNetwork loaded;
@@ -221,14 +257,15 @@ LoadedNetwork loadNetwork(const onnx::ModelProto& model, const PortInfo& input, 
     } catch (const EngineError& e) {
         return onOpenCv(e.what());
     }
+    const std::string resize = plan.resizedInput.empty() ? "" : ", its input's resize through OpenCV";
     if (plan.complete()) {
         loaded.runsOn = runtime;
-        loaded.report = prefix + runtime + " (all " + operators(plan.nodeCount) + ")";
+        loaded.report = prefix + runtime + " (all " + operators(plan.nodeCount) + resize + ")";
     } else {
         const std::size_t tail = plan.tailNodes.size();
         loaded.runsOn = runtime + " + OpenCV";
         loaded.report = prefix + runtime + " (" + std::to_string(plan.nodeCount - tail) + " of " +
-                        operators(plan.nodeCount) + "), its tail on OpenCV (" + operators(tail) + ", " +
+                        operators(plan.nodeCount) + resize + "), its tail on OpenCV (" + operators(tail) + ", " +
                         percent(plan.tailShare()) + " of the work, from " + plan.firstRefusal + ")";
     }
     return loaded;

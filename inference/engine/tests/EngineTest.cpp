@@ -63,14 +63,18 @@ TEST(Engine, ReportsTablesAndConvertsTheCallersLayout) {
     EXPECT_EQ(net->outputs()[1].name, "y");
 
     for (Backend backend : {Backend::OpenCv, Backend::Xnnpack})
-        for (InputLayout layout : {InputLayout::NHWC, InputLayout::Planar}) {
+        for (InputLayout layout : {InputLayout::NHWC, InputLayout::Planar, InputLayout::AsBackEnd}) {
             InferRequest request(net, "x", layout, backend);
+            // As the back end reads it: OpenCV planes, XNNPACK interleaved.
+            const InputLayout own =
+                backend == Backend::Xnnpack && SENZO_WITH_XNNPACK ? InputLayout::NHWC : InputLayout::Planar;
+            EXPECT_EQ(request.layout(), layout == InputLayout::AsBackEnd ? own : layout);
             float* in = request.input();
             for (int h = 0; h < 2; ++h)
                 for (int w = 0; w < 4; ++w)
                     for (int c = 0; c < 3; ++c) {
                         const float v = h * 100.f + w * 10.f + c;
-                        if (layout == InputLayout::NHWC)
+                        if (request.layout() == InputLayout::NHWC)
                             in[(h * 4 + w) * 3 + c] = v;
                         else
                             in[(c * 2 + h) * 4 + w] = v;
@@ -110,6 +114,21 @@ TEST(Engine, ReadsWeightsFilesWhole) {
     ASSERT_NE(expected.size() % 16, 0u);
     ASSERT_TRUE(readWeightsFile(nets::weightsPath("ocumo_baked"), bytes));
     EXPECT_EQ(bytes, expected);
+}
+
+// Convolutions count, the rest does not: engine_echo's 1 x 1 convolution of 3 channels over 2 x 4;
+// engine_operators' two 3 x 3 convolutions to 8 channels over 8 x 8 (from 3, then from 8).
+TEST(Engine, CountsTheMultiplyAddsOfOneRun) {
+    EXPECT_EQ(readNetwork("engine_echo")->multiplyAdds(), 2 * 4 * 3 * 3);
+    EXPECT_EQ(readNetwork("engine_operators")->multiplyAdds(), 8 * 8 * 8 * (3 * 9 + 8 * 9));
+}
+
+// OpenCV's work for a network (a resize ahead of XNNPACK, the libraries' picture steps) stays on
+// the calling thread, also where no part of the network runs on OpenCV.
+TEST(Engine, LoadingANetworkLeavesOpenCvOneThread) {
+    cv::setNumThreads(4);
+    InferRequest request(readNetwork("engine_echo"), "x", InputLayout::NHWC, Backend::Xnnpack);
+    EXPECT_EQ(cv::getNumThreads(), 1);
 }
 
 TEST(Engine, TheEnvironmentChoosesTheBackEnd) {

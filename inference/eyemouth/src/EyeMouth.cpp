@@ -39,15 +39,22 @@ void sortByScore(std::vector<EyeMouthBox>& v) {
 }
 
 std::vector<EyeMouthBox> detect(EyeMouthDetectRecord& h, const cv::Mat& crop) {
-    cv::Mat resized, scaled;
+    cv::Mat resized;
     cv::resize(crop, resized, cv::Size(h.inputWidth, h.inputHeight), 0, 0, cv::INTER_LINEAR);
-    resized.convertTo(scaled, CV_32FC3, 1.0 / 255);
+    // The planes the network takes, written as its back end reads them.
     float* buffer = h.request->input();
-    std::vector<cv::Mat> planes;
-    for (int c = 0; c < h.channels; ++c)
-        planes.emplace_back(h.inputHeight, h.inputWidth, CV_32F,
-                            buffer + static_cast<std::size_t>(c) * h.inputHeight * h.inputWidth);
-    cv::split(scaled, planes);
+    if (h.request->layout() == InputLayout::NHWC) {
+        cv::Mat in(h.inputHeight, h.inputWidth, CV_32FC3, buffer);
+        resized.convertTo(in, CV_32FC3, 1.0 / 255);
+    } else {
+        cv::Mat scaled;
+        resized.convertTo(scaled, CV_32FC3, 1.0 / 255);
+        std::vector<cv::Mat> planes;
+        for (int c = 0; c < h.channels; ++c)
+            planes.emplace_back(h.inputHeight, h.inputWidth, CV_32F,
+                                buffer + static_cast<std::size_t>(c) * h.inputHeight * h.inputWidth);
+        cv::split(scaled, planes);
+    }
     h.request->infer();
     std::vector<EyeMouthBox> kept;
     for (const auto& name : h.outputNames) decodeOutput(h.request->output(name), crop.cols, crop.rows, kept);
@@ -165,7 +172,7 @@ EyeMouthDetectHandle createHandle(const std::string& description, const std::str
     std::vector<std::uint8_t> weights;
     inference::readWeightsFile(weightsPath, weights);
     auto network = Network::read(description, weights.data(), weights.size());
-    h->request = std::make_unique<InferRequest>(network, h->inputName, InputLayout::Planar);
+    h->request = std::make_unique<InferRequest>(network, h->inputName, InputLayout::AsBackEnd);
     if (h->request->inputChannels() != h->channels || h->request->inputHeight() != h->inputHeight ||
         h->request->inputWidth() != h->inputWidth)
         throw EngineError("the eye/mouth network does not take 3 x 128 x 128");

@@ -23,8 +23,9 @@ public:
 };
 
 // How the caller lays out the input buffer it writes; the adapter converts to what the back end
-// takes.
-enum class InputLayout { NHWC, Planar };
+// takes. AsBackEnd: as the back end reads it (InferRequest::layout() tells which), so that
+// nothing is converted.
+enum class InputLayout { NHWC, Planar, AsBackEnd };
 
 // Which back end runs a network. Auto: XNNPACK when it starts and takes the network (a split
 // with an OpenCV tail only while the tail is a small share of the work), otherwise OpenCV.
@@ -61,6 +62,10 @@ public:
     // Every input takes batches of n images, whatever batch (fixed or open) the description has.
     void setBatchSize(int n);
 
+    // Multiply-adds of the convolutions one run on the first input computes (those whose results
+    // reach an output): what a benchmark sets against the processor's multiply-add rate.
+    double multiplyAdds() const;
+
 private:
     friend class InferRequest;
     Network() = default;
@@ -78,8 +83,10 @@ public:
                  Backend backend = requestedBackend());
     ~InferRequest();
 
-    // The input buffer, N*C*H*W floats, in the layout given at construction.
+    // The input buffer, N*C*H*W floats, in layout().
     float* input() { return input_; }
+    // NHWC or Planar: as given at construction, or the back end's for AsBackEnd.
+    InputLayout layout() const { return layout_; }
     int inputChannels() const { return channels_; }
     int inputHeight() const { return height_; }
     int inputWidth() const { return width_; }

@@ -36,6 +36,8 @@ struct FaceRect {
 
 // Applies the logistic and the peak thinning to the heat maps in place, then decodes.
 Decoded decode(PoseMaps& maps);
+// 1 / (e^-v + 1) for every value, computed in double precision and stored as float.
+void logistic(cv::Mat& map);
 void thinPeaks(cv::Mat& map);
 
 // Map cells to image pixels for an image of the given size.
