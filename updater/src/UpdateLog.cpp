@@ -1,5 +1,7 @@
 #include "updater/UpdateLog.h"
 
+#include "platform/LogText.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace updater {
 namespace {
@@ -66,69 +67,7 @@ void writeUpdateLog(int sourceLine, const std::string& text) {
     std::fflush(logFile);
 }
 
-namespace {
-
-// The code point of the UTF-8 sequence at `at` and its length; length 0 when the bytes there are
-// no valid sequence (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut off).
-std::pair<char32_t, std::size_t> decodeUtf8(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (at + length > text.size()) return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {0, 0};
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-    return {code, length};
-}
-
-// Characters that would let a text pose as something else in a log viewer: C1 controls (U+0085
-// is a line break), the line and paragraph separators, and the marks, embeddings, overrides and
-// isolates that reorder text shown right to left.
-bool posesAsSomethingElse(char32_t code) {
-    return (code >= 0x80 && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F || code == 0x2028 ||
-           code == 0x2029 || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-}
-
-}  // namespace
-
-std::string cleanedText(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x80) {
-            shown += byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
-            ++at;
-            continue;
-        }
-        const auto [code, length] = decodeUtf8(text, at);
-        if (length == 0) {  // a byte that is no character: shown alone as '?'
-            shown += '?';
-            ++at;
-            continue;
-        }
-        if (posesAsSomethingElse(code)) {
-            shown += '?';
-        } else {
-            shown.append(text.substr(at, length));
-        }
-        at += length;
-    }
-    return shown;
-}
+std::string cleanedText(std::string_view text) { return platform::shownText(text); }
 
 std::string loggedText(std::string_view text) {
     std::size_t keep = text.size();
