@@ -3,6 +3,8 @@
 
 #include "platform/mediacapture/CaptureBackend.h"
 
+#include "FolderWatch.h"
+
 #include "platform/democamera/DemoScene.h"
 
 #include <libyuv.h>
@@ -62,6 +64,12 @@ SceneFile loadSceneFile(const std::string& path) {
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder of the scene file the environment names; empty without one.
+std::string sceneFolder() {
+    const char* path = std::getenv(demoscene::kSceneEnvironmentName);
+    return path && *path ? folderOf(path) : std::string();
 }
 
 constexpr std::uint32_t kFolderChanges =
@@ -580,30 +588,34 @@ public:
     }
 
     // Wakes when something in the scene file's folder changes (writers in any process), when a
-    // group is scripted to appear or go, and at the timeout, which also catches a change made
-    // just before the folder was watched.
-    void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
-        auto wait = timeout;
-        if (const auto snap = readScene()) {
-            const auto age =
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now() - snap->written);
-            for (const auto& g : snap->description.camera.groups)
-                for (const int at : {g.addMs, g.removeMs})
-                    if (at >= 0 && age.count() < at)
-                        wait =
-                            std::min(wait, std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age));
-        }
-        std::vector<pollfd> fds;
-        if (wakeFd >= 0) fds.push_back({wakeFd, POLLIN, 0});
-        int folder = -1;
-        const char* path = std::getenv(demoscene::kSceneEnvironmentName);
-        if (path && *path) {
-            folder = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-            if (folder >= 0 && inotify_add_watch(folder, folderOf(path).c_str(), kFolderChanges) >= 0)
-                fds.push_back({folder, POLLIN, 0});
-        }
-        ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()));
-        if (folder >= 0) ::close(folder);
+    // group is scripted to appear or go, and when the scene file is named anew.
+    std::unique_ptr<ChangeWatch> watchChanges() override {
+        struct SceneWatch : ChangeWatch {
+            FolderWatch folder{sceneFolder(), kFolderChanges};
+            void wait(int wakeFd) override {
+                const std::string named = sceneFolder();
+                if (named != watched) {
+                    watched = named;
+                    folder.retarget(named);
+                    return;
+                }
+                std::chrono::milliseconds wait{-1};
+                if (const auto snap = readScene()) {
+                    const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now() - snap->written);
+                    for (const auto& g : snap->description.camera.groups)
+                        for (const int at : {g.addMs, g.removeMs})
+                            if (at >= 0 && age.count() < at) {
+                                const auto left =
+                                    std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age);
+                                wait = wait.count() < 0 ? left : std::min(wait, left);
+                            }
+                }
+                folder.wait(wakeFd, wait);
+            }
+            std::string watched = sceneFolder();
+        };
+        return std::make_unique<SceneWatch>();
     }
 };
 
