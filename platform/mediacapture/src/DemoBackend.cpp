@@ -117,17 +117,16 @@ struct SceneCache {
     }
 };
 
-// Reads the scene file named by the environment; without one the demo camera is off (no groups).
-// Streams and the device watcher ask for it with every frame and every wake, so the file is read
-// again only after something in its folder changed, and parsed again only when its text or time
-// did (otherwise the same snapshot comes back).
-ScenePtr readScene() {
-    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
-    if (!env || !*env) return nullptr;
+// Reads the scene file at `path`; without one the demo camera is off (no groups). Streams ask
+// for it several times a second, so the file is read again only after something in its folder
+// changed, and parsed again only when its text or time did (otherwise the same snapshot comes
+// back).
+ScenePtr readScene(const std::string& path) {
+    if (path.empty()) return nullptr;
     static SceneCache* cache = new SceneCache;  // never destroyed: streams may read it at exit
     std::lock_guard<std::mutex> lock(cache->mutex);
-    if (cache->path != env) {
-        cache->path = env;
+    if (cache->path != path) {
+        cache->path = path;
         cache->scene.reset();
         cache->watchFolder();  // before the read, so that a later change is seen
     }
@@ -146,6 +145,14 @@ ScenePtr readScene() {
     cache->written = file.written;
     return snap;
 }
+
+// The scene file the environment names now; empty without one.
+std::string scenePath() {
+    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
+    return env ? env : "";
+}
+
+ScenePtr readScene() { return readScene(scenePath()); }
 
 struct KindSpec {
     MediaFrameSourceKind kind;
@@ -403,19 +410,20 @@ FrameRef makeFrame(const ScenePtr& scene, MediaFrameSourceKind kind, const Forma
     if (cam.noBitmap)
         return std::make_shared<MediaFrameReference>(
             kind, format, std::make_shared<VideoMediaFrame>(kind, std::shared_ptr<SoftwareBitmap>()));
-    auto plan = std::make_shared<FramePlan>();
-    plan->kind = kind;
-    plan->subtype = format ? format->subtype : std::string();
-    plan->width = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
-    plan->height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
-    plan->scene = scene;
-    plan->figures = figures;
-    if (!cam.video.empty()) plan->picture = player.next(cam.video);
+    // The plan lives in the maker itself: one allocation for both.
+    FramePlan plan;
+    plan.kind = kind;
+    plan.subtype = format ? format->subtype : std::string();
+    plan.width = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
+    plan.height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
+    plan.scene = scene;
+    plan.figures = figures;
+    if (!cam.video.empty()) plan.picture = player.next(cam.video);
     std::optional<DepthMediaFrame> depth;
     if (kind == MediaFrameSourceKind::Depth) depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
-    BitmapMaker maker = [plan]() {
-        const bool gray = plan->kind == MediaFrameSourceKind::Infrared || plan->kind == MediaFrameSourceKind::Depth;
-        return gray ? grayBitmap(*plan) : colourBitmap(*plan);
+    BitmapMaker maker = [plan = std::move(plan)]() {
+        const bool gray = plan.kind == MediaFrameSourceKind::Infrared || plan.kind == MediaFrameSourceKind::Depth;
+        return gray ? grayBitmap(plan) : colourBitmap(plan);
     };
     return std::make_shared<MediaFrameReference>(kind, format,
                                                  std::make_shared<VideoMediaFrame>(kind, std::move(maker), depth));
@@ -447,7 +455,10 @@ public:
     ~DemoStream() override { stop(); }
 
     MediaFrameReaderStartStatus start(Deliver deliver) override {
-        const auto snap = readScene();
+        // Named once per stream: a running stream looks at its scene without asking the
+        // environment again.
+        scenePath_ = scenePath();
+        const auto snap = readScene(scenePath_);
         if (snap) {
             if (auto status = startStatusFromName(snap->description.camera.readerStart);
                 status && *status != MediaFrameReaderStartStatus::Success)
@@ -488,7 +499,7 @@ private:
             // Looked at again a few times a second, not for every frame: a camera's frame costs
             // little more than its wake-up.
             if (!snap || now - sceneRead >= kSceneCheckInterval) {
-                snap = readScene();
+                snap = readScene(scenePath_);
                 sceneRead = now;
                 if (!snap) snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
             }
@@ -502,6 +513,7 @@ private:
     std::shared_ptr<SourceState> state_;
     VideoPlayer player_;
     std::shared_ptr<FigureCache> figures_ = std::make_shared<FigureCache>();
+    std::string scenePath_;
     int stallAtStart_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
