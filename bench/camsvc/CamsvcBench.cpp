@@ -1,12 +1,14 @@
 // What the camera road costs while it runs: the real Camsvc -debug on the demo camera with a
 // consumer named TorvexSenzo taking frames at 1 or 5 per second (or keeping the service alive
 // with the camera off), measured from /proc: the service's processor time over the wall time
-// (% of one core), its threads' wake-ups per second and its memory, and the frame-sized bytes it
-// copies or converts per second (counted by a library preloaded into it, CopyCount.cpp). Beside
-// each window, in the same process and time, a thread that only wakes 30 times a second (the
-// floor under any 30 frames-per-second camera stream): the service's cost is also given as a
-// ratio to that floor, which follows the machine's load as the service does. Each case runs several rounds; the
-// medians are printed. In the same run: the channel hand-off (add + get) beside one memcpy.
+// (% of one core; the scheduler's nanoseconds per thread where the kernel gives them, else
+// clock ticks), its threads' wake-ups per second (in all and per thread) and its memory, and the
+// frame-sized bytes it copies or converts per second (counted by a library preloaded into it,
+// CopyCount.cpp). Beside each window, in the same process and time, a thread that only wakes 30
+// times a second (the floor under any 30 frames-per-second camera stream): the service's cost is
+// also given as a ratio to that floor, which follows the machine's load as the service does.
+// Each case runs several rounds; the medians are printed. In the same run: the channel hand-off
+// (add + get) beside one memcpy.
 //
 //   camsvc_bench [--seconds N] [--warmup N] [--rounds N] [--only NAME] [--no-service]
 //                [--baseline DIR]
@@ -15,9 +17,10 @@
 // desktop program itself (TorvexSenzo from the demo program folder) on a private X server (Xvfb),
 // the demo camera showing a person at 640x480, a later launch with the camera on; measured: the
 // program, the service it started, and both together. Everything runs in a private runtime
-// folder and home, with no message bus, so a running program is never met. --baseline runs, in
-// turns with this build's service, the Camsvc of another build's program folder (a copy of
-// build/dist made by the same build tree, so that its signatures hold), and prints both.
+// folder (in memory under /dev/shm, as a session's is) and home, with no message bus, so a
+// running program is never met. --baseline runs, in turns with this build's service, the Camsvc
+// of another build's program folder (a copy of build/dist made by the same build tree, so that
+// its signatures hold), and prints both.
 #include "framechannel/FrameChannel.h"
 #include "platform/Process.h"
 #include "testing/Children.h"
@@ -35,6 +38,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -74,6 +78,12 @@ double loadAverage() {
     return one;
 }
 
+std::string format(const char* pattern, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
@@ -105,24 +115,34 @@ double statusMiB(pid_t pid, const std::string& key) {
     return 0.0;
 }
 
-// Voluntary context switches of all threads of a process: how often its threads went to sleep,
-// about how often they are woken; it does not depend on the machine's load as processor time does.
-std::optional<long long> wakeUps(pid_t pid) {
+// Per thread of a process: voluntary context switches (how often it went to sleep, about how
+// often it is woken; the load changes little about it) and the processor time the scheduler
+// counted, in nanoseconds (-1 where the kernel does not tell).
+struct TaskCounts {
+    long long wakes = 0;
+    long long ns = -1;
+};
+std::optional<std::map<std::string, TaskCounts>> taskCounts(pid_t pid) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
-    long long sum = 0;
+    std::map<std::string, TaskCounts> out;
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream in(task.path() / "status");
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) sum += std::atoll(line.c_str() + 24);
+        TaskCounts& c = out[task.path().filename().string()];
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) c.wakes = std::atoll(line.c_str() + 24);
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long ns = -1;
+        if (schedstat >> ns) c.ns = ns;
     }
-    if (error) return std::nullopt;
-    return sum;
+    if (error || out.empty()) return std::nullopt;
+    return out;
 }
 
 struct Usage {
     double cpuPercent = 0.0;  // of one core
     double wakesPerSecond = 0.0;
+    std::vector<double> threadWakes;  // per thread that woke, most first
     double rssMiB = 0.0;
     double peakRssMiB = 0.0;
     double floorPercent = 0.0;  // the 30-wakes-a-second thread over the same window
@@ -156,21 +176,41 @@ std::optional<Usage> measure(pid_t pid, std::chrono::seconds window, const CopyC
     double floor = 0.0;
     std::thread floorThread([&] { floor = wakeFloor(window); });
     const auto ticks0 = processorTicks(pid);
-    const auto wakes0 = wakeUps(pid);
+    const auto tasks0 = taskCounts(pid);
     const std::uint64_t bytes0 = copies.bytes(), calls0 = copies.calls();
     const auto t0 = Clock::now();
     std::this_thread::sleep_for(window);
     const auto ticks1 = processorTicks(pid);
-    const auto wakes1 = wakeUps(pid);
+    const auto tasks1 = taskCounts(pid);
     const std::uint64_t bytes1 = copies.bytes(), calls1 = copies.calls();
     const auto t1 = Clock::now();
     floorThread.join();
     if (!ticks0 || !ticks1) return std::nullopt;
     Usage u;
     const double wall = std::chrono::duration<double>(t1 - t0).count();
-    const double cpuSeconds = static_cast<double>(*ticks1 - *ticks0) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    // The scheduler's nanoseconds when every thread has them and none came or went: /proc's
+    // ticks are 10 ms, a large step against a few tens of milliseconds in a window.
+    double cpuSeconds = static_cast<double>(*ticks1 - *ticks0) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    if (tasks0 && tasks1) {
+        long long ns = 0;
+        bool exact = tasks0->size() == tasks1->size();
+        for (const auto& [tid, c1] : *tasks1) {
+            const auto it = tasks0->find(tid);
+            if (it == tasks0->end()) {
+                exact = false;
+                continue;
+            }
+            const TaskCounts& c0 = it->second;
+            exact = exact && c0.ns >= 0 && c1.ns >= 0;
+            ns += c1.ns - c0.ns;
+            const double wakes = static_cast<double>(c1.wakes - c0.wakes) / wall;
+            u.wakesPerSecond += wakes;
+            if (wakes >= 0.05) u.threadWakes.push_back(wakes);
+        }
+        if (exact) cpuSeconds = static_cast<double>(ns) / 1e9;
+        std::sort(u.threadWakes.rbegin(), u.threadWakes.rend());
+    }
     u.cpuPercent = 100.0 * cpuSeconds / wall;
-    if (wakes0 && wakes1) u.wakesPerSecond = static_cast<double>(*wakes1 - *wakes0) / wall;
     u.rssMiB = statusMiB(pid, "VmRSS");
     u.peakRssMiB = statusMiB(pid, "VmHWM");
     u.floorPercent = floor;
@@ -393,8 +433,13 @@ int main(int argc, char** argv) {
         std::perror("camsvc_bench: temporary folder");
         return 1;
     }
-    const std::string runtime = dir + "/run";
-    ::mkdir(runtime.c_str(), 0700);
+    // A session's runtime folder is in memory (/run/user/<uid>); a frame section in a disk
+    // folder would make the service pay for the disk's dirty-page tracking on every frame.
+    std::string runtime = "/dev/shm/camsvc-bench-run-XXXXXX";
+    if (!mkdtemp(runtime.data())) {
+        runtime = dir + "/run";
+        ::mkdir(runtime.c_str(), 0700);
+    }
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("SENZO_CAMERA_BACKEND", "demo", 1);
     setenv("SENZO_DEMO_SCENE", (dir + "/scene.txt").c_str(), 1);
@@ -434,6 +479,10 @@ int main(int argc, char** argv) {
                         usage->floorPercent > 0 ? usage->cpuPercent / usage->floorPercent : 0.0, usage->wakesPerSecond,
                         usage->copiedMiBPerSecond, usage->copiesPerSecond, usage->rssMiB, usage->peakRssMiB,
                         said.c_str(), loadAverage());
+                    std::string threads;
+                    for (const double w : usage->threadWakes) threads += " " + format("%.1f", w);
+                    std::printf("%-11s %-8s   wake-ups/s per thread:%s\n", c.name().c_str(), builds[b].name.c_str(),
+                                threads.c_str());
                     std::fflush(stdout);
                 }
             for (std::size_t b = 0; b < builds.size(); ++b) {
@@ -460,6 +509,7 @@ int main(int argc, char** argv) {
     handOff(1280, 720);
     std::printf("a thread waking 30 times a second: %.2f %% of one core\n", wakeFloor(std::chrono::seconds(5)));
     std::printf("load average %.1f\n", loadAverage());
+    std::filesystem::remove_all(runtime);
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/mediacapture/CaptureBackend.h"
 
+#include "FolderWatch.h"
+
 #include "platform/democamera/DemoScene.h"
 
 #include <libyuv.h>
@@ -64,6 +66,12 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The folder of the scene file the environment names; empty without one.
+std::string sceneFolder() {
+    const char* path = std::getenv(demoscene::kSceneEnvironmentName);
+    return path && *path ? folderOf(path) : std::string();
+}
+
 constexpr std::uint32_t kFolderChanges =
     IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MODIFY;
 
@@ -109,17 +117,16 @@ struct SceneCache {
     }
 };
 
-// Reads the scene file named by the environment; without one the demo camera is off (no groups).
-// Streams and the device watcher ask for it with every frame and every wake, so the file is read
-// again only after something in its folder changed, and parsed again only when its text or time
-// did (otherwise the same snapshot comes back).
-ScenePtr readScene() {
-    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
-    if (!env || !*env) return nullptr;
+// Reads the scene file at `path`; without one the demo camera is off (no groups). Streams ask
+// for it several times a second, so the file is read again only after something in its folder
+// changed, and parsed again only when its text or time did (otherwise the same snapshot comes
+// back).
+ScenePtr readScene(const std::string& path) {
+    if (path.empty()) return nullptr;
     static SceneCache* cache = new SceneCache;  // never destroyed: streams may read it at exit
     std::lock_guard<std::mutex> lock(cache->mutex);
-    if (cache->path != env) {
-        cache->path = env;
+    if (cache->path != path) {
+        cache->path = path;
         cache->scene.reset();
         cache->watchFolder();  // before the read, so that a later change is seen
     }
@@ -138,6 +145,14 @@ ScenePtr readScene() {
     cache->written = file.written;
     return snap;
 }
+
+// The scene file the environment names now; empty without one.
+std::string scenePath() {
+    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
+    return env ? env : "";
+}
+
+ScenePtr readScene() { return readScene(scenePath()); }
 
 struct KindSpec {
     MediaFrameSourceKind kind;
@@ -395,19 +410,20 @@ FrameRef makeFrame(const ScenePtr& scene, MediaFrameSourceKind kind, const Forma
     if (cam.noBitmap)
         return std::make_shared<MediaFrameReference>(
             kind, format, std::make_shared<VideoMediaFrame>(kind, std::shared_ptr<SoftwareBitmap>()));
-    auto plan = std::make_shared<FramePlan>();
-    plan->kind = kind;
-    plan->subtype = format ? format->subtype : std::string();
-    plan->width = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
-    plan->height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
-    plan->scene = scene;
-    plan->figures = figures;
-    if (!cam.video.empty()) plan->picture = player.next(cam.video);
+    // The plan lives in the maker itself: one allocation for both.
+    FramePlan plan;
+    plan.kind = kind;
+    plan.subtype = format ? format->subtype : std::string();
+    plan.width = format && format->videoFormat ? static_cast<int>(format->videoFormat->width) : 640;
+    plan.height = format && format->videoFormat ? static_cast<int>(format->videoFormat->height) : 480;
+    plan.scene = scene;
+    plan.figures = figures;
+    if (!cam.video.empty()) plan.picture = player.next(cam.video);
     std::optional<DepthMediaFrame> depth;
     if (kind == MediaFrameSourceKind::Depth) depth = DepthMediaFrame{cam.depthScale, cam.depthMin, cam.depthMax};
-    BitmapMaker maker = [plan]() {
-        const bool gray = plan->kind == MediaFrameSourceKind::Infrared || plan->kind == MediaFrameSourceKind::Depth;
-        return gray ? grayBitmap(*plan) : colourBitmap(*plan);
+    BitmapMaker maker = [plan = std::move(plan)]() {
+        const bool gray = plan.kind == MediaFrameSourceKind::Infrared || plan.kind == MediaFrameSourceKind::Depth;
+        return gray ? grayBitmap(plan) : colourBitmap(plan);
     };
     return std::make_shared<MediaFrameReference>(kind, format,
                                                  std::make_shared<VideoMediaFrame>(kind, std::move(maker), depth));
@@ -439,7 +455,10 @@ public:
     ~DemoStream() override { stop(); }
 
     MediaFrameReaderStartStatus start(Deliver deliver) override {
-        const auto snap = readScene();
+        // Named once per stream: a running stream looks at its scene without asking the
+        // environment again.
+        scenePath_ = scenePath();
+        const auto snap = readScene(scenePath_);
         if (snap) {
             if (auto status = startStatusFromName(snap->description.camera.readerStart);
                 status && *status != MediaFrameReaderStartStatus::Success)
@@ -480,7 +499,7 @@ private:
             // Looked at again a few times a second, not for every frame: a camera's frame costs
             // little more than its wake-up.
             if (!snap || now - sceneRead >= kSceneCheckInterval) {
-                snap = readScene();
+                snap = readScene(scenePath_);
                 sceneRead = now;
                 if (!snap) snap = std::make_shared<SceneSnapshot>(SceneSnapshot{demoscene::parseScene(""), {}});
             }
@@ -494,6 +513,7 @@ private:
     std::shared_ptr<SourceState> state_;
     VideoPlayer player_;
     std::shared_ptr<FigureCache> figures_ = std::make_shared<FigureCache>();
+    std::string scenePath_;
     int stallAtStart_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -580,30 +600,34 @@ public:
     }
 
     // Wakes when something in the scene file's folder changes (writers in any process), when a
-    // group is scripted to appear or go, and at the timeout, which also catches a change made
-    // just before the folder was watched.
-    void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
-        auto wait = timeout;
-        if (const auto snap = readScene()) {
-            const auto age =
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now() - snap->written);
-            for (const auto& g : snap->description.camera.groups)
-                for (const int at : {g.addMs, g.removeMs})
-                    if (at >= 0 && age.count() < at)
-                        wait =
-                            std::min(wait, std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age));
-        }
-        std::vector<pollfd> fds;
-        if (wakeFd >= 0) fds.push_back({wakeFd, POLLIN, 0});
-        int folder = -1;
-        const char* path = std::getenv(demoscene::kSceneEnvironmentName);
-        if (path && *path) {
-            folder = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-            if (folder >= 0 && inotify_add_watch(folder, folderOf(path).c_str(), kFolderChanges) >= 0)
-                fds.push_back({folder, POLLIN, 0});
-        }
-        ::poll(fds.data(), fds.size(), static_cast<int>(wait.count()));
-        if (folder >= 0) ::close(folder);
+    // group is scripted to appear or go, and when the scene file is named anew.
+    std::unique_ptr<ChangeWatch> watchChanges() override {
+        struct SceneWatch : ChangeWatch {
+            FolderWatch folder{sceneFolder(), kFolderChanges};
+            void wait(int wakeFd) override {
+                const std::string named = sceneFolder();
+                if (named != watched) {
+                    watched = named;
+                    folder.retarget(named);
+                    return;
+                }
+                std::chrono::milliseconds wait{-1};
+                if (const auto snap = readScene()) {
+                    const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now() - snap->written);
+                    for (const auto& g : snap->description.camera.groups)
+                        for (const int at : {g.addMs, g.removeMs})
+                            if (at >= 0 && age.count() < at) {
+                                const auto left =
+                                    std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(at) - age);
+                                wait = wait.count() < 0 ? left : std::min(wait, left);
+                            }
+                }
+                folder.wait(wakeFd, wait);
+            }
+            std::string watched = sceneFolder();
+        };
+        return std::make_unique<SceneWatch>();
     }
 };
 

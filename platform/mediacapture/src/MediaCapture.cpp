@@ -143,8 +143,8 @@ void DeviceWatcher::run() {
         std::lock_guard<std::mutex> lock(mutex_);
         fd = wakeFd_;
     }
+    const auto changes = backend_->watchChanges();
     std::map<std::string, std::string> known;  // id -> signature
-    std::vector<std::string> order;
     while (!stopping_) {
         std::vector<GroupDescription> now;
         try {
@@ -165,7 +165,7 @@ void DeviceWatcher::run() {
         }
         known.swap(current);
         if (stopping_) break;
-        backend_->waitForChange(fd, std::chrono::milliseconds(1000));
+        changes->wait(fd);
         std::uint64_t value;
         [[maybe_unused]] auto n = ::read(fd, &value, sizeof value);
     }

@@ -4,6 +4,8 @@
 
 #include "platform/mediacapture/CaptureBackend.h"
 
+#include "FolderWatch.h"
+
 #include "platform/mediacapture/V4l2Backend.h"
 
 #include <libyuv.h>
@@ -542,12 +544,13 @@ public:
         return std::make_shared<V4l2Device>(io_, std::move(nodes));
     }
 
-    void waitForChange(int wakeFd, std::chrono::milliseconds timeout) override {
-        const int in = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        if (in >= 0) inotify_add_watch(in, "/dev", IN_CREATE | IN_DELETE | IN_ATTRIB);
-        pollfd fds[2] = {{wakeFd, POLLIN, 0}, {in, POLLIN, 0}};
-        ::poll(fds, in >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
-        if (in >= 0) ::close(in);
+    // Nodes come and go (and change their permissions) in /dev.
+    std::unique_ptr<ChangeWatch> watchChanges() override {
+        struct DevWatch : ChangeWatch {
+            FolderWatch dev{"/dev", IN_CREATE | IN_DELETE | IN_ATTRIB};
+            void wait(int wakeFd) override { dev.wait(wakeFd, std::chrono::milliseconds(-1)); }
+        };
+        return std::make_unique<DevWatch>();
     }
 
 private:

@@ -65,7 +65,10 @@ struct FakeBackend : CaptureBackend {
         return groups;
     }
     std::shared_ptr<CaptureDevice> open(const GroupDescription&) override { return std::make_shared<FakeDevice>(); }
-    void waitForChange(int, std::chrono::milliseconds) override { std::this_thread::sleep_for(5ms); }
+    struct Polling : ChangeWatch {
+        void wait(int) override { std::this_thread::sleep_for(5ms); }
+    };
+    std::unique_ptr<ChangeWatch> watchChanges() override { return std::make_unique<Polling>(); }
     void set(std::vector<GroupDescription> g) {
         std::lock_guard<std::mutex> lock(mutex);
         groups = std::move(g);
@@ -350,6 +353,46 @@ TEST_F(DemoBackendTest, GroupsFollowTheSceneAndItsTiming) {
     EXPECT_EQ(src[2].kind, MediaFrameSourceKind::Depth);
     EXPECT_EQ(src[2].formats[0]->subtype, "D16");
     EXPECT_EQ(src[3].formats[0]->subtype, "NV12");
+}
+
+// The demo back end, counting the listings of the group list.
+struct CountingBackend : CaptureBackend {
+    explicit CountingBackend(std::shared_ptr<CaptureBackend> b) : inner(std::move(b)) {}
+    std::shared_ptr<CaptureBackend> inner;
+    std::atomic<int> listings{0};
+    std::string name() const override { return inner->name(); }
+    std::vector<GroupDescription> listGroups() override {
+        ++listings;
+        return inner->listGroups();
+    }
+    std::shared_ptr<CaptureDevice> open(const GroupDescription& g) override { return inner->open(g); }
+    std::unique_ptr<ChangeWatch> watchChanges() override { return inner->watchChanges(); }
+};
+
+TEST_F(DemoBackendTest, TheDeviceWatcherSleepsUntilTheSceneChangesOrAGroupIsDue) {
+    write("groups = 1\n");
+    auto backend = std::make_shared<CountingBackend>(demo);
+    auto watcher = std::make_shared<DeviceWatcher>(backend);
+    std::mutex m;
+    std::vector<std::string> added;
+    watcher->Added.add([&](const DeviceInformation& d) {
+        std::lock_guard<std::mutex> lock(m);
+        added.push_back(d.name);
+    });
+    auto count = [&] {
+        std::lock_guard<std::mutex> lock(m);
+        return added.size();
+    };
+    watcher->Start();
+    ASSERT_TRUE(eventually([&] { return count() == 1; }));
+    std::this_thread::sleep_for(1300ms);  // nothing changed: no second look
+    EXPECT_EQ(backend->listings, 1);
+    write("groups = 2\ngroup.2.add_ms = 300\n");
+    ASSERT_TRUE(eventually([&] { return backend->listings >= 2; }));  // woken by the new scene
+    ASSERT_TRUE(eventually([&] { return count() == 2; }));            // and again when group 2 is due
+    watcher->Stop();
+    std::lock_guard<std::mutex> lock(m);
+    EXPECT_EQ(added, (std::vector<std::string>{"Senzo Demo Camera", "Senzo Demo Camera 2"}));
 }
 
 TEST_F(DemoBackendTest, FramesCarryTheScriptedPixelFormats) {

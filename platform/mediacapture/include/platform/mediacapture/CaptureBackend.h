@@ -36,6 +36,14 @@ public:
     virtual void close() = 0;
 };
 
+// What a device watcher sleeps on between two listings of the groups.
+class ChangeWatch {
+public:
+    virtual ~ChangeWatch() = default;
+    // Returns when the group list may have changed, or when wakeFd became readable.
+    virtual void wait(int wakeFd) = 0;
+};
+
 class CaptureBackend {
 public:
     virtual ~CaptureBackend() = default;
@@ -43,8 +51,9 @@ public:
     virtual std::vector<GroupDescription> listGroups() = 0;
     // Opens the group; throws PlatformError with a message when it cannot (busy, failed).
     virtual std::shared_ptr<CaptureDevice> open(const GroupDescription& group) = 0;
-    // Waits until the group list may have changed, the timeout passed, or wakeFd became readable.
-    virtual void waitForChange(int wakeFd, std::chrono::milliseconds timeout) = 0;
+    // Starts watching what changes the group list; made before the watcher's first listing, so
+    // that no change after it goes unseen.
+    virtual std::unique_ptr<ChangeWatch> watchChanges() = 0;
 };
 
 // Runs the body of one of the runtime's threads (a stream, the device watcher, a reader's
