@@ -3,12 +3,14 @@
 #include "popups/PopupCommon.h"
 #include "ui_InfomationConfirmWgt.h"
 #include "ui_InfomationWgt.h"
+#include "widgets/PopupHelpers.h"
 
 InfomationWgt::InfomationWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::InfomationWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Dialog);
     ui->btnOK->setText(tr("OK"));
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    if (!parent) placeOverProgramWhenShown(*this);
 }
 
 InfomationWgt::~InfomationWgt() = default;
@@ -21,6 +23,7 @@ InfomationConfirmWgt::InfomationConfirmWgt(QWidget* parent)
     popups::applyWindowKind(this, popups::kStayOnTopDialogFlags);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (!parent) placeOverProgramWhenShown(*this);
 }
 
 InfomationConfirmWgt::~InfomationConfirmWgt() = default;

@@ -3,6 +3,7 @@
 // them is where they are, the notice is seen for its whole time and never takes the keyboard.
 #include <QGuiApplication>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
+#include "popups/CameraOpenFailedWgt.h"
+#include "popups/RequestAuthorityWgt.h"
 #include "views/DistanceDetailWgt.h"
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
@@ -137,6 +140,31 @@ const SideLayout kSideLayouts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SidePages, ::testing::ValuesIn(kSideLayouts),
                          [](const ::testing::TestParamInfo<SideLayout>& info) { return std::string(info.param.what); });
+
+TEST_F(OnDesktop, TheProgramsOwnDialogsOpenOverItsWindow) {
+    // The main window on the second monitor, hanging off its bottom: each dialog opens centred
+    // over it, kept inside that monitor, not where the window manager would put a parentless one.
+    ScreenMonitors monitors({{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}});
+    gWindowPos = {2700, 700};
+    auto w = makeWindow();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    settle();
+    const QRect secondMonitor(2560, 0, 1920, 1080);
+    RequestAuthorityWgt question(nullptr);
+    CameraOpenFailedWgt failed(nullptr);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&question, &failed}) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*dialog); }, 10s));
+        settle();
+        const QRect shown = placeOnScreen(*dialog);
+        const QPoint centred(2700 + (w->width() - shown.width()) / 2, 700 + (w->height() - shown.height()) / 2);
+        EXPECT_EQ(shown.x(), centred.x()) << text(shown).toStdString();
+        EXPECT_EQ(shown.y(), std::min(centred.y(), 1080 - shown.height())) << text(shown).toStdString();
+        EXPECT_TRUE(secondMonitor.contains(shown)) << text(shown).toStdString();
+        dialog->hide();
+    }
+}
 
 TEST_F(OnDesktop, TheTrayPanelNeverCoversItsIconOnAnUncutMonitor) {
     // The panel's monitor is left of a larger primary; the desktop's one work area (the whole

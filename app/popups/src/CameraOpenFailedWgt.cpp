@@ -2,6 +2,7 @@
 
 #include "popups/PopupCommon.h"
 #include "ui_CameraOpenFailedWgt.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent)
@@ -15,6 +16,7 @@ CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent)
     ui->labelEnglishName->installEventFilter(this);
     ui->labelIcon->installEventFilter(this);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
+    if (!parent) placeOverProgramWhenShown(*this);
     connect(ui->btnOK, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->btnSeeMore, &QToolButton::toggled, this, &CameraOpenFailedWgt::onBtnSeeMore);

@@ -5,6 +5,7 @@
 #include "popups/PopupCommon.h"
 #include "ui_ConfirmUpdateWgt.h"
 #include "updater/UpdateFolder.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 ConfirmUpdateWgt::ConfirmUpdateWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ConfirmUpdateWgt>()) {
@@ -14,6 +15,7 @@ ConfirmUpdateWgt::ConfirmUpdateWgt(QWidget* parent) : QWidget(parent), ui(std::m
     activateWindow();
     ui->widgetTitle->installEventFilter(this);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
+    if (!parent) placeOverProgramWhenShown(*this);
     connect(ui->btnOK, &QPushButton::clicked, this, &ConfirmUpdateWgt::onBtnOk);
     connect(ui->btnCancel, &QPushButton::clicked, this, &ConfirmUpdateWgt::onBtnCancel);
 }

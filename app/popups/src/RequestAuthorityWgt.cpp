@@ -2,6 +2,7 @@
 
 #include "core/StartupValues.h"
 #include "ui_RequestAuthorityWgt.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 constexpr int kKoreanLanguageIndex = 4;
@@ -32,6 +33,7 @@ RequestAuthorityWgt::RequestAuthorityWgt(QWidget* parent)
            "The camera LED light indicator will be on when Torvex Senzo is in use. Images are processed locally. "
            "Torvex Senzo does not collect any personal data.</p>"));
     if (gLanguageIndex == kKoreanLanguageIndex) setMinimumWidth(kKoreanMinimumWidth);
+    if (!parent) placeOverProgramWhenShown(*this);
 }
 
 RequestAuthorityWgt::~RequestAuthorityWgt() = default;

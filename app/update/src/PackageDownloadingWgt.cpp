@@ -4,6 +4,7 @@
 
 #include "popups/PopupCommon.h"
 #include "ui_PackageDownloadingWgt.h"
+#include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 PackageDownloadingWgt::PackageDownloadingWgt(QWidget* parent)
@@ -12,6 +13,7 @@ PackageDownloadingWgt::PackageDownloadingWgt(QWidget* parent)
     popups::applyWindowKind(this, popups::kFramelessOnlyFlags);
     ui->labelTitle->installEventFilter(this);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
+    if (!parent) placeOverProgramWhenShown(*this);
     connect(ui->btnCancel, &QPushButton::clicked, this, &PackageDownloadingWgt::onBtnCancelClicked);
     m_movie = std::make_unique<QMovie>(QStringLiteral(":/TorvexSenzo/Resources/Img/loading.gif"));
     ui->labelLoading->setMovie(m_movie.get());

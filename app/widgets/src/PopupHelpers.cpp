@@ -1,5 +1,8 @@
 #include "widgets/PopupHelpers.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <algorithm>
 
 #include "core/StartupValues.h"
@@ -67,6 +70,45 @@ QPoint sidePagePosition(QSize page) {
     const QRect atWindow(gWindowPos, page);
     return keepInsideArea(atWindow, platform::displays().logicalWorkAreaAt(atWindow.center()));
 }
+
+QPoint dialogPosition(const QWidget& dialog) {
+    auto area = [](const QWidget* window) {
+        const QSize size = window->frameGeometry().size();
+        return size.width() * size.height();
+    };
+    const QWidget* over = nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &dialog || !window->isVisible() || window->isMinimized()) continue;
+        const Qt::WindowType type = window->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) continue;
+        if (!over || area(window) > area(over)) over = window;
+    }
+    if (!over) return primaryCentrePosition(dialog.size());
+    const QRect frame = over->frameGeometry();
+    const QPoint centred(frame.x() + (frame.width() - dialog.width()) / 2,
+                         frame.y() + (frame.height() - dialog.height()) / 2);
+    return keepInsideArea(QRect(centred, dialog.size()), platform::displays().logicalWorkAreaAt(frame.center()));
+}
+
+namespace {
+class PlaceWhenShown : public QObject {
+public:
+    explicit PlaceWhenShown(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &dialog_ && event->type() == QEvent::Show) {
+            dialog_.move(dialogPosition(dialog_));
+            deleteLater();
+            dialog_.removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QWidget& dialog_;
+};
+}  // namespace
+
+void placeOverProgramWhenShown(QWidget& dialog) { dialog.installEventFilter(new PlaceWhenShown(dialog)); }
 
 QPoint keepInsideArea(const QRect& window, const QRect& area) {
     const int x = std::max(std::min(window.x(), area.x() + area.width() - window.width()), area.x());

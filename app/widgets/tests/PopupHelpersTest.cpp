@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -116,6 +118,48 @@ TEST(SidePagePosition, AtTheMainWindowsPlaceMovedInsideTheFreeAreaOfItsMonitor) 
         EXPECT_EQ(sidePagePosition(page), row.page);
         EXPECT_EQ(gWindowPos, row.window) << "the main window keeps its place";
     }
+    platform::setDisplaysForTesting(nullptr);
+}
+
+TEST(DialogPosition, CentredOverTheProgramsLargestShownWindowInsideItsMonitorsFreeArea) {
+    platform::FakeDisplays fake;
+    fake.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)},
+                    {QRect(1920, 0, 2560, 1440), 1.0, 96.0, QRect(1920, 0, 2560, 1400)}};
+    platform::setDisplaysForTesting(&fake);
+    // Frameless, as the program's windows are.
+    QWidget dialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog);
+    dialog.resize(544, 279);
+    EXPECT_EQ(dialogPosition(dialog), QPoint(688, 380)) << "no window shown: the primary's centre";
+
+    QWidget page(nullptr, Qt::FramelessWindowHint);
+    QWidget notice(nullptr, Qt::FramelessWindowHint);  // a smaller window of the program on another monitor
+    notice.setGeometry(2000, 100, 300, 200);
+    notice.show();
+    const struct {
+        const char* what;
+        QPoint page, dialog;
+    } rows[] = {
+        {"over the page on the primary", {300, 150}, {470, 301}},
+        {"over the page on the second monitor", {2500, 300}, {2670, 451}},
+        {"the page hanging off the second monitor's right and bottom", {3900, 1000}, {3936, 1121}},
+        {"the page hanging off the primary's top and left", {-300, -200}, {0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        page.setGeometry(QRect(row.page, QSize(884, 582)));
+        page.show();
+        EXPECT_EQ(dialogPosition(dialog), row.dialog);
+    }
+
+    // Placed when first shown; a place the user gave it afterwards is kept at the next showing.
+    placeOverProgramWhenShown(dialog);
+    page.move(300, 150);
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), QPoint(470, 301));
+    dialog.hide();
+    dialog.move(10, 20);
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), QPoint(10, 20));
     platform::setDisplaysForTesting(nullptr);
 }
 

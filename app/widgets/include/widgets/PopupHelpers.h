@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 // Logical top-left position of a window of width × height (logical pixels) in the bottom-right
 // corner of the primary screen's free area.
 void calcPopupPosition(int& x, int& y, int width, int height);
@@ -25,6 +27,16 @@ QPoint primaryCentrePosition(QSize window);
 // nearly), so the monitor is the one under the page's centre there. gWindowPos is left as it is:
 // Back shows the main window at its own place again.
 QPoint sidePagePosition(QSize page);
+
+// Where a dialog the program asks a question or gives an answer in opens (it has no parent, so a
+// window manager would put it anywhere): centred over the largest window of the program on
+// screen other than itself, kept inside the free area of the monitor under that window's centre;
+// centred in the primary monitor's free area when no window is shown.
+QPoint dialogPosition(const QWidget& dialog);
+
+// Has the dialog moved to dialogPosition when it is first shown (before it is mapped, so that the
+// window manager takes the place as asked); later showings keep where the user left it.
+void placeOverProgramWhenShown(QWidget& dialog);
 
 // The top-left point that keeps a window wholly inside the area; where the window is larger than
 // the area, its left and top edges are kept.
