@@ -198,12 +198,13 @@ TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapItsDeadlineAndTheLowSpeedAbort)
         const char* path;
         std::uint64_t maxBytes;
         std::chrono::seconds deadline;
+        long lowSpeedSeconds;  // long where the case is not about it: a loaded test server can pause
         updater::DownloadEnd end;
     } cases[] = {
-        {"/endless/package.bin", 1 << 20, 0s, updater::DownloadEnd::TooLarge},
-        {"/drip/package.bin", 0, 2s, updater::DownloadEnd::TooLong},
-        {"/stall/package.bin", 0, 120s, updater::DownloadEnd::TooSlow},
-        {"/files/small.bin", 5, 2s, updater::DownloadEnd::Done},
+        {"/endless/package.bin", 1 << 20, 0s, 20, updater::DownloadEnd::TooLarge},
+        {"/drip/package.bin", 0, 2s, 20, updater::DownloadEnd::TooLong},
+        {"/stall/package.bin", 0, 120s, 1, updater::DownloadEnd::TooSlow},
+        {"/files/small.bin", 5, 25s, 20, updater::DownloadEnd::Done},
     };
     ASSERT_TRUE(senzo::testing::writeFile(files_ / "small.bin", "small"));
     for (const auto& c : cases) {
@@ -212,7 +213,7 @@ TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapItsDeadlineAndTheLowSpeedAbort)
         transfer.caFile = certs_->caFile.string();
         transfer.maxBytes = c.maxBytes;
         transfer.deadline = c.deadline;
-        transfer.lowSpeedSeconds = 1;
+        transfer.lowSpeedSeconds = c.lowSpeedSeconds;
         const fs::path file = dir_ / "capped.bin";
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(updater::downloadOnce(server->url(c.path), file.string(), failed_.recorder(), transfer), c.end);
