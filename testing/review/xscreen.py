@@ -137,11 +137,6 @@ class Screen:
     def pixel(self, x, y):
         return tuple(int(v) for v in self.pixels((x, y, 1, 1))[0, 0])
 
-    def colours(self, box):
-        """How many colours the screen shows inside box (1 where nothing is painted)."""
-        flat = self.pixels(box).reshape(-1, 3).astype(numpy.uint32)
-        return len(numpy.unique((flat[:, 0] << 16) | (flat[:, 1] << 8) | flat[:, 2]))
-
     # --- Paints ---------------------------------------------------------------------------
 
     def paints(self):

@@ -13,7 +13,11 @@
 #include "ui_PostureRemindWgt.h"
 
 RemindPopupBase::RemindPopupBase(QWidget* parent, bool* allowedToday, const char* dayKey, const ProgramClock& clock)
-    : QWidget(parent), m_allowedToday(allowedToday), m_dayKey(dayKey), m_clock(clock) {}
+    : QWidget(parent),
+      m_allowedToday(allowedToday),
+      m_dayKey(dayKey),
+      m_hideTimer(std::make_unique<OnScreenTimer>(this, clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
+                                                  [this] { onHideTimeout(); })) {}
 
 RemindPopupBase::~RemindPopupBase() {
     if (m_hideTimer->isActive()) m_hideTimer->stop();
@@ -21,8 +25,6 @@ RemindPopupBase::~RemindPopupBase() {
 
 void RemindPopupBase::finishSetup(QPushButton* btnUser, QPushButton* btnClose) {
     popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
-    m_hideTimer = std::make_unique<OnScreenTimer>(this, m_clock, kHideAfterMs, OnScreenTimer::Kind::Repeating,
-                                                  [this] { onHideTimeout(); });
     connect(btnClose, &QPushButton::clicked, this, &RemindPopupBase::onBtnCloseClicked);
     connect(btnUser, &QPushButton::clicked, this, &RemindPopupBase::onBtnUserClicked);
 }

@@ -38,6 +38,5 @@ protected:
 private:
     bool* m_allowedToday;
     const char* m_dayKey;
-    const ProgramClock& m_clock;
     std::unique_ptr<OnScreenTimer> m_hideTimer;
 };
