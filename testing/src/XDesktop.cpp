@@ -21,6 +21,10 @@ bool onScreen(const QWidget& window) {
     return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
 }
 
+void settle(std::chrono::milliseconds time) {
+    pumpUntil([] { return false; }, time);
+}
+
 QRect placeOnScreen(const QWidget& window) {
     const QString info = runX("xwininfo", {"-id", QString::number(window.winId())});
     auto number = [&](const char* key) {

@@ -29,37 +29,20 @@ using senzo::testing::onScreen;
 using senzo::testing::placeOnScreen;
 using senzo::testing::pumpUntil;
 using senzo::testing::ScreenMonitors;
+using senzo::testing::settle;
 using namespace std::chrono_literals;
 
 QString text(const QRect& r) {
     return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
-// Runs the event loop a while: what the window manager does with a window it has just mapped.
-void settle() {
-    pumpUntil([] { return false; }, 300ms);
-}
-
-class OnDesktop : public MainWindowFixture {
+class OnDesktop : public senzo::testing::UnderWindowManager<MainWindowFixture> {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        if (!windowManager.start(qgetenv("DISPLAY").toStdString(), &why)) FAIL() << why;
-    }
-    static void TearDownTestSuite() { windowManager.stop(); }
     void SetUp() override {
         MainWindowFixture::SetUp();
         platform::setDisplaysForTesting(nullptr);  // the X server's monitors and work area
     }
-    void TearDown() override {
-        windowManager.thaw();
-        MainWindowFixture::TearDown();
-    }
-
-    static senzo::testing::PrivateWindowManager windowManager;
 };
-
-senzo::testing::PrivateWindowManager OnDesktop::windowManager;
 
 // A 1920 x 1080 monitor is 508 x 286 mm at 96 dpi, a 2560 x 1440 one 677 x 381 mm. Without a panel
 // the free area of each monitor is the whole monitor.
@@ -186,13 +169,13 @@ TEST_F(OnDesktop, TheHealthReportNoticeIsSeenForItsEightSecondsAlsoWhenMappedLat
     for (const bool late : {false, true}) {
         SCOPED_TRACE(late ? "mapped 3 s late" : "mapped at once");
         HealthReport notice(nullptr, clock, clock);
-        if (late) windowManager.freeze();
+        if (late) windowManager().freeze();
         notice.showMorningReport();
         if (late) {
             clock.advanceMs(3000);
             settle();
             EXPECT_FALSE(onScreen(notice)) << "mapped by a frozen window manager";
-            windowManager.thaw();
+            windowManager().thaw();
         }
         ASSERT_TRUE(pumpUntil([&] { return onScreen(notice); }, 10s));
         clock.advanceMs(7999);

@@ -28,7 +28,7 @@ namespace {
 
 using senzo::testing::onScreen;
 using senzo::testing::pumpUntil;
-using senzo::testing::runX;
+using senzo::testing::settle;
 using namespace std::chrono_literals;
 
 struct Kind {
@@ -87,14 +87,8 @@ const Kind kKinds[] = {
 
 void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name; }
 
-class PopupsOnDesktop : public ::testing::TestWithParam<Kind> {
+class PopupsOnDesktop : public senzo::testing::UnderWindowManager<::testing::TestWithParam<Kind>> {
 protected:
-    static void SetUpTestSuite() {
-        std::string why;
-        if (!windowManager.start(qgetenv("DISPLAY").toStdString(), &why)) FAIL() << why;
-    }
-    static void TearDownTestSuite() { windowManager.stop(); }
-
     void SetUp() override {
         const std::filesystem::path roots = senzo::testing::makeTempDir("registry");
         setenv("SENZO_USER_REGISTRY_ROOT", roots.c_str(), 1);
@@ -106,30 +100,27 @@ protected:
         platform::setScreenLockForTesting(&lock);
     }
     void TearDown() override {
-        windowManager.thaw();
+        UnderWindowManager::TearDown();
         platform::setScreenLockForTesting(nullptr);
     }
 
-    static senzo::testing::PrivateWindowManager windowManager;
     platform::FakeScreenLock lock;
 };
-
-senzo::testing::PrivateWindowManager PopupsOnDesktop::windowManager;
 
 TEST_P(PopupsOnDesktop, SeenForItsWholeTimeAlsoWhenMappedLate) {
     const Kind& kind = GetParam();
     for (const bool late : {false, true}) {
         SCOPED_TRACE(late ? "mapped 3 s late" : "mapped at once");
         FakeClock clock;
-        if (late) windowManager.freeze();
+        if (late) windowManager().freeze();
         const std::unique_ptr<QWidget> window = kind.showIt(clock);
         if (late) {
             // Three seconds of the program pass before the window manager maps the window.
             clock.advanceMs(3000);
-            pumpUntil([] { return false; }, 200ms);
+            settle(200ms);
             EXPECT_FALSE(onScreen(*window)) << "mapped by a frozen window manager";
             EXPECT_TRUE(window->isVisible());
-            windowManager.thaw();
+            windowManager().thaw();
         }
         ASSERT_TRUE(pumpUntil([&] { return onScreen(*window); }, 10s));
         clock.advanceMs(kind.seenMs - 1);
@@ -152,7 +143,7 @@ TEST_P(PopupsOnDesktop, NeverTakesTheKeyboardNorMovesItOnAClick) {
     FakeClock clock;
     const std::unique_ptr<QWidget> window = kind.showIt(clock);
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*window); }, 10s));
-    pumpUntil([] { return false; }, 300ms);  // what the window manager does on the map
+    settle();
     EXPECT_TRUE(target.hasFocus()) << "taken on show";
     EXPECT_TRUE(target.receivesTyped('b'));
     EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
@@ -161,7 +152,7 @@ TEST_P(PopupsOnDesktop, NeverTakesTheKeyboardNorMovesItOnAClick) {
     ASSERT_NE(button, nullptr);
     senzo::testing::clickOn(*button);
     ASSERT_TRUE(pumpUntil([&] { return !window->isVisible(); }, 5s)) << "the click closes it";
-    pumpUntil([] { return false; }, 300ms);
+    settle();
     EXPECT_TRUE(target.hasFocus()) << "moved by the click";
     EXPECT_TRUE(target.receivesTyped('c'));
 }

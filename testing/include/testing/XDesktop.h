@@ -6,7 +6,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
 #include <vector>
+
+#include "testing/PrivateWindowManager.h"
 
 class QWidget;
 
@@ -24,6 +29,29 @@ QRect placeOnScreen(const QWidget& window);
 // Clicks the middle of the widget as a user would (xdotool), where the X server has its window
 // (Qt's idea of a top-level window's place may lag behind the window manager's).
 void clickOn(const QWidget& widget);
+
+// Runs the event loop a while: what the window manager does with a window it has just mapped.
+void settle(std::chrono::milliseconds time = std::chrono::milliseconds(300));
+
+// A fixture whose suite runs under the window manager on the test's display; a test that froze it
+// leaves it running again.
+template <class Base>
+class UnderWindowManager : public Base {
+protected:
+    static void SetUpTestSuite() {
+        std::string why;
+        if (!windowManager().start(qgetenv("DISPLAY").toStdString(), &why)) FAIL() << why;
+    }
+    static void TearDownTestSuite() { windowManager().stop(); }
+    void TearDown() override {
+        windowManager().thaw();
+        Base::TearDown();
+    }
+    static PrivateWindowManager& windowManager() {
+        static PrivateWindowManager manager;
+        return manager;
+    }
+};
 
 // Divides the X screen into the monitors given as xrandr --setmonitor takes them ("*A",
 // "1920/508x1080/286+0+0", "screen"; the output "none" for all but one); the destructor removes
