@@ -4,6 +4,7 @@
 #include "updater/UpdateLog.h"
 #include "updater/UpdateProtocol.h"
 
+#include "platform/Process.h"
 #include "platform/SignatureCheck.h"
 #include "platform/Trust.h"
 
@@ -22,7 +23,6 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace updater {
 namespace {
@@ -181,55 +181,6 @@ bool takePackage(const tinyxml2::XMLElement* package, UpdaterState::Shared& name
     if (*size == '\0' || bytes == 0) return false;
     named.packageSize = bytes;
     return true;
-}
-
-// The list's bytes in a sealed memory file, read once from `fd`: the signature is checked on that
-// copy and the same bytes are parsed, whatever happens to the file meanwhile. -1 (and why) when
-// the file cannot be read, holds more than a signed list may, or no memory file can be made.
-int sealedListCopy(int fd, std::string* why) {
-    // The copy is data, never run: made unrunnable where the system knows how (older kernels
-    // refuse the flag), which systems that allow no runnable memory files demand.
-    constexpr unsigned kNoExec = 0x0008U;  // MFD_NOEXEC_SEAL
-    int copy = memfd_create(kListFileName, MFD_CLOEXEC | MFD_ALLOW_SEALING | kNoExec);
-    if (copy < 0 && errno == EINVAL) copy = memfd_create(kListFileName, MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (copy < 0) {
-        *why = std::string("no memory file: ") + std::strerror(errno);
-        return -1;
-    }
-    std::vector<char> chunk(64 * 1024);
-    std::uint64_t total = 0;
-    for (;;) {
-        const ssize_t got = read(fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            *why = std::string("cannot read it: ") + std::strerror(errno);
-            close(copy);
-            return -1;
-        }
-        if (got == 0) break;
-        total += static_cast<std::uint64_t>(got);
-        if (total > kMaxListBytes) {
-            *why = "larger than " + std::to_string(kMaxListBytes) + " bytes";
-            close(copy);
-            return -1;
-        }
-        for (ssize_t put = 0; put < got;) {
-            const ssize_t n = write(copy, chunk.data() + put, static_cast<std::size_t>(got - put));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                *why = std::string("cannot copy it: ") + std::strerror(errno);
-                close(copy);
-                return -1;
-            }
-            put += n;
-        }
-    }
-    if (fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
-        *why = std::string("cannot seal its copy: ") + std::strerror(errno);
-        close(copy);
-        return -1;
-    }
-    return copy;
 }
 
 // A sealed memory file's bytes, mapped read-only while the object lives.
@@ -437,7 +388,7 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         // The file is read once, into a copy nobody can change: the bytes whose signature passes
         // are the bytes that are parsed, even if the file is rewritten in place meanwhile.
         std::string why;
-        const int copy = sealedListCopy(fd, &why);
+        const int copy = platform::sealedDataCopy(fd, kListFileName, kMaxListBytes, &why);
         close(fd);
         if (copy < 0) {
             UPDATE_LOG("updatelist not read: " + why);

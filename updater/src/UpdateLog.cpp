@@ -63,11 +63,9 @@ void writeUpdateLog(int sourceLine, const std::string& text) {
     std::lock_guard<std::mutex> lock(logMutex);
     if (!logFile) return;
     // Whatever a caller put into the text, it stays one line of its own.
-    std::fprintf(logFile, "Line %d\t%s\n", sourceLine, cleanedText(text).c_str());
+    std::fprintf(logFile, "Line %d\t%s\n", sourceLine, platform::shownText(text).c_str());
     std::fflush(logFile);
 }
-
-std::string cleanedText(std::string_view text) { return platform::shownText(text); }
 
 std::string loggedText(std::string_view text) {
     std::size_t keep = text.size();
@@ -76,7 +74,7 @@ std::string loggedText(std::string_view text) {
         // Back to the start of a UTF-8 character (continuation bytes are 10xxxxxx).
         while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
     }
-    std::string shown = cleanedText(text.substr(0, keep));
+    std::string shown = platform::shownText(text.substr(0, keep));
     if (keep < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
     return shown;
 }

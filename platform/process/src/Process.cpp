@@ -5,11 +5,13 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -390,18 +392,22 @@ std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, Start
     return child;
 }
 
-int sealedCopy(int fd, const std::string& name, std::string* why) {
-    const auto fail = [why](int copy, const std::string& text) {
-        const int cause = errno;
+namespace {
+
+// The bytes of `fd` from its start in a new sealed memory file made with `kindFlag` (retried
+// without it on kernels that do not know it). More than `maxBytes` is refused before it is copied.
+int sealedMemoryCopy(int fd, const std::string& name, unsigned kindFlag, std::uint64_t maxBytes, std::string* why) {
+    const auto refuse = [why](int copy, const std::string& text) {
         if (copy >= 0) close(copy);
-        if (why) *why = text + ": " + std::strerror(cause);
+        if (why) *why = text;
         return -1;
     };
-    // Newer kernels may make memory files unrunnable unless asked otherwise; older ones do not
-    // know the flag.
-    constexpr unsigned kExecutable = 0x0010U;  // MFD_EXEC
+    // strerror is taken before close can change errno.
+    const auto fail = [&refuse](int copy, const std::string& text) {
+        return refuse(copy, text + ": " + std::strerror(errno));
+    };
     const std::string label = name.substr(0, 200);
-    int copy = memfd_create(label.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING | kExecutable);
+    int copy = memfd_create(label.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING | kindFlag);
     if (copy < 0 && errno == EINVAL) copy = memfd_create(label.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
     if (copy < 0) return fail(-1, "cannot make a memory file");
     char buffer[1 << 16];
@@ -410,6 +416,8 @@ int sealedCopy(int fd, const std::string& name, std::string* why) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return fail(copy, "cannot read the file");
         if (got == 0) break;
+        if (static_cast<std::uint64_t>(at) + static_cast<std::uint64_t>(got) > maxBytes)
+            return refuse(copy, "larger than " + std::to_string(maxBytes) + " bytes");
         for (ssize_t put = 0; put < got;) {
             const ssize_t n = write(copy, buffer + put, static_cast<std::size_t>(got - put));
             if (n < 0 && errno == EINTR) continue;
@@ -420,9 +428,29 @@ int sealedCopy(int fd, const std::string& name, std::string* why) {
     }
     if (fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
         return fail(copy, "cannot seal the memory file");
-    if (access(("/proc/self/fd/" + std::to_string(copy)).c_str(), X_OK) != 0)
-        return fail(copy, "the system does not run programs from memory files");
     return copy;
+}
+
+}  // namespace
+
+int sealedCopy(int fd, const std::string& name, std::string* why) {
+    // Newer kernels may make memory files unrunnable unless asked otherwise.
+    constexpr unsigned kExecutable = 0x0010U;  // MFD_EXEC
+    const int copy = sealedMemoryCopy(fd, name, kExecutable, std::numeric_limits<std::uint64_t>::max(), why);
+    if (copy < 0) return -1;
+    if (access(("/proc/self/fd/" + std::to_string(copy)).c_str(), X_OK) != 0) {
+        if (why) *why = std::string("the system does not run programs from memory files: ") + std::strerror(errno);
+        close(copy);
+        return -1;
+    }
+    return copy;
+}
+
+int sealedDataCopy(int fd, const std::string& name, std::uint64_t maxBytes, std::string* why) {
+    // Data is never run: unrunnable where the kernel knows how, which systems that allow no
+    // runnable memory files demand.
+    constexpr unsigned kNoExec = 0x0008U;  // MFD_NOEXEC_SEAL
+    return sealedMemoryCopy(fd, name, kNoExec, maxBytes, why);
 }
 
 ChildProcess::ChildProcess(pid_t pid, int outFd) : pid_(pid), outFd_(outFd) {}

@@ -150,6 +150,15 @@ bool openRoot(std::vector<Place>& chain, const std::string& path, std::string& w
     return true;
 }
 
+std::string privacyProblem(const struct stat& st, const std::string& path) {
+    if (!S_ISDIR(st.st_mode)) return "the runtime folder " + path + " is not a directory of its own (a file or a link)";
+    if (st.st_uid != ::geteuid()) return "the runtime folder " + path + " belongs to another user";
+    if ((st.st_mode & 077) != 0)
+        return "the runtime folder " + path + " is open to other users (mode " + octalMode(st.st_mode) +
+               ", must be 0700)";
+    return {};
+}
+
 // Opens `path` (absolute) one name at a time from "/", making what is missing with mode 0700,
 // and checks every folder on the way: each must belong to this user or root, and one that others
 // can write in is passed only when it is sticky (as /tmp), so no one else can rename the next
@@ -160,6 +169,10 @@ bool openRoot(std::vector<Place>& chain, const std::string& path, std::string& w
 // other user can swap any part of the path, now or later.
 std::string walkToPrivateFolder(const std::string& path) {
     const uid_t me = ::geteuid();
+    const auto openToOthers = [&path](const Place& folder) {
+        return refused(path, folder.path + " is open to other users (mode " + octalMode(folder.st.st_mode) + ")",
+                       closingFix(folder.st, folder.path));
+    };
     std::vector<Place> chain;
     std::string why;
     if (!openRoot(chain, path, why)) return why;
@@ -182,8 +195,7 @@ std::string walkToPrivateFolder(const std::string& path) {
         const std::string child = (here.path == "/" ? here.path : here.path + "/") + name;
         const bool shared = sharedFolder(here.st);
         if (shared && (last || (here.st.st_mode & S_ISVTX) == 0)) {
-            why = refused(path, here.path + " is open to other users (mode " + octalMode(here.st.st_mode) + ")",
-                          closingFix(here.st, here.path));
+            why = openToOthers(here);
             break;
         }
         int next = ::openat(here.fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -195,8 +207,7 @@ std::string walkToPrivateFolder(const std::string& path) {
             next = ::openat(here.fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         }
         if (next < 0 && errno == ENOENT && shared) {
-            why = refused(path, here.path + " is open to other users (mode " + octalMode(here.st.st_mode) + ")",
-                          closingFix(here.st, here.path));
+            why = openToOthers(here);
             break;
         }
         Place place{next, {}, child};
@@ -248,28 +259,14 @@ std::string walkToPrivateFolder(const std::string& path) {
     }
     if (why.empty() && pending.empty() && chain.size() > 1) {
         const Place& ours = chain.back();
-        if (ours.st.st_uid != me) {
-            why = "the runtime folder " + path + " belongs to another user; " + kOwnFolderFix;
-        } else if ((ours.st.st_mode & 077) != 0) {
-            why = "the runtime folder " + path + " is open to other users (mode " + octalMode(ours.st.st_mode) +
-                  ", must be 0700); make it private (chmod 0700 " + path + ") or " + kOwnFolderFix;
+        if (const std::string problem = privacyProblem(ours.st, path); !problem.empty()) {
+            // Only its owner can make the folder private.
+            const std::string closing = ours.st.st_uid == me ? "make it private (chmod 0700 " + path + ") or " : "";
+            why = problem + "; " + closing + kOwnFolderFix;
         }
     }
     closeAll(chain);
     return why;
-}
-
-}  // namespace
-
-namespace {
-
-std::string privacyProblem(const struct stat& st, const std::string& path) {
-    if (!S_ISDIR(st.st_mode)) return "the runtime folder " + path + " is not a directory of its own (a file or a link)";
-    if (st.st_uid != ::geteuid()) return "the runtime folder " + path + " belongs to another user";
-    if ((st.st_mode & 077) != 0)
-        return "the runtime folder " + path + " is open to other users (mode " + octalMode(st.st_mode) +
-               ", must be 0700)";
-    return {};
 }
 
 }  // namespace

@@ -194,13 +194,14 @@ std::string ownershipProblem(const struct stat& st, const std::string& what) {
     return {};
 }
 
-}  // namespace
-
+// True when the file open as `fd` is sealed against writing, shrinking and growing.
 bool sealedAgainstChange(int fd) {
     const int seals = fcntl(fd, F_GET_SEALS);
     constexpr int kUnchangeable = F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW;
     return seals >= 0 && (seals & kUnchangeable) == kUnchangeable;
 }
+
+}  // namespace
 
 std::string placementProblem(int fd, const std::string& folder) {
     struct stat file {};

@@ -24,12 +24,7 @@ void writeUpdateLog(int sourceLine, const std::string& text);
 // environment) a line holds.
 inline constexpr std::size_t kMaxLoggedText = 256;
 
-// Text as a line may show it: every control character (a line break would start a line of its
-// own), C1 control, line or paragraph separator and right-to-left mark, embedding, override or
-// isolate, and every byte that is no UTF-8 character, shown as '?'. Every line goes through it.
-std::string cleanedText(std::string_view text);
-
-// Outside text as a line holds it: cleanedText, and text longer than kMaxLoggedText cut, never
+// Outside text as a line holds it: cleaned by platform::shownText (as every line is), and text longer than kMaxLoggedText cut, never
 // inside a UTF-8 character, and marked with its whole length: "<first bytes>... (<n> bytes)".
 std::string loggedText(std::string_view text);
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,11 @@ std::unique_ptr<ChildProcess> startProcessFromFd(int fd, const Argv& argv, Start
 // to the file later. Close-on-exec. -1 when it cannot be made or could not be run (a system that
 // forbids running memory files); `why`, when given, then says why.
 int sealedCopy(int fd, const std::string& name, std::string* why = nullptr);
+
+// A sealed copy in memory, as sealedCopy, of data that is never run: the memory file is made
+// unrunnable where the kernel knows how. -1 when it cannot be made or `fd` holds more than
+// `maxBytes` (refused before more than that is copied); `why`, when given, then says why.
+int sealedDataCopy(int fd, const std::string& name, std::uint64_t maxBytes, std::string* why = nullptr);
 
 // A child's standard descriptors are set up before its program starts, replacing whatever the
 // parent had under 0, 1 and 2. A descriptor the child must still reach is therefore moved above

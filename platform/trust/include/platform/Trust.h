@@ -77,9 +77,6 @@ int openForCheck(const std::string& path, Links links = Links::Follow);
 // nobody can change it. Empty when that holds, else the reason as one line for the log.
 std::string placementProblem(int fd, const std::string& folder);
 
-// True when the file open as `fd` is sealed against writing, shrinking and growing.
-bool sealedAgainstChange(int fd);
-
 // Signed-file check of an open descriptor.
 Verdict verifySignedFd(int fd, const PublicKey& key);
 // Opens the path (O_CLOEXEC) and checks that descriptor.
