@@ -375,7 +375,6 @@ void deliver(Library& lib, Senzo22& last) {
         }
         releaseHandle(out);
     }
-    if (converter) converter->drop();
 }
 
 bool writeDelivered(const CaptureFrameView* frame, std::uint8_t* dst, std::uint64_t capacity) {
