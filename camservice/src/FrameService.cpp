@@ -27,10 +27,6 @@ std::uint64_t regionSum(const std::uint8_t* pixels, int bytesPerPixel, std::size
 
 }  // namespace
 
-double exposureLevel(const std::uint8_t* bgr, int w, int h) {
-    return exposureLevel(bgr, w, h, 3, static_cast<std::size_t>(w) * 3);
-}
-
 double exposureLevel(const std::uint8_t* pixels, int w, int h, int bytesPerPixel, std::size_t stride) {
     if (w < 20 || h < 20) return -1.0;
     auto region = [&](int left, int top, int size) {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <thread>
 #include <time.h>
-#include <vector>
 
 namespace camservice {
 namespace {
@@ -27,11 +26,6 @@ public:
 };
 
 }  // namespace
-
-bool FrameSink::addImageFrom(std::uint64_t size, int width, int height, std::uint64_t timestamp, const Writer& write) {
-    std::vector<std::uint8_t> frame(size);
-    return write(frame.data()) && addImage(frame.data(), size, width, height, timestamp);
-}
 
 ServiceClock& systemClock() {
     static SystemClock clock;

@@ -3,8 +3,6 @@
 #include "Clock.h"
 #include "Elements.h"
 
-#include <cstring>
-
 #include <libyuv/convert_from_argb.h>
 #include <libyuv/planar_functions.h>
 #include <libyuv/scale_argb.h>
@@ -130,10 +128,6 @@ bool Senzo44::pending(Senzo33& input, Senzo33& output) const {
 
 bool Senzo44::writeTo(std::uint8_t* dst, std::uint64_t capacity) const {
     if (!accepted_ || !dst || capacity < out_.byteCount) return false;
-    if (converted_) {
-        std::memcpy(dst, out_.pixels, out_.byteCount);
-        return true;
-    }
     return input_.kind == kFrameKind && convert(input_.header, dst);
 }
 

@@ -58,7 +58,8 @@ public:
 
     // The accepted frame before its conversion, and what it becomes; false when none.
     bool pending(Senzo33& input, Senzo33& output) const;
-    // Converts the accepted frame into dst (the output's byte count); false when it cannot.
+    // Converts the accepted frame, while it is still pending, into dst (the output's byte
+    // count); false when it cannot.
     bool writeTo(std::uint8_t* dst, std::uint64_t capacity) const;
     // Lets the accepted frame go (its buffer returns to its producer).
     void drop();

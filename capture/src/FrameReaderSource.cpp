@@ -131,16 +131,18 @@ void FrameReaderSource::stop() {
         scenarioStarted_ = false;
     }
     std::lock_guard<std::mutex> lock(queueMutex_);
-    while (!queue_.empty()) {
-        const bool held = queue_.front()->hold != nullptr;
-        if (pipeline && pipeline->pool) pipeline->pool->release(queue_.front());
-        queue_.pop_front();
-        if (held) heldReturned();
-    }
+    while (!queue_.empty()) dropOldest(pipeline ? pipeline->pool.get() : nullptr);
     credits_.reset(0);
     frames_.reset(0);
     running_ = false;
     pacingStamp_ = 0;
+}
+
+void FrameReaderSource::dropOldest(Senzo333223323* pool) {
+    const bool held = queue_.front()->hold != nullptr;
+    if (pool) pool->release(queue_.front());
+    queue_.pop_front();
+    if (held) heldReturned();
 }
 
 void FrameReaderSource::giveCredit() {
@@ -180,12 +182,8 @@ void FrameReaderSource::handleFrame(std::uint32_t width, std::uint32_t height, s
             return giveCredit();
         }
         if (!rate_ || !rate_->refuses(nowMs())) {
-            while (!queue_.empty() && queue_.size() >= static_cast<std::size_t>(std::max(0, params_.maxQueued))) {
-                const bool held = queue_.front()->hold != nullptr;
-                pool->release(queue_.front());
-                queue_.pop_front();
-                if (held) heldReturned();
-            }
+            while (!queue_.empty() && queue_.size() >= static_cast<std::size_t>(std::max(0, params_.maxQueued)))
+                dropOldest(pool);
             PoolBuffer* b = hold ? holdInPool(*pool, code, geometry->width, geometry->height, data, size,
                                               std::exchange(hold, nullptr))
                                  : copyIntoPool(*pool, code, geometry->width, geometry->height, data, size);

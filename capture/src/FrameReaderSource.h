@@ -99,6 +99,8 @@ private:
     void handleFrame(std::uint32_t width, std::uint32_t height, std::int32_t pixelFormat, const std::uint8_t* data,
                      std::uint32_t size);
     void giveCredit();
+    // Gives the oldest queued frame back (to `pool` when there is one); queueMutex_ held.
+    void dropOldest(Senzo333223323* pool);
     // The release action of held frames: the buffer (and the frame) go back, the reader wakes.
     static void returnHeld(FrameHandle& handle);
     void heldReturned();

@@ -90,18 +90,29 @@ void returnToPool(FrameHandle& handle) {
     handle.buffer = nullptr;
 }
 
+namespace {
+
+// The header at the start of a pool buffer, describing pixels wherever they are.
+void writeHeader(PoolBuffer& b, std::int32_t code, std::int32_t width, std::int32_t height, std::uint8_t* pixels,
+                 std::uint64_t size) {
+    Senzo33 header;
+    header.code = code;
+    header.pixels = pixels;
+    header.byteCount = size;
+    header.width = width;
+    header.height = height;
+    std::memcpy(b.data, &header, sizeof header);
+}
+
+}  // namespace
+
 PoolBuffer* copyIntoPool(Senzo333223323& pool, std::int32_t code, std::int32_t width, std::int32_t height,
                          const std::uint8_t* data, std::uint64_t size) {
     PoolBuffer* b = pool.acquire(size + sizeof(Senzo33));
     if (!b) return nullptr;
-    Senzo33 header;
-    header.code = code;
-    header.pixels = b->data + sizeof(Senzo33);
-    header.byteCount = size;
-    header.width = width;
-    header.height = height;
-    std::memcpy(b->data, &header, sizeof header);
-    std::memcpy(header.pixels, data, size);
+    std::uint8_t* pixels = b->data + sizeof(Senzo33);
+    writeHeader(*b, code, width, height, pixels, size);
+    std::memcpy(pixels, data, size);
     b->used = size + sizeof(Senzo33);
     return b;
 }
@@ -113,13 +124,7 @@ PoolBuffer* holdInPool(Senzo333223323& pool, std::int32_t code, std::int32_t wid
         ReleaseFrame(hold);
         return nullptr;
     }
-    Senzo33 header;
-    header.code = code;
-    header.pixels = const_cast<std::uint8_t*>(data);
-    header.byteCount = size;
-    header.width = width;
-    header.height = height;
-    std::memcpy(b->data, &header, sizeof header);
+    writeHeader(*b, code, width, height, const_cast<std::uint8_t*>(data), size);
     b->used = sizeof(Senzo33);
     b->hold = hold;
     return b;
@@ -375,7 +380,6 @@ void deliver(Library& lib, Senzo22& last) {
         }
         releaseHandle(out);
     }
-    if (converter) converter->drop();
 }
 
 bool writeDelivered(const CaptureFrameView* frame, std::uint8_t* dst, std::uint64_t capacity) {

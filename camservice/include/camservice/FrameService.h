@@ -108,9 +108,8 @@ private:
 };
 
 // Mean of the three channels over the five test regions, or a negative value when the frame
-// is too small for them (under 20 x 20).
-double exposureLevel(const std::uint8_t* bgr, int width, int height);
-// The same over rows of `stride` bytes of 3 or 4 bytes a pixel (blue, green, red first).
+// is too small for them (under 20 x 20). Rows are `stride` bytes of 3 or 4 bytes a pixel (blue,
+// green, red first).
 double exposureLevel(const std::uint8_t* pixels, int width, int height, int bytesPerPixel, std::size_t stride);
 
 }  // namespace camservice

@@ -33,9 +33,10 @@ public:
     virtual ~FrameSink() = default;
     virtual bool addImage(const void* data, std::uint64_t size, int width, int height, std::uint64_t timestamp) = 0;
     // Writes the frame's bytes where it is stored, only when there is room for it; false (stored
-    // nothing) when there is none or write fails. The default writes into a buffer of its own.
+    // nothing) when there is none or write fails.
     using Writer = std::function<bool(std::uint8_t* dst)>;
-    virtual bool addImageFrom(std::uint64_t size, int width, int height, std::uint64_t timestamp, const Writer& write);
+    virtual bool addImageFrom(std::uint64_t size, int width, int height, std::uint64_t timestamp,
+                              const Writer& write) = 0;
 };
 
 // The frame channel as the service uses it, plus the request event the service creates.

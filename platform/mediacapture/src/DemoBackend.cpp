@@ -11,13 +11,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,10 +64,16 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The scene file the environment names now; empty without one.
+std::string scenePath() {
+    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
+    return env ? env : "";
+}
+
 // The folder of the scene file the environment names; empty without one.
 std::string sceneFolder() {
-    const char* path = std::getenv(demoscene::kSceneEnvironmentName);
-    return path && *path ? folderOf(path) : std::string();
+    const std::string path = scenePath();
+    return path.empty() ? std::string() : folderOf(path);
 }
 
 constexpr std::uint32_t kFolderChanges =
@@ -79,42 +83,15 @@ constexpr std::uint32_t kFolderChanges =
 struct SceneCache {
     std::mutex mutex;
     std::string path;
-    int watch = -1;  // inotify descriptor; without one the file is read every time
+    // Never blocks (streams look several times a second); without a watch the file is read
+    // every time.
+    FolderWatch folder{std::string(), kFolderChanges | IN_ONLYDIR};
     std::string text;
     std::chrono::system_clock::time_point written;
     ScenePtr scene;
 
-    void watchFolder() {
-        if (watch >= 0) ::close(watch);
-        watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        if (watch >= 0 && inotify_add_watch(watch, folderOf(path).c_str(), kFolderChanges | IN_ONLYDIR) < 0) {
-            ::close(watch);
-            watch = -1;
-        }
-    }
-
     // True when something happened in the folder since the last call (or nobody watches it).
-    bool folderChanged() {
-        if (watch < 0) return true;
-        alignas(inotify_event) char events[4096];
-        bool changed = false, watchEnded = false;
-        for (;;) {
-            const ssize_t n = ::read(watch, events, sizeof events);
-            if (n <= 0) {
-                if (n < 0 && errno != EAGAIN && errno != EINTR) watchEnded = true;
-                if (n < 0 && errno == EINTR) continue;
-                break;
-            }
-            changed = true;
-            for (ssize_t at = 0; at < n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
-                if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_Q_OVERFLOW)) watchEnded = true;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-            }
-        }
-        if (watchEnded) watchFolder();
-        return changed || watchEnded;
-    }
+    bool folderChanged() { return !folder.watching() || folder.drain(); }
 };
 
 // Reads the scene file at `path`; without one the demo camera is off (no groups). Streams ask
@@ -128,7 +105,7 @@ ScenePtr readScene(const std::string& path) {
     if (cache->path != path) {
         cache->path = path;
         cache->scene.reset();
-        cache->watchFolder();  // before the read, so that a later change is seen
+        cache->folder.retarget(folderOf(path));  // before the read, so that a later change is seen
     }
     if (!cache->folderChanged() && cache->scene) return cache->scene;
     SceneFile file = loadSceneFile(cache->path);
@@ -144,12 +121,6 @@ ScenePtr readScene(const std::string& path) {
     cache->text = std::move(file.text);
     cache->written = file.written;
     return snap;
-}
-
-// The scene file the environment names now; empty without one.
-std::string scenePath() {
-    const char* env = std::getenv(demoscene::kSceneEnvironmentName);
-    return env ? env : "";
 }
 
 ScenePtr readScene() { return readScene(scenePath()); }
@@ -603,14 +574,10 @@ public:
     // group is scripted to appear or go, and when the scene file is named anew.
     std::unique_ptr<ChangeWatch> watchChanges() override {
         struct SceneWatch : ChangeWatch {
-            FolderWatch folder{sceneFolder(), kFolderChanges};
+            FolderWatch folder{sceneFolder(), kFolderChanges | IN_DELETE_SELF | IN_MOVE_SELF};
             void wait(int wakeFd) override {
-                const std::string named = sceneFolder();
-                if (named != watched) {
-                    watched = named;
-                    folder.retarget(named);
-                    return;
-                }
+                // Named anew: the caller looks at the new folder first.
+                if (folder.retarget(sceneFolder())) return;
                 std::chrono::milliseconds wait{-1};
                 if (const auto snap = readScene()) {
                     const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -625,7 +592,6 @@ public:
                 }
                 folder.wait(wakeFd, wait);
             }
-            std::string watched = sceneFolder();
         };
         return std::make_unique<SceneWatch>();
     }

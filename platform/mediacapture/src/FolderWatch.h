@@ -1,7 +1,8 @@
 #pragma once
-// An inotify watch on one folder that a back end keeps for a device watcher's whole life, so
-// that the watcher sleeps until something in the folder changes instead of looking again every
-// second. Made before the watcher's first listing, it cannot miss a change after that listing.
+// An inotify watch on one folder. A device watcher keeps one for its whole life and sleeps in
+// wait until something in the folder changes instead of looking again every second; made before
+// the watcher's first listing, it cannot miss a change after that listing. Code that must not
+// block asks drain instead.
 
 #include <chrono>
 #include <cstdint>
@@ -11,6 +12,7 @@ namespace mc {
 
 class FolderWatch {
 public:
+    // `mask` is all the watch asks for (inotify_add_watch's mask).
     FolderWatch(std::string folder, std::uint32_t mask);
     ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
@@ -21,8 +23,11 @@ public:
     // kUnwatchedTimeout; it returns at once when it could watch the folder again, so that the
     // caller looks at what changed meanwhile.
     void wait(int wakeFd, std::chrono::milliseconds timeout);
-    // Watches another folder from now on (nothing when it is the same).
-    void retarget(const std::string& folder);
+    // Reads the pending events without blocking; true when there were any or the watch ended
+    // (folder gone or moved, queue overflow), in which case the folder's name is watched again.
+    bool drain();
+    // Watches another folder from now on; false (nothing done) when it is the same.
+    bool retarget(const std::string& folder);
     bool watching() const { return watch_ >= 0; }
 
     static constexpr std::chrono::milliseconds kUnwatchedTimeout{1000};
@@ -30,8 +35,6 @@ public:
 private:
     void open();
     void close();
-    // Reads the pending events; true when the watch ended (folder gone or moved, queue overflow).
-    bool drain();
 
     std::string folder_;
     std::uint32_t mask_;

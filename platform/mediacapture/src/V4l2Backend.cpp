@@ -547,7 +547,7 @@ public:
     // Nodes come and go (and change their permissions) in /dev.
     std::unique_ptr<ChangeWatch> watchChanges() override {
         struct DevWatch : ChangeWatch {
-            FolderWatch dev{"/dev", IN_CREATE | IN_DELETE | IN_ATTRIB};
+            FolderWatch dev{"/dev", IN_CREATE | IN_DELETE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF};
             void wait(int wakeFd) override { dev.wait(wakeFd, std::chrono::milliseconds(-1)); }
         };
         return std::make_unique<DevWatch>();
