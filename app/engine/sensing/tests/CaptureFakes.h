@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,7 +80,10 @@ struct CountingService : FrameServiceControl {
     bool running = false;
 
     explicit CountingService(FakeChannel& c) : channel(c) {}
+    // Locked as the real service is: the owner stops it from its own thread while the capture
+    // thread may be ending, and a thread that has ended is not joined where the checker sees it.
     bool launch() override {
+        std::lock_guard<std::mutex> lock(mutex);
         if (!signatureValid) return false;
         launches.push_back(channel.clock.ms);
         channel.launchedAtMs = channel.clock.ms;
@@ -87,10 +91,17 @@ struct CountingService : FrameServiceControl {
         return true;
     }
     void stop() override {
+        std::lock_guard<std::mutex> lock(mutex);
         ++stops;
         running = false;
     }
-    bool alive() override { return running; }
+    bool alive() override {
+        std::lock_guard<std::mutex> lock(mutex);
+        return running;
+    }
+
+private:
+    std::mutex mutex;
 };
 
 // The capture thread's signals with the stepped time at which each came.
