@@ -143,6 +143,8 @@ void FrameService::cameraCaptureThread() {
 
     std::thread watchdog([this] { frameWatchdogThread(); });
     while (captureRunning_) {
+        // The watchdog counts from this start, not from a stale frame while the camera opens.
+        lastFrameTime_ = clock_.monotonicSeconds();
         restart_ = false;
         capture_.start_camera_pipeline();  // a failure shows as CCC_ERROR
         lastFrameTime_ = clock_.monotonicSeconds();
