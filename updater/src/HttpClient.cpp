@@ -287,10 +287,13 @@ bool HttpClient::download() {
         ended(DownloadEnd::Stopped);
     } else if (target.overCap || rc == CURLE_FILESIZE_EXCEEDED) {
         ended(DownloadEnd::TooLarge);
-    } else if (rc == CURLE_OPERATION_TIMEDOUT && transfer.deadline.count() > 0 && elapsed >= transfer.deadline) {
-        ended(DownloadEnd::TooLong);
-    } else if (rc == CURLE_OPERATION_TIMEDOUT && pretransfer > 0) {
+    } else if (rc == CURLE_OPERATION_TIMEDOUT && pretransfer > 0 && std::strstr(error, "too slow") != nullptr) {
+        // libcurl names the limit that ended it: its clock decided, and ours can read a little less
+        // than the deadline when the deadline ended it.
         ended(DownloadEnd::TooSlow);
+    } else if (rc == CURLE_OPERATION_TIMEDOUT && transfer.deadline.count() > 0 &&
+               (pretransfer > 0 || elapsed >= transfer.deadline)) {
+        ended(DownloadEnd::TooLong);
     } else {
         ended(DownloadEnd::Failed, std::move(reason));
     }
