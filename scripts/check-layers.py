@@ -3,11 +3,13 @@
 
   scripts/check-layers.py [path...]
 
-Include edges: every '#include "..."' and '#include <...>' of a C/C++ source and every
-custom-widget <header> of a designer form, resolved to the module holding the header (through the
-include folders the CMakeLists files declare, and every include/ folder). Link edges:
-target_link_libraries, senzo_test LIBS and $<TARGET_OBJECTS:...> between targets the tree defines,
-also inside generator expressions and in the bodies of the tree's own functions at each call.
+Include edges: every '#include "..."', '#include <...>' and '#include_next' of a C/C++ source and
+every custom-widget <header> of a designer form, resolved to the module holding the header (through
+the include folders the CMakeLists files declare, and every include/ folder). Link edges:
+target_link_libraries, link_libraries, senzo_test LIBS, the LINK_LIBRARIES properties
+(set_property, set_target_properties) and $<TARGET_OBJECTS:...> (add_library, add_executable,
+target_sources) between targets the tree defines, also inside generator expressions and in the
+bodies of the tree's own functions (its CMakeLists files' and cmake/*.cmake's) at each call.
 Printed: an edge that runs up a layer, an edge into build-time code from anything but a test, an
 edge into test support from anything but a test, test support or a benchmark, a link through a variable of the tree that the check cannot resolve in the file, a circle between
 modules of one layer, and a SENZO_MODULES or senzo_add_subfolders list out of layer order. With paths,
@@ -20,6 +22,9 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".c")
 KNOWN_TAGS = {"test-support", "build-time", "benchmarks"}
+# Handled by name, not by running their bodies.
+KNOWN_FUNCTIONS = {"senzo_test", "senzo_model_library", "senzo_add_subfolders"}
+LINK_PROPERTY = re.compile(r"(INTERFACE_)?LINK_LIBRARIES(_DIRECT)?$")
 CMAKE_KEYWORDS = {"STATIC", "SHARED", "OBJECT", "INTERFACE", "MODULE", "IMPORTED", "GLOBAL",
                   "EXCLUDE_FROM_ALL", "ALIAS", "WIN32", "PUBLIC", "PRIVATE", "SYSTEM", "BEFORE",
                   "AFTER", "LINK_PUBLIC", "LINK_PRIVATE"}
@@ -171,7 +176,7 @@ class Build:
             commands, _ = split_functions(list(cmake_commands(f.read())))
         self.run(rel, commands, {})
 
-    def run(self, rel, commands, bound, via=""):
+    def run(self, rel, commands, bound, via="", depth=0):
         folder = os.path.dirname(os.path.join(ROOT, rel))
         module = module_of(os.path.dirname(rel))
         variables = dict(bound)
@@ -184,6 +189,8 @@ class Build:
             return arg.split(" ")
 
         def link(target, item):
+            if not item:
+                return
             unresolved = [v for v in re.findall(r"\$\{(\w+)\}", item) if v in self.tree_variables]
             if unresolved:
                 self.problems.append(f"unresolved link: {rel}: {target} links {item}{via}  [the check cannot "
@@ -194,11 +201,25 @@ class Build:
             args = [e for a in raw for e in expand(a)]
             if not args:
                 continue
-            if name in self.functions and name not in ("senzo_test", "senzo_model_library"):
-                parameters, body = self.functions[name]
-                call = dict(zip(parameters, [[a] for a in args]))
-                call["ARGN"] = args[len(parameters):]
-                self.run(rel, body, call, f" (through {name})")
+            if name in self.functions and name not in KNOWN_FUNCTIONS:
+                if depth < 8:  # a function that calls itself
+                    parameters, body = self.functions[name]
+                    call = dict(zip(parameters, [[a] for a in args]))
+                    call["ARGN"] = args[len(parameters):]
+                    self.run(rel, body, call, f" (through {name})", depth + 1)
+            elif name == "cmake_parse_arguments" and len(args) > 3:
+                if args[0] == "PARSE_ARGV":  # the arguments from an index on: taken as ARGN
+                    args = args[2:] + variables.get("ARGN", [])
+                prefix, groups = args[0], [a.split(";") for a in args[1:4]]
+                keywords = {k for g in groups for k in g if k}
+                variables.update({f"{prefix}_{k}": [] for k in keywords})
+                current = None
+                for a in args[4:]:
+                    if a in keywords:
+                        current = a
+                        variables[f"{prefix}_{a}"] = ["TRUE"] if a in groups[0] else []
+                    elif current and current not in groups[0]:
+                        variables[f"{prefix}_{current}"].append(a)
             elif name in ("add_library", "add_executable"):
                 if "ALIAS" in args:
                     self.targets[args[0]] = self.targets.get(args[-1], (module, False))
@@ -207,6 +228,10 @@ class Build:
                 own = [s for s in sources if not s.startswith("$<")]
                 self.targets[args[0]] = (module, bool(own) and all(is_test_path(s) for s in own))
                 for s in sources:
+                    for t in re.findall(r"\$<TARGET_OBJECTS:([^>]+)>", s):
+                        link(args[0], t)
+            elif name == "target_sources":
+                for s in args[1:]:
                     for t in re.findall(r"\$<TARGET_OBJECTS:([^>]+)>", s):
                         link(args[0], t)
             elif name == "senzo_test":
@@ -221,6 +246,23 @@ class Build:
                 for a in args[1:]:
                     if a not in CMAKE_KEYWORDS:
                         link(args[0], a)
+            elif name == "link_libraries":  # every target made after it in this folder and below
+                for a in args:
+                    link("link_libraries", a)
+            elif name == "set_property" and args[0] == "TARGET" and "PROPERTY" in args:
+                at = args.index("PROPERTY")
+                if at + 1 < len(args) and LINK_PROPERTY.match(args[at + 1]):
+                    for target in args[1:at]:
+                        if target not in ("APPEND", "APPEND_STRING"):
+                            for a in args[at + 2:]:
+                                link(target, a)
+            elif name == "set_target_properties" and "PROPERTIES" in args:
+                at = args.index("PROPERTIES")
+                pairs = args[at + 1:]
+                for key, value in zip(pairs[::2], pairs[1::2]):
+                    if LINK_PROPERTY.match(key):
+                        for target in args[:at]:
+                            link(target, value)
             elif name == "target_include_directories":
                 for a in args[1:]:
                     path = os.path.normpath(os.path.join(folder, a))
@@ -231,10 +273,15 @@ class Build:
 
 
 def linked_names(item):
-    """The names a link item may bring in: itself, or every name inside a generator expression."""
-    if "$<" not in item:
-        return [item]
-    return re.findall(r"[A-Za-z_][\w.+-]*(?:::[A-Za-z_][\w.+-]*)*", item)
+    """The names a link item may bring in: each of its list's items, or every name inside a
+    generator expression."""
+    names = []
+    for piece in item.split(";"):
+        if "$<" in piece or ">" in piece:
+            names += re.findall(r"[A-Za-z_][\w.+-]*(?:::[A-Za-z_][\w.+-]*)*", piece)
+        elif piece:
+            names.append(piece)
+    return names
 
 
 # --- the check -------------------------------------------------------------------------------------
@@ -243,7 +290,8 @@ def read_tree():
     files = list(tree_files())
     build, problems = Build(), []
     for rel in files:
-        if rel.endswith("CMakeLists.txt") and "/" in rel and module_of(rel):
+        if (rel.endswith("CMakeLists.txt") and "/" in rel and module_of(rel)) or \
+                (rel.startswith("cmake/") and rel.endswith(".cmake")):
             build.learn(rel)
     for rel in files:
         if rel.endswith("CMakeLists.txt") and "/" in rel:
@@ -264,7 +312,7 @@ def include_edges(files, build, problems):
                 headers.setdefault(rel[len(root) + 1:], set()).add(module_of(rel))
     for rel in files:
         if rel.endswith(SOURCE_EXTENSIONS):
-            pattern = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+            pattern = re.compile(r'^\s*#\s*include(_next)?\s*(?:"([^"]+)"|<([^>]+)>)')
         elif rel.endswith(".ui"):
             pattern = re.compile(r"<header>([^<]+)</header>")
         else:
@@ -276,11 +324,14 @@ def include_edges(files, build, problems):
         with open(os.path.join(ROOT, rel), errors="replace") as f:
             for number, line in enumerate(f, 1):
                 for found in pattern.findall(line):
-                    quoted, included = (found[0], found[0] or found[1]) if isinstance(found, tuple) else (found, found)
+                    following, quoted, included = found if isinstance(found, tuple) else ("", found, found)
+                    included = quoted or included
                     # <...> of one of our headers is an edge like "...", but never names a file beside
                     beside = os.path.normpath(os.path.join(os.path.dirname(rel), included))
-                    owners = {module_of(beside)} if quoted and os.path.exists(os.path.join(ROOT, beside)) \
-                        else headers.get(included, set())
+                    owners = {module_of(beside)} if quoted and not following and \
+                        os.path.exists(os.path.join(ROOT, beside)) else set(headers.get(included, set()))
+                    if following:  # the next header of that name: another module's, never the file itself
+                        owners.discard(source)
                     if source not in owners:
                         for owner in sorted(o for o in owners if o):
                             yield "include", source, owner, is_test_path(rel), f"{rel}:{number} includes {included}"
@@ -290,7 +341,7 @@ def link_edges(build):
     for rel, target, module, item in build.links:
         for name in linked_names(item):
             if name in build.targets:
-                source, is_test = build.targets.get(target, (module, False))
+                source, is_test = build.targets.get(target, (module, is_test_path(rel)))
                 yield "link", source, build.targets[name][0], is_test, f"{rel}: {target} links {name}"
 
 

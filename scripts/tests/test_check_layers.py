@@ -19,8 +19,46 @@ benchmarks: bench
 """
 
 
+# Each further form of an edge: files that make it run up a layer (with the line the check prints)
+# and files that use the same form within the layers.
+FORMS = [
+    ("a function of cmake/*.cmake",
+     {"cmake/Tools.cmake": "function(add_tool name)\n"
+                           "    cmake_parse_arguments(TOOL \"\" \"\" \"LIBS\" ${ARGN})\n"
+                           "    add_executable(${name} tool.cpp)\n"
+                           "    target_link_libraries(${name} PRIVATE ${TOOL_LIBS})\n"
+                           "endfunction()\n",
+      "low/CMakeLists.txt": "add_tool(low_tool LIBS T::high)\n"},
+     "upward link: low/CMakeLists.txt: low_tool links T::high",
+     {"high/CMakeLists.txt": "add_tool(high_tool LIBS T::low)\n"}),
+    ("link_libraries",
+     {"low/CMakeLists.txt": "link_libraries(T::mid)\n"},
+     "upward link: low/CMakeLists.txt: link_libraries links T::mid",
+     {"mid/CMakeLists.txt": "link_libraries(T::low)\n"}),
+    ("set_property",
+     {"low/CMakeLists.txt": "set_property(TARGET low APPEND PROPERTY LINK_LIBRARIES T::other)\n"},
+     "upward link: low/CMakeLists.txt: low links T::other",
+     {"mid/CMakeLists.txt": "set_property(TARGET mid APPEND PROPERTY INTERFACE_LINK_LIBRARIES T::low)\n"}),
+    ("set_target_properties",
+     {"low/CMakeLists.txt": 'set_target_properties(low PROPERTIES OUTPUT_NAME l LINK_LIBRARIES "T::low;T::high")\n'},
+     "upward link: low/CMakeLists.txt: low links T::high",
+     {"high/CMakeLists.txt": 'set_target_properties(high PROPERTIES INTERFACE_LINK_LIBRARIES "T::low;T::mid")\n'}),
+    ("$<TARGET_OBJECTS:...> in target_sources",
+     {"low/CMakeLists.txt": "target_sources(low PRIVATE $<TARGET_OBJECTS:mid>)\n"},
+     "upward link: low/CMakeLists.txt: low links mid",
+     {"high/CMakeLists.txt": "target_sources(high PRIVATE $<TARGET_OBJECTS:low>)\n"}),
+    ("#include_next",
+     {"low/include/mid/Api.h": "#include_next <mid/Api.h>\n"},
+     "upward include: low/include/mid/Api.h:1 includes mid/Api.h",
+     {"high/include/low/Api.h": "#include_next <low/Api.h>\n", "low/src/low.cpp": "#include_next <vector>\n"}),
+]
+
+
 class CheckLayers(unittest.TestCase):
     def setUp(self):
+        self.make_tree()
+
+    def make_tree(self):
         self.root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.root)
         self.write("cmake/layers.txt", LAYERS)
@@ -115,6 +153,20 @@ class CheckLayers(unittest.TestCase):
         self.assertIn("upward link: low/CMakeLists.txt: low links other", out)
         self.assertIn("upward link: mid/CMakeLists.txt: low links T::mid", out)
         self.assertNotIn("vector", out)
+
+    def test_every_form_of_link_and_include_is_followed(self):
+        for form, upward, printed, within in FORMS:
+            with self.subTest(form=form):
+                self.make_tree()
+                for rel, text in upward.items():
+                    self.write(rel, text)
+                code, out = self.check()
+                self.assertEqual(code, 1, out)
+                self.assertIn(printed, out)
+                self.make_tree()
+                for rel, text in within.items():
+                    self.write(rel, text)
+                self.assertEqual(self.check(), (0, ""))
 
     def test_a_link_through_a_variable_the_check_cannot_follow_is_printed(self):
         self.write("mid/CMakeLists.txt", "set(mid_libs T::low)\n"
