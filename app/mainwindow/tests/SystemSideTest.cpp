@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
+#include "engine/HealthReportSchedule.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/SystemSide.h"
 #include "mainwindow/TindrellCommunicator.h"
@@ -33,6 +34,73 @@ public:
 };
 
 using SystemSideAlone = MainWindowTest;
+
+// The sensing core as its holders see it through the main window's shutdown: a call once it is
+// released would have reached a deleted core.
+class ReleasedCore : public SensingControl {
+public:
+    void setWorkTimeRunning(bool) override { called("work time"); }
+    void resetReminders() override { called("reset"); }
+    void hideReminders(bool) override { called("hide"); }
+    int workMinutesToday() const override {
+        called("minutes");
+        return 45;
+    }
+    void release() { released = true; }
+
+    mutable int callsBefore = 0;
+    mutable QStringList callsAfter;
+
+private:
+    void called(const char* what) const {
+        if (released)
+            callsAfter << what;
+        else
+            ++callsBefore;
+    }
+    bool released = false;
+};
+
+struct ReportHost : HealthReportHost {
+    struct Notice : HealthReportNotice {
+        bool checkUsedYesterday() override { return false; }
+        void showMorningReport() override {}
+        void showEveningReport() override {}
+        void hideNotice() override {}
+    };
+    std::unique_ptr<HealthReportNotice> makeNotice(HealthReportSchedule&) override {
+        return std::make_unique<Notice>();
+    }
+    void refreshStatusPage() override {}
+    bool loadYesterdayReport() override { return false; }
+    void openReportArea() override {}
+};
+
+TEST_F(SystemSideAlone, TheHoldersOfTheSensingCoreCallItNoMoreInTheShutdownsOrder) {
+    RecordingWindow window;
+    ReleasedCore core;
+    ReportHost host;
+    auto side = std::make_unique<SystemSide>(window, core, page(), clock);
+    auto reports = std::make_unique<HealthReportSchedule>(host, core, clock);
+    side->createScreenManager();
+    power.acStatus = 0;
+    side->checkPower();
+    side->registerNotifications();
+    reports->checkMorningReport();
+    clock.local = QDateTime(QDate(2024, 3, 7), QTime(19, 0));
+    reports->checkEveningReport();
+    emit power.displayStateChanged(0);
+    ASSERT_GE(core.callsBefore, 3) << "both hold the core and call it";
+
+    // TorvexSenzo::shutdown: the subscriptions end, the core goes, then the side, then the schedule.
+    side->unregisterNotifications();
+    side->restoreSwitchesAtExit();
+    side->quitUpdateHelper();
+    core.release();
+    side.reset();
+    reports.reset();
+    EXPECT_TRUE(core.callsAfter.isEmpty()) << core.callsAfter.join(", ").toStdString();
+}
 
 TEST_F(SystemSideAlone, TheScreenPollAndTheNoticesRunOnTheWindowsClock) {
     RecordingWindow window;

@@ -2,6 +2,11 @@
 // What the other parts ask of the sensing core (engine/SensingCore.h): the system side runs and
 // stops the work time, lets the watchers forget their running timing and hides the reminders; the
 // health report schedule reads today's work time and hides them before its notice.
+//
+// Both hold it by reference and outlive the core: the main window's shutdown deletes the core
+// first, after the system side's subscriptions have ended, and deletes the system side and then
+// the schedule with no event handled in between (TorvexSenzo::shutdown). So neither may call it on
+// its own once the core is gone: not from its destructor, a timer or a queued signal.
 
 class SensingControl {
 public:

@@ -161,7 +161,9 @@ private:
     std::unique_ptr<Links> m_links;
 
     // What the window owns; the shutdown deletes them in this order. The sensing core goes first
-    // (the ticker first within it); the reminder windows after it, whose watchers use them.
+    // (the ticker first within it); the reminder windows after it, whose watchers use them. The
+    // system side and the report schedule outlive the core and call it no more
+    // (engine/SensingControl.h).
     std::unique_ptr<SensingCore> m_sensing;
     std::unique_ptr<QButtonGroup> m_pageGroup;
     std::unique_ptr<SystemSide> m_system;
