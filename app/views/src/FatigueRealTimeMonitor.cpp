@@ -19,8 +19,6 @@ FatigueRealTimeMonitor::FatigueRealTimeMonitor(const FatigueStatistics& statisti
     fitBubble(ui->labelPicDistance_2);
     finishSetup(ui->labelTitle, ui->btnBack, ui->btnClose, ui->btnMini);
     connect(&statistics, &FatigueStatistics::sigScoreNum, this, &FatigueRealTimeMonitor::sigScoreNum);
-    connect(&statistics, &FatigueStatistics::sigFatigueRemindWgtShow, this,
-            &FatigueRealTimeMonitor::sigFatigueRemindWgtShow);
     connect(&statistics, &FatigueStatistics::sigSampleCounted, this, &FatigueRealTimeMonitor::onSampleCounted);
     connect(&statistics, &FatigueStatistics::sigSlotsReplaced, this, &FatigueRealTimeMonitor::updateChart);
 }

@@ -2,7 +2,7 @@
 // The fatigue detail page: one top-level window over today's fatigue statistics of the engine
 // (engine/MonitorStatistics.h). It shows the level, an advice line, a picture of the two signs
 // watched (closed eyes, a yawn) and today's timeline, follows every counted sample and passes the
-// statistics' level reports and reminder requests on (sigScoreNum, sigFatigueRemindWgtShow).
+// statistics' level reports on (sigScoreNum).
 
 #include <memory>
 
@@ -34,7 +34,6 @@ public:
 
 signals:
     void sigScoreNum(RealTimeGrade level);
-    void sigFatigueRemindWgtShow();
     void sigBackFromFatigueWgt();
     void sigFatigueWgtClosed();
 
