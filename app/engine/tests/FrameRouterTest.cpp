@@ -106,7 +106,6 @@ TEST_F(Routing, APresentResultGoesToThePageTheWorkTimeTheWatchersAndOneVoiceTick
     router.route(person(50));
     EXPECT_EQ(targets.take(), (Events{"status 50 present", "reset reminders", "work present", "distance 50",
                                       "posture 1 0", "attention 12", "voice tick"}));
-    EXPECT_TRUE(router.lastPresence());
 
     // Staying present clears the pending timings only once; a rejected frame skips posture.
     router.route(person(51, false));
@@ -119,7 +118,6 @@ TEST_F(Routing, NobodyPresentReachesTheLightWatcherAndNoVoiceTick) {
     targets.take();
     router.route(nobody(-2));
     EXPECT_EQ(targets.take(), (Events{"status -1 absent", "work absent", "light -2"}));
-    EXPECT_FALSE(router.lastPresence());
 
     // Back again: the pending timings are cleared once more.
     router.route(person(60));
@@ -140,7 +138,12 @@ TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults) {
     targets.studentGuide = true;
     router.route(person(45));
     EXPECT_EQ(targets.take(), (Events{"student guide 45"}));
-    EXPECT_FALSE(router.lastPresence());  // guide results do not count as a return
+
+    // Guide results do not count as a return: the first result after the guides is one.
+    gFastMode = false;
+    targets.studentGuide = false;
+    router.route(person(46));
+    EXPECT_EQ(targets.take()[1], "reset reminders");
 }
 
 TEST_F(Routing, ResultsTakenDuringTheTourAreDropped) {
@@ -161,7 +164,6 @@ TEST_F(Routing, ClearUiDataShowsAnEmptyResultAndLeavesWatchersWorkTimeAndPresenc
     targets.studentGuide = true;
     router.clearUiData();
     EXPECT_EQ(targets.take(), (Events{"status -1 absent", "adult guide -1", "student guide -1"}));
-    EXPECT_TRUE(router.lastPresence());
     router.route(person(52));
     EXPECT_EQ(targets.take()[1], "work present");  // no return counted: presence was kept
 }

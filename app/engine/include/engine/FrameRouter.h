@@ -56,8 +56,6 @@ public:
     // watchers, the work time and the last presence stay as they are.
     void clearUiData();
 
-    bool lastPresence() const { return m_lastPresence; }
-
 private:
     void routeToGuides(const FrameResult& result);
 
