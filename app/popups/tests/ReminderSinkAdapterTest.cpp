@@ -92,14 +92,15 @@ TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer) {
 
 TEST_F(SinkAdapter, TheExposureNoticeShowsEitherText) {
     adapter.prepare(Reminder::Exposure);
+    QWidget* notice = adapter.window(Reminder::Exposure);
     adapter.showExposeInfo(true);
-    EXPECT_EQ(labelText(adapter.exposeWindow()), "Please check if the camera lens is covered or disabled.");
-    EXPECT_TRUE(adapter.exposeWindow()->isVisible());
-    EXPECT_TRUE(adapter.exposeWindow()->hideTimer()->isActive());
+    EXPECT_EQ(labelText(notice), "Please check if the camera lens is covered or disabled.");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(hideTimerOf(notice)->isActive());
     adapter.showExposeInfo(false);
-    EXPECT_EQ(labelText(adapter.exposeWindow()), "Captured picture too dark. Please check for proper light.");
+    EXPECT_EQ(labelText(notice), "Captured picture too dark. Please check for proper light.");
     adapter.hide(Reminder::Exposure);
-    EXPECT_FALSE(adapter.exposeWindow()->isVisible());
+    EXPECT_FALSE(notice->isVisible());
 }
 
 TEST_F(SinkAdapter, TheWindowsGoWithTheAdapter) {

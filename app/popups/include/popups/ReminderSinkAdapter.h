@@ -35,7 +35,6 @@ public:
 
     // The reminder's window, null until prepared.
     QWidget* window(Reminder reminder) const;
-    ExposeInfoWgt* exposeWindow() const { return m_expose.get(); }
 
 private:
     RemindPopupBase* popup(Reminder reminder) const;
