@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
-#include <QTimer>
 #include <cstdio>
 
 #include "core/CameraFov.h"
