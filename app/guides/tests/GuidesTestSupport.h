@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Clocks.h"
+#include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 
 class QTimer;
@@ -36,11 +37,7 @@ protected:
     void mark(const std::string& what);
     std::vector<std::string> timeline();
 
-    struct SteppedClock : ProgramClock {
-        qint64 ms = 0;
-        qint64 elapsedMs() const override { return ms; }
-        void advanceSeconds(int seconds) { ms += seconds * 1000LL; }
-    } clock;
+    FakeClock clock;
     std::vector<int> exitCodes;
 
 private:
