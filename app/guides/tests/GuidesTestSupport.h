@@ -12,7 +12,6 @@
 #include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 
-class QTimer;
 class QWidget;
 
 std::vector<std::string> recordedEvents();
@@ -45,8 +44,6 @@ private:
     std::size_t eventsSeen = 0;
 };
 
-// Fires a timer's timeout as if its interval had passed.
-void fire(QTimer* timer);
 // Carries out the deferred deletions posted so far.
 void runDeferredDeletes();
 // Delivers a close request from the window system (the widget must be shown).
