@@ -52,6 +52,12 @@ public:
     qint64 elapsedMs() const override {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - kProgramStart).count();
     }
+    ScheduleHandle schedule(qint64 delayMs, Callback callback) const override {
+        return std::make_unique<EventLoopSchedule>(delayMs, false, std::move(callback));
+    }
+    ScheduleHandle every(qint64 intervalMs, Callback callback) const override {
+        return std::make_unique<EventLoopSchedule>(intervalMs, true, std::move(callback));
+    }
 };
 
 class SystemLocalTime final : public LocalTimeSource {
@@ -60,14 +66,6 @@ public:
 };
 
 }  // namespace
-
-ScheduleHandle ProgramClock::schedule(qint64 delayMs, Callback callback) const {
-    return std::make_unique<EventLoopSchedule>(delayMs, false, std::move(callback));
-}
-
-ScheduleHandle ProgramClock::every(qint64 intervalMs, Callback callback) const {
-    return std::make_unique<EventLoopSchedule>(intervalMs, true, std::move(callback));
-}
 
 const ProgramClock& systemProgramClock() {
     static const SteadyProgramClock clock;

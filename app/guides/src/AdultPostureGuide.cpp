@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "core/ProcessControl.h"
 #include "core/StartupValues.h"
@@ -27,8 +26,8 @@ const QString kNoValue = QStringLiteral(" - ");
 
 }  // namespace
 
-AdultPostureGuide::AdultPostureGuide(bool firstRun, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::AdultPostureGuide>()), firstRun(firstRun) {
+AdultPostureGuide::AdultPostureGuide(bool firstRun, QWidget* parent, const ProgramClock& clock)
+    : QDialog(parent), ui(std::make_unique<Ui::AdultPostureGuide>()), firstRun(firstRun), clock(clock) {
     ui->setupUi(this);
     popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Dialog);
     raise();
@@ -56,10 +55,8 @@ AdultPostureGuide::AdultPostureGuide(bool firstRun, QWidget* parent)
     ui->stackedWidgetDistance->setCurrentIndex(0);
     ui->stackedWidgetPosture->setCurrentIndex(0);
 
-    tipTimer = new QTimer(this);
-    tipTimer->setSingleShot(true);
-    tipTimer->setInterval(kCameraTipMs);
-    connect(tipTimer, &QTimer::timeout, this, &AdultPostureGuide::onCameraTipShowTimeout);
+    tipTimer =
+        std::make_unique<ClockTimer>(clock, kCameraTipMs, ClockTimer::Kind::Once, [this] { onCameraTipShowTimeout(); });
 
     move(sidePagePosition(size()));
     showNoFace(FrameResult());
@@ -222,7 +219,7 @@ void AdultPostureGuide::leaveGuideMode() {
 void AdultPostureGuide::onBtnCuideClicked() {
     hide();
     if (!studentGuideController) {
-        studentGuideController = new StudentPostureGuideSenzo;
+        studentGuideController = new StudentPostureGuideSenzo(clock);
         connect(studentGuideController, &StudentPostureGuideSenzo::sigFinishGuide, this,
                 &AdultPostureGuide::onFinishStuGuide);
         connect(studentGuideController, &StudentPostureGuideSenzo::sigGuideClosed, this,

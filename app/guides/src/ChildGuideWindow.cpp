@@ -8,6 +8,7 @@
 
 ChildGuideWindow::ChildGuideWindow(QWidget* parent, const ProgramClock& clock)
     : QWidget(parent),
+      clock(clock),
       openTime(clock),
       drag(this, QRect(0, 0, kWidth, kDragBandHeight), BandDrag::RememberPosition::Yes) {}
 

@@ -1,7 +1,6 @@
 #include "guides/StudentGuideStart.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include "core/CameraState.h"
 #include "core/ProcessControl.h"
@@ -21,15 +20,12 @@ StudentGuideStart::StudentGuideStart(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnMin, &QPushButton::clicked, this, &StudentGuideStart::onBtnMiniClicked);
     move(sidePagePosition(size()));
     openTime.start();
-    pollTimer = new QTimer(this);
-    connect(pollTimer, &QTimer::timeout, this, &StudentGuideStart::onOpenCamera);
+    pollTimer =
+        std::make_unique<ClockTimer>(clock, kCameraPollMs, ClockTimer::Kind::Repeating, [this] { onOpenCamera(); });
     layOutTexts();
 }
 
-StudentGuideStart::~StudentGuideStart() {
-    pollTimer->stop();
-    delete pollTimer;
-}
+StudentGuideStart::~StudentGuideStart() = default;
 
 // Around the designed positions, at the texts' natural sizes in the shown language.
 void StudentGuideStart::layOutTexts() {

@@ -1,7 +1,5 @@
 #include "guides/StudentGuideTimer.h"
 
-#include <QTimer>
-
 #include "core/ProcessControl.h"
 #include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
@@ -13,8 +11,7 @@ StudentGuideTimer::StudentGuideTimer(QWidget* parent, const ProgramClock& clock)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     applyWindowKind();
-    tickTimer = new QTimer(this);
-    connect(tickTimer, &QTimer::timeout, this, &StudentGuideTimer::ChangeNum);
+    tickTimer = std::make_unique<ClockTimer>(clock, kTickMs, ClockTimer::Kind::Repeating, [this] { ChangeNum(); });
     remaining = 2;
     connect(ui->btnClose, &QPushButton::clicked, this, &StudentGuideTimer::onBtnClose);
     connect(ui->btnMin, &QPushButton::clicked, this, &StudentGuideTimer::onBtnMiniClicked);

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSoundEffect>
-#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 
@@ -89,14 +88,11 @@ StudentPostureGuide::StudentPostureGuide(QWidget* parent, const ProgramClock& cl
     connect(ui->btn_finish, &QPushButton::clicked, this, &StudentPostureGuide::onBtnFinish);
     connect(ui->btnNext, &QPushButton::clicked, this, &StudentPostureGuide::onBtnNext);
 
-    tickTimer = new QTimer(this);
-    connect(tickTimer, &QTimer::timeout, this, &StudentPostureGuide::onChangeNum);
-    pollTimer = new QTimer(this);
-    connect(pollTimer, &QTimer::timeout, this, &StudentPostureGuide::onOpenCamera);
-    tipTimer = new QTimer(this);
-    tipTimer->setSingleShot(true);
-    tipTimer->setInterval(kCameraTipMs);
-    connect(tipTimer, &QTimer::timeout, this, &StudentPostureGuide::onCameraTipShowTimeout);
+    tickTimer = std::make_unique<ClockTimer>(clock, kTickMs, ClockTimer::Kind::Repeating, [this] { onChangeNum(); });
+    pollTimer =
+        std::make_unique<ClockTimer>(clock, kCameraPollMs, ClockTimer::Kind::Repeating, [this] { onOpenCamera(); });
+    tipTimer =
+        std::make_unique<ClockTimer>(clock, kCameraTipMs, ClockTimer::Kind::Once, [this] { onCameraTipShowTimeout(); });
 
     ui->labelErrorText1->hide();
     ui->labelErrorText2->hide();
@@ -111,13 +107,7 @@ StudentPostureGuide::StudentPostureGuide(QWidget* parent, const ProgramClock& cl
     ui->labelOpenCameraIco->move(tipText->x() - ui->labelOpenCameraIco->width() - 5, ui->labelOpenCameraIco->y());
 }
 
-StudentPostureGuide::~StudentPostureGuide() {
-    tickTimer->stop();
-    delete tickTimer;
-    pollTimer->stop();
-    delete pollTimer;
-    delete coinSound;
-}
+StudentPostureGuide::~StudentPostureGuide() { delete coinSound; }
 
 void StudentPostureGuide::setBowl(const char* name) {
     bowlPath = QLatin1String(name);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTimer>
 #include <functional>
 
 #include "widgetstesting/FaceFrames.h"
@@ -70,11 +69,13 @@ TEST_F(ChildGuide, TheStartWindowGoesCoveredWaitingReady) {
     start.showWaitingForCamera();
     expectState(start, {true, true, false, true});
     EXPECT_EQ(start.cameraPollTimer()->interval(), 500);
-    for (int tick = 0; tick < 3; ++tick) fire(start.cameraPollTimer());
+    clock.advanceMs(3 * StudentGuideStart::kCameraPollMs);
     expectState(start, {true, true, false, true});
 
     gCameraRunning = true;
-    fire(start.cameraPollTimer());
+    clock.advanceMs(StudentGuideStart::kCameraPollMs - 1);
+    expectState(start, {true, true, false, true});
+    clock.advanceMs(1);
     expectState(start, {false, false, true, false});
     EXPECT_TRUE(timeline().empty());
 }
@@ -124,8 +125,7 @@ TEST_F(ChildGuide, TheStartWindowsEventsInOrder) {
         start.showWithCover();
         gCameraRunning = true;
         start.showWaitingForCamera();
-        fire(start.cameraPollTimer());
-        clock.advanceSeconds(20);
+        clock.advanceSeconds(20);  // the poll sees the camera after 500 ms
         row.press(start);
         const std::vector<std::string> all = timeline();
         EXPECT_EQ(std::vector<std::string>(all.begin() + before.size(), all.end()), row.timeline);
@@ -142,13 +142,13 @@ TEST_F(ChildGuide, TheCountdownShowsThreeTwoOneAndHandsOverOnTheThirdTick) {
     countdown.show();
     countdown.start();
     EXPECT_EQ(countdown.countdownTimer()->interval(), 1000);
-    fire(countdown.countdownTimer());
+    clock.advanceMs(StudentGuideTimer::kTickMs);
     EXPECT_EQ(countdown.numberStyle(), "border-image: url(:/TorvexSenzo/Resources/Img/ChildMode/num2.png);");
-    fire(countdown.countdownTimer());
+    clock.advanceMs(StudentGuideTimer::kTickMs);
     EXPECT_EQ(countdown.numberStyle(), "border-image: url(:/TorvexSenzo/Resources/Img/ChildMode/num1.png);");
+    clock.advanceMs(StudentGuideTimer::kTickMs - 1);
     EXPECT_TRUE(timeline().empty());
-    clock.advanceSeconds(3);
-    fire(countdown.countdownTimer());
+    clock.advanceMs(1);
     EXPECT_FALSE(countdown.countdownTimer()->isActive());
     EXPECT_EQ(countdown.remainingNumber(), 3);
     EXPECT_EQ(timeline(), std::vector<std::string>({"signal true", "ComboBox/Changed StudentTimeOpenTime=3"}));
@@ -163,13 +163,13 @@ TEST_F(ChildGuide, TheCountdownsSkipAndCloseInOrder) {
     const Row rows[] = {
         {"Skip",
          [](StudentGuideTimer& w) { w.findChild<QPushButton*>("btnNext")->click(); },
-         {"signal false", "Switch/Clicked StudentTimeJump=On", "ComboBox/Changed StudentTimeOpenTime=20"}},
+         {"signal false", "Switch/Clicked StudentTimeJump=On", "ComboBox/Changed StudentTimeOpenTime=2"}},
         {"Close",
          [](StudentGuideTimer& w) { w.findChild<QPushButton*>("btnClose")->click(); },
-         {"Switch/Clicked StudentTimeClose=On", "ComboBox/Changed StudentTimeOpenTime=20", "exit 0"}},
+         {"Switch/Clicked StudentTimeClose=On", "ComboBox/Changed StudentTimeOpenTime=2", "exit 0"}},
         {"window-system close",
          [](StudentGuideTimer& w) { closeFromWindowSystem(w); },
-         {"Switch/Clicked StudentTimeClose=On", "ComboBox/Changed StudentTimeOpenTime=20", "exit 0"}},
+         {"Switch/Clicked StudentTimeClose=On", "ComboBox/Changed StudentTimeOpenTime=2", "exit 0"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.action);
@@ -178,7 +178,7 @@ TEST_F(ChildGuide, TheCountdownsSkipAndCloseInOrder) {
         markSignal(*countdown);
         countdown->show();
         countdown->start();
-        clock.advanceSeconds(20);
+        clock.advanceMs(3 * StudentGuideTimer::kTickMs - 1);  // pressed just before the hand-over
         row.press(*countdown);
         const std::vector<std::string> all = timeline();
         EXPECT_EQ(std::vector<std::string>(all.begin() + before.size(), all.end()), row.timeline);
@@ -271,10 +271,10 @@ void clickIn(QWidget* w, const char* button) {
 }
 
 // Runs the game window's clock to the end, catching `coins` coins on a centred face.
-void play(StudentPostureGuide* game, int coins) {
+void play(FakeClock& clock, StudentPostureGuide* game, int coins) {
     gCameraRunning = true;
     game->setFrameResult(centredFace());
-    fire(game->cameraPollTimer());
+    clock.advanceMs(StudentPostureGuide::kCameraPollMs);
     for (int tick = 1; tick <= 75; ++tick) {
         const bool decision = tick > 4 && tick % 8 == 1;
         if (decision) {
@@ -296,18 +296,16 @@ struct ControllerRow {
 TEST_F(ChildGuide, ControllerStates) {
     const Step showStart = [](StudentPostureGuideSenzo& c) { c.showStartPage(); };
     const Step waitForCamera = [](StudentPostureGuideSenzo& c) { c.showStartPageCameraWait(); };
-    const Step cameraRuns = [](StudentPostureGuideSenzo& c) {
+    const Step cameraRuns = [this](StudentPostureGuideSenzo&) {
         gCameraRunning = true;
-        fire(c.startWindow()->cameraPollTimer());
+        clock.advanceMs(StudentGuideStart::kCameraPollMs);
     };
     const Step start = [](StudentPostureGuideSenzo& c) { clickIn(c.startWindow(), "btnStart"); };
-    const Step countDown = [](StudentPostureGuideSenzo& c) {
-        for (int i = 0; i < 3; ++i) fire(c.countdownWindow()->countdownTimer());
-    };
+    const Step countDown = [this](StudentPostureGuideSenzo&) { clock.advanceMs(3 * StudentGuideTimer::kTickMs); };
     const Step noCamera = [](StudentPostureGuideSenzo&) { gCameraRunning = false; };
     const Step withCamera = [](StudentPostureGuideSenzo&) { gCameraRunning = true; };
-    const Step pass = [](StudentPostureGuideSenzo& c) { play(c.gameWindow(), 4); };
-    const Step fail = [](StudentPostureGuideSenzo& c) { play(c.gameWindow(), 1); };
+    const Step pass = [this](StudentPostureGuideSenzo& c) { play(clock, c.gameWindow(), 4); };
+    const Step fail = [this](StudentPostureGuideSenzo& c) { play(clock, c.gameWindow(), 1); };
     const Step finish = [](StudentPostureGuideSenzo& c) { clickIn(c.gameWindow(), "btn_finish"); };
     const Step restart = [](StudentPostureGuideSenzo& c) { c.restart(); };
     const Step closeGame = [](StudentPostureGuideSenzo& c) { clickIn(c.gameWindow(), "btnClose"); };
@@ -381,7 +379,7 @@ TEST_F(ChildGuide, WindowsLeftBehindAreDeletedAfterTheirSignal) {
     StudentPostureGuideSenzo controller(clock);
     controller.showStartPageCameraWait();
     QPointer<StudentGuideStart> start = controller.startWindow();
-    fire(start->cameraPollTimer());
+    clock.advanceMs(StudentGuideStart::kCameraPollMs);
     clickIn(start, "btnStart");
     EXPECT_EQ(controller.startWindow(), nullptr);
     EXPECT_TRUE(start);
@@ -400,7 +398,7 @@ TEST_F(ChildGuide, WindowsLeftBehindAreDeletedAfterTheirSignal) {
     EXPECT_FALSE(start);
     EXPECT_FALSE(second);
 
-    for (int i = 0; i < 3; ++i) fire(countdown->countdownTimer());
+    clock.advanceMs(3 * StudentGuideTimer::kTickMs);
     EXPECT_TRUE(countdown) << "still sending its open time";
     QPointer<StudentPostureGuide> game = controller.gameWindow();
     ASSERT_TRUE(game);
@@ -425,7 +423,7 @@ TEST_F(ChildGuide, SkippingLeavesTheStoredStarsAlone) {
         SCOPED_TRACE(window);
         StudentPostureGuideSenzo controller(clock);
         controller.showStartPageCameraWait();
-        fire(controller.startWindow()->cameraPollTimer());
+        clock.advanceMs(StudentGuideStart::kCameraPollMs);
         if (std::string(window) == "countdown") clickIn(controller.startWindow(), "btnStart");
         clickIn(std::string(window) == "start" ? static_cast<QWidget*>(controller.startWindow())
                                                : static_cast<QWidget*>(controller.countdownWindow()),

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSoundEffect>
-#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -22,7 +21,7 @@ protected:
         gCameraRunning = true;
         auto game = std::make_unique<StudentPostureGuide>(nullptr, clock);
         game->setFrameResult(first);
-        fire(game->cameraPollTimer());
+        clock.advanceMs(StudentPostureGuide::kCameraPollMs);
         EXPECT_TRUE(game->gameTimer()->isActive());
         return game;
     }
@@ -172,17 +171,16 @@ TEST_F(CoinGame, CloseAfterARestartStopsTheGame) {
         const int ticks = game->tickCount();
         game->findChild<QPushButton*>("btnClose")->click();
         ASSERT_TRUE(game->isHidden());
-        const std::vector<QTimer*> timers{game->gameTimer(), game->cameraPollTimer(), game->cameraTipTimer()};
-        for (QTimer* timer : timers) EXPECT_FALSE(timer->isActive());
+        const std::vector<ClockTimer*> timers{game->gameTimer(), game->cameraPollTimer(), game->cameraTipTimer()};
+        for (ClockTimer* timer : timers) EXPECT_FALSE(timer->isActive());
 
-        // Results and the camera go on; let each running timer come round a few times.
+        // Results and the camera go on; time enough for each timer to come round a few times.
         gCameraRunning = true;
         for (int round = 0; round < 20; ++round) {
             game->setFrameResult(centredFace());
-            for (QTimer* timer : timers)
-                if (timer->isActive()) fire(timer);
+            clock.advanceMs(StudentPostureGuide::kCameraTipMs);
         }
-        for (QTimer* timer : timers) EXPECT_FALSE(timer->isActive());
+        for (ClockTimer* timer : timers) EXPECT_FALSE(timer->isActive());
         EXPECT_EQ(game->tickCount(), ticks);
         EXPECT_EQ(game->coinCount(), 0);
         EXPECT_EQ(game->findChild<QSoundEffect*>(), nullptr) << "no coin sound asked for";

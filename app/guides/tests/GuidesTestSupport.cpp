@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QSettings>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -71,11 +70,6 @@ std::vector<std::string> LiveGuidesTest::timeline() {
     const std::vector<std::string> events = recordedEvents();
     for (; eventsSeen < events.size(); ++eventsSeen) entries.push_back(events[eventsSeen]);
     return entries;
-}
-
-void fire(QTimer* timer) {
-    ASSERT_NE(timer, nullptr);
-    QMetaObject::invokeMethod(timer, "timeout");
 }
 
 void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/Clocks.h"
+#include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 
-class QTimer;
 class QWidget;
 
 std::vector<std::string> recordedEvents();
@@ -36,11 +36,7 @@ protected:
     void mark(const std::string& what);
     std::vector<std::string> timeline();
 
-    struct SteppedClock : ProgramClock {
-        qint64 ms = 0;
-        qint64 elapsedMs() const override { return ms; }
-        void advanceSeconds(int seconds) { ms += seconds * 1000LL; }
-    } clock;
+    FakeClock clock;
     std::vector<int> exitCodes;
 
 private:
@@ -48,8 +44,6 @@ private:
     std::size_t eventsSeen = 0;
 };
 
-// Fires a timer's timeout as if its interval had passed.
-void fire(QTimer* timer);
 // Carries out the deferred deletions posted so far.
 void runDeferredDeletes();
 // Delivers a close request from the window system (the widget must be shown).

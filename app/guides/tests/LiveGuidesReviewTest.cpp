@@ -1,7 +1,6 @@
 // Pictures of the adult posture guide, its figure, the child guide's windows and the coin game in
 // the six languages, for a reviewer to open (build/review/guides/).
 #include <QVariant>
-#include <QTimer>
 
 #include "widgetstesting/FaceFrames.h"
 #include "GuidesTestSupport.h"
@@ -44,32 +43,34 @@ QWidget* figure(const FrameResult& frame, bool tooClose) {
     return view;
 }
 
+// The windows' timers, stepped by the pictures that need them.
+FakeClock reviewClock;
+
 QWidget* startWindow(int state) {
     gCameraRunning = state == 2;
-    auto* start = new StudentGuideStart;
+    auto* start = new StudentGuideStart(nullptr, reviewClock);
     if (state == 0) {
         start->showWithCover();
     } else {
         start->showWaitingForCamera();
-        fire(start->cameraPollTimer());
+        reviewClock.advanceMs(StudentGuideStart::kCameraPollMs);
     }
     return start;
 }
 
 QWidget* countdown(int ticks) {
-    auto* w = new StudentGuideTimer;
+    auto* w = new StudentGuideTimer(nullptr, reviewClock);
     w->start();
-    for (int i = 0; i < ticks; ++i) fire(w->countdownTimer());
-    w->countdownTimer()->stop();
+    reviewClock.advanceMs(ticks * StudentGuideTimer::kTickMs);
     return w;
 }
 
 // The game after `ticks` ticks, catching `coins` coins at most.
 QWidget* game(int ticks, int coins) {
     gCameraRunning = true;
-    auto* g = new StudentPostureGuide;
+    auto* g = new StudentPostureGuide(nullptr, reviewClock);
     g->setFrameResult(centredFace());
-    fire(g->cameraPollTimer());
+    reviewClock.advanceMs(StudentPostureGuide::kCameraPollMs);
     int caught = 0;
     while (g->tickCount() < ticks && g->gameState() == StudentPostureGuide::Playing) {
         FrameResult r = centredFace();
@@ -81,7 +82,6 @@ QWidget* game(int ticks, int coins) {
         if (g->coinCount() > before) ++caught;
     }
     g->setFrameResult(centredFace());
-    g->gameTimer()->stop();
     return g;
 }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include "widgetstesting/FaceFrames.h"
 #include "GuidesTestSupport.h"
@@ -186,19 +185,27 @@ TEST_F(PostureGuide, KeysDoNothing) {
 }
 
 TEST_F(PostureGuide, TheCameraTipHidesThreeSecondsAfterTheCameraOpened) {
-    AdultPostureGuide guide(false);
+    auto owned = std::make_unique<AdultPostureGuide>(false, nullptr, clock);
+    AdultPostureGuide& guide = *owned;
     EXPECT_FALSE(shown(guide, "widgetTipOpen"));
     auto* tip = guide.findChild<QWidget*>("widgetTipOpen");
     EXPECT_EQ(tip->x(), (guide.width() - tip->width()) / 2);
     guide.onCameraOpened();
     EXPECT_TRUE(shown(guide, "widgetTipOpen"));
-    QTimer* timer = guide.cameraTipTimer();
+    ClockTimer* timer = guide.cameraTipTimer();
     EXPECT_TRUE(timer->isActive());
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->interval(), 3000);
-    EXPECT_EQ(timer->parent(), &guide);
-    fire(timer);
+    clock.advanceMs(2999);
+    EXPECT_TRUE(shown(guide, "widgetTipOpen"));
+    clock.advanceMs(1);
     EXPECT_FALSE(shown(guide, "widgetTipOpen"));
+
+    // The timer goes with the guide.
+    guide.onCameraOpened();
+    EXPECT_EQ(clock.pendingDueMs().size(), 1u);
+    owned.reset();
+    EXPECT_TRUE(clock.pendingDueMs().empty());
 }
 
 struct Spies {

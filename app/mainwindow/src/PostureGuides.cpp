@@ -38,7 +38,7 @@ void PostureGuides::connectStudentGuide() {
 
 AdultPostureGuide& PostureGuides::adultGuideMadeOnce(bool firstRun) {
     if (!m_adultGuide) {
-        m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr);
+        m_adultGuide = std::make_unique<AdultPostureGuide>(firstRun, nullptr, m_clock);
         connectAdultGuide();
     }
     return *m_adultGuide;

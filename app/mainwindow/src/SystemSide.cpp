@@ -47,7 +47,7 @@ SystemSide::SystemSide(SystemWindow& window, SensingControl& sensing, SettingPag
       m_sensing(sensing),
       m_settingPage(settingPage),
       m_clock(clock),
-      m_companion(std::make_unique<TindrellCommunicator>(&settingPage)) {}
+      m_companion(std::make_unique<TindrellCommunicator>(&settingPage, nullptr, clock)) {}
 
 SystemSide::~SystemSide() {
     unregisterNotifications();

@@ -1,6 +1,5 @@
 #include "mainwindow/TindrellCommunicator.h"
 
-#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -26,8 +25,11 @@ bool isSettingsPageCode(int code) { return code == 1 || code == 2 || code == 0x1
 using namespace companion;
 namespace winmsg = platform::winmsg;
 
-TindrellCommunicator::TindrellCommunicator(SettingPage* settingPage, CameraManager* cameraManager)
-    : settingPage_(settingPage), cameraManager_(cameraManager ? cameraManager : &CameraManager::instance()) {}
+TindrellCommunicator::TindrellCommunicator(SettingPage* settingPage, CameraManager* cameraManager,
+                                           const ProgramClock& clock)
+    : settingPage_(settingPage),
+      cameraManager_(cameraManager ? cameraManager : &CameraManager::instance()),
+      clock_(clock) {}
 
 TindrellCommunicator::~TindrellCommunicator() = default;
 
@@ -130,11 +132,9 @@ void TindrellCommunicator::setAttention(bool on) {
     settingPage_->onSigEnableAttention(on);
 }
 
-QTimer* TindrellCommunicator::startSingleShot(void (TindrellCommunicator::*slot)()) {
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(kStartupDelayMs);
-    connect(timer, &QTimer::timeout, this, slot);
+std::unique_ptr<ClockTimer> TindrellCommunicator::startSingleShot(void (TindrellCommunicator::*slot)()) {
+    auto timer = std::make_unique<ClockTimer>(clock_, kStartupDelayMs, ClockTimer::Kind::Once,
+                                              [this, slot] { (this->*slot)(); });
     timer->start();
     return timer;
 }

@@ -137,6 +137,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
       m_local(local),
       m_links(std::make_unique<Links>(*this)) {
     ui->setupUi(this);
+    ui->pageSettings->setProgramClock(m_clock);
     const int tabMinimumWidth = gLanguageIndex == 5 ? 110 : 100;
     for (QPushButton* tab : {ui->btnRealTimeStatus, ui->btnStatistic, ui->btnRemindSetting})
         tab->setMinimumWidth(tabMinimumWidth);
@@ -270,7 +271,7 @@ void TorvexSenzo::createObjects() {
             &SettingPage::sigSnoozePluginChanged);
     connect(m_userSetting, &UserSettingWgt::sigSnoozeExMonitorStatusChanged, ui->pageSettings,
             &SettingPage::sigSnoozeExMonitorChanged);
-    m_feedback = std::make_unique<FeedBackWgt>(nullptr);
+    m_feedback = std::make_unique<FeedBackWgt>(nullptr, m_clock);
     connect(m_feedback.get(), &FeedBackWgt::sigBackFromSurvey, this, &TorvexSenzo::onSigShowMainWin);
     connect(m_feedback.get(), &FeedBackWgt::sigHideMainWindow, this, &QWidget::hide);
     makeTrayPanel();

@@ -4,7 +4,6 @@
 // the modal-dialog answerer.
 #include <QDialog>
 #include <QSettings>
-#include <QTimer>
 #include <csignal>
 #include <functional>
 
@@ -36,7 +35,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         camera.setConsentPrompt(&prompt);
-        channel = std::make_unique<TindrellCommunicator>(&page(), &camera);
+        channel = std::make_unique<TindrellCommunicator>(&page(), &camera, clock);
         window = std::make_unique<MainWindowMessages>(channel.get(), [this](const winmsg::Message& m) {
             otherRows.push_back(m.message);
             return winmsg::Result{0};
@@ -199,13 +198,13 @@ TEST_F(Companion, TheSettingsPageCodeOpensTheSettingsWhenItsTimerRuns) {
         gCompanionSettingsPage = code;
         emitted.clear();
         channel->initAtStartup(true);
-        QTimer* timer = channel->settingsPageTimer();
+        ClockTimer* timer = channel->settingsPageTimer();
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->interval(), 300);
         EXPECT_TRUE(timer->isActive() && timer->isSingleShot());
+        clock.advanceMs(TindrellCommunicator::kStartupDelayMs - 1);
         EXPECT_TRUE(emitted.isEmpty()) << "not before the timer";
-        timer->stop();
-        QMetaObject::invokeMethod(timer, "timeout");
+        clock.advanceMs(1);
         if (code == 0x10) {
             EXPECT_EQ(emitted, QStringList{"settings"});
             EXPECT_EQ(received(1), "1 0x1445 0x1 0x1");
@@ -226,11 +225,13 @@ TEST_F(Companion, APendingCommandIsRefusedAtOnceOrPostedToTheOwnWindow) {
     EXPECT_EQ(activeSwitches(), "-----") << "never carried out";
 
     channel->initAtStartup(true);
-    QTimer* timer = channel->commandTimer();
+    ClockTimer* timer = channel->commandTimer();
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 300);
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout");
+    clock.advanceMs(TindrellCommunicator::kStartupDelayMs - 1);
+    winmsg::dispatchPending();
+    EXPECT_EQ(activeSwitches(), "-----") << "not before its delay";
+    clock.advanceMs(1);
     EXPECT_EQ(activeSwitches(), "-----") << "posted, not run in place";
     winmsg::dispatchPending();
     EXPECT_EQ(activeSwitches(), "r----");

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <functional>
 
 #include "MainWindowTestSupport.h"

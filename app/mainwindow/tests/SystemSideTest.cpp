@@ -1,7 +1,7 @@
 // The system side alone, with a window that records what it is asked: the session layer's events
 // reach the window through the rows, and stop reaching it once the subscriptions end.
 #include <QStringList>
-#include <QTimer>
+#include <QCoreApplication>
 
 #include "MainWindowTestSupport.h"
 #include "core/SettingsStore.h"
@@ -145,18 +145,18 @@ TEST_F(SystemSideAlone, APendingCompanionCommandWaitsItsDelayThenRunsThroughTheW
     gCompanionCommand = companion::command::kRestOff;
     RecordingWindow window;
     {
-        SystemSide refusing(window, window, page());
+        SystemSide refusing(window, window, page(), clock);
         refusing.initCompanionAtStartup(false);
         EXPECT_EQ(refusing.companion().commandTimer(), nullptr) << "refused at once";
     }
-    SystemSide side(window, window, page());
+    SystemSide side(window, window, page(), clock);
     side.registerNotifications();
     side.initCompanionAtStartup(true);
-    QTimer* timer = side.companion().commandTimer();
-    ASSERT_NE(timer, nullptr);
+    ASSERT_NE(side.companion().commandTimer(), nullptr);
+    clock.advanceMs(TindrellCommunicator::kStartupDelayMs - 1);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(activeSettings.restCalculateEnabled) << "not before its delay";
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout");
+    clock.advanceMs(1);
     EXPECT_TRUE(senzo::testing::pumpUntil([] { return !activeSettings.restCalculateEnabled; }))
         << "posted to the window, carried out";
 }

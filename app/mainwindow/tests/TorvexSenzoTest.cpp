@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/CameraState.h"

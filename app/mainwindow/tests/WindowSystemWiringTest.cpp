@@ -3,7 +3,6 @@
 // settings, the message bus), with the fakes of the clean world.
 
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "MainWindowFixture.h"
 #include "core/FeatureSettings.h"

@@ -36,7 +36,8 @@ void handBack(Page* page) {
 
 // ---- entry -------------------------------------------------------------------------------
 
-FeedBackWgt::FeedBackWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FeedBackWgt>()) {
+FeedBackWgt::FeedBackWgt(QWidget* parent, const ProgramClock& clock)
+    : QWidget(parent), ui(std::make_unique<Ui::FeedBackWgt>()), m_clock(clock) {
     ui->setupUi(this);
     popups::applyWindowKind(this, popups::kStayOnTopDialogFlags);
     installEventFilter(this);
@@ -60,7 +61,7 @@ void FeedBackWgt::onBtnSuggestClicked() {
 
 void FeedBackWgt::onBtnSurveyClicked() {
     delete m_surveyPage;
-    m_surveyPage = new SatisfySurveyPage(nullptr);
+    m_surveyPage = new SatisfySurveyPage(nullptr, m_clock);
     connect(m_surveyPage, &SatisfySurveyPage::sigBackFromSurvey, this, &FeedBackWgt::sigBackFromSurvey);
     gMainWindowAllowed = false;
     emit sigHideMainWindow();

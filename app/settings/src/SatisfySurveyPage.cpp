@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
@@ -34,7 +33,8 @@ QButtonGroup* makeGroup(QWidget* owner, std::initializer_list<QAbstractButton*> 
 
 }  // namespace
 
-SatisfySurveyPage::SatisfySurveyPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SatisfySurveyPage>()) {
+SatisfySurveyPage::SatisfySurveyPage(QWidget* parent, const ProgramClock& clock)
+    : QWidget(parent), ui(std::make_unique<Ui::SatisfySurveyPage>()) {
     ui->setupUi(this);
     ui->stackedWidget->setCurrentWidget(ui->page_content);
     ui->label_unfinishedTip->hide();
@@ -81,10 +81,8 @@ SatisfySurveyPage::SatisfySurveyPage(QWidget* parent) : QWidget(parent), ui(std:
 
     m_mover = new WidgetMoveEventProcessor(this, true);
 
-    m_backTimer = new QTimer(this);
-    m_backTimer->setSingleShot(true);
-    m_backTimer->setInterval(kBackDelayMs);
-    connect(m_backTimer, &QTimer::timeout, this, &SatisfySurveyPage::on_btnBack_clicked);
+    m_backTimer =
+        std::make_unique<ClockTimer>(clock, kBackDelayMs, ClockTimer::Kind::Once, [this] { on_btnBack_clicked(); });
 }
 
 SatisfySurveyPage::~SatisfySurveyPage() {

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QSettings>
-#include <QTimer>
+#include <algorithm>
 
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -667,12 +667,9 @@ void SettingPage::setDetectionSwitchesEnabled(bool enabled) {
 
 void SettingPage::showCameraOnTip() {
     ui->widgetTipOpen->show();
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("cameraTipTimer"));
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, &SettingPage::onCameraTipShowTimeout);
-    connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
-    timer->start(kCameraTipMs);
+    const auto spent = [](const ScheduleHandle& hide) { return !hide->active(); };
+    cameraTipHides.erase(std::remove_if(cameraTipHides.begin(), cameraTipHides.end(), spent), cameraTipHides.end());
+    cameraTipHides.push_back(m_clock->schedule(kCameraTipMs, [this] { onCameraTipShowTimeout(); }));
 }
 
 void SettingPage::onCameraTipShowTimeout() { ui->widgetTipOpen->hide(); }

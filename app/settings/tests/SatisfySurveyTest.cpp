@@ -8,13 +8,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -22,6 +20,7 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
+#include "enginetesting/EngineFakes.h"
 #include "popups/RemindPics.h"
 #include "settings/SatisfySurveyPage.h"
 
@@ -56,6 +55,7 @@ protected:
         click(page, "btn_recommend_yes");
     }
     platform::FakeDisplays screen;
+    FakeClock clock;
 
     static bool onThanksPage(SatisfySurveyPage& page) {
         auto* stack = child<QStackedWidget>(page, "stackedWidget");
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(Survey, OpensUnansweredAtTheSharedPosition) {
     useFullHdScreen();
-    SatisfySurveyPage page;
+    SatisfySurveyPage page(nullptr, clock);
     EXPECT_EQ(page.pos(), QPoint(40, 30));
     EXPECT_EQ(page.size(), QSize(863, 556));
     EXPECT_TRUE(page.windowFlags() & Qt::FramelessWindowHint);
@@ -82,7 +82,7 @@ TEST_F(Survey, OpensUnansweredAtTheSharedPosition) {
 }
 
 TEST_F(Survey, SubmitMarksTheFirstUnansweredQuestion) {
-    SatisfySurveyPage page;
+    SatisfySurveyPage page(nullptr, clock);
     page.show();
     struct Row {
         QStringList clicks;  // before this submit
@@ -122,7 +122,7 @@ TEST_F(Survey, SubmitMarksTheFirstUnansweredQuestion) {
 }
 
 TEST_F(Survey, SendsEveryAnswerInOneEvent) {
-    SatisfySurveyPage page;
+    SatisfySurveyPage page(nullptr, clock);
     page.show();
     for (const char* name : {"radioButton_age1", "btn_satisfied_rest", "btn_verySatisfied_distance", "btn_soso_posture",
                              "btn_satisfied_attention", "btn_veryDissatisfied_fatigue", "btn_recommend_yes"})
@@ -142,7 +142,7 @@ TEST_F(Survey, SendsEveryAnswerInOneEvent) {
 TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
     clearRecordedEvents();
     experienceImproveEnabled = false;
-    SatisfySurveyPage page;
+    SatisfySurveyPage page(nullptr, clock);
     answerAll(page);
     click(page, "btnOK");
     EXPECT_TRUE(recordedEvents().empty());
@@ -151,7 +151,7 @@ TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
 
     // An empty suggestion is sent as an empty value.
     experienceImproveEnabled = true;
-    SatisfySurveyPage second;
+    SatisfySurveyPage second(nullptr, clock);
     answerAll(second);
     click(second, "btnOK");
     ASSERT_EQ(recordedEvents().size(), 1u);
@@ -160,7 +160,7 @@ TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
 
 TEST_F(Survey, WaysBack) {
     {
-        SatisfySurveyPage page;
+        SatisfySurveyPage page(nullptr, clock);
         QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
         page.show();
         click(page, "btn_close");
@@ -170,7 +170,7 @@ TEST_F(Survey, WaysBack) {
     }
     {
         gMainWindowAllowed = false;
-        SatisfySurveyPage page;
+        SatisfySurveyPage page(nullptr, clock);
         QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
         page.show();
         click(page, "btnBack");
@@ -180,7 +180,7 @@ TEST_F(Survey, WaysBack) {
         EXPECT_TRUE(back.first().first().toBool());
     }
     {
-        SatisfySurveyPage page;
+        SatisfySurveyPage page(nullptr, clock);
         page.show();
         click(page, "btn_mini");
         EXPECT_TRUE(page.windowState() & Qt::WindowMinimized);
@@ -207,7 +207,7 @@ TEST_F(Survey, TheDelayedReturnRunsOnlyWhileThePageIsLeftAlone) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.meanwhile);
         gMainWindowAllowed = false;
-        SatisfySurveyPage page;
+        SatisfySurveyPage page(nullptr, clock);
         QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
         page.show();
         answerAll(page);
@@ -216,19 +216,22 @@ TEST_F(Survey, TheDelayedReturnRunsOnlyWhileThePageIsLeftAlone) {
         const int before = back.count();
         gMainWindowAllowed = false;  // the user went on to a posture guide, say
         EXPECT_EQ(page.backTimer()->isActive(), row.delayedReturn);
-        if (page.backTimer()->isActive()) QMetaObject::invokeMethod(page.backTimer(), "timeout");
+        clock.advanceMs(SatisfySurveyPage::kBackDelayMs - 1);
+        EXPECT_EQ(back.count(), before);
+        clock.advanceMs(1);
         EXPECT_EQ(back.count(), before + (row.delayedReturn ? 1 : 0));
         EXPECT_EQ(gMainWindowAllowed, row.delayedReturn);
         EXPECT_FALSE(page.isVisible());
         EXPECT_FALSE(page.backTimer()->isActive());
     }
     // A page deleted before its return takes its timer with it.
-    auto* page = new SatisfySurveyPage;
+    auto* page = new SatisfySurveyPage(nullptr, clock);
     answerAll(*page);
     click(*page, "btnOK");
-    QPointer<QTimer> timer = page->backTimer();
+    EXPECT_EQ(clock.pendingDueMs().size(), 1u);
     delete page;
-    EXPECT_FALSE(timer);
+    EXPECT_TRUE(clock.pendingDueMs().empty());
+    clock.advanceMs(SatisfySurveyPage::kBackDelayMs);
 }
 
 TEST_F(Survey, WidthsByLanguage) {
@@ -251,7 +254,7 @@ TEST_F(Survey, WidthsByLanguage) {
     // clang-format on
     for (const Row& r : rows) {
         gLanguageIndex = r.language;
-        SatisfySurveyPage page;
+        SatisfySurveyPage page(nullptr, clock);
         auto* w = child<QWidget>(page, r.widget);
         EXPECT_EQ(w->minimumWidth(), r.minimum) << r.language << " " << r.widget;
         EXPECT_EQ(w->maximumWidth(), r.maximum) << r.language << " " << r.widget;
@@ -259,7 +262,7 @@ TEST_F(Survey, WidthsByLanguage) {
 }
 
 TEST_F(Survey, HoverCardsBesideOrAboveTheirMark) {
-    SatisfySurveyPage page;
+    SatisfySurveyPage page(nullptr, clock);
     page.show();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const int screenWidth = available.width();
@@ -299,7 +302,7 @@ TEST_F(Survey, HoverCardsBesideOrAboveTheirMark) {
 
 TEST_F(Survey, TheTitleStripDragsThePage) {
     useFullHdScreen();
-    SatisfySurveyPage page;
+    SatisfySurveyPage page(nullptr, clock);
     page.show();
     auto* title = child<QLabel>(page, "label_title");
     auto send = [title](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {

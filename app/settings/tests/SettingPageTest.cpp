@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -19,6 +18,7 @@
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/DistanceOptions.h"
+#include "enginetesting/EngineFakes.h"
 #include "platform/AutoStart.h"
 #include "settings/SettingPage.h"
 #include "settings/SystemSwitches.h"
@@ -52,6 +52,7 @@ protected:
     }
     QString stored(const char* key) { return storedValues().value(key).toString(); }
 
+    FakeClock clock;  // for the pages handed it
     std::unique_ptr<SettingPage> page;
     std::unique_ptr<SignalLog> log;
 };
@@ -492,13 +493,14 @@ TEST_F(SettingPageTest, CameraTipHidesAtTheFirstTimeout) {
     auto* tip = child<QWidget>("widgetTipOpen");
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(tip->x(), (page->width() - tip->width()) / 2);
+    page->setProgramClock(clock);
     page->showCameraOnTip();
+    clock.advanceMs(1000);
     page->showCameraOnTip();
-    const QList<QTimer*> timers = page->findChildren<QTimer*>("cameraTipTimer");
-    ASSERT_EQ(timers.size(), 2);
+    EXPECT_EQ(clock.pendingDueMs(), (std::vector<qint64>{SettingPage::kCameraTipMs, SettingPage::kCameraTipMs + 1000}));
+    clock.advanceMs(SettingPage::kCameraTipMs - 1001);
     EXPECT_TRUE(tip->isVisible());
-    for (QTimer* t : timers) EXPECT_EQ(t->interval(), SettingPage::kCameraTipMs);
-    QMetaObject::invokeMethod(timers.first(), "timeout");
+    clock.advanceMs(1);
     EXPECT_FALSE(tip->isVisible());
 }
 

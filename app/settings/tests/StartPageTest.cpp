@@ -16,24 +16,13 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "engine/Clocks.h"
+#include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 #include "settings/SoftwareLicenseWgt.h"
 #include "settings/StartPageWgt.h"
 #include "testing/ReviewShots.h"
 
 namespace {
-
-// Program clock and local time stepping together.
-struct SteppedClock : ProgramClock, LocalTimeSource {
-    qint64 ms = 5000;
-    QDateTime local{QDate(2024, 3, 7), QTime(10, 0, 0)};
-    qint64 elapsedMs() const override { return ms; }
-    QDateTime now() const override { return local; }
-    void advanceSeconds(int seconds) {
-        ms += seconds * 1000LL;
-        local = local.addSecs(seconds);
-    }
-};
 
 // The start page ends at once: an end as after the shutdown sequence would show in the record.
 std::string endKind(processcontrol::ProcessEnd how) {
@@ -44,6 +33,7 @@ class StartPage : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
+        clock.ms = 5000;  // a while after the program started
         gScaleFactor = 1.0;
         gRegionFlag = 5;
         gStartModeChosen = false;
@@ -74,7 +64,7 @@ protected:
     }
 
     platform::FakeDisplays screen;
-    SteppedClock clock;
+    FakeClock clock;
     std::vector<std::string> ended;  // the process end and restart, in order
 };
 

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QTimer>
 
 #include "core/Telemetry.h"
 #include "ui_DataStatisticsWgt.h"
@@ -22,7 +21,8 @@ DataStatisticsWgt::DataStatisticsWgt(QWidget* parent, const LocalTimeSource& loc
     : QWidget(parent),
       ui(std::make_unique<Ui::DataStatisticsWgt>()),
       m_pageButtons(std::make_unique<QButtonGroup>()),
-      m_slideshowTimer(std::make_unique<QTimer>()),
+      m_slideshowTimer(std::make_unique<ClockTimer>(clock, kSlideshowMs, ClockTimer::Kind::Repeating,
+                                                    [this] { onSlideshowTimeOut(); })),
       m_dayReportShownAt(clock) {
     ui->setupUi(this);
 
@@ -49,7 +49,6 @@ DataStatisticsWgt::DataStatisticsWgt(QWidget* parent, const LocalTimeSource& loc
     connect(m_pageButtons.get(), &QButtonGroup::idToggled, this, &DataStatisticsWgt::UpdateReportStackPage);
     connect(ui->btnLeftPage, &QPushButton::clicked, this, &DataStatisticsWgt::onBtnLeftPageClicked);
     connect(ui->btnRightPage, &QPushButton::clicked, this, &DataStatisticsWgt::onBtnRightPageClicked);
-    connect(m_slideshowTimer.get(), &QTimer::timeout, this, &DataStatisticsWgt::onSlideshowTimeOut);
     installEventFilter(this);
 }
 

@@ -1,7 +1,5 @@
 #include "views/NoPeopleSenzo.h"
 
-#include <QTimer>
-
 #include "core/CameraState.h"
 #include "engine/CameraFlags.h"
 #include "views/NoPeopleWgt.h"
@@ -13,14 +11,16 @@ int nextNoPersonWait(int seconds) {
     return 3600;
 }
 
-NoPeopleSenzo::NoPeopleSenzo() : notice(new NoPeopleWgt), timer(new QTimer) {
-    connect(timer, &QTimer::timeout, this, &NoPeopleSenzo::slotNoPeopleTimer);
+NoPeopleSenzo::NoPeopleSenzo(const ProgramClock& clock)
+    : clock(clock),
+      notice(new NoPeopleWgt(nullptr, clock)),
+      timer(std::make_unique<ClockTimer>(clock, kFirstWaitSeconds * 1000, ClockTimer::Kind::Repeating,
+                                         [this] { slotNoPeopleTimer(); })) {
     connect(notice, &NoPeopleWgt::sigShowGuideUi, this, &NoPeopleSenzo::slotShowGuideUi);
 }
 
 NoPeopleSenzo::~NoPeopleSenzo() {
     timer->stop();
-    delete timer;
     delete notice;
     delete guide.data();
 }
@@ -45,7 +45,7 @@ void NoPeopleSenzo::slotShowGuideUi(bool show) {
     notice->hide();
     if (show) {
         gFastMode = true;
-        guide = new RealTimeGuide(nullptr);
+        guide = new RealTimeGuide(nullptr, clock);
         connect(guide, &RealTimeGuide::sigFinish, this, &NoPeopleSenzo::DelRealTimeGuide);
         guideShown = true;
         guide->show();

@@ -1,7 +1,6 @@
 #include "views/NoPeopleWgt.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 #include "core/StartupValues.h"
 #include "popups/PopupCommon.h"
@@ -9,7 +8,7 @@
 #include "widgets/PopupHelpers.h"
 #include "widgets/WindowSystemClose.h"
 
-NoPeopleWgt::NoPeopleWgt(QWidget* parent)
+NoPeopleWgt::NoPeopleWgt(QWidget* parent, const ProgramClock& clock)
     : QWidget(parent),
       ui(std::make_unique<Ui::NoPeopleWgt>()),
       drag(this, QRect(0, 0, 370, 100), BandDrag::RememberPosition::No) {
@@ -21,16 +20,13 @@ NoPeopleWgt::NoPeopleWgt(QWidget* parent)
 
     move(primaryCentrePosition(size()));
 
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &NoPeopleWgt::onBtnOutClicked);
+    timer =
+        std::make_unique<ClockTimer>(clock, kOutTimerMs, ClockTimer::Kind::Repeating, [this] { onBtnOutClicked(); });
     connect(ui->btnIn, &QPushButton::clicked, this, &NoPeopleWgt::onBtnInClicked);
     connect(ui->btnOut, &QPushButton::clicked, this, &NoPeopleWgt::onBtnOutClicked);
 }
 
-NoPeopleWgt::~NoPeopleWgt() {
-    timer->stop();
-    delete timer;
-}
+NoPeopleWgt::~NoPeopleWgt() = default;
 
 void NoPeopleWgt::startOutTimer() { timer->start(kOutTimerMs); }
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 
 #include "core/StartupValues.h"
 #include "ui_RealTimeGuide.h"
@@ -24,7 +23,7 @@ bool smallMessageFont() { return gLanguageIndex == 0 || gLanguageIndex == 3 || g
 
 }  // namespace
 
-RealTimeGuide::RealTimeGuide(QWidget* parent)
+RealTimeGuide::RealTimeGuide(QWidget* parent, const ProgramClock& clock)
     : QWidget(parent),
       ui(std::make_unique<Ui::RealTimeGuide>()),
       drag(this, QRect(0, 0, 842, 100), BandDrag::RememberPosition::Yes) {
@@ -43,8 +42,8 @@ RealTimeGuide::RealTimeGuide(QWidget* parent)
     pictures = figure::Pictures::load();
     personBackground.load(QStringLiteral(":/TorvexSenzo/Resources/Img/personbg.png"));
 
-    confirmTimer = new QTimer(this);
-    connect(confirmTimer, &QTimer::timeout, this, &RealTimeGuide::ChangeNum);
+    confirmTimer =
+        std::make_unique<ClockTimer>(clock, kConfirmTickMs, ClockTimer::Kind::Repeating, [this] { ChangeNum(); });
     connect(ui->btnClose, &QPushButton::clicked, this, &RealTimeGuide::onBtnClose);
     connect(ui->btnMin, &QPushButton::clicked, this, &RealTimeGuide::onBtnMiniClicked);
     connect(ui->btnReturn, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
@@ -53,10 +52,7 @@ RealTimeGuide::RealTimeGuide(QWidget* parent)
     move(sidePagePosition(size()));
 }
 
-RealTimeGuide::~RealTimeGuide() {
-    confirmTimer->stop();
-    delete confirmTimer;
-}
+RealTimeGuide::~RealTimeGuide() = default;
 
 void RealTimeGuide::setFrameResult(const FrameResult& result) {
     frame = result;

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QWindow>
 
 #include "widgetstesting/FaceFrames.h"
@@ -15,6 +14,7 @@
 #include "core/CameraState.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
+#include "enginetesting/EngineFakes.h"
 #include "testing/ReviewShots.h"
 #include "views/NoPeopleSenzo.h"
 #include "views/NoPeopleWgt.h"
@@ -23,7 +23,6 @@
 namespace {
 
 void paint(QWidget& w) { w.grab(); }
-void fire(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
 void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 void closeFromWindowSystem(QWidget& w) {
     QCloseEvent close;
@@ -52,10 +51,14 @@ protected:
         g.onBtnSureClicked();
         ASSERT_EQ(g.currentStep(), 2);
     }
+    // One tick of the face confirmation.
+    void tick() { clock.advanceMs(RealTimeGuide::kConfirmTickMs); }
+
+    FakeClock clock;
 };
 
 TEST_F(PositioningGuide, StepsWithTheirTexts) {
-    RealTimeGuide g;
+    RealTimeGuide g(nullptr, clock);
     g.setFrameResult(centredFace());
     paint(g);
     EXPECT_EQ(g.currentStep(), 0);
@@ -91,7 +94,7 @@ TEST_F(PositioningGuide, StepsWithTheirTexts) {
 TEST_F(PositioningGuide, TheFaceIsConfirmedAfterTwoTicksInTheBand) {
     for (const bool strayPaint : {false, true}) {
         SCOPED_TRACE(strayPaint ? "a paint out of the band between the ticks" : "kept in the band");
-        RealTimeGuide g;
+        RealTimeGuide g(nullptr, clock);
         QSignalSpy finished(&g, &RealTimeGuide::sigFinish);
         toStepTwo(g);
         g.setFrameResult(centredFace());
@@ -99,7 +102,7 @@ TEST_F(PositioningGuide, TheFaceIsConfirmedAfterTwoTicksInTheBand) {
         ASSERT_GE(g.faceCentre(), RealTimeGuide::kCentreLeft);
         ASSERT_LE(g.faceCentre(), RealTimeGuide::kCentreRight);
         ASSERT_TRUE(g.confirmationTimer()->isActive());
-        fire(g.confirmationTimer());
+        tick();
         if (strayPaint) {
             g.setFrameResult(faceAt(400));
             paint(g);
@@ -107,7 +110,7 @@ TEST_F(PositioningGuide, TheFaceIsConfirmedAfterTwoTicksInTheBand) {
             g.setFrameResult(centredFace());
             paint(g);
         }
-        fire(g.confirmationTimer());
+        tick();
         EXPECT_EQ(g.isFaceConfirmed(), !strayPaint);
         if (strayPaint) continue;
         paint(g);
@@ -125,12 +128,12 @@ TEST_F(PositioningGuide, TheFaceIsConfirmedAfterTwoTicksInTheBand) {
 TEST_F(PositioningGuide, TheEnglishTranslationMendsStepTextFour) {
     senzo::testing::ScopedTranslation english("en");
     ASSERT_TRUE(english.loaded());
-    RealTimeGuide g;
+    RealTimeGuide g(nullptr, clock);
     toStepTwo(g);
     g.setFrameResult(centredFace());
     paint(g);
-    fire(g.confirmationTimer());
-    fire(g.confirmationTimer());
+    tick();
+    tick();
     paint(g);
     EXPECT_TRUE(message(g).contains("Face detected. Torvex Senzo is now enabled.")) << message(g).toStdString();
 }
@@ -139,7 +142,7 @@ TEST_F(PositioningGuide, SmallerMessagesInEnglishJapaneseAndKorean) {
     for (const int language : {0, 1, 3, 4}) {
         SCOPED_TRACE(language);
         gLanguageIndex = language;
-        RealTimeGuide g;
+        RealTimeGuide g(nullptr, clock);
         g.onBtnSureClicked();
         paint(g);
         const bool small = language != 1;
@@ -148,7 +151,7 @@ TEST_F(PositioningGuide, SmallerMessagesInEnglishJapaneseAndKorean) {
 }
 
 TEST_F(PositioningGuide, DragsByItsTopBandAndStoresThePosition) {
-    RealTimeGuide g;
+    RealTimeGuide g(nullptr, clock);
     EXPECT_EQ(g.pos(), gWindowPos);
     const QPoint home = g.pos();
     dragBy(g, {300, 150}, {40, 20});
@@ -159,7 +162,7 @@ TEST_F(PositioningGuide, DragsByItsTopBandAndStoresThePosition) {
 }
 
 TEST_F(PositioningGuide, AWindowSystemCloseFinishesTheGuide) {
-    RealTimeGuide g;
+    RealTimeGuide g(nullptr, clock);
     QSignalSpy finished(&g, &RealTimeGuide::sigFinish);
     g.show();
     closeFromWindowSystem(g);
@@ -187,9 +190,12 @@ TEST_F(PositioningGuide, TheWaitGrowsWithEachAnswerUpToAnHour) {
     for (int s = 185; s <= 3605; s += 60) expected.push_back(s);
     expected.push_back(3600);
     expected.push_back(3600);
-    NoPeopleSenzo watcher;
+    NoPeopleSenzo watcher(clock);
     std::vector<int> waits{watcher.waitSeconds()};
-    fire(watcher.waitTimer());
+    gCameraRunning = true;
+    watcher.update(false, nobody());
+    clock.advanceMs(5000);
+    ASSERT_TRUE(notice()->isVisible());
     EXPECT_EQ(watcher.waitSeconds(), 5) << "a timeout alone does not grow the wait";
     for (std::size_t i = 1; i < expected.size(); ++i) {
         watcher.slotShowGuideUi(false);
@@ -199,7 +205,7 @@ TEST_F(PositioningGuide, TheWaitGrowsWithEachAnswerUpToAnHour) {
 }
 
 TEST_F(PositioningGuide, TheNoticeWaitsForAbsenceAndGoesWithPresence) {
-    NoPeopleSenzo watcher;
+    NoPeopleSenzo watcher(clock);
     QSignalSpy release(&watcher, &NoPeopleSenzo::sigReleaseAllDlg);
     bool noticeShownAtRelease = true;
     QObject::connect(&watcher, &NoPeopleSenzo::sigReleaseAllDlg, [&] { noticeShownAtRelease = notice()->isVisible(); });
@@ -207,7 +213,9 @@ TEST_F(PositioningGuide, TheNoticeWaitsForAbsenceAndGoesWithPresence) {
     watcher.update(false, nobody());
     ASSERT_TRUE(watcher.waitTimer()->isActive());
     EXPECT_EQ(watcher.waitTimer()->interval(), 5000);
-    fire(watcher.waitTimer());
+    clock.advanceMs(4999);
+    EXPECT_EQ(release.count(), 0);
+    clock.advanceMs(1);
     ASSERT_EQ(release.count(), 1);
     EXPECT_TRUE(release.at(0).at(0).toBool());
     EXPECT_FALSE(noticeShownAtRelease);
@@ -228,7 +236,7 @@ TEST_F(PositioningGuide, TheNoticeWaitsForAbsenceAndGoesWithPresence) {
 TEST_F(PositioningGuide, TheGuidePathRunsInGuideModeAndEndsByDeferredRelease) {
     gCameraRunning = true;
     gFastMode = false;
-    NoPeopleSenzo watcher;
+    NoPeopleSenzo watcher(clock);
     QSignalSpy shown(&watcher, &NoPeopleSenzo::sigShowGuide);
     notice()->findChild<QPushButton*>("btnIn")->click();
     EXPECT_TRUE(gFastMode);

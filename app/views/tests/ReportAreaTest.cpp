@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "ReportTestSupport.h"
 #include "core/FeatureSettings.h"
@@ -152,21 +151,22 @@ TEST_F(ReportAreaTest, OpeningTheTabStartsTheSlideshowOnAFreshDayReport) {
     EXPECT_EQ(takeEvents(), Events{"Switch Clicked PageDayReport=On"});
 
     // The first step leaves the day report that the opening started to measure.
-    clock.advanceSeconds(5);
-    area.onSlideshowTimeOut();
+    clock.advanceMs(DataStatisticsWgt::kSlideshowMs - 1);
+    EXPECT_EQ(shown(), "pageDayReport");
+    clock.advanceMs(1);
     EXPECT_EQ(shown(), "pageWorkTimeReport");
     EXPECT_EQ(takeEvents(), Events{"ComboBox Changed OpenDayReportTime=5"});
 
     // Pages reached by the slideshow send nothing, page 0 included, round after round.
     for (int step = 0; step < 12; ++step) {
-        area.onSlideshowTimeOut();
+        clock.advanceMs(DataStatisticsWgt::kSlideshowMs);
         EXPECT_EQ(stack()->currentIndex(), (step + 2) % 6);
     }
     EXPECT_EQ(takeEvents(), Events{});
 
     // Opened again while the timer still runs: no viewing time starts.
     area.startSlideshow();
-    area.onSlideshowTimeOut();
+    clock.advanceMs(DataStatisticsWgt::kSlideshowMs);
     EXPECT_EQ(takeEvents(), Events{});
 }
 

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <algorithm>
 
 #include "ReportTestSupport.h"
@@ -138,8 +137,6 @@ TEST_P(ReportReview, ReportArea) {
     area.setWeekRecords(lastWeek(), previousWeek());
     area.setMonthRecords(lastMonth());
     area.startSlideshow();
-    // The test turns the pages: a slow picture must not let the slideshow's own timer turn one too.
-    area.slideshowTimer()->stop();
     for (int page = 0; page < DataStatisticsWgt::kPageCount; ++page) {
         SCOPED_TRACE(page);
         QWidget* shown = area.findChild<QStackedWidget*>("stackedWidgetReport")->currentWidget();

@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QTimer>
 
-TipOpenWgt::TipOpenWgt(const QString& text, QWidget* parent) : QWidget(parent) {
+TipOpenWgt::TipOpenWgt(const QString& text, QWidget* parent, const ProgramClock& clock) : QWidget(parent) {
     setObjectName(QStringLiteral("TipOpenWgt"));
     resize(265, 65);
     setWindowTitle(QCoreApplication::translate("TipOpenWgt", "TipOpenWgt"));
@@ -32,11 +31,10 @@ TipOpenWgt::TipOpenWgt(const QString& text, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
-    m_closeTimer = new QTimer(this);
-    m_closeTimer->setSingleShot(true);
-    m_closeTimer->setInterval(kCloseDelayMs);
-    connect(m_closeTimer, &QTimer::timeout, this, &QWidget::close);
+    m_closeTimer = std::make_unique<ClockTimer>(clock, kCloseDelayMs, ClockTimer::Kind::Once, [this] { close(); });
     m_closeTimer->start();
 
     m_labelStatus->setText(text);
 }
+
+TipOpenWgt::~TipOpenWgt() = default;

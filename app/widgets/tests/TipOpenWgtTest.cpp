@@ -1,13 +1,15 @@
 #include "widgets/TipOpenWgt.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "enginetesting/EngineFakes.h"
 
 namespace {
 
 TEST(TipOpenWgt, FormAndSelfClosingTimer) {
-    TipOpenWgt tip(QStringLiteral("Posture reminder is on"));
+    FakeClock clock;
+    TipOpenWgt tip(QStringLiteral("Posture reminder is on"), nullptr, clock);
     EXPECT_EQ(tip.objectName(), "TipOpenWgt");
     EXPECT_EQ(tip.size(), QSize(265, 65));
     EXPECT_TRUE(tip.windowFlags().testFlag(Qt::Tool));
@@ -22,14 +24,16 @@ TEST(TipOpenWgt, FormAndSelfClosingTimer) {
     EXPECT_FALSE(icon->pixmap(Qt::ReturnByValue).isNull());
     ASSERT_NE(tip.findChild<QWidget*>("widgetTipOpen"), nullptr);
 
-    QTimer* timer = tip.closeTimer();
+    ClockTimer* timer = tip.closeTimer();
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->interval(), 3000);
     EXPECT_TRUE(timer->isActive());
 
     tip.show();
     EXPECT_TRUE(tip.isVisible());
-    QMetaObject::invokeMethod(timer, "timeout");
+    clock.advanceMs(2999);
+    EXPECT_TRUE(tip.isVisible());
+    clock.advanceMs(1);
     EXPECT_FALSE(tip.isVisible());
 }
 

@@ -29,10 +29,11 @@ public:
     virtual qint64 elapsedMs() const = 0;
 
     // Calls back once, delayMs from now. Scheduling does not change what the clock reads, hence
-    // const. The calls run on the event loop of the thread that schedules them.
-    virtual ScheduleHandle schedule(qint64 delayMs, Callback callback) const;
+    // const. The real clock runs the calls on the event loop of the thread that schedules them; a
+    // stepped test clock runs them as it is stepped.
+    virtual ScheduleHandle schedule(qint64 delayMs, Callback callback) const = 0;
     // Calls back every intervalMs from now until cancelled.
-    virtual ScheduleHandle every(qint64 intervalMs, Callback callback) const;
+    virtual ScheduleHandle every(qint64 intervalMs, Callback callback) const = 0;
 
     // Whole seconds between two readings (integer division, as every rule compares them).
     static qint64 wholeSeconds(qint64 fromMs, qint64 toMs) { return (toMs - fromMs) / 1000; }

@@ -11,9 +11,9 @@
 #include <QPointer>
 #include <memory>
 
+#include "engine/ClockTimer.h"
 #include "engine/FrameResult.h"
 
-class QTimer;
 class StudentPostureGuideSenzo;
 class WidgetMoveEventProcessor;
 
@@ -26,7 +26,8 @@ class AdultPostureGuide : public QDialog {
 public:
     static constexpr int kCameraTipMs = 3000;
 
-    explicit AdultPostureGuide(bool firstRun, QWidget* parent = nullptr);
+    explicit AdultPostureGuide(bool firstRun, QWidget* parent = nullptr,
+                               const ProgramClock& clock = systemProgramClock());
     ~AdultPostureGuide() override;
 
     void resetPage(bool firstRun);
@@ -39,7 +40,7 @@ public:
 
     bool isFirstRun() const { return firstRun; }
     StudentPostureGuideSenzo* studentGuide() const { return studentGuideController; }
-    QTimer* cameraTipTimer() const { return tipTimer; }
+    ClockTimer* cameraTipTimer() const { return tipTimer.get(); }
 
 signals:
     void sigBack();
@@ -77,5 +78,6 @@ private:
     bool firstRun;
     WidgetMoveEventProcessor* drag = nullptr;
     QPointer<StudentPostureGuideSenzo> studentGuideController;
-    QTimer* tipTimer = nullptr;
+    const ProgramClock& clock;  // also handed to the student guide
+    std::unique_ptr<ClockTimer> tipTimer;
 };

@@ -39,6 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    const ProgramClock& clock;  // of the window's timed steps
     OpenTimeMeter openTime;
 
 private:

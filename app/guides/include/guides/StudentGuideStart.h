@@ -5,9 +5,8 @@
 
 #include <memory>
 
+#include "engine/ClockTimer.h"
 #include "guides/ChildGuideWindow.h"
-
-class QTimer;
 
 namespace Ui {
 class StudentGuideStart;
@@ -27,7 +26,7 @@ public:
     // Waiting: the camera pill over the cover, Start hidden, the poll running; does not show.
     void showWaitingForCamera();
 
-    QTimer* cameraPollTimer() const { return pollTimer; }
+    ClockTimer* cameraPollTimer() const { return pollTimer.get(); }
 
 signals:
     void sigstudentTimerShow(bool start);
@@ -47,5 +46,5 @@ private:
     void layOutTexts();
 
     std::unique_ptr<Ui::StudentGuideStart> ui;
-    QTimer* pollTimer = nullptr;
+    std::unique_ptr<ClockTimer> pollTimer;
 };

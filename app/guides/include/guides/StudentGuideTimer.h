@@ -5,9 +5,8 @@
 
 #include <memory>
 
+#include "engine/ClockTimer.h"
 #include "guides/ChildGuideWindow.h"
-
-class QTimer;
 
 namespace Ui {
 class StudentGuideTimer;
@@ -24,7 +23,7 @@ public:
     // Starts the count and the open time.
     void start();
 
-    QTimer* countdownTimer() const { return tickTimer; }
+    ClockTimer* countdownTimer() const { return tickTimer.get(); }
     int remainingNumber() const { return remaining; }
     QString numberStyle() const;
 
@@ -42,6 +41,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::StudentGuideTimer> ui;
-    QTimer* tickTimer = nullptr;
+    std::unique_ptr<ClockTimer> tickTimer;
     int remaining = 2;
 };

@@ -12,13 +12,13 @@
 #include <QTime>
 #include <memory>
 
+#include "engine/ClockTimer.h"
 #include "engine/FrameResult.h"
 #include "guides/ChildGuideWindow.h"
 #include "guides/RingAndDisc.h"
 #include "widgets/PostureFigure.h"
 
 class QSoundEffect;
-class QTimer;
 
 namespace Ui {
 class StudentPostureGuide;
@@ -58,9 +58,9 @@ public:
     QTime remainingTime() const { return remaining; }
     const QString& bowlPicture() const { return bowlPath; }
     const QString& coinPicture() const { return coinPath; }
-    QTimer* gameTimer() const { return tickTimer; }
-    QTimer* cameraPollTimer() const { return pollTimer; }
-    QTimer* cameraTipTimer() const { return tipTimer; }
+    ClockTimer* gameTimer() const { return tickTimer.get(); }
+    ClockTimer* cameraPollTimer() const { return pollTimer.get(); }
+    ClockTimer* cameraTipTimer() const { return tipTimer.get(); }
 
 signals:
     void sigPostionGuideFinish(bool finished);
@@ -106,9 +106,9 @@ private:
     FrameResult lastFrame;
     bool firstFrameSeen = false;
     bool stopped = false;
-    QTimer* pollTimer = nullptr;
-    QTimer* tickTimer = nullptr;
-    QTimer* tipTimer = nullptr;
+    std::unique_ptr<ClockTimer> pollTimer;
+    std::unique_ptr<ClockTimer> tickTimer;
+    std::unique_ptr<ClockTimer> tipTimer;
     int ticks = 0;
     int coinCycle = 8;
     int coins = 0;

@@ -13,9 +13,11 @@
 #include <QByteArray>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+#include "engine/ClockTimer.h"
 
 class CameraManager;
-class QTimer;
 class SettingPage;
 
 namespace companion {
@@ -67,8 +69,10 @@ class TindrellCommunicator : public QWidget {
 public:
     static constexpr int kStartupDelayMs = 300;
 
-    // cameraManager answers camera consent questions (the process-wide one by default).
-    explicit TindrellCommunicator(SettingPage* settingPage, CameraManager* cameraManager = nullptr);
+    // cameraManager answers camera consent questions (the process-wide one by default); the start-up
+    // delays run on the clock.
+    explicit TindrellCommunicator(SettingPage* settingPage, CameraManager* cameraManager = nullptr,
+                                  const ProgramClock& clock = systemProgramClock());
     ~TindrellCommunicator() override;
 
     // Once at the end of the main window's construction: tells a companion that started the
@@ -85,8 +89,8 @@ public:
     bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
 
     // The two single-shot timers of initAtStartup, once started (null before).
-    QTimer* settingsPageTimer() const { return settingsPageTimer_; }
-    QTimer* commandTimer() const { return commandTimer_; }
+    ClockTimer* settingsPageTimer() const { return settingsPageTimer_.get(); }
+    ClockTimer* commandTimer() const { return commandTimer_.get(); }
 
 signals:
     void sigShowPageSettings();
@@ -105,10 +109,11 @@ private:
     void setDistance(bool on);
     void setPosture(bool on);
     void setAttention(bool on);
-    QTimer* startSingleShot(void (TindrellCommunicator::*slot)());
+    std::unique_ptr<ClockTimer> startSingleShot(void (TindrellCommunicator::*slot)());
 
     SettingPage* settingPage_;
     CameraManager* cameraManager_;
-    QTimer* settingsPageTimer_ = nullptr;
-    QTimer* commandTimer_ = nullptr;
+    const ProgramClock& clock_;
+    std::unique_ptr<ClockTimer> settingsPageTimer_;
+    std::unique_ptr<ClockTimer> commandTimer_;
 };

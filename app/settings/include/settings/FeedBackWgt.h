@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "engine/Clocks.h"
 #include "widgets/BandDrag.h"
 
 class SatisfySurveyPage;
@@ -31,7 +32,8 @@ class BackSuggestPage;
 class FeedBackWgt : public QWidget {
     Q_OBJECT
 public:
-    explicit FeedBackWgt(QWidget* parent = nullptr);
+    // The clock is handed to the survey page (its delayed return).
+    explicit FeedBackWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~FeedBackWgt() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +51,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui::FeedBackWgt> ui;
+    const ProgramClock& m_clock;
     SatisfySurveyPage* m_surveyPage = nullptr;
     BackSuggestPage* m_suggestPage = nullptr;
 };

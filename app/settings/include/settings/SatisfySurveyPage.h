@@ -16,13 +16,14 @@
 #include <QWidget>
 #include <memory>
 
+#include "engine/ClockTimer.h"
+
 class AttentionRemindPic;
 class DistanceRemindPic;
 class FatigueRemindPic;
 class PostureRemindPic;
 class QButtonGroup;
 class QLabel;
-class QTimer;
 class RestRemindPic;
 class WidgetMoveEventProcessor;
 
@@ -35,12 +36,12 @@ class SatisfySurveyPage : public QWidget {
 public:
     static constexpr int kBackDelayMs = 3000;
 
-    explicit SatisfySurveyPage(QWidget* parent = nullptr);
+    explicit SatisfySurveyPage(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~SatisfySurveyPage() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer* backTimer() const { return m_backTimer; }
+    ClockTimer* backTimer() const { return m_backTimer.get(); }
 
 signals:
     void sigBackFromSurvey(bool show);
@@ -95,5 +96,5 @@ private:
     QButtonGroup* m_fatigueGroup = nullptr;
     QButtonGroup* m_recommendGroup = nullptr;
     WidgetMoveEventProcessor* m_mover = nullptr;
-    QTimer* m_backTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_backTimer;
 };

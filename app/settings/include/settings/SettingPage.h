@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "core/FeatureSettings.h"
+#include "engine/Clocks.h"
 
 class QButtonGroup;
 class QPushButton;
-class QTimer;
 
 namespace Ui {
 class SettingPage;
@@ -54,6 +54,8 @@ public:
     void setDetectionSwitchesEnabled(bool enabled);
     // Shows "camera is on" for kCameraTipMs; each call starts a timer of its own.
     void showCameraOnTip();
+    // The clock of the camera tip (made from the form, the page is handed its owner's clock).
+    void setProgramClock(const ProgramClock& clock) { m_clock = &clock; }
     void connectControls(bool connect);
     void initDistanceOptions();
 
@@ -178,6 +180,8 @@ private:
     static void buildComboMaps(QMap<int, int>& indexOf, QMap<int, int>& valueAt, const QList<int>& values);
 
     std::unique_ptr<Ui::SettingPage> ui;
+    const ProgramClock* m_clock = &systemProgramClock();
+    std::vector<ScheduleHandle> cameraTipHides;
 
     QStringList adultWorkTimeLabels, childWorkTimeLabels;
     QList<int> adultWorkTimeValues, childWorkTimeValues;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "engine/ClockTimer.h"
 #include "engine/Clocks.h"
 #include "engine/DayRecord.h"
 #include "engine/OpenTimeMeter.h"
@@ -21,7 +22,6 @@ class PastPeriodPage;
 class PostureGradeStats;
 class QButtonGroup;
 class QPushButton;
-class QTimer;
 class WorkTimeManager;
 namespace Ui {
 class DataStatisticsWgt;
@@ -57,7 +57,7 @@ public:
 
     int currentPageId() const { return m_currentPageId; }
     DayReport* dayReport() const { return m_dayReport; }
-    QTimer* slideshowTimer() const { return m_slideshowTimer.get(); }
+    ClockTimer* slideshowTimer() const { return m_slideshowTimer.get(); }
 
 public slots:
     void UpdateReportStackPage(int id, bool checked);
@@ -76,7 +76,7 @@ private:
 
     std::unique_ptr<Ui::DataStatisticsWgt> ui;
     std::unique_ptr<QButtonGroup> m_pageButtons;
-    std::unique_ptr<QTimer> m_slideshowTimer;
+    std::unique_ptr<ClockTimer> m_slideshowTimer;
     DayReport* m_dayReport;
     PastPeriodPage* m_periodPages[kPageCount - 1];  // ids 1 to 5
     int m_currentPageId = 0;

@@ -5,11 +5,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
+#include "engine/ClockTimer.h"
 #include "engine/FrameResult.h"
 
 class NoPeopleWgt;
-class QTimer;
 class RealTimeGuide;
 
 // The wait after an answered notice: +30 s below 2 minutes, +60 s below an hour, then an hour.
@@ -20,14 +21,14 @@ class NoPeopleSenzo : public QObject {
 public:
     static constexpr int kFirstWaitSeconds = 5;
 
-    NoPeopleSenzo();
+    explicit NoPeopleSenzo(const ProgramClock& clock = systemProgramClock());
     ~NoPeopleSenzo() override;
 
     // One frame result and the presence decided for it.
     void update(bool personPresent, const FrameResult& result);
 
     int waitSeconds() const { return wait; }
-    QTimer* waitTimer() const { return timer; }
+    ClockTimer* waitTimer() const { return timer.get(); }
 
 signals:
     void sigShowGuide(bool shown);
@@ -39,9 +40,10 @@ public slots:
     void DelRealTimeGuide(bool finished);
 
 private:
+    const ProgramClock& clock;  // also of the notice and the guide
     NoPeopleWgt* notice = nullptr;
     QPointer<RealTimeGuide> guide;
     int wait = kFirstWaitSeconds;
-    QTimer* timer = nullptr;
+    std::unique_ptr<ClockTimer> timer;
     bool guideShown = false;
 };

@@ -5,9 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "engine/ClockTimer.h"
 #include "widgets/BandDrag.h"
-
-class QTimer;
 
 namespace Ui {
 class NoPeopleWgt;
@@ -18,7 +17,7 @@ class NoPeopleWgt : public QWidget {
 public:
     static constexpr int kOutTimerMs = 500;
 
-    explicit NoPeopleWgt(QWidget* parent = nullptr);
+    explicit NoPeopleWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~NoPeopleWgt() override;
 
     // Answers "Got it" 500 ms later.
@@ -41,6 +40,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::NoPeopleWgt> ui;
-    QTimer* timer = nullptr;
+    std::unique_ptr<ClockTimer> timer;
     BandDrag drag;
 };

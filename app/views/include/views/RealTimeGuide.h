@@ -13,11 +13,10 @@
 
 #include <QWidget>
 
+#include "engine/ClockTimer.h"
 #include "engine/FrameResult.h"
 #include "widgets/BandDrag.h"
 #include "widgets/PostureFigure.h"
-
-class QTimer;
 
 namespace Ui {
 class RealTimeGuide;
@@ -32,7 +31,7 @@ public:
     static constexpr int kCentreRight = 276;
     static constexpr figure::Space kFigureSpace{362, {76, 110}};
 
-    explicit RealTimeGuide(QWidget* parent = nullptr);
+    explicit RealTimeGuide(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~RealTimeGuide() override;
 
     void setFrameResult(const FrameResult& result);
@@ -41,7 +40,7 @@ public:
     int faceCentre() const { return faceCentreX; }
     bool isFaceConfirmed() const { return faceConfirmed; }
     int lastHeadRotation() const { return prevHeadAngle; }
-    QTimer* confirmationTimer() const { return confirmTimer; }
+    ClockTimer* confirmationTimer() const { return confirmTimer.get(); }
     const BandDrag& windowDrag() const { return drag; }
 
 signals:
@@ -73,7 +72,7 @@ private:
     int faceCentreX = 0;
     int tickCount = 0;
     bool faceConfirmed = false;
-    QTimer* confirmTimer = nullptr;
+    std::unique_ptr<ClockTimer> confirmTimer;
     int prevHeadAngle = 0;
     BandDrag drag;
     figure::Pictures pictures;

@@ -2,19 +2,22 @@
 // A small self-closing tip: a check mark and one line of text, closed 3000 ms after construction.
 
 #include <QWidget>
+#include <memory>
+
+#include "engine/ClockTimer.h"
 
 class QLabel;
-class QTimer;
 
 class TipOpenWgt : public QWidget {
 public:
     static constexpr int kCloseDelayMs = 3000;
 
-    TipOpenWgt(const QString& text, QWidget* parent = nullptr);
+    TipOpenWgt(const QString& text, QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
+    ~TipOpenWgt() override;
 
-    QTimer* closeTimer() const { return m_closeTimer; }
+    ClockTimer* closeTimer() const { return m_closeTimer.get(); }
 
 private:
     QLabel* m_labelStatus = nullptr;
-    QTimer* m_closeTimer = nullptr;
+    std::unique_ptr<ClockTimer> m_closeTimer;
 };
