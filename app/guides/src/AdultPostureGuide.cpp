@@ -5,13 +5,12 @@
 #include <QTimer>
 
 #include "core/ProcessControl.h"
-#include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "popups/PopupCommon.h"
 #include "ui_AdultPostureGuide.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 #include "widgets/WindowSystemClose.h"
 
@@ -61,7 +60,7 @@ AdultPostureGuide::AdultPostureGuide(bool firstRun, QWidget* parent)
     tipTimer->setInterval(kCameraTipMs);
     connect(tipTimer, &QTimer::timeout, this, &AdultPostureGuide::onCameraTipShowTimeout);
 
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     showNoFace(FrameResult());
 }
 
@@ -89,7 +88,7 @@ QString AdultPostureGuide::cameraWaitOr(const QString& text) const {
 void AdultPostureGuide::resetPage(bool firstRunMode) {
     firstRun = firstRunMode;
     applyModeButtons();
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     ui->labelTip->setText(cameraWaitOr(tr("-")));
     ui->labelDistance->setText(kNoValue);
     ui->labelPosture->setText(kNoValue);
@@ -208,7 +207,7 @@ void AdultPostureGuide::onBtnClose() {
         return;
     }
     hide();
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     leaveGuideMode();
 }
 

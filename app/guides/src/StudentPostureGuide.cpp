@@ -14,10 +14,9 @@
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
 #include "ui_StudentPostureGuide.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ StudentPostureGuide::StudentPostureGuide(QWidget* parent, const ProgramClock& cl
     : ChildGuideWindow(parent, clock), ui(std::make_unique<Ui::StudentPostureGuide>()) {
     ui->setupUi(this);
     applyWindowKind();
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     setAttribute(Qt::WA_DeleteOnClose);
     coinCycle = 8;
 
@@ -342,7 +341,7 @@ void StudentPostureGuide::onBtnClose() {
     }
     stopGame();
     hide();
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     emit sigGameClosed();
 }
 

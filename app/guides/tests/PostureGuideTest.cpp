@@ -14,12 +14,12 @@
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/CircleView.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "testing/ReviewShots.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST_F(PostureGuide, EachOpeningShowsExactlyTheButtonsOfItsMode) {
         EXPECT_EQ(shown(guide, "btnPass"), firstRun);
         EXPECT_EQ(guide.isFirstRun(), firstRun);
     }
-    gWindowPos = QPoint(300, 200);
+    mainWindowPresence().recordPlace(QPoint(300, 200));
     guide.resetPage(false);
     EXPECT_EQ(guide.pos(), QPoint(300, 200));
 }
@@ -239,7 +239,7 @@ TEST_F(PostureGuide, CloseEndsTheFirstRunAndLeavesGuideModeOtherwise) {
     guide.resetPage(false);
     guide.findChild<QPushButton*>("btnClose")->click();
     EXPECT_FALSE(guide.isVisible());
-    EXPECT_TRUE(gMainWindowAllowed);
+    EXPECT_TRUE(mainWindowPresence().mayComeForward());
     EXPECT_FALSE(gFastMode);
     EXPECT_EQ(spies.closed.count(), 1);
     EXPECT_EQ(spies.back.count(), 0);
@@ -287,7 +287,7 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
     for (bool fromWindowSystem : {false, true}) {
         SCOPED_TRACE(fromWindowSystem);
         gFastMode = true;
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         studentModelNum = 2;
         AdultPostureGuide guide(false);
         Spies spies(guide);
@@ -299,7 +299,7 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         else
             game->findChild<QPushButton*>("btnClose")->click();
         EXPECT_FALSE(game->isVisible());
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(gFastMode);
         EXPECT_EQ(spies.closed.count(), 1);
         EXPECT_EQ(spies.back.count(), 0);

@@ -1,7 +1,7 @@
 // The posture guides alone, with a window that records what guide mode asks of it: each guide is
 // made once, and its Back, its Close and the student guide's camera reach the window; guide mode
-// is entered and left here (gFastMode, gMainWindowAllowed, the guide flags the router asks); the
-// tour drops frame results while it runs.
+// is entered and left here (gFastMode, the main window held back and let forward, the guide flags
+// the router asks); the tour drops frame results while it runs.
 #include <QApplication>
 #include <QLabel>
 #include <QMetaObject>
@@ -9,7 +9,6 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
-#include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
@@ -18,6 +17,7 @@
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/PostureGuides.h"
 #include "views/RealTimeStatusWgt.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldB
             gFrameResultQueue.push(personAt(50));
             router.onFrameSignal();
             seenDuringTour = targets.statusUpdates;
-            windowAllowedDuringTour = gMainWindowAllowed;
+            windowAllowedDuringTour = mainWindowPresence().mayComeForward();
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* tour = qobject_cast<NewGuideWgt*>(top)) emit tour->sigNewGuidePageFinished();
         },
@@ -116,7 +116,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         EXPECT_TRUE(guide->isVisible());
         EXPECT_FALSE(guide->isFirstRun());
         EXPECT_TRUE(gFastMode);
-        EXPECT_FALSE(gMainWindowAllowed);
+        EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(guides.studentGuideActive());
 
         gFrameResultQueue.push(personAt(55));
@@ -130,7 +130,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
             emit guide->sigClosed();
         EXPECT_EQ(window.log, QStringList({"hide", back ? "back shown" : "back hidden"}));
         EXPECT_FALSE(gFastMode);
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
     }
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList({"On", "On"}));
 }

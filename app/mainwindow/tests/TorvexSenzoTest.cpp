@@ -38,6 +38,7 @@
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/RealTimeStatusWgt.h"
 #include "voice/VoicePlayer.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -115,11 +116,11 @@ TEST_F(Window, TheRememberedPlaceFollowsTheShownWindowWhereverItIsMoved) {
     // As a window manager places it, or a drag by its frame: no mover involved.
     w->move(640, 300);
     QApplication::processEvents();
-    EXPECT_EQ(gWindowPos, QPoint(640, 300));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(640, 300));
     w->hide();
     w->move(10, 10);  // a hidden window is not where the user left it
     QApplication::processEvents();
-    EXPECT_EQ(gWindowPos, QPoint(640, 300));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(640, 300));
 }
 
 TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack) {
@@ -139,7 +140,7 @@ TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack) {
     send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     dragBy(30);
     EXPECT_EQ(w->pos(), QPoint(130, 100));
-    EXPECT_EQ(gWindowPos, QPoint(130, 100));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(130, 100));
     dragBy(2000);  // onto the 96-DPI screen
     dragBy(10);
     EXPECT_EQ(w->size(), QSize(1326, 873));
@@ -198,7 +199,7 @@ TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWind
         EXPECT_EQ(closes.count(), 1);
         EXPECT_FALSE(w->isVisible());
 
-        gWindowPos = QPoint(140, 90);
+        mainWindowPresence().recordPlace(QPoint(140, 90));
         page->onBtnBackClicked();  // back: the status page asks for the window
         EXPECT_EQ(closes.count(), 1);
         EXPECT_TRUE(w->isVisible());
@@ -339,11 +340,11 @@ TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide) {
     EXPECT_TRUE(pauses.empty());
     EXPECT_TRUE(w->isVisible());
 
-    gMainWindowAllowed = false;  // a guide or the tour on screen
+    mainWindowPresence().holdBack();  // a guide or the tour on screen
     w->hide();
     w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(w->isVisible());
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
 
     w->onPostureGuidePageFinished();
     bool splashShown = false;

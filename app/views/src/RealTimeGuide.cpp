@@ -7,7 +7,7 @@
 
 #include "core/StartupValues.h"
 #include "ui_RealTimeGuide.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/WindowSystemClose.h"
 
 namespace {
@@ -50,7 +50,7 @@ RealTimeGuide::RealTimeGuide(QWidget* parent)
     connect(ui->btnReturn, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnReturn_2, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnSure, &QPushButton::clicked, this, &RealTimeGuide::onBtnSureClicked);
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
 }
 
 RealTimeGuide::~RealTimeGuide() {
