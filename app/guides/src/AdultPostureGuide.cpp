@@ -207,14 +207,6 @@ void AdultPostureGuide::onBtnClose() {
         return;
     }
     hide();
-    mainWindowPresence().letForward();
-    leaveGuideMode();
-}
-
-// Results would otherwise go on reaching hidden windows only, and the reminders stop for the rest
-// of the run.
-void AdultPostureGuide::leaveGuideMode() {
-    gFastMode = false;
     emit sigClosed();
 }
 
@@ -241,7 +233,7 @@ void AdultPostureGuide::onCloseStuGuide() {
     onBtnClose();
 }
 
-void AdultPostureGuide::onStuGuideClosed() { leaveGuideMode(); }
+void AdultPostureGuide::onStuGuideClosed() { emit sigClosed(); }
 
 // The controller may still be inside one of its own signals.
 void AdultPostureGuide::deleteStudentGuide() {

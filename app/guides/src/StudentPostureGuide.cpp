@@ -341,7 +341,6 @@ void StudentPostureGuide::onBtnClose() {
     }
     stopGame();
     hide();
-    mainWindowPresence().letForward();
     emit sigGameClosed();
 }
 

@@ -239,9 +239,9 @@ TEST_F(PostureGuide, CloseEndsTheFirstRunAndLeavesGuideModeOtherwise) {
     guide.resetPage(false);
     guide.findChild<QPushButton*>("btnClose")->click();
     EXPECT_FALSE(guide.isVisible());
-    EXPECT_TRUE(mainWindowPresence().mayComeForward());
-    EXPECT_FALSE(gFastMode);
     EXPECT_EQ(spies.closed.count(), 1);
+    EXPECT_TRUE(gFastMode) << "the main window's guide part leaves guide mode on sigClosed";
+    EXPECT_FALSE(mainWindowPresence().mayComeForward()) << "and lets the main window forward";
     EXPECT_EQ(spies.back.count(), 0);
     EXPECT_EQ(exitCodes, std::vector<int>({0}));
     EXPECT_EQ(timeline().back(), "Switch/Clicked PostureGuideBtnClose=On");
@@ -281,8 +281,8 @@ TEST_F(PostureGuide, TheChildGameOpensWithoutSkipAndItsEndLeadsBack) {
     EXPECT_EQ(spies.closed.count(), 0);
 }
 
-// The game opened from here, closed by its Close button or by the window system: hidden, guide
-// mode left once, nothing stored; the next press starts a fresh game in the same controller.
+// The game opened from here, closed by its Close button or by the window system: hidden, the end
+// of guide mode reported once, nothing stored; the next press starts a fresh game in the same controller.
 TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForTheNextGame) {
     for (bool fromWindowSystem : {false, true}) {
         SCOPED_TRACE(fromWindowSystem);
@@ -299,9 +299,9 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         else
             game->findChild<QPushButton*>("btnClose")->click();
         EXPECT_FALSE(game->isVisible());
-        EXPECT_TRUE(mainWindowPresence().mayComeForward());
-        EXPECT_FALSE(gFastMode);
         EXPECT_EQ(spies.closed.count(), 1);
+        EXPECT_TRUE(gFastMode) << "left by the guide's owner on sigClosed";
+        EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(spies.back.count(), 0);
         EXPECT_TRUE(exitCodes.empty());
         EXPECT_EQ(studentModelNum, 2);
@@ -333,8 +333,8 @@ TEST_F(PostureGuide, AWindowSystemCloseTakesTheCloseButtonsPath) {
     normal.showWithoutCover();
     closeFromWindowSystem(normal);
     EXPECT_FALSE(normal.isVisible());
-    EXPECT_FALSE(gFastMode);
     EXPECT_EQ(spies.closed.count(), 1);
+    EXPECT_TRUE(gFastMode) << "left by the guide's owner on sigClosed";
     EXPECT_EQ(exitCodes.size(), 1u);
     normal.updateFromFrame(centredFace());
     firstRun.updateFromFrame(centredFace());

@@ -123,6 +123,8 @@ void PostureGuides::onBackFromPostureGuide() { leaveGuideMode(true); }
 
 void PostureGuides::onPostureGuideClosed() { leaveGuideMode(false); }
 
+// Without it results would go on reaching hidden windows only, and the reminders stop for the rest
+// of the run.
 void PostureGuides::leaveGuideMode(bool showWindow) {
     mainWindowPresence().letForward();
     gFastMode = false;

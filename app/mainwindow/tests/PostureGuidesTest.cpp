@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QStringList>
+#include <vector>
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
@@ -24,10 +26,14 @@ namespace {
 class RecordingGuideWindow : public GuideWindow {
 public:
     void hideForGuide() override { log << "hide"; }
-    void returnFromGuide(bool shown) override { log << (shown ? "back shown" : "back hidden"); }
+    void returnFromGuide(bool shown) override {
+        log << (shown ? "back shown" : "back hidden");
+        guideModeLeftFirst.push_back(!gFastMode && mainWindowPresence().mayComeForward());
+    }
     void cameraOpened() override { log << "camera"; }
 
     QStringList log;
+    std::vector<bool> guideModeLeftFirst;  // at each return, as it was handed back
 };
 
 // Where the router sends results outside the guides: only whether the status page saw one
@@ -98,7 +104,7 @@ TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldB
 }
 
 // The guide button after a first-run student guide: the adult guide takes the results alone, and
-// its Back or its Close ends guide mode and hands the window back.
+// its Back or its Close button ends guide mode, then hands the window back.
 TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) {
     adultMode = false;
     QMetaObject::invokeMethod(
@@ -109,6 +115,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
     for (bool back : {true, false}) {
         SCOPED_TRACE(back ? "Back" : "Close");
         window.log.clear();
+        window.guideModeLeftFirst.clear();
         guides.onBtnPostureGuideClicked();
         AdultPostureGuide* guide = guides.adultGuide();
         ASSERT_NE(guide, nullptr);
@@ -124,11 +131,9 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("labelDistance"))->text(), "55cm");
         EXPECT_EQ(targets.statusUpdates, 0);
 
-        if (back)
-            emit guide->sigBack();
-        else
-            emit guide->sigClosed();
+        guide->findChild<QPushButton*>(back ? "btnBack" : "btnClose")->click();
         EXPECT_EQ(window.log, QStringList({"hide", back ? "back shown" : "back hidden"}));
+        EXPECT_EQ(window.guideModeLeftFirst, std::vector<bool>{true});
         EXPECT_FALSE(gFastMode);
         EXPECT_TRUE(mainWindowPresence().mayComeForward());
     }

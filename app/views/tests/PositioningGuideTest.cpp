@@ -232,7 +232,7 @@ TEST_F(PositioningGuide, TheGuidePathRunsInGuideModeAndEndsByDeferredRelease) {
     NoPeopleSenzo watcher;
     QSignalSpy shown(&watcher, &NoPeopleSenzo::sigShowGuide);
     notice()->findChild<QPushButton*>("btnIn")->click();
-    EXPECT_TRUE(gFastMode);
+    EXPECT_FALSE(gFastMode) << "guide mode is its owner's, asked for through sigShowGuide";
     ASSERT_EQ(shown.count(), 1);
     EXPECT_TRUE(shown.at(0).at(0).toBool());
     EXPECT_EQ(watcher.waitSeconds(), 35);

@@ -30,6 +30,8 @@ public:
     QTimer* waitTimer() const { return timer; }
 
 signals:
+    // The positioning guide was shown (true) or finished (false): whoever owns guide mode enters
+    // or leaves it; the watcher writes none of it.
     void sigShowGuide(bool shown);
     void sigReleaseAllDlg(bool release);
 
