@@ -7,7 +7,6 @@ double gScaleFactor = 0.0;
 std::string gDataDir;
 int gLanguageIndex = 1;
 int gRegionFlag = 5;
-bool gMainWindowAllowed = true;
 bool gStartModeChosen = false;
 bool gStartedByCompanion = false;
 int gCompanionCommand = 0;
@@ -23,13 +22,12 @@ bool gConvertibleModel = false;
 float gCameraFovDegrees = 70.0f;
 bool gHighResolutionCamera = false;
 
-QPoint gWindowPos;
-
 namespace {
 // gShowWindowMessage is the registration's; it stays.
-const ProcessValueDefaults startupDefaults{gScaleFactor,          gDataDir,           gLanguageIndex,
-                                           gRegionFlag,           gMainWindowAllowed, gStartModeChosen,
-                                           gStartedByCompanion,   gCompanionCommand,  gCompanionSettingsPage,
-                                           gCameraCapturePeriod,  gConvertibleModel,  gCameraFovDegrees,
-                                           gHighResolutionCamera, gWindowPos};
+const ProcessValueDefaults startupDefaults{gScaleFactor,         gDataDir,
+                                           gLanguageIndex,       gRegionFlag,
+                                           gStartModeChosen,     gStartedByCompanion,
+                                           gCompanionCommand,    gCompanionSettingsPage,
+                                           gCameraCapturePeriod, gConvertibleModel,
+                                           gCameraFovDegrees,    gHighResolutionCamera};
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"

@@ -4,13 +4,12 @@
 #include <QKeyEvent>
 
 #include "core/ProcessControl.h"
-#include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "popups/PopupCommon.h"
 #include "ui_AdultPostureGuide.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 #include "widgets/WindowSystemClose.h"
 
@@ -58,7 +57,7 @@ AdultPostureGuide::AdultPostureGuide(bool firstRun, QWidget* parent, const Progr
     tipTimer =
         std::make_unique<ClockTimer>(clock, kCameraTipMs, ClockTimer::Kind::Once, [this] { onCameraTipShowTimeout(); });
 
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     showNoFace(FrameResult());
 }
 
@@ -86,7 +85,7 @@ QString AdultPostureGuide::cameraWaitOr(const QString& text) const {
 void AdultPostureGuide::resetPage(bool firstRunMode) {
     firstRun = firstRunMode;
     applyModeButtons();
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     ui->labelTip->setText(cameraWaitOr(tr("-")));
     ui->labelDistance->setText(kNoValue);
     ui->labelPosture->setText(kNoValue);
@@ -205,14 +204,6 @@ void AdultPostureGuide::onBtnClose() {
         return;
     }
     hide();
-    gMainWindowAllowed = true;
-    leaveGuideMode();
-}
-
-// Results would otherwise go on reaching hidden windows only, and the reminders stop for the rest
-// of the run.
-void AdultPostureGuide::leaveGuideMode() {
-    gFastMode = false;
     emit sigClosed();
 }
 
@@ -239,7 +230,7 @@ void AdultPostureGuide::onCloseStuGuide() {
     onBtnClose();
 }
 
-void AdultPostureGuide::onStuGuideClosed() { leaveGuideMode(); }
+void AdultPostureGuide::onStuGuideClosed() { emit sigClosed(); }
 
 // The controller may still be inside one of its own signals.
 void AdultPostureGuide::deleteStudentGuide() {

@@ -4,7 +4,7 @@
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
 #include "ui_NewGuideWgt.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 
@@ -32,7 +32,7 @@ NewGuideWgt::NewGuideWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique
     popups::applyWindowKind(this, popups::kFramelessPageFlags);
     raise();
     activateWindow();
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     ui->labelCurTime->hide();
     layoutCallouts();
     fillSampleTexts();

@@ -8,7 +8,7 @@
 #include "core/TelemetryKeys.h"
 #include "guides/RingAndDisc.h"
 #include "ui_StudentGuideStart.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 
 StudentGuideStart::StudentGuideStart(QWidget* parent, const ProgramClock& clock)
     : ChildGuideWindow(parent, clock), ui(std::make_unique<Ui::StudentGuideStart>()) {
@@ -18,7 +18,7 @@ StudentGuideStart::StudentGuideStart(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnNext, &QPushButton::clicked, this, &StudentGuideStart::onBtnNext);
     connect(ui->btnClose, &QPushButton::clicked, this, &StudentGuideStart::onBtnClose);
     connect(ui->btnMin, &QPushButton::clicked, this, &StudentGuideStart::onBtnMiniClicked);
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     openTime.start();
     pollTimer =
         std::make_unique<ClockTimer>(clock, kCameraPollMs, ClockTimer::Kind::Repeating, [this] { onOpenCamera(); });

@@ -4,7 +4,7 @@
 #include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
 #include "ui_StudentGuideTimer.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 
 StudentGuideTimer::StudentGuideTimer(QWidget* parent, const ProgramClock& clock)
     : ChildGuideWindow(parent, clock), ui(std::make_unique<Ui::StudentGuideTimer>()) {
@@ -16,7 +16,7 @@ StudentGuideTimer::StudentGuideTimer(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnClose, &QPushButton::clicked, this, &StudentGuideTimer::onBtnClose);
     connect(ui->btnMin, &QPushButton::clicked, this, &StudentGuideTimer::onBtnMiniClicked);
     connect(ui->btnNext, &QPushButton::clicked, this, &StudentGuideTimer::onBtnNextClicked);
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
 }
 
 StudentGuideTimer::~StudentGuideTimer() { tickTimer->stop(); }

@@ -13,10 +13,9 @@
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
 #include "ui_StudentPostureGuide.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ StudentPostureGuide::StudentPostureGuide(QWidget* parent, const ProgramClock& cl
     : ChildGuideWindow(parent, clock), ui(std::make_unique<Ui::StudentPostureGuide>()) {
     ui->setupUi(this);
     applyWindowKind();
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     setAttribute(Qt::WA_DeleteOnClose);
     coinCycle = 8;
 
@@ -332,7 +331,6 @@ void StudentPostureGuide::onBtnClose() {
     }
     stopGame();
     hide();
-    gMainWindowAllowed = true;
     emit sigGameClosed();
 }
 

@@ -14,11 +14,11 @@
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "guides/RingAndDisc.h"
 #include "guides/StudentGuideStart.h"
 #include "guides/StudentGuideTimer.h"
 #include "guides/StudentPostureGuideSenzo.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ TEST_F(ChildGuide, TheWindowsDragByTheirTopBandAndRememberWhereTheyWereLeft) {
     for (ChildGuideWindow* w : std::initializer_list<ChildGuideWindow*>{&start, &countdown, &game}) {
         SCOPED_TRACE(w->windowTitle().toStdString());
         EXPECT_EQ(w->windowDrag().band(), QRect(0, 0, 842, 100));
-        EXPECT_EQ(w->pos(), gWindowPos);
+        EXPECT_EQ(w->pos(), mainWindowPresence().place());
         EXPECT_EQ(w->size(), QSize(842, 540));
         EXPECT_EQ(w->palette().color(QPalette::Window), QColor(242, 248, 255));
         EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
@@ -237,7 +237,7 @@ TEST_F(ChildGuide, TheWindowsDragByTheirTopBandAndRememberWhereTheyWereLeft) {
     QMouseEvent outOfBand = mouse(QEvent::MouseMove, {430, 240}, Qt::LeftButton);
     QApplication::sendEvent(&start, &outOfBand);
     EXPECT_EQ(start.pos(), home + QPoint(30, 141));
-    EXPECT_EQ(gWindowPos, start.pos());
+    EXPECT_EQ(mainWindowPresence().place(), start.pos());
     QMouseEvent release = mouse(QEvent::MouseButtonRelease, {430, 240}, Qt::LeftButton);
     QApplication::sendEvent(&start, &release);
     StudentGuideTimer next(nullptr, clock);

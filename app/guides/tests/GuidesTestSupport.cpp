@@ -17,6 +17,7 @@
 #include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
 #include "trak/TrakRecord.h"
+#include "widgets/MainWindowPresence.h"
 
 std::vector<std::string> recordedEvents() {
     std::vector<std::string> out;
@@ -36,7 +37,7 @@ void GuidesTest::SetUp() {
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     gLanguageIndex = 0;
     gScaleFactor = 1.0;
-    gWindowPos = QPoint(90, 60);
+    mainWindowPresence().recordPlace(QPoint(90, 60));
     screens.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
     platform::setDisplaysForTesting(&screens);
 }
@@ -47,7 +48,7 @@ void LiveGuidesTest::SetUp() {
     GuidesTest::SetUp();
     gCameraRunning = true;
     gFastMode = true;
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::studentModelNum);
     processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd) {
         mark("exit " + std::to_string(code));

@@ -13,12 +13,12 @@
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/CircleView.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "testing/ReviewShots.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(PostureGuide, EachOpeningShowsExactlyTheButtonsOfItsMode) {
         EXPECT_EQ(shown(guide, "btnPass"), firstRun);
         EXPECT_EQ(guide.isFirstRun(), firstRun);
     }
-    gWindowPos = QPoint(300, 200);
+    mainWindowPresence().recordPlace(QPoint(300, 200));
     guide.resetPage(false);
     EXPECT_EQ(guide.pos(), QPoint(300, 200));
 }
@@ -246,9 +246,9 @@ TEST_F(PostureGuide, CloseEndsTheFirstRunAndLeavesGuideModeOtherwise) {
     guide.resetPage(false);
     guide.findChild<QPushButton*>("btnClose")->click();
     EXPECT_FALSE(guide.isVisible());
-    EXPECT_TRUE(gMainWindowAllowed);
-    EXPECT_FALSE(gFastMode);
     EXPECT_EQ(spies.closed.count(), 1);
+    EXPECT_TRUE(gFastMode) << "the main window's guide part leaves guide mode on sigClosed";
+    EXPECT_FALSE(mainWindowPresence().mayComeForward()) << "and lets the main window forward";
     EXPECT_EQ(spies.back.count(), 0);
     EXPECT_EQ(exitCodes, std::vector<int>({0}));
     EXPECT_EQ(timeline().back(), "Switch/Clicked PostureGuideBtnClose=On");
@@ -288,13 +288,13 @@ TEST_F(PostureGuide, TheChildGameOpensWithoutSkipAndItsEndLeadsBack) {
     EXPECT_EQ(spies.closed.count(), 0);
 }
 
-// The game opened from here, closed by its Close button or by the window system: hidden, guide
-// mode left once, nothing stored; the next press starts a fresh game in the same controller.
+// The game opened from here, closed by its Close button or by the window system: hidden, the end
+// of guide mode reported once, nothing stored; the next press starts a fresh game in the same controller.
 TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForTheNextGame) {
     for (bool fromWindowSystem : {false, true}) {
         SCOPED_TRACE(fromWindowSystem);
         gFastMode = true;
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         studentModelNum = 2;
         AdultPostureGuide guide(false);
         Spies spies(guide);
@@ -306,9 +306,9 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         else
             game->findChild<QPushButton*>("btnClose")->click();
         EXPECT_FALSE(game->isVisible());
-        EXPECT_TRUE(gMainWindowAllowed);
-        EXPECT_FALSE(gFastMode);
         EXPECT_EQ(spies.closed.count(), 1);
+        EXPECT_TRUE(gFastMode) << "left by the guide's owner on sigClosed";
+        EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(spies.back.count(), 0);
         EXPECT_TRUE(exitCodes.empty());
         EXPECT_EQ(studentModelNum, 2);
@@ -340,8 +340,8 @@ TEST_F(PostureGuide, AWindowSystemCloseTakesTheCloseButtonsPath) {
     normal.showWithoutCover();
     closeFromWindowSystem(normal);
     EXPECT_FALSE(normal.isVisible());
-    EXPECT_FALSE(gFastMode);
     EXPECT_EQ(spies.closed.count(), 1);
+    EXPECT_TRUE(gFastMode) << "left by the guide's owner on sigClosed";
     EXPECT_EQ(exitCodes.size(), 1u);
     normal.updateFromFrame(centredFace());
     firstRun.updateFromFrame(centredFace());

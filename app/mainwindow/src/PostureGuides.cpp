@@ -1,7 +1,6 @@
 #include "mainwindow/PostureGuides.h"
 
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
@@ -9,6 +8,7 @@
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "views/RealTimeStatusWgt.h"
+#include "widgets/MainWindowPresence.h"
 
 PostureGuides::PostureGuides(GuideWindow& window, RealTimeStatusWgt& statusPage, const ProgramClock& clock,
                              QObject* parent)
@@ -55,7 +55,7 @@ StudentPostureGuideSenzo& PostureGuides::studentGuideMadeOnce() {
 void PostureGuides::runNewGuide() {
     // The first-run flows stand in for the window until its construction ends, which allows it
     // again.
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
     m_tourRunning = true;  // results are dropped meanwhile
     auto tour = std::make_unique<NewGuideWgt>(nullptr);
     connect(tour.get(), &NewGuideWgt::sigNewGuidePageFinished, this, &PostureGuides::onNewGuidePageFinished);
@@ -112,7 +112,7 @@ void PostureGuides::onBtnPostureGuideClicked() {
     gFastMode = true;
     AdultPostureGuide& guide = adultGuideMadeOnce(false);
     guide.resetPage(false);
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
     m_window.hideForGuide();
     guide.show();
     guide.showWithoutCover();
@@ -123,8 +123,10 @@ void PostureGuides::onBackFromPostureGuide() { leaveGuideMode(true); }
 
 void PostureGuides::onPostureGuideClosed() { leaveGuideMode(false); }
 
+// Without it results would go on reaching hidden windows only, and the reminders stop for the rest
+// of the run.
 void PostureGuides::leaveGuideMode(bool showWindow) {
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     gFastMode = false;
     m_window.returnFromGuide(showWindow);
 }

@@ -43,6 +43,7 @@
 #include "views/DataStatisticsWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/RealTimeStatusWgt.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
@@ -107,7 +108,7 @@ public:
             w.show();
             w.ui->pageDataStatistics->startDayReportTime();
         }
-        w.move(gWindowPos);
+        w.move(mainWindowPresence().place());
         if (!w.ui->pageSettings->isAnyDetectionEnabled()) w.onSigCloseCamera();
     }
     void cameraOpened() override { w.onCameraOpened(); }
@@ -175,7 +176,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     m_system->initCompanionAtStartup(m_mayRunCommand);
     registerNotifications();
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     if (!showWindow && canAutoRunHintShow) {
         RunningMessageBox& notice = runningNoticeMadeOnce();
         if (ui->pageSettings->isAnyDetectionEnabled())
@@ -393,7 +394,7 @@ RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce() {
 
 void TorvexSenzo::moveEvent(QMoveEvent* event) {
     // A hidden window is only moved by the program itself, to the remembered place.
-    if (isVisible()) gWindowPos = pos();
+    if (isVisible()) mainWindowPresence().recordPlace(pos());
     QMainWindow::moveEvent(event);
 }
 
@@ -404,7 +405,7 @@ void TorvexSenzo::closeEvent(QCloseEvent* event) {
 }
 
 void TorvexSenzo::onShowMainAction() {
-    if (!gMainWindowAllowed) return;
+    if (!mainWindowPresence().mayComeForward()) return;
     showNormal();
     raise();
     activateWindow();
@@ -461,7 +462,7 @@ void TorvexSenzo::slotOpenSetPage() {
 
 void TorvexSenzo::onSigShowMainWin(bool show) {
     setVisible(show);
-    if (show) move(gWindowPos);
+    if (show) move(mainWindowPresence().place());
 }
 
 void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly) {
@@ -519,7 +520,7 @@ void TorvexSenzo::slotShowGuide(bool hideThem) {
         hide();
         if (guide && guide->isVisible()) guide->hide();
     } else if (isHidden()) {
-        move(gWindowPos);
+        move(mainWindowPresence().place());
         show();
     }
 }

@@ -11,7 +11,6 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
@@ -23,6 +22,7 @@
 #include "MainWindowFixture.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
     EXPECT_FALSE(guide->isFirstRun());
     EXPECT_FALSE(covered(*guide));
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(gMainWindowAllowed);
+    EXPECT_FALSE(mainWindowPresence().mayComeForward());
     EXPECT_TRUE(gFastMode);
     const QString tileBefore = distanceTile(*w);
     feed(personAt(55));
@@ -233,9 +233,9 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
         if (!anyOn) switchDetectionOff();
         topLevel<AdultPostureGuide>()->onBtnBackClicked();
         EXPECT_TRUE(w->isVisible());
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(gFastMode);
-        EXPECT_EQ(w->pos(), gWindowPos);
+        EXPECT_EQ(w->pos(), mainWindowPresence().place());
         EXPECT_EQ(gCameraRunning, anyOn);
         EXPECT_EQ(recordedTelemetry("PageDayReport").size(), anyOn ? 1 : 2) << "the day-report clock started";
     }
@@ -253,7 +253,7 @@ TEST_F(GuideButton, ShowGuideHidesTheWindowAndTheGuideOrBringsTheWindowBack) {
     w->move(300, 300);
     w->slotShowGuide(false);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->pos(), gWindowPos);
+    EXPECT_EQ(w->pos(), mainWindowPresence().place());
     EXPECT_FALSE(guide->isVisible());
 }
 
@@ -281,9 +281,9 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
             }
             EXPECT_EQ(closed.count(), 1);
             EXPECT_FALSE(gFastMode);
-            EXPECT_TRUE(gMainWindowAllowed);
+            EXPECT_TRUE(mainWindowPresence().mayComeForward());
             EXPECT_FALSE(w->isVisible());
-            EXPECT_EQ(w->pos(), gWindowPos);
+            EXPECT_EQ(w->pos(), mainWindowPresence().place());
             EXPECT_EQ(recordedTelemetry("PageDayReport").size(), dayReportClocks) << "no day-report clock";
             EXPECT_EQ(gCameraRunning, anyOn);
 

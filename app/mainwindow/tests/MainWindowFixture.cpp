@@ -12,6 +12,7 @@
 #include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/TorvexSenzo.h"
+#include "widgets/MainWindowPresence.h"
 
 int MainWindowFixture::criticalBoxes = 0;
 
@@ -83,7 +84,7 @@ std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow) {
     Telemetry::instance()->init();
     auto window = std::make_unique<TorvexSenzo>(nullptr, showWindow, nullptr, clock, clock);
     if (showWindow) window->show();
-    window->move(gWindowPos);
+    window->move(mainWindowPresence().place());
     return window;
 }
 

@@ -21,6 +21,7 @@
 #include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"
 #include "voice/VoicePlayer.h"
+#include "widgets/MainWindowPresence.h"
 
 QStringList recordedTelemetry(const std::string& key) {
     QStringList values;
@@ -93,7 +94,7 @@ void MainWindowTest::SetUp() {
     gCameraRunning = true;
     autoStartEnabled = false;
     adultMode = true;
-    gWindowPos = QPoint(100, 100);
+    mainWindowPresence().recordPlace(QPoint(100, 100));
 
     snooze_ = std::make_unique<SnoozeController>();
     adultSettings.attentionCalculateEnabled = true;

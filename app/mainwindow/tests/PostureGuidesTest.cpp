@@ -1,15 +1,16 @@
 // The posture guides alone, with a window that records what guide mode asks of it: each guide is
 // made once, and its Back, its Close and the student guide's camera reach the window; guide mode
-// is entered and left here (gFastMode, gMainWindowAllowed, the guide flags the router asks); the
-// tour drops frame results while it runs.
+// is entered and left here (gFastMode, the main window held back and let forward, the guide flags
+// the router asks); the tour drops frame results while it runs.
 #include <QApplication>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QStringList>
+#include <vector>
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
-#include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
@@ -18,16 +19,21 @@
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/PostureGuides.h"
 #include "views/RealTimeStatusWgt.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
 class RecordingGuideWindow : public GuideWindow {
 public:
     void hideForGuide() override { log << "hide"; }
-    void returnFromGuide(bool shown) override { log << (shown ? "back shown" : "back hidden"); }
+    void returnFromGuide(bool shown) override {
+        log << (shown ? "back shown" : "back hidden");
+        guideModeLeftFirst.push_back(!gFastMode && mainWindowPresence().mayComeForward());
+    }
     void cameraOpened() override { log << "camera"; }
 
     QStringList log;
+    std::vector<bool> guideModeLeftFirst;  // at each return, as it was handed back
 };
 
 // Where the router sends results outside the guides: only whether the status page saw one
@@ -83,7 +89,7 @@ TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldB
             gFrameResultQueue.push(personAt(50));
             router.onFrameSignal();
             seenDuringTour = targets.statusUpdates;
-            windowAllowedDuringTour = gMainWindowAllowed;
+            windowAllowedDuringTour = mainWindowPresence().mayComeForward();
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* tour = qobject_cast<NewGuideWgt*>(top)) emit tour->sigNewGuidePageFinished();
         },
@@ -98,7 +104,7 @@ TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldB
 }
 
 // The guide button after a first-run student guide: the adult guide takes the results alone, and
-// its Back or its Close ends guide mode and hands the window back.
+// its Back or its Close button ends guide mode, then hands the window back.
 TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) {
     adultMode = false;
     QMetaObject::invokeMethod(
@@ -109,6 +115,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
     for (bool back : {true, false}) {
         SCOPED_TRACE(back ? "Back" : "Close");
         window.log.clear();
+        window.guideModeLeftFirst.clear();
         guides.onBtnPostureGuideClicked();
         AdultPostureGuide* guide = guides.adultGuide();
         ASSERT_NE(guide, nullptr);
@@ -116,7 +123,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         EXPECT_TRUE(guide->isVisible());
         EXPECT_FALSE(guide->isFirstRun());
         EXPECT_TRUE(gFastMode);
-        EXPECT_FALSE(gMainWindowAllowed);
+        EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(guides.studentGuideActive());
 
         gFrameResultQueue.push(personAt(55));
@@ -124,13 +131,11 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("labelDistance"))->text(), "55cm");
         EXPECT_EQ(targets.statusUpdates, 0);
 
-        if (back)
-            emit guide->sigBack();
-        else
-            emit guide->sigClosed();
+        guide->findChild<QPushButton*>(back ? "btnBack" : "btnClose")->click();
         EXPECT_EQ(window.log, QStringList({"hide", back ? "back shown" : "back hidden"}));
+        EXPECT_EQ(window.guideModeLeftFirst, std::vector<bool>{true});
         EXPECT_FALSE(gFastMode);
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
     }
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList({"On", "On"}));
 }

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <algorithm>
+#include <functional>
 
 #include "core/CameraState.h"
 #include "core/FeatureSettings.h"
@@ -17,6 +18,8 @@
 #include "engine/DistanceSenzo.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
+#include "guides/AdultPostureGuide.h"
+#include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
@@ -28,15 +31,18 @@
 #include "popups/RestRemindWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "settings/FeedBackWgt.h"
+#include "settings/SatisfySurveyPage.h"
 #include "settings/SettingPage.h"
 #include "settings/StartPageWgt.h"
 #include "settings/UserSettingWgt.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DataStatisticsWgt.h"
 #include "views/DetailPage.h"
+#include "views/DistanceDetailWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/RealTimeStatusWgt.h"
 #include "voice/VoicePlayer.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -114,11 +120,11 @@ TEST_F(Window, TheRememberedPlaceFollowsTheShownWindowWhereverItIsMoved) {
     // As a window manager places it, or a drag by its frame: no mover involved.
     w->move(640, 300);
     QApplication::processEvents();
-    EXPECT_EQ(gWindowPos, QPoint(640, 300));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(640, 300));
     w->hide();
     w->move(10, 10);  // a hidden window is not where the user left it
     QApplication::processEvents();
-    EXPECT_EQ(gWindowPos, QPoint(640, 300));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(640, 300));
 }
 
 TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack) {
@@ -138,7 +144,7 @@ TEST_F(Window, DraggingTheTitleToALowerDpiScreenGrowsTheWindowOnceAndNotBack) {
     send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     dragBy(30);
     EXPECT_EQ(w->pos(), QPoint(130, 100));
-    EXPECT_EQ(gWindowPos, QPoint(130, 100));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(130, 100));
     dragBy(2000);  // onto the 96-DPI screen
     dragBy(10);
     EXPECT_EQ(w->size(), QSize(1326, 873));
@@ -197,7 +203,7 @@ TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWind
         EXPECT_EQ(closes.count(), 1);
         EXPECT_FALSE(w->isVisible());
 
-        gWindowPos = QPoint(140, 90);
+        mainWindowPresence().recordPlace(QPoint(140, 90));
         page->onBtnBackClicked();  // back: the status page asks for the window
         EXPECT_EQ(closes.count(), 1);
         EXPECT_TRUE(w->isVisible());
@@ -338,11 +344,11 @@ TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide) {
     EXPECT_TRUE(pauses.empty());
     EXPECT_TRUE(w->isVisible());
 
-    gMainWindowAllowed = false;  // a guide or the tour on screen
+    mainWindowPresence().holdBack();  // a guide or the tour on screen
     w->hide();
     w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(w->isVisible());
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
 
     w->onPostureGuidePageFinished();
     bool splashShown = false;
@@ -360,6 +366,73 @@ TEST_F(Window, ALeftClickOnTheTrayIconShowsTheSplashOnceAfterThePostureGuide) {
     w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);  // the splash comes once: none pending now
     EXPECT_EQ(pauses.size(), 1u);
     EXPECT_TRUE(w->isVisible());
+}
+
+// A page that takes the window's place holds it back: the tray icon (and a second start, which ends
+// in the same show path) does not bring the window up over it. The page's Back lets the window
+// forward again, at the place the page was dragged to.
+TEST_F(Window, APageInTheWindowsPlaceHoldsItBackUntilItsBack) {
+    storeValue(SettingKeys::cameraEnabled, true);
+    auto w = makeWindow();
+    auto dragTitle = [](QWidget& page, const char* title, QPoint by) {
+        QLabel* handle = page.findChild<QLabel*>(QString::fromLatin1(title));
+        ASSERT_NE(handle, nullptr) << title;
+        const QPoint from(500, 300);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), from, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), from + by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), from + by, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        for (QMouseEvent* e : {&press, &move, &release}) QApplication::sendEvent(handle, e);
+    };
+    const struct {
+        const char* name;
+        const char* title;  // the page's drag handle
+        std::function<QWidget*()> open;
+        std::function<void(QWidget*)> back;
+    } pages[] = {
+        {"distance detail page", "labelTitle",
+         [&]() -> QWidget* {
+             part<QPushButton>(*w, "btnDistanceDetail")->click();
+             return topLevel<DistanceDetailWgt>();
+         },
+         [](QWidget* page) { static_cast<DistanceDetailWgt*>(page)->onBtnBackClicked(); }},
+        {"survey", "label_title",
+         [&]() -> QWidget* {
+             part<QPushButton>(*w, "btnSurvey")->click();
+             FeedBackWgt* feedback = topLevel<FeedBackWgt>();
+             feedback->findChild<QPushButton*>(QStringLiteral("btnSurvey"))->click();
+             return feedback->surveyPage();
+         },
+         [](QWidget* page) { static_cast<SatisfySurveyPage*>(page)->on_btnBack_clicked(); }},
+        {"posture guide", "labelTitle",
+         [&]() -> QWidget* {
+             part<QPushButton>(*w, "btnPostureGuide")->click();
+             return topLevel<AdultPostureGuide>();
+         },
+         [](QWidget* page) { static_cast<AdultPostureGuide*>(page)->onBtnBackClicked(); }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        QWidget* opened = page.open();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->pos(), w->pos()) << "in the window's place";
+        EXPECT_FALSE(w->isVisible());
+        w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+        EXPECT_FALSE(w->isVisible()) << "held back";
+
+        const QPoint dragged = opened->pos() + QPoint(40, 30);
+        dragTitle(*opened, page.title, QPoint(40, 30));
+        EXPECT_EQ(opened->pos(), dragged);
+        page.back(opened);
+        EXPECT_FALSE(opened->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->pos(), dragged) << "where the page was left";
+        w->hide();
+        w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+        EXPECT_TRUE(w->isVisible()) << "let forward";
+    }
 }
 
 TEST_F(Window, SidePagesOpenBesideTheWindow) {

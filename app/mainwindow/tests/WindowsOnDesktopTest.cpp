@@ -10,7 +10,6 @@
 #include "MainWindowFixture.h"
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"
-#include "core/StartupValues.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
@@ -22,6 +21,7 @@
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
 #include "testing/XDesktop.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_P(SidePages, OpenInsideTheFreeAreaOfTheMainWindowsMonitorAndBackLeavesTheWi
     const SideLayout& l = GetParam();
     ScreenMonitors monitors(l.monitors);
     storeValue(SettingKeys::cameraEnabled, true);
-    gWindowPos = l.window;
+    mainWindowPresence().recordPlace(l.window);
     auto w = makeWindow();
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
     settle();
@@ -100,7 +100,7 @@ TEST_P(SidePages, OpenInsideTheFreeAreaOfTheMainWindowsMonitorAndBackLeavesTheWi
         ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
         settle();
         EXPECT_EQ(text(placeOnScreen(*w)), text(QRect(l.window, w->size()))) << "the main window back at its own place";
-        EXPECT_EQ(text(QRect(gWindowPos, w->size())), text(QRect(l.window, w->size())));
+        EXPECT_EQ(text(QRect(mainWindowPresence().place(), w->size())), text(QRect(l.window, w->size())));
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(OnDesktop, TheProgramsOwnDialogsOpenOverItsWindow) {
     // The main window on the second monitor, hanging off its bottom: each dialog opens centred
     // over it, kept inside that monitor, not where the window manager would put a parentless one.
     ScreenMonitors monitors({{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}});
-    gWindowPos = {2700, 700};
+    mainWindowPresence().recordPlace({2700, 700});
     auto w = makeWindow();
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
     settle();

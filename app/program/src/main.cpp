@@ -21,6 +21,7 @@
 #include "popups/RequestAuthorityWgt.h"
 #include "program/StartupSteps.h"
 #include "settings/StartPageWgt.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/PopupHelpers.h"
 
 namespace {
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     const bool everLaunched = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
                                   .value(SettingKeys::everLaunched, false)
                                   .toBool();
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
 
     // The camera reaches the frame service through libFrameshm, and asks for consent through the
     // program's own dialog, before anything can open it.
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
         startPage->showPage();
         startPage->raise();
         startPage->activateWindow();
-        gWindowPos = startPage->pos();
+        mainWindowPresence().recordPlace(startPage->pos());
         for (;;) {
             QCoreApplication::processEvents();
             if (gStartModeChosen) break;
@@ -107,9 +108,9 @@ int main(int argc, char** argv) {
     TorvexSenzo window(startPage, showWindow, nullptr);
     // Placed before it is shown, so it is where it belongs also without a window manager: where
     // the start page was left on a first launch, else centred on the primary monitor's free area.
-    // From then on the window's moves keep gWindowPos.
-    window.move(everLaunched ? primaryCentrePosition(window.size()) : gWindowPos);
-    gWindowPos = window.pos();
+    // From then on the window's moves keep its place in MainWindowPresence.
+    window.move(everLaunched ? primaryCentrePosition(window.size()) : mainWindowPresence().place());
+    mainWindowPresence().recordPlace(window.pos());
     if (showWindow) window.show();
     delete startPage;
     return app.exec();

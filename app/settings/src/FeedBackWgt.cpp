@@ -9,12 +9,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
 #include "settings/SatisfySurveyPage.h"
 #include "ui_BackSuggestPage.h"
 #include "ui_FeedBackWgt.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const QString kEditStyleCommitted =
 // The page stands in for the main window: leaving it lets the main window come back.
 template <typename Page>
 void handBack(Page* page) {
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     emit page->sigBackFromSurvey(true);
 }
 
@@ -54,7 +54,7 @@ void FeedBackWgt::onBtnSuggestClicked() {
     delete m_suggestPage;
     m_suggestPage = new BackSuggestPage(nullptr);
     connect(m_suggestPage, &BackSuggestPage::sigBackFromSurvey, this, &FeedBackWgt::sigBackFromSurvey);
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
     emit sigHideMainWindow();
     m_suggestPage->show();
 }
@@ -63,7 +63,7 @@ void FeedBackWgt::onBtnSurveyClicked() {
     delete m_surveyPage;
     m_surveyPage = new SatisfySurveyPage(nullptr, m_clock);
     connect(m_surveyPage, &SatisfySurveyPage::sigBackFromSurvey, this, &FeedBackWgt::sigBackFromSurvey);
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
     emit sigHideMainWindow();
     m_surveyPage->show();
 }

@@ -9,6 +9,7 @@
 #include "platform/Displays.h"
 #include "popups/RemindPics.h"
 #include "ui_SatisfySurveyPage.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
@@ -42,7 +43,7 @@ SatisfySurveyPage::SatisfySurveyPage(QWidget* parent, const ProgramClock& clock)
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowMinimizeButtonHint);
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
 
     applyLanguageWidths();
 
@@ -155,13 +156,13 @@ void SatisfySurveyPage::on_btn_mini_clicked() { showMinimized(); }
 // main window must not cover.
 void SatisfySurveyPage::on_btn_close_clicked() {
     m_backTimer->stop();
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     hide();
 }
 
 void SatisfySurveyPage::on_btnBack_clicked() {
     m_backTimer->stop();
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     emit sigBackFromSurvey(true);
     close();
 }
@@ -170,7 +171,7 @@ void SatisfySurveyPage::closeEvent(QCloseEvent* event) {
     // The window system's close (Alt+F4): as the close button.
     if (event->spontaneous()) {
         m_backTimer->stop();
-        gMainWindowAllowed = true;
+        mainWindowPresence().letForward();
     }
     QWidget::closeEvent(event);
 }

@@ -5,7 +5,7 @@
 #include "core/StartupValues.h"
 #include "popups/PopupCommon.h"
 #include "ui_SoftwareLicenseWgt.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
 namespace {
@@ -26,7 +26,7 @@ SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
     popups::applyWindowKind(this, popups::kFramelessPageFlags);
     raise();
     activateWindow();
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     ui->labelTitleBar->installEventFilter(this);
     mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
     connect(ui->btnOK, &QPushButton::clicked, this, &SoftwareLicenseWgt::onBtnOK);

@@ -31,6 +31,7 @@
 #include "settings/UserSettingWgt.h"
 #include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(AgreementViewer, OpensAtTheSharedPositionMovesItWhenDraggedAndHidesBefore
     platform::FakeDisplays screen;
     screen.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};
     platform::setDisplaysForTesting(&screen);
-    gWindowPos = QPoint(120, 90);
+    mainWindowPresence().recordPlace(QPoint(120, 90));
     SoftwareLicenseWgt viewer(SoftwareLicenseWgt::kSoftwareLicence, nullptr);
     viewer.show();
     EXPECT_EQ(viewer.pos(), QPoint(120, 90));
@@ -164,7 +165,7 @@ TEST_F(AgreementViewer, OpensAtTheSharedPositionMovesItWhenDraggedAndHidesBefore
     QApplication::sendEvent(strip, &move);
     QApplication::sendEvent(strip, &release);
     EXPECT_EQ(viewer.pos(), QPoint(180, 120));
-    EXPECT_EQ(gWindowPos, QPoint(180, 120));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(180, 120));
 
     bool visibleAtSignal = true;
     QObject::connect(&viewer, &SoftwareLicenseWgt::sigHide, [&] { visibleAtSignal = viewer.isVisible(); });

@@ -16,9 +16,9 @@
 
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "settings/FeedBackWgt.h"
 #include "settings/SatisfySurveyPage.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ class FeedBack : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        gMainWindowAllowed = true;
-        gWindowPos = QPoint(200, 150);
+        mainWindowPresence().letForward();
+        mainWindowPresence().recordPlace(QPoint(200, 150));
     }
     static CommentTextEdit* edit(BackSuggestPage* page) { return page->findChild<CommentTextEdit*>("editInput"); }
     static QLabel* capNote(BackSuggestPage* page) { return page->findChild<QLabel*>("labelCapNote"); }
@@ -66,15 +66,15 @@ TEST_F(FeedBack, EachButtonOpensAFreshPageOfItsKind) {
     QPointer<SatisfySurveyPage> survey = entry.surveyPage();
     ASSERT_TRUE(survey);
     EXPECT_TRUE(survey->isVisible());
-    EXPECT_FALSE(gMainWindowAllowed);
+    EXPECT_FALSE(mainWindowPresence().mayComeForward());
     EXPECT_EQ(hide.count(), 1);
 
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     entry.findChild<QPushButton*>("btnSuggest")->click();
     QPointer<BackSuggestPage> first = entry.suggestionPage();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_FALSE(gMainWindowAllowed);
+    EXPECT_FALSE(mainWindowPresence().mayComeForward());
     EXPECT_EQ(hide.count(), 2);
     edit(first)->setPlainText("draft");
     first->findChild<QPushButton*>("btnCancle")->click();
@@ -112,7 +112,7 @@ TEST_F(FeedBack, OkAndCancelHandBackOnce) {
         page->findChild<QPushButton*>(button)->click();
         ASSERT_EQ(back.count(), 1);
         EXPECT_TRUE(back.first().first().toBool());
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(page->isVisible());
         const bool sent = std::string(button) == "btnSurvey";
         EXPECT_EQ(recordedEvents().size(), sent ? 1u : 0u);
@@ -135,7 +135,7 @@ TEST_F(FeedBack, WhatTheSuggestionPageSends) {
         page.on_btnBack_clicked();
         EXPECT_EQ(recordedEvents(),
                   sent ? std::vector<std::string>{suggestionEvent(text)} : std::vector<std::string>{});
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
     }
 }
 
@@ -271,10 +271,10 @@ TEST_F(FeedBack, TheTopBandDragsThePage) {
     send(QEvent::MouseMove, {130, 119}, Qt::NoButton);
     send(QEvent::MouseButtonRelease, {130, 119}, Qt::LeftButton);
     EXPECT_EQ(page->pos(), QPoint(330, 220));
-    EXPECT_EQ(gWindowPos, QPoint(330, 220));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(330, 220));
     page->findChild<QPushButton*>("btnCancle")->click();
     EXPECT_EQ(back.count(), 1);
-    EXPECT_EQ(gWindowPos, QPoint(330, 220)) << "where the main window comes back";
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(330, 220)) << "where the main window comes back";
 }
 
 TEST_F(FeedBack, AWindowSystemCloseHandsBack) {
@@ -283,21 +283,21 @@ TEST_F(FeedBack, AWindowSystemCloseHandsBack) {
     entry.findChild<QPushButton*>("btnSuggest")->click();
     closeFromWindowSystem(*entry.suggestionPage());
     EXPECT_FALSE(entry.suggestionPage()->isVisible());
-    EXPECT_TRUE(gMainWindowAllowed);
+    EXPECT_TRUE(mainWindowPresence().mayComeForward());
     EXPECT_EQ(back.count(), 1);
 
     entry.findChild<QPushButton*>("btnSurvey")->click();
-    ASSERT_FALSE(gMainWindowAllowed);
+    ASSERT_FALSE(mainWindowPresence().mayComeForward());
     closeFromWindowSystem(*entry.surveyPage());
     EXPECT_FALSE(entry.surveyPage()->isVisible());
-    EXPECT_TRUE(gMainWindowAllowed);
+    EXPECT_TRUE(mainWindowPresence().mayComeForward());
     EXPECT_EQ(back.count(), 1) << "the survey's close button hands back nothing";
 
     // A close by the program itself is no window-system close.
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
     entry.findChild<QPushButton*>("btnSurvey")->click();
     entry.surveyPage()->close();
-    EXPECT_FALSE(gMainWindowAllowed);
+    EXPECT_FALSE(mainWindowPresence().mayComeForward());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "enginetesting/EngineFakes.h"
 #include "popups/RemindPics.h"
 #include "settings/SatisfySurveyPage.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ class Survey : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        gMainWindowAllowed = false;
-        gWindowPos = QPoint(40, 30);
+        mainWindowPresence().holdBack();
+        mainWindowPresence().recordPlace(QPoint(40, 30));
     }
     // Room for the page at the main window's place (it is kept inside the free area, and the
     // offscreen screen is narrower than the page).
@@ -164,17 +165,17 @@ TEST_F(Survey, WaysBack) {
         QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
         page.show();
         click(page, "btn_close");
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(page.isVisible());
         EXPECT_EQ(back.count(), 0);
     }
     {
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         SatisfySurveyPage page(nullptr, clock);
         QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
         page.show();
         click(page, "btnBack");
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(page.isVisible());
         ASSERT_EQ(back.count(), 1);
         EXPECT_TRUE(back.first().first().toBool());
@@ -206,7 +207,7 @@ TEST_F(Survey, TheDelayedReturnRunsOnlyWhileThePageIsLeftAlone) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.meanwhile);
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         SatisfySurveyPage page(nullptr, clock);
         QSignalSpy back(&page, &SatisfySurveyPage::sigBackFromSurvey);
         page.show();
@@ -214,13 +215,13 @@ TEST_F(Survey, TheDelayedReturnRunsOnlyWhileThePageIsLeftAlone) {
         click(page, "btnOK");
         row.leave(page);
         const int before = back.count();
-        gMainWindowAllowed = false;  // the user went on to a posture guide, say
+        mainWindowPresence().holdBack();  // the user went on to a posture guide, say
         EXPECT_EQ(page.backTimer()->isActive(), row.delayedReturn);
         clock.advanceMs(SatisfySurveyPage::kBackDelayMs - 1);
         EXPECT_EQ(back.count(), before);
         clock.advanceMs(1);
         EXPECT_EQ(back.count(), before + (row.delayedReturn ? 1 : 0));
-        EXPECT_EQ(gMainWindowAllowed, row.delayedReturn);
+        EXPECT_EQ(mainWindowPresence().mayComeForward(), row.delayedReturn);
         EXPECT_FALSE(page.isVisible());
         EXPECT_FALSE(page.backTimer()->isActive());
     }
@@ -313,7 +314,7 @@ TEST_F(Survey, TheTitleStripDragsThePage) {
     send(QEvent::MouseMove, {130, 80}, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {130, 80}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(page.pos(), QPoint(70, 50));
-    EXPECT_EQ(gWindowPos, QPoint(70, 50));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(70, 50));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "settings/SoftwareLicenseWgt.h"
 #include "settings/StartPageWgt.h"
 #include "testing/ReviewShots.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         gScaleFactor = 1.0;
         gRegionFlag = 5;
         gStartModeChosen = false;
-        gWindowPos = QPoint(100, 80);
+        mainWindowPresence().recordPlace(QPoint(100, 80));
         screen.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 40, 1920, 1040)}};
         platform::setDisplaysForTesting(&screen);
         processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd how) {
@@ -304,7 +305,7 @@ TEST_F(StartPage, ProgressBarPlacementStartUseAndShowPage) {
 TEST_F(StartPage, AgreementLinksOpenViewersThatGoAfterTheirSignal) {
     StartPageWgt page(nullptr, clock, clock);
     page.move(300, 200);
-    gWindowPos = page.pos();
+    mainWindowPresence().recordPlace(page.pos());
     page.showPage();
     for (const auto& [link, title] : {std::pair{"btnSoftwareLicense", "Software License Agreement"},
                                       std::pair{"btnElseLicense", "Other Agreements"}}) {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/StartupValues.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 #include "widgets/WindowSystemClose.h"
 
@@ -39,12 +39,12 @@ void DetailPage::fitBubble(QLabel* bubble) {
 
 void DetailPage::onBtnBackClicked() {
     emitBack();
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     hide();
 }
 
 void DetailPage::onBtnClose() {
-    gMainWindowAllowed = true;
+    mainWindowPresence().letForward();
     hide();
     emitClosed();
 }

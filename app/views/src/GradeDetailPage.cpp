@@ -5,7 +5,7 @@
 #include "core/StartupValues.h"
 #include "engine/MonitorStatistics.h"
 #include "views/FatigueBar.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 const QString kNoGrade = QStringLiteral("- ");
@@ -31,7 +31,7 @@ void GradeDetailPage::showPage() {
         m_labelInfo->setText(QString());
     }
     refreshChart();
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
     show();
 }
 

@@ -44,7 +44,6 @@ void NoPeopleSenzo::slotNoPeopleTimer() {
 void NoPeopleSenzo::slotShowGuideUi(bool show) {
     notice->hide();
     if (show) {
-        gFastMode = true;
         guide = new RealTimeGuide(nullptr, clock);
         connect(guide, &RealTimeGuide::sigFinish, this, &NoPeopleSenzo::DelRealTimeGuide);
         guideShown = true;
@@ -62,7 +61,6 @@ void NoPeopleSenzo::DelRealTimeGuide(bool finished) {
         guide->deleteLater();
         guide = nullptr;
     }
-    gFastMode = false;
     guideShown = false;
     emit sigShowGuide(false);
 }

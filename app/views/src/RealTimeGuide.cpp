@@ -6,7 +6,7 @@
 
 #include "core/StartupValues.h"
 #include "ui_RealTimeGuide.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/WindowSystemClose.h"
 
 namespace {
@@ -49,7 +49,7 @@ RealTimeGuide::RealTimeGuide(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnReturn, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnReturn_2, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnSure, &QPushButton::clicked, this, &RealTimeGuide::onBtnSureClicked);
-    move(sidePagePosition(size()));
+    move(mainWindowPresence().sidePagePlace(size()));
 }
 
 RealTimeGuide::~RealTimeGuide() = default;

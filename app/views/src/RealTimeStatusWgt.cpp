@@ -15,7 +15,7 @@
 #include "views/DistanceDetailWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
 #include "views/PostureDetailWgt.h"
-#include "widgets/PopupHelpers.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 
@@ -357,7 +357,7 @@ void RealTimeStatusWgt::CloseCamera() { updateSlogan(true); }
 void RealTimeStatusWgt::onBackFromDetailPage() { emit sigShowMainWin(true); }
 
 void RealTimeStatusWgt::leaveForDetailPage() {
-    gMainWindowAllowed = false;
+    mainWindowPresence().holdBack();
     emit sigShowMainWin(false);
 }
 
@@ -389,7 +389,7 @@ void RealTimeStatusWgt::ShowAttentionDetailWgt() {
     Q_ASSERT(m_attentionMonitor);
     leaveForDetailPage();
     m_attentionMonitor->setGradeText(m_lastAttentionGrade);
-    m_attentionMonitor->move(sidePagePosition(m_attentionMonitor->size()));
+    m_attentionMonitor->move(mainWindowPresence().sidePagePlace(m_attentionMonitor->size()));
     m_attentionMonitor->showPage();
 }
 
@@ -397,7 +397,7 @@ void RealTimeStatusWgt::ShowFatigueDetailWgt() {
     Q_ASSERT(m_fatigueMonitor);
     leaveForDetailPage();
     m_fatigueMonitor->setLevelTexts(m_lastFatigueGrade);
-    m_fatigueMonitor->move(sidePagePosition(m_fatigueMonitor->size()));
+    m_fatigueMonitor->move(mainWindowPresence().sidePagePlace(m_fatigueMonitor->size()));
     m_fatigueMonitor->showDetail();
 }
 

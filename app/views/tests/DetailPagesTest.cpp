@@ -17,6 +17,7 @@
 #include "views/PostureDetailWgt.h"
 #include "views/QtQuestionMark.h"
 #include "ViewsTestSupport.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -174,10 +175,10 @@ TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack) {
     for (DetailPage* page : std::vector<DetailPage*>{&attention, &fatigue}) {
         Events events;
         QObject::connect(&attention, &AttentionRealTimeMonitor::sigBackFromAttentionWgt, [&] {
-            events.push_back(std::string("back, allowed ") + (gMainWindowAllowed ? "yes" : "no"));
+            events.push_back(std::string("back, allowed ") + (mainWindowPresence().mayComeForward() ? "yes" : "no"));
         });
         QObject::connect(&fatigue, &FatigueRealTimeMonitor::sigBackFromFatigueWgt, [&] {
-            events.push_back(std::string("back, allowed ") + (gMainWindowAllowed ? "yes" : "no"));
+            events.push_back(std::string("back, allowed ") + (mainWindowPresence().mayComeForward() ? "yes" : "no"));
         });
         QObject::connect(&attention, &AttentionRealTimeMonitor::sigAttentionWgtClosed, [&] {
             events.push_back(std::string("closed, hidden ") + (attention.isHidden() ? "yes" : "no"));
@@ -186,15 +187,15 @@ TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack) {
             events.push_back(std::string("closed, hidden ") + (fatigue.isHidden() ? "yes" : "no"));
         });
         page->show();
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         page->findChild<QPushButton*>("btnBack")->click();
         EXPECT_TRUE(page->isHidden());
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         page->show();
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         page->findChild<QPushButton*>("btnClose")->click();
         EXPECT_TRUE(page->isHidden());
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(events, (Events{"back, allowed no", "closed, hidden yes"}));
         QObject::disconnect(&attention, nullptr, nullptr, nullptr);
         QObject::disconnect(&fatigue, nullptr, nullptr, nullptr);
@@ -231,20 +232,20 @@ TEST_F(DetailPages, AWindowSystemCloseIsTheCloseButton) {
     for (Row& row : rows) {
         SCOPED_TRACE(row.page->metaObject()->className());
         row.page->show();
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         QCloseEvent close;  // Alt+F4: delivered to the native window, so spontaneous
         QApplication::sendEvent(row.page->windowHandle(), &close);
         EXPECT_TRUE(row.page->isHidden());
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(row.closed, 1);
         EXPECT_EQ(row.back, 0);
 
         // The program's own close passes without the close path.
         row.page->show();
-        gMainWindowAllowed = false;
+        mainWindowPresence().holdBack();
         row.page->close();
         EXPECT_TRUE(row.page->isHidden());
-        EXPECT_FALSE(gMainWindowAllowed);
+        EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(row.closed, 1);
     }
 }
@@ -264,7 +265,7 @@ TEST_F(DetailPages, DraggingTheTitleRemembersThePlace) {
     QApplication::sendEvent(title, &move);
     QApplication::sendEvent(title, &release);
     EXPECT_EQ(page.pos(), QPoint(180, 120));
-    EXPECT_EQ(gWindowPos, QPoint(180, 120));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(180, 120));
 }
 
 TEST_F(DetailPages, DistanceAndPosturePagesReadTheirStatistics) {

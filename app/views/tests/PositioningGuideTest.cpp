@@ -19,6 +19,7 @@
 #include "views/NoPeopleSenzo.h"
 #include "views/NoPeopleWgt.h"
 #include "views/RealTimeGuide.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -152,13 +153,13 @@ TEST_F(PositioningGuide, SmallerMessagesInEnglishJapaneseAndKorean) {
 
 TEST_F(PositioningGuide, DragsByItsTopBandAndStoresThePosition) {
     RealTimeGuide g(nullptr, clock);
-    EXPECT_EQ(g.pos(), gWindowPos);
+    EXPECT_EQ(g.pos(), mainWindowPresence().place());
     const QPoint home = g.pos();
     dragBy(g, {300, 150}, {40, 20});
     EXPECT_EQ(g.pos(), home) << "below the band";
     dragBy(g, {300, 50}, {40, 20});
     EXPECT_EQ(g.pos(), home + QPoint(40, 20));
-    EXPECT_EQ(gWindowPos, g.pos());
+    EXPECT_EQ(mainWindowPresence().place(), g.pos());
 }
 
 TEST_F(PositioningGuide, AWindowSystemCloseFinishesTheGuide) {
@@ -239,7 +240,7 @@ TEST_F(PositioningGuide, TheGuidePathRunsInGuideModeAndEndsByDeferredRelease) {
     NoPeopleSenzo watcher(clock);
     QSignalSpy shown(&watcher, &NoPeopleSenzo::sigShowGuide);
     notice()->findChild<QPushButton*>("btnIn")->click();
-    EXPECT_TRUE(gFastMode);
+    EXPECT_FALSE(gFastMode) << "guide mode is its owner's, asked for through sigShowGuide";
     ASSERT_EQ(shown.count(), 1);
     EXPECT_TRUE(shown.at(0).at(0).toBool());
     EXPECT_EQ(watcher.waitSeconds(), 35);
@@ -269,11 +270,11 @@ TEST_F(PositioningGuide, TheNoticeIsCentredOnThePrimaryFreeAreaAndItsDragIsNotSt
     displays.screens = {{QRect(1280, 0, 1280, 720), 1.5, 96.0, QRect(1280, 0, 1280, 690)}, {QRect(0, 0, 1280, 720)}};
     NoPeopleWgt n;
     EXPECT_EQ(n.pos(), QPoint(1280 + (1280 - n.width()) / 2, (690 - n.height()) / 2));
-    const QPoint stored = gWindowPos;
+    const QPoint stored = mainWindowPresence().place();
     const QPoint home = n.pos();
     dragBy(n, {100, 50}, {30, 10});
     EXPECT_EQ(n.pos(), home + QPoint(30, 10));
-    EXPECT_EQ(gWindowPos, stored);
+    EXPECT_EQ(mainWindowPresence().place(), stored);
 }
 
 }  // namespace

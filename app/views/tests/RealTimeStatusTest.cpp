@@ -13,10 +13,10 @@
 
 #include "core/CameraState.h"
 #include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/PostureDetailWgt.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/TimeBoard.h"
 #include "ViewsTestSupport.h"
 
@@ -469,17 +469,17 @@ TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace) {
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.what);
-        gWindowPos = QPoint(300, 200);
+        mainWindowPresence().recordPlace(QPoint(300, 200));
         opening.open();
         QWidget* page = opening.page();
         ASSERT_NE(page, nullptr);
-        EXPECT_FALSE(gMainWindowAllowed);
+        EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(main->take(), Events{"showMainWin false"});
         EXPECT_TRUE(page->isVisible());
         EXPECT_EQ(page->pos(), QPoint(300, 200));
 
         page->findChild<QPushButton*>("btnBack")->click();
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_TRUE(page->isHidden());
         EXPECT_EQ(main->take(), Events{"showMainWin true"});
 
@@ -487,7 +487,7 @@ TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace) {
         EXPECT_EQ(opening.page(), page);  // the same window again
         main->take();
         page->findChild<QPushButton*>("btnClose")->click();
-        EXPECT_TRUE(gMainWindowAllowed);
+        EXPECT_TRUE(mainWindowPresence().mayComeForward());
         EXPECT_TRUE(page->isHidden());
         EXPECT_EQ(main->take(), Events{"closeToTray"});
     }
@@ -511,7 +511,7 @@ TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(540, 520), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(title, &press);
     QApplication::sendEvent(title, &move);
-    const QPoint dragged = gWindowPos;
+    const QPoint dragged = mainWindowPresence().place();
     EXPECT_EQ(dragged, main->fatigue.pos());
     main->fatigue.findChild<QPushButton*>("btnBack")->click();
     main->page.ShowDistanceDetailWgt();

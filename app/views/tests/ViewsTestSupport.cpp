@@ -3,12 +3,13 @@
 #include "core/CameraState.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
+#include "widgets/MainWindowPresence.h"
 
 void ViewsTest::SetUp() {
     resetWatcherSettings();  // the values of a fresh process first
     adultMode = true;
     gCameraRunning = true;
-    gWindowPos = QPoint(120, 90);
+    mainWindowPresence().recordPlace(QPoint(120, 90));
     gLanguageIndex = 0;
     gScaleFactor = 1.0;
     displays.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)}};

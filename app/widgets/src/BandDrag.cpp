@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "core/StartupValues.h"
+#include "widgets/MainWindowPresence.h"
 
 BandDrag::BandDrag(QWidget* window, const QRect& band, RememberPosition remember)
     : window_(window), band_(band), remember_(remember) {}
@@ -18,7 +18,7 @@ bool BandDrag::press(const QMouseEvent* event) {
 bool BandDrag::move(const QMouseEvent* event) {
     if (!dragging_) return false;
     const QPoint target = window_->pos() + event->pos() - pressPoint_;
-    if (remember_ == RememberPosition::Yes) gWindowPos = target;
+    if (remember_ == RememberPosition::Yes) mainWindowPresence().recordPlace(target);
     window_->move(target);
     return true;
 }

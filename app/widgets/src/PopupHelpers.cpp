@@ -66,8 +66,8 @@ QPoint primaryCentrePosition(QSize window) {
     return keepInsideArea(QRect(centred, window), area);
 }
 
-QPoint sidePagePosition(QSize page) {
-    const QRect atWindow(gWindowPos, page);
+QPoint sidePagePosition(const QPoint& mainWindowPlace, QSize page) {
+    const QRect atWindow(mainWindowPlace, page);
     return keepInsideArea(atWindow, platform::displays().logicalWorkAreaAt(atWindow.center()));
 }
 

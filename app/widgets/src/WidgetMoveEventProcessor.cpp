@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "core/StartupValues.h"
 #include "platform/Displays.h"
+#include "widgets/MainWindowPresence.h"
 
 WidgetMoveEventProcessor::WidgetMoveEventProcessor(QWidget* target, bool rememberPosition)
     : target(target), rememberPosition(rememberPosition) {
@@ -36,7 +36,7 @@ bool WidgetMoveEventProcessor::processEvent(QObject* /*watched*/, QEvent* event)
         const QPoint newPos = target->pos() + currentPos - pressPos;
         target->move(newPos);
         pressPos = currentPos;
-        if (rememberPosition) gWindowPos = newPos;
+        if (rememberPosition) mainWindowPresence().recordPlace(newPos);
         return true;
     }
     case QEvent::MouseButtonRelease: dragging = false; return false;

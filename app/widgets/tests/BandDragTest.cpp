@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "core/StartupValues.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class BandDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window.setGeometry(100, 100, 412, 288);
-        gWindowPos = QPoint(-1, -1);
+        mainWindowPresence().recordPlace(QPoint(-1, -1));
     }
     static QMouseEvent mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
@@ -58,13 +58,13 @@ TEST_F(BandDragTest, MovesFollowThePointerUntilTheRelease) {
     EXPECT_EQ(drag.pressPoint(), QPoint(50, 20));
     EXPECT_TRUE(move(drag, {60, 35}));  // window coordinates: the pointer went 10 right, 15 down
     EXPECT_EQ(window.pos(), QPoint(110, 115));
-    EXPECT_EQ(gWindowPos, QPoint(110, 115));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(110, 115));
     EXPECT_TRUE(move(drag, {45, 20}));
     EXPECT_EQ(window.pos(), QPoint(105, 115));
     drag.release();
     EXPECT_FALSE(move(drag, {300, 300}));
     EXPECT_EQ(window.pos(), QPoint(105, 115));
-    EXPECT_EQ(gWindowPos, QPoint(105, 115));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(105, 115));
 }
 
 TEST_F(BandDragTest, WithoutMemoryTheSharedPositionStays) {
@@ -72,7 +72,7 @@ TEST_F(BandDragTest, WithoutMemoryTheSharedPositionStays) {
     ASSERT_TRUE(press(drag, {50, 20}));
     move(drag, {70, 20});
     EXPECT_EQ(window.pos(), QPoint(120, 100));
-    EXPECT_EQ(gWindowPos, QPoint(-1, -1));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(-1, -1));
 }
 
 }  // namespace

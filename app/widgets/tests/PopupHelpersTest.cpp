@@ -10,6 +10,7 @@
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
 #include "testing/TestPaths.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -114,9 +115,10 @@ TEST(SidePagePosition, AtTheMainWindowsPlaceMovedInsideTheFreeAreaOfItsMonitor) 
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        gWindowPos = row.window;
-        EXPECT_EQ(sidePagePosition(page), row.page);
-        EXPECT_EQ(gWindowPos, row.window) << "the main window keeps its place";
+        MainWindowPresence presence;
+        presence.recordPlace(row.window);
+        EXPECT_EQ(presence.sidePagePlace(page), row.page);
+        EXPECT_EQ(presence.place(), row.window) << "the main window keeps its place";
     }
     platform::setDisplaysForTesting(nullptr);
 }

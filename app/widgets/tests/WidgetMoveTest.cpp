@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "core/StartupValues.h"
 #include "platform/Displays.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ protected:
         fake.screens = {{QRect(0, 0, 1920, 1080), 1.0, 144.0, {}}, {QRect(1920, 0, 1920, 1080), 1.0, 96.0, {}}};
         platform::setDisplaysForTesting(&fake);
         window.setGeometry(100, 100, 400, 300);
-        gWindowPos = QPoint(-1, -1);
+        mainWindowPresence().recordPlace(QPoint(-1, -1));
     }
     void TearDown() override { platform::setDisplaysForTesting(nullptr); }
 
@@ -42,7 +42,7 @@ TEST_F(WidgetMove, LeftDragMovesTheWindowAndRemembersItsPosition) {
     EXPECT_TRUE(press(mover, {200, 200}, Qt::LeftButton, Qt::LeftButton));
     EXPECT_TRUE(move(mover, {250, 260}));
     EXPECT_EQ(window.pos(), QPoint(150, 160));
-    EXPECT_EQ(gWindowPos, QPoint(150, 160));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(150, 160));
     move(mover, {240, 250});
     EXPECT_EQ(window.pos(), QPoint(140, 150));
     release(mover, {240, 250});
@@ -61,7 +61,7 @@ TEST_F(WidgetMove, OtherButtonsAreSwallowedWithoutADrag) {
         EXPECT_FALSE(move(mover, {300, 300}));
         EXPECT_EQ(window.pos(), QPoint(100, 100));
     }
-    EXPECT_EQ(gWindowPos, QPoint(-1, -1));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(-1, -1));
 }
 
 TEST_F(WidgetMove, WindowThatDoesNotRememberLeavesTheSharedPosition) {
@@ -69,7 +69,7 @@ TEST_F(WidgetMove, WindowThatDoesNotRememberLeavesTheSharedPosition) {
     press(mover, {200, 200}, Qt::LeftButton, Qt::LeftButton);
     move(mover, {210, 220});
     EXPECT_EQ(window.pos(), QPoint(110, 120));
-    EXPECT_EQ(gWindowPos, QPoint(-1, -1));
+    EXPECT_EQ(mainWindowPresence().place(), QPoint(-1, -1));
 }
 
 TEST_F(WidgetMove, LowerDpiScreenGrowsTheWindowOnceAndNeverShrinksIt) {

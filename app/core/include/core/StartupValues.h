@@ -2,7 +2,6 @@
 // Process-wide values set by the start-up sequence and read across the program, plus the shared
 // constants. All are touched from the GUI thread only.
 
-#include <QPoint>
 #include <QString>
 #include <string>
 
@@ -11,7 +10,6 @@ extern double gScaleFactor;              // QT_SCALE_FACTOR chosen at start-up: 
 extern std::string gDataDir;             // per-user data folder (UTF-8), where the record files live
 extern int gLanguageIndex;               // 0 en, 1 zh_CN, 2 zh_HK/TW, 3 ja, 4 ko, 5 es
 extern int gRegionFlag;                  // 1 Hong Kong, 5 otherwise
-extern bool gMainWindowAllowed;          // the main window may be brought forward
 extern bool gStartModeChosen;            // the start page's adult/student choice was made
 extern bool gStartedByCompanion;         // a hidden-start switch of the companion was given
 extern int gCompanionCommand;            // companion command code, 0 = none
@@ -28,6 +26,3 @@ extern bool gConvertibleModel;
 // Camera field of view in degrees and the high-resolution flag (field-of-view lookup).
 extern float gCameraFovDegrees;
 extern bool gHighResolutionCamera;
-
-// Last position a dragged window that remembers its position was moved to.
-extern QPoint gWindowPos;

@@ -4,8 +4,9 @@
 // detection result at a time while the main window runs in guide mode.
 //
 // First-run mode offers Next, and its Close ends the program. Normal mode offers Back and the
-// child posture game; its Close hides the guide and leaves guide mode (sigClosed()), as does the
-// game's Close when the game was started from here.
+// child posture game; its Close hides the guide and reports that guide mode is over (sigClosed()),
+// as does the game's Close when the game was started from here. The guide's owner leaves guide
+// mode; the guide itself writes none of it.
 
 #include <QDialog>
 #include <QPointer>
@@ -47,7 +48,7 @@ signals:
     void sigNext();
     void sigchangeMode();
     // The guide was closed in normal mode, or the child game started from it was closed: guide
-    // mode is over (gFastMode cleared), the main window stays hidden.
+    // mode is over, the main window stays hidden.
     void sigClosed();
 
 public slots:
@@ -72,7 +73,6 @@ private:
     void deleteStudentGuide();
     void applyModeButtons();
     QString cameraWaitOr(const QString& text) const;
-    void leaveGuideMode();
 
     std::unique_ptr<Ui::AdultPostureGuide> ui;
     bool firstRun;

@@ -1,9 +1,9 @@
 #pragma once
 // What the three windows of the child posture guide (start, countdown, coin game) share: a
-// frameless 842 x 540 window in the page colour, dragged by its top 100 pixels (each move stored
-// in gWindowPos, so the next window opens where this one was left), an open-time meter for the
-// "seconds the window was open" telemetry, and a close from the window system that takes the
-// window's own Close path.
+// frameless 842 x 540 window in the page colour, dragged by its top 100 pixels (each move recorded
+// as the main window's place, so the next window opens where this one was left), an open-time
+// meter for the "seconds the window was open" telemetry, and a close from the window system that
+// takes the window's own Close path.
 
 #include <QWidget>
 

@@ -133,7 +133,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The window's real place, wherever the window manager put it or a drag left it, is the one
-    // remembered (gWindowPos): side pages open there and Back brings the window back there.
+    // recorded (MainWindowPresence): side pages open there and Back brings the window back there.
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,13 +2,13 @@
 // Feedback: the small entry beside the main window with two choices, and the suggestion page.
 //
 // FeedBackWgt opens a new suggestion page or survey page (deleting the previous page of that kind),
-// clears gMainWindowAllowed and asks the main window to hide (sigHideMainWindow); each page hands
+// holds the main window back and asks it to hide (sigHideMainWindow); each page hands
 // back with sigBackFromSurvey(true), which the entry relays. The entry hides itself when another
 // window becomes active.
 //
 // BackSuggestPage takes a text of up to CommentTextEdit::kMaxLength characters and sends it as a
 // one-pair survey event ("backsuggestion"); OK sends and leaves, Cancel leaves. It is dragged by
-// its top 100 pixels, and the drag moves gWindowPos, where the main window reappears.
+// its top 100 pixels, and the drag moves the main window's place, where it reappears.
 //
 // A close from the window system (Alt+F4 and the like) leaves a page as Cancel does, so that the
 // main window may come back.

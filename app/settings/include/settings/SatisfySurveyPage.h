@@ -5,10 +5,10 @@
 // page and goes back to the main window kBackDelayMs later (a single-shot timer of the page: Back,
 // close and deleting the page cancel it).
 //
-// The page stands in for the main window: its owner clears gMainWindowAllowed before showing it;
-// Back sets it again and asks for the main window (sigBackFromSurvey(true)); the close button sets
-// it and only hides the page, as does a close from the window system. The title strip drags the
-// page and moves gWindowPos.
+// The page stands in for the main window: its owner holds the main window back before showing it;
+// Back lets it forward again and asks for it (sigBackFromSurvey(true)); the close button lets it
+// forward and only hides the page, as does a close from the window system. The title strip drags
+// the page and moves the main window's place.
 //
 // Each feature row has a question mark whose hover shows that feature's picture card; the marks
 // are hidden, so the cards never show in use.

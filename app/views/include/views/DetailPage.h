@@ -1,7 +1,8 @@
 #pragma once
 // What the four detail pages share: a frameless, translucent 884 x 582 dialog with a minimise
-// button that takes the main window's place. Its title label drags it (and the place is
-// remembered in gWindowPos); back and close hide it and let the main window be shown again.
+// button that takes the main window's place. Its title label drags it (and the place is recorded
+// as the main window's, MainWindowPresence); back and close hide it and let the main window
+// forward again.
 
 #include <QWidget>
 #include <memory>

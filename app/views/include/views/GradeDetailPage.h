@@ -13,7 +13,7 @@ class GradeDetailPage : public DetailPage {
     Q_OBJECT
 
 public:
-    // Grade texts, the chart, then the page at gWindowPos, shown.
+    // Grade texts, the chart, then the page at the main window's place, shown.
     void showPage();
     // "- " and the page's blank advice; the chart stays as it was.
     void resetTexts();

@@ -31,6 +31,8 @@ public:
     ClockTimer* waitTimer() const { return timer.get(); }
 
 signals:
+    // The positioning guide was shown (true) or finished (false): whoever owns guide mode enters
+    // or leaves it; the watcher writes none of it.
     void sigShowGuide(bool shown);
     void sigReleaseAllDlg(bool release);
 

@@ -4,8 +4,9 @@
 //   - a left-button press inside the band, edges included, records the press point (window
 //     coordinates) and starts a drag; any other press changes nothing;
 //   - a move while dragging moves the window to its position + the event's position - the press
-//     point and, with RememberPosition::Yes, stores that position in gWindowPos, so that the next
-//     window of a sequence (main window, guides, feedback pages) opens where this one was left;
+//     point and, with RememberPosition::Yes, records that position as the main window's place
+//     (MainWindowPresence), so that the next window of a sequence (main window, guides, feedback
+//     pages) opens where this one was left;
 //   - a release ends the drag.
 //
 //   void Page::mousePressEvent(QMouseEvent* e) { drag.press(e); }

@@ -22,11 +22,11 @@ QPoint popupCornerPosition(QSize window);
 QPoint primaryCentrePosition(QSize window);
 
 // Where a page that takes the main window's place opens (a detail page, a guide, the licence page,
-// ...): at the main window's place (gWindowPos), moved inside the free area of the monitor that
-// holds the main window when it would hang off it. The pages have the main window's size (or
-// nearly), so the monitor is the one under the page's centre there. gWindowPos is left as it is:
-// Back shows the main window at its own place again.
-QPoint sidePagePosition(QSize page);
+// ...): at the main window's place, moved inside the free area of the monitor that holds the main
+// window when it would hang off it. The pages have the main window's size (or nearly), so the
+// monitor is the one under the page's centre there. The pages ask MainWindowPresence, which keeps
+// the place.
+QPoint sidePagePosition(const QPoint& mainWindowPlace, QSize page);
 
 // Where a dialog the program asks a question or gives an answer in opens (it has no parent, so a
 // window manager would put it anywhere): centred over the largest window of the program on

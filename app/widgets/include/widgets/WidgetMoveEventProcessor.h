@@ -14,6 +14,8 @@ class QWidget;
 
 class WidgetMoveEventProcessor : public QObject {
 public:
+    // With rememberPosition each drag move records the window's new place as the main window's
+    // (MainWindowPresence).
     WidgetMoveEventProcessor(QWidget* target, bool rememberPosition);
 
     // A press is always swallowed (a left-only press starts the drag); a drag move moves the

@@ -1,0 +1,36 @@
+#pragma once
+// Whether the main window may come forward and where it is, in one place. A page, guide or
+// first-run flow that takes the main window's place holds it back while it is on screen, so that
+// the tray icon or a second start does not bring the window up over it, and lets it forward when
+// it hands back. The place is the main window's own while it is shown and moved, and the place a
+// window that stands in for it was dragged to (the start page, the detail pages, the guides, the
+// feedback pages): the main window comes back there, and the pages that take its place open there.
+// GUI thread only.
+
+#include <QPoint>
+#include <QSize>
+
+class MainWindowPresence {
+public:
+    // The main window may not be brought forward.
+    void holdBack() { m_forwardAllowed = false; }
+    // It may again.
+    void letForward() { m_forwardAllowed = true; }
+    bool mayComeForward() const { return m_forwardAllowed; }
+
+    QPoint place() const { return m_place; }
+    // The main window was moved there, or a window that stands in for it was dragged there.
+    void recordPlace(const QPoint& place) { m_place = place; }
+
+    // Where a page that takes the main window's place opens: sidePagePosition at place(), which it
+    // leaves as it is (Back shows the main window at its own place again).
+    QPoint sidePagePlace(QSize page) const;
+
+private:
+    bool m_forwardAllowed = true;
+    QPoint m_place;
+};
+
+// The program's one presence. resetProcessValuesForTesting() puts it back to its start: forward
+// allowed, at (0, 0).
+MainWindowPresence& mainWindowPresence();
