@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/FeatureSettings.h"
-#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
 #include "enginetesting/EngineFakes.h"
@@ -127,7 +127,7 @@ TEST_F(Routing, NobodyPresentReachesTheLightWatcherAndNoVoiceTick) {
 }
 
 TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults) {
-    gFastMode = true;
+    gCameraManager.captureState().guideRate = true;
     router.route(person(50));
     EXPECT_TRUE(targets.take().empty());  // no guide made yet
 

@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
-#include "core/CameraState.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -53,7 +53,7 @@ void expectState(StudentGuideStart& w, StartState s) {
 }
 
 TEST_F(ChildGuide, TheStartWindowGoesCoveredWaitingReady) {
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     StudentGuideStart start(nullptr, clock);
     EXPECT_FALSE(start.isVisible()) << "construction does not show it";
     start.showWithCover();
@@ -73,7 +73,7 @@ TEST_F(ChildGuide, TheStartWindowGoesCoveredWaitingReady) {
     for (int tick = 0; tick < 3; ++tick) fire(start.cameraPollTimer());
     expectState(start, {true, true, false, true});
 
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     fire(start.cameraPollTimer());
     expectState(start, {false, false, true, false});
     EXPECT_TRUE(timeline().empty());
@@ -122,7 +122,7 @@ TEST_F(ChildGuide, TheStartWindowsEventsInOrder) {
         StudentGuideStart start(nullptr, clock);
         markSignal(start);
         start.showWithCover();
-        gCameraRunning = true;
+        gCameraManager.captureState().cameraRunning = true;
         start.showWaitingForCamera();
         fire(start.cameraPollTimer());
         clock.advanceSeconds(20);
@@ -272,7 +272,7 @@ void clickIn(QWidget* w, const char* button) {
 
 // Runs the game window's clock to the end, catching `coins` coins on a centred face.
 void play(StudentPostureGuide* game, int coins) {
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     game->setFrameResult(centredFace());
     fire(game->cameraPollTimer());
     for (int tick = 1; tick <= 75; ++tick) {
@@ -297,15 +297,15 @@ TEST_F(ChildGuide, ControllerStates) {
     const Step showStart = [](StudentPostureGuideSenzo& c) { c.showStartPage(); };
     const Step waitForCamera = [](StudentPostureGuideSenzo& c) { c.showStartPageCameraWait(); };
     const Step cameraRuns = [](StudentPostureGuideSenzo& c) {
-        gCameraRunning = true;
+        gCameraManager.captureState().cameraRunning = true;
         fire(c.startWindow()->cameraPollTimer());
     };
     const Step start = [](StudentPostureGuideSenzo& c) { clickIn(c.startWindow(), "btnStart"); };
     const Step countDown = [](StudentPostureGuideSenzo& c) {
         for (int i = 0; i < 3; ++i) fire(c.countdownWindow()->countdownTimer());
     };
-    const Step noCamera = [](StudentPostureGuideSenzo&) { gCameraRunning = false; };
-    const Step withCamera = [](StudentPostureGuideSenzo&) { gCameraRunning = true; };
+    const Step noCamera = [](StudentPostureGuideSenzo&) { gCameraManager.captureState().cameraRunning = false; };
+    const Step withCamera = [](StudentPostureGuideSenzo&) { gCameraManager.captureState().cameraRunning = true; };
     const Step pass = [](StudentPostureGuideSenzo& c) { play(c.gameWindow(), 4); };
     const Step fail = [](StudentPostureGuideSenzo& c) { play(c.gameWindow(), 1); };
     const Step finish = [](StudentPostureGuideSenzo& c) { clickIn(c.gameWindow(), "btn_finish"); };
@@ -357,7 +357,7 @@ TEST_F(ChildGuide, ControllerStates) {
     };
     for (const ControllerRow& row : rows) {
         SCOPED_TRACE(row.name);
-        gCameraRunning = false;
+        gCameraManager.captureState().cameraRunning = false;
         exitCodes.clear();
         StudentPostureGuideSenzo controller(clock);
         Watch watch(controller);

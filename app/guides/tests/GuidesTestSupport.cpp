@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/ProcessValues.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
@@ -46,7 +46,7 @@ void GuidesTest::TearDown() { platform::setDisplaysForTesting(nullptr); }
 
 void LiveGuidesTest::SetUp() {
     GuidesTest::SetUp();
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     gFastMode = true;
     gMainWindowAllowed = false;
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::studentModelNum);

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
-#include "core/CameraState.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -112,14 +112,14 @@ TEST_F(PostureGuide, NoFaceOrNoDistanceShowsTheNoFaceState) {
 }
 
 TEST_F(PostureGuide, WaitsForTheCameraBeforeItsFirstFrame) {
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     AdultPostureGuide guide(true);
     EXPECT_EQ(text(guide, "labelTip"), "The camera is turning on, please wait.");
     guide.updateFromFrame(FrameResult());
     EXPECT_EQ(text(guide, "labelTip"), "The camera is turning on, please wait.");
     guide.resetPage(false);
     EXPECT_EQ(text(guide, "labelTip"), "The camera is turning on, please wait.");
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     guide.resetPage(false);
     EXPECT_EQ(text(guide, "labelTip"), "-");
     EXPECT_EQ(text(guide, "labelDistance"), " - ");

@@ -1,6 +1,6 @@
 // The posture guides alone, with a window that records what guide mode asks of it: each guide is
 // made once, and its Back, its Close and the student guide's camera reach the window; guide mode
-// is entered and left here (gFastMode, gMainWindowAllowed, the guide flags the router asks); the
+// is entered and left here (the camera manager's guide rate, gMainWindowAllowed, the guide flags the router asks); the
 // tour drops frame results while it runs.
 #include <QApplication>
 #include <QLabel>
@@ -8,9 +8,9 @@
 #include <QStringList>
 
 #include "MainWindowTestSupport.h"
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
 #include "guides/AdultPostureGuide.h"
@@ -67,10 +67,10 @@ TEST_F(PostureGuidesAlone, TheGuidesAreMadeOnceAndAnswerTheWindow) {
     EXPECT_EQ(window.log, QStringList({"back shown", "back hidden", "camera"}));
 
     EXPECT_FALSE(guides.postureGuideFinished());
-    gFastMode = true;
+    gCameraManager.captureState().guideRate = true;
     emit adult.sigNext();
     EXPECT_TRUE(guides.postureGuideFinished());
-    EXPECT_FALSE(gFastMode);
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
 }
 
 TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldBack) {
@@ -115,7 +115,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         EXPECT_EQ(window.log, QStringList{"hide"});
         EXPECT_TRUE(guide->isVisible());
         EXPECT_FALSE(guide->isFirstRun());
-        EXPECT_TRUE(gFastMode);
+        EXPECT_TRUE(gCameraManager.guideRateRequested());
         EXPECT_FALSE(gMainWindowAllowed);
         EXPECT_FALSE(guides.studentGuideActive());
 
@@ -129,7 +129,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         else
             emit guide->sigClosed();
         EXPECT_EQ(window.log, QStringList({"hide", back ? "back shown" : "back hidden"}));
-        EXPECT_FALSE(gFastMode);
+        EXPECT_FALSE(gCameraManager.guideRateRequested());
         EXPECT_TRUE(gMainWindowAllowed);
     }
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList({"On", "On"}));

@@ -11,8 +11,8 @@
 #include <QWindow>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "ViewsTestSupport.h"
-#include "core/CameraState.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "testing/ReviewShots.h"
@@ -203,7 +203,7 @@ TEST_F(PositioningGuide, TheNoticeWaitsForAbsenceAndGoesWithPresence) {
     QSignalSpy release(&watcher, &NoPeopleSenzo::sigReleaseAllDlg);
     bool noticeShownAtRelease = true;
     QObject::connect(&watcher, &NoPeopleSenzo::sigReleaseAllDlg, [&] { noticeShownAtRelease = notice()->isVisible(); });
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     watcher.update(false, nobody());
     ASSERT_TRUE(watcher.waitTimer()->isActive());
     EXPECT_EQ(watcher.waitTimer()->interval(), 5000);
@@ -220,13 +220,13 @@ TEST_F(PositioningGuide, TheNoticeWaitsForAbsenceAndGoesWithPresence) {
 
     watcher.update(false, nobody());
     ASSERT_TRUE(watcher.waitTimer()->isActive());
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     watcher.update(false, nobody());
     EXPECT_FALSE(watcher.waitTimer()->isActive()) << "a stopped camera stops the wait";
 }
 
 TEST_F(PositioningGuide, TheGuidePathRunsInGuideModeAndEndsByDeferredRelease) {
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     gFastMode = false;
     NoPeopleSenzo watcher;
     QSignalSpy shown(&watcher, &NoPeopleSenzo::sigShowGuide);

@@ -1,13 +1,13 @@
 #include "ViewsTestSupport.h"
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 
 void ViewsTest::SetUp() {
     resetWatcherSettings();  // the values of a fresh process first
     adultMode = true;
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     gWindowPos = QPoint(120, 90);
     gLanguageIndex = 0;
     gScaleFactor = 1.0;
