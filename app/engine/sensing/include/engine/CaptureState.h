@@ -1,7 +1,7 @@
 #pragma once
 // What the GUI thread and the threads a camera manager starts (the capture thread and the model
 // start-up) share. One CaptureState per camera manager; the threads get it by reference when they
-// are made. Each flag has one writing side and is polled by the other.
+// are made. Each flag says which side writes it; the other side polls it.
 
 #include "bodypose/Torsoval.h"
 #include "eyemouth/Ocumo.h"
