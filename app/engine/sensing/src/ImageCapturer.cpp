@@ -29,6 +29,7 @@ ImageCapturer::ImageCapturer(CaptureState& state, QObject* parent, CaptureEnviro
 ImageCapturer::~ImageCapturer() {
     state_.stopRequested = true;
     service_->stop();
+    const std::lock_guard<std::mutex> ended(running_);
 }
 
 void ImageCapturer::stopAndKillService() {
@@ -51,6 +52,7 @@ bool ImageCapturer::sessionEnding() {
 }
 
 void ImageCapturer::run() {
+    const std::lock_guard<std::mutex> running(running_);
     backendFailureCount_ = 0;
     cameraFailureReported_ = false;
     if (!channel_) {

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class ImageCapturer : public QThread {
@@ -54,6 +55,10 @@ private:
     bool sessionEnding();
 
     CaptureState& state_;
+    // Held while run() runs and taken by the destructor: the loop reads this object (its state
+    // reference) after its last call into the service, and an ended QThread is waited for through
+    // a futex the thread checker cannot see.
+    std::mutex running_;
     FrameChannel* channel_;
     std::shared_ptr<FrameServiceControl> service_;
     CaptureClock& clock_;
