@@ -2,7 +2,6 @@
 // test) and of one full detection pass (every feature on) with the networks of the program
 // folder, on the demo figure.
 #include "core/FeatureSettings.h"
-#include "engine/CameraFlags.h"
 #include "engine/FrameDetection.h"
 #include "engine/FrameQuality.h"
 #include "engine/InferenceApi.h"
@@ -40,12 +39,13 @@ void BM_DetectionPass(benchmark::State& state) {
     cv::setNumThreads(1);
     std::int32_t status = 0;
     const std::string empty;
-    gUpperBodyPoseHandle =
+    CaptureState capture;
+    capture.models.upperBodyPose =
         txCreateUpperBodyPoseEstimationHandle(empty, empty, &status, (kDist + "/model/model1.bin").c_str(), "", "CPU");
-    gHeadPoseHandle = txCreateHeadPoseHandle(empty, empty, &status, "", "", "CPU");
-    gEyeMouthHandle =
+    capture.models.headPose = txCreateHeadPoseHandle(empty, empty, &status, "", "", "CPU");
+    capture.models.eyeMouth =
         txCreateEyeMouthDetectHandle(empty, empty, &status, empty, kDist + "/model/model3.bin", "CPU", empty);
-    gModelsReady = true;
+    capture.modelsReady = true;
     for (auto* flag : {&activeSettings.distanceCalculateEnabled, &activeSettings.postureCalculateEnabled,
                        &activeSettings.attentionCalculateEnabled, &activeSettings.fatigueCalculateEnabled})
         flag->store(true);
@@ -53,12 +53,12 @@ void BM_DetectionPass(benchmark::State& state) {
     std::size_t faces = 0;
     for (auto _ : state) {
         FrameResult record;
-        detectFrame(frame, record);
+        detectFrame(capture, frame, record);
         faces += record.poseBoxes.size();
     }
     state.counters["faces_per_pass"] =
         benchmark::Counter(static_cast<double>(faces), benchmark::Counter::kAvgIterations);
-    releaseModelHandles();
+    releaseModelHandles(capture.models);
 }
 BENCHMARK(BM_DetectionPass)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPoint>
-
-#include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingsStore.h"
@@ -23,7 +20,6 @@ TEST(ProcessValues, OneCallPutsEveryModulesValuesBackWhereAFreshProcessHasThem) 
     restPopAllowedToday = false;
     gLanguageIndex = 4;
     gDataDir = "/elsewhere";
-    gCameraRunning = true;
     activeSettings.workTimeDuration += 5;
     adultSettings.distanceCalculateEnabled = false;
     adultSnoozedSettings = adultSettings;
@@ -39,7 +35,6 @@ TEST(ProcessValues, OneCallPutsEveryModulesValuesBackWhereAFreshProcessHasThem) 
     EXPECT_TRUE(restPopAllowedToday);
     EXPECT_EQ(gLanguageIndex, 1);
     EXPECT_EQ(gDataDir, "");
-    EXPECT_FALSE(gCameraRunning.load());
     EXPECT_EQ(activeSettings, FeatureSettings());
     EXPECT_EQ(adultSettings, FeatureSettings::adultDefaults());
     EXPECT_EQ(adultSnoozedSettings, makeSnoozedSettings(FeatureSettings::adultDefaults()));

@@ -1,7 +1,7 @@
 #include "engine/FrameRouter.h"
 
 #include "core/FeatureSettings.h"
-#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
 
 bool FrameRouter::isPresent(const FrameResult& result) {
     const bool noDistance = static_cast<int>(result.distanceCm) == -1;
@@ -21,7 +21,7 @@ void FrameRouter::routeToGuides(const FrameResult& result) {
 
 void FrameRouter::route(const FrameResult& result) {
     const bool present = isPresent(result);
-    if (gFastMode) {
+    if (gCameraManager.guideRateRequested()) {
         if (!present) m_targets.checkLight(result.imageStatus);
         routeToGuides(result);
         return;

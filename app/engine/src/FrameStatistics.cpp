@@ -1,6 +1,6 @@
 #include "engine/FrameStatistics.h"
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
@@ -18,7 +18,7 @@ int FrameStatistics::addPostureSample(const FrameResult& result) {
 }
 
 void FrameStatistics::updateFrameResult(const FrameResult& result, bool present, FrameStatusView& view) {
-    if (present && gCameraRunning) {
+    if (present && gCameraManager.cameraRunning()) {
         m_attention.addHeadYaw(result.headPose[0]);
         m_fatigue.addScore(fatigueScore(result.eyeClosedScore, result.yawnScore, result.headPoseScore));
         const int distanceGrade = addDistanceSample(result);

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "engine/AttentionSenzo.h"
+#include "engine/CameraManager.h"
 #include "engine/DayRecordStore.h"
 #include "engine/DayStats.h"
 #include "engine/DistanceGradeStats.h"
@@ -34,7 +35,7 @@ SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindo
                      &FatigueSenzo::FatigueRemindWgtShow);
     m_light = std::make_unique<LightSenzo>(reminders, clock);
     m_workTime = std::make_unique<WorkTimeManager>(clock, local);
-    m_modelInit = std::make_unique<ModelInitializeThread>();
+    m_modelInit = std::make_unique<ModelInitializeThread>(gCameraManager.modelHandles());
     m_recordStore = std::make_unique<DayRecordStore>(local);
     m_dayStats = std::make_unique<DayStats>();
     m_records = std::make_unique<DayRecordKeeper>(

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/FeatureSettings.h"
-#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
 #include "enginetesting/EngineFakes.h"
@@ -125,7 +125,7 @@ TEST_F(Routing, NobodyPresentReachesTheLightWatcherAndNoVoiceTick) {
 }
 
 TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults) {
-    gFastMode = true;
+    gCameraManager.captureState().guideRate = true;
     router.route(person(50));
     EXPECT_TRUE(targets.take().empty());  // no guide made yet
 
@@ -140,7 +140,7 @@ TEST_F(Routing, InGuideModeOnlyTheGuidesAndForNobodyTheLightWatcherSeeResults) {
     EXPECT_EQ(targets.take(), (Events{"student guide 45"}));
 
     // Guide results do not count as a return: the first result after the guides is one.
-    gFastMode = false;
+    gCameraManager.captureState().guideRate = false;
     targets.studentGuide = false;
     router.route(person(46));
     EXPECT_EQ(targets.take()[1], "reset reminders");

@@ -10,8 +10,8 @@
 #include <future>
 #include <thread>
 
-#include "engine/CameraFlags.h"
 #include "engine/DistanceGradeStats.h"
+#include "engine/CameraManager.h"
 #include "engine/FatigueSenzo.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/FrameStatistics.h"
@@ -63,7 +63,7 @@ class Core : public ::testing::Test {
 protected:
     void SetUp() override {
         resetWatcherSettings();
-        gCameraRunning = true;
+        gCameraManager.captureState().cameraRunning = true;
         core = std::make_unique<SensingCore>(sinks, sinks, windows, guides, dataFolder, clock, clock);
         QObject::connect(core.get(), &SensingCore::sigHideNotices, [this] { events.push_back("hide notices"); });
         QObject::connect(&core->attentionStats(), &AttentionStatistics::sigScoreNum,
@@ -271,9 +271,9 @@ TEST_F(Core, ItsDeletionWaitsForTheModelThread) {
 
 TEST_F(Core, InGuideModeTheRouterFeedsTheGuidesItWasHandedAndNothingElse) {
     guides.adultGuide = true;
-    gFastMode = true;
+    gCameraManager.captureState().guideRate = true;
     feed(person(50.0f, 80.0f));
-    gFastMode = false;
+    gCameraManager.captureState().guideRate = false;
     EXPECT_EQ(take(), Events{"adult guide 50"});
     EXPECT_EQ(core->distanceStats().sampleCount(), 0);
 }

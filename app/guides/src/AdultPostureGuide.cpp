@@ -5,7 +5,8 @@
 
 #include "core/ProcessControl.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
+#include "engine/DistanceOptions.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "popups/PopupCommon.h"
 #include "ui_AdultPostureGuide.h"
@@ -79,7 +80,7 @@ void AdultPostureGuide::applyModeButtons() {
 }
 
 QString AdultPostureGuide::cameraWaitOr(const QString& text) const {
-    return gCameraRunning ? text : tr("The camera is turning on, please wait.");
+    return gCameraManager.cameraRunning() ? text : tr("The camera is turning on, please wait.");
 }
 
 void AdultPostureGuide::resetPage(bool firstRunMode) {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/ProcessControl.h"
 #include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
@@ -64,7 +64,7 @@ void StudentGuideStart::showWaitingForCamera() {
 }
 
 void StudentGuideStart::onOpenCamera() {
-    if (!gCameraRunning) return;
+    if (!gCameraManager.cameraRunning()) return;
     pollTimer->stop();
     ui->labelCamera->hide();
     ui->labelCamIco->hide();

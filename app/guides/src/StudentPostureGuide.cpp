@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <cstdlib>
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -140,7 +140,7 @@ void StudentPostureGuide::setFrameResult(const FrameResult& result) {
 }
 
 void StudentPostureGuide::showGame() {
-    if (!gCameraRunning) setTipText(tr("No face detected"));
+    if (!gCameraManager.cameraRunning()) setTipText(tr("No face detected"));
     show();
 }
 
@@ -149,7 +149,7 @@ void StudentPostureGuide::hideNextButton() { ui->btnNext->hide(); }
 void StudentPostureGuide::startCameraPoll() { pollTimer->start(kCameraPollMs); }
 
 void StudentPostureGuide::onOpenCamera() {
-    if (!gCameraRunning) return;
+    if (!gCameraManager.cameraRunning()) return;
     pollTimer->stop();
     showCameraTip();
     tickTimer->start(kTickMs);
@@ -174,7 +174,7 @@ void StudentPostureGuide::onChangeNum() {
     ++ticks;
     ui->labelGold->hide();
     ui->labelAddGold->hide();
-    if (!gCameraRunning) return;
+    if (!gCameraManager.cameraRunning()) return;
     if (ticks > kFirstCycleTick) {
         switch (ticks % coinCycle) {
         case 7:

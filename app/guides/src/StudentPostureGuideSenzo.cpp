@@ -1,6 +1,6 @@
 #include "guides/StudentPostureGuideSenzo.h"
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void StudentPostureGuideSenzo::ShowStuGuideWgt(bool go) {
         }
         if (restarting) gameWin->hideNextButton();
         gameWin->showGame();
-        if (!gCameraRunning) emit OpenCamera();
+        if (!gCameraManager.cameraRunning()) emit OpenCamera();
     } else {
         emit sigFinishGuide();
     }

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
-#include "core/CameraState.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "guides/RingAndDisc.h"
@@ -52,7 +52,7 @@ void expectState(StudentGuideStart& w, StartState s) {
 }
 
 TEST_F(ChildGuide, TheStartWindowGoesCoveredWaitingReady) {
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     StudentGuideStart start(nullptr, clock);
     EXPECT_FALSE(start.isVisible()) << "construction does not show it";
     start.showWithCover();
@@ -72,7 +72,7 @@ TEST_F(ChildGuide, TheStartWindowGoesCoveredWaitingReady) {
     clock.advanceMs(3 * StudentGuideStart::kCameraPollMs);
     expectState(start, {true, true, false, true});
 
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     clock.advanceMs(StudentGuideStart::kCameraPollMs - 1);
     expectState(start, {true, true, false, true});
     clock.advanceMs(1);
@@ -123,7 +123,7 @@ TEST_F(ChildGuide, TheStartWindowsEventsInOrder) {
         StudentGuideStart start(nullptr, clock);
         markSignal(start);
         start.showWithCover();
-        gCameraRunning = true;
+        gCameraManager.captureState().cameraRunning = true;
         start.showWaitingForCamera();
         clock.advanceSeconds(20);  // the poll sees the camera after 500 ms
         row.press(start);
@@ -272,7 +272,7 @@ void clickIn(QWidget* w, const char* button) {
 
 // Runs the game window's clock to the end, catching `coins` coins on a centred face.
 void play(FakeClock& clock, StudentPostureGuide* game, int coins) {
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     game->setFrameResult(centredFace());
     clock.advanceMs(StudentPostureGuide::kCameraPollMs);
     for (int tick = 1; tick <= 75; ++tick) {
@@ -297,13 +297,13 @@ TEST_F(ChildGuide, ControllerStates) {
     const Step showStart = [](StudentPostureGuideSenzo& c) { c.showStartPage(); };
     const Step waitForCamera = [](StudentPostureGuideSenzo& c) { c.showStartPageCameraWait(); };
     const Step cameraRuns = [this](StudentPostureGuideSenzo&) {
-        gCameraRunning = true;
+        gCameraManager.captureState().cameraRunning = true;
         clock.advanceMs(StudentGuideStart::kCameraPollMs);
     };
     const Step start = [](StudentPostureGuideSenzo& c) { clickIn(c.startWindow(), "btnStart"); };
     const Step countDown = [this](StudentPostureGuideSenzo&) { clock.advanceMs(3 * StudentGuideTimer::kTickMs); };
-    const Step noCamera = [](StudentPostureGuideSenzo&) { gCameraRunning = false; };
-    const Step withCamera = [](StudentPostureGuideSenzo&) { gCameraRunning = true; };
+    const Step noCamera = [](StudentPostureGuideSenzo&) { gCameraManager.captureState().cameraRunning = false; };
+    const Step withCamera = [](StudentPostureGuideSenzo&) { gCameraManager.captureState().cameraRunning = true; };
     const Step pass = [this](StudentPostureGuideSenzo& c) { play(clock, c.gameWindow(), 4); };
     const Step fail = [this](StudentPostureGuideSenzo& c) { play(clock, c.gameWindow(), 1); };
     const Step finish = [](StudentPostureGuideSenzo& c) { clickIn(c.gameWindow(), "btn_finish"); };
@@ -355,7 +355,7 @@ TEST_F(ChildGuide, ControllerStates) {
     };
     for (const ControllerRow& row : rows) {
         SCOPED_TRACE(row.name);
-        gCameraRunning = false;
+        gCameraManager.captureState().cameraRunning = false;
         exitCodes.clear();
         StudentPostureGuideSenzo controller(clock);
         Watch watch(controller);

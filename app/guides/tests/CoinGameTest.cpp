@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
-#include "core/CameraState.h"
 #include "guides/StudentPostureGuide.h"
 
 namespace {
@@ -18,7 +18,7 @@ class CoinGame : public LiveGuidesTest {
 protected:
     // A game whose camera poll has seen the running camera, so its clock runs.
     std::unique_ptr<StudentPostureGuide> started(const FrameResult& first = centredFace()) {
-        gCameraRunning = true;
+        gCameraManager.captureState().cameraRunning = true;
         auto game = std::make_unique<StudentPostureGuide>(nullptr, clock);
         game->setFrameResult(first);
         clock.advanceMs(StudentPostureGuide::kCameraPollMs);
@@ -131,12 +131,12 @@ TEST_F(CoinGame, StarsFollowTheCoinsCaught) {
 TEST_F(CoinGame, AStoppedCameraFreezesTheClockAndTheCoinsWhileTicksCount) {
     auto game = started();
     while (game->tickCount() < 7) tick(*game);
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     while (game->tickCount() < 40) tick(*game);
     EXPECT_EQ(game->coinCount(), 0);
     EXPECT_EQ(game->remainingTime(), QTime(0, 0, 14));
     EXPECT_FALSE(game->findChild<QLabel*>("labelGold")->isVisibleTo(game.get()));
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     while (game->tickCount() < 41) tick(*game);
     EXPECT_EQ(game->coinCount(), 1) << "tick 41 is a decision again";
 }
@@ -156,7 +156,7 @@ TEST_F(CoinGame, CloseAfterARestartStopsTheGame) {
          }},
         {"waiting for the camera",
          [this] {
-             gCameraRunning = false;
+             gCameraManager.captureState().cameraRunning = false;
              auto game = std::make_unique<StudentPostureGuide>(nullptr, clock);
              game->setFrameResult(centredFace());
              return game;
@@ -175,7 +175,7 @@ TEST_F(CoinGame, CloseAfterARestartStopsTheGame) {
         for (ClockTimer* timer : timers) EXPECT_FALSE(timer->isActive());
 
         // Results and the camera go on; time enough for each timer to come round a few times.
-        gCameraRunning = true;
+        gCameraManager.captureState().cameraRunning = true;
         for (int round = 0; round < 20; ++round) {
             game->setFrameResult(centredFace());
             clock.advanceMs(StudentPostureGuide::kCameraTipMs);

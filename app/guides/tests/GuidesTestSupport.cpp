@@ -8,14 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/ProcessValues.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
 #include "trak/TrakRecord.h"
 #include "widgets/MainWindowPresence.h"
 
@@ -46,8 +45,8 @@ void GuidesTest::TearDown() { platform::setDisplaysForTesting(nullptr); }
 
 void LiveGuidesTest::SetUp() {
     GuidesTest::SetUp();
-    gCameraRunning = true;
-    gFastMode = true;
+    gCameraManager.captureState().cameraRunning = true;
+    gCameraManager.captureState().guideRate = true;
     mainWindowPresence().holdBack();
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).remove(SettingKeys::studentModelNum);
     processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd) {

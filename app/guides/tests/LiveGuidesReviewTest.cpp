@@ -3,8 +3,8 @@
 #include <QVariant>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
-#include "core/CameraState.h"
 #include "core/StartupValues.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/CircleView.h"
@@ -30,7 +30,7 @@ FrameResult bodyTilted() {
 }
 
 QWidget* adult(bool firstRun, const FrameResult* frame, bool cameraRunning = true) {
-    gCameraRunning = cameraRunning;
+    gCameraManager.captureState().cameraRunning = cameraRunning;
     auto* guide = new AdultPostureGuide(firstRun);
     if (frame) guide->updateFromFrame(*frame);
     return guide;
@@ -47,7 +47,7 @@ QWidget* figure(const FrameResult& frame, bool tooClose) {
 FakeClock reviewClock;
 
 QWidget* startWindow(int state) {
-    gCameraRunning = state == 2;
+    gCameraManager.captureState().cameraRunning = state == 2;
     auto* start = new StudentGuideStart(nullptr, reviewClock);
     if (state == 0) {
         start->showWithCover();
@@ -67,7 +67,7 @@ QWidget* countdown(int ticks) {
 
 // The game after `ticks` ticks, catching `coins` coins at most.
 QWidget* game(int ticks, int coins) {
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     auto* g = new StudentPostureGuide(nullptr, reviewClock);
     g->setFrameResult(centredFace());
     reviewClock.advanceMs(StudentPostureGuide::kCameraPollMs);

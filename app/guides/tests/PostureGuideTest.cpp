@@ -9,11 +9,10 @@
 #include <QSignalSpy>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
-#include "core/CameraState.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "engine/CameraFlags.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/CircleView.h"
 #include "guides/StudentPostureGuideSenzo.h"
@@ -111,14 +110,14 @@ TEST_F(PostureGuide, NoFaceOrNoDistanceShowsTheNoFaceState) {
 }
 
 TEST_F(PostureGuide, WaitsForTheCameraBeforeItsFirstFrame) {
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     AdultPostureGuide guide(true);
     EXPECT_EQ(text(guide, "labelTip"), "The camera is turning on, please wait.");
     guide.updateFromFrame(FrameResult());
     EXPECT_EQ(text(guide, "labelTip"), "The camera is turning on, please wait.");
     guide.resetPage(false);
     EXPECT_EQ(text(guide, "labelTip"), "The camera is turning on, please wait.");
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     guide.resetPage(false);
     EXPECT_EQ(text(guide, "labelTip"), "-");
     EXPECT_EQ(text(guide, "labelDistance"), " - ");
@@ -232,7 +231,7 @@ TEST_F(PostureGuide, BackAndNextHideTheGuideAndSayWhereTo) {
     EXPECT_FALSE(guide.isVisible());
     EXPECT_EQ(spies.next.count(), 1);
     EXPECT_EQ(timeline().size(), 1u) << "Next sends nothing";
-    EXPECT_TRUE(gFastMode) << "the main window ends guide mode after Back and Next";
+    EXPECT_TRUE(gCameraManager.guideRateRequested()) << "the main window ends guide mode after Back and Next";
 }
 
 TEST_F(PostureGuide, CloseEndsTheFirstRunAndLeavesGuideModeOtherwise) {
@@ -241,13 +240,13 @@ TEST_F(PostureGuide, CloseEndsTheFirstRunAndLeavesGuideModeOtherwise) {
     guide.showWithoutCover();
     guide.findChild<QPushButton*>("btnClose")->click();
     EXPECT_EQ(timeline(), std::vector<std::string>({"Switch/Clicked PostureGuideBtnClose=On", "exit 0"}));
-    EXPECT_TRUE(gFastMode);
+    EXPECT_TRUE(gCameraManager.guideRateRequested());
 
     guide.resetPage(false);
     guide.findChild<QPushButton*>("btnClose")->click();
     EXPECT_FALSE(guide.isVisible());
     EXPECT_EQ(spies.closed.count(), 1);
-    EXPECT_TRUE(gFastMode) << "the main window's guide part leaves guide mode on sigClosed";
+    EXPECT_TRUE(gCameraManager.guideRateRequested()) << "the main window's guide part leaves guide mode on sigClosed";
     EXPECT_FALSE(mainWindowPresence().mayComeForward()) << "and lets the main window forward";
     EXPECT_EQ(spies.back.count(), 0);
     EXPECT_EQ(exitCodes, std::vector<int>({0}));
@@ -293,7 +292,7 @@ TEST_F(PostureGuide, TheChildGameOpensWithoutSkipAndItsEndLeadsBack) {
 TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForTheNextGame) {
     for (bool fromWindowSystem : {false, true}) {
         SCOPED_TRACE(fromWindowSystem);
-        gFastMode = true;
+        gCameraManager.captureState().guideRate = true;
         mainWindowPresence().holdBack();
         studentModelNum = 2;
         AdultPostureGuide guide(false);
@@ -307,7 +306,7 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
             game->findChild<QPushButton*>("btnClose")->click();
         EXPECT_FALSE(game->isVisible());
         EXPECT_EQ(spies.closed.count(), 1);
-        EXPECT_TRUE(gFastMode) << "left by the guide's owner on sigClosed";
+        EXPECT_TRUE(gCameraManager.guideRateRequested()) << "left by the guide's owner on sigClosed";
         EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(spies.back.count(), 0);
         EXPECT_TRUE(exitCodes.empty());
@@ -341,7 +340,7 @@ TEST_F(PostureGuide, AWindowSystemCloseTakesTheCloseButtonsPath) {
     closeFromWindowSystem(normal);
     EXPECT_FALSE(normal.isVisible());
     EXPECT_EQ(spies.closed.count(), 1);
-    EXPECT_TRUE(gFastMode) << "left by the guide's owner on sigClosed";
+    EXPECT_TRUE(gCameraManager.guideRateRequested()) << "left by the guide's owner on sigClosed";
     EXPECT_EQ(exitCodes.size(), 1u);
     normal.updateFromFrame(centredFace());
     firstRun.updateFromFrame(centredFace());

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "engine/CameraManager.h"
 #include "engine/ModelInitializeThread.h"
 
 void showCriticalMessageBox(QWidget* parent, const QString& title, const QString& text) {
@@ -10,7 +11,7 @@ void showCriticalMessageBox(QWidget* parent, const QString& title, const QString
 }
 
 void onSigModelInitDone(bool ok, QWidget* parent, CriticalMessageBox box) {
-    finishModelInit(ok, [&] {
+    finishModelInit(gCameraManager, ok, [&] {
         box(parent, QCoreApplication::translate("TorvexSenzo", "Error"),
             QCoreApplication::translate("TorvexSenzo",
                                         "Failed initialization. No Screen Dist., Posture and Attention Reminders."));

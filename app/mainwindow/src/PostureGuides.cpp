@@ -2,7 +2,6 @@
 
 #include "core/SettingsStore.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
@@ -83,7 +82,7 @@ void PostureGuides::runFirstCameraConsent() {
 
 void PostureGuides::runFirstPostureGuide() {
     if (!cameraEnabled) return;
-    gFastMode = true;
+    gCameraManager.requestGuideRate();
     if (adultMode) {
         Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
         AdultPostureGuide& guide = adultGuideMadeOnce(true);
@@ -100,7 +99,7 @@ void PostureGuides::runFirstPostureGuide() {
 
 void PostureGuides::onPostureGuidePageFinished() {
     m_postureGuideFinished.set();
-    gFastMode = false;
+    gCameraManager.releaseGuideRate();
 }
 
 void PostureGuides::onNewGuidePageFinished() { m_tourFinished.set(); }
@@ -108,8 +107,8 @@ void PostureGuides::onNewGuidePageFinished() { m_tourFinished.set(); }
 void PostureGuides::onBtnPostureGuideClicked() {
     Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
     if (!cameraEnabled && !gCameraManager.requestCameraPermission()) return;
-    if (!gCameraRunning) gCameraManager.onSigOpenCamera();
-    gFastMode = true;
+    if (!gCameraManager.cameraRunning()) gCameraManager.onSigOpenCamera();
+    gCameraManager.requestGuideRate();
     AdultPostureGuide& guide = adultGuideMadeOnce(false);
     guide.resetPage(false);
     mainWindowPresence().holdBack();
@@ -127,7 +126,7 @@ void PostureGuides::onPostureGuideClosed() { leaveGuideMode(false); }
 // of the run.
 void PostureGuides::leaveGuideMode(bool showWindow) {
     mainWindowPresence().letForward();
-    gFastMode = false;
+    gCameraManager.releaseGuideRate();
     m_window.returnFromGuide(showWindow);
 }
 

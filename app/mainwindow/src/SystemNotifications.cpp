@@ -5,7 +5,6 @@
 
 #include "core/StartupValues.h"
 #include "core/TerminationSignals.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "platform/SessionPower.h"
 
@@ -41,9 +40,9 @@ Result SystemNotifications::route(const Message& message) {
     if (gShowWindowMessage != 0 && number == gShowWindowMessage) {
         parts_.showMainAction();
     } else if (number == sysmsg::kQueryEndSession) {
-        gCaptureStopRequested = true;
+        gCameraManager.requestCaptureStop();
     } else if (number == sysmsg::kEndSession) {
-        gCaptureStopRequested = true;
+        gCameraManager.requestCaptureStop();
         parts_.exitAppAction();
     } else if (number == sysmsg::kPowerBroadcast) {
         onPowerBroadcast(message.wParam, reinterpret_cast<const void*>(message.lParam));
@@ -76,10 +75,10 @@ void SystemNotifications::onSessionChange(std::uint64_t change, std::uint64_t se
     if (session != session_.activeConsoleSession()) return;
     if (change == sysmsg::kSessionLock) {
         setComputerLocked(true);
-        gSessionLocked = true;
+        gCameraManager.setSessionLocked(true);
     } else if (change == sysmsg::kSessionUnlock) {
         setComputerLocked(false);
-        gSessionLocked = false;
+        gCameraManager.setSessionLocked(false);
     }
 }
 

@@ -16,7 +16,6 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/HealthReportSchedule.h"
 #include "engine/SensingCore.h"
@@ -555,7 +554,7 @@ void TorvexSenzo::onSigCloseCamera() {
 }
 
 void TorvexSenzo::onComputerShutDown() {
-    gCaptureStopRequested = true;
+    gCameraManager.requestCaptureStop();
     onExitAppAction();
 }
 
@@ -648,8 +647,7 @@ void TorvexSenzo::shutdown() {
     if (m_sensing) onSigCloseCamera();
     if (m_system) m_system->unregisterNotifications();
 
-    gCaptureStopRequested = true;
-    gCameraRunning = false;
+    gCameraManager.markCameraStopped();
     drainImageQueue();
 
     if (m_sensing) WriteRecordFile();

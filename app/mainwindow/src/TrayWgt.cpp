@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "platform/Displays.h"
 #include "ui_TrayWgt.h"
@@ -96,7 +96,7 @@ void TrayWgt::setReminderRowEnabled(bool on) {
 }
 
 void TrayWgt::refreshCameraState() {
-    const bool running = gCameraRunning;
+    const bool running = gCameraManager.cameraRunning();
     ui->labelCameraStatus->setText(running ? tr("Camera already turned on...") : tr("Camera not turned on..."));
     ui->labelCameraPic->setPixmap(
         QPixmap(kImg + (running ? QStringLiteral("cameraOn.png") : QStringLiteral("cameraOff.png"))));

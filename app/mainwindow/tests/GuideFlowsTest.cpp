@@ -11,7 +11,6 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
@@ -126,7 +125,7 @@ TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBef
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
     EXPECT_TRUE(cameraEnabled);
     EXPECT_TRUE(activeSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
-    EXPECT_FALSE(gFastMode);
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
     EXPECT_TRUE(cameraOpened()) << "consent opened the camera";
     EXPECT_TRUE(traySplashAfterAGuide(*w));
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"On"});
@@ -152,7 +151,7 @@ TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSk
     EXPECT_EQ(activeSwitches().mid(1, 2), "--");
     ASSERT_TRUE(storedValue("distanceCalculateEnabled_Adult").isValid());
     EXPECT_FALSE(storedValue("distanceCalculateEnabled_Adult").toBool());
-    EXPECT_FALSE(gFastMode);
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
     EXPECT_EQ(recordedTelemetry("FirstLaunchAllowCameraResult"), QStringList{"Off"});
     EXPECT_TRUE(recordedTelemetry("PostureGuide").isEmpty());
     EXPECT_FALSE(traySplashAfterAGuide(*w));
@@ -179,7 +178,7 @@ protected:
     std::unique_ptr<TorvexSenzo> openGuide(bool consentStored = true) {
         storeValue(SettingKeys::cameraEnabled, consentStored);
         auto w = makeWindow();
-        gCameraRunning = true;  // as if the capture thread had opened it
+        gCameraManager.captureState().cameraRunning = true;  // as if the capture thread had opened it
         w->findChild<QPushButton*>(QStringLiteral("btnPostureGuide"))->click();
         return w;
     }
@@ -208,7 +207,7 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
     EXPECT_FALSE(covered(*guide));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(mainWindowPresence().mayComeForward());
-    EXPECT_TRUE(gFastMode);
+    EXPECT_TRUE(gCameraManager.guideRateRequested());
     const QString tileBefore = distanceTile(*w);
     feed(personAt(55));
     EXPECT_EQ(distanceTile(*w), tileBefore) << "the statistics and the watchers saw nothing";
@@ -222,7 +221,7 @@ TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow) {
     EXPECT_EQ(answerer.answered(), QStringList{"RequestAuthorityWgt"});
     EXPECT_EQ(topLevel<AdultPostureGuide>(), nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(gFastMode);
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
     EXPECT_FALSE(cameraOpened());
 }
 
@@ -234,9 +233,9 @@ TEST_F(GuideButton, BackShowsTheWindowAndClosesTheCameraOnlyWithEveryDetectionFe
         topLevel<AdultPostureGuide>()->onBtnBackClicked();
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(mainWindowPresence().mayComeForward());
-        EXPECT_FALSE(gFastMode);
+        EXPECT_FALSE(gCameraManager.guideRateRequested());
         EXPECT_EQ(w->pos(), mainWindowPresence().place());
-        EXPECT_EQ(gCameraRunning, anyOn);
+        EXPECT_EQ(gCameraManager.cameraRunning(), anyOn);
         EXPECT_EQ(recordedTelemetry("PageDayReport").size(), anyOn ? 1 : 2) << "the day-report clock started";
     }
 }
@@ -280,12 +279,12 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
                 game->gameWindow()->onBtnClose();
             }
             EXPECT_EQ(closed.count(), 1);
-            EXPECT_FALSE(gFastMode);
+            EXPECT_FALSE(gCameraManager.guideRateRequested());
             EXPECT_TRUE(mainWindowPresence().mayComeForward());
             EXPECT_FALSE(w->isVisible());
             EXPECT_EQ(w->pos(), mainWindowPresence().place());
             EXPECT_EQ(recordedTelemetry("PageDayReport").size(), dayReportClocks) << "no day-report clock";
-            EXPECT_EQ(gCameraRunning, anyOn);
+            EXPECT_EQ(gCameraManager.cameraRunning(), anyOn);
 
             if (anyOn) {
                 activeSettings.distanceCalculateEnabled = true;

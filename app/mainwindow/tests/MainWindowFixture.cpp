@@ -8,8 +8,6 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "core/CameraState.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "widgets/MainWindowPresence.h"
@@ -31,11 +29,11 @@ public:
 
 void MainWindowFixture::SetUp() {
     MainWindowTest::SetUp();
-    gCameraRunning = false;
-    gCaptureStopRequested = true;  // as after a closed camera
+    gCameraManager.captureState().cameraRunning = false;
+    gCameraManager.captureState().stopRequested = true;  // as after a closed camera
     storeValue(SettingKeys::everLaunched, true);
     storeValue(SettingKeys::cameraEnabled, false);
-    gModelsReady = false;
+    gCameraManager.captureState().modelsReady = false;
     CaptureEnvironment idle;
     idle.service = std::make_shared<IdleService>();
     gCameraManager.setCaptureEnvironment(idle);
@@ -88,12 +86,14 @@ std::unique_ptr<TorvexSenzo> MainWindowFixture::makeWindow(bool showWindow) {
     return window;
 }
 
-bool MainWindowFixture::cameraOpened() { return gCameraManager.capturer() != nullptr && !gCaptureStopRequested; }
+bool MainWindowFixture::cameraOpened() {
+    return gCameraManager.capturer() != nullptr && !gCameraManager.captureStopRequested();
+}
 
 void MainWindowFixture::waitForModels() {
     QElapsedTimer waited;
     waited.start();
-    while (!gModelsReady && waited.elapsed() < 10000)
+    while (!gCameraManager.modelsReady() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_TRUE(gModelsReady);
+    ASSERT_TRUE(gCameraManager.modelsReady());
 }

@@ -6,13 +6,13 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
 #include "engine/DistanceOptions.h"
 #include "engine/FrameResult.h"
 #include "engine/Snooze.h"
@@ -91,7 +91,7 @@ void MainWindowTest::SetUp() {
     gLanguageIndex = 0;
     gScaleFactor = 1.0;
     cameraEnabled = true;
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     autoStartEnabled = false;
     adultMode = true;
     mainWindowPresence().recordPlace(QPoint(100, 100));

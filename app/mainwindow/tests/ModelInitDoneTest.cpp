@@ -4,7 +4,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
 
 namespace {
 
@@ -17,13 +17,13 @@ void countingBox(QWidget*, const QString& title, const QString& text) {
 
 TEST(ModelInit, DoneHandlerSetsReadyEitherWayAndShowsOneBoxOnFailure) {
     for (bool ok : {true, false}) {
-        gModelsReady = false;
+        gCameraManager.captureState().modelsReady = false;
         gBoxes = 0;
         onSigModelInitDone(ok, nullptr, countingBox);
-        EXPECT_TRUE(gModelsReady.load());
+        EXPECT_TRUE(gCameraManager.modelsReady());
         EXPECT_EQ(gBoxes, ok ? 0 : 1);
     }
-    gModelsReady = false;
+    gCameraManager.captureState().modelsReady = false;
 }
 
 }  // namespace

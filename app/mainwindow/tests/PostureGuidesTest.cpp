@@ -1,6 +1,6 @@
 // The posture guides alone, with a window that records what guide mode asks of it: each guide is
 // made once, and its Back, its Close and the student guide's camera reach the window; guide mode
-// is entered and left here (gFastMode, the main window held back and let forward, the guide flags
+// is entered and left here (the camera manager's guide rate, the main window held back and let forward, the guide flags
 // the router asks); the tour drops frame results while it runs.
 #include <QApplication>
 #include <QLabel>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
-#include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
 #include "guides/AdultPostureGuide.h"
@@ -28,7 +28,7 @@ public:
     void hideForGuide() override { log << "hide"; }
     void returnFromGuide(bool shown) override {
         log << (shown ? "back shown" : "back hidden");
-        guideModeLeftFirst.push_back(!gFastMode && mainWindowPresence().mayComeForward());
+        guideModeLeftFirst.push_back(!gCameraManager.guideRateRequested() && mainWindowPresence().mayComeForward());
     }
     void cameraOpened() override { log << "camera"; }
 
@@ -73,10 +73,10 @@ TEST_F(PostureGuidesAlone, TheGuidesAreMadeOnceAndAnswerTheWindow) {
     EXPECT_EQ(window.log, QStringList({"back shown", "back hidden", "camera"}));
 
     EXPECT_FALSE(guides.postureGuideFinished());
-    gFastMode = true;
+    gCameraManager.captureState().guideRate = true;
     emit adult.sigNext();
     EXPECT_TRUE(guides.postureGuideFinished());
-    EXPECT_FALSE(gFastMode);
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
 }
 
 TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldBack) {
@@ -122,7 +122,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         EXPECT_EQ(window.log, QStringList{"hide"});
         EXPECT_TRUE(guide->isVisible());
         EXPECT_FALSE(guide->isFirstRun());
-        EXPECT_TRUE(gFastMode);
+        EXPECT_TRUE(gCameraManager.guideRateRequested());
         EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_FALSE(guides.studentGuideActive());
 
@@ -134,7 +134,7 @@ TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) 
         guide->findChild<QPushButton*>(back ? "btnBack" : "btnClose")->click();
         EXPECT_EQ(window.log, QStringList({"hide", back ? "back shown" : "back hidden"}));
         EXPECT_EQ(window.guideModeLeftFirst, std::vector<bool>{true});
-        EXPECT_FALSE(gFastMode);
+        EXPECT_FALSE(gCameraManager.guideRateRequested());
         EXPECT_TRUE(mainWindowPresence().mayComeForward());
     }
     EXPECT_EQ(recordedTelemetry("PostureGuide"), QStringList({"On", "On"}));

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "MainWindowFixture.h"
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/StartupValues.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
@@ -14,7 +14,7 @@
 namespace {
 
 TrayWgt* trayPanel(bool cameraOn) {
-    gCameraRunning = cameraOn;
+    gCameraManager.captureState().cameraRunning = cameraOn;
     auto* panel = new TrayWgt;
     panel->showAtTrayIcon(QRect(1700, 1040, 24, 24));
     return panel;

@@ -9,7 +9,6 @@
 #include "core/ProcessValues.h"
 #include "core/StartupValues.h"
 #include "core/TerminationSignals.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/SystemNotifications.h"
 #include "platform/SessionPower.h"
@@ -119,8 +118,8 @@ TEST_F(Notifications, RowsTable) {
         SystemNotifications r{p, source};
         deliver(r, c.steps);
         EXPECT_EQ(p.log, c.expected);
-        EXPECT_EQ(gCaptureStopRequested.load(), c.stopRequested);
-        EXPECT_EQ(gSessionLocked.load(), c.sessionLocked);
+        EXPECT_EQ(gCameraManager.captureStopRequested(), c.stopRequested);
+        EXPECT_EQ(gCameraManager.sessionLocked(), c.sessionLocked);
         EXPECT_EQ(r.computerLocked(), c.sessionLocked);
     }
 
@@ -150,7 +149,7 @@ TEST_F(Notifications, TheSessionLayerAndTheEndSignalsFeedTheRows) {
     subscriptions.subscribeDisplay();
     subscriptions.subscribeSession();
     EXPECT_EQ(parts.log, QStringList({"exit"})) << "the held signal comes right after the registrations";
-    EXPECT_TRUE(gCaptureStopRequested.load());
+    EXPECT_TRUE(gCameraManager.captureStopRequested());
     parts.log.clear();
 
     emit source.sessionLocked(kConsole);

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 
 #include "MainWindowTestSupport.h"
+#include "engine/CameraManager.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "engine/HealthReportSchedule.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/SystemSide.h"
@@ -131,7 +131,7 @@ TEST_F(SystemSideAlone, TheSessionLayerReachesTheWindowThroughTheRowsUntilTheSub
     events();
     EXPECT_EQ(window.log, QStringList({"locked+", "reset", "locked-", "reset", "reset", "ticker-", "hide", "exit"}));
     ASSERT_NE(side.powerProcessor(), nullptr) << "the power-source row made the processor";
-    EXPECT_TRUE(gCaptureStopRequested.load());
+    EXPECT_TRUE(gCameraManager.captureStopRequested());
 
     window.log.clear();
     side.unregisterNotifications();

@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/CameraState.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/FrameResult.h"
@@ -91,7 +89,7 @@ TEST_F(Window, ModelStartUpSetsTheReadyFlagAndShowsTheBoxOnlyOnFailure) {
         waitForModels();
         EXPECT_EQ(criticalBoxes, 0);
     }
-    gModelsReady = false;
+    gCameraManager.captureState().modelsReady = false;
     modelsFail = true;
     auto w = makeWindow();
     waitForModels();
@@ -298,7 +296,7 @@ TEST_F(Window, CameraFailureOpeningAndClosing) {
     EXPECT_TRUE(failure->isVisible());
     EXPECT_FALSE(detectionSwitch(*w)->isEnabled());
 
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     emit gCameraManager.sigCameraOpened2();
     EXPECT_TRUE(detectionSwitch(*w)->isEnabled());
     EXPECT_FALSE(failure->isVisible());
@@ -307,7 +305,7 @@ TEST_F(Window, CameraFailureOpeningAndClosing) {
 
     // Closing: the panel, then the camera (the core then counts nobody present, a case of its own).
     w->onSigCloseCamera();
-    EXPECT_FALSE(gCameraRunning);
+    EXPECT_FALSE(gCameraManager.cameraRunning());
 }
 
 TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened) {

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 
 #include "MainWindowTestSupport.h"
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "mainwindow/TrayWgt.h"
 
@@ -197,11 +197,11 @@ TEST_F(Tray, LosingFocusOrActivationHidesIt) {
 }
 
 TEST_F(Tray, TheCameraRowFollowsTheCaptureThread) {
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     panel.refreshCameraState();
     EXPECT_EQ(label("labelCameraStatus")->text(), "Camera already turned on...");
     const QImage on = label("labelCameraPic")->pixmap(Qt::ReturnByValue).toImage();
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     panel.refreshCameraState();
     EXPECT_EQ(label("labelCameraStatus")->text(), "Camera not turned on...");
     EXPECT_NE(label("labelCameraPic")->pixmap(Qt::ReturnByValue).toImage(), on);
@@ -210,7 +210,7 @@ TEST_F(Tray, TheCameraRowFollowsTheCaptureThread) {
 }
 
 TEST_F(Tray, CameraUnavailableDisablesTheMasterButton) {
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     panel.setCameraAvailable(false);
     EXPECT_FALSE(button("btnMaster")->isEnabled());
     EXPECT_EQ(button("btnMaster")->text(), "Start Curava");

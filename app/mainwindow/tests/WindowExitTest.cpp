@@ -7,11 +7,9 @@
 #include <future>
 #include <thread>
 
-#include "core/CameraState.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TorvexSenzo.h"
@@ -29,7 +27,7 @@ class WindowExit : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        gCaptureStopRequested = false;  // the shutdown sets it
+        gCameraManager.captureState().stopRequested = false;  // the shutdown sets it
         processcontrol::setExitForTesting([this](int code, ProcessEnd how) { ends.push_back({code, how}); });
         processcontrol::setDetachedStartForTesting([this](const QString& program, const QStringList& arguments) {
             starts.push_back({program, arguments});
@@ -61,8 +59,8 @@ protected:
         EXPECT_EQ(power.acQueries, acQueries) << "the system side is gone";
         EXPECT_EQ(platform::winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle)), 0u);
         EXPECT_EQ(w.findChild<UserSettingWgt*>(), nullptr);
-        EXPECT_TRUE(gCaptureStopRequested.load());
-        EXPECT_FALSE(gCameraRunning.load());
+        EXPECT_TRUE(gCameraManager.captureStopRequested());
+        EXPECT_FALSE(gCameraManager.cameraRunning());
         EXPECT_EQ(closingCalls(), QStringList({"ComboBox/UsingTime", "AppQuit/AppClose", "finish"}));
     }
 
@@ -118,7 +116,7 @@ TEST_F(WindowExit, TheSessionEndTakesTheSamePathOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ends.clear();
-        gCaptureStopRequested = false;
+        gCameraManager.captureState().stopRequested = false;
         auto w = makeWindow();
         c.end(*w);
         ASSERT_EQ(ends.size(), 1u);
@@ -151,12 +149,13 @@ TEST_F(WindowExit, AQuitWhileTheModelsLoadWaitsForTheirThread) {
     // deletes the parts; the core's own deletion waits for the thread, a case of the core).
     std::thread releaser([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!gCaptureStopRequested && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        while (!gCameraManager.captureStopRequested() && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
         release.set_value();
     });
     w->onExitAppAction();
     releaser.join();
-    EXPECT_TRUE(gCaptureStopRequested.load());
+    EXPECT_TRUE(gCameraManager.captureStopRequested());
     EXPECT_TRUE(returnedAtExit) << "the model thread had ended before the process end";
 }
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/SettingKeys.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/StudentPostureGuideSenzo.h"
@@ -80,7 +80,7 @@ TEST_P(SidePages, OpenInsideTheFreeAreaOfTheMainWindowsMonitorAndBackLeavesTheWi
          [](QWidget* page) { static_cast<DistanceDetailWgt*>(page)->onBtnBackClicked(); }},
         {"posture guide",
          [&]() -> QWidget* {
-             gCameraRunning = true;  // as if the capture thread had opened it
+             gCameraManager.captureState().cameraRunning = true;  // as if the capture thread had opened it
              w->findChild<QPushButton*>(QStringLiteral("btnPostureGuide"))->click();
              return topLevel<AdultPostureGuide>();
          },

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "popups/PopupCommon.h"
@@ -26,7 +26,7 @@ RunningMessageBox::~RunningMessageBox() {
 void RunningMessageBox::showMessage(bool closing) {
     popups::placeInCorner(this);
     m_closingNotice = closing;
-    const bool cameraRunning = gCameraRunning.load();  // one reading for the text and the picture
+    const bool cameraRunning = gCameraManager.cameraRunning();  // one reading for the text and the picture
     QString text;
     if (closing)
         text = tr("Torvex Senzo will keep running on the backstage.");

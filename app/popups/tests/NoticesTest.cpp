@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 #include "PopupsTestSupport.h"
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
@@ -46,7 +46,7 @@ TEST_F(Notices, RunningNoticeVariantsFollowOneCameraReading) {
     });
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
-        gCameraRunning = r.camera;
+        gCameraManager.captureState().cameraRunning = r.camera;
         clock.advanceMs(1000);
         notice.showMessage(r.closing);
         EXPECT_EQ(notice.findChild<QLabel*>("labelInfo")->text(), r.text);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "PopupsTestSupport.h"
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
@@ -92,7 +92,7 @@ TEST_P(ReviewShots, EveryWindow) {
         {"PostureRemindPic", [] { return new PostureRemindPic; }},
         {"FatigueRemindPic", [] { return new FatigueRemindPic; }},
         {"RestRemindPic", [] { return new RestRemindPic; }},
-        {"RunningMessageBox", [] { gCameraRunning = true; auto* w = new RunningMessageBox; w->showMessage(false); return w; }},
+        {"RunningMessageBox", [] { gCameraManager.captureState().cameraRunning = true; auto* w = new RunningMessageBox; w->showMessage(false); return w; }},
         {"CameraOpenFailedWgt", [] { return new CameraOpenFailedWgt; }},
         {"CameraOpenFailedWgt_details", [] { auto* w = new CameraOpenFailedWgt; w->showCollapsed(); w->onBtnSeeMore(true); return w; }},
         {"ExposeInfoWgt_lens", [] { auto* w = new ExposeInfoWgt; w->showInfo(true); return w; }},

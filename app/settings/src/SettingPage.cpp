@@ -10,7 +10,7 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
 #include "guides/InfomationWgt.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "settings/SystemSettingsWgt.h"
@@ -223,7 +223,7 @@ void SettingPage::trackValue(const char16_t* adultKey, const char16_t* childKey,
 bool SettingPage::ensureCameraForFeature(bool enable) {
     if (!enable) return true;
     if (!requestCameraPermission()) return false;
-    if (!gCameraRunning) emit sigReOpenCamera();
+    if (!gCameraManager.cameraRunning()) emit sigReOpenCamera();
     return true;
 }
 
@@ -258,7 +258,7 @@ void SettingPage::closeCameraIfUnused() {
 }
 
 void SettingPage::reopenCameraIfNeeded() {
-    if (isAnyDetectionEnabled() && !gCameraRunning) emit sigReOpenCamera();
+    if (isAnyDetectionEnabled() && !gCameraManager.cameraRunning()) emit sigReOpenCamera();
 }
 
 // ---- sub-controls ------------------------------------------------------------------------
@@ -291,7 +291,7 @@ void SettingPage::enableRestControls(bool enabled) {
 }
 
 void SettingPage::enableCameraControls(Feature feature) {
-    const bool enabled = !gCameraFailed && load(activeSettings.*fieldsOf(feature).atomicCalculate);
+    const bool enabled = !gCameraManager.cameraFailed() && load(activeSettings.*fieldsOf(feature).atomicCalculate);
     for (QWidget* w : subControls(feature)) w->setEnabled(enabled);
 }
 

@@ -4,7 +4,7 @@
 #include <QEvent>
 
 #include "core/SettingsStore.h"
-#include "engine/CameraFlags.h"
+#include "engine/DistanceOptions.h"
 #include "popups/PopupCommon.h"
 #include "settings/SystemSwitches.h"
 #include "ui_SystemSettingsWgt.h"

@@ -7,7 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
+#include "engine/DistanceOptions.h"
 #include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "settings/SystemSwitches.h"

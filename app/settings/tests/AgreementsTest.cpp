@@ -16,13 +16,13 @@
 #include <sstream>
 
 #include "SettingsTestSupport.h"
+#include "engine/DistanceOptions.h"
 #include "UrlRecorder.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
-#include "engine/CameraFlags.h"
 #include "platform/AutoStart.h"
 #include "settings/LicenseSettingsWgt.h"
 #include "settings/SoftwareLicenseWgt.h"

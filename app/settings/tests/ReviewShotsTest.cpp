@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "SettingsTestSupport.h"
+#include "engine/CameraManager.h"
+#include "engine/DistanceOptions.h"
 #include "widgets/AppFonts.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "core/SettingKeys.h"
 #include "settings/FeedBackWgt.h"
 #include "settings/LicenseSettingsWgt.h"
@@ -81,9 +82,9 @@ TEST_P(SettingsReviewShots, EveryWindow) {
         {"SettingPage_cameraFailed",
          [] {
              return settingPage(true, [](SettingPage& p) {
-                 gCameraFailed = true;
+                 gCameraManager.captureState().cameraFailed = true;
                  p.setDetectionSwitchesEnabled(false);
-                 gCameraFailed = false;
+                 gCameraManager.captureState().cameraFailed = false;
              });
          }},
         {"SettingPage_cameraOnTip", [] { return settingPage(true, [](SettingPage& p) { p.showCameraOnTip(); }); }},

@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "settingstesting/PageSnooze.h"
+#include "engine/CameraManager.h"
 #include "SettingsTestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "engine/DistanceOptions.h"
 #include "enginetesting/EngineFakes.h"
 #include "platform/AutoStart.h"
@@ -201,7 +201,7 @@ TEST_F(SettingPageTest, TheLastCameraFeatureOffClosesTheCamera) {
 }
 
 TEST_F(SettingPageTest, ConsentStoredAndCameraStoppedReopensWithoutADialog) {
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     adultSettings.postureCalculateEnabled = false;
     SettingsStore().selectActiveSettings();
     openPage();
@@ -214,7 +214,7 @@ TEST_F(SettingPageTest, ConsentStoredAndCameraStoppedReopensWithoutADialog) {
 
 TEST_F(SettingPageTest, AcceptedConsentOpensTheCamera) {
     cameraEnabled = false;
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     adultSettings.distanceCalculateEnabled = false;
     SettingsStore().selectActiveSettings();
     openPage();
@@ -467,7 +467,7 @@ TEST_F(SettingPageTest, RestSwitchRemembersTheLockBox) {
 
 TEST_F(SettingPageTest, CameraFailureDisablesTheCameraSwitches) {
     openPage();
-    gCameraFailed = true;
+    gCameraManager.captureState().cameraFailed = true;
     page->setDetectionSwitchesEnabled(false);
     for (const char* name : {"switchDistance", "switchPosture", "switchAttention", "switchFatigue"}) {
         EXPECT_FALSE(child(name)->isEnabled()) << name;
@@ -478,7 +478,7 @@ TEST_F(SettingPageTest, CameraFailureDisablesTheCameraSwitches) {
     EXPECT_TRUE(child("switchRest")->isEnabled());
     EXPECT_FALSE(page->isCameraSwitchEnabled());
 
-    gCameraFailed = false;
+    gCameraManager.captureState().cameraFailed = false;
     page->setDetectionSwitchesEnabled(true);
     EXPECT_TRUE(child("switchDistance")->isEnabled());
     EXPECT_TRUE(child("switchDistance")->toolTip().isEmpty());

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/CameraManager.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
-#include "engine/CameraFlags.h"
 #include "engine/DistanceOptions.h"
 #include "settings/SettingPage.h"
 
@@ -74,7 +74,7 @@ void SettingsTest::SetUp() {
     clearStore();
     gLanguageIndex = 0;
     cameraEnabled = true;
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     adultMode = true;
     autoStartEnabled = false;
     SettingPage::setDistanceOptionsSourceForTesting([] {

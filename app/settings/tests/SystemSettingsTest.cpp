@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "SettingsTestSupport.h"
+#include "engine/DistanceOptions.h"
 #include "core/SettingsStore.h"
-#include "engine/CameraFlags.h"
 #include "platform/AutoStart.h"
 #include "platform/Process.h"
 #include "settings/SystemSettingsWgt.h"

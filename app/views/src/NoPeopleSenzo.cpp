@@ -1,7 +1,6 @@
 #include "views/NoPeopleSenzo.h"
 
-#include "core/CameraState.h"
-#include "engine/CameraFlags.h"
+#include "engine/CameraManager.h"
 #include "views/NoPeopleWgt.h"
 #include "views/RealTimeGuide.h"
 
@@ -26,7 +25,7 @@ NoPeopleSenzo::~NoPeopleSenzo() {
 }
 
 void NoPeopleSenzo::update(bool personPresent, const FrameResult& result) {
-    if (personPresent || !gCameraRunning) {
+    if (personPresent || !gCameraManager.cameraRunning()) {
         if (notice->isVisible()) notice->hide();
         timer->stop();
     } else if (!timer->isActive() && notice->isHidden() && !guideShown) {

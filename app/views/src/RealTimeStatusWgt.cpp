@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
@@ -224,7 +224,7 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
                      "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>disabled</font>"));
         return;
     }
-    if (!settings.restCalculateEnabled && gCameraRunning && !force) {
+    if (!settings.restCalculateEnabled && gCameraManager.cameraRunning() && !force) {
         ui->labelSlogan->setText(care);
         return;
     }

@@ -10,10 +10,9 @@
 #include <QWindow>
 
 #include "widgetstesting/FaceFrames.h"
+#include "engine/CameraManager.h"
 #include "ViewsTestSupport.h"
-#include "core/CameraState.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "enginetesting/EngineFakes.h"
 #include "testing/ReviewShots.h"
 #include "views/NoPeopleSenzo.h"
@@ -193,7 +192,7 @@ TEST_F(PositioningGuide, TheWaitGrowsWithEachAnswerUpToAnHour) {
     expected.push_back(3600);
     NoPeopleSenzo watcher(clock);
     std::vector<int> waits{watcher.waitSeconds()};
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     watcher.update(false, nobody());
     clock.advanceMs(5000);
     ASSERT_TRUE(notice()->isVisible());
@@ -210,7 +209,7 @@ TEST_F(PositioningGuide, TheNoticeWaitsForAbsenceAndGoesWithPresence) {
     QSignalSpy release(&watcher, &NoPeopleSenzo::sigReleaseAllDlg);
     bool noticeShownAtRelease = true;
     QObject::connect(&watcher, &NoPeopleSenzo::sigReleaseAllDlg, [&] { noticeShownAtRelease = notice()->isVisible(); });
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     watcher.update(false, nobody());
     ASSERT_TRUE(watcher.waitTimer()->isActive());
     EXPECT_EQ(watcher.waitTimer()->interval(), 5000);
@@ -229,18 +228,18 @@ TEST_F(PositioningGuide, TheNoticeWaitsForAbsenceAndGoesWithPresence) {
 
     watcher.update(false, nobody());
     ASSERT_TRUE(watcher.waitTimer()->isActive());
-    gCameraRunning = false;
+    gCameraManager.captureState().cameraRunning = false;
     watcher.update(false, nobody());
     EXPECT_FALSE(watcher.waitTimer()->isActive()) << "a stopped camera stops the wait";
 }
 
 TEST_F(PositioningGuide, TheGuidePathRunsInGuideModeAndEndsByDeferredRelease) {
-    gCameraRunning = true;
-    gFastMode = false;
+    gCameraManager.captureState().cameraRunning = true;
+    gCameraManager.captureState().guideRate = false;
     NoPeopleSenzo watcher(clock);
     QSignalSpy shown(&watcher, &NoPeopleSenzo::sigShowGuide);
     notice()->findChild<QPushButton*>("btnIn")->click();
-    EXPECT_FALSE(gFastMode) << "guide mode is its owner's, asked for through sigShowGuide";
+    EXPECT_FALSE(gCameraManager.guideRateRequested()) << "guide mode is its owner's, asked for through sigShowGuide";
     ASSERT_EQ(shown.count(), 1);
     EXPECT_TRUE(shown.at(0).at(0).toBool());
     EXPECT_EQ(watcher.waitSeconds(), 35);
@@ -255,7 +254,7 @@ TEST_F(PositioningGuide, TheGuidePathRunsInGuideModeAndEndsByDeferredRelease) {
     EXPECT_FALSE(watcher.waitTimer()->isActive()) << "no notice while the guide runs";
 
     guide->findChild<QPushButton*>("btnClose")->click();
-    EXPECT_FALSE(gFastMode);
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
     ASSERT_EQ(shown.count(), 2);
     EXPECT_FALSE(shown.at(1).at(0).toBool());
     EXPECT_TRUE(guide) << "released after its own signal";

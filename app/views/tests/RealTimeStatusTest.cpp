@@ -11,8 +11,8 @@
 #include <QStackedWidget>
 #include <QTranslator>
 
-#include "core/CameraState.h"
 #include "core/SettingsStore.h"
+#include "engine/CameraManager.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
 #include "views/PostureDetailWgt.h"
@@ -126,7 +126,7 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         clock.local.setTime(QTime(10, ++minute, 0));
-        gCameraRunning = row.cameraRunning;
+        gCameraManager.captureState().cameraRunning = row.cameraRunning;
         const int distanceSamples = main->distance.sampleCount();
         const int attentionWindow = main->attentionStats.windowSize();
         main->updateFrameResult(frameWith(row.cm, 0.0f, 60.0f, 10.0f), row.present);
@@ -143,7 +143,7 @@ TEST_F(StatusPage, WhatEachFrameFeedsAndShows) {
         EXPECT_EQ(main->page.lastFatigueGrade(), row.monitorsFed ? 3 : 0);
         EXPECT_TRUE(child("labelDistanceGood")->isHidden());
     }
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     main->updateFrameResult(frameWith(40.0f, 0.0f, 10.0f, 20.0f), true);
     EXPECT_EQ(main->fatigueStats.currentLevel(), 1);  // yawn 20 over eyes 10
     EXPECT_EQ(text("labelFatigueScore"), "Sober");
@@ -235,14 +235,14 @@ TEST_F(StatusPage, BannerDecision) {
         SCOPED_TRACE(row.what);
         setDetection(row.detection);
         activeSettings.restCalculateEnabled = row.rest;
-        gCameraRunning = row.cameraRunning;
+        gCameraManager.captureState().cameraRunning = row.cameraRunning;
         main->updateFrameResult(frameWith(50.0f), row.present);
         EXPECT_EQ(banner(), row.banner);
     }
     // The refresh and CloseCamera() force the hint selection.
     setDetection(true);
     activeSettings.restCalculateEnabled = false;
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     main->updateFrameResult(nobody(), false);
     EXPECT_EQ(banner(), kCare);
     main->page.CloseCamera();

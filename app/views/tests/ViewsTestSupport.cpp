@@ -1,6 +1,6 @@
 #include "ViewsTestSupport.h"
 
-#include "core/CameraState.h"
+#include "engine/CameraManager.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "widgets/MainWindowPresence.h"
@@ -8,7 +8,7 @@
 void ViewsTest::SetUp() {
     resetWatcherSettings();  // the values of a fresh process first
     adultMode = true;
-    gCameraRunning = true;
+    gCameraManager.captureState().cameraRunning = true;
     mainWindowPresence().recordPlace(QPoint(120, 90));
     gLanguageIndex = 0;
     gScaleFactor = 1.0;

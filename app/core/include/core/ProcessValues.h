@@ -1,12 +1,13 @@
 #pragma once
-// The process-wide values of the desktop program (the settings, the start-up values, the camera
-// and guide flags) start at the values their definitions give. Beside its definitions, each
-// module's file keeps those start values in one ProcessValueDefaults, so that a test can put every
-// value of every module it links back where a fresh process has it, with one call.
+// The process-wide values of the desktop program (the settings, the start-up values, the flags of
+// the program's camera manager) start at the values their definitions give. Beside its
+// definitions, each module's file keeps those start values in one ProcessValueDefaults, so that a
+// test can put every value of every module it links back where a fresh process has it, with one
+// call.
 //
-// Values that mirror an object's state (the queues, the camera manager, the model handles and
-// their readiness, the telemetry's and the voice player's readiness, the registered message, the
-// updater process) are not among them: their objects own them.
+// Values that mirror an object's state (the queues, the camera manager's capture thread, the model
+// handles and their readiness, the telemetry's and the voice player's readiness, the registered
+// message, the updater process) are not among them: their objects own them.
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // Where each frame result goes. One camera frame signal takes the oldest waiting result; while a
-// posture guide runs (gFastMode) it goes to the guide (and, with nobody present, to the light
+// posture guide runs (the camera manager's guide rate) it goes to the guide (and, with nobody present, to the light
 // watcher) and nowhere else; otherwise to today's statistics, which the status page then shows,
 // and the work-time manager, then to the distance, posture and attention watchers and one voice
 // tick when a person is present, or to the light watcher when nobody is. Results taken during the
@@ -27,8 +27,8 @@ public:
 };
 
 // The posture guides and their first-run tour, which the guide part (the main window's module)
-// answers; the sensing core is handed it and passes it to its router. Guide mode itself is
-// gFastMode, which the capture thread reads too.
+// answers; the sensing core is handed it and passes it to its router. Guide mode itself is the
+// camera manager's guide rate (CameraManager::requestGuideRate), which the capture thread reads too.
 class GuideTargets {
 public:
     virtual ~GuideTargets() = default;

@@ -3,17 +3,20 @@
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
-#include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/ImageCapturer.h"
 
 #include <QSettings>
 
-std::atomic<bool> gSessionLocked{false};
 CameraManager gCameraManager;
 
 namespace {
-const ProcessValueDefaults cameraManagerDefaults{gSessionLocked};
+// The program's manager is process-wide for the windows' tests: its flags go back with the other
+// values. The models and their readiness follow the inference, not a test.
+CaptureState& programState = gCameraManager.captureState();
+const ProcessValueDefaults cameraManagerDefaults{programState.stopRequested, programState.cameraRunning,
+                                                 programState.cameraFailed, programState.guideRate,
+                                                 programState.sessionLocked};
 }  // namespace
 
 CameraManager::CameraManager() = default;
@@ -36,15 +39,15 @@ void CameraManager::setCaptureEnvironment(CaptureEnvironment environment) { envi
 void CameraManager::setConsentPrompt(ConsentPrompt* prompt) { consentPrompt_ = prompt; }
 
 void CameraManager::onSigOpenCamera() {
-    if (gSessionLocked) return;
+    if (state_.sessionLocked) return;
     cameraEnabled = true;
     startCapture();
 }
 
 void CameraManager::startCapture() {
-    gCaptureStopRequested = false;
+    state_.stopRequested = false;
     if (!capturer_) {
-        capturer_ = new ImageCapturer(nullptr, environment_);
+        capturer_ = new ImageCapturer(state_, nullptr, environment_);
         connect(capturer_, &ImageCapturer::sigCameraOpened, this, &CameraManager::sigCameraOpened2);
         connect(capturer_, &ImageCapturer::sigImageCaptured, this, &CameraManager::sigImageCaptured2);
         connect(capturer_, &ImageCapturer::sigComputerShutDown, this, &CameraManager::sigComputerShutDown2);
@@ -54,9 +57,23 @@ void CameraManager::startCapture() {
     if (!capturer_->isRunning()) capturer_->start(QThread::InheritPriority);
 }
 
+void CameraManager::requestCaptureStop() { state_.stopRequested = true; }
+
+void CameraManager::markCameraStopped() {
+    state_.stopRequested = true;
+    state_.cameraRunning = false;
+}
+
+void CameraManager::requestGuideRate() { state_.guideRate = true; }
+
+void CameraManager::releaseGuideRate() { state_.guideRate = false; }
+
+void CameraManager::setSessionLocked(bool locked) { state_.sessionLocked = locked; }
+
+void CameraManager::markModelsReady() { state_.modelsReady.store(true, std::memory_order_release); }
+
 void CameraManager::closeCamera() {
-    gCaptureStopRequested = true;
-    gCameraRunning = false;
+    markCameraStopped();
     drainImageQueue();
     if (capturer_ && capturer_->isRunning()) {
         capturer_->quit();

@@ -1,7 +1,7 @@
 #include "engine/DistanceOptions.h"
 
 #include "core/FeatureSettings.h"
-#include "engine/CameraFlags.h"
+#include "core/ProcessValues.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -9,9 +9,13 @@
 #include <QVariantMap>
 #include <cmath>
 
+int gPostureGuideDistance = 40;
+bool gAioSkuFlag = false;
+
 namespace {
 constexpr double kLargeScreenInches = 20.0;
-}
+const ProcessValueDefaults distanceDefaults{gPostureGuideDistance, gAioSkuFlag};
+}  // namespace
 
 bool readDistanceConfig(QVariantList& entries, const QString& path) {
     QFile file(path);

@@ -3,7 +3,6 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingsStore.h"
 #include "core/StartupValues.h"
-#include "engine/CameraFlags.h"
 #include "engine/InferenceApi.h"
 
 #include <opencv2/imgproc.hpp>
@@ -20,11 +19,11 @@ PostureCodes gPoseTiltClasses{};
 PostureAngles gPoseTiltAngles{};
 PoseBox gLastPoseBox{};
 
-bool detectUpperBodyPose(const cv::Mat& rgb, PoseBox& box, FrameResult& record) {
+bool detectUpperBodyPose(UpperBodyPoseHandle handle, const cv::Mat& rgb, PoseBox& box, FrameResult& record) {
     std::vector<PoseKeypoint> keypoints;
     std::int32_t bentOver = 0;
-    const int status = inferenceApi().upperBodyPose(gUpperBodyPoseHandle, rgb, &box, &gPoseTiltClasses,
-                                                    &gPoseTiltAngles, keypoints, &bentOver);
+    const int status =
+        inferenceApi().upperBodyPose(handle, rgb, &box, &gPoseTiltClasses, &gPoseTiltAngles, keypoints, &bentOver);
     if (status != 0 || box.x < 0.0f) return false;
     record.headTiltClass = gPoseTiltClasses.headTilt;
     record.headTiltAngle = gPoseTiltAngles.headTilt;
@@ -44,25 +43,25 @@ bool detectDistance(const cv::Mat& rgb, const PoseBox& box, FrameResult& record)
     return true;
 }
 
-bool detectHeadPose(const cv::Mat& rgb, const PoseBox& box, FrameResult& record) {
+bool detectHeadPose(HeadPoseHandle handle, const cv::Mat& rgb, const PoseBox& box, FrameResult& record) {
     cv::Vec3f angles(record.headPose[0], record.headPose[1], record.headPose[2]);
-    const int status = inferenceApi().headPose(gHeadPoseHandle, rgb, box, &angles);
+    const int status = inferenceApi().headPose(handle, rgb, box, &angles);
     for (int i = 0; i < 3; ++i) record.headPose[i] = angles[i];
     return status == 0;
 }
 
-bool detectEyeMouth(const cv::Mat& rgb, const PoseBox& box, FrameResult& record) {
+bool detectEyeMouth(EyeMouthDetectHandle handle, const cv::Mat& rgb, const PoseBox& box, FrameResult& record) {
     std::vector<FaceBoxPose> faces;
     std::vector<EyeMouthBox> boxes;
     std::vector<EyeMouthScores> scores;
     if (box.x < 0.0f) {
         // Still counted by the library as a frame without a usable face.
-        inferenceApi().eyeMouth(gEyeMouthHandle, rgb, faces, boxes, scores);
+        inferenceApi().eyeMouth(handle, rgb, faces, boxes, scores);
         return false;
     }
     faces.push_back(FaceBoxPose{box.x, box.y, box.x + box.width, box.y + box.height, box.score, kEyeMouthReserved,
                                 record.headPose[1], record.headPose[0], record.headPose[2]});
-    if (inferenceApi().eyeMouth(gEyeMouthHandle, rgb, faces, boxes, scores) != 0) return false;
+    if (inferenceApi().eyeMouth(handle, rgb, faces, boxes, scores) != 0) return false;
     for (const EyeMouthBox& found : boxes) {
         if (found.classId == kClosedEye) record.eyesOpen = false;
         if (found.classId == kOpenMouth) record.yawning = true;
@@ -78,8 +77,8 @@ bool detectEyeMouth(const cv::Mat& rgb, const PoseBox& box, FrameResult& record)
 
 PoseBox& lastPoseBox() { return gLastPoseBox; }
 
-bool anyDetectionEnabled() {
-    return gFastMode.load() || activeSettings.distanceCalculateEnabled.load() ||
+bool anyDetectionEnabled(const CaptureState& state) {
+    return state.guideRate.load() || activeSettings.distanceCalculateEnabled.load() ||
            activeSettings.postureCalculateEnabled.load() || activeSettings.attentionCalculateEnabled.load() ||
            activeSettings.fatigueCalculateEnabled.load();
 }
@@ -92,39 +91,39 @@ void smoothPoseBox(PoseBox& box) {
         gLastPoseBox = box;
 }
 
-void detectFrame(const cv::Mat& frame, FrameResult& record) {
+void detectFrame(const CaptureState& state, const cv::Mat& frame, FrameResult& record) {
     cv::Mat rgb;
     cv::cvtColor(frame, rgb, cv::COLOR_BGR2RGB);
     PoseBox box{-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     record.eyesOpen = true;
     record.yawning = false;
-    if (gModelsReady.load(std::memory_order_acquire) && anyDetectionEnabled()) {
-        if (detectUpperBodyPose(rgb, box, record)) {
+    if (state.modelsReady.load(std::memory_order_acquire) && anyDetectionEnabled(state)) {
+        const ModelHandles& models = state.models;
+        if (detectUpperBodyPose(models.upperBodyPose, rgb, box, record)) {
             smoothPoseBox(box);
             record.poseBoxes.push_back(box);
-            if (gFastMode.load() || activeSettings.distanceCalculateEnabled.load()) detectDistance(rgb, box, record);
-            if (activeSettings.attentionCalculateEnabled.load()) detectHeadPose(rgb, box, record);
+            if (state.guideRate.load() || activeSettings.distanceCalculateEnabled.load())
+                detectDistance(rgb, box, record);
+            if (activeSettings.attentionCalculateEnabled.load()) detectHeadPose(models.headPose, rgb, box, record);
         } else {
             box.x = -1.0f;  // a non-zero status may have left anything in the box
         }
-        if (activeSettings.fatigueCalculateEnabled.load()) detectEyeMouth(rgb, box, record);
+        if (activeSettings.fatigueCalculateEnabled.load()) detectEyeMouth(models.eyeMouth, rgb, box, record);
     }
     record.image = rgb;
     record.processed = true;
 }
 
-void detectAndQueue(const cv::Mat& frame, int status) {
+void detectAndQueue(const CaptureState& state, const cv::Mat& frame, int status) {
     FrameResult record;
-    detectFrame(frame, record);
+    detectFrame(state, frame, record);
     record.imageStatus = status;
     gFrameResultQueue.push(record);
 }
 
-void releaseModelHandles() {
-    txReleaseHeadPoseHandle(gHeadPoseHandle);
-    txReleaseUpperBodyPoseEstimationHandle(gUpperBodyPoseHandle);
-    txReleaseEyeMouthDetectHandle(gEyeMouthHandle);
-    gHeadPoseHandle = nullptr;
-    gUpperBodyPoseHandle = nullptr;
-    gEyeMouthHandle = nullptr;
+void releaseModelHandles(ModelHandles& models) {
+    txReleaseHeadPoseHandle(models.headPose);
+    txReleaseUpperBodyPoseEstimationHandle(models.upperBodyPose);
+    txReleaseEyeMouthDetectHandle(models.eyeMouth);
+    models = ModelHandles();
 }

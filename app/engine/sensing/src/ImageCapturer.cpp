@@ -1,6 +1,5 @@
 #include "engine/ImageCapturer.h"
 
-#include "engine/CameraFlags.h"
 #include "engine/FrameDetection.h"
 #include "engine/FrameResult.h"
 
@@ -17,8 +16,9 @@ void logLine(const char* text) {
 }
 }  // namespace
 
-ImageCapturer::ImageCapturer(QObject* parent, CaptureEnvironment environment)
+ImageCapturer::ImageCapturer(CaptureState& state, QObject* parent, CaptureEnvironment environment)
     : QThread(parent),
+      state_(state),
       channel_(environment.channel),
       service_(environment.service ? environment.service : std::make_shared<SignedFrameService>()),
       clock_(environment.clock ? *environment.clock : CaptureClock::system()),
@@ -27,37 +27,39 @@ ImageCapturer::ImageCapturer(QObject* parent, CaptureEnvironment environment)
       frameBuffer_(kFrameBufferBytes) {}
 
 ImageCapturer::~ImageCapturer() {
-    gCaptureStopRequested = true;
+    state_.stopRequested = true;
     service_->stop();
+    const std::lock_guard<std::mutex> ended(running_);
 }
 
 void ImageCapturer::stopAndKillService() {
-    gCaptureStopRequested = true;
+    state_.stopRequested = true;
     service_->stop();
 }
 
 qint64 ImageCapturer::nowSeconds() { return clock_.programMs() / 1000; }
 
 void ImageCapturer::sleepInterruptible(qint64 ms) {
-    for (qint64 step = 0; step < ms / 100 && !gCaptureStopRequested; ++step) clock_.sleepMs(100);
+    for (qint64 step = 0; step < ms / 100 && !state_.stopRequested; ++step) clock_.sleepMs(100);
 }
 
 bool ImageCapturer::sessionEnding() {
     if (channel_->blockStartStatus() != kBlockStartSessionEnding) return false;
-    gCaptureStopRequested = true;
+    state_.stopRequested = true;
     service_->stop();
     emit sigComputerShutDown();
     return true;
 }
 
 void ImageCapturer::run() {
+    const std::lock_guard<std::mutex> running(running_);
     backendFailureCount_ = 0;
     cameraFailureReported_ = false;
     if (!channel_) {
         logLine("capture: no frame channel");
         return;
     }
-    while (!gCaptureStopRequested) {
+    while (!state_.stopRequested) {
         if (runCycle() == CycleEnd::Finish) break;
     }
 }
@@ -76,7 +78,7 @@ ImageCapturer::CycleEnd ImageCapturer::runCycle() {
         cameraOpened_ = false;
         lastFrameTime_ = nowSeconds();
         const qint64 cycleStart = lastFrameTime_;
-        while (!gCaptureStopRequested) {
+        while (!state_.stopRequested) {
             if (nowSeconds() - lastFrameTime_ > kStallSeconds) break;
             if (sessionEnding()) break;
             if (backendAsksRestart(cycleStart)) break;
@@ -84,7 +86,7 @@ ImageCapturer::CycleEnd ImageCapturer::runCycle() {
             int width = 0, height = 0;
             std::uint64_t timestamp = 0;
             const bool got = channel_->getImage(frameBuffer_.data(), &size, &width, &height, &timestamp);
-            const int rate = gFastMode ? 5 : 1;
+            const int rate = state_.guideRate ? 5 : 1;
             if (!got) {
                 clock_.sleepMs(kNoFramePauseMs);
                 emit sigNoCamera();
@@ -96,8 +98,8 @@ ImageCapturer::CycleEnd ImageCapturer::runCycle() {
                 cameraOpened_ = true;
                 cameraFailureReported_ = false;
                 backendFailureCount_ = 0;
-                gCameraRunning = true;
-                gCameraFailed = false;
+                state_.cameraRunning = true;
+                state_.cameraFailed = false;
                 emit sigCameraOpened();
             }
             handleFrame(size, width, height);
@@ -118,7 +120,7 @@ ImageCapturer::CycleEnd ImageCapturer::runCycle() {
 // not every two seconds.
 bool ImageCapturer::waitForReadiness(bool& failed) {
     const qint64 launchedAt = clock_.programMs();
-    while (!gCaptureStopRequested) {
+    while (!state_.stopRequested) {
         if (channel_->procReady() != 0) return true;
         const qint64 waitedMs = clock_.programMs() - launchedAt;
         const bool ended = !service_->alive() && (!cameraFailureReported_ || waitedMs / 1000 > kStallSeconds);
@@ -144,8 +146,8 @@ bool ImageCapturer::backendAsksRestart(qint64 cycleStart) {
 void ImageCapturer::countBackendFailure() {
     ++backendFailureCount_;
     if (backendFailureCount_ == 2) {
-        gCameraRunning = false;
-        gCameraFailed = true;
+        state_.cameraRunning = false;
+        state_.cameraFailed = true;
         emit sigCameraOpenFailed();
         cameraFailureReported_ = true;
         cameraOpened_ = false;
@@ -177,6 +179,6 @@ void ImageCapturer::handleFrame(std::uint64_t size, int width, int height) {
         return;
     }
     lastFrameTime_ = nowSeconds();
-    detectAndQueue(normalized, framequality::kAccepted);
+    detectAndQueue(state_, normalized, framequality::kAccepted);
     emit sigImageCaptured();
 }

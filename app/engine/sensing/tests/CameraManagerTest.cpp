@@ -2,6 +2,7 @@
 #include "engine/CameraManager.h"
 
 #include "CaptureFakes.h"
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
 #include "engine/FrameResult.h"
@@ -45,7 +46,6 @@ protected:
         manager.setCaptureEnvironment(env);
         manager.setConsentPrompt(&prompt);
         cameraEnabled = false;
-        gSessionLocked = false;
     }
     void TearDown() override { manager.closeCamera(); }
     static QVariant storedConsent() {
@@ -93,33 +93,84 @@ TEST_F(Manager, OpeningTwiceMakesOneCapturerWithOneSetOfConnections) {
 }
 
 TEST_F(Manager, CloseBeforeOpenOnlySetsTheFlags) {
-    gCaptureStopRequested = false;
-    gCameraRunning = true;
+    manager.captureState().cameraRunning = true;
     gImageQueue.push(cv::Mat(2, 2, CV_8UC1));
     manager.closeCamera();
-    EXPECT_TRUE(gCaptureStopRequested.load());
-    EXPECT_FALSE(gCameraRunning.load());
+    EXPECT_TRUE(manager.captureStopRequested());
+    EXPECT_FALSE(manager.cameraRunning());
     EXPECT_TRUE(gImageQueue.empty());
     EXPECT_EQ(manager.capturer(), nullptr);
 }
 
 TEST_F(Manager, OpenWhileTheSessionIsLockedDoesNothing) {
-    gSessionLocked = true;
+    manager.setSessionLocked(true);
     manager.onSigOpenCamera();
     EXPECT_EQ(manager.capturer(), nullptr);
     EXPECT_FALSE(cameraEnabled);
-    gSessionLocked = false;
 }
 
 TEST_F(Manager, StartCaptureRunsWhileLockedAndLeavesTheConsentAlone) {
-    gSessionLocked = true;
-    gCaptureStopRequested = true;
+    manager.setSessionLocked(true);
+    manager.requestCaptureStop();
     manager.startCapture();
     ASSERT_NE(manager.capturer(), nullptr);
     EXPECT_TRUE(manager.capturer()->isRunning());
-    EXPECT_FALSE(gCaptureStopRequested.load());
+    EXPECT_FALSE(manager.captureStopRequested());
     EXPECT_FALSE(cameraEnabled);
-    gSessionLocked = false;
+}
+
+// Each manager's capture thread polls its own flags: closing one leaves the other capturing.
+TEST_F(Manager, TwoManagersKeepTheirOwnState) {
+    IdlingClock otherClock;
+    FakeChannel otherChannel{otherClock};
+    otherChannel.readyDelayMs = -1;
+    CameraManager other;
+    CaptureEnvironment env;
+    env.channel = &otherChannel;
+    env.service = std::make_shared<CountingService>(otherChannel);
+    env.clock = &otherClock;
+    other.setCaptureEnvironment(env);
+
+    manager.startCapture();
+    other.startCapture();
+    other.requestGuideRate();
+    other.setSessionLocked(true);
+    other.captureState().cameraRunning = true;  // as its capture thread does at the first frame
+    manager.closeCamera();
+
+    EXPECT_FALSE(manager.capturer()->isRunning());
+    EXPECT_TRUE(manager.captureStopRequested());
+    EXPECT_FALSE(manager.guideRateRequested());
+    EXPECT_FALSE(manager.sessionLocked());
+    ASSERT_NE(other.capturer(), nullptr);
+    EXPECT_NE(other.capturer(), manager.capturer());
+    EXPECT_TRUE(other.capturer()->isRunning());
+    EXPECT_FALSE(other.captureStopRequested());
+    EXPECT_TRUE(other.cameraRunning());
+    EXPECT_TRUE(other.guideRateRequested());
+    EXPECT_TRUE(other.sessionLocked());
+    // Neither is the program's manager.
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
+    EXPECT_FALSE(gCameraManager.sessionLocked());
+    other.closeCamera();
+    EXPECT_FALSE(other.capturer()->isRunning());
+}
+
+// The program's manager is the one the windows share: the test reset puts its flags back.
+TEST(ProgramManager, TestResetClearsItsFlagsButNotTheModels) {
+    CaptureState& state = gCameraManager.captureState();
+    for (std::atomic<bool>* flag :
+         {&state.stopRequested, &state.cameraRunning, &state.cameraFailed, &state.guideRate, &state.sessionLocked})
+        *flag = true;
+    gCameraManager.markModelsReady();
+    resetProcessValuesForTesting();
+    EXPECT_FALSE(gCameraManager.captureStopRequested());
+    EXPECT_FALSE(gCameraManager.cameraRunning());
+    EXPECT_FALSE(gCameraManager.cameraFailed());
+    EXPECT_FALSE(gCameraManager.guideRateRequested());
+    EXPECT_FALSE(gCameraManager.sessionLocked());
+    EXPECT_TRUE(gCameraManager.modelsReady());
+    state.modelsReady = false;
 }
 
 TEST_F(Manager, WithoutAPromptThereIsNoConsent) {

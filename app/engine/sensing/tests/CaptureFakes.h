@@ -2,8 +2,8 @@
 // In-process stand-ins for the capture thread's world: a stepped clock, a scripted frame channel
 // and a service that only counts.
 
-#include "engine/CameraFlags.h"
 #include "engine/CaptureSeams.h"
+#include "engine/CaptureState.h"
 #include "engine/ImageCapturer.h"
 
 #include <cstring>
@@ -15,7 +15,8 @@
 
 struct SteppedClock : CaptureClock {
     qint64 ms = 0;
-    qint64 stopAtMs = -1;  // sets the stop request once reached
+    qint64 stopAtMs = -1;           // sets the stop request of `stops` once reached
+    CaptureState* stops = nullptr;  // not owned
     std::vector<qint64> sleeps;
     std::function<void()> onSleep;
 
@@ -23,7 +24,7 @@ struct SteppedClock : CaptureClock {
     void sleepMs(qint64 step) override {
         sleeps.push_back(step);
         ms += step;
-        if (stopAtMs >= 0 && ms >= stopAtMs) gCaptureStopRequested = true;
+        if (stops && stopAtMs >= 0 && ms >= stopAtMs) stops->stopRequested = true;
         if (onSleep) onSleep();
     }
 };

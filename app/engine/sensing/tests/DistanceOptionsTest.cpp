@@ -2,7 +2,6 @@
 #include "engine/DistanceOptions.h"
 
 #include "core/FeatureSettings.h"
-#include "engine/CameraFlags.h"
 
 #include <QFile>
 #include <cmath>

@@ -17,24 +17,24 @@ struct Switches {
 
 class Detection : public ::testing::Test {
 protected:
+    CaptureState capture;
+
     void SetUp() override {
         lastPoseBox() = PoseBox{};
-        gModelsReady = true;
+        capture.modelsReady = true;
         gHighResolutionCamera = false;
         set({false, false, false, false, false});
     }
     void TearDown() override {
-        gModelsReady = false;
-        gFastMode = false;
         gHighResolutionCamera = false;
         activeSettings = FeatureSettings();
     }
-    static void set(const Switches& s) {
+    void set(const Switches& s) {
         activeSettings.distanceCalculateEnabled = s.distance;
         activeSettings.postureCalculateEnabled = s.posture;
         activeSettings.attentionCalculateEnabled = s.attention;
         activeSettings.fatigueCalculateEnabled = s.fatigue;
-        gFastMode = s.fast;
+        capture.guideRate = s.fast;
     }
     const cv::Mat frame{480, 640, CV_8UC3, cv::Scalar(10, 20, 30)};
 };
@@ -63,7 +63,7 @@ TEST_F(Detection, SwitchMatrix) {
         fake.poseX = c.face ? 100.0f : -1.0f;
         set(c.switches);
         FrameResult record;
-        detectFrame(frame, record);
+        detectFrame(capture, frame, record);
         EXPECT_EQ(fake.joined(), c.calls);
         EXPECT_TRUE(record.processed);
         EXPECT_EQ(record.image.at<cv::Vec3b>(0, 0), cv::Vec3b(30, 20, 10)) << "RGB order";
@@ -74,9 +74,9 @@ TEST_F(Detection, SwitchMatrix) {
 TEST_F(Detection, ModelsNotReadyRunsNothing) {
     RecordingInference fake;
     set({true, true, true, true, true});
-    gModelsReady = false;
+    capture.modelsReady = false;
     FrameResult record;
-    detectFrame(frame, record);
+    detectFrame(capture, frame, record);
     EXPECT_EQ(fake.joined(), "");
     EXPECT_TRUE(record.processed);
     EXPECT_TRUE(record.eyesOpen);
@@ -87,7 +87,7 @@ TEST_F(Detection, RecordTakesEachLibrarysOutput) {
     RecordingInference fake;
     set({true, true, true, true, false});
     FrameResult record;
-    detectFrame(frame, record);
+    detectFrame(capture, frame, record);
     EXPECT_EQ(record.distanceCm, 50.0f);
     EXPECT_EQ(record.headTiltClass, 0);
     EXPECT_EQ(record.shoulderTiltClass, 2);
@@ -115,21 +115,21 @@ TEST_F(Detection, FailuresLeaveInitialValues) {
     set({true, true, false, true, false});
     fake.distanceStatus = 60000;
     FrameResult record;
-    detectFrame(frame, record);
+    detectFrame(capture, frame, record);
     EXPECT_EQ(record.distanceCm, -1.0f);
     EXPECT_EQ(record.poseBoxes.size(), 1u);
 
     // Nobody found: fatigue still asks with an empty list and keeps the record's scores.
     fake.poseX = -1.0f;
     FrameResult nobody;
-    detectFrame(frame, nobody);
+    detectFrame(capture, frame, nobody);
     EXPECT_EQ(nobody.headTiltClass, -1);
     EXPECT_EQ(nobody.eyeClosedScore, 0.0f);
     EXPECT_TRUE(nobody.eyesOpen);
 
     fake.poseStatus = 60001;
     FrameResult failed;
-    detectFrame(frame, failed);
+    detectFrame(capture, frame, failed);
     EXPECT_TRUE(failed.poseBoxes.empty());
     EXPECT_FALSE(failed.leaningForward);
 }
@@ -139,7 +139,7 @@ TEST_F(Detection, HighResolutionCameraUsesTheAllInOneDistance) {
     set({true, false, false, false, false});
     gHighResolutionCamera = true;
     FrameResult record;
-    detectFrame(frame, record);
+    detectFrame(capture, frame, record);
     EXPECT_EQ(fake.joined(), "pose distanceAio");
 }
 
@@ -154,7 +154,7 @@ TEST_F(Detection, BoxSmoothingSequence) {
         SCOPED_TRACE(s.x);
         fake.poseX = s.x;
         FrameResult record;
-        detectFrame(frame, record);
+        detectFrame(capture, frame, record);
         ASSERT_EQ(record.poseBoxes.size(), 1u);
         EXPECT_EQ(record.poseBoxes[0].x, s.expectedX);
         EXPECT_EQ(fake.distanceBoxes.back().x, s.expectedX);
@@ -163,7 +163,7 @@ TEST_F(Detection, BoxSmoothingSequence) {
 
 TEST_F(Detection, DetectAndQueuePushesOneRecord) {
     RecordingInference fake;
-    detectAndQueue(frame, 0);
+    detectAndQueue(capture, frame, 0);
     FrameResult out;
     ASSERT_TRUE(tryPopFrameResult(out));
     EXPECT_TRUE(out.processed);

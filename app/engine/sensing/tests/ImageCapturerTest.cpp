@@ -13,6 +13,7 @@ namespace {
 
 class Capture : public ::testing::Test {
 protected:
+    CaptureState state;
     SteppedClock clock;
     FakeChannel channel{clock};
     std::shared_ptr<CountingService> service = std::make_shared<CountingService>(channel);
@@ -20,7 +21,11 @@ protected:
 
     void SetUp() override {
         resetProcessValuesForTesting();
-        gModelsReady = false;  // no inference: detection yields empty records
+        // A fresh manager's flags; no models ready: detection yields empty records.
+        for (std::atomic<bool>* flag :
+             {&state.stopRequested, &state.cameraRunning, &state.cameraFailed, &state.guideRate})
+            *flag = false;
+        clock.stops = &state;
     }
     void TearDown() override { drain(); }
     static int drain() {
@@ -35,7 +40,7 @@ protected:
         env.service = service;
         env.clock = &clock;
         env.shutterReferencePath = (senzo::testing::distDir() / "shelterOff.png").string();
-        ImageCapturer capturer(nullptr, env);
+        ImageCapturer capturer(state, nullptr, env);
         log.attach(capturer, clock);
         clock.stopAtMs = stopAtMs;
         capturer.run();
@@ -55,8 +60,8 @@ TEST_F(Capture, NoCameraRestartsAfterFiveSecondsReportsOnTheSecondThenEveryStall
     EXPECT_EQ(channel.cameraStops[3] - channel.cameraStarts[3], 9000);
     EXPECT_EQ(service->launches[1] - channel.cameraStops[0], 2000);
     EXPECT_EQ(log.times("failed"), std::vector<qint64>{14000});
-    EXPECT_TRUE(gCameraFailed.load());
-    EXPECT_FALSE(gCameraRunning.load());
+    EXPECT_TRUE(state.cameraFailed.load());
+    EXPECT_FALSE(state.cameraRunning.load());
     EXPECT_EQ(log.count("opened"), 0);
     // A read without a frame: sigNoCamera after each 200 ms pause.
     const auto none = log.times("nocamera");
@@ -80,7 +85,7 @@ TEST_F(Capture, RequestsOneFramePerSecondOrFiveWhileAGuideRuns) {
         clock.sleeps.clear();
         log.events.clear();
         clock.ms = 0;
-        gFastMode = c.fast;
+        state.guideRate = c.fast;
         channel.frames = grey;
         runUntil(5 * c.pause);
         EXPECT_EQ(channel.rates, std::vector<int>(5, c.rate));
@@ -88,7 +93,7 @@ TEST_F(Capture, RequestsOneFramePerSecondOrFiveWhileAGuideRuns) {
         EXPECT_EQ(log.count("opened"), 1);
         EXPECT_EQ(log.count("captured"), 5);
         EXPECT_EQ(drain(), 5);
-        EXPECT_TRUE(gCameraRunning.load());
+        EXPECT_TRUE(state.cameraRunning.load());
     }
 }
 
@@ -99,7 +104,7 @@ TEST_F(Capture, SessionEndStopsTheServiceOnceAndEndsTheLoop) {
     };
     runUntil(-1);
     EXPECT_EQ(log.count("shutdown"), 1);
-    EXPECT_TRUE(gCaptureStopRequested.load());
+    EXPECT_TRUE(state.stopRequested.load());
     EXPECT_EQ(service->launches.size(), 1u);
     EXPECT_EQ(channel.cameraStops, std::vector<qint64>{3000});
     EXPECT_GE(service->stops, 1);

@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for the inference libraries, installed into inferenceApi() for one test.
 
-#include "engine/CameraFlags.h"
+#include "engine/CaptureState.h"
 #include "engine/InferenceApi.h"
 
 #include <string>

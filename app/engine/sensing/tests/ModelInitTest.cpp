@@ -3,6 +3,7 @@
 #include "engine/ModelInitializeThread.h"
 
 #include "InferenceFakes.h"
+#include "engine/CameraManager.h"
 
 #include <QCoreApplication>
 #include <atomic>
@@ -21,9 +22,7 @@ struct Outcome {
 
 Outcome runWith(Step failing, std::string* posePath = nullptr, std::string* eyePath = nullptr) {
     RecordingInference fake;
-    gUpperBodyPoseHandle = nullptr;
-    gHeadPoseHandle = nullptr;
-    gEyeMouthHandle = nullptr;
+    ModelHandles models;
     std::string calls;
     auto* const handle = reinterpret_cast<void*>(0x10);
     InferenceApi& api = inferenceApi();
@@ -50,8 +49,8 @@ Outcome runWith(Step failing, std::string* posePath = nullptr, std::string* eyeP
         // The library never writes the status.
         return static_cast<EyeMouthDetectHandle>(handle);
     };
-    const bool ok = ModelInitializeThread::initModels();
-    return {ok, gUpperBodyPoseHandle != nullptr, gHeadPoseHandle != nullptr, gEyeMouthHandle != nullptr, calls};
+    const bool ok = ModelInitializeThread::initModels(models);
+    return {ok, models.upperBodyPose != nullptr, models.headPose != nullptr, models.eyeMouth != nullptr, calls};
 }
 
 TEST(ModelInit, StatusTable) {
@@ -87,7 +86,8 @@ TEST(ModelInit, WeightsComeFromTheModelFolderBesideTheProgram) {
 
 TEST(ModelInit, ThreadSignalsTheResult) {
     RecordingInference fake;
-    ModelInitializeThread thread;
+    ModelHandles models;
+    ModelInitializeThread thread(models);
     std::atomic<int> emitted{0};
     std::atomic<bool> result{true};
     QObject::connect(
@@ -113,16 +113,15 @@ TEST(ModelInit, ThreadSignalsTheResult) {
 TEST(ModelInit, FailureIsReportedBeforeTheModelsAreReady) {
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok);
-        gModelsReady = false;
+        CameraManager camera;
         int reports = 0;
-        finishModelInit(ok, [&] {
+        finishModelInit(camera, ok, [&] {
             ++reports;
-            EXPECT_FALSE(gModelsReady.load());
+            EXPECT_FALSE(camera.modelsReady());
         });
-        EXPECT_TRUE(gModelsReady.load());
+        EXPECT_TRUE(camera.modelsReady());
         EXPECT_EQ(reports, ok ? 0 : 1);
     }
-    gModelsReady = false;
 }
 
 }  // namespace

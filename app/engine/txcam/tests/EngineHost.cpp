@@ -4,7 +4,6 @@
 //   quit  -> closes the camera, "bye"
 // It must run as a signed program named TorvexSenzo in a program folder.
 #include "core/SettingsStore.h"
-#include "engine/CameraFlags.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/ModelInitializeThread.h"
@@ -27,8 +26,8 @@ int main(int argc, char** argv) {
                        &activeSettings.attentionCalculateEnabled, &activeSettings.fatigueCalculateEnabled})
         flag->store(true);
     adultMode = true;
-    const bool modelsOk = ModelInitializeThread::initModels();
-    gModelsReady.store(true, std::memory_order_release);
+    const bool modelsOk = ModelInitializeThread::initModels(gCameraManager.modelHandles());
+    gCameraManager.markModelsReady();
 
     CaptureEnvironment environment;
     environment.channel = &txcamFrameChannel();

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's reaction to SigModelInit: on failure one modal critical box ("Error",
-// "Failed initialization. ..."), then in every case gModelsReady (finishModelInit). The box is a
+// "Failed initialization. ..."), then in every case the camera manager's models count as ready (finishModelInit). The box is a
 // parameter so that tests count it.
 
 class QWidget;

@@ -5,7 +5,8 @@
 // the main window's construction goes on; later the title bar's guide button opens the adult guide.
 // The guides are made on first use and kept until this object is deleted.
 //
-// Guide mode is entered and left here alone: gFastMode (which the capture thread reads too), the
+// Guide mode is entered and left here alone: the camera manager's guide rate (which the capture thread
+// reads too), the
 // main window held back on the way in and let forward on the way out (MainWindowPresence), and
 // whether the tour runs or the first-run guide is the student guide, which the frame router asks
 // through GuideTargets before it drops a result or hands it to a guide. What guide mode needs of

@@ -23,7 +23,7 @@ public:
     void showAtTrayIcon(const QRect& trayIcon, bool unused = false);
     // The switches from activeSettings; nothing while the master button is disabled.
     void refreshSwitches();
-    // The camera row from gCameraRunning.
+    // The camera row from the camera manager.
     void refreshCameraState();
     bool isMasterOn() const;
     // Not called by the program: the master button enabled by the camera's availability.

@@ -1,8 +1,10 @@
 #pragma once
-// The process-wide owner of the capture thread: opens and closes the camera, asks for camera
-// consent and relays the capture thread's signals on the GUI thread.
+// The owner of the capture thread and of what it shares with the GUI thread (CaptureState): opens
+// and closes the camera, asks for camera consent and relays the capture thread's signals on the
+// GUI thread. The program has one, gCameraManager.
 
 #include "engine/CaptureSeams.h"
+#include "engine/CaptureState.h"
 
 #include <QObject>
 #include <functional>
@@ -38,8 +40,35 @@ public:
     void closeCamera();
     // The open's start: clears the stop request and starts the capture thread when it is not
     // running, whatever the lock state and without touching cameraEnabled (the reopen after an
-    // unlock, while gSessionLocked is still set).
+    // unlock, while the session still counts as locked).
     void startCapture();
+    // Asks the capture loops to end (the session ends); nothing waits for them.
+    void requestCaptureStop();
+    bool captureStopRequested() const { return state_.stopRequested; }
+    // The exit path: the capture loops are asked to end and the camera counts as stopped; nothing
+    // waits for the thread.
+    void markCameraStopped();
+
+    // A posture guide runs: 5 frames a second and the distance whatever the settings say, until
+    // released.
+    void requestGuideRate();
+    void releaseGuideRate();
+    bool guideRateRequested() const { return state_.guideRate; }
+
+    // The session-lock messages tell it; the camera does not open while locked.
+    void setSessionLocked(bool locked);
+    bool sessionLocked() const { return state_.sessionLocked; }
+
+    bool cameraRunning() const { return state_.cameraRunning; }
+    bool cameraFailed() const { return state_.cameraFailed; }
+    // The model start-up has ended (release order, after the handles are in place).
+    void markModelsReady();
+    bool modelsReady() const { return state_.modelsReady.load(std::memory_order_acquire); }
+
+    // What the capture thread and the model start-up share with the GUI thread; the handles go to
+    // the model start-up thread when it is made.
+    CaptureState& captureState() { return state_; }
+    ModelHandles& modelHandles() { return state_.models; }
 
     ImageCapturer* capturer() const { return capturer_; }
 
@@ -54,13 +83,10 @@ public slots:
     void onSigOpenCamera();
 
 private:
+    CaptureState state_;
     ImageCapturer* capturer_ = nullptr;
     CaptureEnvironment environment_;
     ConsentPrompt* consentPrompt_ = nullptr;
 };
-
-// The console session is locked (set by the session-lock messages in mainwindow's
-// SystemNotifications); the camera does not open meanwhile.
-extern std::atomic<bool> gSessionLocked;
 
 extern CameraManager gCameraManager;

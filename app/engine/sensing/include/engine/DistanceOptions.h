@@ -15,6 +15,11 @@ struct ScreenMetrics {
     double physicalDpiY = 96.0;
 };
 
+// Set by recommendedDistanceOptions from the machine's SKU (the settings page asks for the options
+// while it is built); read by the settings pages and the adult posture guide.
+extern int gPostureGuideDistance;  // cm below which the adult guide asks to move back
+extern bool gAioSkuFlag;           // an all-in-one model: no battery snooze
+
 inline constexpr char kDistanceConfigResource[] = ":/TorvexSenzo/Resources/config/distance.json";
 
 // Options in cm, in display order. sku: the machine's SKU number, empty when unknown. May set

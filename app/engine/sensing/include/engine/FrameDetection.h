@@ -2,16 +2,17 @@
 // The per-frame detection: runs each model only while its feature (or a posture guide) needs it
 // and fills one FrameResult. Capture thread only.
 
+#include "engine/CaptureState.h"
 #include "engine/FrameResult.h"
 
-// A posture guide runs or any of the four detection switches is on.
-bool anyDetectionEnabled();
+// A posture guide runs (state.guideRate) or any of the four detection switches is on.
+bool anyDetectionEnabled(const CaptureState& state);
 
-// frame: 640x480 BGR; record: freshly constructed.
-void detectFrame(const cv::Mat& frame, FrameResult& record);
+// frame: 640x480 BGR; record: freshly constructed. The models of state once they are ready.
+void detectFrame(const CaptureState& state, const cv::Mat& frame, FrameResult& record);
 
 // A new record through detectFrame with imageStatus = status, pushed on gFrameResultQueue.
-void detectAndQueue(const cv::Mat& frame, int status);
+void detectAndQueue(const CaptureState& state, const cv::Mat& frame, int status);
 
 // A face that moved less than 10 px sideways keeps the previous box exactly.
 void smoothPoseBox(PoseBox& box);
@@ -20,4 +21,4 @@ void smoothPoseBox(PoseBox& box);
 PoseBox& lastPoseBox();
 
 // Releases the three handles (nothing calls it in the program; they live until exit).
-void releaseModelHandles();
+void releaseModelHandles(ModelHandles& models);

@@ -5,11 +5,13 @@
 // service after a stall or a failing back end and reports the camera failure.
 
 #include "engine/CaptureSeams.h"
+#include "engine/CaptureState.h"
 #include "engine/FrameQuality.h"
 
 #include <QThread>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class ImageCapturer : public QThread {
@@ -24,7 +26,8 @@ public:
     static constexpr qint64 kNoFramePauseMs = 200;
     static constexpr qint64 kRestartWaitMs = 1000;
 
-    explicit ImageCapturer(QObject* parent = nullptr, CaptureEnvironment environment = {});
+    // state: its camera manager's (outlives the thread).
+    explicit ImageCapturer(CaptureState& state, QObject* parent = nullptr, CaptureEnvironment environment = {});
     ~ImageCapturer() override;
 
     // The capture loop; public so that tests can drive it on their own thread.
@@ -51,6 +54,11 @@ private:
     qint64 nowSeconds();  // whole seconds of the program clock
     bool sessionEnding();
 
+    CaptureState& state_;
+    // Held while run() runs and taken by the destructor: the loop reads this object (its state
+    // reference) after its last call into the service, and an ended QThread is waited for through
+    // a futex the thread checker cannot see.
+    std::mutex running_;
     FrameChannel* channel_;
     std::shared_ptr<FrameServiceControl> service_;
     CaptureClock& clock_;

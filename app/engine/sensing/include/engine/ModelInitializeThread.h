@@ -2,20 +2,24 @@
 // Creates the three inference handles once, on a thread of its own, and reports with one signal
 // whether all three were created.
 
+#include "engine/CaptureState.h"
+
 #include <QThread>
 #include <functional>
 #include <string>
 
+class CameraManager;
+
 class ModelInitializeThread : public QThread {
     Q_OBJECT
 public:
-    explicit ModelInitializeThread(QObject* parent = nullptr);
+    // models: the camera manager's (CameraManager::modelHandles), which outlive the thread.
+    explicit ModelInitializeThread(ModelHandles& models, QObject* parent = nullptr);
     ~ModelInitializeThread() override;
 
-    // The handles in gUpperBodyPoseHandle, gHeadPoseHandle, gEyeMouthHandle through
-    // inferenceApi(). True when every step gave status 0; the first failure (or an exception)
-    // stops there.
-    static bool initModels();
+    // The three handles into models through inferenceApi(). True when every step gave status 0;
+    // the first failure (or an exception) stops there.
+    static bool initModels(ModelHandles& models);
     // applicationDirPath + "/model/", UTF-8.
     static std::string modelFolder();
 
@@ -24,9 +28,12 @@ signals:
 
 protected:
     void run() override;
+
+private:
+    ModelHandles& models_;
 };
 
 // The end of the reaction to SigModelInit, in this order: on failure reportFailure (the main
-// window's modal message box, mainwindow/ModelInitDone.h), then in every case gModelsReady
-// (release order).
-void finishModelInit(bool ok, const std::function<void()>& reportFailure);
+// window's modal message box, mainwindow/ModelInitDone.h), then in every case the camera's
+// CameraManager::markModelsReady (release order).
+void finishModelInit(CameraManager& camera, bool ok, const std::function<void()>& reportFailure);
