@@ -1,7 +1,7 @@
 // Cost per frame on one core of the capture thread's quality step (normalise, gate, corrupted
 // test) and of one full detection pass (every feature on) with the networks of the program
 // folder, on the demo figure.
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameDetection.h"
 #include "engine/FrameQuality.h"
@@ -46,8 +46,9 @@ void BM_DetectionPass(benchmark::State& state) {
     gEyeMouthHandle =
         txCreateEyeMouthDetectHandle(empty, empty, &status, empty, kDist + "/model/model3.bin", "CPU", empty);
     gModelsReady = true;
-    for (auto* flag : {&activeSettings.distanceCalculateEnabled, &activeSettings.postureCalculateEnabled,
-                       &activeSettings.attentionCalculateEnabled, &activeSettings.fatigueCalculateEnabled})
+    for (auto* flag :
+         {&settings().activeSettings.distanceCalculateEnabled, &settings().activeSettings.postureCalculateEnabled,
+          &settings().activeSettings.attentionCalculateEnabled, &settings().activeSettings.fatigueCalculateEnabled})
         flag->store(true);
     const cv::Mat frame = demoFrameBgr(640, 480);
     std::size_t faces = 0;

@@ -13,7 +13,7 @@
 #include "GuidesTestSupport.h"
 #include "core/CameraState.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "guides/AdultPostureGuide.h"
@@ -288,7 +288,7 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         SCOPED_TRACE(fromWindowSystem);
         gFastMode = true;
         gMainWindowAllowed = false;
-        studentModelNum = 2;
+        settings().studentModelNum = 2;
         AdultPostureGuide guide(false);
         Spies spies(guide);
         guide.findChild<QPushButton*>("btnGuide")->click();
@@ -304,7 +304,7 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         EXPECT_EQ(spies.closed.count(), 1);
         EXPECT_EQ(spies.back.count(), 0);
         EXPECT_TRUE(exitCodes.empty());
-        EXPECT_EQ(studentModelNum, 2);
+        EXPECT_EQ(settings().studentModelNum, 2);
         EXPECT_FALSE(
             QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains(SettingKeys::studentModelNum));
         runDeferredDeletes();

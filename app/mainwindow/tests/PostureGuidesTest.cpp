@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "MainWindowTestSupport.h"
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
@@ -100,7 +100,7 @@ TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldB
 // The guide button after a first-run student guide: the adult guide takes the results alone, and
 // its Back or its Close ends guide mode and hands the window back.
 TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) {
-    adultMode = false;
+    settings().adultMode = false;
     QMetaObject::invokeMethod(
         &statusPage, [this] { guides.studentGuide()->finishGuide(true); }, Qt::QueuedConnection);
     guides.runFirstPostureGuide();

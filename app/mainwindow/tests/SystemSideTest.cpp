@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "MainWindowTestSupport.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "mainwindow/PowerProcessor.h"
@@ -49,7 +49,7 @@ TEST_F(SystemSideAlone, TheScreenPollAndTheNoticesRunOnTheWindowsClock) {
 }
 
 TEST_F(SystemSideAlone, TheSessionLayerReachesTheWindowThroughTheRowsUntilTheSubscriptionsEnd) {
-    cameraEnabled = false;  // the unlock does not reopen a camera here
+    settings().cameraEnabled = false;  // the unlock does not reopen a camera here
     RecordingWindow window;
     SystemSide side(window, window, page());
     side.registerNotifications();
@@ -86,10 +86,10 @@ TEST_F(SystemSideAlone, APendingCompanionCommandWaitsItsDelayThenRunsThroughTheW
     side.initCompanionAtStartup(true);
     QTimer* timer = side.companion().commandTimer();
     ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(activeSettings.restCalculateEnabled) << "not before its delay";
+    EXPECT_TRUE(settings().activeSettings.restCalculateEnabled) << "not before its delay";
     timer->stop();
     QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_TRUE(senzo::testing::pumpUntil([] { return !activeSettings.restCalculateEnabled; }))
+    EXPECT_TRUE(senzo::testing::pumpUntil([] { return !settings().activeSettings.restCalculateEnabled; }))
         << "posted to the window, carried out";
 }
 

@@ -1,10 +1,7 @@
 #include "popups/RunningMessageBox.h"
 
-#include <QSettings>
-
 #include "core/CameraState.h"
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "popups/PopupCommon.h"
 #include "ui_RunningMessageBox.h"
 
@@ -55,8 +52,5 @@ void RunningMessageBox::onBtnCloseClicked() {
 
 void RunningMessageBox::onBtnNotShowAgain() {
     onBtnCloseClicked();
-    const char* key = m_closingNotice ? SettingKeys::canCloseHintShow : SettingKeys::canAutoRunHintShow;
-    (m_closingNotice ? canCloseHintShow : canAutoRunHintShow) = false;
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.setValue(QString::fromLatin1(key), false);
+    settings().stopShowingHint(m_closingNotice ? Hint::Close : Hint::AutoRun);
 }

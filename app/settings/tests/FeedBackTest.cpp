@@ -15,7 +15,6 @@
 #include <functional>
 
 #include "SettingsTestSupport.h"
-#include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "settings/FeedBackWgt.h"
 #include "settings/SatisfySurveyPage.h"

@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "SettingsTestSupport.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
 #include "popups/RemindPics.h"
@@ -141,7 +141,7 @@ TEST_F(Survey, SendsEveryAnswerInOneEvent) {
 
 TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
     clearRecordedEvents();
-    experienceImproveEnabled = false;
+    settings().experienceImproveEnabled = false;
     SatisfySurveyPage page;
     answerAll(page);
     click(page, "btnOK");
@@ -150,7 +150,7 @@ TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
     EXPECT_TRUE(page.backTimer()->isActive());
 
     // An empty suggestion is sent as an empty value.
-    experienceImproveEnabled = true;
+    settings().experienceImproveEnabled = true;
     SatisfySurveyPage second;
     answerAll(second);
     click(second, "btnOK");

@@ -1,12 +1,12 @@
 #include "ViewsTestSupport.h"
 
 #include "core/CameraState.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 
 void ViewsTest::SetUp() {
     resetWatcherSettings();  // the values of a fresh process first
-    adultMode = true;
+    settings().adultMode = true;
     gCameraRunning = true;
     gWindowPos = QPoint(120, 90);
     gLanguageIndex = 0;

@@ -1,13 +1,10 @@
 #include "engine/CameraManager.h"
 
 #include "core/ProcessValues.h"
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/CameraFlags.h"
 #include "engine/FrameResult.h"
 #include "engine/ImageCapturer.h"
-
-#include <QSettings>
 
 std::atomic<bool> gSessionLocked{false};
 CameraManager gCameraManager;
@@ -37,7 +34,7 @@ void CameraManager::setConsentPrompt(ConsentPrompt* prompt) { consentPrompt_ = p
 
 void CameraManager::onSigOpenCamera() {
     if (gSessionLocked) return;
-    cameraEnabled = true;
+    settings().cameraEnabled = true;
     startCapture();
 }
 
@@ -67,12 +64,11 @@ void CameraManager::closeCamera() {
 bool CameraManager::requestCameraPermission() {
     const bool accepted = consentPrompt_ && consentPrompt_->askCameraConsent();
     if (accepted) {
-        cameraEnabled = true;
+        settings().setCameraEnabled(true);
         onSigOpenCamera();
     } else {
-        cameraEnabled = false;
+        settings().setCameraEnabled(false);
     }
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.setValue(SettingKeys::cameraEnabled, cameraEnabled);
-    return cameraEnabled;
+    settings().saveCameraEnabled();
+    return settings().cameraEnabled;
 }

@@ -1,6 +1,6 @@
 #include "engine/DistanceOptions.h"
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "engine/CameraFlags.h"
 
 #include <QFile>
@@ -54,7 +54,8 @@ QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::s
         if (!sku.contains(entry.value(QStringLiteral("SKUNumber")).toString())) continue;
         const int recommend = entry.value(QStringLiteral("recommend")).toInt();
         for (FeatureSettings* settings :
-             {&activeSettings, &childSettings, &adultSettings, &adultSnoozedSettings, &childSnoozedSettings})
+             {&settings().activeSettings, &settings().childSettings, &settings().adultSettings,
+              &settings().adultSnoozedSettings, &settings().childSnoozedSettings})
             settings->distanceThreshold = recommend;
         gPostureGuideDistance = entry.value(QStringLiteral("postureGuide")).toInt();
         if (screens.screenCount > 1) {

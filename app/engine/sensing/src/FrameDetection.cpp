@@ -1,7 +1,7 @@
 #include "engine/FrameDetection.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraFlags.h"
 #include "engine/InferenceApi.h"
@@ -37,7 +37,7 @@ bool detectUpperBodyPose(const cv::Mat& rgb, PoseBox& box, FrameResult& record) 
 bool detectDistance(const cv::Mat& rgb, const PoseBox& box, FrameResult& record) {
     float metres = 0.0f;
     const float fov = gCameraFovDegrees;
-    const bool adult = adultMode.load();
+    const bool adult = settings().adultMode.load();
     const auto& call = gHighResolutionCamera ? inferenceApi().distanceAio : inferenceApi().distance;
     if (call(&rgb, &box, &metres, &fov, &adult) != 0) return false;
     record.distanceCm = metres * 100.0f;
@@ -79,9 +79,10 @@ bool detectEyeMouth(const cv::Mat& rgb, const PoseBox& box, FrameResult& record)
 PoseBox& lastPoseBox() { return gLastPoseBox; }
 
 bool anyDetectionEnabled() {
-    return gFastMode.load() || activeSettings.distanceCalculateEnabled.load() ||
-           activeSettings.postureCalculateEnabled.load() || activeSettings.attentionCalculateEnabled.load() ||
-           activeSettings.fatigueCalculateEnabled.load();
+    return gFastMode.load() || settings().activeSettings.distanceCalculateEnabled.load() ||
+           settings().activeSettings.postureCalculateEnabled.load() ||
+           settings().activeSettings.attentionCalculateEnabled.load() ||
+           settings().activeSettings.fatigueCalculateEnabled.load();
 }
 
 void smoothPoseBox(PoseBox& box) {
@@ -102,12 +103,13 @@ void detectFrame(const cv::Mat& frame, FrameResult& record) {
         if (detectUpperBodyPose(rgb, box, record)) {
             smoothPoseBox(box);
             record.poseBoxes.push_back(box);
-            if (gFastMode.load() || activeSettings.distanceCalculateEnabled.load()) detectDistance(rgb, box, record);
-            if (activeSettings.attentionCalculateEnabled.load()) detectHeadPose(rgb, box, record);
+            if (gFastMode.load() || settings().activeSettings.distanceCalculateEnabled.load())
+                detectDistance(rgb, box, record);
+            if (settings().activeSettings.attentionCalculateEnabled.load()) detectHeadPose(rgb, box, record);
         } else {
             box.x = -1.0f;  // a non-zero status may have left anything in the box
         }
-        if (activeSettings.fatigueCalculateEnabled.load()) detectEyeMouth(rgb, box, record);
+        if (settings().activeSettings.fatigueCalculateEnabled.load()) detectEyeMouth(rgb, box, record);
     }
     record.image = rgb;
     record.processed = true;

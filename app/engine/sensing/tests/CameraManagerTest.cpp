@@ -3,7 +3,7 @@
 
 #include "CaptureFakes.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/FrameResult.h"
 
 #include <QSettings>
@@ -44,7 +44,7 @@ protected:
         env.clock = &clock;
         manager.setCaptureEnvironment(env);
         manager.setConsentPrompt(&prompt);
-        cameraEnabled = false;
+        settings().cameraEnabled = false;
         gSessionLocked = false;
     }
     void TearDown() override { manager.closeCamera(); }
@@ -57,7 +57,7 @@ TEST_F(Manager, DeclinedConsentIsStoredAndLeavesTheCameraClosed) {
     prompt.answer = false;
     EXPECT_FALSE(manager.requestCameraPermission());
     EXPECT_EQ(prompt.asked, 1);
-    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(settings().cameraEnabled);
     ASSERT_TRUE(storedConsent().isValid());
     EXPECT_FALSE(storedConsent().toBool());
     EXPECT_EQ(manager.capturer(), nullptr);
@@ -66,7 +66,7 @@ TEST_F(Manager, DeclinedConsentIsStoredAndLeavesTheCameraClosed) {
 TEST_F(Manager, AcceptedConsentIsStoredAndOpensTheCamera) {
     prompt.answer = true;
     EXPECT_TRUE(manager.requestCameraPermission());
-    EXPECT_TRUE(cameraEnabled);
+    EXPECT_TRUE(settings().cameraEnabled);
     EXPECT_TRUE(storedConsent().toBool());
     ASSERT_NE(manager.capturer(), nullptr);
     EXPECT_TRUE(manager.capturer()->isRunning());
@@ -77,7 +77,7 @@ TEST_F(Manager, OpeningTwiceMakesOneCapturerWithOneSetOfConnections) {
     ImageCapturer* first = manager.capturer();
     manager.onSigOpenCamera();
     EXPECT_EQ(manager.capturer(), first);
-    EXPECT_TRUE(cameraEnabled);
+    EXPECT_TRUE(settings().cameraEnabled);
 
     int relayed = 0;
     QObject::connect(&manager, &CameraManager::sigNoCamera2, [&relayed] { ++relayed; });
@@ -107,7 +107,7 @@ TEST_F(Manager, OpenWhileTheSessionIsLockedDoesNothing) {
     gSessionLocked = true;
     manager.onSigOpenCamera();
     EXPECT_EQ(manager.capturer(), nullptr);
-    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(settings().cameraEnabled);
     gSessionLocked = false;
 }
 
@@ -118,7 +118,7 @@ TEST_F(Manager, StartCaptureRunsWhileLockedAndLeavesTheConsentAlone) {
     ASSERT_NE(manager.capturer(), nullptr);
     EXPECT_TRUE(manager.capturer()->isRunning());
     EXPECT_FALSE(gCaptureStopRequested.load());
-    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(settings().cameraEnabled);
     gSessionLocked = false;
 }
 
