@@ -2,6 +2,7 @@
 // test) and of one full detection pass (every feature on) with the networks of the program
 // folder, on the demo figure.
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "engine/FrameDetection.h"
 #include "engine/FrameQuality.h"
 #include "engine/InferenceApi.h"
@@ -46,8 +47,9 @@ void BM_DetectionPass(benchmark::State& state) {
     capture.models.eyeMouth =
         txCreateEyeMouthDetectHandle(empty, empty, &status, empty, kDist + "/model/model3.bin", "CPU", empty);
     capture.modelsReady = true;
-    for (auto* flag : {&activeSettings.distanceCalculateEnabled, &activeSettings.postureCalculateEnabled,
-                       &activeSettings.attentionCalculateEnabled, &activeSettings.fatigueCalculateEnabled})
+    for (auto* flag :
+         {&settings().activeSettings.distanceCalculateEnabled, &settings().activeSettings.postureCalculateEnabled,
+          &settings().activeSettings.attentionCalculateEnabled, &settings().activeSettings.fatigueCalculateEnabled})
         flag->store(true);
     const cv::Mat frame = demoFrameBgr(640, 480);
     std::size_t faces = 0;

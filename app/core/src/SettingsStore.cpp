@@ -1,72 +1,6 @@
 #include "core/SettingsStore.h"
 
-#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
-#include "platform/UserFiles.h"
-
-#include <QFile>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-bool cameraEnabled = false;
-bool MoreScreenStatusEverSet = false;
-bool MoreScreenStatus = false;
-int studentModelNum = 0;
-bool autoStartEnabled = true;
-bool autoUploadEnabled = false;
-bool experienceImproveEnabled = true;
-std::atomic<bool> adultMode{false};
-bool canCloseHintShow = true;
-bool canAutoRunHintShow = true;
-bool canPowerUnPluginHintShow = true;
-bool canExMonitorConnectHintShow = true;
-bool snoozeUnplugin = true;
-bool snoozeExMonitor = true;
-
-bool snoozeInForce = false;
-
-bool restPopAllowedToday = true;
-bool distancePopAllowedToday = true;
-bool posturePopAllowedToday = true;
-bool attentionPopAllowedToday = true;
-bool fatiguePopAllowedToday = true;
-bool reportPopAllowedToday = true;
-
-FeatureSettings activeSettings;
-FeatureSettings adultSettings = FeatureSettings::adultDefaults();
-FeatureSettings childSettings;
-FeatureSettings adultSnoozedSettings = makeSnoozedSettings(FeatureSettings::adultDefaults());
-FeatureSettings childSnoozedSettings = makeSnoozedSettings(FeatureSettings());
-
-namespace {
-const ProcessValueDefaults settingsDefaults{cameraEnabled,
-                                            MoreScreenStatusEverSet,
-                                            MoreScreenStatus,
-                                            studentModelNum,
-                                            autoStartEnabled,
-                                            autoUploadEnabled,
-                                            experienceImproveEnabled,
-                                            adultMode,
-                                            canCloseHintShow,
-                                            canAutoRunHintShow,
-                                            canPowerUnPluginHintShow,
-                                            canExMonitorConnectHintShow,
-                                            snoozeUnplugin,
-                                            snoozeExMonitor,
-                                            snoozeInForce,
-                                            restPopAllowedToday,
-                                            distancePopAllowedToday,
-                                            posturePopAllowedToday,
-                                            attentionPopAllowedToday,
-                                            fatiguePopAllowedToday,
-                                            reportPopAllowedToday,
-                                            activeSettings,
-                                            adultSettings,
-                                            childSettings,
-                                            adultSnoozedSettings,
-                                            childSnoozedSettings};
-}  // namespace
 
 namespace {
 
@@ -86,20 +20,13 @@ void readField(QSettings& s, const QString& key, std::atomic<bool>& field) {
     field.store(s.value(key, load(field)).toBool(), std::memory_order_relaxed);
 }
 
-struct DayFlag {
-    const char* key;
-    bool* flag;
+// In the order of ReminderDay: rest, distance, posture, attention, fatigue, report.
+const char* const kDayKeys[] = {
+    SettingKeys::restPopTodayDiabled,      SettingKeys::distancePopTodayDiabled, SettingKeys::posturePopTodayDiabled,
+    SettingKeys::attentionPopTodayDiabled, SettingKeys::fatiguePopTodayDiabled,  SettingKeys::reportPopTodayDiabled,
 };
-
-// In the order of the per-day table: rest, distance, posture, attention, fatigue, report.
-const DayFlag kDayFlags[] = {
-    {SettingKeys::restPopTodayDiabled, &restPopAllowedToday},
-    {SettingKeys::distancePopTodayDiabled, &distancePopAllowedToday},
-    {SettingKeys::posturePopTodayDiabled, &posturePopAllowedToday},
-    {SettingKeys::attentionPopTodayDiabled, &attentionPopAllowedToday},
-    {SettingKeys::fatiguePopTodayDiabled, &fatiguePopAllowedToday},
-    {SettingKeys::reportPopTodayDiabled, &reportPopAllowedToday},
-};
+constexpr ReminderDay kDays[] = {ReminderDay::Rest,      ReminderDay::Distance, ReminderDay::Posture,
+                                 ReminderDay::Attention, ReminderDay::Fatigue,  ReminderDay::Report};
 
 }  // namespace
 
@@ -147,31 +74,8 @@ FeatureSettings makeSnoozedSettings(const FeatureSettings& profile) {
 
 QString dayKeyText(const QDate& date) { return date.toString(QStringLiteral("M-d")); }
 
-void storeDayKey(const QString& key, const QDate& today) {
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.setValue(key, dayKeyText(today));
-}
-
-bool keepSettingsPrivate() {
-    const QString fileName = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).fileName();
-    const std::string path = QFile::encodeName(fileName).toStdString();
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0 || !platform::files::makePrivateFolder(path.substr(0, slash)))
-        return false;
-    // Qt keeps the mode of a file it replaces.
-    const int fd = platform::files::openPrivateFile(path, O_RDONLY);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
-
-void silenceReminderToday(ReminderDay reminder, const QDate& today) {
-    const DayFlag& day = kDayFlags[static_cast<int>(reminder)];
-    *day.flag = false;
-    storeDayKey(day.key, today);
-}
-
-SettingsStore::SettingsStore() : m_settings(SettingKeys::kOrganisation, SettingKeys::kApplication) {}
+SettingsStore::SettingsStore(Settings& settings)
+    : s(settings), m_settings(SettingKeys::kOrganisation, SettingKeys::kApplication) {}
 
 void SettingsStore::readBool(const QString& key, bool& variable) {
     variable = m_settings.value(key, variable).toBool();
@@ -181,60 +85,63 @@ void SettingsStore::readBool(const QString& key, std::atomic<bool>& variable) {
     variable = m_settings.value(key, variable.load()).toBool();
 }
 
-void SettingsStore::readAll(const QDate& today) {
-    m_everLaunched = m_settings.value(SettingKeys::everLaunched, false).toBool();
-    cameraEnabled = m_settings.value(SettingKeys::cameraEnabled, false).toBool();
-    MoreScreenStatusEverSet = m_settings.value(SettingKeys::MoreScreenStatusEverSet, false).toBool();
-    MoreScreenStatus = m_settings.value(SettingKeys::MoreScreenStatus, false).toBool();
-    studentModelNum = m_settings.value(SettingKeys::studentModelNum, studentModelNum).toInt();
-    readBool(SettingKeys::autoStartEnabled, autoStartEnabled);
-    readBool(SettingKeys::autoUploadEnabled, autoUploadEnabled);
-    readBool(SettingKeys::experienceImproveEnabled, experienceImproveEnabled);
-    readBool(SettingKeys::adultMode, adultMode);
-    readBool(SettingKeys::canCloseHintShow, canCloseHintShow);
-    readBool(SettingKeys::canAutoRunHintShow, canAutoRunHintShow);
-    readBool(SettingKeys::canPowerUnPluginHintShow, canPowerUnPluginHintShow);
-    readBool(SettingKeys::canExMonitorConnectHintShow, canExMonitorConnectHintShow);
-    readBool(SettingKeys::snoozeUnplugin, snoozeUnplugin);
-    readBool(SettingKeys::snoozeExMonitor, snoozeExMonitor);
+bool SettingsStore::readAll(const QDate& today) {
+    const bool everLaunched = m_settings.value(SettingKeys::everLaunched, false).toBool();
+    s.cameraEnabled = m_settings.value(SettingKeys::cameraEnabled, false).toBool();
+    s.MoreScreenStatusEverSet = m_settings.value(SettingKeys::MoreScreenStatusEverSet, false).toBool();
+    s.MoreScreenStatus = m_settings.value(SettingKeys::MoreScreenStatus, false).toBool();
+    s.studentModelNum = m_settings.value(SettingKeys::studentModelNum, s.studentModelNum).toInt();
+    readBool(SettingKeys::autoStartEnabled, s.autoStartEnabled);
+    readBool(SettingKeys::autoUploadEnabled, s.autoUploadEnabled);
+    readBool(SettingKeys::experienceImproveEnabled, s.experienceImproveEnabled);
+    readBool(SettingKeys::adultMode, s.adultMode);
+    readBool(SettingKeys::canCloseHintShow, s.canCloseHintShow);
+    readBool(SettingKeys::canAutoRunHintShow, s.canAutoRunHintShow);
+    readBool(SettingKeys::canPowerUnPluginHintShow, s.canPowerUnPluginHintShow);
+    readBool(SettingKeys::canExMonitorConnectHintShow, s.canExMonitorConnectHintShow);
+    readBool(SettingKeys::snoozeUnplugin, s.snoozeUnplugin);
+    readBool(SettingKeys::snoozeExMonitor, s.snoozeExMonitor);
     readAdultProfile();
     readChildProfile();
     readTodayFlags(today);
-    selectActiveSettings();
+    return everLaunched;
 }
 
 void SettingsStore::readTodayFlags(const QDate& today) {
     const QString todayText = dayKeyText(today);
-    for (const DayFlag& day : kDayFlags) {
-        *day.flag = m_settings.value(day.key, QString()).toString() != todayText;
-    }
-}
-
-void SettingsStore::selectActiveSettings() {
-    if (adultMode) {
-        activeSettings = snoozeInForce ? adultSnoozedSettings : adultSettings;
-    } else {
-        activeSettings = snoozeInForce ? childSnoozedSettings : childSettings;
-    }
+    for (ReminderDay day : kDays) dayFlag(s, day) = m_settings.value(dayKey(day), QString()).toString() != todayText;
 }
 
 void SettingsStore::writeAll() {
-    m_settings.setValue(SettingKeys::cameraEnabled, cameraEnabled);
-    m_settings.setValue(SettingKeys::MoreScreenStatusEverSet, MoreScreenStatusEverSet);
-    m_settings.setValue(SettingKeys::MoreScreenStatus, MoreScreenStatus);
-    m_settings.setValue(SettingKeys::experienceImproveEnabled, experienceImproveEnabled);
-    m_settings.setValue(SettingKeys::autoStartEnabled, autoStartEnabled);
-    m_settings.setValue(SettingKeys::autoUploadEnabled, autoUploadEnabled);
-    m_settings.setValue(SettingKeys::adultMode, adultMode.load());
-    m_settings.setValue(SettingKeys::studentModelNum, studentModelNum);
+    m_settings.setValue(SettingKeys::cameraEnabled, s.cameraEnabled);
+    m_settings.setValue(SettingKeys::MoreScreenStatusEverSet, s.MoreScreenStatusEverSet);
+    m_settings.setValue(SettingKeys::MoreScreenStatus, s.MoreScreenStatus);
+    m_settings.setValue(SettingKeys::experienceImproveEnabled, s.experienceImproveEnabled);
+    m_settings.setValue(SettingKeys::autoStartEnabled, s.autoStartEnabled);
+    m_settings.setValue(SettingKeys::autoUploadEnabled, s.autoUploadEnabled);
+    m_settings.setValue(SettingKeys::adultMode, s.adultMode.load());
+    m_settings.setValue(SettingKeys::studentModelNum, s.studentModelNum);
     writeAdultProfile();
     writeChildProfile();
 }
 
-void SettingsStore::readAdultProfile() { readProfile(adultSettings, SettingKeys::adultSuffix); }
-void SettingsStore::readChildProfile() { readProfile(childSettings, SettingKeys::childSuffix); }
-void SettingsStore::writeAdultProfile() { writeProfile(adultSettings, SettingKeys::adultSuffix); }
-void SettingsStore::writeChildProfile() { writeProfile(childSettings, SettingKeys::childSuffix); }
+bool& SettingsStore::dayFlag(Settings& settings, ReminderDay reminder) {
+    switch (reminder) {
+    case ReminderDay::Rest: return settings.restPopAllowedToday;
+    case ReminderDay::Distance: return settings.distancePopAllowedToday;
+    case ReminderDay::Posture: return settings.posturePopAllowedToday;
+    case ReminderDay::Attention: return settings.attentionPopAllowedToday;
+    case ReminderDay::Fatigue: return settings.fatiguePopAllowedToday;
+    default: return settings.reportPopAllowedToday;
+    }
+}
+
+const char* SettingsStore::dayKey(ReminderDay reminder) { return kDayKeys[static_cast<int>(reminder)]; }
+
+void SettingsStore::readAdultProfile() { readProfile(s.adultSettings, SettingKeys::adultSuffix); }
+void SettingsStore::readChildProfile() { readProfile(s.childSettings, SettingKeys::childSuffix); }
+void SettingsStore::writeAdultProfile() { writeProfile(s.adultSettings, SettingKeys::adultSuffix); }
+void SettingsStore::writeChildProfile() { writeProfile(s.childSettings, SettingKeys::childSuffix); }
 
 void SettingsStore::readProfile(FeatureSettings& profile, const QString& suffix) {
 #define SENZO_READ_FIELD(type, name, adult, child) readField(m_settings, QStringLiteral(#name) + suffix, profile.name);

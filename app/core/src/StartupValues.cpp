@@ -11,7 +11,6 @@ bool gStartModeChosen = false;
 bool gStartedByCompanion = false;
 int gCompanionCommand = 0;
 int gCompanionSettingsPage = 0;
-int gCameraCapturePeriod = 1000;
 
 const QString gAppVersion = QStringLiteral("2.0.74");
 const QString gTileNormalStyle = QStringLiteral("font-size:26px;color:rgba(0,0,0,1);");
@@ -24,10 +23,8 @@ bool gHighResolutionCamera = false;
 
 namespace {
 // gShowWindowMessage is the registration's; it stays.
-const ProcessValueDefaults startupDefaults{gScaleFactor,         gDataDir,
-                                           gLanguageIndex,       gRegionFlag,
-                                           gStartModeChosen,     gStartedByCompanion,
-                                           gCompanionCommand,    gCompanionSettingsPage,
-                                           gCameraCapturePeriod, gConvertibleModel,
-                                           gCameraFovDegrees,    gHighResolutionCamera};
+const ProcessValueDefaults startupDefaults{
+    gScaleFactor,         gDataDir,          gLanguageIndex,         gRegionFlag,       gStartModeChosen,
+    gStartedByCompanion,  gCompanionCommand, gCompanionSettingsPage, gConvertibleModel, gCameraFovDegrees,
+    gHighResolutionCamera};
 }  // namespace

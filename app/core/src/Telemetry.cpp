@@ -44,19 +44,19 @@ int Telemetry::send(const char16_t* first, const char16_t* second,
 }
 
 int Telemetry::trackSwitch(const char16_t* key, bool value, const char16_t* first, const char16_t* second) {
-    if (!experienceImproveEnabled || !telemetryReady) return 0;
+    if (!settings().experienceImproveEnabled || !telemetryReady) return 0;
     const WideText text = onOffText(value);
     return send(first, second, {{key, text.c_str()}});
 }
 
 int Telemetry::trackValue(const char16_t* key, int value, const char16_t* first, const char16_t* second) {
-    if (!experienceImproveEnabled || !telemetryReady) return 0;
+    if (!settings().experienceImproveEnabled || !telemetryReady) return 0;
     const WideText text = toWideNumber(value);
     return send(first, second, {{key, text.c_str()}});
 }
 
 int Telemetry::trackSurvey(const std::vector<std::pair<WideText, WideText>>& pairs) {
-    if (!experienceImproveEnabled || !telemetryReady) return 0;
+    if (!settings().experienceImproveEnabled || !telemetryReady) return 0;
     if (pairs.empty()) return 1;
     std::vector<std::pair<const char16_t*, const char16_t*>> view;
     view.reserve(pairs.size());

@@ -2,7 +2,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 
 namespace {
@@ -14,30 +14,30 @@ QPoint placeValue(3, 4);
 const ProcessValueDefaults testDefaults{countingValue, flagValue, placeValue};
 
 TEST(ProcessValues, OneCallPutsEveryModulesValuesBackWhereAFreshProcessHasThem) {
-    cameraEnabled = true;
-    adultMode = true;
-    snoozeInForce = true;
-    restPopAllowedToday = false;
+    settings().cameraEnabled = true;
+    settings().adultMode = true;
+    settings().snoozeInForce = true;
+    settings().restPopAllowedToday = false;
     gLanguageIndex = 4;
     gDataDir = "/elsewhere";
-    activeSettings.workTimeDuration += 5;
-    adultSettings.distanceCalculateEnabled = false;
-    adultSnoozedSettings = adultSettings;
+    settings().activeSettings.workTimeDuration += 5;
+    settings().adultSettings.distanceCalculateEnabled = false;
+    settings().adultSnoozedSettings = settings().adultSettings;
     countingValue = 8;
     flagValue = false;
     placeValue = QPoint(9, 9);
 
     resetProcessValuesForTesting();
 
-    EXPECT_FALSE(cameraEnabled);
-    EXPECT_FALSE(adultMode.load());
-    EXPECT_FALSE(snoozeInForce);
-    EXPECT_TRUE(restPopAllowedToday);
+    EXPECT_FALSE(settings().cameraEnabled);
+    EXPECT_FALSE(settings().adultMode.load());
+    EXPECT_FALSE(settings().snoozeInForce);
+    EXPECT_TRUE(settings().restPopAllowedToday);
     EXPECT_EQ(gLanguageIndex, 1);
     EXPECT_EQ(gDataDir, "");
-    EXPECT_EQ(activeSettings, FeatureSettings());
-    EXPECT_EQ(adultSettings, FeatureSettings::adultDefaults());
-    EXPECT_EQ(adultSnoozedSettings, makeSnoozedSettings(FeatureSettings::adultDefaults()));
+    EXPECT_EQ(settings().activeSettings, FeatureSettings());
+    EXPECT_EQ(settings().adultSettings, FeatureSettings::adultDefaults());
+    EXPECT_EQ(settings().adultSnoozedSettings, makeSnoozedSettings(FeatureSettings::adultDefaults()));
     EXPECT_EQ(countingValue, 7);
     EXPECT_TRUE(flagValue.load());
     EXPECT_EQ(placeValue, QPoint(3, 4));

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include "core/Settings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 
@@ -77,37 +78,36 @@ TEST_F(SettingsStoreTest, ProfileDefaults) {
 }
 
 TEST_F(SettingsStoreTest, EmptyStoreKeepsDefaultsAndSelectsTheChildProfile) {
-    SettingsStore s;
-    s.readAll(kToday);
-    EXPECT_FALSE(s.everLaunched());
-    EXPECT_FALSE(cameraEnabled);
-    EXPECT_FALSE(adultMode);
-    EXPECT_TRUE(autoStartEnabled);
-    EXPECT_FALSE(autoUploadEnabled);
-    EXPECT_TRUE(experienceImproveEnabled);
-    EXPECT_TRUE(canCloseHintShow && canAutoRunHintShow && canPowerUnPluginHintShow && canExMonitorConnectHintShow);
-    EXPECT_TRUE(snoozeUnplugin && snoozeExMonitor);
-    EXPECT_EQ(studentModelNum, 0);
-    EXPECT_EQ(adultSettings, FeatureSettings::adultDefaults());
-    EXPECT_EQ(childSettings, FeatureSettings::childDefaults());
-    EXPECT_EQ(activeSettings, FeatureSettings::childDefaults());
-    EXPECT_TRUE(restPopAllowedToday && reportPopAllowedToday);
+    settings().load(kToday);
+    EXPECT_FALSE(settings().everLaunched());
+    EXPECT_FALSE(settings().cameraEnabled);
+    EXPECT_FALSE(settings().adultMode);
+    EXPECT_TRUE(settings().autoStartEnabled);
+    EXPECT_FALSE(settings().autoUploadEnabled);
+    EXPECT_TRUE(settings().experienceImproveEnabled);
+    EXPECT_TRUE(settings().canCloseHintShow && settings().canAutoRunHintShow && settings().canPowerUnPluginHintShow &&
+                settings().canExMonitorConnectHintShow);
+    EXPECT_TRUE(settings().snoozeUnplugin && settings().snoozeExMonitor);
+    EXPECT_EQ(settings().studentModelNum, 0);
+    EXPECT_EQ(settings().adultSettings, FeatureSettings::adultDefaults());
+    EXPECT_EQ(settings().childSettings, FeatureSettings::childDefaults());
+    EXPECT_EQ(settings().activeSettings, FeatureSettings::childDefaults());
+    EXPECT_TRUE(settings().restPopAllowedToday && settings().reportPopAllowedToday);
 }
 
 TEST_F(SettingsStoreTest, AbsentKeysFalseOrKeepTheVariableAsTheirRuleSays) {
-    cameraEnabled = true;  // absent: false, whatever the variable held
-    adultMode = true;      // absent: the variable is its own default
-    studentModelNum = 3;
-    SettingsStore s;
-    s.readAll(kToday);
-    EXPECT_FALSE(cameraEnabled);
-    EXPECT_TRUE(adultMode);
-    EXPECT_EQ(studentModelNum, 3);
-    EXPECT_EQ(activeSettings, adultSettings);
+    settings().cameraEnabled = true;  // absent: false, whatever the variable held
+    settings().adultMode = true;      // absent: the variable is its own default
+    settings().studentModelNum = 3;
+    settings().load(kToday);
+    EXPECT_FALSE(settings().cameraEnabled);
+    EXPECT_TRUE(settings().adultMode);
+    EXPECT_EQ(settings().studentModelNum, 3);
+    EXPECT_EQ(settings().activeSettings, settings().adultSettings);
 }
 
 TEST_F(SettingsStoreTest, WriteAllWritesExactlyItsOwnKeys) {
-    SettingsStore().writeAll();
+    settings().save();
     QSet<QString> expected = {
         "cameraEnabled",    "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
         "autoStartEnabled", "autoUploadEnabled",       "adultMode",        "studentModelNum"};
@@ -131,22 +131,22 @@ TEST_F(SettingsStoreTest, EveryProfileKeyIsReadAndWrittenUnderItsSpelling) {
             s.setValue(QString(field) + "_Child", isInt ? QVariant(n++) : QVariant(false));
         }
     }
-    SettingsStore().readAll(kToday);
-    EXPECT_EQ(adultSettings.workTimeDuration, 100);
-    EXPECT_EQ(childSettings.workTimeDuration, 101);
-    EXPECT_EQ(childSettings.attentionLevel, 109);
-    EXPECT_FALSE(adultSettings.restCalculateEnabled);
-    EXPECT_FALSE(childSettings.attentionVoiceEnabled);
-    EXPECT_FALSE(childSettings.distanceCalculateEnabled);
+    settings().load(kToday);
+    EXPECT_EQ(settings().adultSettings.workTimeDuration, 100);
+    EXPECT_EQ(settings().childSettings.workTimeDuration, 101);
+    EXPECT_EQ(settings().childSettings.attentionLevel, 109);
+    EXPECT_FALSE(settings().adultSettings.restCalculateEnabled);
+    EXPECT_FALSE(settings().childSettings.attentionVoiceEnabled);
+    EXPECT_FALSE(settings().childSettings.distanceCalculateEnabled);
 
-    const FeatureSettings adultRead = adultSettings, childRead = childSettings;
+    const FeatureSettings adultRead = settings().adultSettings, childRead = settings().childSettings;
     store().clear();
-    SettingsStore().writeAll();
-    adultSettings = FeatureSettings::adultDefaults();
-    childSettings = FeatureSettings::childDefaults();
-    SettingsStore().readAll(kToday);
-    EXPECT_EQ(adultSettings, adultRead);
-    EXPECT_EQ(childSettings, childRead);
+    settings().save();
+    settings().adultSettings = FeatureSettings::adultDefaults();
+    settings().childSettings = FeatureSettings::childDefaults();
+    settings().load(kToday);
+    EXPECT_EQ(settings().adultSettings, adultRead);
+    EXPECT_EQ(settings().childSettings, childRead);
     for (const char* field : kProfileFields) {
         SCOPED_TRACE(field);
         EXPECT_TRUE(store().contains(QString(field) + "_Adult"));
@@ -161,71 +161,72 @@ TEST_F(SettingsStoreTest, PerDayFlags) {
         ReminderDay day;
     };
     const Row rows[] = {
-        {"restPopTodayDiabled", &restPopAllowedToday, ReminderDay::Rest},
-        {"distancePopTodayDiabled", &distancePopAllowedToday, ReminderDay::Distance},
-        {"posturePopTodayDiabled", &posturePopAllowedToday, ReminderDay::Posture},
-        {"attentionPopTodayDiabled", &attentionPopAllowedToday, ReminderDay::Attention},
-        {"fatiguePopTodayDiabled", &fatiguePopAllowedToday, ReminderDay::Fatigue},
-        {"reportPopTodayDiabled", &reportPopAllowedToday, ReminderDay::Report},
+        {"restPopTodayDiabled", &settings().restPopAllowedToday, ReminderDay::Rest},
+        {"distancePopTodayDiabled", &settings().distancePopAllowedToday, ReminderDay::Distance},
+        {"posturePopTodayDiabled", &settings().posturePopAllowedToday, ReminderDay::Posture},
+        {"attentionPopTodayDiabled", &settings().attentionPopAllowedToday, ReminderDay::Attention},
+        {"fatiguePopTodayDiabled", &settings().fatiguePopAllowedToday, ReminderDay::Fatigue},
+        {"reportPopTodayDiabled", &settings().reportPopAllowedToday, ReminderDay::Report},
     };
     EXPECT_EQ(dayKeyText(kToday), "3-7");
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
         store().setValue(r.key, "3-6");  // yesterday
-        SettingsStore().readTodayFlags(kToday);
+        settings().readTodayFlags(kToday);
         EXPECT_TRUE(*r.flag);
         store().setValue(r.key, "3-7");
-        SettingsStore().readTodayFlags(kToday);
+        settings().readTodayFlags(kToday);
         EXPECT_FALSE(*r.flag);
-        SettingsStore().readTodayFlags(kToday.addYears(1));  // same "M-d" a year later
+        settings().readTodayFlags(kToday.addYears(1));  // same "M-d" a year later
         EXPECT_FALSE(*r.flag);
-        SettingsStore().readTodayFlags(kToday.addDays(1));  // past midnight
+        settings().readTodayFlags(kToday.addDays(1));  // past midnight
         EXPECT_TRUE(*r.flag);
 
         store().remove(r.key);
-        silenceReminderToday(r.day, kToday);
+        settings().silenceReminderToday(r.day, kToday);
         EXPECT_FALSE(*r.flag);
         EXPECT_EQ(store().value(r.key).toString(), "3-7");
         store().remove(r.key);
-        SettingsStore().readTodayFlags(kToday);
+        settings().readTodayFlags(kToday);
     }
 }
 
 TEST_F(SettingsStoreTest, SelectActiveSettingsRows) {
-    adultSettings.workTimeDuration = 61;
-    childSettings.workTimeDuration = 21;
-    adultSnoozedSettings = makeSnoozedSettings(adultSettings);
-    childSnoozedSettings = makeSnoozedSettings(childSettings);
+    settings().adultSettings.workTimeDuration = 61;
+    settings().childSettings.workTimeDuration = 21;
+    settings().adultSnoozedSettings = makeSnoozedSettings(settings().adultSettings);
+    settings().childSnoozedSettings = makeSnoozedSettings(settings().childSettings);
     struct Row {
         bool adult, snooze;
         const FeatureSettings* source;
     };
-    const Row rows[] = {{true, false, &adultSettings},
-                        {true, true, &adultSnoozedSettings},
-                        {false, false, &childSettings},
-                        {false, true, &childSnoozedSettings}};
+    const Row rows[] = {{true, false, &settings().adultSettings},
+                        {true, true, &settings().adultSnoozedSettings},
+                        {false, false, &settings().childSettings},
+                        {false, true, &settings().childSnoozedSettings}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.adult << r.snooze);
-        adultMode = r.adult;
-        snoozeInForce = r.snooze;
-        activeSettings = FeatureSettings();
-        SettingsStore().selectActiveSettings();
-        EXPECT_EQ(activeSettings, *r.source);
+        settings().adultMode = r.adult;
+        settings().snoozeInForce = r.snooze;
+        settings().activeSettings = FeatureSettings();
+        settings().selectActiveSettings();
+        EXPECT_EQ(settings().activeSettings, *r.source);
     }
 }
 
 TEST_F(SettingsStoreTest, SnoozedVariantKeepsRestAndLevelsAndIsNeverStored) {
-    childSettings.postureLevel = 30;
-    childSnoozedSettings = makeSnoozedSettings(childSettings);
-    snoozeInForce = true;
-    SettingsStore().selectActiveSettings();
-    EXPECT_FALSE(activeSettings.distanceCalculateEnabled || activeSettings.postureCalculateEnabled ||
-                 activeSettings.attentionCalculateEnabled || activeSettings.fatigueCalculateEnabled);
-    EXPECT_FALSE(activeSettings.fatiguePopEnabled || activeSettings.attentionVoiceEnabled);
-    EXPECT_TRUE(activeSettings.restCalculateEnabled && activeSettings.restVoiceEnabled);
-    EXPECT_EQ(activeSettings.postureLevel, 30);
+    settings().childSettings.postureLevel = 30;
+    settings().childSnoozedSettings = makeSnoozedSettings(settings().childSettings);
+    settings().snoozeInForce = true;
+    settings().selectActiveSettings();
+    EXPECT_FALSE(
+        settings().activeSettings.distanceCalculateEnabled || settings().activeSettings.postureCalculateEnabled ||
+        settings().activeSettings.attentionCalculateEnabled || settings().activeSettings.fatigueCalculateEnabled);
+    EXPECT_FALSE(settings().activeSettings.fatiguePopEnabled || settings().activeSettings.attentionVoiceEnabled);
+    EXPECT_TRUE(settings().activeSettings.restCalculateEnabled && settings().activeSettings.restVoiceEnabled);
+    EXPECT_EQ(settings().activeSettings.postureLevel, 30);
 
-    SettingsStore().writeAll();
+    settings().save();
     EXPECT_TRUE(store().value("distanceCalculateEnabled_Child").toBool());
     EXPECT_EQ(store().value("postureLevel_Child").toInt(), 30);
 }
@@ -248,7 +249,7 @@ TEST(SettingsFiles, PrivateUnderALooseUmaskAndClosedWhenOpen) {
         settings.sync();
         return settings.status();
     };
-    ASSERT_TRUE(keepSettingsPrivate());
+    ASSERT_TRUE(settings().keepSettingsPrivate());
     ASSERT_EQ(write(), QSettings::NoError);
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(modeOf(file), 0600u);
@@ -256,7 +257,7 @@ TEST(SettingsFiles, PrivateUnderALooseUmaskAndClosedWhenOpen) {
 
     ::chmod(folder.c_str(), 0775);
     ::chmod(file.c_str(), 0664);
-    ASSERT_TRUE(keepSettingsPrivate());
+    ASSERT_TRUE(settings().keepSettingsPrivate());
     ASSERT_EQ(write(), QSettings::NoError);
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(modeOf(file), 0600u);

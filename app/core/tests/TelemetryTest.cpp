@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/ProcessValues.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "senzo/BuildSecrets.h"
 #include "testing/TestPaths.h"
 #include "trak/TrakRecord.h"
@@ -35,7 +35,7 @@ TEST_F(TelemetryTest, ConsentAndReadinessGateEveryEvent) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "consent " << r.consent << " ready " << r.ready);
         std::filesystem::remove(trak::recordFilePath());
-        experienceImproveEnabled = r.consent;
+        settings().experienceImproveEnabled = r.consent;
         telemetryReady = r.ready;  // the library itself stays ready: only the wrapper decides
         Telemetry* t = Telemetry::instance();
         t->trackSwitch(TelemetryKeys::AdultMode, true, u"Switch", u"Clicked");

@@ -1,7 +1,7 @@
 #include "engine/AttentionSenzo.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 AttentionSenzo::AttentionSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock)
     : FeatureWatcher(Reminder::Attention, VoicePrompt::Attention, reminders, voice, clock) {}
@@ -11,7 +11,7 @@ bool AttentionSenzo::isAttentive(const float (&headPose)[3]) {
 }
 
 void AttentionSenzo::check(const float (&headPose)[3]) {
-    if (!activeSettings.attentionCalculateEnabled) return;
+    if (!settings().activeSettings.attentionCalculateEnabled) return;
     if (isAttentive(headPose)) {
         m_pending = false;
         return;
@@ -21,9 +21,9 @@ void AttentionSenzo::check(const float (&headPose)[3]) {
         m_pendingSince = nowMs;
         m_pending = true;
     }
-    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < activeSettings.attentionLevel) return;
+    if (ProgramClock::wholeSeconds(m_pendingSince, nowMs) < settings().activeSettings.attentionLevel) return;
 
     m_pending = false;
-    remind(attentionPopAllowedToday, activeSettings.attentionVoiceEnabled, activeSettings.attentionPopEnabled, this,
-           &AttentionSenzo::onAttentionRemindTimeout);
+    remind(settings().attentionPopAllowedToday, settings().activeSettings.attentionVoiceEnabled,
+           settings().activeSettings.attentionPopEnabled, this, &AttentionSenzo::onAttentionRemindTimeout);
 }

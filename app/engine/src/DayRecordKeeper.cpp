@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/DayRecordStore.h"
 #include "engine/DayStats.h"
 #include "engine/DistanceGradeStats.h"
@@ -122,5 +122,5 @@ void DayRecordKeeper::startNewDay() {
     m_s.fatigueStats.resetHalfHourSlots();
     m_s.attentionStats.resetDay();
     loadTodayRecord();
-    SettingsStore().readTodayFlags(m_local.today());
+    settings().readTodayFlags(m_local.today());
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 
 DistanceGradeStats::DistanceGradeStats(const LocalTimeSource& local) : GradeDayCounts(local) {}
 
@@ -24,6 +24,6 @@ int DistanceGradeStats::addSample(float distanceCm) {
     return grade;
 }
 
-int DistanceGradeStats::currentGrade() { return currentGradeIf(activeSettings.distanceCalculateEnabled); }
+int DistanceGradeStats::currentGrade() { return currentGradeIf(settings().activeSettings.distanceCalculateEnabled); }
 
 int DistanceGradeStats::averageDistance() const { return static_cast<int>(std::lround(m_meanCm)); }

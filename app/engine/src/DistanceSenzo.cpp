@@ -1,16 +1,16 @@
 #include "engine/DistanceSenzo.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 DistanceSenzo::DistanceSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock)
     : FeatureWatcher(Reminder::Distance, VoicePrompt::Distance, reminders, voice, clock) {}
 
 void DistanceSenzo::check(int cm) {
     // Unmeasured samples neither end nor extend a too-close period.
-    if (!activeSettings.distanceCalculateEnabled || cm <= 0) return;
+    if (!settings().activeSettings.distanceCalculateEnabled || cm <= 0) return;
 
-    if (cm >= activeSettings.distanceThreshold) {
+    if (cm >= settings().activeSettings.distanceThreshold) {
         m_pending = false;
         preparePopup();
         reminders().closeIfVisible(Reminder::Distance);
@@ -26,6 +26,6 @@ void DistanceSenzo::check(int cm) {
 
     m_pending = false;
     m_tooCloseSeconds += kTooCloseSeconds;
-    remind(distancePopAllowedToday, activeSettings.distanceVoiceEnabled, activeSettings.distancePopEnabled, this,
-           &DistanceSenzo::onDistanceRemindTimeout);
+    remind(settings().distancePopAllowedToday, settings().activeSettings.distanceVoiceEnabled,
+           settings().activeSettings.distancePopEnabled, this, &DistanceSenzo::onDistanceRemindTimeout);
 }

@@ -1,11 +1,12 @@
 #include "engine/FrameRouter.h"
 
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "engine/CameraManager.h"
 
 bool FrameRouter::isPresent(const FrameResult& result) {
     const bool noDistance = static_cast<int>(result.distanceCm) == -1;
-    return !result.poseBoxes.empty() && !(activeSettings.distanceCalculateEnabled && noDistance);
+    return !result.poseBoxes.empty() && !(settings().activeSettings.distanceCalculateEnabled && noDistance);
 }
 
 void FrameRouter::onFrameSignal() {

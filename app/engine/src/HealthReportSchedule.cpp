@@ -1,6 +1,6 @@
 #include "engine/HealthReportSchedule.h"
 
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 HealthReportSchedule::HealthReportSchedule(HealthReportHost& host, SensingControl& sensing,
                                            const LocalTimeSource& local)
@@ -10,13 +10,13 @@ HealthReportSchedule::~HealthReportSchedule() = default;
 
 void HealthReportSchedule::checkEveningReport() {
     m_host.refreshStatusPage();
-    if (m_local.now().time().hour() < kEveningHour || !reportPopAllowedToday || !m_notice ||
+    if (m_local.now().time().hour() < kEveningHour || !settings().reportPopAllowedToday || !m_notice ||
         m_sensing.workMinutesToday() <= kMinimumWorkMinutes)
         return;
     // The other pop-ups and notices step aside.
     m_sensing.hideReminders(false);
     m_notice->showEveningReport();
-    silenceReminderToday(ReminderDay::Report, m_local.today());
+    settings().silenceReminderToday(ReminderDay::Report, m_local.today());
 }
 
 void HealthReportSchedule::checkMorningReport() {
@@ -32,7 +32,7 @@ void HealthReportSchedule::startNewDay() {
 void HealthReportSchedule::onPassHealthReport(bool evening) {
     if (evening) {
         m_showYesterday = false;
-        silenceReminderToday(ReminderDay::Report, m_local.today());
+        settings().silenceReminderToday(ReminderDay::Report, m_local.today());
     } else {
         m_showYesterday = true;
     }

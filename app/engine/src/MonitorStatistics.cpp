@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 
 int attentionWindowGrade(int inattentive, int size) {
     if (inattentive < 0.3 * size) return 1;
@@ -27,7 +27,7 @@ AttentionStatistics::AttentionStatistics(const LocalTimeSource& local, QObject* 
     : QObject(parent), m_fold(local) {}
 
 void AttentionStatistics::addHeadYaw(float yaw) {
-    if (!activeSettings.attentionCalculateEnabled) return;
+    if (!settings().activeSettings.attentionCalculateEnabled) return;
     const int grade = addYaw(yaw);
     emit sigScoreNum(static_cast<RealTimeGrade>(grade));
     m_currentGrade = grade;
@@ -74,8 +74,8 @@ int AttentionStatistics::dayGrade() const {
 FatigueStatistics::FatigueStatistics(const LocalTimeSource& local, QObject* parent) : QObject(parent), m_fold(local) {}
 
 void FatigueStatistics::addScore(float score) {
-    if (!activeSettings.fatigueCalculateEnabled) return;
-    if (fatigueScoreAboveLevel(score, activeSettings.fatigueLevel)) emit sigFatigueRemindWgtShow();
+    if (!settings().activeSettings.fatigueCalculateEnabled) return;
+    if (fatigueScoreAboveLevel(score, settings().activeSettings.fatigueLevel)) emit sigFatigueRemindWgtShow();
     const int level = fatigueLevelOfScore(score);
     countLevel(level);
     emit sigScoreNum(static_cast<RealTimeGrade>(level));

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void PostureGradeStats::countSample(const Sample& sample, int delta) {
 }
 
 int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningForward) {
-    if ((headClass == -1 && shoulderClass == -1) || !activeSettings.postureCalculateEnabled) {
+    if ((headClass == -1 && shoulderClass == -1) || !settings().activeSettings.postureCalculateEnabled) {
         currentGradeIf(false);
         return 0;
     }
@@ -80,4 +80,4 @@ int PostureGradeStats::addSample(int headClass, int shoulderClass, bool leaningF
     return grade;
 }
 
-int PostureGradeStats::currentGrade() { return currentGradeIf(activeSettings.postureCalculateEnabled); }
+int PostureGradeStats::currentGrade() { return currentGradeIf(settings().activeSettings.postureCalculateEnabled); }

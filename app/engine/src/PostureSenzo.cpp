@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/DayRecord.h"
 
 PostureSenzo::PostureSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock)
@@ -23,7 +23,7 @@ void PostureSenzo::countSample(int headClass, int shoulderClass, int delta) {
 }
 
 void PostureSenzo::check(int headClass, int shoulderClass, bool leaningForward) {
-    if (!activeSettings.postureCalculateEnabled) return;
+    if (!settings().activeSettings.postureCalculateEnabled) return;
     if (leaningForward) ++m_bentOverCount;
 
     m_headClasses.push_back(headClass);
@@ -46,7 +46,7 @@ void PostureSenzo::check(int headClass, int shoulderClass, bool leaningForward) 
     }
     m_lastHeadClass = headClass;
 
-    const int level = activeSettings.postureLevel;
+    const int level = settings().activeSettings.postureLevel;
     if (ProgramClock::wholeSeconds(m_times.front(), nowMs) < level) return;
     const int threshold = static_cast<int>(m_windowCount * kWindowShare);
     if (threshold == 0) return;
@@ -81,7 +81,7 @@ void PostureSenzo::check(int headClass, int shoulderClass, bool leaningForward) 
 }
 
 void PostureSenzo::reminderPath(qint64 nowMs, Side side) {
-    const int level = activeSettings.postureLevel;
+    const int level = settings().activeSettings.postureLevel;
     m_badPostureSeconds +=
         static_cast<int>(std::min<qint64>(ProgramClock::wholeSeconds(m_lastFireClock, nowMs), level));
     m_lastFireClock = nowMs;
@@ -90,8 +90,8 @@ void PostureSenzo::reminderPath(qint64 nowMs, Side side) {
     else
         m_bodyTiltSeconds[m_lastShoulderClass] += level;
 
-    remind(posturePopAllowedToday, activeSettings.postureVoiceEnabled, activeSettings.posturePopEnabled, this,
-           &PostureSenzo::onPostureRemindTimeout);
+    remind(settings().posturePopAllowedToday, settings().activeSettings.postureVoiceEnabled,
+           settings().activeSettings.posturePopEnabled, this, &PostureSenzo::onPostureRemindTimeout);
 }
 
 void PostureSenzo::clearWindow() {

@@ -1,20 +1,15 @@
 #include "engine/Snooze.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
-
-void buildSnoozedSettings() {
-    adultSnoozedSettings = makeSnoozedSettings(adultSettings);
-    childSnoozedSettings = makeSnoozedSettings(childSettings);
-}
+#include "core/Settings.h"
 
 CameraSwitches activeCameraSwitches() {
-    return {activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
-            activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled};
+    return {settings().activeSettings.distanceCalculateEnabled, settings().activeSettings.postureCalculateEnabled,
+            settings().activeSettings.attentionCalculateEnabled, settings().activeSettings.fatigueCalculateEnabled};
 }
 
 bool SnoozeController::Cause::allowed() const {
-    return m_cause == SnoozeCause::Battery ? snoozeUnplugin : snoozeExMonitor;
+    return m_cause == SnoozeCause::Battery ? settings().snoozeUnplugin : settings().snoozeExMonitor;
 }
 
 bool& SnoozeController::Cause::active() const {
@@ -39,14 +34,14 @@ void SnoozeController::Cause::permissionChanged() {
 SnoozeController::Start SnoozeController::Cause::start() {
     if (!allowed()) {
         active() = false;
-        if (!other().active()) snoozeInForce = false;
+        if (!other().active()) settings().setSnoozeInForce(false);
         return Start::NotAllowed;
     }
     const CameraSwitches on = activeCameraSwitches();
     if (!on.any()) return Start::NothingOn;
     active() = true;
-    snoozeInForce = true;
-    buildSnoozedSettings();
+    settings().setSnoozeInForce(true);
+    settings().buildSnoozedSettings();
     m_switchedOff = on;
     if (m_side) {
         m_side->switchFeaturesOff(on);
@@ -58,13 +53,13 @@ SnoozeController::Start SnoozeController::Cause::start() {
 bool SnoozeController::Cause::mayEnd() const {
     const bool otherJustifies =
         m_cause == SnoozeCause::Battery ? m_owner.m_externalMonitorConnected : !m_owner.m_onACPower;
-    return snoozeInForce && !otherJustifies;
+    return settings().snoozeInForce && !otherJustifies;
 }
 
 void SnoozeController::Cause::restore() {
     active() = false;
-    snoozeInForce = false;
-    SettingsStore().selectActiveSettings();
+    settings().setSnoozeInForce(false);
+    settings().selectActiveSettings();
     if (m_side) {
         m_side->announceRestored();
         m_side->announceSwitchStatus();

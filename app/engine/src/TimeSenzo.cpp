@@ -1,18 +1,19 @@
 #include "engine/TimeSenzo.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 TimeSenzo::TimeSenzo(ReminderSink& reminders, VoiceSink& voice) : m_reminders(reminders), m_voice(voice) {}
 
 void TimeSenzo::check(int minutes) {
-    if (!activeSettings.restCalculateEnabled) return;
-    const int duration = activeSettings.workTimeDuration;
+    if (!settings().activeSettings.restCalculateEnabled) return;
+    const int duration = settings().activeSettings.workTimeDuration;
     // The settings never offer a duration of 0 or less; such a value never reminds.
     if (duration <= 0 || minutes == 0 || minutes % duration != 0) return;
 
     // The lock option shows the pop-up even when the pop-up is off or silenced for today.
-    if (activeSettings.restLockEnabled || (activeSettings.restPopEnabled && restPopAllowedToday)) {
+    if (settings().activeSettings.restLockEnabled ||
+        (settings().activeSettings.restPopEnabled && settings().restPopAllowedToday)) {
         if (!m_popupMade) {
             m_popupMade = true;
             m_reminders.prepare(Reminder::Rest);
@@ -20,7 +21,8 @@ void TimeSenzo::check(int minutes) {
         emit sigHideDlg(false);
         m_reminders.showRemind(Reminder::Rest, minutes);
     }
-    if (activeSettings.restVoiceEnabled && restPopAllowedToday) m_voice.enqueue(VoicePrompt::Rest);
+    if (settings().activeSettings.restVoiceEnabled && settings().restPopAllowedToday)
+        m_voice.enqueue(VoicePrompt::Rest);
 }
 
 void TimeSenzo::hideRemindWgt() {

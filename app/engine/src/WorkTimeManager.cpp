@@ -1,6 +1,6 @@
 #include "engine/WorkTimeManager.h"
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 
 WorkTimeManager::WorkTimeManager(const ProgramClock& clock, const LocalTimeSource& local, QObject* parent)
     : QObject(parent),
@@ -55,8 +55,8 @@ void WorkTimeManager::newDay() {
 void WorkTimeManager::onWorkTimerOut() {
     ++m_continuousSeconds;
     ++m_totalSeconds;
-    if (m_presence && activeSettings.postureCalculateEnabled) ++m_postureSeconds;
-    if (activeSettings.distanceCalculateEnabled && m_presence) ++m_distanceSeconds;
+    if (m_presence && settings().activeSettings.postureCalculateEnabled) ++m_postureSeconds;
+    if (settings().activeSettings.distanceCalculateEnabled && m_presence) ++m_distanceSeconds;
     // Repeats every tick until the handler has called newDay(). A clock set back to an earlier
     // date starts no new day: the statistics keep their own date until the clock passes it.
     if (m_local.today() > m_date) emit SigDateChanged();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enginetesting/EngineFakes.h"
+#include "core/Settings.h"
 #include "engine/AttentionSenzo.h"
 
 namespace {
@@ -23,7 +24,7 @@ class AttentionSenzoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetWatcherSettings();
-        activeSettings.attentionLevel = 8;
+        settings().activeSettings.attentionLevel = 8;
         sinks.listen(watcher, &AttentionSenzo::sigHideDlg, "hideDlg");
     }
 
@@ -75,10 +76,10 @@ TEST_F(AttentionSenzoTest, SwitchesDayFlagAndFeatureOff) {
         FakeClock localClock;
         RecordingSinks localSinks;
         AttentionSenzo local(localSinks, localSinks, localClock);
-        activeSettings.attentionCalculateEnabled = c.featureOn;
-        activeSettings.attentionPopEnabled = c.popOn;
-        activeSettings.attentionVoiceEnabled = c.voiceOn;
-        attentionPopAllowedToday = c.allowedToday;
+        settings().activeSettings.attentionCalculateEnabled = c.featureOn;
+        settings().activeSettings.attentionPopEnabled = c.popOn;
+        settings().activeSettings.attentionVoiceEnabled = c.voiceOn;
+        settings().attentionPopAllowedToday = c.allowedToday;
         const float away[3] = {60.0f, 0.0f, 0.0f};
         for (int s = 0; s <= 8; ++s) {
             localClock.ms = s * 1000LL;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/DayRecordKeeper.h"
 #include "engine/DayRecordStore.h"
 #include "engine/DayStats.h"
@@ -166,7 +166,7 @@ TEST_F(DayRecords, DamagedStoredTimesRestoreAsNothingCounted) {
 }
 
 TEST_F(DayRecords, DistanceDetectionOffAllDayGivesNoDistanceTime) {
-    activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.distanceCalculateEnabled = false;
     work(180, true);
     run->keeper.writeRecordFile();
     const DayRecord record = stored(QDate(2024, 3, 7));
@@ -221,7 +221,7 @@ TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsRes
     run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
     for (ReminderDay day : {ReminderDay::Rest, ReminderDay::Distance, ReminderDay::Posture, ReminderDay::Attention,
                             ReminderDay::Fatigue, ReminderDay::Report})
-        silenceReminderToday(day, QDate(2024, 3, 7));
+        settings().silenceReminderToday(day, QDate(2024, 3, 7));
     run->distance.setTooCloseSeconds(40);
     run->distanceStats.setCounts(4, 4, 4);
     HalfHourSeries fatigue = emptyHalfHourSeries();
@@ -250,8 +250,9 @@ TEST_F(DayRecords, AtMidnightTheOldDayIsStoredUnderItsOwnDateBeforeAnythingIsRes
     EXPECT_EQ(run->distance.tooCloseSeconds(), 0);
     EXPECT_EQ(run->distanceStats.sampleCount(), 0);
     EXPECT_EQ(halfHourSlotAt(run->fatigueStats.halfHourSlots(), 47).goodCount, 0);
-    for (bool flag : {restPopAllowedToday, distancePopAllowedToday, posturePopAllowedToday, attentionPopAllowedToday,
-                      fatiguePopAllowedToday, reportPopAllowedToday})
+    for (bool flag :
+         {settings().restPopAllowedToday, settings().distancePopAllowedToday, settings().posturePopAllowedToday,
+          settings().attentionPopAllowedToday, settings().fatiguePopAllowedToday, settings().reportPopAllowedToday})
         EXPECT_TRUE(flag);
 }
 

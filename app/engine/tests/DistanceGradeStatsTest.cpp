@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "enginetesting/EngineFakes.h"
+#include "core/Settings.h"
 #include "engine/DistanceGradeStats.h"
 
 namespace {
 
 class DistanceGradeStatsTest : public ::testing::Test {
 protected:
-    void SetUp() override { activeSettings = FeatureSettings::adultDefaults(); }
+    void SetUp() override { settings().activeSettings = FeatureSettings::adultDefaults(); }
     FakeClock clock;
     DistanceGradeStats stats{clock};
 };
@@ -24,7 +25,7 @@ TEST_F(DistanceGradeStatsTest, GradesByFixedLimits) {
     EXPECT_EQ(stats.excellentCount(), 2);
     EXPECT_EQ(stats.goodCount(), 2);
     EXPECT_EQ(stats.poorCount(), 2);
-    activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.distanceCalculateEnabled = false;
     EXPECT_EQ(stats.currentGrade(), 0);
 }
 

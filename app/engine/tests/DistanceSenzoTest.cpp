@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enginetesting/EngineFakes.h"
+#include "core/Settings.h"
 #include "engine/DistanceSenzo.h"
 
 namespace {
@@ -19,7 +20,7 @@ class DistanceSenzoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetWatcherSettings();
-        activeSettings.distanceThreshold = 40;
+        settings().activeSettings.distanceThreshold = 40;
         sinks.listen(watcher, &DistanceSenzo::sigHideDlg, "hideDlg");
     }
 
@@ -91,9 +92,9 @@ TEST_F(DistanceSenzoTest, SwitchesAndDayFlagDecideWhatIsShown) {
         RecordingSinks localSinks;
         DistanceSenzo local(localSinks, localSinks, localClock);
         localSinks.listen(local, &DistanceSenzo::sigHideDlg, "hideDlg");
-        activeSettings.distancePopEnabled = c.popOn;
-        activeSettings.distanceVoiceEnabled = c.voiceOn;
-        distancePopAllowedToday = c.allowedToday;
+        settings().activeSettings.distancePopEnabled = c.popOn;
+        settings().activeSettings.distanceVoiceEnabled = c.voiceOn;
+        settings().distancePopAllowedToday = c.allowedToday;
         for (int s = 0; s <= 5; ++s) {
             localClock.ms = s * 1000LL;
             local.check(35);
@@ -105,7 +106,7 @@ TEST_F(DistanceSenzoTest, SwitchesAndDayFlagDecideWhatIsShown) {
 }
 
 TEST_F(DistanceSenzoTest, FeatureOffDoesNothing) {
-    activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.distanceCalculateEnabled = false;
     for (int s = 0; s <= 10; ++s) {
         clock.ms = s * 1000LL;
         EXPECT_EQ(sample(20), Events{});

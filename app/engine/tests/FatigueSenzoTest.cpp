@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FatigueSenzo.h"
+#include "core/Settings.h"
 #include "engine/MonitorStatistics.h"
 #include "enginetesting/EngineFakes.h"
 
@@ -77,9 +78,9 @@ TEST_F(FatigueSenzoTest, SwitchesAndTheDayFlag) {
         SCOPED_TRACE(row.what);
         FatigueSenzo fresh{sinks, sinks, clock};
         sinks.listen(fresh, &FatigueSenzo::sigHideDlg, "hideDlg");
-        activeSettings.fatigueVoiceEnabled = row.voice;
-        activeSettings.fatiguePopEnabled = row.popUp;
-        fatiguePopAllowedToday = row.allowedToday;
+        settings().activeSettings.fatigueVoiceEnabled = row.voice;
+        settings().activeSettings.fatiguePopEnabled = row.popUp;
+        settings().fatiguePopAllowedToday = row.allowedToday;
         fresh.FatigueRemindWgtShow();
         EXPECT_EQ(sinks.take(), row.events);
         EXPECT_EQ(fresh.armed(), !row.disarmed);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
@@ -80,7 +81,7 @@ TEST_F(Routing, PresenceNeedsAFaceAndAMeasuredDistanceWhileDistanceIsOn) {
                 {true, 55.0f, true, true},  {false, 55.0f, true, false}, {false, -1.0f, false, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.face << " " << row.distance << " " << row.distanceOn);
-        activeSettings.distanceCalculateEnabled = row.distanceOn;
+        settings().activeSettings.distanceCalculateEnabled = row.distanceOn;
         FrameResult r = row.face ? person(row.distance) : nobody();
         r.distanceCm = row.distance;
         EXPECT_EQ(FrameRouter::isPresent(r), row.present);

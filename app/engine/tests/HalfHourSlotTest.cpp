@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/DistanceGradeStats.h"
+#include "core/Settings.h"
 #include "engine/MonitorStatistics.h"
 #include "enginetesting/EngineFakes.h"
 
@@ -22,7 +23,7 @@ TEST(HalfHourIndex, HourTimesTwoPlusOneFromMinuteThirty) {
 TEST(HalfHourFold, PerMinuteAttribution) {
     FakeClock clock;
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(10, 15, 0));
-    activeSettings = FeatureSettings::adultDefaults();
+    settings().activeSettings = FeatureSettings::adultDefaults();
     DistanceGradeStats stats(clock);  // last minute 15
     EXPECT_EQ(stats.halfHourSlots(), emptyHalfHourSeries());
 

@@ -3,7 +3,7 @@
 #include <QSettings>
 
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/HealthReportSchedule.h"
 #include "enginetesting/EngineFakes.h"
 
@@ -112,7 +112,7 @@ TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork
                                         << row.allowedToday);
         at(row.hour, row.minute);
         host.workMinutes = row.workMinutes;
-        reportPopAllowedToday = row.allowedToday;
+        settings().reportPopAllowedToday = row.allowedToday;
         schedule.checkEveningReport();
         EXPECT_EQ(host.notice->visible, row.shown);
         const Events expected =
@@ -120,7 +120,7 @@ TEST_F(ReportSchedule, TheEveningNoticeComesOnceADayFromSixAfterHalfAnHourOfWork
         EXPECT_EQ(host.take(), expected);
     }
     EXPECT_TRUE(host.notice->evening);
-    EXPECT_FALSE(reportPopAllowedToday);
+    EXPECT_FALSE(settings().reportPopAllowedToday);
     EXPECT_EQ(storedValue(SettingKeys::reportPopTodayDiabled).toString(), "3-7");
     host.notice->hideNotice();
     schedule.checkEveningReport();
@@ -144,13 +144,13 @@ TEST_F(ReportSchedule, TheViewButtonOpensTheReportAreaOnTheRightDay) {
     schedule.onPassHealthReport(false);
     EXPECT_TRUE(schedule.showYesterday());
     EXPECT_FALSE(host.notice->visible);
-    EXPECT_TRUE(reportPopAllowedToday);
+    EXPECT_TRUE(settings().reportPopAllowedToday);
     EXPECT_EQ(host.take(), (Events{"open report area"}));
 
     host.notice->showEveningReport();
     schedule.onPassHealthReport(true);
     EXPECT_FALSE(schedule.showYesterday());
-    EXPECT_FALSE(reportPopAllowedToday);
+    EXPECT_FALSE(settings().reportPopAllowedToday);
     EXPECT_EQ(storedValue(SettingKeys::reportPopTodayDiabled).toString(), "3-7");
     EXPECT_FALSE(host.notice->visible);
     EXPECT_EQ(host.take(), (Events{"open report area"}));

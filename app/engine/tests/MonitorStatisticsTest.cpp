@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/MonitorStatistics.h"
+#include "core/Settings.h"
 #include "enginetesting/EngineFakes.h"
 
 namespace {
@@ -215,7 +216,7 @@ TEST_F(MonitorSamples, FatigueRemindsAboveTheLevelAndCountsMinuteByMinute) {
     monitor.addScore(0.0f);
     EXPECT_EQ(monitor.halfHourSlots()[23], (HalfHourSlot{1800, 1, 0, 0, 2}));
 
-    activeSettings.fatigueCalculateEnabled = false;
+    settings().activeSettings.fatigueCalculateEnabled = false;
     monitor.addScore(99.0f);
     EXPECT_EQ(reminders, 3);
     EXPECT_EQ(levels.size(), 7u);

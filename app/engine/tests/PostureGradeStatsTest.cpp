@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "enginetesting/EngineFakes.h"
+#include "core/Settings.h"
 #include "engine/PostureGradeStats.h"
 
 namespace {
 
 class PostureGradeStatsTest : public ::testing::Test {
 protected:
-    void SetUp() override { activeSettings = FeatureSettings::adultDefaults(); }
+    void SetUp() override { settings().activeSettings = FeatureSettings::adultDefaults(); }
 
     // Ten samples one a second; the first `tilted` have the given classes/leaning, the rest are
     // upright. Returns the grade of the tenth.
@@ -62,7 +63,7 @@ TEST_F(PostureGradeStatsTest, NoPoseOrFeatureOffCountsNothing) {
     EXPECT_EQ(stats.addSample(-1, -1, true), 0);
     EXPECT_EQ(stats.sampleCount(), 0);
     EXPECT_EQ(stats.addSample(0, -1, false), 1);  // head known: graded
-    activeSettings.postureCalculateEnabled = false;
+    settings().activeSettings.postureCalculateEnabled = false;
     EXPECT_EQ(stats.addSample(1, 1, false), 0);
     EXPECT_EQ(stats.currentGrade(), 0);
     EXPECT_EQ(stats.sampleCount(), 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enginetesting/EngineFakes.h"
+#include "core/Settings.h"
 #include "engine/DayRecord.h"
 #include "engine/PostureSenzo.h"
 
@@ -12,7 +13,7 @@ class PostureSenzoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetWatcherSettings();
-        activeSettings.postureLevel = 20;
+        settings().activeSettings.postureLevel = 20;
         sinks.listen(watcher, &PostureSenzo::sigHideDlg, "hideDlg");
     }
 
@@ -73,7 +74,7 @@ TEST_F(PostureSenzoTest, SixtyPercentRuleOverTheWindow) {
     {
         SCOPED_TRACE("11 of 21 tilted");
         resetWatcherSettings();
-        activeSettings.postureLevel = 20;
+        settings().activeSettings.postureLevel = 20;
         PostureSenzo fresh(sinks, sinks, clock);
         const auto samples = mixed(10);
         for (size_t i = 0; i < samples.size(); ++i) {
@@ -118,12 +119,12 @@ TEST_F(PostureSenzoTest, HeadAndShoulderTogetherGrowBothTotalsWithOneReminder) {
 }
 
 TEST_F(PostureSenzoTest, SilencedOrCoolingDownStillCountsTotals) {
-    posturePopAllowedToday = false;
+    settings().posturePopAllowedToday = false;
     EXPECT_EQ(feed(repeat({2, 0}, 21)), 0);
     EXPECT_TRUE(watcher.armed());
     EXPECT_EQ(watcher.headTiltSeconds().value(2), 20);
 
-    posturePopAllowedToday = true;
+    settings().posturePopAllowedToday = true;
     EXPECT_EQ(feed(repeat({2, 0}, 21)), 21);
     EXPECT_FALSE(watcher.armed());
     EXPECT_EQ(feed(repeat({2, 0}, 21)), 0);  // within the cooldown
@@ -133,7 +134,7 @@ TEST_F(PostureSenzoTest, SilencedOrCoolingDownStillCountsTotals) {
 }
 
 TEST_F(PostureSenzoTest, FeatureOffDoesNothingAndDayRecordRestores) {
-    activeSettings.postureCalculateEnabled = false;
+    settings().activeSettings.postureCalculateEnabled = false;
     watcher.check(1, 1, true);
     EXPECT_EQ(watcher.bentOverCount(), 0);
     EXPECT_EQ(watcher.windowCount(), 0);

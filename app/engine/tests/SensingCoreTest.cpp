@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "core/Settings.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/CameraManager.h"
 #include "engine/FatigueSenzo.h"
@@ -125,16 +126,17 @@ TEST_F(Core, WithNobodyThePageClearsBeforeTheSamplesAndOnlyTheLightWatcherLooks)
 }
 
 TEST_F(Core, EveryHideRequestEndsInTheHideAllAndTheNoticesStepAsideBeforeTheFatiguePopup) {
-    activeSettings.restLockEnabled = false;
+    settings().activeSettings.restLockEnabled = false;
     // The rest, distance, fatigue and light watchers remind once, so that each has made its window.
     core->startWorkTime();
-    clock.advanceSeconds(activeSettings.workTimeDuration * 60);
+    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
     Events events = take();
     const auto rest = std::find(events.begin(), events.end(), "make Rest");
     ASSERT_NE(rest, events.end());
     ASSERT_GE(events.end() - rest, 4);
-    EXPECT_EQ(Events(rest, rest + 4), (Events{"make Rest", "hide Rest", "hide notices",
-                                              "show Rest " + std::to_string(activeSettings.workTimeDuration)}))
+    EXPECT_EQ(Events(rest, rest + 4),
+              (Events{"make Rest", "hide Rest", "hide notices",
+                      "show Rest " + std::to_string(settings().activeSettings.workTimeDuration)}))
         << "the rest watcher's own hide request";
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
         feed(personAt(20));
@@ -200,18 +202,18 @@ TEST_F(Core, InAMinuteWhereTheRestAndTheEveningReportFallDueTheReportComesLast) 
         bool loadYesterdayReport() override { return false; }
         void openReportArea() override {}
     } host(events);
-    activeSettings.restLockEnabled = false;
+    settings().activeSettings.restLockEnabled = false;
     clock.local = QDateTime(QDate(2024, 3, 7), QTime(17, 0, 0));
     HealthReportSchedule reports(host, *core, clock);
     QObject::connect(core.get(), &SensingCore::sigDayStatsUpdated, &reports, &HealthReportSchedule::checkEveningReport);
     reports.checkMorningReport();  // makes the notice
     core->startWorkTime();
-    clock.advanceSeconds(activeSettings.workTimeDuration * 60);
+    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
     ASSERT_EQ(clock.local.time(), QTime(18, 0, 0));
 
     const Events events = take();
-    const auto rest =
-        std::find(events.begin(), events.end(), "show Rest " + std::to_string(activeSettings.workTimeDuration));
+    const auto rest = std::find(events.begin(), events.end(),
+                                "show Rest " + std::to_string(settings().activeSettings.workTimeDuration));
     ASSERT_NE(rest, events.end());
     const auto report = std::find(rest, events.end(), "show evening report");
     ASSERT_NE(report, events.end()) << "the evening report after the rest reminder";
@@ -219,7 +221,7 @@ TEST_F(Core, InAMinuteWhereTheRestAndTheEveningReportFallDueTheReportComesLast) 
 }
 
 TEST_F(Core, WithTheCameraClosedNobodyIsPresentForTheWorkTime) {
-    activeSettings.postureCalculateEnabled = true;
+    settings().activeSettings.postureCalculateEnabled = true;
     feed(personAt(60));
     core->startWorkTime();
     clock.advanceSeconds(1);

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "core/ProcessValues.h"
+#include "core/Settings.h"
 #include "core/SettingKeys.h"
 #include "engine/Snooze.h"
 #include "enginetesting/EngineFakes.h"
@@ -27,10 +28,10 @@ protected:
     void SetUp() override {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
         resetProcessValuesForTesting();
-        adultMode = true;
-        adultSettings.attentionCalculateEnabled = true;
-        adultSettings.fatigueCalculateEnabled = false;
-        SettingsStore().selectActiveSettings();
+        settings().adultMode = true;
+        settings().adultSettings.attentionCalculateEnabled = true;
+        settings().adultSettings.fatigueCalculateEnabled = false;
+        settings().selectActiveSettings();
         battery.setSide(side);
         monitor.setSide(side);
     }
@@ -44,26 +45,27 @@ protected:
 };
 
 TEST_F(Snooze, AStartSwitchesOffWhatWasOnInOrderAndARestoreBringsTheProfileBack) {
-    ASSERT_TRUE(activeSettings.distanceCalculateEnabled && activeSettings.postureCalculateEnabled);
+    ASSERT_TRUE(settings().activeSettings.distanceCalculateEnabled &&
+                settings().activeSettings.postureCalculateEnabled);
     battery.setCausePresent(true);
     EXPECT_FALSE(snooze.onACPower());
     EXPECT_EQ(battery.start(), SnoozeController::Start::Started);
     EXPECT_EQ(take(), (Events{"d-", "p-", "a-", "status"}));
-    EXPECT_TRUE(snoozeInForce && snooze.batterySnoozeActive());
+    EXPECT_TRUE(settings().snoozeInForce && snooze.batterySnoozeActive());
     EXPECT_TRUE(battery.switchedOff().attention);
     EXPECT_FALSE(battery.switchedOff().fatigue);
-    EXPECT_FALSE(adultSnoozedSettings.distanceCalculateEnabled);
-    EXPECT_EQ(adultSnoozedSettings.workTimeDuration, adultSettings.workTimeDuration);
+    EXPECT_FALSE(settings().adultSnoozedSettings.distanceCalculateEnabled);
+    EXPECT_EQ(settings().adultSnoozedSettings.workTimeDuration, settings().adultSettings.workTimeDuration);
 
     // Everything is off now: a second start finds nothing on.
-    activeSettings = adultSnoozedSettings;
+    settings().activeSettings = settings().adultSnoozedSettings;
     EXPECT_EQ(monitor.start(), SnoozeController::Start::NothingOn);
     EXPECT_TRUE(take().empty());
 
     battery.restore();
     EXPECT_EQ(take(), (Events{"restore", "status"}));
-    EXPECT_FALSE(snoozeInForce || snooze.batterySnoozeActive());
-    EXPECT_TRUE(activeSettings.distanceCalculateEnabled);
+    EXPECT_FALSE(settings().snoozeInForce || snooze.batterySnoozeActive());
+    EXPECT_TRUE(settings().activeSettings.distanceCalculateEnabled);
 }
 
 TEST_F(Snooze, EachCauseEndsTheSnoozeOnlyWhenTheOtherDoesNotHoldIt) {
@@ -79,10 +81,10 @@ TEST_F(Snooze, EachCauseEndsTheSnoozeOnlyWhenTheOtherDoesNotHoldIt) {
         SCOPED_TRACE(row.what);
         battery.setCausePresent(!row.onMains);
         monitor.setCausePresent(row.monitorConnected);
-        snoozeInForce = true;
+        settings().snoozeInForce = true;
         EXPECT_EQ(battery.mayEnd(), row.batteryMayEnd);
         EXPECT_EQ(monitor.mayEnd(), row.monitorMayEnd);
-        snoozeInForce = false;
+        settings().snoozeInForce = false;
         EXPECT_FALSE(battery.mayEnd() || monitor.mayEnd());
     }
 }
@@ -92,17 +94,17 @@ TEST_F(Snooze, ACauseTheUserDoesNotAllowLeavesTheOtherCausesSnoozeInForce) {
     ASSERT_EQ(monitor.start(), SnoozeController::Start::Started);
     take();
 
-    snoozeUnplugin = false;
+    settings().snoozeUnplugin = false;
     EXPECT_EQ(battery.start(), SnoozeController::Start::NotAllowed);
-    EXPECT_TRUE(snoozeInForce) << "the monitor still holds it";
+    EXPECT_TRUE(settings().snoozeInForce) << "the monitor still holds it";
     EXPECT_FALSE(snooze.batterySnoozeActive());
 
-    snoozeExMonitor = false;
+    settings().snoozeExMonitor = false;
     monitor.permissionChanged();  // withdrawing the permission withdraws the cause
     EXPECT_FALSE(snooze.externalMonitorConnected());
     EXPECT_EQ(monitor.start(), SnoozeController::Start::NotAllowed);
     EXPECT_FALSE(snooze.monitorSnoozeActive());
-    EXPECT_FALSE(snoozeInForce) << "neither cause holds it any more";
+    EXPECT_FALSE(settings().snoozeInForce) << "neither cause holds it any more";
     EXPECT_TRUE(take().empty());
 }
 
@@ -121,8 +123,8 @@ TEST_F(Snooze, ACauseIsHeardThroughTheSideThatHoldsItAndNobodyElse) {
     later.clear();
     monitor.restore();
     EXPECT_TRUE(later.empty());
-    EXPECT_FALSE(snoozeInForce || snooze.monitorSnoozeActive());
-    EXPECT_TRUE(activeSettings.distanceCalculateEnabled);
+    EXPECT_FALSE(settings().snoozeInForce || snooze.monitorSnoozeActive());
+    EXPECT_TRUE(settings().activeSettings.distanceCalculateEnabled);
 }
 
 TEST_F(Snooze, EachControllerHoldsItsOwnCauses) {

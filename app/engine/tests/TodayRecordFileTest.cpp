@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "engine/DistanceGradeStats.h"
+#include "core/Settings.h"
 #include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "engine/TodayRecordFile.h"
@@ -26,7 +27,7 @@ struct Owners {
 class TodayRecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        activeSettings = FeatureSettings::adultDefaults();
+        settings().activeSettings = FeatureSettings::adultDefaults();
         folder = QString::fromStdString(senzo::testing::makeTempDir("today").string());
     }
     QJsonObject fileTop() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enginetesting/EngineFakes.h"
+#include "core/Settings.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
 
@@ -50,8 +51,8 @@ TEST_F(WorkTimeTest, PresenceCountsOnlyForFeaturesThatAreOn) {
          std::vector<Case>{{true, true, false, 10, 0}, {true, false, true, 0, 10}, {false, true, true, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.distanceOn) + std::to_string(c.postureOn));
         WorkTimeManager local(clock, clock);
-        activeSettings.distanceCalculateEnabled = c.distanceOn;
-        activeSettings.postureCalculateEnabled = c.postureOn;
+        settings().activeSettings.distanceCalculateEnabled = c.distanceOn;
+        settings().activeSettings.postureCalculateEnabled = c.postureOn;
         local.setPresence(c.present);
         local.start();
         clock.advanceSeconds(10);
@@ -127,8 +128,8 @@ class TimeSenzoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetWatcherSettings();
-        activeSettings.restPopEnabled = true;
-        activeSettings.restVoiceEnabled = true;
+        settings().activeSettings.restPopEnabled = true;
+        settings().activeSettings.restVoiceEnabled = true;
         sinks.listen(trigger, &TimeSenzo::sigHideDlg, "hideDlg");
     }
     RecordingSinks sinks;
@@ -136,7 +137,7 @@ protected:
 };
 
 TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration) {
-    activeSettings.workTimeDuration = 20;
+    settings().activeSettings.workTimeDuration = 20;
     for (int minutes = 0; minutes <= 61; ++minutes) {
         SCOPED_TRACE(minutes);
         trigger.check(minutes);
@@ -152,7 +153,7 @@ TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration) {
 TEST_F(TimeSenzoTest, HideReachesThePopupOnlyOnceItExists) {
     trigger.hideRemindWgt();
     EXPECT_EQ(sinks.take(), Events{});
-    activeSettings.workTimeDuration = 20;
+    settings().activeSettings.workTimeDuration = 20;
     trigger.check(20);
     sinks.take();
     trigger.hideRemindWgt();
@@ -182,12 +183,12 @@ TEST_F(TimeSenzoTest, SwitchesLockAndSilence) {
         RecordingSinks localSinks;
         TimeSenzo local(localSinks, localSinks);
         localSinks.listen(local, &TimeSenzo::sigHideDlg, "hideDlg");
-        activeSettings.workTimeDuration = c.duration;
-        activeSettings.restCalculateEnabled = c.calculate;
-        activeSettings.restPopEnabled = c.pop;
-        activeSettings.restVoiceEnabled = c.voice;
-        activeSettings.restLockEnabled = c.lock;
-        restPopAllowedToday = c.allowedToday;
+        settings().activeSettings.workTimeDuration = c.duration;
+        settings().activeSettings.restCalculateEnabled = c.calculate;
+        settings().activeSettings.restPopEnabled = c.pop;
+        settings().activeSettings.restVoiceEnabled = c.voice;
+        settings().activeSettings.restLockEnabled = c.lock;
+        settings().restPopAllowedToday = c.allowedToday;
         local.check(60);
         EXPECT_EQ(localSinks.take(), c.events);
     }

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSoundEffect>
 #include <QUrl>
 #include <cstdlib>
@@ -12,7 +11,9 @@
 #include "engine/CameraManager.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
 #include "ui_StudentPostureGuide.h"
 #include "widgets/MainWindowPresence.h"
@@ -298,10 +299,7 @@ void StudentPostureGuide::placeFinishTitle() {
     title->move(roomLeft + (roomRight - roomLeft - title->width()) / 2, kFinishTitleTop);
 }
 
-void StudentPostureGuide::saveStars() {
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::studentModelNum, stars);
-    studentModelNum = stars;
-}
+void StudentPostureGuide::saveStars() { settings().setStudentModelNum(stars); }
 
 void StudentPostureGuide::onBtnNext() {
     saveStars();

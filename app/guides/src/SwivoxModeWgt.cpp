@@ -1,6 +1,6 @@
 #include "guides/SwivoxModeWgt.h"
 
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "popups/PopupCommon.h"
 #include "ui_SwivoxModeWgt.h"
 
@@ -37,7 +37,7 @@ void SwivoxModeWgt::onBtnCloseClicked() {
 }
 
 void SwivoxModeWgt::onBtnUserClicked() {
-    fatiguePopAllowedToday = false;
+    settings().fatiguePopAllowedToday = false;
     hide();
     if (m_hideTimer->isActive()) m_hideTimer->stop();
 }

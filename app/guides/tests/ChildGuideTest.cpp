@@ -13,7 +13,9 @@
 #include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
 #include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 #include "guides/RingAndDisc.h"
 #include "guides/StudentGuideStart.h"
 #include "guides/StudentGuideTimer.h"
@@ -417,7 +419,7 @@ TEST_F(ChildGuide, WindowsLeftBehindAreDeletedAfterTheirSignal) {
 }
 
 TEST_F(ChildGuide, SkippingLeavesTheStoredStarsAlone) {
-    studentModelNum = 3;
+    settings().studentModelNum = 3;
     QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::studentModelNum, 3);
     for (const char* window : {"start", "countdown"}) {
         SCOPED_TRACE(window);
@@ -429,7 +431,7 @@ TEST_F(ChildGuide, SkippingLeavesTheStoredStarsAlone) {
                                                : static_cast<QWidget*>(controller.countdownWindow()),
                 "btnNext");
         runDeferredDeletes();
-        EXPECT_EQ(studentModelNum, 3);
+        EXPECT_EQ(settings().studentModelNum, 3);
         EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
                       .value(SettingKeys::studentModelNum)
                       .toInt(),

@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "GuidesTestSupport.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "enginetesting/EngineFakes.h"
 #include "guides/SwivoxModeWgt.h"
 #include "testing/PumpUntil.h"
@@ -70,17 +70,17 @@ TEST_F(ConvertibleNotice, TheHideTimerRestartsWithEachShowingAndHidesTheNotice) 
 }
 
 TEST_F(ConvertibleNotice, TheButtonHidesItAndStopsTheTimer) {
-    fatiguePopAllowedToday = true;
+    settings().fatiguePopAllowedToday = true;
     SwivoxModeWgt notice;
     notice.showRemind();
     notice.findChild<QPushButton*>("btnClose")->click();
     EXPECT_FALSE(notice.isVisible());
     EXPECT_FALSE(notice.hideTimer()->isActive());
-    EXPECT_TRUE(fatiguePopAllowedToday) << "the button is not bound to onBtnUserClicked";
+    EXPECT_TRUE(settings().fatiguePopAllowedToday) << "the button is not bound to onBtnUserClicked";
 
     notice.showRemind();
     notice.onBtnUserClicked();
-    EXPECT_FALSE(fatiguePopAllowedToday);
+    EXPECT_FALSE(settings().fatiguePopAllowedToday);
     EXPECT_FALSE(notice.isVisible());
     EXPECT_FALSE(notice.hideTimer()->isActive());
 }

@@ -12,7 +12,6 @@
 #include "core/ProcessValues.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "trak/TrakRecord.h"

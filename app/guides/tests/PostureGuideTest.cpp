@@ -12,7 +12,9 @@
 #include "engine/CameraManager.h"
 #include "GuidesTestSupport.h"
 #include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/CircleView.h"
 #include "guides/StudentPostureGuideSenzo.h"
@@ -294,7 +296,7 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         SCOPED_TRACE(fromWindowSystem);
         gCameraManager.captureState().guideRate = true;
         mainWindowPresence().holdBack();
-        studentModelNum = 2;
+        settings().studentModelNum = 2;
         AdultPostureGuide guide(false);
         Spies spies(guide);
         guide.findChild<QPushButton*>("btnGuide")->click();
@@ -310,7 +312,7 @@ TEST_F(PostureGuide, ClosingTheChildGameLeavesGuideModeAndKeepsTheControllerForT
         EXPECT_FALSE(mainWindowPresence().mayComeForward());
         EXPECT_EQ(spies.back.count(), 0);
         EXPECT_TRUE(exitCodes.empty());
-        EXPECT_EQ(studentModelNum, 2);
+        EXPECT_EQ(settings().studentModelNum, 2);
         EXPECT_FALSE(
             QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains(SettingKeys::studentModelNum));
         runDeferredDeletes();

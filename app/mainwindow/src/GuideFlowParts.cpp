@@ -3,10 +3,10 @@
 #include <QEventLoop>
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 
 void setCameraFeatureSwitches(bool on) {
-    for (FeatureSettings* record : {&activeSettings, &adultSettings, &childSettings}) {
+    for (FeatureSettings* record : {&settings().activeSettings, &settings().adultSettings, &settings().childSettings}) {
         record->distanceCalculateEnabled = on;
         record->distancePopEnabled = on;
         record->postureCalculateEnabled = on;
@@ -22,9 +22,9 @@ void setCameraFeatureSwitches(bool on) {
         record.attentionPopEnabled = on;
         record.attentionVoiceEnabled = on;
     };
-    voiceAndAttention(childSettings);
-    if (!adultMode) voiceAndAttention(activeSettings);
-    SettingsStore().writeAll();
+    voiceAndAttention(settings().childSettings);
+    if (!settings().adultMode) voiceAndAttention(settings().activeSettings);
+    settings().save();
 }
 
 void FlagWait::set() {

@@ -1,9 +1,8 @@
 #include "mainwindow/HealthReport.h"
 
 #include <QEvent>
-#include <QSettings>
 
-#include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "popups/PopupCommon.h"
 #include "ui_HealthReport.h"
 
@@ -26,10 +25,8 @@ HealthReport::~HealthReport() {
 void HealthReport::placeOnScreen() { popups::placeInCorner(this); }
 
 bool HealthReport::checkUsedYesterday() {
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    const QDate lastUse = QDate::fromString(settings.value(SettingKeys::UsingData, QString()).toString(), Qt::TextDate);
     const QDate today = m_local.today();
-    settings.setValue(SettingKeys::UsingData, today.toString(Qt::TextDate));
+    const QDate lastUse = settings().markUsedOn(today);
     return lastUse.isValid() && lastUse == today.addDays(-1);
 }
 

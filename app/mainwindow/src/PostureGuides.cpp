@@ -1,6 +1,8 @@
 #include "mainwindow/PostureGuides.h"
 
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
 #include "guides/AdultPostureGuide.h"
@@ -64,26 +66,26 @@ void PostureGuides::runNewGuide() {
 }
 
 void PostureGuides::runFirstCameraConsent() {
-    if (adultMode)
+    if (settings().adultMode)
         adultGuideMadeOnce(true).showWithCover();
     else
         studentGuideMadeOnce().showStartPage();
     gCameraManager.requestCameraPermission();
-    if (!cameraEnabled) {
-        if (adultMode)
+    if (!settings().cameraEnabled) {
+        if (settings().adultMode)
             m_adultGuide->hide();
         else
             m_studentGuide->hideStartPage();
     }
-    setCameraFeatureSwitches(cameraEnabled);
-    Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchAllowCameraResult, cameraEnabled, u"CameraAuthority",
-                                       u"CameraAuthority");
+    setCameraFeatureSwitches(settings().cameraEnabled);
+    Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchAllowCameraResult, settings().cameraEnabled,
+                                       u"CameraAuthority", u"CameraAuthority");
 }
 
 void PostureGuides::runFirstPostureGuide() {
-    if (!cameraEnabled) return;
+    if (!settings().cameraEnabled) return;
     gCameraManager.requestGuideRate();
-    if (adultMode) {
+    if (settings().adultMode) {
         Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Switch", u"Clicked");
         AdultPostureGuide& guide = adultGuideMadeOnce(true);
         m_studentGuideActive = false;
@@ -106,7 +108,7 @@ void PostureGuides::onNewGuidePageFinished() { m_tourFinished.set(); }
 
 void PostureGuides::onBtnPostureGuideClicked() {
     Telemetry::instance()->trackSwitch(TelemetryKeys::PostureGuide, true, u"Button", u"Clicked");
-    if (!cameraEnabled && !gCameraManager.requestCameraPermission()) return;
+    if (!settings().cameraEnabled && !gCameraManager.requestCameraPermission()) return;
     if (!gCameraManager.cameraRunning()) gCameraManager.onSigOpenCamera();
     gCameraManager.requestGuideRate();
     AdultPostureGuide& guide = adultGuideMadeOnce(false);

@@ -3,7 +3,7 @@
 #include "SnoozeSignals.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/Telemetry.h"
 #include "popups/PowerNotices.h"
 #include "platform/SessionPower.h"
@@ -37,7 +37,7 @@ void PowerProcessor::hideNotices() {
 
 void PowerProcessor::startBatterySnooze() {
     emit sigHideAllDlg(false);
-    if (snooze_.start() != SnoozeController::Start::Started || !canPowerUnPluginHintShow) return;
+    if (snooze_.start() != SnoozeController::Start::Started || !settings().canPowerUnPluginHintShow) return;
     const CameraSwitches& on = snooze_.switchedOff();
     unpluggedNotice_.reset();
     unpluggedNotice_ = std::make_unique<PowerRemindWgt>(on.distance, on.posture, on.attention, clock_);
@@ -49,7 +49,7 @@ void PowerProcessor::endBatterySnooze(bool showNotice) {
     emit sigHideAllDlg(false);
     if (snooze_.mayEnd()) {
         restoreSettings();
-        if (showNotice && activeCameraSwitches().any() && canPowerUnPluginHintShow) {
+        if (showNotice && activeCameraSwitches().any() && settings().canPowerUnPluginHintShow) {
             pluggedNotice_.reset();
             pluggedNotice_ = std::make_unique<PowerPluginRemindWgt>(clock_);
             pluggedNotice_->show();
@@ -67,7 +67,7 @@ void PowerProcessor::onSigStillOpenCurava() { restoreSettings(); }
 void PowerProcessor::onSigSnoozePluginChanged() {
     snooze_.permissionChanged();
     if (platform::acLineStatus() != platform::kAcLineOffline) return;
-    if (snoozeUnplugin)
+    if (settings().snoozeUnplugin)
         startBatterySnooze();
     else
         endBatterySnooze(false);

@@ -3,7 +3,7 @@
 #include "SnoozeSignals.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
 #include "popups/ExScreenNotices.h"
@@ -12,10 +12,10 @@
 ScreenManager::ScreenManager(SnoozeController& snooze, MonitorCount countMonitors, const ProgramClock& clock,
                              QObject* parent)
     : QObject(parent),
-      savedAttention_(activeSettings.attentionCalculateEnabled),
-      savedPosture_(activeSettings.postureCalculateEnabled),
-      savedDistance_(activeSettings.distanceCalculateEnabled),
-      savedFatigue_(activeSettings.fatigueCalculateEnabled),
+      savedAttention_(settings().activeSettings.attentionCalculateEnabled),
+      savedPosture_(settings().activeSettings.postureCalculateEnabled),
+      savedDistance_(settings().activeSettings.distanceCalculateEnabled),
+      savedFatigue_(settings().activeSettings.fatigueCalculateEnabled),
       countMonitors_(countMonitors ? std::move(countMonitors) : MonitorCount(&platform::countMonitors)),
       snooze_(snooze.externalMonitor()),
       clock_(clock) {
@@ -41,7 +41,7 @@ void ScreenManager::onCheckScreen() {
 
 void ScreenManager::onScreenAdded() {
     snooze_.setCausePresent(true);
-    if (snooze_.start() != SnoozeController::Start::Started || !canExMonitorConnectHintShow) return;
+    if (snooze_.start() != SnoozeController::Start::Started || !settings().canExMonitorConnectHintShow) return;
     exScreenNotice_.reset();
     exScreenNotice_ = std::make_unique<ExScreenRemindWgt>(clock_);
     connect(exScreenNotice_.get(), &ExScreenRemindWgt::sigStillOpenCurava, this, &ScreenManager::onSigStillOpenCurava);
@@ -58,7 +58,7 @@ void ScreenManager::RestoreStatusAndRemind(bool needPopWin) {
     // A snooze that the battery still justifies stays; the power processor ends it on mains.
     if (!snooze_.mayEnd()) return;
     restoreSettings();
-    if (needPopWin && activeCameraSwitches().any() && canExMonitorConnectHintShow) {
+    if (needPopWin && activeCameraSwitches().any() && settings().canExMonitorConnectHintShow) {
         exScreenRemovedNotice_.reset();
         exScreenRemovedNotice_ = std::make_unique<ExScreenRemoveRemindWgt>(clock_);
         exScreenRemovedNotice_->show();
@@ -76,25 +76,25 @@ void ScreenManager::onSigSnoozeExMonitorChanged() {
     const int count = countMonitors_();
     lastMonitorCount_ = count;
     if (count <= 1) return;
-    if (snoozeExMonitor)
+    if (settings().snoozeExMonitor)
         onScreenAdded();
     else
         RestoreStatusAndRemind(false);
 }
 
 void ScreenManager::restoreSwitchesAtExit() {
-    if (platform::displays().screenCount() <= 1 || MoreScreenStatus) return;
-    MoreScreenStatus = true;
-    activeSettings.distanceCalculateEnabled = savedDistance_;
-    activeSettings.postureCalculateEnabled = savedPosture_;
-    activeSettings.attentionCalculateEnabled = savedAttention_;
-    activeSettings.fatigueCalculateEnabled = savedFatigue_;
+    if (platform::displays().screenCount() <= 1 || settings().MoreScreenStatus) return;
+    settings().MoreScreenStatus = true;
+    settings().activeSettings.distanceCalculateEnabled = savedDistance_;
+    settings().activeSettings.postureCalculateEnabled = savedPosture_;
+    settings().activeSettings.attentionCalculateEnabled = savedAttention_;
+    settings().activeSettings.fatigueCalculateEnabled = savedFatigue_;
 }
 
 void ScreenManager::clearSwitchesAtExit() {
-    MoreScreenStatus = true;
-    activeSettings.distanceCalculateEnabled = false;
-    activeSettings.postureCalculateEnabled = false;
-    activeSettings.attentionCalculateEnabled = false;
-    activeSettings.fatigueCalculateEnabled = false;
+    settings().MoreScreenStatus = true;
+    settings().activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.postureCalculateEnabled = false;
+    settings().activeSettings.attentionCalculateEnabled = false;
+    settings().activeSettings.fatigueCalculateEnabled = false;
 }

@@ -1,10 +1,8 @@
 #include "mainwindow/SystemSide.h"
 
-#include <QSettings>
 #include <QThread>
 
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "guides/SwivoxModeWgt.h"
 #include "mainwindow/MainWindowMessages.h"
@@ -32,7 +30,7 @@ public:
     void setWorkTimeRunning(bool run) override { side.m_sensing.setWorkTimeRunning(run); }
     void closeCamera() override { gCameraManager.closeCamera(); }
     void startCapture() override { gCameraManager.startCapture(); }
-    bool mayReopenCamera() override { return cameraEnabled && side.m_settingPage.isAnyDetectionEnabled(); }
+    bool mayReopenCamera() override { return settings().cameraEnabled && side.m_settingPage.isAnyDetectionEnabled(); }
     void resetReminders() override { side.m_sensing.resetReminders(); }
     void computerLocked(bool locked) override { side.m_window.computerLocked(locked); }
 
@@ -102,10 +100,7 @@ void SystemSide::SwivoChangMode() {
 void SystemSide::initCompanionAtStartup(bool mayRunCommand) { m_companion->initAtStartup(mayRunCommand); }
 
 void SystemSide::checkUpdate(UserSettingWgt& page) {
-    if (!QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-             .value(SettingKeys::everLaunched, false)
-             .toBool())
-        return;
+    if (!settings().storedEverLaunched()) return;
     if (!m_versionManager) {
         m_versionManager = std::make_unique<VersionManager>(nullptr);
         connect(m_versionManager.get(), &VersionManager::sigNewVersionDownloded, &page,

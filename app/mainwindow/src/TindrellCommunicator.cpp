@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraManager.h"
 #include "platform/WindowMessages.h"
@@ -41,10 +41,11 @@ bool TindrellCommunicator::postToPeer(std::uint32_t message, int value) {
 }
 
 void TindrellCommunicator::SendAllSettings2Tindrell() {
-    const int status = (activeSettings.restCalculateEnabled ? command::kRestOn : command::kRestOff) |
-                       (activeSettings.distanceCalculateEnabled ? command::kDistanceOn : command::kDistanceOff) |
-                       (activeSettings.postureCalculateEnabled ? command::kPostureOn : command::kPostureOff) |
-                       (activeSettings.attentionCalculateEnabled ? command::kAttentionOn : command::kAttentionOff);
+    const int status =
+        (settings().activeSettings.restCalculateEnabled ? command::kRestOn : command::kRestOff) |
+        (settings().activeSettings.distanceCalculateEnabled ? command::kDistanceOn : command::kDistanceOff) |
+        (settings().activeSettings.postureCalculateEnabled ? command::kPostureOn : command::kPostureOff) |
+        (settings().activeSettings.attentionCalculateEnabled ? command::kAttentionOn : command::kAttentionOff);
     postToPeer(kMsgStatus, status);
 }
 
@@ -108,27 +109,29 @@ void TindrellCommunicator::handleCommand(int value) {
     postToPeer(kMsgAnswer, answer);
 }
 
-bool TindrellCommunicator::cameraConsent() { return cameraEnabled || cameraManager_->requestCameraPermission(); }
+bool TindrellCommunicator::cameraConsent() {
+    return settings().cameraEnabled || cameraManager_->requestCameraPermission();
+}
 
 void TindrellCommunicator::setRest(bool on) {
-    activeSettings.restCalculateEnabled = on;
+    settings().activeSettings.restCalculateEnabled = on;
     settingPage_->setRestSwitchChecked(on);
 }
 
 void TindrellCommunicator::setDistance(bool on) {
-    activeSettings.distanceCalculateEnabled = on;
+    settings().activeSettings.distanceCalculateEnabled = on;
     settingPage_->onSigEnableDistance(on);
     emit sigTindrellSetDistance(on);
 }
 
 void TindrellCommunicator::setPosture(bool on) {
-    activeSettings.postureCalculateEnabled = on;
+    settings().activeSettings.postureCalculateEnabled = on;
     settingPage_->onSigEnablePosture(on);
     emit sigTindrellSetPosture(on);
 }
 
 void TindrellCommunicator::setAttention(bool on) {
-    activeSettings.attentionCalculateEnabled = on;
+    settings().activeSettings.attentionCalculateEnabled = on;
     settingPage_->onSigEnableAttention(on);
 }
 

@@ -5,15 +5,13 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QThread>
 #include <cstdio>
 
 #include "core/CameraFov.h"
 #include "core/FeatureSettings.h"
 #include "core/ProcessControl.h"
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
@@ -153,7 +151,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     ui->pageRealTimeStatus->slotChangMode();
     m_mayRunCommand = true;
     if (!everLaunched) {
-        m_mayRunCommand = cameraEnabled;
+        m_mayRunCommand = settings().cameraEnabled;
         if (showWindow) {
             if (startPage) startPage->hide();
             // These wait for the user; a log-out or an end signal meanwhile does not wait with them.
@@ -162,7 +160,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             runFirstCameraConsent();
             runFirstPostureGuide();
         }
-    } else if (cameraEnabled && ui->pageSettings->isAnyDetectionEnabled()) {
+    } else if (settings().cameraEnabled && ui->pageSettings->isAnyDetectionEnabled()) {
         gCameraManager.onSigOpenCamera();
     }
     ui->pageSettings->refreshFromSettings();
@@ -174,9 +172,9 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     m_sensing->startWorkTime();
     m_system->initCompanionAtStartup(m_mayRunCommand);
     registerNotifications();
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::everLaunched, true);
+    settings().markLaunched();
     mainWindowPresence().letForward();
-    if (!showWindow && canAutoRunHintShow) {
+    if (!showWindow && settings().canAutoRunHintShow) {
         RunningMessageBox& notice = runningNoticeMadeOnce();
         if (ui->pageSettings->isAnyDetectionEnabled())
             m_deferredStartNotice = true;
@@ -332,12 +330,11 @@ void TorvexSenzo::setupPages() {
 }
 
 bool TorvexSenzo::readSettings() {
-    SettingsStore store;
-    store.readAll(m_local.today());
-    return store.everLaunched();
+    settings().load(m_local.today());
+    return settings().everLaunched();
 }
 
-void TorvexSenzo::WriteSettings() { SettingsStore().writeAll(); }
+void TorvexSenzo::WriteSettings() { settings().save(); }
 
 void TorvexSenzo::onSigModelInitDone(bool ok) { ::onSigModelInitDone(ok, this, g_criticalBox); }
 
@@ -380,7 +377,7 @@ void TorvexSenzo::onBtnCloseClicked() {
     ui->pageDataStatistics->reportDayReportTime();
     hide();
     if (!m_trayIcon->isVisible()) m_trayIcon->show();
-    if (canCloseHintShow) runningNoticeMadeOnce().showMessage(true);
+    if (settings().canCloseHintShow) runningNoticeMadeOnce().showMessage(true);
 }
 
 RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce() {

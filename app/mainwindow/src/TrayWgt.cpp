@@ -4,8 +4,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
+#include "engine/CameraManager.h"
 #include "platform/Displays.h"
 #include "ui_TrayWgt.h"
 #include "widgets/PopupHelpers.h"
@@ -62,7 +63,7 @@ void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool) {
 
 void TrayWgt::refreshSwitches() {
     if (!ui->btnMaster->isEnabled()) return;
-    const FeatureSettings& s = activeSettings;
+    const FeatureSettings& s = settings().activeSettings;
     const bool on = s.restCalculateEnabled || s.distanceCalculateEnabled || s.postureCalculateEnabled ||
                     s.attentionCalculateEnabled || s.fatigueCalculateEnabled;
     ui->btnMaster->setChecked(on);
@@ -71,7 +72,7 @@ void TrayWgt::refreshSwitches() {
 }
 
 void TrayWgt::refreshRemindSwitch() {
-    const FeatureSettings& s = activeSettings;
+    const FeatureSettings& s = settings().activeSettings;
     const bool anyPop =
         s.restPopEnabled || s.distancePopEnabled || s.posturePopEnabled || s.attentionPopEnabled || s.fatiguePopEnabled;
     const bool anyVoice = s.restVoiceEnabled || s.distanceVoiceEnabled || s.postureVoiceEnabled ||

@@ -10,7 +10,7 @@
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/MainWindowMessages.h"
@@ -73,12 +73,12 @@ protected:
     }
     // The profile's switches as activeSwitches() writes them ("rdpaf", '-' for off).
     void setSwitches(const QString& s) {
-        adultSettings.restCalculateEnabled = s[0] == 'r';
-        adultSettings.distanceCalculateEnabled = s[1] == 'd';
-        adultSettings.postureCalculateEnabled = s[2] == 'p';
-        adultSettings.attentionCalculateEnabled = s[3] == 'a';
-        adultSettings.fatigueCalculateEnabled = s[4] == 'f';
-        SettingsStore().selectActiveSettings();
+        settings().adultSettings.restCalculateEnabled = s[0] == 'r';
+        settings().adultSettings.distanceCalculateEnabled = s[1] == 'd';
+        settings().adultSettings.postureCalculateEnabled = s[2] == 'p';
+        settings().adultSettings.attentionCalculateEnabled = s[3] == 'a';
+        settings().adultSettings.fatigueCalculateEnabled = s[4] == 'f';
+        settings().selectActiveSettings();
         page().refreshFromSettings();
     }
 
@@ -123,7 +123,7 @@ TEST_F(Companion, CommandsAreCarriedOutThroughTheSettingsPageAndAnswered) {
     for (const auto& row : rows) {
         SCOPED_TRACE(QString("command 0x%1, consent %2").arg(row.command, 0, 16).arg(int(row.consent)).toStdString());
         setSwitches(row.before);
-        cameraEnabled = row.consent == Consent::Stored;
+        settings().cameraEnabled = row.consent == Consent::Stored;
         if (row.consent != Consent::Stored)
             answerer.answerNext("RequestAuthorityWgt",
                                 row.consent == Consent::Accepted ? QDialog::Accepted : QDialog::Rejected);
@@ -141,10 +141,10 @@ TEST_F(Companion, CommandsAreCarriedOutThroughTheSettingsPageAndAnswered) {
 }
 
 TEST_F(Companion, TheChildModeCommandSelectsChildModeThenAttention) {
-    childSettings.attentionCalculateEnabled = false;
+    settings().childSettings.attentionCalculateEnabled = false;
     fromCompanion(companion::kMsgCommand, 0x4000);
-    EXPECT_FALSE(adultMode);
-    EXPECT_TRUE(activeSettings.attentionCalculateEnabled);
+    EXPECT_FALSE(settings().adultMode);
+    EXPECT_TRUE(settings().activeSettings.attentionCalculateEnabled);
     EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value("attentionCalculateEnabled_Child"),
               QVariant(true));
     EXPECT_EQ(received(1), "1 0x1445 0x1 0x1");
@@ -164,20 +164,20 @@ TEST_F(Companion, StatusWordsAndTheSettingsRequests) {
 }
 
 TEST_F(Companion, TheModeMessagesRunTheAttentionHandlerWithoutAnAnswer) {
-    adultMode = false;
-    adultSettings.attentionCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultMode = false;
+    settings().adultSettings.attentionCalculateEnabled = false;
+    settings().selectActiveSettings();
     page().refreshFromSettings();
     fromCompanion(companion::kMsgAdultAttentionOn);
-    EXPECT_TRUE(adultMode);
-    EXPECT_TRUE(activeSettings.attentionCalculateEnabled);
+    EXPECT_TRUE(settings().adultMode);
+    EXPECT_TRUE(settings().activeSettings.attentionCalculateEnabled);
     QSettings stored(SettingKeys::kOrganisation, SettingKeys::kApplication);
     EXPECT_EQ(stored.value("attentionCalculateEnabled_Adult"), QVariant(true));
     EXPECT_EQ(stored.value("adultMode"), QVariant(true));
     expectNothingBeforeAStatus();
 
     fromCompanion(companion::kMsgAttentionOff);
-    EXPECT_FALSE(activeSettings.attentionCalculateEnabled);
+    EXPECT_FALSE(settings().activeSettings.attentionCalculateEnabled);
     EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value("attentionCalculateEnabled_Adult"),
               QVariant(false));
     expectNothingBeforeAStatus();

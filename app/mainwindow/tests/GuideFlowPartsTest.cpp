@@ -5,7 +5,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "mainwindow/GuideFlowParts.h"
 #include "mainwindow/WindowPlacement.h"
 
@@ -61,10 +61,10 @@ class CameraFeatureSwitches : public MainWindowTest, public ::testing::WithParam
 
 TEST_P(CameraFeatureSwitches, SetTheThreeRecordsAndStoreThem) {
     const auto [adult, on] = GetParam();
-    adultMode = adult;
+    settings().adultMode = adult;
     // Every switch starts opposite to what is set, so that each change shows.
-    activeSettings = adultSettings = childSettings = allSwitches(!on);
-    adultSnoozedSettings = childSnoozedSettings = allSwitches(!on);
+    settings().activeSettings = settings().adultSettings = settings().childSettings = allSwitches(!on);
+    settings().adultSnoozedSettings = settings().childSnoozedSettings = allSwitches(!on);
 
     setCameraFeatureSwitches(on);
 
@@ -73,11 +73,11 @@ TEST_P(CameraFeatureSwitches, SetTheThreeRecordsAndStoreThem) {
         const FeatureSettings& record;
         Names changed;
         const char* storedSuffix;
-    } records[] = {{"active", activeSettings, adult ? kAllRecords : unite(kAllRecords, kChildAlso), nullptr},
-                   {"adult", adultSettings, kAllRecords, "_Adult"},
-                   {"child", childSettings, unite(kAllRecords, kChildAlso), "_Child"},
-                   {"adult snoozed", adultSnoozedSettings, {}, nullptr},
-                   {"child snoozed", childSnoozedSettings, {}, nullptr}};
+    } records[] = {{"active", settings().activeSettings, adult ? kAllRecords : unite(kAllRecords, kChildAlso), nullptr},
+                   {"adult", settings().adultSettings, kAllRecords, "_Adult"},
+                   {"child", settings().childSettings, unite(kAllRecords, kChildAlso), "_Child"},
+                   {"adult snoozed", settings().adultSnoozedSettings, {}, nullptr},
+                   {"child snoozed", settings().childSnoozedSettings, {}, nullptr}};
     for (const auto& r : records) {
         for (const Switch& s : switches()) {
             SCOPED_TRACE(std::string(r.name) + " " + s.name);

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "core/SettingKeys.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
@@ -123,8 +123,8 @@ TEST_F(GuideFlows, AFirstVisibleLaunchRunsTheTourTheConsentAndThePostureGuideBef
     EXPECT_EQ(steps,
               (std::vector<std::string>{"tour", "consent over the covered adult guide", "posture guide, first run"}));
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
-    EXPECT_TRUE(cameraEnabled);
-    EXPECT_TRUE(activeSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
+    EXPECT_TRUE(settings().cameraEnabled);
+    EXPECT_TRUE(settings().activeSettings.distanceCalculateEnabled && settings().adultSettings.postureCalculateEnabled);
     EXPECT_FALSE(gCameraManager.guideRateRequested());
     EXPECT_TRUE(cameraOpened()) << "consent opened the camera";
     EXPECT_TRUE(traySplashAfterAGuide(*w));
@@ -138,7 +138,7 @@ TEST_F(GuideFlows, AFirstVisibleLaunchInChildModeAsksOverTheStudentStartPage) {
     EXPECT_EQ(steps,
               (std::vector<std::string>{"tour", "consent over the student start page", "student posture guide"}));
     EXPECT_EQ(topLevel<AdultPostureGuide>(), nullptr);
-    EXPECT_TRUE(childSettings.attentionCalculateEnabled && activeSettings.attentionVoiceEnabled);
+    EXPECT_TRUE(settings().childSettings.attentionCalculateEnabled && settings().activeSettings.attentionVoiceEnabled);
     EXPECT_TRUE(traySplashAfterAGuide(*w));
 }
 
@@ -147,7 +147,7 @@ TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSk
     EXPECT_EQ(steps, (std::vector<std::string>{"tour", "consent over the covered adult guide"}));
     ASSERT_NE(topLevel<AdultPostureGuide>(), nullptr);
     EXPECT_FALSE(topLevel<AdultPostureGuide>()->isVisible());
-    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(settings().cameraEnabled);
     EXPECT_EQ(activeSwitches().mid(1, 2), "--");
     ASSERT_TRUE(storedValue("distanceCalculateEnabled_Adult").isValid());
     EXPECT_FALSE(storedValue("distanceCalculateEnabled_Adult").toBool());
@@ -183,8 +183,8 @@ protected:
         return w;
     }
     static void switchDetectionOff() {
-        activeSettings.distanceCalculateEnabled = activeSettings.postureCalculateEnabled = false;
-        activeSettings.attentionCalculateEnabled = activeSettings.fatigueCalculateEnabled = false;
+        settings().activeSettings.distanceCalculateEnabled = settings().activeSettings.postureCalculateEnabled = false;
+        settings().activeSettings.attentionCalculateEnabled = settings().activeSettings.fatigueCalculateEnabled = false;
     }
     // One result through the window's frame signal.
     static void feed(const FrameResult& result) {
@@ -287,7 +287,7 @@ TEST_F(GuideButton, TheGuidesCloseAndTheGamesCloseEndGuideModeWithTheWindowHidde
             EXPECT_EQ(gCameraManager.cameraRunning(), anyOn);
 
             if (anyOn) {
-                activeSettings.distanceCalculateEnabled = true;
+                settings().activeSettings.distanceCalculateEnabled = true;
                 const QString tileBefore = distanceTile(*w);
                 feed(personAt(55));
                 EXPECT_NE(distanceTile(*w), tileBefore) << "the statistics and the watchers see results again";

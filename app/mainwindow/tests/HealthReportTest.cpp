@@ -1,3 +1,4 @@
+#include <QSettings>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QPushButton>
@@ -5,7 +6,6 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
 #include "engine/HealthReportSchedule.h"
 #include "mainwindow/HealthReport.h"
 #include "testing/PumpUntil.h"

@@ -5,7 +5,6 @@
 
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"

@@ -10,7 +10,7 @@
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/DistanceOptions.h"
@@ -50,11 +50,11 @@ int switchStatusReports() {
 
 QString activeSwitches() {
     QString s;
-    s += activeSettings.restCalculateEnabled ? 'r' : '-';
-    s += activeSettings.distanceCalculateEnabled ? 'd' : '-';
-    s += activeSettings.postureCalculateEnabled ? 'p' : '-';
-    s += activeSettings.attentionCalculateEnabled ? 'a' : '-';
-    s += activeSettings.fatigueCalculateEnabled ? 'f' : '-';
+    s += settings().activeSettings.restCalculateEnabled ? 'r' : '-';
+    s += settings().activeSettings.distanceCalculateEnabled ? 'd' : '-';
+    s += settings().activeSettings.postureCalculateEnabled ? 'p' : '-';
+    s += settings().activeSettings.attentionCalculateEnabled ? 'a' : '-';
+    s += settings().activeSettings.fatigueCalculateEnabled ? 'f' : '-';
     return s;
 }
 
@@ -90,16 +90,16 @@ void MainWindowTest::SetUp() {
     // Where this world differs from a fresh process's.
     gLanguageIndex = 0;
     gScaleFactor = 1.0;
-    cameraEnabled = true;
+    settings().cameraEnabled = true;
     gCameraManager.captureState().cameraRunning = true;
-    autoStartEnabled = false;
-    adultMode = true;
+    settings().autoStartEnabled = false;
+    settings().adultMode = true;
     mainWindowPresence().recordPlace(QPoint(100, 100));
 
     snooze_ = std::make_unique<SnoozeController>();
-    adultSettings.attentionCalculateEnabled = true;
-    buildSnoozedSettings();
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.attentionCalculateEnabled = true;
+    settings().buildSnoozedSettings();
+    settings().selectActiveSettings();
     SettingPage::setDistanceOptionsSourceForTesting([] {
         return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string());
     });

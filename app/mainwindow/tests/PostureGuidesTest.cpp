@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
-#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
+#include "core/StartupValues.h"
+#include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
 #include "guides/AdultPostureGuide.h"
@@ -106,7 +108,7 @@ TEST_F(PostureGuidesAlone, TheTourDropsFrameResultsWhileItRunsWithTheWindowHeldB
 // The guide button after a first-run student guide: the adult guide takes the results alone, and
 // its Back or its Close button ends guide mode, then hands the window back.
 TEST_F(PostureGuidesAlone, TheGuideButtonEntersGuideModeAndBackOrCloseLeavesIt) {
-    adultMode = false;
+    settings().adultMode = false;
     QMetaObject::invokeMethod(
         &statusPage, [this] { guides.studentGuide()->finishGuide(true); }, Qt::QueuedConnection);
     guides.runFirstPostureGuide();

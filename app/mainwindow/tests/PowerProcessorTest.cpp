@@ -8,7 +8,7 @@
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "mainwindow/PowerProcessor.h"
 #include "mainwindow/SystemWiring.h"
@@ -77,9 +77,9 @@ TEST_F(Power, ChangesOfTheLineStatus) {
          true, {"0", "1"}},
         {"battery with every camera feature off: nothing but the hiding",
          [] {
-             adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
-             adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
-             SettingsStore().selectActiveSettings();
+             settings().adultSettings.distanceCalculateEnabled = settings().adultSettings.postureCalculateEnabled = false;
+             settings().adultSettings.attentionCalculateEnabled = settings().adultSettings.fatigueCalculateEnabled = false;
+             settings().selectActiveSettings();
          },
          {0}, {"hide"}, 0, false, "r----", false, false, {"0"}},
         {"unknown after mains: telemetry only; mains again counts", [] {}, {1, 255, 1}, {"hide", "hide"}, 2, false, "rdpaf",
@@ -89,15 +89,15 @@ TEST_F(Power, ChangesOfTheLineStatus) {
          false, false, {"0", "1"}},
         {"battery again while snoozed (0, 255, 0): only the hiding", [] {}, {0, 255, 0}, kSnoozeStart + "hide", 0, true,
          "r----", false, false, {"0", "255", "0"}},
-        {"snoozeUnplugin off: no snooze", [] { snoozeUnplugin = false; }, {0}, {"hide"}, 0, false, "rdpaf", false, false,
+        {"snoozeUnplugin off: no snooze", [] { settings().snoozeUnplugin = false; }, {0}, {"hide"}, 0, false, "rdpaf", false, false,
          {"0"}},
         {"snoozeUnplugin off keeps a monitor snooze in force",
          [this] {
-             snoozeUnplugin = false;
+             settings().snoozeUnplugin = false;
              ASSERT_EQ(snooze().externalMonitor().start(), SnoozeController::Start::Started);  // nobody listening
          },
          {0}, {"hide"}, 0, true, "rdpaf", false, false, {"0"}},
-        {"notices switched off: snooze and restore without them", [] { canPowerUnPluginHintShow = false; }, {0, 1},
+        {"notices switched off: snooze and restore without them", [] { settings().canPowerUnPluginHintShow = false; }, {0, 1},
          kSnoozeStart + kRestore, 1, false, "rdpaf", false, false, {"0", "1"}},
         {"the same status twice: the second is no change", [] {}, {1, 1}, {"hide"}, 1, false, "rdpaf", false, false, {"1"}},
     };
@@ -111,7 +111,7 @@ TEST_F(Power, ChangesOfTheLineStatus) {
         for (int status : row.statuses) check(status);
         EXPECT_EQ(log, row.log);
         EXPECT_EQ(switchStatusReports(), row.reports);
-        EXPECT_EQ(snoozeInForce, row.snoozed);
+        EXPECT_EQ(settings().snoozeInForce, row.snoozed);
         EXPECT_EQ(snooze().batterySnoozeActive(), row.snoozed && !snooze().monitorSnoozeActive());
         EXPECT_EQ(activeSwitches(), row.switches);
         bool mains = true;  // 255 leaves it as it was
@@ -128,14 +128,15 @@ TEST_F(Power, ChangesOfTheLineStatus) {
 TEST_F(Power, TheStoredProfileIsUntouchedByASnoozeAndComesBack) {
     page();
     check(0);
-    EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.attentionCalculateEnabled);
+    EXPECT_TRUE(settings().adultSettings.distanceCalculateEnabled &&
+                settings().adultSettings.attentionCalculateEnabled);
     EXPECT_FALSE(
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains("distanceCalculateEnabled_Adult"));
-    EXPECT_FALSE(adultSnoozedSettings.distanceCalculateEnabled);
-    EXPECT_TRUE(adultSnoozedSettings.restCalculateEnabled);
+    EXPECT_FALSE(settings().adultSnoozedSettings.distanceCalculateEnabled);
+    EXPECT_TRUE(settings().adultSnoozedSettings.restCalculateEnabled);
     check(1);
     EXPECT_EQ(activeSwitches(), "rdpaf");
-    EXPECT_EQ(activeSettings, adultSettings);
+    EXPECT_EQ(settings().activeSettings, settings().adultSettings);
 }
 
 TEST_F(Power, KeepOnRestoresUntilTheLineStatusChangesAgain) {
@@ -145,7 +146,7 @@ TEST_F(Power, KeepOnRestoresUntilTheLineStatusChangesAgain) {
     processor->unpluggedNotice()->findChild<QPushButton*>("btnStillOn")->click();
     EXPECT_FALSE(unpluggedShown());
     EXPECT_EQ(log, (kSnoozeStart + QStringList{"restore", "status"}));
-    EXPECT_FALSE(snoozeInForce);
+    EXPECT_FALSE(settings().snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_EQ(recordedTelemetry("StillOnUnplugin"), QStringList{"On"});
 
@@ -167,12 +168,12 @@ TEST_F(Power, NoRemindStoresItAndOnlyTheNoticesStop) {
     PowerRemindWgt* first = processor->unpluggedNotice();
     first->findChild<QPushButton*>("btnNoRemind")->click();
     EXPECT_FALSE(first->isVisible());
-    EXPECT_FALSE(canPowerUnPluginHintShow);
+    EXPECT_FALSE(settings().canPowerUnPluginHintShow);
     EXPECT_EQ(
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::canPowerUnPluginHintShow),
         QVariant(false));
     EXPECT_EQ(recordedTelemetry("NoRemindUnplugin"), QStringList{"On"});
-    EXPECT_TRUE(snoozeInForce) << "the snooze goes on";
+    EXPECT_TRUE(settings().snoozeInForce) << "the snooze goes on";
 
     check(1);
     EXPECT_EQ(activeSwitches(), "rdpaf");
@@ -188,41 +189,41 @@ TEST_F(Power, ChangingSnoozeUnpluginActsOnlyOnBattery) {
     // On mains: switching it off says "on mains" and nothing more.
     check(1);
     log.clear();
-    snoozeUnplugin = false;
+    settings().snoozeUnplugin = false;
     snooze().battery().setCausePresent(true);
     emit page().sigSnoozePluginChanged();
     EXPECT_TRUE(snooze().onACPower());
     EXPECT_TRUE(log.isEmpty());
-    snoozeUnplugin = true;
+    settings().snoozeUnplugin = true;
     emit page().sigSnoozePluginChanged();
     EXPECT_TRUE(log.isEmpty());
 
     // On battery without the snooze allowed, then allowed: the snooze starts.
-    snoozeUnplugin = false;
+    settings().snoozeUnplugin = false;
     check(0);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     log.clear();
-    snoozeUnplugin = true;
+    settings().snoozeUnplugin = true;
     emit page().sigSnoozePluginChanged();
     EXPECT_EQ(log, kSnoozeStart);
     EXPECT_TRUE(unpluggedShown());
 
     // On battery, switched off again: restored without a notice, and counted as on mains.
     log.clear();
-    snoozeUnplugin = false;
+    settings().snoozeUnplugin = false;
     emit page().sigSnoozePluginChanged();
     EXPECT_EQ(log, kRestore);
     EXPECT_EQ(switchStatusReports(), 2) << "the first check's, and this restore's";
     EXPECT_TRUE(snooze().onACPower());
-    EXPECT_FALSE(snoozeInForce);
+    EXPECT_FALSE(settings().snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_EQ(processor->pluggedNotice(), nullptr);
 }
 
 TEST_F(Power, ThePluggedNoticeListsTheRestoredFeatures) {
-    adultSettings.distanceCalculateEnabled = false;
-    adultSettings.attentionCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.distanceCalculateEnabled = false;
+    settings().adultSettings.attentionCalculateEnabled = false;
+    settings().selectActiveSettings();
     page().refreshFromSettings();
     check(0);
     check(1);

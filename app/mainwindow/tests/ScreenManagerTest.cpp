@@ -6,7 +6,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "popups/PowerNotices.h"
 #include "mainwindow/PowerProcessor.h"
@@ -88,22 +88,22 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
          false, "rdpaf", true, true, {"2", "1"}},
         {"three falling to two: telemetry only", [] {}, {3, 2}, kSnoozeStart, true, true, "r----", true, false, {"3", "2"}},
         {"two, none, one: no restore", [] {}, {2, 0, 1}, kSnoozeStart, true, true, "r----", true, false, {"2", "0", "1"}},
-        {"snoozeExMonitor off: no snooze", [] { snoozeExMonitor = false; }, {2, 1}, {}, false, false, "rdpaf", false, false,
+        {"snoozeExMonitor off: no snooze", [] { settings().snoozeExMonitor = false; }, {2, 1}, {}, false, false, "rdpaf", false, false,
          {"2", "1"}},
-        {"notices switched off", [] { canExMonitorConnectHintShow = false; }, {2, 1}, kSnoozeStart + kRestore,
+        {"notices switched off", [] { settings().canExMonitorConnectHintShow = false; }, {2, 1}, kSnoozeStart + kRestore,
          false, false, "rdpaf", false, false, {"2", "1"}},
         {"every camera feature off: nothing snoozed",
          [] {
-             adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
-             adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
-             SettingsStore().selectActiveSettings();
+             settings().adultSettings.distanceCalculateEnabled = settings().adultSettings.postureCalculateEnabled = false;
+             settings().adultSettings.attentionCalculateEnabled = settings().adultSettings.fatigueCalculateEnabled = false;
+             settings().selectActiveSettings();
          },
          {2, 1}, {}, false, false, "r----", false, false, {"2", "1"}},
         {"only fatigue on: its removal notice",
          [] {
-             adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
-             adultSettings.attentionCalculateEnabled = false;
-             SettingsStore().selectActiveSettings();
+             settings().adultSettings.distanceCalculateEnabled = settings().adultSettings.postureCalculateEnabled = false;
+             settings().adultSettings.attentionCalculateEnabled = false;
+             settings().selectActiveSettings();
          },
          {2, 1}, QStringList{"f-", "status"} + kRestore, false, false, "r---f", true, true, {"2", "1"}},
         {"removed while on battery: no restore, no notice, still reported",
@@ -124,7 +124,7 @@ TEST_F(Screens, ChangesOfTheMonitorCount) {
         EXPECT_EQ(switchStatusReports(),
                   row.counts.size() > 1 && row.counts.back() == 1 && row.counts[row.counts.size() - 2] > 1)
             << "reported after a fall to one";
-        EXPECT_EQ(snoozeInForce, row.snoozed);
+        EXPECT_EQ(settings().snoozeInForce, row.snoozed);
         EXPECT_EQ(snooze().monitorSnoozeActive(), row.snoozed);
         EXPECT_EQ(snooze().externalMonitorConnected(), row.external);
         EXPECT_EQ(activeSwitches(), row.switches);
@@ -142,7 +142,7 @@ TEST_F(Screens, PollsOnceASecond) {
     EXPECT_EQ(screens->lastMonitorCount(), 1) << "not before a second";
     clock.advanceMs(1);
     EXPECT_EQ(screens->lastMonitorCount(), 2);
-    EXPECT_TRUE(snoozeInForce);
+    EXPECT_TRUE(settings().snoozeInForce);
     monitors = 3;
     clock.advanceSeconds(1);
     EXPECT_EQ(screens->lastMonitorCount(), 3) << "and every second after";
@@ -170,8 +170,8 @@ TEST_F(Screens, TheNoticesCloseThemselvesOnTheGivenClock) {
 }
 
 TEST_F(Screens, TheRemovalNoticeListsTheRestoredFeatures) {
-    adultSettings.attentionCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.attentionCalculateEnabled = false;
+    settings().selectActiveSettings();
     page().refreshFromSettings();
     create();
     setMonitors(2);
@@ -185,7 +185,7 @@ TEST_F(Screens, KeepOnRestoresAndTheSnoozeWaitsForTheNextRise) {
     create();
     setMonitors(2);
     screens->exScreenNotice()->findChild<QPushButton*>("btnStillOn")->click();
-    EXPECT_FALSE(snoozeInForce);
+    EXPECT_FALSE(settings().snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_EQ(log, kSnoozeStart + kRestore);
     setMonitors(3);
@@ -197,22 +197,22 @@ TEST_F(Screens, KeepOnRestoresAndTheSnoozeWaitsForTheNextRise) {
 
 TEST_F(Screens, ChangingSnoozeExMonitorWithOneAndTwoMonitors) {
     create();
-    snoozeExMonitor = false;
+    settings().snoozeExMonitor = false;
     emit page().sigSnoozeExMonitorChanged();
-    snoozeExMonitor = true;
+    settings().snoozeExMonitor = true;
     emit page().sigSnoozeExMonitorChanged();
     EXPECT_TRUE(log.isEmpty()) << "one monitor: nothing";
 
-    snoozeExMonitor = false;
+    settings().snoozeExMonitor = false;
     setMonitors(2);  // counted, not snoozed
     EXPECT_TRUE(snooze().externalMonitorConnected());
-    snoozeExMonitor = true;
+    settings().snoozeExMonitor = true;
     emit page().sigSnoozeExMonitorChanged();
     EXPECT_EQ(log, kSnoozeStart);
     EXPECT_TRUE(addedShown());
 
     log.clear();
-    snoozeExMonitor = false;
+    settings().snoozeExMonitor = false;
     monitors = 3;
     emit page().sigSnoozeExMonitorChanged();
     EXPECT_EQ(log, kRestore) << "restored without a notice";
@@ -230,11 +230,11 @@ TEST_F(Screens, AMonitorRemovedOnBatteryIsRestoredByThePowerProcessorOnMains) {
     setLine(0);  // every camera feature is already off: no battery snooze
     EXPECT_FALSE(snooze().batterySnoozeActive());
     setMonitors(1);
-    EXPECT_TRUE(snoozeInForce) << "the battery still justifies it";
+    EXPECT_TRUE(settings().snoozeInForce) << "the battery still justifies it";
     EXPECT_EQ(switchStatusReports(), 2) << "the check on mains and the removal";
     EXPECT_FALSE(removedShown());
     setLine(1);
-    EXPECT_FALSE(snoozeInForce);
+    EXPECT_FALSE(settings().snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_TRUE(processor->pluggedNotice() && processor->pluggedNotice()->isVisible());
 }
@@ -250,10 +250,10 @@ TEST_F(Screens, AMonitorDuringABatterySnoozeHoldsItOnMainsUntilRemoved) {
     EXPECT_FALSE(addedShown());
     EXPECT_TRUE(snooze().externalMonitorConnected());
     setLine(1);
-    EXPECT_TRUE(snoozeInForce) << "mains does not restore while the monitor is there";
+    EXPECT_TRUE(settings().snoozeInForce) << "mains does not restore while the monitor is there";
     EXPECT_EQ(activeSwitches(), "r----");
     setMonitors(1);
-    EXPECT_FALSE(snoozeInForce);
+    EXPECT_FALSE(settings().snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
     EXPECT_TRUE(removedShown());
     EXPECT_TRUE(snooze().batterySnoozeActive()) << "the screen manager's restore leaves the battery flag";
@@ -265,36 +265,36 @@ TEST_F(Screens, KeepOnDuringBothSnoozesRestoresAtOnce) {
     setMonitors(2);
     setLine(0);
     screens->exScreenNotice()->findChild<QPushButton*>("btnStillOn")->click();
-    EXPECT_FALSE(snoozeInForce);
+    EXPECT_FALSE(settings().snoozeInForce);
     EXPECT_EQ(activeSwitches(), "rdpaf");
 }
 
 TEST_F(Screens, TheSwitchesSavedAtCreationComeBackOnceAtExitWithMoreScreens) {
-    adultSettings.attentionCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.attentionCalculateEnabled = false;
+    settings().selectActiveSettings();
     page().refreshFromSettings();
     create();
-    activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.distanceCalculateEnabled = false;
     displays.screens = {{QRect(0, 0, 1920, 1080)}};
     screens->restoreSwitchesAtExit();
     EXPECT_EQ(activeSwitches(), "r-p-f") << "one screen: nothing";
-    EXPECT_FALSE(MoreScreenStatus);
+    EXPECT_FALSE(settings().MoreScreenStatus);
 
     displays.screens.append({QRect(1920, 0, 1920, 1080)});
     screens->restoreSwitchesAtExit();
     EXPECT_EQ(activeSwitches(), "rdp-f");
-    EXPECT_TRUE(MoreScreenStatus);
-    SettingsStore().writeAll();
+    EXPECT_TRUE(settings().MoreScreenStatus);
+    settings().save();
 
-    activeSettings.distanceCalculateEnabled = false;
-    MoreScreenStatus = false;
-    SettingsStore().readAll();
+    settings().activeSettings.distanceCalculateEnabled = false;
+    settings().MoreScreenStatus = false;
+    settings().load();
     screens->restoreSwitchesAtExit();
-    EXPECT_EQ(activeSettings.distanceCalculateEnabled, adultSettings.distanceCalculateEnabled)
+    EXPECT_EQ(settings().activeSettings.distanceCalculateEnabled, settings().adultSettings.distanceCalculateEnabled)
         << "as read, not restored";
-    activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.distanceCalculateEnabled = false;
     screens->restoreSwitchesAtExit();
-    EXPECT_FALSE(activeSettings.distanceCalculateEnabled) << "stored as set: the step does nothing";
+    EXPECT_FALSE(settings().activeSettings.distanceCalculateEnabled) << "stored as set: the step does nothing";
 
     screens->clearSwitchesAtExit();
     EXPECT_EQ(activeSwitches(), "r----");

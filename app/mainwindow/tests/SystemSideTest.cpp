@@ -4,8 +4,9 @@
 #include <QCoreApplication>
 
 #include "MainWindowTestSupport.h"
-#include "engine/CameraManager.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "engine/CameraManager.h"
 #include "core/StartupValues.h"
 #include "engine/HealthReportSchedule.h"
 #include "mainwindow/PowerProcessor.h"
@@ -117,7 +118,7 @@ TEST_F(SystemSideAlone, TheScreenPollAndTheNoticesRunOnTheWindowsClock) {
 }
 
 TEST_F(SystemSideAlone, TheSessionLayerReachesTheWindowThroughTheRowsUntilTheSubscriptionsEnd) {
-    cameraEnabled = false;  // the unlock does not reopen a camera here
+    settings().cameraEnabled = false;  // the unlock does not reopen a camera here
     RecordingWindow window;
     SystemSide side(window, window, page());
     side.registerNotifications();
@@ -155,9 +156,9 @@ TEST_F(SystemSideAlone, APendingCompanionCommandWaitsItsDelayThenRunsThroughTheW
     ASSERT_NE(side.companion().commandTimer(), nullptr);
     clock.advanceMs(TindrellCommunicator::kStartupDelayMs - 1);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(activeSettings.restCalculateEnabled) << "not before its delay";
+    EXPECT_TRUE(settings().activeSettings.restCalculateEnabled) << "not before its delay";
     clock.advanceMs(1);
-    EXPECT_TRUE(senzo::testing::pumpUntil([] { return !activeSettings.restCalculateEnabled; }))
+    EXPECT_TRUE(senzo::testing::pumpUntil([] { return !settings().activeSettings.restCalculateEnabled; }))
         << "posted to the window, carried out";
 }
 

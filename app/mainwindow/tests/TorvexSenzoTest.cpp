@@ -10,7 +10,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraManager.h"
 #include "engine/DistanceSenzo.h"
@@ -172,7 +172,7 @@ TEST_F(Window, TheSurveyButtonShowsOnTheStatusPageOnly) {
 TEST_F(Window, ClosingHidesToTheTrayWithTheNoticeWhileAllowed) {
     for (bool hint : {true, false}) {
         SCOPED_TRACE(hint);
-        canCloseHintShow = hint;
+        settings().canCloseHintShow = hint;
         auto w = makeWindow();
         QCloseEvent close;
         QApplication::sendEvent(w.get(), &close);
@@ -187,7 +187,7 @@ TEST_F(Window, ClosingHidesToTheTrayWithTheNoticeWhileAllowed) {
 }
 
 TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWindow) {
-    canCloseHintShow = true;
+    settings().canCloseHintShow = true;
     auto w = makeWindow();
     w->onBtnCloseClicked();  // makes the notice, whose showing each close-to-tray counts
     ASSERT_NE(topLevel<RunningMessageBox>(), nullptr);
@@ -213,8 +213,8 @@ TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder) {
     auto w = makeWindow();
     // The rest, distance and light watchers remind once, so that each has made its window: the
     // work time reaches the rest minute, then frames come too close, then a dark one.
-    activeSettings.restLockEnabled = false;
-    clock.advanceSeconds(activeSettings.workTimeDuration * 60);
+    settings().activeSettings.restLockEnabled = false;
+    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
         feed(personAt(20));
         clock.advanceSeconds(1);
@@ -262,9 +262,9 @@ TEST_F(Window, TheRealDistanceWatcherShowsItsPopupSpeaksAndHideAllHidesIt) {
     QStringList played;
     VoicePlayer::setSoundFactoryForTesting(
         [&](const QUrl& source) { return std::make_unique<RecordingSound>(source.fileName(), played); });
-    adultSettings = FeatureSettings::adultDefaults();
-    adultSettings.distanceVoiceEnabled = true;
-    SettingsStore().writeAll();
+    settings().adultSettings = FeatureSettings::adultDefaults();
+    settings().adultSettings.distanceVoiceEnabled = true;
+    settings().save();
     auto w = makeWindow();
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
         gFrameResultQueue.push(personAt(25));
@@ -309,7 +309,7 @@ TEST_F(Window, CameraFailureOpeningAndClosing) {
 }
 
 TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened) {
-    canAutoRunHintShow = true;
+    settings().canAutoRunHintShow = true;
     auto w = makeWindow(false);
     RunningMessageBox* notice = topLevel<RunningMessageBox>();
     ASSERT_NE(notice, nullptr);
@@ -322,10 +322,10 @@ TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened) {
 }
 
 TEST_F(Window, AHiddenStartWithoutDetectionShowsTheNoticeAtOnce) {
-    canAutoRunHintShow = true;
-    adultSettings.distanceCalculateEnabled = adultSettings.postureCalculateEnabled = false;
-    adultSettings.attentionCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
-    SettingsStore().writeAll();
+    settings().canAutoRunHintShow = true;
+    settings().adultSettings.distanceCalculateEnabled = settings().adultSettings.postureCalculateEnabled = false;
+    settings().adultSettings.attentionCalculateEnabled = settings().adultSettings.fatigueCalculateEnabled = false;
+    settings().save();
     auto w = makeWindow(false);
     RunningMessageBox* notice = topLevel<RunningMessageBox>();
     ASSERT_NE(notice, nullptr);
@@ -503,7 +503,7 @@ TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp) {
     EXPECT_FALSE(notice->isVisible()) << "30 minutes of work are not enough";
     clock.advanceSeconds(60);
     EXPECT_TRUE(notice->isVisible()) << "the minute's check after the day totals";
-    EXPECT_FALSE(reportPopAllowedToday);
+    EXPECT_FALSE(settings().reportPopAllowedToday);
 }
 
 }  // namespace

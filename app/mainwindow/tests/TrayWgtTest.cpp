@@ -5,8 +5,9 @@
 #include <QSignalSpy>
 
 #include "MainWindowTestSupport.h"
-#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
+#include "engine/CameraManager.h"
 #include "mainwindow/TrayWgt.h"
 
 namespace {
@@ -15,13 +16,13 @@ class Tray : public MainWindowTest {
 protected:
     QPushButton* button(const char* name) { return panel.findChild<QPushButton*>(name); }
     QLabel* label(const char* name) { return panel.findChild<QLabel*>(name); }
-    static void setAll(bool FeatureSettings::*field, bool on) { (activeSettings.*field) = on; }
+    static void setAll(bool FeatureSettings::*field, bool on) { (settings().activeSettings.*field) = on; }
     static void allFeatures(bool on) {
-        activeSettings.restCalculateEnabled = on;
-        activeSettings.distanceCalculateEnabled = on;
-        activeSettings.postureCalculateEnabled = on;
-        activeSettings.attentionCalculateEnabled = on;
-        activeSettings.fatigueCalculateEnabled = on;
+        settings().activeSettings.restCalculateEnabled = on;
+        settings().activeSettings.distanceCalculateEnabled = on;
+        settings().activeSettings.postureCalculateEnabled = on;
+        settings().activeSettings.attentionCalculateEnabled = on;
+        settings().activeSettings.fatigueCalculateEnabled = on;
     }
     static void allRemindForms(bool on) {
         for (bool FeatureSettings::*field :
@@ -59,7 +60,7 @@ TEST_F(Tray, SwitchesFollowTheActiveSettings) {
     EXPECT_TRUE(button("switchRemind")->isChecked());
     EXPECT_TRUE(reminderRowEnabled());
 
-    activeSettings.fatigueVoiceEnabled = true;  // one voice prompt is enough to be disturbed
+    settings().activeSettings.fatigueVoiceEnabled = true;  // one voice prompt is enough to be disturbed
     panel.refreshSwitches();
     EXPECT_FALSE(button("switchRemind")->isChecked());
 }

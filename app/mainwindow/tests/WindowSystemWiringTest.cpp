@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "guides/SwivoxModeWgt.h"
@@ -55,7 +55,7 @@ TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNot
     power.acStatus = platform::kAcLineOnline;
     emit power.powerStatusChanged();
     EXPECT_EQ(topLevel<PowerRemindWgt>(), unplugged) << "made once: the same processor's notice";
-    EXPECT_TRUE(activeSettings == adultSettings) << "back on mains: the profile again";
+    EXPECT_TRUE(settings().activeSettings == settings().adultSettings) << "back on mains: the profile again";
     ASSERT_NE(topLevel<PowerPluginRemindWgt>(), nullptr);
     EXPECT_TRUE(topLevel<PowerPluginRemindWgt>()->isVisible());
 }
@@ -63,13 +63,13 @@ TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNot
 TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonitor) {
     {
         auto w = makeWindow();
-        EXPECT_FALSE(snoozeInForce) << "counted: one monitor";
-        EXPECT_TRUE(activeSettings == adultSettings) << "one monitor";
+        EXPECT_FALSE(settings().snoozeInForce) << "counted: one monitor";
+        EXPECT_TRUE(settings().activeSettings == settings().adultSettings) << "one monitor";
     }
     displays.screens.push_back({QRect(1920, 0, 1920, 1080), 1.0, 96.0, QRect(1920, 0, 1920, 1040)});
     auto w = makeWindow();
     EXPECT_EQ(cameraSwitches(), "----");
-    EXPECT_TRUE(snoozeInForce) << "counted: a second monitor";
+    EXPECT_TRUE(settings().snoozeInForce) << "counted: a second monitor";
 }
 
 TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus) {
@@ -77,9 +77,9 @@ TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus) {
     const winmsg::Handle self = winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle));
     ASSERT_NE(self, 0u) << winmsg::lastErrorText();
 
-    ASSERT_TRUE(activeSettings.distanceCalculateEnabled);
+    ASSERT_TRUE(settings().activeSettings.distanceCalculateEnabled);
     ASSERT_TRUE(winmsg::postMessage(self, companion::kMsgCommand, companion::command::kDistanceOff, 0));
-    ASSERT_TRUE(pumpUntil([] { return !activeSettings.distanceCalculateEnabled; }));
+    ASSERT_TRUE(pumpUntil([] { return !settings().activeSettings.distanceCalculateEnabled; }));
     EXPECT_EQ(distanceTilePage(*w), 1) << "the status page's tile offers to switch it on";
 
     ASSERT_FALSE(w->findChild<UserSettingWgt*>()->isVisible());
@@ -107,13 +107,13 @@ TEST_F(WindowSystem, APendingCompanionCommandIsRefusedAtOnceOnlyOnAFirstLaunchWi
         })) << "refused at once";
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].wParam, static_cast<std::uint64_t>(companion::kRefused));
-        EXPECT_TRUE(activeSettings.restCalculateEnabled);
+        EXPECT_TRUE(settings().activeSettings.restCalculateEnabled);
     }
     answers.clear();
     auto w = makeWindow();
     winmsg::dispatchPending();
     EXPECT_TRUE(answers.empty()) << "a later launch keeps the command for its delay";
-    EXPECT_TRUE(activeSettings.restCalculateEnabled);
+    EXPECT_TRUE(settings().activeSettings.restCalculateEnabled);
     winmsg::destroyWindow(peer);
 }
 

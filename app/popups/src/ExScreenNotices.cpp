@@ -2,7 +2,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/TelemetryKeys.h"
 #include "ui_ExScreenRemindWgt.h"
 #include "ui_ExScreenRemoveRemindWgt.h"
@@ -24,18 +24,17 @@ void ExScreenRemindWgt::onBtnStillOn() {
     closeAndReport(TelemetryKeys::StillOnScreens);
 }
 
-void ExScreenRemindWgt::onBtnNoRemind() {
-    stopForGood(canExMonitorConnectHintShow, SettingKeys::canExMonitorConnectHintShow, TelemetryKeys::NoRemindScreens);
-}
+void ExScreenRemindWgt::onBtnNoRemind() { stopForGood(Hint::ExternalMonitor, TelemetryKeys::NoRemindScreens); }
 
 ExScreenRemoveRemindWgt::ExScreenRemoveRemindWgt(const ProgramClock& clock, QWidget* parent)
     : SnoozeNotice(clock, parent), ui(std::make_unique<Ui::ExScreenRemoveRemindWgt>()) {
     ui->setupUi(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnGot, &QPushButton::clicked, this, &QWidget::close);
-    finishSetup(ui->labelRemind,
-                composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
-                               activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
+    finishSetup(ui->labelRemind, composeMessage(settings().activeSettings.distanceCalculateEnabled,
+                                                settings().activeSettings.postureCalculateEnabled,
+                                                settings().activeSettings.attentionCalculateEnabled,
+                                                settings().activeSettings.fatigueCalculateEnabled));
 }
 
 ExScreenRemoveRemindWgt::~ExScreenRemoveRemindWgt() = default;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "widgets/PopupHelpers.h"
 
@@ -56,4 +56,4 @@ void setPopupTodayForTesting(const QDate& date) { g_fixedToday = date; }
 
 }  // namespace popups
 
-void savePopDisabledToday(const QString& key) { storeDayKey(key, popups::popupToday()); }
+void savePopDisabledToday(const QString& key) { settings().storeDayKey(key, popups::popupToday()); }

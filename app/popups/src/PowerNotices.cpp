@@ -2,7 +2,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/TelemetryKeys.h"
 #include "ui_PowerPluginRemindWgt.h"
 #include "ui_PowerRemindWgt.h"
@@ -28,18 +28,17 @@ void PowerRemindWgt::onBtnStillOn() {
     closeAndReport(TelemetryKeys::StillOnUnplugin);
 }
 
-void PowerRemindWgt::onBtnNoRemind() {
-    stopForGood(canPowerUnPluginHintShow, SettingKeys::canPowerUnPluginHintShow, TelemetryKeys::NoRemindUnplugin);
-}
+void PowerRemindWgt::onBtnNoRemind() { stopForGood(Hint::PowerUnplugged, TelemetryKeys::NoRemindUnplugin); }
 
 PowerPluginRemindWgt::PowerPluginRemindWgt(const ProgramClock& clock, QWidget* parent)
     : SnoozeNotice(clock, parent), ui(std::make_unique<Ui::PowerPluginRemindWgt>()) {
     ui->setupUi(this);
     connect(ui->btnClose_2, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
     connect(ui->btnGot, &QPushButton::clicked, this, &PowerPluginRemindWgt::onClose);
-    finishSetup(ui->labelRemind,
-                composeMessage(activeSettings.distanceCalculateEnabled, activeSettings.postureCalculateEnabled,
-                               activeSettings.attentionCalculateEnabled, activeSettings.fatigueCalculateEnabled));
+    finishSetup(ui->labelRemind, composeMessage(settings().activeSettings.distanceCalculateEnabled,
+                                                settings().activeSettings.postureCalculateEnabled,
+                                                settings().activeSettings.attentionCalculateEnabled,
+                                                settings().activeSettings.fatigueCalculateEnabled));
 }
 
 PowerPluginRemindWgt::~PowerPluginRemindWgt() = default;

@@ -1,7 +1,7 @@
 #include <QPushButton>
 
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "popups/AttentionRemindWgt.h"
 #include "popups/DistanceRemindWgt.h"
 #include "popups/FatigueRemindWgt.h"
@@ -54,7 +54,7 @@ void RemindPopupBase::onBtnUserClicked() {
 }
 
 AttentionRemindWgt::AttentionRemindWgt(QWidget* parent, const ProgramClock& clock)
-    : RemindPopupBase(parent, &attentionPopAllowedToday, SettingKeys::attentionPopTodayDiabled, clock),
+    : RemindPopupBase(parent, &settings().attentionPopAllowedToday, SettingKeys::attentionPopTodayDiabled, clock),
       ui(std::make_unique<Ui::AttentionRemindWgt>()) {
     ui->setupUi(this);
     ui->label->setText(tr(
@@ -65,7 +65,7 @@ AttentionRemindWgt::AttentionRemindWgt(QWidget* parent, const ProgramClock& cloc
 AttentionRemindWgt::~AttentionRemindWgt() = default;
 
 DistanceRemindWgt::DistanceRemindWgt(QWidget* parent, const ProgramClock& clock)
-    : RemindPopupBase(parent, &distancePopAllowedToday, SettingKeys::distancePopTodayDiabled, clock),
+    : RemindPopupBase(parent, &settings().distancePopAllowedToday, SettingKeys::distancePopTodayDiabled, clock),
       ui(std::make_unique<Ui::DistanceRemindWgt>()) {
     ui->setupUi(this);
     ui->label->setText(tr(
@@ -76,7 +76,7 @@ DistanceRemindWgt::DistanceRemindWgt(QWidget* parent, const ProgramClock& clock)
 DistanceRemindWgt::~DistanceRemindWgt() = default;
 
 PostureRemindWgt::PostureRemindWgt(QWidget* parent, const ProgramClock& clock)
-    : RemindPopupBase(parent, &posturePopAllowedToday, SettingKeys::posturePopTodayDiabled, clock),
+    : RemindPopupBase(parent, &settings().posturePopAllowedToday, SettingKeys::posturePopTodayDiabled, clock),
       ui(std::make_unique<Ui::PostureRemindWgt>()) {
     ui->setupUi(this);
     ui->label->setText(tr(
@@ -87,7 +87,7 @@ PostureRemindWgt::PostureRemindWgt(QWidget* parent, const ProgramClock& clock)
 PostureRemindWgt::~PostureRemindWgt() = default;
 
 FatigueRemindWgt::FatigueRemindWgt(QWidget* parent, const ProgramClock& clock)
-    : RemindPopupBase(parent, &fatiguePopAllowedToday, SettingKeys::fatiguePopTodayDiabled, clock),
+    : RemindPopupBase(parent, &settings().fatiguePopAllowedToday, SettingKeys::fatiguePopTodayDiabled, clock),
       ui(std::make_unique<Ui::FatigueRemindWgt>()) {
     ui->setupUi(this);
     finishSetup(ui->btnUser, ui->btnClose);

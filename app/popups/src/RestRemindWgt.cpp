@@ -2,7 +2,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "platform/ScreenLock.h"
 #include "popups/PopupCommon.h"
 #include "ui_RestRemindWgt.h"
@@ -40,7 +40,7 @@ RestRemindWgt::~RestRemindWgt() {
 void RestRemindWgt::showRemind(int minutes) {
     popups::placeInCorner(this);
     setUsageText(minutes);
-    if (activeSettings.restLockEnabled) {
+    if (settings().activeSettings.restLockEnabled) {
         ui->labelSecondShadow->show();
         ui->labelSecond->show();
         ui->labelLock->show();
@@ -98,7 +98,7 @@ void RestRemindWgt::onBtnUserClicked() {
     if (m_lockTimer->isActive()) {
         m_lockTimer->stop();  // lock cancelled; the day's silencing is not touched
     } else {
-        restPopAllowedToday = false;
+        settings().restPopAllowedToday = false;
         savePopDisabledToday(QString::fromLatin1(SettingKeys::restPopTodayDiabled));
     }
     hide();

@@ -1,10 +1,10 @@
 #include "popups/RunningMessageBox.h"
 
-#include <QSettings>
-
-#include "engine/CameraManager.h"
 #include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "engine/CameraManager.h"
+#include <QSettings>
 #include "popups/PopupCommon.h"
 #include "ui_RunningMessageBox.h"
 
@@ -55,8 +55,5 @@ void RunningMessageBox::onBtnCloseClicked() {
 
 void RunningMessageBox::onBtnNotShowAgain() {
     onBtnCloseClicked();
-    const char* key = m_closingNotice ? SettingKeys::canCloseHintShow : SettingKeys::canAutoRunHintShow;
-    (m_closingNotice ? canCloseHintShow : canAutoRunHintShow) = false;
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.setValue(QString::fromLatin1(key), false);
+    settings().stopShowingHint(m_closingNotice ? Hint::Close : Hint::AutoRun);
 }

@@ -1,9 +1,7 @@
 #include "popups/SnoozeNotice.h"
 
 #include <QLabel>
-#include <QSettings>
 
-#include "core/SettingKeys.h"
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
 
@@ -23,8 +21,7 @@ void SnoozeNotice::closeAndReport(const char16_t* telemetryKey) {
     Telemetry::instance()->trackSwitch(telemetryKey, true, u"Button", u"Clicked");
 }
 
-void SnoozeNotice::stopForGood(bool& allowed, const char* settingKey, const char16_t* telemetryKey) {
-    allowed = false;
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(QString::fromLatin1(settingKey), false);
+void SnoozeNotice::stopForGood(Hint hint, const char16_t* telemetryKey) {
+    settings().stopShowingHint(hint);
     closeAndReport(telemetryKey);
 }

@@ -9,7 +9,7 @@
 #include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "enginetesting/EngineFakes.h"
@@ -73,14 +73,14 @@ TEST_F(Notices, RunningNoticeNoShowAgainSwitchesOffOnlyTheShownVariant) {
     notice.showMessage(true);
     notice.findChild<QPushButton*>("btnNoShowAgain")->click();
     EXPECT_FALSE(notice.isVisible());
-    EXPECT_FALSE(canCloseHintShow);
-    EXPECT_TRUE(canAutoRunHintShow);
+    EXPECT_FALSE(settings().canCloseHintShow);
+    EXPECT_TRUE(settings().canAutoRunHintShow);
     EXPECT_EQ(storedValue(SettingKeys::canCloseHintShow), QVariant(false));
     EXPECT_FALSE(storedValue(SettingKeys::canAutoRunHintShow).isValid());
 
     notice.showMessage(false);
     notice.onBtnNotShowAgain();
-    EXPECT_FALSE(canAutoRunHintShow);
+    EXPECT_FALSE(settings().canAutoRunHintShow);
     EXPECT_EQ(storedValue(SettingKeys::canAutoRunHintShow), QVariant(false));
 }
 
@@ -145,10 +145,10 @@ TEST_F(Notices, MonitorRemovalMessages) {
         SCOPED_TRACE(r.tail);
         EXPECT_EQ(ExScreenRemoveRemindWgt::composeMessage(r.d, r.p, r.a, r.f), head + r.tail + "</p>");
     }
-    activeSettings.distanceCalculateEnabled = false;
-    activeSettings.postureCalculateEnabled = true;
-    activeSettings.attentionCalculateEnabled = true;
-    activeSettings.fatigueCalculateEnabled = false;
+    settings().activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.postureCalculateEnabled = true;
+    settings().activeSettings.attentionCalculateEnabled = true;
+    settings().activeSettings.fatigueCalculateEnabled = false;
     ExScreenRemoveRemindWgt notice;
     EXPECT_EQ(notice.findChild<QLabel*>("labelRemind")->text(),
               head + ", posture and attention reminders are enabled again.</p>");
@@ -188,7 +188,7 @@ TEST_F(Notices, MonitorNoticesCloseThemselvesAfterTheirTime) {
 
 TEST_F(Notices, MonitorConnectedKeepOnAndNoRemind) {
     unsetenv("TRAK_FAIL_INITIALIZE");
-    experienceImproveEnabled = true;
+    settings().experienceImproveEnabled = true;
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     std::filesystem::remove(trak::recordFilePath());
 
@@ -214,7 +214,7 @@ TEST_F(Notices, MonitorConnectedKeepOnAndNoRemind) {
     second.show();
     second.findChild<QPushButton*>("btnNoRemind")->click();
     EXPECT_FALSE(second.isVisible());
-    EXPECT_FALSE(canExMonitorConnectHintShow);
+    EXPECT_FALSE(settings().canExMonitorConnectHintShow);
     EXPECT_EQ(storedValue(SettingKeys::canExMonitorConnectHintShow), QVariant(false));
     events = trak::readRecordedEvents();
     ASSERT_EQ(events.size(), 2u);
@@ -263,8 +263,8 @@ TEST_F(Notices, CameraFailureWindowCollapsesAndDragsByItsTitleOnly) {
 }
 
 TEST_F(Notices, RestPictureCardAlwaysShowsThirty) {
-    activeSettings.restLockEnabled = true;
-    activeSettings.workTimeDuration = 45;
+    settings().activeSettings.restLockEnabled = true;
+    settings().activeSettings.workTimeDuration = 45;
     RestRemindPic card;
     EXPECT_EQ(card.findChild<QLabel*>("labelSecond")->text(), "30");
     EXPECT_EQ(card.findChild<QLabel*>("labelSecondShadow")->text(), "30");

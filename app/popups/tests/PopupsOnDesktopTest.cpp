@@ -10,7 +10,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "enginetesting/EngineFakes.h"
 #include "platform/ScreenLock.h"
@@ -48,7 +48,7 @@ const Kind kKinds[] = {
      6000, "btnClose"},
     {"rest reminder",
      [](const ProgramClock& clock) {
-         activeSettings.restLockEnabled = false;
+         settings().activeSettings.restLockEnabled = false;
          auto w = std::make_unique<RestRemindWgt>(nullptr, clock);
          w->showRemind(60);
          return std::unique_ptr<QWidget>(std::move(w));
@@ -56,7 +56,7 @@ const Kind kKinds[] = {
      6000, "btnClose"},
     {"rest countdown",
      [](const ProgramClock& clock) {
-         activeSettings.restLockEnabled = true;
+         settings().activeSettings.restLockEnabled = true;
          auto w = std::make_unique<RestRemindWgt>(nullptr, clock);
          w->showRemind(60);
          return std::unique_ptr<QWidget>(std::move(w));
@@ -94,7 +94,7 @@ protected:
         setenv("SENZO_USER_REGISTRY_ROOT", roots.c_str(), 1);
         setenv("SENZO_MACHINE_REGISTRY_ROOT", roots.c_str(), 1);
         resetProcessValuesForTesting();
-        activeSettings = FeatureSettings::adultDefaults();
+        settings().activeSettings = FeatureSettings::adultDefaults();
         gScaleFactor = 1.0;
         gLanguageIndex = 0;
         platform::setScreenLockForTesting(&lock);

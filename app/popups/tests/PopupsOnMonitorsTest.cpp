@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "core/ProcessValues.h"
-#include "core/SettingsStore.h"
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
 #include "popups/DistanceRemindWgt.h"

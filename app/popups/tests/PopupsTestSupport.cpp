@@ -8,7 +8,7 @@
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "enginetesting/EngineFakes.h"
 #include "popups/OnScreenTimer.h"
@@ -26,7 +26,7 @@ void PopupTest::SetUp() {
     platform::setDisplaysForTesting(&displays);
     gScaleFactor = 1.0;
     gLanguageIndex = 0;
-    activeSettings = FeatureSettings::adultDefaults();
+    settings().activeSettings = FeatureSettings::adultDefaults();
     popups::setPopupTodayForTesting(QDate(2026, 3, 7));
 }
 

@@ -5,7 +5,7 @@
 
 #include "PopupsTestSupport.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "enginetesting/EngineFakes.h"
 #include "popups/ExScreenNotices.h"
@@ -107,7 +107,7 @@ TEST_F(Power, NoticesCloseThemselvesAfterTheirLanguagesTime) {
 }
 
 TEST_F(Power, NoticeButtonsClose) {
-    canPowerUnPluginHintShow = true;
+    settings().canPowerUnPluginHintShow = true;
     for (const char* button : {"btnClose", "btnClose2"}) {
         PowerRemindWgt notice(true, false, false);
         QSignalSpy keepOn(&notice, &PowerRemindWgt::sigStillOpenCurava);
@@ -122,7 +122,7 @@ TEST_F(Power, NoticeButtonsClose) {
         notice.findChild<QPushButton*>(button)->click();
         EXPECT_FALSE(notice.isVisible()) << button;
     }
-    EXPECT_TRUE(canPowerUnPluginHintShow) << "closing a notice changes nothing";
+    EXPECT_TRUE(settings().canPowerUnPluginHintShow) << "closing a notice changes nothing";
     EXPECT_FALSE(storedValue(SettingKeys::canPowerUnPluginHintShow).isValid());
 }
 

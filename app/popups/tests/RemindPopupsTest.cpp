@@ -7,7 +7,7 @@
 #include "HideAllReceiver.h"
 #include "PopupsTestSupport.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "enginetesting/EngineFakes.h"
 #include "popups/AttentionRemindWgt.h"
@@ -241,7 +241,7 @@ TEST_F(RemindPopups, HideAllRequestHidesWithTimersStillRunning) {
     mainWindow.setQualityNotice(&quality);
     QObject::connect(&running, &RunningMessageBox::sigHideDlg, &mainWindow, &HideAllReceiver::onHideAllDlg);
 
-    activeSettings.restLockEnabled = true;
+    settings().activeSettings.restLockEnabled = true;
     attention.showRemind();
     distance.showRemind();
     rest.showRemind(60);
@@ -277,12 +277,14 @@ struct SilenceCase {
 
 TEST_F(RemindPopups, SilenceForTodayClearsTheFlagAndStoresMonthDashDay) {
     const SilenceCase cases[] = {
-        {"attention", [] { return new AttentionRemindWgt; }, &attentionPopAllowedToday,
+        {"attention", [] { return new AttentionRemindWgt; }, &settings().attentionPopAllowedToday,
          SettingKeys::attentionPopTodayDiabled},
-        {"distance", [] { return new DistanceRemindWgt; }, &distancePopAllowedToday,
+        {"distance", [] { return new DistanceRemindWgt; }, &settings().distancePopAllowedToday,
          SettingKeys::distancePopTodayDiabled},
-        {"posture", [] { return new PostureRemindWgt; }, &posturePopAllowedToday, SettingKeys::posturePopTodayDiabled},
-        {"fatigue", [] { return new FatigueRemindWgt; }, &fatiguePopAllowedToday, SettingKeys::fatiguePopTodayDiabled},
+        {"posture", [] { return new PostureRemindWgt; }, &settings().posturePopAllowedToday,
+         SettingKeys::posturePopTodayDiabled},
+        {"fatigue", [] { return new FatigueRemindWgt; }, &settings().fatiguePopAllowedToday,
+         SettingKeys::fatiguePopTodayDiabled},
     };
     const std::pair<QDate, const char*> days[] = {{QDate(2026, 3, 7), "3-7"}, {QDate(2026, 12, 25), "12-25"}};
     for (const SilenceCase& c : cases) {
@@ -300,7 +302,7 @@ TEST_F(RemindPopups, SilenceForTodayClearsTheFlagAndStoresMonthDashDay) {
         }
     }
     // Only the silenced feature's flag moved.
-    EXPECT_TRUE(restPopAllowedToday);
+    EXPECT_TRUE(settings().restPopAllowedToday);
 }
 
 TEST_F(RemindPopups, SilenceSurvivesAFailedWrite) {
@@ -310,7 +312,7 @@ TEST_F(RemindPopups, SilenceSurvivesAFailedWrite) {
     PostureRemindWgt popup;
     popup.showRemind();
     popup.onBtnUserClicked();
-    EXPECT_FALSE(posturePopAllowedToday);
+    EXPECT_FALSE(settings().posturePopAllowedToday);
     EXPECT_FALSE(popup.isVisible());
 }
 
@@ -334,7 +336,7 @@ TEST_F(RemindPopups, TextsAndButtons) {
     distance.findChild<QPushButton*>("btnClose")->click();
     EXPECT_FALSE(distance.isVisible());
     EXPECT_FALSE(distance.hideTimer()->isActive());
-    EXPECT_TRUE(distancePopAllowedToday);
+    EXPECT_TRUE(settings().distancePopAllowedToday);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "enginetesting/EngineFakes.h"
 #include "PopupsTestSupport.h"
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "engine/DistanceSenzo.h"
 #include "popups/ExposeInfoWgt.h"
 #include "popups/RemindPopupBase.h"
@@ -64,7 +64,7 @@ TEST_F(SinkAdapter, PrepareMakesEachReminderItsOwnHiddenWindowWithoutParent) {
 }
 
 TEST_F(SinkAdapter, ShowHideAndCloseActOnTheWindowAndItsHideTimer) {
-    activeSettings.restLockEnabled = false;
+    settings().activeSettings.restLockEnabled = false;
     for (Reminder reminder :
          {Reminder::Rest, Reminder::Distance, Reminder::Posture, Reminder::Attention, Reminder::Fatigue}) {
         SCOPED_TRACE(static_cast<int>(reminder));
@@ -119,7 +119,7 @@ TEST_F(SinkAdapter, PromptsGoToTheVoicePlayerByNumber) {
 }
 
 TEST_F(SinkAdapter, ARealDistanceWatcherShowsTheRealPopupAndQueuesItsPrompt) {
-    activeSettings.distanceVoiceEnabled = true;
+    settings().activeSettings.distanceVoiceEnabled = true;
     DistanceSenzo watcher(adapter, adapter, clock);
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
         watcher.check(25);

@@ -5,7 +5,7 @@
 #include "PopupsTestSupport.h"
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "enginetesting/EngineFakes.h"
 #include "platform/ScreenLock.h"
 #include "popups/RestRemindWgt.h"
@@ -52,7 +52,7 @@ TEST_F(RestRemind, UsageTexts) {
 }
 
 TEST_F(RestRemind, ReminderModeShowsSixSecondsAndSilencesTheDay) {
-    activeSettings.restLockEnabled = false;
+    settings().activeSettings.restLockEnabled = false;
     popup.showRemind(60);
     EXPECT_TRUE(popup.isVisible());
     EXPECT_EQ(popup.hideTimer()->interval(), 6000);
@@ -63,14 +63,14 @@ TEST_F(RestRemind, ReminderModeShowsSixSecondsAndSilencesTheDay) {
     EXPECT_EQ(button("btnUser")->text(), "No more reminders today");
 
     button("btnUser")->click();
-    EXPECT_FALSE(restPopAllowedToday);
+    EXPECT_FALSE(settings().restPopAllowedToday);
     EXPECT_EQ(storedValue(SettingKeys::restPopTodayDiabled).toString(), "3-7");
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(popup.hideTimer()->isActive());
 }
 
 TEST_F(RestRemind, SixtyTicksLockOnceAndHide) {
-    activeSettings.restLockEnabled = true;
+    settings().activeSettings.restLockEnabled = true;
     popup.showRemind(60);
     EXPECT_EQ(popup.lockTimer()->interval(), 1000);
     EXPECT_TRUE(popup.lockTimer()->isActive());
@@ -95,13 +95,13 @@ TEST_F(RestRemind, SixtyTicksLockOnceAndHide) {
 }
 
 TEST_F(RestRemind, CancelStoresNothingAndTheNextReminderCountsAgain) {
-    activeSettings.restLockEnabled = true;
+    settings().activeSettings.restLockEnabled = true;
     popup.showRemind(60);
     tick(10);
     button("btnUser")->click();
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(popup.lockTimer()->isActive());
-    EXPECT_TRUE(restPopAllowedToday);
+    EXPECT_TRUE(settings().restPopAllowedToday);
     EXPECT_FALSE(storedValue(SettingKeys::restPopTodayDiabled).isValid());
 
     popup.showRemind(120);
@@ -115,7 +115,7 @@ TEST_F(RestRemind, CancelStoresNothingAndTheNextReminderCountsAgain) {
 }
 
 TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
-    activeSettings.restLockEnabled = true;
+    settings().activeSettings.restLockEnabled = true;
     HideAllReceiver mainWindow;
     mainWindow.addReminderWindow(&popup);
 
@@ -135,14 +135,14 @@ TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
     EXPECT_EQ(lock.lockCount, 2);
 
     // The option is read at each showing only.
-    activeSettings.restLockEnabled = false;
+    settings().activeSettings.restLockEnabled = false;
     popup.showRemind(120);
     EXPECT_FALSE(popup.lockTimer()->isActive());
     EXPECT_TRUE(popup.hideTimer()->isActive());
 }
 
 TEST_F(RestRemind, ACountdownHiddenBeforeItCameOnScreenStillLocksAMinuteLater) {
-    activeSettings.restLockEnabled = true;
+    settings().activeSettings.restLockEnabled = true;
     FakeClock clock;
     RestRemindWgt unseen(nullptr, clock);
     HideAllReceiver mainWindow;

@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "PopupsTestSupport.h"
-#include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
+#include "engine/CameraManager.h"
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "popups/AttentionRemindWgt.h"
@@ -51,10 +52,10 @@ bool hasCjk(const QString& text) {
 
 // The plugged-in notice for the camera features that are on.
 QWidget* pluggedWith(bool distance, bool posture, bool attention, bool fatigue) {
-    activeSettings.distanceCalculateEnabled = distance;
-    activeSettings.postureCalculateEnabled = posture;
-    activeSettings.attentionCalculateEnabled = attention;
-    activeSettings.fatigueCalculateEnabled = fatigue;
+    settings().activeSettings.distanceCalculateEnabled = distance;
+    settings().activeSettings.postureCalculateEnabled = posture;
+    settings().activeSettings.attentionCalculateEnabled = attention;
+    settings().activeSettings.fatigueCalculateEnabled = fatigue;
     return new PowerPluginRemindWgt;
 }
 
@@ -85,8 +86,8 @@ TEST_P(ReviewShots, EveryWindow) {
         {"DistanceRemindWgt", [] { auto* w = new DistanceRemindWgt; w->showRemind(); return w; }},
         {"PostureRemindWgt", [] { auto* w = new PostureRemindWgt; w->showRemind(); return w; }},
         {"FatigueRemindWgt", [] { auto* w = new FatigueRemindWgt; w->showRemind(); return w; }},
-        {"RestRemindWgt_reminder", [] { activeSettings.restLockEnabled = false; auto* w = new RestRemindWgt; w->showRemind(135); return w; }},
-        {"RestRemindWgt_countdown", [] { activeSettings.restLockEnabled = true; auto* w = new RestRemindWgt; w->showRemind(60); w->onLockTimeout(); return w; }},
+        {"RestRemindWgt_reminder", [] { settings().activeSettings.restLockEnabled = false; auto* w = new RestRemindWgt; w->showRemind(135); return w; }},
+        {"RestRemindWgt_countdown", [] { settings().activeSettings.restLockEnabled = true; auto* w = new RestRemindWgt; w->showRemind(60); w->onLockTimeout(); return w; }},
         {"AttentionRemindPic", [] { return new AttentionRemindPic; }},
         {"DistanceRemindPic", [] { return new DistanceRemindPic; }},
         {"PostureRemindPic", [] { return new PostureRemindPic; }},

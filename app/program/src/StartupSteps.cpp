@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <cerrno>
@@ -13,7 +12,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserFiles.h"
@@ -210,14 +209,7 @@ void parseCommandLine(bool& showWindow, int argc, char** argv) {
 }
 
 void writeVersionGroup() {
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.beginGroup(SettingKeys::configGroup);
-    for (const char* key :
-         {SettingKeys::AttentionVer, SettingKeys::DistanceVer, SettingKeys::PostureVer, SettingKeys::TimeVer})
-        settings.setValue(key, 1);
-    settings.setValue(SettingKeys::Version, gAppVersion);
-    settings.setValue(SettingKeys::InstallPath, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-    settings.endGroup();
+    settings().saveVersionGroup(gAppVersion, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }
 
 }  // namespace startup

@@ -1,6 +1,5 @@
 // The desktop program's entry: the start-up sequence up to the event loop.
 #include <QApplication>
-#include <QSettings>
 #include <QThread>
 #include <QTranslator>
 #include <cerrno>
@@ -9,8 +8,7 @@
 
 #include "core/MachineModel.h"
 #include "core/ProcessControl.h"
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "core/TerminationSignals.h"
@@ -59,24 +57,18 @@ int main(int argc, char** argv) {
     }
     // The settings are written from here on: their folder and file are made private first (a
     // second instance above touches neither).
-    if (!keepSettingsPrivate())
+    if (!settings().keepSettingsPrivate())
         std::cerr << "TorvexSenzo: cannot make the settings file private: " << std::strerror(errno) << std::endl;
 
     Telemetry::instance()->init();
-    {
-        QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-        experienceImproveEnabled =
-            settings.value(SettingKeys::experienceImproveEnabled, experienceImproveEnabled).toBool();
-    }
-    if (experienceImproveEnabled)
+    settings().loadExperienceImproveEnabled();
+    if (settings().experienceImproveEnabled)
         Telemetry::instance()->trackSwitch(TelemetryKeys::AppOpen, true, u"AppLaunch", u"AppLaunch");
     probeMachineModel();
     bool showWindow = true;
     startup::parseCommandLine(showWindow, argc, argv);
     startup::writeVersionGroup();
-    const bool everLaunched = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-                                  .value(SettingKeys::everLaunched, false)
-                                  .toBool();
+    const bool everLaunched = settings().storedEverLaunched();
     mainWindowPresence().holdBack();
 
     // The camera reaches the frame service through libFrameshm, and asks for consent through the
@@ -99,8 +91,8 @@ int main(int argc, char** argv) {
             if (gStartModeChosen) break;
             QThread::msleep(kFirstRunPollMs);
         }
-        Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchChooseAdultMode, adultMode, u"FirstLauchMode",
-                                           u"FirstLauchMode");
+        Telemetry::instance()->trackSwitch(TelemetryKeys::FirstLaunchChooseAdultMode, settings().adultMode,
+                                           u"FirstLauchMode", u"FirstLauchMode");
     }
     QCoreApplication::processEvents();
 

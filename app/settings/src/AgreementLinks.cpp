@@ -3,10 +3,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QRegularExpression>
-#include <QSettings>
 
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 
@@ -40,17 +38,14 @@ QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& pr
 }
 
 void openPrivacyPage() {
-    const QString host =
-        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value(SettingKeys::privacyWebHost).toString();
+    const QString host = settings().privacyWebHost();
     QDesktopServices::openUrl(privacyPageUrl(gLanguageIndex, host, QCoreApplication::applicationDirPath()));
 }
 
 void changeExperienceImproveConsent(bool on) {
-    experienceImproveEnabled = true;
+    settings().experienceImproveEnabled = true;
     Telemetry::instance()->trackSwitch(TelemetryKeys::ExperienceImprove, on, u"Switch", u"Clicked");
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-        .setValue(SettingKeys::experienceImproveEnabled, on);
-    experienceImproveEnabled = on;
+    settings().setExperienceImproveEnabled(on);
 }
 
 void releaseViewer(QPointer<SoftwareLicenseWgt>& viewer) {

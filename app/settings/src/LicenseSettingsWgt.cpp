@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "ui_LicenseSettingsWgt.h"
@@ -13,7 +13,7 @@ LicenseSettingsWgt::LicenseSettingsWgt(QWidget* parent)
     ui->setupUi(this);
     popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Tool | Qt::Window);
     installEventFilter(this);
-    ui->checkBox_ExperienceImprove->setChecked(experienceImproveEnabled);
+    ui->checkBox_ExperienceImprove->setChecked(settings().experienceImproveEnabled);
     connect(ui->checkBox_ExperienceImprove, &QCheckBox::toggled, this,
             &LicenseSettingsWgt::onCheckBoxExperienceImprove);
     connect(ui->btnSoftwareLicense, &QPushButton::clicked, this, &LicenseSettingsWgt::onBtnSoftwareLiccense);

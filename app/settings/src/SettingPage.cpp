@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
@@ -23,9 +23,6 @@ struct SettingPage::FeatureFields {
     bool FeatureSettings::*plainCalculate;                // rest
     bool FeatureSettings::*pop;
     bool FeatureSettings::*voice;
-    const char* calculateKey;
-    const char* popKey;
-    const char* voiceKey;
     const char16_t* adultTelemetry;
     const char16_t* childTelemetry;
     void (SettingPage::*changed)(bool);
@@ -34,7 +31,6 @@ struct SettingPage::FeatureFields {
 // A strictness row: its field, key, telemetry and the value of each button id (Low, Middle, High).
 struct SettingPage::LevelControl {
     int FeatureSettings::*level;
-    const char* key;
     std::array<int, 3> valueById;
     const char16_t* adultTelemetry;
     const char16_t* childTelemetry;
@@ -62,42 +58,34 @@ const SettingPage::FeatureFields& SettingPage::fieldsOf(Feature feature) {
     using TK = const char16_t*;
     static const FeatureFields table[FeatureCount] = {
         {nullptr, &FeatureSettings::restCalculateEnabled, &FeatureSettings::restPopEnabled,
-         &FeatureSettings::restVoiceEnabled, "restCalculateEnabled", "restPopEnabled", "restVoiceEnabled",
-         TK(TelemetryKeys::RestRemind_Adult), TK(TelemetryKeys::RestRemind_Child),
+         &FeatureSettings::restVoiceEnabled, TK(TelemetryKeys::RestRemind_Adult), TK(TelemetryKeys::RestRemind_Child),
          &SettingPage::sigTimeCalculateEnableChanged},
         {&FeatureSettings::distanceCalculateEnabled, nullptr, &FeatureSettings::distancePopEnabled,
-         &FeatureSettings::distanceVoiceEnabled, "distanceCalculateEnabled", "distancePopEnabled",
-         "distanceVoiceEnabled", TK(TelemetryKeys::DistanceRemind_Adult), TK(TelemetryKeys::DistanceRemind_Child),
-         &SettingPage::sigDistanceCalculateEnableChanged},
+         &FeatureSettings::distanceVoiceEnabled, TK(TelemetryKeys::DistanceRemind_Adult),
+         TK(TelemetryKeys::DistanceRemind_Child), &SettingPage::sigDistanceCalculateEnableChanged},
         {&FeatureSettings::postureCalculateEnabled, nullptr, &FeatureSettings::posturePopEnabled,
-         &FeatureSettings::postureVoiceEnabled, "postureCalculateEnabled", "posturePopEnabled", "postureVoiceEnabled",
-         TK(TelemetryKeys::PostureRemind_Adult), TK(TelemetryKeys::PostureRemind_Child),
-         &SettingPage::sigPostureCalculateEnableChanged},
+         &FeatureSettings::postureVoiceEnabled, TK(TelemetryKeys::PostureRemind_Adult),
+         TK(TelemetryKeys::PostureRemind_Child), &SettingPage::sigPostureCalculateEnableChanged},
         {&FeatureSettings::attentionCalculateEnabled, nullptr, &FeatureSettings::attentionPopEnabled,
-         &FeatureSettings::attentionVoiceEnabled, "attentionCalculateEnabled", "attentionPopEnabled",
-         "attentionVoiceEnabled", TK(TelemetryKeys::AttentionRemind_Adult), TK(TelemetryKeys::AttentionRemind_Child),
-         &SettingPage::sigAttentionCalculateEnableChanged},
+         &FeatureSettings::attentionVoiceEnabled, TK(TelemetryKeys::AttentionRemind_Adult),
+         TK(TelemetryKeys::AttentionRemind_Child), &SettingPage::sigAttentionCalculateEnableChanged},
         {&FeatureSettings::fatigueCalculateEnabled, nullptr, &FeatureSettings::fatiguePopEnabled,
-         &FeatureSettings::fatigueVoiceEnabled, "fatigueCalculateEnabled", "fatiguePopEnabled", "fatigueVoiceEnabled",
-         TK(TelemetryKeys::FatigueRemind_Adult), TK(TelemetryKeys::FatigueRemind_Child),
-         &SettingPage::sigFatigueCalculateEnableChanged},
+         &FeatureSettings::fatigueVoiceEnabled, TK(TelemetryKeys::FatigueRemind_Adult),
+         TK(TelemetryKeys::FatigueRemind_Child), &SettingPage::sigFatigueCalculateEnableChanged},
     };
     return table[feature];
 }
 
 const SettingPage::LevelControl& SettingPage::levelControl(Feature feature) {
     static const LevelControl posture{&FeatureSettings::postureLevel,
-                                      "postureLevel",
                                       {30, 20, 10},
                                       TelemetryKeys::PostureLevel_Adult,
                                       TelemetryKeys::PostureLevel_Child};
     static const LevelControl attention{&FeatureSettings::attentionLevel,
-                                        "attentionLevel",
                                         {15, 10, 8},
                                         TelemetryKeys::AttentionLevel_Adult,
                                         TelemetryKeys::AttentionLevel_Child};
     static const LevelControl fatigue{&FeatureSettings::fatigueLevel,
-                                      "fatigueLevel",
                                       {8, 6, 4},
                                       TelemetryKeys::FatigueLevel_Adult,
                                       TelemetryKeys::FatigueLevel_Child};
@@ -163,59 +151,14 @@ SettingPage::~SettingPage() {
     delete fatigueLevelGroup;
 }
 
-// ---- settings, telemetry -------------------------------------------------------------------
-
-void SettingPage::writeBoolSetting(const QString& key, bool value) {
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
-}
-
-void SettingPage::writeIntSetting(const QString& key, int value) {
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
-}
-
-template <typename Field>
-void SettingPage::setProfileFlag(Field& active, Field& adultSide, Field& childSide, bool value) {
-    active = value;
-    if (adultMode)
-        adultSide = value;
-    else
-        childSide = value;
-}
-
-FeatureSettings& SettingPage::targetSettings() {
-    if (adultMode) return snoozeInForce ? adultSnoozedSettings : adultSettings;
-    return snoozeInForce ? childSnoozedSettings : childSettings;
-}
-
-FeatureSettings& SettingPage::profileSettings() { return adultMode ? adultSettings : childSettings; }
-
-QString SettingPage::modeKey(const char* name) {
-    return QString::fromLatin1(name) + QLatin1String(adultMode ? SettingKeys::adultSuffix : SettingKeys::childSuffix);
-}
-
-void SettingPage::setBoth(bool FeatureSettings::*field, bool value) {
-    FeatureSettings& adultSide = snoozeInForce ? adultSnoozedSettings : adultSettings;
-    FeatureSettings& childSide = snoozeInForce ? childSnoozedSettings : childSettings;
-    setProfileFlag(activeSettings.*field, adultSide.*field, childSide.*field, value);
-}
-
-void SettingPage::setBoth(std::atomic<bool> FeatureSettings::*field, bool value) {
-    FeatureSettings& adultSide = snoozeInForce ? adultSnoozedSettings : adultSettings;
-    FeatureSettings& childSide = snoozeInForce ? childSnoozedSettings : childSettings;
-    setProfileFlag(activeSettings.*field, adultSide.*field, childSide.*field, value);
-}
-
-void SettingPage::setBoth(int FeatureSettings::*field, int value) {
-    activeSettings.*field = value;
-    targetSettings().*field = value;
-}
+// ---- telemetry ---------------------------------------------------------------------------
 
 void SettingPage::trackSwitch(const char16_t* adultKey, const char16_t* childKey, bool value) {
-    Telemetry::instance()->trackSwitch(adultMode ? adultKey : childKey, value, u"Switch", u"Clicked");
+    Telemetry::instance()->trackSwitch(settings().adultMode ? adultKey : childKey, value, u"Switch", u"Clicked");
 }
 
 void SettingPage::trackValue(const char16_t* adultKey, const char16_t* childKey, int value) {
-    Telemetry::instance()->trackValue(adultMode ? adultKey : childKey, value, u"ComboBox", u"Changed");
+    Telemetry::instance()->trackValue(settings().adultMode ? adultKey : childKey, value, u"ComboBox", u"Changed");
 }
 
 // ---- camera consent, close and reopen ----------------------------------------------------
@@ -228,26 +171,26 @@ bool SettingPage::ensureCameraForFeature(bool enable) {
 }
 
 bool SettingPage::requestCameraPermission() {
-    if (cameraEnabled) return true;
+    if (settings().cameraEnabled) return true;
     auto* consent = new RequestAuthorityWgt(nullptr);
     if (consent->exec() == QDialog::Accepted) {
-        cameraEnabled = true;
+        settings().setCameraEnabled(true);
         emit sigOpenCamera();
     } else {
-        cameraEnabled = false;
+        settings().setCameraEnabled(false);
         auto* info = new InfomationWgt(nullptr);
         info->setText(tr("You cannot use this feature without turning on the camera."));
         info->exec();
         delete info;
     }
     delete consent;
-    writeBoolSetting(SettingKeys::cameraEnabled, cameraEnabled);
-    return cameraEnabled;
+    settings().saveCameraEnabled();
+    return settings().cameraEnabled;
 }
 
 bool SettingPage::isAnyDetectionEnabled() const {
-    return activeSettings.distanceCalculateEnabled || activeSettings.attentionCalculateEnabled ||
-           activeSettings.postureCalculateEnabled || activeSettings.fatigueCalculateEnabled;
+    return settings().activeSettings.distanceCalculateEnabled || settings().activeSettings.attentionCalculateEnabled ||
+           settings().activeSettings.postureCalculateEnabled || settings().activeSettings.fatigueCalculateEnabled;
 }
 
 void SettingPage::closeCameraIfUnused() {
@@ -291,7 +234,8 @@ void SettingPage::enableRestControls(bool enabled) {
 }
 
 void SettingPage::enableCameraControls(Feature feature) {
-    const bool enabled = !gCameraManager.cameraFailed() && load(activeSettings.*fieldsOf(feature).atomicCalculate);
+    const bool enabled =
+        !gCameraManager.cameraFailed() && load(settings().activeSettings.*fieldsOf(feature).atomicCalculate);
     for (QWidget* w : subControls(feature)) w->setEnabled(enabled);
 }
 
@@ -309,18 +253,16 @@ void SettingPage::applyCameraSwitch(Feature feature, bool on) {
         switchOf(feature)->setChecked(false);
         return;
     }
-    setBoth(f.atomicCalculate, on);
+    settings().setFeatureValue(f.atomicCalculate, on);
     if (feature != Fatigue) enableCameraControls(feature);
-    setBoth(f.pop, on);
+    settings().setFeatureValue(f.pop, on);
     ui->checkBox_Pop->setChecked(true);
-    setBoth(f.voice, on);
+    settings().setFeatureValue(f.voice, on);
     ui->checkBox_Voice->setChecked(true);
-    if (!snoozeInForce) {
-        writeBoolSetting(modeKey(f.popKey), profileSettings().*f.pop);
-        writeBoolSetting(modeKey(f.voiceKey), profileSettings().*f.voice);
-    }
+    settings().saveEdit(f.pop);
+    settings().saveEdit(f.voice);
     if (feature == Fatigue) enableCameraControls(feature);
-    emit(this->*f.changed)(load(activeSettings.*f.atomicCalculate));
+    emit(this->*f.changed)(load(settings().activeSettings.*f.atomicCalculate));
     if (!on) closeCameraIfUnused();
 }
 
@@ -337,7 +279,7 @@ void SettingPage::onCameraSwitchToggled(Feature feature, bool on) {
     case Attention: applyAttentionSwitch(on); break;
     default: applyFatigueSwitch(on); break;
     }
-    if (!snoozeInForce) writeBoolSetting(modeKey(f.calculateKey), load(profileSettings().*f.atomicCalculate));
+    settings().saveEdit(f.atomicCalculate);
     trackSwitch(f.adultTelemetry, f.childTelemetry, on);
     if (feature == Posture || feature == Attention) emit sigChangeTrayText();
 }
@@ -350,27 +292,25 @@ void SettingPage::onSwitchFatigueToggled(bool on) { onCameraSwitchToggled(Fatigu
 void SettingPage::applyRestSwitch(bool on) {
     const FeatureFields& f = fieldsOf(Rest);
     enableRestControls(on);
-    setBoth(f.plainCalculate, on);
-    setBoth(f.pop, on);
+    settings().setFeatureValue(f.plainCalculate, on);
+    settings().setFeatureValue(f.pop, on);
     ui->checkBox_Pop->setChecked(true);
-    setBoth(f.voice, on);
+    settings().setFeatureValue(f.voice, on);
     ui->checkBox_Voice->setChecked(true);
 
-    bool& savedLock = adultMode ? savedAdultRestLock : savedChildRestLock;
+    bool& savedLock = settings().adultMode ? savedAdultRestLock : savedChildRestLock;
     bool lock = savedLock;
     if (!on) {
-        savedLock = activeSettings.restLockEnabled;
+        savedLock = settings().activeSettings.restLockEnabled;
         lock = false;
     }
-    setBoth(&FeatureSettings::restLockEnabled, lock);
-    ui->checkBox_restLock->setChecked(activeSettings.restLockEnabled);
+    settings().setFeatureValue(&FeatureSettings::restLockEnabled, lock);
+    ui->checkBox_restLock->setChecked(settings().activeSettings.restLockEnabled);
 
-    if (!snoozeInForce) {
-        writeBoolSetting(modeKey(f.popKey), profileSettings().*f.pop);
-        writeBoolSetting(modeKey(f.voiceKey), profileSettings().*f.voice);
-        writeBoolSetting(modeKey("restLockEnabled"), profileSettings().restLockEnabled);
-    }
-    emit sigTimeCalculateEnableChanged(activeSettings.restCalculateEnabled);
+    settings().saveEdit(f.pop);
+    settings().saveEdit(f.voice);
+    settings().saveEdit(&FeatureSettings::restLockEnabled);
+    emit sigTimeCalculateEnableChanged(settings().activeSettings.restCalculateEnabled);
     if (!on) closeCameraIfUnused();
 }
 
@@ -378,14 +318,13 @@ void SettingPage::onSwitchRestToggled(bool on) {
     const FeatureFields& f = fieldsOf(Rest);
     applyRestSwitch(on);
     // Written also while snoozed: the profile's unchanged value.
-    writeBoolSetting(modeKey(f.calculateKey), profileSettings().*f.plainCalculate);
+    settings().saveProfileValue(f.plainCalculate);
     trackSwitch(f.adultTelemetry, f.childTelemetry, on);
 }
 
 void SettingPage::onCheckBoxRestLockToggled(bool on) {
-    activeSettings.restLockEnabled = on;
-    profileSettings().restLockEnabled = on;
-    if (!snoozeInForce) writeBoolSetting(modeKey("restLockEnabled"), on);
+    settings().setRestLock(on);
+    settings().saveEdit(&FeatureSettings::restLockEnabled);
     trackSwitch(TelemetryKeys::AutoLockScreen_Adult, TelemetryKeys::AutoLockScreen_Child, on);
 }
 
@@ -397,15 +336,11 @@ void SettingPage::onRemindFormToggled(RemindForm form, bool on) {
     for (int i = Rest; i < FeatureCount; ++i) {
         const auto feature = static_cast<Feature>(i);
         if (switchOf(feature)->isChecked())
-            setBoth(form == RemindForm::Pop ? fieldsOf(feature).pop : fieldsOf(feature).voice, on);
+            settings().setFeatureValue(form == RemindForm::Pop ? fieldsOf(feature).pop : fieldsOf(feature).voice, on);
     }
-    if (snoozeInForce) return;
     for (int i = Rest; i < FeatureCount; ++i) {
         const FeatureFields& f = fieldsOf(static_cast<Feature>(i));
-        if (form == RemindForm::Pop)
-            writeBoolSetting(modeKey(f.popKey), profileSettings().*f.pop);
-        else
-            writeBoolSetting(modeKey(f.voiceKey), profileSettings().*f.voice);
+        settings().saveEdit(form == RemindForm::Pop ? f.pop : f.voice);
     }
 }
 
@@ -415,19 +350,19 @@ void SettingPage::onCheckBoxVoiceToggled(bool on) { onRemindFormToggled(RemindFo
 // ---- value controls ----------------------------------------------------------------------
 
 void SettingPage::onComboxWorkTimeIndexChanged(int index) {
-    const int minutes = adultMode ? adultWorkTimeValueAt.value(index) : childWorkTimeValueAt.value(index);
-    setBoth(&FeatureSettings::workTimeDuration, minutes);
-    if (!snoozeInForce) writeIntSetting(modeKey("workTimeDuration"), minutes);
+    const int minutes = settings().adultMode ? adultWorkTimeValueAt.value(index) : childWorkTimeValueAt.value(index);
+    settings().setFeatureValue(&FeatureSettings::workTimeDuration, minutes);
+    settings().saveEdit(&FeatureSettings::workTimeDuration);
     trackValue(TelemetryKeys::WorkTimeDuration_Adult, TelemetryKeys::WorkTimeDuration_Child,
-               activeSettings.workTimeDuration);
+               settings().activeSettings.workTimeDuration);
 }
 
 void SettingPage::onComboBoxDistanceIndexChanged(int index) {
     const int cm = distanceValueAt.value(index);
-    setBoth(&FeatureSettings::distanceThreshold, cm);
-    if (!snoozeInForce) writeIntSetting(modeKey("distanceThreshold"), cm);
+    settings().setFeatureValue(&FeatureSettings::distanceThreshold, cm);
+    settings().saveEdit(&FeatureSettings::distanceThreshold);
     trackValue(TelemetryKeys::DistanceThreshold_Adult, TelemetryKeys::DistanceThreshold_Child,
-               activeSettings.distanceThreshold);
+               settings().activeSettings.distanceThreshold);
 }
 
 void SettingPage::onLevelToggled(Feature feature, int id, bool checked) {
@@ -435,9 +370,9 @@ void SettingPage::onLevelToggled(Feature feature, int id, bool checked) {
     if (!checked || id < kLowId || id > kHighId) return;
     const LevelControl& level = levelControl(feature);
     const int value = level.valueById[static_cast<std::size_t>(id)];
-    setBoth(level.level, value);
-    if (!snoozeInForce) writeIntSetting(modeKey(level.key), value);
-    trackValue(level.adultTelemetry, level.childTelemetry, activeSettings.*level.level);
+    settings().setFeatureValue(level.level, value);
+    settings().saveEdit(level.level);
+    trackValue(level.adultTelemetry, level.childTelemetry, settings().activeSettings.*level.level);
 }
 
 void SettingPage::onPostureLevelBtnsToggled(int id, bool checked) { onLevelToggled(Posture, id, checked); }
@@ -445,11 +380,11 @@ void SettingPage::onAttentionLevelBtnsToggled(int id, bool checked) { onLevelTog
 void SettingPage::onFatigueLevelBtnsToggled(int id, bool checked) { onLevelToggled(Fatigue, id, checked); }
 
 void SettingPage::onComboxCameraPeriodIndexChanged(int index) {
-    if (index >= 0 && index < static_cast<int>(std::size(kCameraPeriodsMs)))
-        gCameraCapturePeriod = kCameraPeriodsMs[index];
-    writeIntSetting(SettingKeys::cameraCapturePeriod, gCameraCapturePeriod);
-    Telemetry::instance()->trackValue(TelemetryKeys::cameraCapturePeriod_Adult, gCameraCapturePeriod, u"ComboBox",
-                                      u"Changed");
+    const int period = index >= 0 && index < static_cast<int>(std::size(kCameraPeriodsMs))
+                           ? kCameraPeriodsMs[index]
+                           : settings().storedCameraCapturePeriod();
+    settings().saveCameraCapturePeriod(period);
+    Telemetry::instance()->trackValue(TelemetryKeys::cameraCapturePeriod_Adult, period, u"ComboBox", u"Changed");
 }
 
 // ---- mode, refresh, requests of other parts ----------------------------------------------
@@ -461,38 +396,38 @@ void SettingPage::onComboxModeIndexChanged(int index) {
 }
 
 void SettingPage::setAdultMode(bool adult) {
-    adultMode = adult;
-    SettingsStore().selectActiveSettings();
+    settings().setAdultMode(adult);
+    settings().selectActiveSettings();
     refreshFromSettings();
     closeCameraIfUnused();
     reopenCameraIfNeeded();
-    writeBoolSetting(SettingKeys::adultMode, adult);
+    settings().saveAdultMode();
     Telemetry::instance()->trackSwitch(TelemetryKeys::AdultMode, adult, u"Switch", u"Clicked");
 }
 
 void SettingPage::refreshFromSettings() {
     connectControls(false);
     syncReminderBoxes();
-    ui->switchRest->setChecked(activeSettings.restCalculateEnabled);
-    enableRestControls(activeSettings.restCalculateEnabled);
-    ui->switchDistance->setChecked(activeSettings.distanceCalculateEnabled);
+    ui->switchRest->setChecked(settings().activeSettings.restCalculateEnabled);
+    enableRestControls(settings().activeSettings.restCalculateEnabled);
+    ui->switchDistance->setChecked(settings().activeSettings.distanceCalculateEnabled);
     enableDistanceControls();
-    ui->switchPosture->setChecked(activeSettings.postureCalculateEnabled);
+    ui->switchPosture->setChecked(settings().activeSettings.postureCalculateEnabled);
     enablePostureControls();
-    ui->switchAttention->setChecked(activeSettings.attentionCalculateEnabled);
+    ui->switchAttention->setChecked(settings().activeSettings.attentionCalculateEnabled);
     enableAttentionControls();
-    ui->switchFatigue->setChecked(activeSettings.fatigueCalculateEnabled);
+    ui->switchFatigue->setChecked(settings().activeSettings.fatigueCalculateEnabled);
     enableFatigueControls();
     fillDistanceCombo();
     selectDistanceEntry();
 
-    emit sigTimeCalculateEnableChanged(activeSettings.restCalculateEnabled);
-    emit sigDistanceCalculateEnableChanged(activeSettings.distanceCalculateEnabled);
-    emit sigPostureCalculateEnableChanged(activeSettings.postureCalculateEnabled);
-    emit sigFatigueCalculateEnableChanged(activeSettings.fatigueCalculateEnabled);
-    emit sigAttentionCalculateEnableChanged(activeSettings.attentionCalculateEnabled);
+    emit sigTimeCalculateEnableChanged(settings().activeSettings.restCalculateEnabled);
+    emit sigDistanceCalculateEnableChanged(settings().activeSettings.distanceCalculateEnabled);
+    emit sigPostureCalculateEnableChanged(settings().activeSettings.postureCalculateEnabled);
+    emit sigFatigueCalculateEnableChanged(settings().activeSettings.fatigueCalculateEnabled);
+    emit sigAttentionCalculateEnableChanged(settings().activeSettings.attentionCalculateEnabled);
 
-    if (adultMode) {
+    if (settings().adultMode) {
         ui->comboBox_mode->setCurrentIndex(0);
         fillWorkTimeCombo(adultWorkTimeLabels);
         selectWorkTimeEntry(adultWorkTimeIndexOf);
@@ -501,7 +436,7 @@ void SettingPage::refreshFromSettings() {
         fillWorkTimeCombo(childWorkTimeLabels);
         selectWorkTimeEntry(childWorkTimeIndexOf);
     }
-    ui->checkBox_restLock->setChecked(activeSettings.restLockEnabled);
+    ui->checkBox_restLock->setChecked(settings().activeSettings.restLockEnabled);
 
     for (Feature feature : {Posture, Attention, Fatigue}) {
         const LevelControl& level = levelControl(feature);
@@ -509,7 +444,7 @@ void SettingPage::refreshFromSettings() {
                               : feature == Attention ? attentionLevelGroup
                                                      : fatigueLevelGroup;
         for (int id = kLowId; id <= kHighId; ++id) {
-            if (level.valueById[static_cast<std::size_t>(id)] == activeSettings.*level.level)
+            if (level.valueById[static_cast<std::size_t>(id)] == settings().activeSettings.*level.level)
                 group->button(id)->setChecked(true);
         }
     }
@@ -520,15 +455,17 @@ void SettingPage::refreshFromSettings() {
     // profile is all off by now, and copying it would leave master-on nothing to restore.
     for (int i = Rest; i < FeatureCount; ++i) {
         if (!masterOffAdult)
-            savedAdultSwitches[static_cast<std::size_t>(i)] = calculateEnabled(adultSettings, static_cast<Feature>(i));
+            savedAdultSwitches[static_cast<std::size_t>(i)] =
+                calculateEnabled(settings().adultSettings, static_cast<Feature>(i));
         if (!masterOffChild)
-            savedChildSwitches[static_cast<std::size_t>(i)] = calculateEnabled(childSettings, static_cast<Feature>(i));
+            savedChildSwitches[static_cast<std::size_t>(i)] =
+                calculateEnabled(settings().childSettings, static_cast<Feature>(i));
     }
 
     if (!autoStartApplied) {
         autoStartApplied = true;
         SystemSettingsWgt system(nullptr);
-        system.setAutoStart(autoStartEnabled);
+        system.setAutoStart(settings().autoStartEnabled);
     }
 }
 
@@ -559,7 +496,7 @@ void SettingPage::connectControls(bool connectThem) {
 }
 
 void SettingPage::syncReminderBoxes() {
-    const FeatureSettings& a = activeSettings;
+    const FeatureSettings& a = settings().activeSettings;
     // Fatigue is not consulted.
     ui->checkBox_Pop->setChecked(a.restPopEnabled || a.distancePopEnabled || a.posturePopEnabled ||
                                  a.attentionPopEnabled);
@@ -573,7 +510,7 @@ void SettingPage::fillWorkTimeCombo(const QStringList& labels) {
 }
 
 void SettingPage::selectWorkTimeEntry(const QMap<int, int>& indexOf) {
-    const auto it = indexOf.find(activeSettings.workTimeDuration);
+    const auto it = indexOf.find(settings().activeSettings.workTimeDuration);
     if (it != indexOf.end()) ui->comboBox_workTime->setCurrentIndex(it.value());
 }
 
@@ -583,7 +520,7 @@ void SettingPage::fillDistanceCombo() {
 }
 
 void SettingPage::selectDistanceEntry() {
-    const auto it = distanceIndexOf.find(activeSettings.distanceThreshold);
+    const auto it = distanceIndexOf.find(settings().activeSettings.distanceThreshold);
     if (it != distanceIndexOf.end()) ui->comboBox_distance->setCurrentIndex(it.value());
 }
 
@@ -606,7 +543,7 @@ void SettingPage::enableFromOutside(Feature feature, bool on) {
     QPushButton* button = switchOf(feature);
     button->setChecked(on);
     // The switch's final state: a refused consent leaves it off, and then so is the feature.
-    activeSettings.*fieldsOf(feature).atomicCalculate = button->isChecked();
+    settings().setActiveValue(fieldsOf(feature).atomicCalculate, button->isChecked());
 }
 
 void SettingPage::onSigEnableDistance(bool on) { enableFromOutside(Distance, on); }
@@ -628,8 +565,8 @@ void SettingPage::onBtnRemindClicked(bool on) {
 void SettingPage::setRestSwitchChecked(bool on) { ui->switchRest->setChecked(on); }
 
 void SettingPage::ChangeCamera(bool on) {
-    std::array<bool, FeatureCount>& saved = adultMode ? savedAdultSwitches : savedChildSwitches;
-    bool& masterOff = adultMode ? masterOffAdult : masterOffChild;
+    std::array<bool, FeatureCount>& saved = settings().adultMode ? savedAdultSwitches : savedChildSwitches;
+    bool& masterOff = settings().adultMode ? masterOffAdult : masterOffChild;
     if (on) {
         masterOff = false;
         const std::array<bool, FeatureCount> restore = saved;
@@ -643,7 +580,7 @@ void SettingPage::ChangeCamera(bool on) {
     bool anyChecked = false;
     for (int i = Rest; i < FeatureCount; ++i) anyChecked = anyChecked || switchOf(static_cast<Feature>(i))->isChecked();
     if (!anyChecked) return;
-    const FeatureSettings& profile = profileSettings();
+    const FeatureSettings& profile = settings().profileSettings();
     for (int i = Rest; i < FeatureCount; ++i)
         saved[static_cast<std::size_t>(i)] = calculateEnabled(profile, static_cast<Feature>(i));
     masterOff = true;
@@ -689,8 +626,9 @@ void SettingPage::keyPressEvent(QKeyEvent* event) {
 // ---- operations nothing calls yet --------------------------------------------------------
 
 void SettingPage::selectCameraPeriodEntry() {
+    const int period = settings().storedCameraCapturePeriod();
     for (int i = 0; i < static_cast<int>(std::size(kCameraPeriodsMs)); ++i)
-        if (kCameraPeriodsMs[i] == gCameraCapturePeriod) ui->comboBox_CameraPeriod->setCurrentIndex(i);
+        if (kCameraPeriodsMs[i] == period) ui->comboBox_CameraPeriod->setCurrentIndex(i);
 }
 
 bool SettingPage::isCameraSwitchEnabled() const {
@@ -705,7 +643,7 @@ void SettingPage::setAttentionItemsVisible(bool visible) {
 }
 
 void SettingPage::storeControlStates() {
-    ControlStates& states = adultMode ? adultControlStates : childControlStates;
+    ControlStates& states = settings().adultMode ? adultControlStates : childControlStates;
     states.pop = ui->checkBox_Pop->isChecked();
     states.voice = ui->checkBox_Voice->isChecked();
     for (int i = Rest; i < FeatureCount; ++i)
@@ -719,7 +657,7 @@ void SettingPage::presetControlStates() {
     childControlStates.voice = true;
     for (int i = Rest; i < FeatureCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        adultControlStates.switches[at] = calculateEnabled(adultSettings, static_cast<Feature>(i));
-        childControlStates.switches[at] = calculateEnabled(childSettings, static_cast<Feature>(i));
+        adultControlStates.switches[at] = calculateEnabled(settings().adultSettings, static_cast<Feature>(i));
+        childControlStates.switches[at] = calculateEnabled(settings().childSettings, static_cast<Feature>(i));
     }
 }

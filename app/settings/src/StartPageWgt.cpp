@@ -5,11 +5,9 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSettings>
 
 #include "core/ProcessControl.h"
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
@@ -23,8 +21,6 @@ namespace {
 constexpr int kHongKongRegion = 1;
 constexpr int kTraditionalChinese = 2;
 constexpr int kProgressBarHeight = 10;
-
-QSettings programSettings() { return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication); }
 
 }  // namespace
 
@@ -60,7 +56,7 @@ StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const Loc
         connect(screens.first(), &QScreen::logicalDotsPerInchChanged, this, &StartPageWgt::onLogicalDPIChanged);
     }
 
-    const bool everLaunched = programSettings().value(SettingKeys::everLaunched, false).toBool();
+    const bool everLaunched = settings().storedEverLaunched();
     ui->widgetFirstShow->setVisible(!everLaunched);
     ui->labelDays->setVisible(everLaunched);
     updateDayCounter();
@@ -109,9 +105,7 @@ void StartPageWgt::showPage() {
 
 void StartPageWgt::updateDayCounter() {
     const QDate today = localTime.today();
-    QSettings settings = programSettings();
-    if (!settings.value(SettingKeys::everLaunched, false).toBool()) settings.setValue(SettingKeys::firstDay, today);
-    const QDate firstDay = settings.value(SettingKeys::firstDay, today).toDate();
+    const QDate firstDay = settings().firstUseDay(today);
     qint64 day = firstDay.daysTo(today) + 1;
     if (day <= 0) day = 1;
     QString text = tr("Day %1 taking care of you").arg(day);
@@ -127,7 +121,7 @@ void StartPageWgt::onRadioButtonToggled(bool checked) {
 }
 
 void StartPageWgt::onBtnStartUse() {
-    programSettings().setValue(SettingKeys::termsAgreed, true);
+    settings().agreeToTerms();
     emit sigStartUse();
 }
 
@@ -137,10 +131,9 @@ void StartPageWgt::reportOpenTime() {
 
 void StartPageWgt::chooseMode(bool adult) {
     reportOpenTime();
-    adultMode = adult;
+    settings().adultMode = adult;
     gStartModeChosen = true;
-    SettingsStore store;
-    store.writeAll();
+    settings().save();
     emit sigChangMode();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "engine/DistanceOptions.h"
 #include "popups/PopupCommon.h"
@@ -12,12 +13,12 @@
 SystemSettingsWgt::SystemSettingsWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SystemSettingsWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, Qt::Tool | Qt::FramelessWindowHint);
-    ui->checkBoxAutoStart->setChecked(autoStartEnabled);
+    ui->checkBoxAutoStart->setChecked(settings().autoStartEnabled);
     connect(ui->checkBoxAutoStart, &QCheckBox::toggled, this, &SystemSettingsWgt::onCheckBoxAutoStartToggled);
-    ui->checkBoxSnoozeUnplugged->setChecked(snoozeUnplugin);
+    ui->checkBoxSnoozeUnplugged->setChecked(settings().snoozeUnplugin);
     connect(ui->checkBoxSnoozeUnplugged, &QCheckBox::toggled, this,
             &SystemSettingsWgt::onCheckBoxSnoozeUnpluggedToggled);
-    ui->checkBoxSnoozeExpandedMoniotors->setChecked(snoozeExMonitor);
+    ui->checkBoxSnoozeExpandedMoniotors->setChecked(settings().snoozeExMonitor);
     connect(ui->checkBoxSnoozeExpandedMoniotors, &QCheckBox::toggled, this,
             &SystemSettingsWgt::onCheckBoxSnoozeExpMoniotorsToggled);
     if (gAioSkuFlag) ui->checkBoxSnoozeUnplugged->hide();

@@ -1,10 +1,9 @@
 #include "settings/SystemSwitches.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/Telemetry.h"
 #include "platform/AutoStart.h"
 
@@ -28,27 +27,22 @@ void setAutoStart(bool on) {
     }
 }
 
-void writeSetting(const QString& key, bool value) {
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
-}
+void writeSetting(const QString& key, bool value) { settings().storeSwitch(key, value); }
 
 void onAutoStartToggled(bool on) {
-    autoStartEnabled = on;
-    writeSetting(SettingKeys::autoStartEnabled, on);
+    settings().setAutoStartEnabled(on);
     Telemetry::instance()->trackSwitch(TelemetryKeys::AutoStart, on, u"Switch", u"Clicked");
     setAutoStart(on);
 }
 
 void onSnoozeUnpluggedToggled(bool on, const std::function<void()>& announce) {
-    snoozeUnplugin = on;
-    writeSetting(SettingKeys::snoozeUnplugin, on);
+    settings().setSnoozeUnplugin(on);
     announce();
     Telemetry::instance()->trackSwitch(TelemetryKeys::SnoozeUnplugged, on, u"Switch", u"Clicked");
 }
 
 void onSnoozeExMonitorToggled(bool on, const std::function<void()>& announce) {
-    snoozeExMonitor = on;
-    writeSetting(SettingKeys::snoozeExMonitor, on);
+    settings().setSnoozeExMonitor(on);
     announce();
     Telemetry::instance()->trackSwitch(TelemetryKeys::SnoozeExternalMonitor, on, u"Switch", u"Clicked");
 }

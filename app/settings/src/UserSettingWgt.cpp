@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QThread>
 
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/DistanceOptions.h"
@@ -54,10 +54,10 @@ void UserSettingWgt::setPauseForTesting(Pause pause) { pauseFunction() = std::mo
 void UserSettingWgt::initVersionLabel() { ui->label_version->setText(QStringLiteral("V") + gAppVersion); }
 
 void UserSettingWgt::showWithSettings() {
-    ui->checkBoxSnoozeUnplugged->setChecked(snoozeUnplugin);
-    ui->checkBoxSnoozeExpandedMoniotors->setChecked(snoozeExMonitor);
-    ui->checkBoxAutoStart->setChecked(autoStartEnabled);
-    ui->checkBox_ExperienceImprove->setChecked(experienceImproveEnabled);
+    ui->checkBoxSnoozeUnplugged->setChecked(settings().snoozeUnplugin);
+    ui->checkBoxSnoozeExpandedMoniotors->setChecked(settings().snoozeExMonitor);
+    ui->checkBoxAutoStart->setChecked(settings().autoStartEnabled);
+    ui->checkBox_ExperienceImprove->setChecked(settings().experienceImproveEnabled);
     show();
 }
 

@@ -19,7 +19,7 @@
 #include "engine/DistanceOptions.h"
 #include "UrlRecorder.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
@@ -243,7 +243,7 @@ TEST_F(LinksAndConsent, TheConsentBoxReportsItsChangeEitherWayThenTakesEffect) {
         SCOPED_TRACE(window.name);
         clearStore();
         clearRecordedEvents();
-        experienceImproveEnabled = true;
+        settings().experienceImproveEnabled = true;
         std::unique_ptr<QWidget> w(window.make(&host));
         auto* box = w->findChild<QCheckBox*>("checkBox_ExperienceImprove");
         {
@@ -251,11 +251,11 @@ TEST_F(LinksAndConsent, TheConsentBoxReportsItsChangeEitherWayThenTakesEffect) {
             box->setChecked(true);
         }
         box->click();
-        EXPECT_FALSE(experienceImproveEnabled);
+        EXPECT_FALSE(settings().experienceImproveEnabled);
         EXPECT_EQ(storedValues().value("experienceImproveEnabled").toString(), "false");
         Telemetry::instance()->trackSwitch(TelemetryKeys::AppOpen, true, u"AppLaunch", u"AppLaunch");
         box->click();
-        EXPECT_TRUE(experienceImproveEnabled);
+        EXPECT_TRUE(settings().experienceImproveEnabled);
         EXPECT_EQ(storedValues().value("experienceImproveEnabled").toString(), "true");
         EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked ExperienceImprove=Off",
                                                               "Switch/Clicked ExperienceImprove=On"}));
@@ -276,7 +276,7 @@ protected:
 
 TEST_F(AgreementsPage, ShowsTheConsentItIsBuiltWithAndSendsNothing) {
     for (const bool consent : {true, false}) {
-        experienceImproveEnabled = consent;
+        settings().experienceImproveEnabled = consent;
         LicenseSettingsWgt page(&host);
         EXPECT_EQ(page.findChild<QCheckBox*>("checkBox_ExperienceImprove")->isChecked(), consent);
         EXPECT_TRUE(page.windowFlags() & Qt::FramelessWindowHint);
@@ -339,7 +339,8 @@ TEST_F(SettingsPopup, AfterConstruction) {
     for (const bool aio : {false, true}) {
         SCOPED_TRACE(aio ? "all-in-one" : "with battery");
         gAioSkuFlag = aio;
-        autoStartEnabled = snoozeUnplugin = snoozeExMonitor = experienceImproveEnabled = true;
+        settings().autoStartEnabled = settings().snoozeUnplugin = settings().snoozeExMonitor =
+            settings().experienceImproveEnabled = true;
         UserSettingWgt popup(&host);
         for (const char* box : {"checkBoxAutoStart", "checkBoxSnoozeUnplugged", "checkBoxSnoozeExpandedMoniotors",
                                 "checkBox_ExperienceImprove"})
@@ -419,8 +420,8 @@ TEST_F(SettingsPopup, TheFirstShowingRunsTheSlotOfEveryBoxThatIsOn) {
         clearRecordedEvents();
         platform::autostart::removeEntry(systemsettings::kAutoStartEntryName);
         gAioSkuFlag = r.aio;
-        snoozeUnplugin = snoozeExMonitor = experienceImproveEnabled = true;
-        autoStartEnabled = r.autoStart;
+        settings().snoozeUnplugin = settings().snoozeExMonitor = settings().experienceImproveEnabled = true;
+        settings().autoStartEnabled = r.autoStart;
         UserSettingWgt popup(&host);
         QSignalSpy unplugged(&popup, &UserSettingWgt::sigSnoozeUnpluggedStatusChanged);
         QSignalSpy monitor(&popup, &UserSettingWgt::sigSnoozeExMonitorStatusChanged);

@@ -11,7 +11,7 @@
 #include "engine/CameraManager.h"
 #include "engine/DistanceOptions.h"
 #include "widgets/AppFonts.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/SettingKeys.h"
 #include "settings/FeedBackWgt.h"
@@ -27,10 +27,10 @@
 namespace {
 
 SettingPage* settingPage(bool adult, const std::function<void(SettingPage&)>& then = nullptr) {
-    adultMode = adult;
-    adultSettings = FeatureSettings::adultDefaults();
-    childSettings = FeatureSettings::childDefaults();
-    SettingsStore().selectActiveSettings();
+    settings().adultMode = adult;
+    settings().adultSettings = FeatureSettings::adultDefaults();
+    settings().childSettings = FeatureSettings::childDefaults();
+    settings().selectActiveSettings();
     auto* page = new SettingPage;
     page->refreshFromSettings();
     if (then) then(*page);
@@ -59,8 +59,8 @@ StartPageWgt* startPage(bool everLaunched, const std::function<void(StartPageWgt
 
 UserSettingWgt* settingsPopup(bool allInOne, bool newVersion) {
     gAioSkuFlag = allInOne;
-    autoStartEnabled = snoozeExMonitor = experienceImproveEnabled = true;
-    snoozeUnplugin = false;
+    settings().autoStartEnabled = settings().snoozeExMonitor = settings().experienceImproveEnabled = true;
+    settings().snoozeUnplugin = false;
     auto* popup = new UserSettingWgt;
     if (newVersion) popup->sigNewVersionDownloded();
     popup->showWithSettings();

@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "SettingsTestSupport.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
 #include "enginetesting/EngineFakes.h"
@@ -142,7 +142,7 @@ TEST_F(Survey, SendsEveryAnswerInOneEvent) {
 
 TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
     clearRecordedEvents();
-    experienceImproveEnabled = false;
+    settings().experienceImproveEnabled = false;
     SatisfySurveyPage page(nullptr, clock);
     answerAll(page);
     click(page, "btnOK");
@@ -151,7 +151,7 @@ TEST_F(Survey, WithoutConsentTheThanksPageStillShows) {
     EXPECT_TRUE(page.backTimer()->isActive());
 
     // An empty suggestion is sent as an empty value.
-    experienceImproveEnabled = true;
+    settings().experienceImproveEnabled = true;
     SatisfySurveyPage second(nullptr, clock);
     answerAll(second);
     click(second, "btnOK");

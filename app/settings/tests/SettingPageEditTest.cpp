@@ -7,7 +7,7 @@
 
 #include "settingstesting/PageSnooze.h"
 #include "SettingsTestSupport.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "settings/SettingPage.h"
 
@@ -138,25 +138,25 @@ TEST_P(SettingPageEdits, EveryControl) {
     const auto [adult, snoozed] = GetParam();
     for (const EditRow& row : editRows(adult)) {
         SCOPED_TRACE(row.control);
-        adultSettings = startProfile(true);
-        childSettings = startProfile(false);
-        snoozeInForce = false;
-        adultMode = adult;
-        SettingsStore().selectActiveSettings();
+        settings().adultSettings = startProfile(true);
+        settings().childSettings = startProfile(false);
+        settings().snoozeInForce = false;
+        settings().adultMode = adult;
+        settings().selectActiveSettings();
         SettingPage page;
         page.refreshFromSettings();
         if (snoozed) senzo::testing::beginSnooze(page);
         clearStore();
         clearRecordedEvents();
-        const FeatureSettings activeBefore = activeSettings;
-        const FeatureSettings profileBefore = adult ? adultSettings : childSettings;
-        const FeatureSettings variantBefore = adult ? adultSnoozedSettings : childSnoozedSettings;
+        const FeatureSettings activeBefore = settings().activeSettings;
+        const FeatureSettings profileBefore = adult ? settings().adultSettings : settings().childSettings;
+        const FeatureSettings variantBefore = adult ? settings().adultSnoozedSettings : settings().childSnoozedSettings;
 
         row.act(page);
 
-        const FeatureSettings& profile = adult ? adultSettings : childSettings;
-        const FeatureSettings& variant = adult ? adultSnoozedSettings : childSnoozedSettings;
-        EXPECT_EQ(changedFields(activeBefore, activeSettings), row.fields);
+        const FeatureSettings& profile = adult ? settings().adultSettings : settings().childSettings;
+        const FeatureSettings& variant = adult ? settings().adultSnoozedSettings : settings().childSnoozedSettings;
+        EXPECT_EQ(changedFields(activeBefore, settings().activeSettings), row.fields);
         QStringList inProfile, inVariant;
         if (row.where == Where::ProfileOnly || (row.where == Where::Target && !snoozed)) inProfile = row.fields;
         if (row.where == Where::Target && snoozed) inVariant = row.fields;

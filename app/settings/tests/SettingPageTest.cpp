@@ -15,7 +15,7 @@
 #include "settingstesting/PageSnooze.h"
 #include "engine/CameraManager.h"
 #include "SettingsTestSupport.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/DistanceOptions.h"
 #include "enginetesting/EngineFakes.h"
@@ -32,10 +32,10 @@ class SettingPageTest : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        adultSettings = FeatureSettings::adultDefaults();
-        adultSettings.restVoiceEnabled = true;  // both boxes checked: a switch leaves them alone
-        childSettings = FeatureSettings::childDefaults();
-        SettingsStore().selectActiveSettings();
+        settings().adultSettings = FeatureSettings::adultDefaults();
+        settings().adultSettings.restVoiceEnabled = true;  // both boxes checked: a switch leaves them alone
+        settings().childSettings = FeatureSettings::childDefaults();
+        settings().selectActiveSettings();
     }
     template <typename T = QAbstractButton>
     T* child(const char* name) {
@@ -69,10 +69,10 @@ TEST_F(SettingPageTest, DeclaresThirteenSignalsAndTwentyThreeSlots) {
 }
 
 TEST_F(SettingPageTest, RefreshShowsTheActiveSetWithoutRunningTheControls) {
-    activeSettings.workTimeDuration = 120;
-    activeSettings.distanceThreshold = 45;
-    activeSettings.restLockEnabled = true;
-    activeSettings.attentionLevel = 8;
+    settings().activeSettings.workTimeDuration = 120;
+    settings().activeSettings.distanceThreshold = 45;
+    settings().activeSettings.restLockEnabled = true;
+    settings().activeSettings.attentionLevel = 8;
     page = std::make_unique<SettingPage>();
     log = std::make_unique<SignalLog>(*page);
     page->refreshFromSettings();
@@ -106,11 +106,12 @@ TEST_F(SettingPageTest, RefreshShowsTheActiveSetWithoutRunningTheControls) {
 TEST_F(SettingPageTest, RefreshEdgeCases) {
     // A threshold that is not an option leaves the first entry; a level outside the table moves no
     // button; a pop-up field of fatigue alone does not check the pop-up box.
-    activeSettings.distanceThreshold = 33;
-    activeSettings.postureLevel = 25;
-    activeSettings.restPopEnabled = activeSettings.distancePopEnabled = activeSettings.posturePopEnabled = false;
-    activeSettings.attentionPopEnabled = false;
-    activeSettings.fatiguePopEnabled = true;
+    settings().activeSettings.distanceThreshold = 33;
+    settings().activeSettings.postureLevel = 25;
+    settings().activeSettings.restPopEnabled = settings().activeSettings.distancePopEnabled =
+        settings().activeSettings.posturePopEnabled = false;
+    settings().activeSettings.attentionPopEnabled = false;
+    settings().activeSettings.fatiguePopEnabled = true;
     openPage();
     EXPECT_EQ(child<QComboBox>("comboBox_distance")->currentIndex(), 0);
     EXPECT_FALSE(checked("btnPostureLevelLow") || checked("btnPostureLevelMiddle") || checked("btnPostureLevelHigh"));
@@ -120,7 +121,7 @@ TEST_F(SettingPageTest, RefreshEdgeCases) {
     SettingPage::setDistanceOptionsSourceForTesting([] {
         return recommendedDistanceOptions(ScreenMetrics{1, 3840, 2160, 96.0, 96.0}, std::string());
     });
-    activeSettings.distanceThreshold = 50;
+    settings().activeSettings.distanceThreshold = 50;
     openPage();
     auto* distance = child<QComboBox>("comboBox_distance");
     ASSERT_EQ(distance->count(), 9);
@@ -128,15 +129,15 @@ TEST_F(SettingPageTest, RefreshEdgeCases) {
     EXPECT_EQ(distance->currentIndex(), 4);
     distance->setCurrentIndex(5);
     distance->setCurrentIndex(4);
-    EXPECT_EQ(activeSettings.distanceThreshold, 50);
+    EXPECT_EQ(settings().activeSettings.distanceThreshold, 50);
 }
 
 TEST_F(SettingPageTest, ModeComboSwitchesProfileAndReportsAfterTheRefresh) {
-    childSettings.workTimeDuration = 40;
+    settings().childSettings.workTimeDuration = 40;
     openPage();
     child<QComboBox>("comboBox_mode")->setCurrentIndex(1);
-    EXPECT_FALSE(adultMode);
-    EXPECT_EQ(activeSettings, childSettings);
+    EXPECT_FALSE(settings().adultMode);
+    EXPECT_EQ(settings().activeSettings, settings().childSettings);
     EXPECT_EQ(stored("adultMode"), "false");
     EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked AdultMode=Off"}));
     auto* work = child<QComboBox>("comboBox_workTime");
@@ -162,7 +163,7 @@ TEST_F(SettingPageTest, ModeComboSwitchesProfileAndReportsAfterTheRefresh) {
     senzo::testing::beginSnooze(*page);
     clearStore();
     child<QComboBox>("comboBox_mode")->setCurrentIndex(0);
-    EXPECT_EQ(activeSettings, adultSnoozedSettings);
+    EXPECT_EQ(settings().activeSettings, settings().adultSnoozedSettings);
     EXPECT_EQ(stored("adultMode"), "true");
 }
 
@@ -190,8 +191,8 @@ TEST_F(SettingPageTest, TrayTextFollowsOnlyPostureAndAttentionAfterTheirTelemetr
 }
 
 TEST_F(SettingPageTest, TheLastCameraFeatureOffClosesTheCamera) {
-    adultSettings.postureCalculateEnabled = adultSettings.fatigueCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.postureCalculateEnabled = settings().adultSettings.fatigueCalculateEnabled = false;
+    settings().selectActiveSettings();
     openPage();
     child("switchRest")->click();  // a camera feature is still on
     EXPECT_FALSE(log->entries().contains("sigCloseCamera"));
@@ -202,8 +203,8 @@ TEST_F(SettingPageTest, TheLastCameraFeatureOffClosesTheCamera) {
 
 TEST_F(SettingPageTest, ConsentStoredAndCameraStoppedReopensWithoutADialog) {
     gCameraManager.captureState().cameraRunning = false;
-    adultSettings.postureCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.postureCalculateEnabled = false;
+    settings().selectActiveSettings();
     openPage();
     ModalDialogAnswerer answerer;
     child("switchPosture")->click();
@@ -213,17 +214,17 @@ TEST_F(SettingPageTest, ConsentStoredAndCameraStoppedReopensWithoutADialog) {
 }
 
 TEST_F(SettingPageTest, AcceptedConsentOpensTheCamera) {
-    cameraEnabled = false;
+    settings().cameraEnabled = false;
     gCameraManager.captureState().cameraRunning = false;
-    adultSettings.distanceCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.distanceCalculateEnabled = false;
+    settings().selectActiveSettings();
     openPage();
     ModalDialogAnswerer answerer;
     answerer.answerNext("RequestAuthorityWgt", QDialog::Accepted);
     child("switchDistance")->click();
     EXPECT_EQ(answerer.answered(), QStringList({"RequestAuthorityWgt"}));
     EXPECT_EQ(log->entries().mid(0, 3), QStringList({"sigOpenCamera", "sigReOpenCamera", "distance(true)"}));
-    EXPECT_TRUE(cameraEnabled);
+    EXPECT_TRUE(settings().cameraEnabled);
     EXPECT_EQ(stored("cameraEnabled"), "true");
     EXPECT_EQ(stored("distanceCalculateEnabled_Adult"), "true");
     EXPECT_TRUE(checked("switchDistance"));
@@ -241,9 +242,9 @@ void refuseConsent(ModalDialogAnswerer& answerer, QString& info) {
 TEST_F(SettingPageTest, RefusedConsentLeavesTheFeatureOff) {
     for (const bool fromOutside : {false, true}) {
         SCOPED_TRACE(fromOutside ? "onSigEnableDistance(true)" : "a click");
-        cameraEnabled = false;
-        adultSettings.distanceCalculateEnabled = false;
-        SettingsStore().selectActiveSettings();
+        settings().cameraEnabled = false;
+        settings().adultSettings.distanceCalculateEnabled = false;
+        settings().selectActiveSettings();
         openPage();
         ModalDialogAnswerer answerer;
         QString info;
@@ -255,7 +256,7 @@ TEST_F(SettingPageTest, RefusedConsentLeavesTheFeatureOff) {
 
         EXPECT_EQ(info, "You cannot use this feature without turning on the camera.");
         EXPECT_FALSE(checked("switchDistance"));
-        EXPECT_FALSE(activeSettings.distanceCalculateEnabled);
+        EXPECT_FALSE(settings().activeSettings.distanceCalculateEnabled);
         EXPECT_EQ(stored("distanceCalculateEnabled_Adult"), "false");
         EXPECT_EQ(stored("cameraEnabled"), "false");
         QStringList distanceSignals = log->entries().filter("distance(");
@@ -272,9 +273,10 @@ TEST_F(SettingPageTest, SnoozeSwitchesTheCameraFeaturesOffWithoutWriting) {
     senzo::testing::beginSnooze(*page);
     for (const char* name : {"switchDistance", "switchPosture", "switchFatigue"}) EXPECT_FALSE(checked(name)) << name;
     EXPECT_TRUE(checked("switchRest"));
-    EXPECT_FALSE(activeSettings.distanceCalculateEnabled || activeSettings.postureCalculateEnabled ||
-                 activeSettings.fatigueCalculateEnabled);
-    EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled);
+    EXPECT_FALSE(settings().activeSettings.distanceCalculateEnabled ||
+                 settings().activeSettings.postureCalculateEnabled ||
+                 settings().activeSettings.fatigueCalculateEnabled);
+    EXPECT_TRUE(settings().adultSettings.distanceCalculateEnabled && settings().adultSettings.postureCalculateEnabled);
     EXPECT_TRUE(storedValues().isEmpty());
     EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked DistanceRemind_Adult=Off",
                                                           "Switch/Clicked PostureRemind_Adult=Off",
@@ -282,21 +284,21 @@ TEST_F(SettingPageTest, SnoozeSwitchesTheCameraFeaturesOffWithoutWriting) {
 
     // Edits during the snooze are dropped when it ends.
     child("checkBox_Pop")->click();
-    EXPECT_FALSE(activeSettings.restPopEnabled);
-    EXPECT_FALSE(adultSnoozedSettings.restPopEnabled);
-    EXPECT_TRUE(adultSettings.restPopEnabled);
+    EXPECT_FALSE(settings().activeSettings.restPopEnabled);
+    EXPECT_FALSE(settings().adultSnoozedSettings.restPopEnabled);
+    EXPECT_TRUE(settings().adultSettings.restPopEnabled);
     EXPECT_TRUE(storedValues().isEmpty());
     log->clear();
     senzo::testing::endSnooze(*page);
-    EXPECT_EQ(activeSettings, adultSettings);
+    EXPECT_EQ(settings().activeSettings, settings().adultSettings);
     EXPECT_TRUE(checked("switchDistance") && checked("checkBox_Pop"));
     EXPECT_FALSE(log->entries().contains("sigCloseCamera"));
 }
 
 TEST_F(SettingPageTest, MasterSwitchSavesAndRestores) {
-    adultSettings.attentionCalculateEnabled = false;
-    adultSettings.fatigueCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.attentionCalculateEnabled = false;
+    settings().adultSettings.fatigueCalculateEnabled = false;
+    settings().selectActiveSettings();
     openPage();
     page->ChangeCamera(false);
     for (const char* name : {"switchRest", "switchDistance", "switchPosture"}) EXPECT_FALSE(checked(name)) << name;
@@ -344,9 +346,9 @@ TEST_F(SettingPageTest, MasterSwitchOnRestoresTheFeaturesAfterRefreshesInBetween
     const char* const onByDefault[] = {"switchRest", "switchDistance", "switchPosture", "switchFatigue"};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.between);
-        adultSettings = FeatureSettings::adultDefaults();
-        childSettings = FeatureSettings::childDefaults();
-        SettingsStore().selectActiveSettings();
+        settings().adultSettings = FeatureSettings::adultDefaults();
+        settings().childSettings = FeatureSettings::childDefaults();
+        settings().selectActiveSettings();
         openPage();
         for (const char* name : onByDefault) ASSERT_TRUE(checked(name)) << name;
         page->ChangeCamera(false);
@@ -357,15 +359,16 @@ TEST_F(SettingPageTest, MasterSwitchOnRestoresTheFeaturesAfterRefreshesInBetween
         for (const char* key : {"restCalculateEnabled_Adult", "distanceCalculateEnabled_Adult",
                                 "postureCalculateEnabled_Adult", "fatigueCalculateEnabled_Adult"})
             EXPECT_EQ(stored(key), "true") << key;
-        EXPECT_TRUE(adultSettings.distanceCalculateEnabled && adultSettings.postureCalculateEnabled &&
-                    adultSettings.fatigueCalculateEnabled);
+        EXPECT_TRUE(settings().adultSettings.distanceCalculateEnabled &&
+                    settings().adultSettings.postureCalculateEnabled &&
+                    settings().adultSettings.fatigueCalculateEnabled);
     }
 }
 
 TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {
     openPage();
     page->ChangeCamera(false);
-    cameraEnabled = false;
+    settings().cameraEnabled = false;
     log->clear();
     ModalDialogAnswerer answerer;
     QString info;
@@ -390,15 +393,15 @@ TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {
 TEST_F(SettingPageTest, RequestsOfOtherParts) {
     openPage();
     // An unchanged switch runs no slot, yet the active field follows the request.
-    activeSettings.attentionCalculateEnabled = true;
+    settings().activeSettings.attentionCalculateEnabled = true;
     page->onSigEnableAttention(false);
-    EXPECT_FALSE(activeSettings.attentionCalculateEnabled);
+    EXPECT_FALSE(settings().activeSettings.attentionCalculateEnabled);
     EXPECT_TRUE(recordedEvents().empty());
 
     // The companion's direct call applies, writes and reports but leaves the switch.
     page->onSwitchAttentionToggled(true);
     EXPECT_FALSE(checked("switchAttention"));
-    EXPECT_TRUE(activeSettings.attentionCalculateEnabled);
+    EXPECT_TRUE(settings().activeSettings.attentionCalculateEnabled);
     EXPECT_EQ(stored("attentionCalculateEnabled_Adult"), "true");
     EXPECT_EQ(recordedEvents().back(), "Switch/Clicked AttentionRemind_Adult=On");
 
@@ -418,13 +421,13 @@ TEST_F(SettingPageTest, RequestsOfOtherParts) {
 }
 
 TEST_F(SettingPageTest, PopUpBoxFollowsTheSwitchesThatAreOn) {
-    adultSettings.postureCalculateEnabled = false;  // its pop-up field stays on
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.postureCalculateEnabled = false;  // its pop-up field stays on
+    settings().selectActiveSettings();
     openPage();
     child("checkBox_Pop")->click();
-    EXPECT_FALSE(activeSettings.distancePopEnabled || activeSettings.fatiguePopEnabled ||
-                 activeSettings.restPopEnabled);
-    EXPECT_TRUE(activeSettings.posturePopEnabled);
+    EXPECT_FALSE(settings().activeSettings.distancePopEnabled || settings().activeSettings.fatiguePopEnabled ||
+                 settings().activeSettings.restPopEnabled);
+    EXPECT_TRUE(settings().activeSettings.posturePopEnabled);
     EXPECT_EQ(storedValues().size(), 5);
     EXPECT_EQ(stored("posturePopEnabled_Adult"), "true");
 }
@@ -432,34 +435,34 @@ TEST_F(SettingPageTest, PopUpBoxFollowsTheSwitchesThatAreOn) {
 // A feature switch checks both form boxes; an unchecked box then runs its own slot, which turns
 // that form on for every feature whose switch is on.
 TEST_F(SettingPageTest, AFeatureSwitchChecksBothFormBoxes) {
-    adultSettings.restVoiceEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.restVoiceEnabled = false;
+    settings().selectActiveSettings();
     openPage();
     ASSERT_FALSE(checked("checkBox_Voice"));
     child("switchDistance")->click();
     EXPECT_TRUE(checked("checkBox_Voice"));
-    EXPECT_TRUE(activeSettings.restVoiceEnabled && activeSettings.postureVoiceEnabled &&
-                activeSettings.fatigueVoiceEnabled);
-    EXPECT_FALSE(activeSettings.distanceVoiceEnabled);
+    EXPECT_TRUE(settings().activeSettings.restVoiceEnabled && settings().activeSettings.postureVoiceEnabled &&
+                settings().activeSettings.fatigueVoiceEnabled);
+    EXPECT_FALSE(settings().activeSettings.distanceVoiceEnabled);
     EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked VoiceRemind_Adult=On",
                                                           "Switch/Clicked DistanceRemind_Adult=Off"}));
 }
 
 TEST_F(SettingPageTest, RestSwitchRemembersTheLockBox) {
-    adultSettings.restLockEnabled = true;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.restLockEnabled = true;
+    settings().selectActiveSettings();
     openPage();
     child("switchRest")->click();
     EXPECT_FALSE(checked("checkBox_restLock"));
-    EXPECT_FALSE(activeSettings.restLockEnabled);
+    EXPECT_FALSE(settings().activeSettings.restLockEnabled);
     EXPECT_EQ(recordedEvents().front(), "Switch/Clicked AutoLockScreen_Adult=Off");
     child("switchRest")->click();
     EXPECT_TRUE(checked("checkBox_restLock"));
-    EXPECT_TRUE(adultSettings.restLockEnabled);
+    EXPECT_TRUE(settings().adultSettings.restLockEnabled);
 
     // The first switch-on after start restores false.
-    adultSettings.restCalculateEnabled = false;
-    SettingsStore().selectActiveSettings();
+    settings().adultSettings.restCalculateEnabled = false;
+    settings().selectActiveSettings();
     openPage();
     child("switchRest")->click();
     EXPECT_FALSE(checked("checkBox_restLock"));
@@ -537,7 +540,7 @@ TEST_F(SettingPageTest, FormByLanguage) {
 
 TEST_F(SettingPageTest, FirstRefreshAppliesTheStoredAutoStart) {
     const std::string target = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
-    autoStartEnabled = true;
+    settings().autoStartEnabled = true;
     openPage();
     EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), target);
     ASSERT_TRUE(platform::autostart::removeEntry("TorvexSenzo"));
@@ -545,7 +548,7 @@ TEST_F(SettingPageTest, FirstRefreshAppliesTheStoredAutoStart) {
     page->setAdultMode(false);
     EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), "") << "only the first refresh applies it";
 
-    autoStartEnabled = false;
+    settings().autoStartEnabled = false;
     ASSERT_TRUE(platform::autostart::writeEntry("TorvexSenzo", target));
     openPage();
     EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), "");
@@ -553,7 +556,7 @@ TEST_F(SettingPageTest, FirstRefreshAppliesTheStoredAutoStart) {
 
 TEST_F(SettingPageTest, OperationsNothingCallsYet) {
     openPage();
-    gCameraCapturePeriod = 60000;
+    settings().saveCameraCapturePeriod(60000);
     page->selectCameraPeriodEntry();
     EXPECT_EQ(child<QComboBox>("comboBox_CameraPeriod")->currentIndex(), 2);
 

@@ -5,7 +5,7 @@
 #include "engine/CameraManager.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/DistanceOptions.h"
@@ -73,10 +73,10 @@ void SettingsTest::SetUp() {
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     clearStore();
     gLanguageIndex = 0;
-    cameraEnabled = true;
+    settings().cameraEnabled = true;
     gCameraManager.captureState().cameraRunning = true;
-    adultMode = true;
-    autoStartEnabled = false;
+    settings().adultMode = true;
+    settings().autoStartEnabled = false;
     SettingPage::setDistanceOptionsSourceForTesting([] {
         return recommendedDistanceOptions(ScreenMetrics{1, 1366, 768, 96.0, 96.0}, std::string());
     });

@@ -13,7 +13,7 @@
 #include "SettingsTestSupport.h"
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/Clocks.h"
 #include "enginetesting/EngineFakes.h"
@@ -144,8 +144,8 @@ TEST_F(StartPage, TheModeChoiceReportsTheOpenTimeThenStoresEverything) {
         SCOPED_TRACE(adult ? "adult" : "student");
         clearStore();
         clearRecordedEvents();
-        cameraEnabled = false;  // not asked yet on a first launch
-        adultMode = !adult;
+        settings().cameraEnabled = false;  // not asked yet on a first launch
+        settings().adultMode = !adult;
         gStartModeChosen = false;
         clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 50));
         StartPageWgt page(nullptr, clock, clock);
@@ -161,7 +161,7 @@ TEST_F(StartPage, TheModeChoiceReportsTheOpenTimeThenStoresEverything) {
 
         EXPECT_EQ(atSignal, std::vector<std::string>({"ComboBox/Changed StartPageTime=15",
                                                       std::string("adultMode stored ") + (adult ? "true" : "false")}));
-        EXPECT_EQ(adultMode.load(), adult);
+        EXPECT_EQ(settings().adultMode.load(), adult);
         EXPECT_TRUE(gStartModeChosen);
         const QVariantMap stored = storedValues();
         for (const QString& key : writeAllKeys()) EXPECT_TRUE(stored.contains(key)) << key.toStdString();

@@ -11,8 +11,9 @@
 #include <thread>
 
 #include "SettingsTestSupport.h"
-#include "engine/DistanceOptions.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "engine/DistanceOptions.h"
 #include "platform/AutoStart.h"
 #include "platform/Process.h"
 #include "settings/SystemSettingsWgt.h"
@@ -183,8 +184,8 @@ class SystemSettings : public SettingsTest {};
 TEST_F(SystemSettings, BuildingItRunsNoSlot) {
     for (const bool aio : {false, true}) {
         SCOPED_TRACE(aio ? "all-in-one" : "with battery");
-        autoStartEnabled = snoozeUnplugin = true;
-        snoozeExMonitor = false;
+        settings().autoStartEnabled = settings().snoozeUnplugin = true;
+        settings().snoozeExMonitor = false;
         gAioSkuFlag = aio;
         SystemSettingsWgt w(nullptr);
         EXPECT_TRUE(recordedEvents().empty());
@@ -202,7 +203,7 @@ TEST_F(SystemSettings, BuildingItRunsNoSlot) {
 }
 
 TEST_F(SystemSettings, EachBoxStoresAnnouncesAndReports) {
-    autoStartEnabled = snoozeUnplugin = snoozeExMonitor = false;
+    settings().autoStartEnabled = settings().snoozeUnplugin = settings().snoozeExMonitor = false;
     SystemSettingsWgt w(nullptr);
     std::vector<std::string> order;
     QObject::connect(&w, &SystemSettingsWgt::sigSnoozeUnpluggedStatusChanged, [&] {
@@ -212,12 +213,12 @@ TEST_F(SystemSettings, EachBoxStoresAnnouncesAndReports) {
     QSignalSpy monitor(&w, &SystemSettingsWgt::sigSnoozeExMonitorStatusChanged);
 
     w.findChild<QCheckBox*>("checkBoxSnoozeUnplugged")->click();
-    EXPECT_TRUE(snoozeUnplugin);
+    EXPECT_TRUE(settings().snoozeUnplugin);
     EXPECT_EQ(order, std::vector<std::string>({"signal, stored true, 0 events"}));
     w.findChild<QCheckBox*>("checkBoxSnoozeExpandedMoniotors")->click();
     EXPECT_EQ(monitor.count(), 1);
     w.findChild<QCheckBox*>("checkBoxAutoStart")->click();
-    EXPECT_TRUE(autoStartEnabled);
+    EXPECT_TRUE(settings().autoStartEnabled);
     EXPECT_EQ(as::readExec(kEntry), target());
     EXPECT_EQ(recordedEvents(),
               std::vector<std::string>({"Switch/Clicked SnoozeUnplugged=On", "Switch/Clicked SnoozeExternalMonitor=On",

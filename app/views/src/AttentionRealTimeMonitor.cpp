@@ -1,6 +1,6 @@
 #include "views/AttentionRealTimeMonitor.h"
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "ui_AttentionRealTimeMonitor.h"
 #include "views/FatigueBar.h"
 
@@ -29,7 +29,7 @@ void AttentionRealTimeMonitor::onSampleCounted(int grade) {
 void AttentionRealTimeMonitor::setGradeText(const int& grade) {
     QString word = QStringLiteral("-");
     QString advice;
-    if (activeSettings.attentionCalculateEnabled) {
+    if (settings().activeSettings.attentionCalculateEnabled) {
         switch (grade) {
         case AttentionStatistics::Focus:
             word = tr("Excellent");

@@ -1,6 +1,6 @@
 #include "views/FatigueRealTimeMonitor.h"
 
-#include "core/FeatureSettings.h"
+#include "core/Settings.h"
 #include "ui_FatigueRealTimeMonitor.h"
 #include "views/FatigueBar.h"
 
@@ -33,7 +33,7 @@ void FatigueRealTimeMonitor::onSampleCounted(int level) {
 void FatigueRealTimeMonitor::setLevelTexts(const int& level) {
     QString word = QStringLiteral("-");
     QString advice = QStringLiteral(" ");
-    if (activeSettings.fatigueCalculateEnabled) {
+    if (settings().activeSettings.fatigueCalculateEnabled) {
         switch (level) {
         case FatigueStatistics::Good:
             word = tr("Good");

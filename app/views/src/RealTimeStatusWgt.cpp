@@ -5,7 +5,7 @@
 
 #include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/PostureGradeStats.h"
@@ -145,7 +145,7 @@ void RealTimeStatusWgt::slotFatigueScoreNum(RealTimeGrade grade) {
     m_lastFatigueGrade = grade;
     QString text = kNoValue;
     bool alert = false;
-    if (activeSettings.fatigueCalculateEnabled) {
+    if (settings().activeSettings.fatigueCalculateEnabled) {
         switch (grade) {
         case GradeOne: text = tr("Sober"); break;
         case GradeTwo: text = tr("Mild"); break;
@@ -167,7 +167,7 @@ void RealTimeStatusWgt::slotAttentionScoreNum(RealTimeGrade grade) {
     m_lastAttentionGrade = grade;
     QString text = kNoValue;
     bool alert = false;
-    if (activeSettings.attentionCalculateEnabled) {
+    if (settings().activeSettings.attentionCalculateEnabled) {
         switch (grade) {
         case GradeOne: text = tr("Focus"); break;
         case GradeTwo: text = tr("Well"); break;
@@ -209,7 +209,7 @@ void RealTimeStatusWgt::resetAllTiles() {
 }
 
 void RealTimeStatusWgt::updateSlogan(bool force) {
-    const FeatureSettings& settings = activeSettings;
+    const FeatureSettings& settings = ::settings().activeSettings;
     const bool anyDetection = settings.distanceCalculateEnabled || settings.postureCalculateEnabled ||
                               settings.attentionCalculateEnabled || settings.fatigueCalculateEnabled;
     const QString care =
@@ -276,7 +276,7 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
 }
 
 void RealTimeStatusWgt::updateWorkTime() {
-    if (!activeSettings.restCalculateEnabled) {
+    if (!settings().activeSettings.restCalculateEnabled) {
         ui->labelTotalWorkTime->setText(
             QStringLiteral("<p style = 'font-family:\"Gotham Medium\";font-size:48px;'>-</p>"));
         return;
@@ -326,10 +326,10 @@ void RealTimeStatusWgt::UpdateAttentionEnableShow(bool enabled) {
 }
 
 void RealTimeStatusWgt::slotChangMode() {
-    if (adultMode)
+    if (settings().adultMode)
         showAdultPictures();
     else
-        showChildPictures(studentModelNum);
+        showChildPictures(settings().studentModelNum);
 }
 
 void RealTimeStatusWgt::showAdultPictures() {

@@ -1,13 +1,13 @@
 #include "views/SwitchStatus.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/Telemetry.h"
 
 void reportSwitchStatus() {
     using namespace TelemetryKeys;
-    const bool adult = adultMode;
-    const FeatureSettings& profile = adult ? adultSettings : childSettings;
+    const bool adult = settings().adultMode;
+    const FeatureSettings& profile = adult ? settings().adultSettings : settings().childSettings;
     const std::pair<const char16_t*, bool> switches[] = {
         {adult ? RestRemind_Adult : RestRemind_Child, profile.restCalculateEnabled},
         {adult ? DistanceRemind_Adult : DistanceRemind_Child, profile.distanceCalculateEnabled},

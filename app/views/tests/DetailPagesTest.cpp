@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "core/StartupValues.h"
+#include "core/Settings.h"
 #include "engine/TodayRecordFile.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
@@ -54,7 +55,7 @@ TEST_F(DetailPages, AttentionOffCountsNothingAndTheWindowSurvives) {
     QObject::connect(&monitor, &AttentionRealTimeMonitor::sigScoreNum, [&] { ++reports; });
     for (int i = 0; i < 5; ++i) statistics.addHeadYaw(45.0f);
     ASSERT_EQ(reports, 5);
-    activeSettings.attentionCalculateEnabled = false;
+    settings().activeSettings.attentionCalculateEnabled = false;
     statistics.addHeadYaw(0.0f);
     EXPECT_EQ(reports, 5);
     EXPECT_EQ(statistics.windowSize(), 5);
@@ -65,7 +66,7 @@ TEST_F(DetailPages, AttentionOffCountsNothingAndTheWindowSurvives) {
 
     // Neither a new day nor the switch coming back empties the window: five away of six is Slack.
     statistics.resetDay();
-    activeSettings.attentionCalculateEnabled = true;
+    settings().activeSettings.attentionCalculateEnabled = true;
     statistics.addHeadYaw(0.0f);
     EXPECT_EQ(statistics.currentGrade(), 4);
 }
@@ -100,7 +101,7 @@ TEST_F(DetailPages, GradeTextsOfBothStatisticsPages) {
         EXPECT_EQ(textOf(fatigue, "labelScore"), word) << level;
         EXPECT_EQ(textOf(fatigue, "labelInfo"), advice) << level;
     }
-    activeSettings.fatigueCalculateEnabled = false;
+    settings().activeSettings.fatigueCalculateEnabled = false;
     fatigue.setLevelTexts(2);
     EXPECT_EQ(textOf(fatigue, "labelScore"), "-");
     EXPECT_EQ(textOf(fatigue, "labelInfo"), " ");
@@ -303,7 +304,7 @@ TEST_F(DetailPages, DistanceAndPosturePagesReadTheirStatistics) {
     EXPECT_EQ(textOf(posturePage, "labelInfo"), " ");
 
     // Switched off: no grade, but the chart still shows what was collected.
-    activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.distanceCalculateEnabled = false;
     clock.local.setTime(QTime(16, 29, 0));
     distancePage.showPage();
     EXPECT_EQ(textOf(distancePage, "labelScore"), "- ");

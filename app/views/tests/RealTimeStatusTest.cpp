@@ -11,7 +11,9 @@
 #include <QStackedWidget>
 #include <QTranslator>
 
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "core/StartupValues.h"
 #include "engine/CameraManager.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"
@@ -69,10 +71,10 @@ protected:
     }
     QString banner() const { return text("labelSlogan"); }
     void setDetection(bool on) {
-        activeSettings.distanceCalculateEnabled = on;
-        activeSettings.postureCalculateEnabled = on;
-        activeSettings.attentionCalculateEnabled = on;
-        activeSettings.fatigueCalculateEnabled = on;
+        settings().activeSettings.distanceCalculateEnabled = on;
+        settings().activeSettings.postureCalculateEnabled = on;
+        settings().activeSettings.attentionCalculateEnabled = on;
+        settings().activeSettings.fatigueCalculateEnabled = on;
     }
     void pressOn(QWidget* widget, Qt::MouseButtons buttons) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -161,8 +163,8 @@ TEST_F(StatusPage, MonitorGradesOnTheTiles) {
                         {0, true, "-", "-", false, false},         {4, false, "-", "-", false, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.grade);
-        activeSettings.fatigueCalculateEnabled = row.on;
-        activeSettings.attentionCalculateEnabled = row.on;
+        settings().activeSettings.fatigueCalculateEnabled = row.on;
+        settings().activeSettings.attentionCalculateEnabled = row.on;
         main->page.slotFatigueScoreNum(static_cast<RealTimeGrade>(row.grade));
         main->page.slotAttentionScoreNum(static_cast<RealTimeGrade>(row.grade));
         EXPECT_EQ(text("labelFatigueScore"), row.fatigueWord);
@@ -234,14 +236,14 @@ TEST_F(StatusPage, BannerDecision) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         setDetection(row.detection);
-        activeSettings.restCalculateEnabled = row.rest;
+        settings().activeSettings.restCalculateEnabled = row.rest;
         gCameraManager.captureState().cameraRunning = row.cameraRunning;
         main->updateFrameResult(frameWith(50.0f), row.present);
         EXPECT_EQ(banner(), row.banner);
     }
     // The refresh and CloseCamera() force the hint selection.
     setDetection(true);
-    activeSettings.restCalculateEnabled = false;
+    settings().activeSettings.restCalculateEnabled = false;
     gCameraManager.captureState().cameraRunning = true;
     main->updateFrameResult(nobody(), false);
     EXPECT_EQ(banner(), kCare);
@@ -289,7 +291,7 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral) {
     EXPECT_EQ(banner(), kAttentionHint);
     for (int i = 0; i < 10; ++i) main->attentionStats.addHeadYaw(0.0f);
 
-    activeSettings.workTimeDuration = 60;
+    settings().activeSettings.workTimeDuration = 60;
     workMinutes(59);
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kWell);
@@ -303,10 +305,10 @@ TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner) {
     ASSERT_TRUE(english.load(QString::fromStdString((senzo::testing::distDir() / "languages" / "en.qm").string())));
     QApplication::installTranslator(&english);
     setDetection(false);
-    activeSettings.restCalculateEnabled = false;
+    settings().activeSettings.restCalculateEnabled = false;
     main->page.CloseCamera();
     EXPECT_EQ(banner(), strong("Torvex Senzo ") + plain("disabled"));
-    activeSettings.restCalculateEnabled = true;
+    settings().activeSettings.restCalculateEnabled = true;
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kCare);
     QApplication::removeTranslator(&english);
@@ -366,13 +368,13 @@ TEST_F(StatusPage, WorkTimeAndItsGauge) {
     }
     QApplication::removeTranslator(&chinese);
 
-    activeSettings.restCalculateEnabled = false;
+    settings().activeSettings.restCalculateEnabled = false;
     main->page.updateWorkTime();
     EXPECT_EQ(text("labelTotalWorkTime"), "<p style = 'font-family:\"Gotham Medium\";font-size:48px;'>-</p>");
     EXPECT_EQ(gauge->percent(), 100);
     main->page.UpdateTimeEnableShow(false);
     EXPECT_EQ(text("labelTotalWorkTime"), "<font style = 'font-size:38px;font-family:\"Gotham Medium\";'>-</font>");
-    activeSettings.restCalculateEnabled = true;
+    settings().activeSettings.restCalculateEnabled = true;
     main->page.UpdateTimeEnableShow(true);
     const QString wholeDay = anySize(number("46px;", 24) + unit("hr ") + number("46px;", 0) + unit("min"));
     EXPECT_EQ(anySize(text("labelTotalWorkTime")), wholeDay);
@@ -423,8 +425,8 @@ TEST_F(StatusPage, ModePictures) {
                         {false, 3, false, true, true, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stars);
-        adultMode = row.adult;
-        studentModelNum = row.stars;
+        settings().adultMode = row.adult;
+        settings().studentModelNum = row.stars;
         main->page.slotChangMode();
         EXPECT_EQ(!child("labelAdule")->isHidden(), row.adultFigure);
         EXPECT_EQ(!child("labelStudent")->isHidden(), row.childFigure);
@@ -498,7 +500,7 @@ TEST_F(StatusPage, DetailPagesTakeTheMainWindowsPlace) {
 
 TEST_F(StatusPage, TheStatisticsPagesShowTheLastGradeAndOpenWhereTheyWereDragged) {
     main->updateFrameResult(frameWith(40.0f, 50.0f, 80.0f), true);
-    activeSettings.attentionCalculateEnabled = true;
+    settings().activeSettings.attentionCalculateEnabled = true;
     main->attention.setGradeText(1);  // stale text; opening shows the page's own last grade
     main->page.ShowAttentionDetailWgt();
     EXPECT_EQ(main->attention.findChild<QLabel*>("labelScore")->text(), "Poor");

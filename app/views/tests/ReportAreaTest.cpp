@@ -6,7 +6,7 @@
 
 #include "ReportTestSupport.h"
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "views/DataStatisticsWgt.h"
 #include "views/DayReport.h"
 #include "views/HistogramWgt.h"
@@ -277,10 +277,10 @@ class SwitchStatusTest : public ReportTest, public ::testing::WithParamInterface
 TEST_P(SwitchStatusTest, ReportsTheStoredProfileOfTheCurrentMode) {
     const SwitchCase& c = GetParam();
     startTelemetry();
-    adultSettings = FeatureSettings::adultDefaults();
-    childSettings = FeatureSettings::childDefaults();
-    FeatureSettings& profile = c.adult ? adultSettings : childSettings;
-    FeatureSettings& other = c.adult ? childSettings : adultSettings;
+    settings().adultSettings = FeatureSettings::adultDefaults();
+    settings().childSettings = FeatureSettings::childDefaults();
+    FeatureSettings& profile = c.adult ? settings().adultSettings : settings().childSettings;
+    FeatureSettings& other = c.adult ? settings().childSettings : settings().adultSettings;
     profile.restCalculateEnabled = c.rest;
     profile.distanceCalculateEnabled = c.distance;
     profile.postureCalculateEnabled = c.posture;
@@ -288,16 +288,16 @@ TEST_P(SwitchStatusTest, ReportsTheStoredProfileOfTheCurrentMode) {
     profile.fatigueCalculateEnabled = c.fatigue;
     other.restCalculateEnabled = other.distanceCalculateEnabled = other.postureCalculateEnabled = !c.rest;
     // A snooze switches the active set off; the report still names the profile's switches.
-    activeSettings = profile;
-    activeSettings.restCalculateEnabled = activeSettings.distanceCalculateEnabled = false;
-    activeSettings.postureCalculateEnabled = activeSettings.attentionCalculateEnabled = false;
-    activeSettings.fatigueCalculateEnabled = false;
-    adultMode = c.adult;
+    settings().activeSettings = profile;
+    settings().activeSettings.restCalculateEnabled = settings().activeSettings.distanceCalculateEnabled = false;
+    settings().activeSettings.postureCalculateEnabled = settings().activeSettings.attentionCalculateEnabled = false;
+    settings().activeSettings.fatigueCalculateEnabled = false;
+    settings().adultMode = c.adult;
 
     reportSwitchStatus();
     EXPECT_EQ(takeEvents(), c.expected);
 
-    experienceImproveEnabled = false;
+    settings().experienceImproveEnabled = false;
     reportSwitchStatus();
     EXPECT_EQ(takeEvents(), Events{});
 }

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/DayRecordStore.h"
@@ -143,7 +143,7 @@ void TodaySources::handTo(DayReport& report) {
 }
 
 void ReportTest::startTelemetry() {
-    experienceImproveEnabled = true;
+    settings().experienceImproveEnabled = true;
     ASSERT_EQ(Telemetry::instance()->init(), 0);
     std::filesystem::remove(trak::recordFilePath());
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ViewsTestSupport.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
@@ -135,13 +135,13 @@ protected:
         main.fatigue.hide();
         save(&main.page, "RealTimeStatusWgt_adult");
 
-        adultMode = false;
-        studentModelNum = 3;
+        settings().adultMode = false;
+        settings().studentModelNum = 3;
         main.page.slotChangMode();
         main.updateFrameResult(frameWith(50.0f, 0.0f, 10.0f), true);
         save(&main.page, "RealTimeStatusWgt_child");
 
-        adultMode = true;
+        settings().adultMode = true;
         main.page.slotChangMode();
         setAllFeatures(false);
         switches(false);
@@ -152,11 +152,11 @@ protected:
     }
 
     static void setAllFeatures(bool on) {
-        activeSettings.restCalculateEnabled = on;
-        activeSettings.distanceCalculateEnabled = on;
-        activeSettings.postureCalculateEnabled = on;
-        activeSettings.attentionCalculateEnabled = on;
-        activeSettings.fatigueCalculateEnabled = on;
+        settings().activeSettings.restCalculateEnabled = on;
+        settings().activeSettings.distanceCalculateEnabled = on;
+        settings().activeSettings.postureCalculateEnabled = on;
+        settings().activeSettings.attentionCalculateEnabled = on;
+        settings().activeSettings.fatigueCalculateEnabled = on;
     }
 
     FakeClock clock;

@@ -1,13 +1,14 @@
 #include "ViewsTestSupport.h"
 
-#include "engine/CameraManager.h"
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
+#include "engine/CameraManager.h"
 #include "core/StartupValues.h"
 #include "widgets/MainWindowPresence.h"
 
 void ViewsTest::SetUp() {
     resetWatcherSettings();  // the values of a fresh process first
-    adultMode = true;
+    settings().adultMode = true;
     gCameraManager.captureState().cameraRunning = true;
     mainWindowPresence().recordPlace(QPoint(120, 90));
     gLanguageIndex = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// One profile's per-feature values and the five process-wide records built from them.
+// One profile's per-feature values (the settings object, core/Settings.h, holds the five records).
 
 #include <atomic>
 
@@ -48,9 +48,3 @@ inline bool operator!=(const FeatureSettings& a, const FeatureSettings& b) { ret
 // profile; the detection, pop-up and voice switches of distance, posture, attention and fatigue
 // off.
 FeatureSettings makeSnoozedSettings(const FeatureSettings& profile);
-
-extern FeatureSettings activeSettings;        // what every feature reads
-extern FeatureSettings adultSettings;         // stored profile
-extern FeatureSettings childSettings;         // stored profile
-extern FeatureSettings adultSnoozedSettings;  // never stored
-extern FeatureSettings childSnoozedSettings;  // never stored

@@ -14,7 +14,6 @@ extern bool gStartModeChosen;            // the start page's adult/student choic
 extern bool gStartedByCompanion;         // a hidden-start switch of the companion was given
 extern int gCompanionCommand;            // companion command code, 0 = none
 extern int gCompanionSettingsPage;       // companion settings-page code, 0 = none
-extern int gCameraCapturePeriod;         // ms; written by the settings page, read by nothing yet
 
 extern const QString gAppVersion;  // "2.0.74"
 extern const QString gTileNormalStyle;

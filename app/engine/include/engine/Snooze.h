@@ -4,15 +4,12 @@
 // (snoozeUnplugin, snoozeExMonitor) and a camera feature is on, switches the active settings to
 // the snoozed variant of the profile and the features off; the rest reminder is never touched.
 // One SnoozeController holds the state of both causes; the shared in-force flag is snoozeInForce
-// of the settings store (core/SettingsStore.h), which selects the active settings and which only
-// the controller sets. A cause that goes ends the snooze only when the other one does not still
+// of the settings object (core/Settings.h), which builds the snoozed variants
+// (Settings::buildSnoozedSettings) and selects the active settings, and which only the controller
+// sets. A cause that goes ends the snooze only when the other one does not still
 // justify it, and a restore ends it whichever cause started it. The power processor and the
 // screen manager tell their cause what they see and show their notices; the controller decides.
 // GUI thread only.
-
-// Fills adultSnoozedSettings and childSnoozedSettings from the two profiles (the camera features
-// off, everything else kept). The one way both causes build them.
-void buildSnoozedSettings();
 
 // The four camera switches (distance, posture, attention, fatigue) of activeSettings.
 struct CameraSwitches {

@@ -40,7 +40,7 @@ void CameraManager::setConsentPrompt(ConsentPrompt* prompt) { consentPrompt_ = p
 
 void CameraManager::onSigOpenCamera() {
     if (state_.sessionLocked) return;
-    cameraEnabled = true;
+    settings().cameraEnabled = true;
     startCapture();
 }
 
@@ -84,12 +84,11 @@ void CameraManager::closeCamera() {
 bool CameraManager::requestCameraPermission() {
     const bool accepted = consentPrompt_ && consentPrompt_->askCameraConsent();
     if (accepted) {
-        cameraEnabled = true;
+        settings().setCameraEnabled(true);
         onSigOpenCamera();
     } else {
-        cameraEnabled = false;
+        settings().setCameraEnabled(false);
     }
-    QSettings settings(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    settings.setValue(SettingKeys::cameraEnabled, cameraEnabled);
-    return cameraEnabled;
+    settings().saveCameraEnabled();
+    return settings().cameraEnabled;
 }

@@ -2,6 +2,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
+#include "core/Settings.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -58,7 +59,8 @@ QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::s
         if (!sku.contains(entry.value(QStringLiteral("SKUNumber")).toString())) continue;
         const int recommend = entry.value(QStringLiteral("recommend")).toInt();
         for (FeatureSettings* settings :
-             {&activeSettings, &childSettings, &adultSettings, &adultSnoozedSettings, &childSnoozedSettings})
+             {&settings().activeSettings, &settings().childSettings, &settings().adultSettings,
+              &settings().adultSnoozedSettings, &settings().childSnoozedSettings})
             settings->distanceThreshold = recommend;
         gPostureGuideDistance = entry.value(QStringLiteral("postureGuide")).toInt();
         if (screens.screenCount > 1) {

@@ -1,7 +1,7 @@
 #include "engine/FrameDetection.h"
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/InferenceApi.h"
 
@@ -36,7 +36,7 @@ bool detectUpperBodyPose(UpperBodyPoseHandle handle, const cv::Mat& rgb, PoseBox
 bool detectDistance(const cv::Mat& rgb, const PoseBox& box, FrameResult& record) {
     float metres = 0.0f;
     const float fov = gCameraFovDegrees;
-    const bool adult = adultMode.load();
+    const bool adult = settings().adultMode.load();
     const auto& call = gHighResolutionCamera ? inferenceApi().distanceAio : inferenceApi().distance;
     if (call(&rgb, &box, &metres, &fov, &adult) != 0) return false;
     record.distanceCm = metres * 100.0f;
@@ -78,9 +78,10 @@ bool detectEyeMouth(EyeMouthDetectHandle handle, const cv::Mat& rgb, const PoseB
 PoseBox& lastPoseBox() { return gLastPoseBox; }
 
 bool anyDetectionEnabled(const CaptureState& state) {
-    return state.guideRate.load() || activeSettings.distanceCalculateEnabled.load() ||
-           activeSettings.postureCalculateEnabled.load() || activeSettings.attentionCalculateEnabled.load() ||
-           activeSettings.fatigueCalculateEnabled.load();
+    return state.guideRate.load() || settings().activeSettings.distanceCalculateEnabled.load() ||
+           settings().activeSettings.postureCalculateEnabled.load() ||
+           settings().activeSettings.attentionCalculateEnabled.load() ||
+           settings().activeSettings.fatigueCalculateEnabled.load();
 }
 
 void smoothPoseBox(PoseBox& box) {
@@ -102,13 +103,14 @@ void detectFrame(const CaptureState& state, const cv::Mat& frame, FrameResult& r
         if (detectUpperBodyPose(models.upperBodyPose, rgb, box, record)) {
             smoothPoseBox(box);
             record.poseBoxes.push_back(box);
-            if (state.guideRate.load() || activeSettings.distanceCalculateEnabled.load())
+            if (state.guideRate.load() || settings().activeSettings.distanceCalculateEnabled.load())
                 detectDistance(rgb, box, record);
-            if (activeSettings.attentionCalculateEnabled.load()) detectHeadPose(models.headPose, rgb, box, record);
+            if (settings().activeSettings.attentionCalculateEnabled.load())
+                detectHeadPose(models.headPose, rgb, box, record);
         } else {
             box.x = -1.0f;  // a non-zero status may have left anything in the box
         }
-        if (activeSettings.fatigueCalculateEnabled.load()) detectEyeMouth(models.eyeMouth, rgb, box, record);
+        if (settings().activeSettings.fatigueCalculateEnabled.load()) detectEyeMouth(models.eyeMouth, rgb, box, record);
     }
     record.image = rgb;
     record.processed = true;

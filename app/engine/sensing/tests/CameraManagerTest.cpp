@@ -4,7 +4,7 @@
 #include "CaptureFakes.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/FrameResult.h"
 
 #include <QSettings>
@@ -45,7 +45,7 @@ protected:
         env.clock = &clock;
         manager.setCaptureEnvironment(env);
         manager.setConsentPrompt(&prompt);
-        cameraEnabled = false;
+        settings().cameraEnabled = false;
     }
     void TearDown() override { manager.closeCamera(); }
     static QVariant storedConsent() {
@@ -57,7 +57,7 @@ TEST_F(Manager, DeclinedConsentIsStoredAndLeavesTheCameraClosed) {
     prompt.answer = false;
     EXPECT_FALSE(manager.requestCameraPermission());
     EXPECT_EQ(prompt.asked, 1);
-    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(settings().cameraEnabled);
     ASSERT_TRUE(storedConsent().isValid());
     EXPECT_FALSE(storedConsent().toBool());
     EXPECT_EQ(manager.capturer(), nullptr);
@@ -66,7 +66,7 @@ TEST_F(Manager, DeclinedConsentIsStoredAndLeavesTheCameraClosed) {
 TEST_F(Manager, AcceptedConsentIsStoredAndOpensTheCamera) {
     prompt.answer = true;
     EXPECT_TRUE(manager.requestCameraPermission());
-    EXPECT_TRUE(cameraEnabled);
+    EXPECT_TRUE(settings().cameraEnabled);
     EXPECT_TRUE(storedConsent().toBool());
     ASSERT_NE(manager.capturer(), nullptr);
     EXPECT_TRUE(manager.capturer()->isRunning());
@@ -77,7 +77,7 @@ TEST_F(Manager, OpeningTwiceMakesOneCapturerWithOneSetOfConnections) {
     ImageCapturer* first = manager.capturer();
     manager.onSigOpenCamera();
     EXPECT_EQ(manager.capturer(), first);
-    EXPECT_TRUE(cameraEnabled);
+    EXPECT_TRUE(settings().cameraEnabled);
 
     int relayed = 0;
     QObject::connect(&manager, &CameraManager::sigNoCamera2, [&relayed] { ++relayed; });
@@ -106,7 +106,7 @@ TEST_F(Manager, OpenWhileTheSessionIsLockedDoesNothing) {
     manager.setSessionLocked(true);
     manager.onSigOpenCamera();
     EXPECT_EQ(manager.capturer(), nullptr);
-    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(settings().cameraEnabled);
 }
 
 TEST_F(Manager, StartCaptureRunsWhileLockedAndLeavesTheConsentAlone) {
@@ -116,7 +116,7 @@ TEST_F(Manager, StartCaptureRunsWhileLockedAndLeavesTheConsentAlone) {
     ASSERT_NE(manager.capturer(), nullptr);
     EXPECT_TRUE(manager.capturer()->isRunning());
     EXPECT_FALSE(manager.captureStopRequested());
-    EXPECT_FALSE(cameraEnabled);
+    EXPECT_FALSE(settings().cameraEnabled);
 }
 
 // Each manager's capture thread polls its own flags: closing one leaves the other capturing.

@@ -2,6 +2,7 @@
 #include "engine/DistanceOptions.h"
 
 #include "core/FeatureSettings.h"
+#include "core/Settings.h"
 
 #include <QFile>
 #include <cmath>
@@ -24,14 +25,16 @@ protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
-        activeSettings = childSettings = adultSnoozedSettings = childSnoozedSettings = FeatureSettings();
-        adultSettings = FeatureSettings::adultDefaults();
+        settings().activeSettings = settings().childSettings = settings().adultSnoozedSettings =
+            settings().childSnoozedSettings = FeatureSettings();
+        settings().adultSettings = FeatureSettings::adultDefaults();
         gPostureGuideDistance = 40;
         gAioSkuFlag = false;
     }
     static void expectThresholds(int cm) {
         for (const FeatureSettings* s :
-             {&activeSettings, &childSettings, &adultSettings, &adultSnoozedSettings, &childSnoozedSettings})
+             {&settings().activeSettings, &settings().childSettings, &settings().adultSettings,
+              &settings().adultSnoozedSettings, &settings().childSnoozedSettings})
             EXPECT_EQ(s->distanceThreshold, cm);
     }
 };

@@ -4,7 +4,7 @@
 
 #include "InferenceFakes.h"
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +27,13 @@ protected:
     }
     void TearDown() override {
         gHighResolutionCamera = false;
-        activeSettings = FeatureSettings();
+        settings().activeSettings = FeatureSettings();
     }
     void set(const Switches& s) {
-        activeSettings.distanceCalculateEnabled = s.distance;
-        activeSettings.postureCalculateEnabled = s.posture;
-        activeSettings.attentionCalculateEnabled = s.attention;
-        activeSettings.fatigueCalculateEnabled = s.fatigue;
+        settings().activeSettings.distanceCalculateEnabled = s.distance;
+        settings().activeSettings.postureCalculateEnabled = s.posture;
+        settings().activeSettings.attentionCalculateEnabled = s.attention;
+        settings().activeSettings.fatigueCalculateEnabled = s.fatigue;
         capture.guideRate = s.fast;
     }
     const cv::Mat frame{480, 640, CV_8UC3, cv::Scalar(10, 20, 30)};

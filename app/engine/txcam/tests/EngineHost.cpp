@@ -3,6 +3,7 @@
 //   next  -> waits for the next frame result: "status=S faces=N x= y= w= dist= t=<ms>"
 //   quit  -> closes the camera, "bye"
 // It must run as a signed program named TorvexSenzo in a program folder.
+#include "core/Settings.h"
 #include "core/SettingsStore.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
@@ -22,10 +23,11 @@ int main(int argc, char** argv) {
     FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
     dup2(STDERR_FILENO, STDOUT_FILENO);
     QCoreApplication app(argc, argv);
-    for (auto* flag : {&activeSettings.distanceCalculateEnabled, &activeSettings.postureCalculateEnabled,
-                       &activeSettings.attentionCalculateEnabled, &activeSettings.fatigueCalculateEnabled})
+    for (auto* flag :
+         {&settings().activeSettings.distanceCalculateEnabled, &settings().activeSettings.postureCalculateEnabled,
+          &settings().activeSettings.attentionCalculateEnabled, &settings().activeSettings.fatigueCalculateEnabled})
         flag->store(true);
-    adultMode = true;
+    settings().adultMode = true;
     const bool modelsOk = ModelInitializeThread::initModels(gCameraManager.modelHandles());
     gCameraManager.markModelsReady();
 

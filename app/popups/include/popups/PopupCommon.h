@@ -56,5 +56,5 @@ void setPopupTodayForTesting(const QDate& date);  // a null date goes back to th
 
 }  // namespace popups
 
-// Stores today's "M-d" under the key, in one short-lived QSettings of the settings store.
+// Stores today's "M-d" under the key (Settings::storeDayKey).
 void savePopDisabledToday(const QString& key);

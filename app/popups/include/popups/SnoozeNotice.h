@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "core/Settings.h"
 #include "engine/Clocks.h"
 #include "popups/OnScreenTimer.h"
 
@@ -32,7 +33,7 @@ protected:
     void closeAndReport(const char16_t* telemetryKey);
     // The do-not-remind button: the notice's allowed flag off and stored at once, closed, the click
     // reported.
-    void stopForGood(bool& allowed, const char* settingKey, const char16_t* telemetryKey);
+    void stopForGood(Hint hint, const char16_t* telemetryKey);
 
 private:
     const ProgramClock& m_clock;

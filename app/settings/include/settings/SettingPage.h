@@ -3,11 +3,12 @@
 // mode, the five feature switches, the break interval, the distance limit, the strictness of
 // posture, attention and fatigue, the screen lock at break time and the pop-up and voice boxes.
 //
-// Every change applies at once: it goes into activeSettings (what the watchers read) and into the
-// mode's profile, whose key is written at once through a QSettings of its own, and is reported
-// through telemetry. While a battery or external-monitor snooze is in force, changes go into the
-// mode's snoozed variant instead and nothing of it is written (the rest switch's key, the
-// rest-lock box's profile value and the two global combos excepted).
+// The page is a view of the settings object (core/Settings.h): it shows activeSettings and the
+// mode, and turns each user input into the object's operations. Every change applies at once: it
+// goes into activeSettings (what the watchers read) and into the mode's profile, whose key is
+// stored at once, and is reported through telemetry. While a battery or external-monitor snooze
+// is in force, changes go into the mode's snoozed variant instead and nothing of it is stored
+// (the rest switch's key, the rest-lock box's profile value and the two global combos excepted).
 //
 // The page decides whether the camera runs: a camera feature (distance, posture, attention,
 // fatigue) is switched on only after camera consent, and switching off the last one closes the
@@ -60,7 +61,7 @@ public:
     void initDistanceOptions();
 
     // Operations nothing calls yet.
-    void selectCameraPeriodEntry();      // the hidden period combo's entry of gCameraCapturePeriod
+    void selectCameraPeriodEntry();      // the hidden period combo's entry of the stored period
     bool isCameraSwitchEnabled() const;  // any of the four camera switches is enabled
     void setAttentionItemsVisible(bool visible);
     // A second per-mode record of the boxes and switches: filled from the controls, or preset
@@ -135,18 +136,6 @@ private:
     static bool calculateEnabled(const FeatureSettings& settings, Feature feature);
     void trackSwitch(const char16_t* adultKey, const char16_t* childKey, bool value);
     void trackValue(const char16_t* adultKey, const char16_t* childKey, int value);
-
-    void writeBoolSetting(const QString& key, bool value);
-    void writeIntSetting(const QString& key, int value);
-    template <typename Field>
-    void setProfileFlag(Field& active, Field& adultSide, Field& childSide, bool value);
-    // The set an edit goes to besides activeSettings: the mode's profile, or its snoozed variant.
-    static FeatureSettings& targetSettings();
-    static FeatureSettings& profileSettings();
-    static QString modeKey(const char* name);
-    void setBoth(bool FeatureSettings::*field, bool value);
-    void setBoth(std::atomic<bool> FeatureSettings::*field, bool value);
-    void setBoth(int FeatureSettings::*field, int value);
 
     bool ensureCameraForFeature(bool enable);
     bool requestCameraPermission();

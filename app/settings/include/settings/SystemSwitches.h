@@ -26,7 +26,7 @@ QString autoStartCommand(const QString& programFolder);
 // empty. Otherwise nothing is written.
 void setAutoStart(bool on);
 
-// Stores one bool under the settings key, in a QSettings of its own.
+// Stores one bool under the settings key (Settings::storeSwitch).
 void writeSetting(const QString& key, bool value);
 
 // The three boxes' slots. announce() emits the pop-up's own change signal; it runs after the value

@@ -12,7 +12,7 @@
 
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/Clocks.h"
 #include "engine/FrameResult.h"
 #include "engine/ReminderSinks.h"
@@ -163,16 +163,16 @@ inline FrameResult personAt(float distanceCm) {
 // The values of a fresh process, then the watchers' settings.
 inline void resetWatcherSettings() {
     resetProcessValuesForTesting();
-    activeSettings = FeatureSettings::adultDefaults();
-    activeSettings.distancePopEnabled = true;
-    activeSettings.distanceVoiceEnabled = true;
-    activeSettings.posturePopEnabled = true;
-    activeSettings.postureVoiceEnabled = true;
-    activeSettings.attentionCalculateEnabled = true;
-    activeSettings.attentionPopEnabled = true;
-    activeSettings.attentionVoiceEnabled = true;
-    activeSettings.fatigueCalculateEnabled = true;
-    activeSettings.fatiguePopEnabled = true;
-    activeSettings.fatigueVoiceEnabled = true;
-    activeSettings.fatigueLevel = 6;
+    settings().activeSettings = FeatureSettings::adultDefaults();
+    settings().activeSettings.distancePopEnabled = true;
+    settings().activeSettings.distanceVoiceEnabled = true;
+    settings().activeSettings.posturePopEnabled = true;
+    settings().activeSettings.postureVoiceEnabled = true;
+    settings().activeSettings.attentionCalculateEnabled = true;
+    settings().activeSettings.attentionPopEnabled = true;
+    settings().activeSettings.attentionVoiceEnabled = true;
+    settings().activeSettings.fatigueCalculateEnabled = true;
+    settings().activeSettings.fatiguePopEnabled = true;
+    settings().activeSettings.fatigueVoiceEnabled = true;
+    settings().activeSettings.fatigueLevel = 6;
 }

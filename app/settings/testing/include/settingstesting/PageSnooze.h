@@ -8,25 +8,25 @@
 //                onSigRestorePowerPluginStatus().
 
 #include "core/FeatureSettings.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/Snooze.h"
 
 namespace senzo::testing {
 
 template <typename Page>
 void beginSnooze(Page& page) {
-    snoozeInForce = true;
-    buildSnoozedSettings();
-    if (activeSettings.distanceCalculateEnabled) page.onSigEnableDistance(false);
-    if (activeSettings.postureCalculateEnabled) page.onSigEnablePosture(false);
-    if (activeSettings.attentionCalculateEnabled) page.onSigEnableAttention(false);
-    if (activeSettings.fatigueCalculateEnabled) page.onSigEnableFatigue(false);
+    settings().snoozeInForce = true;
+    settings().buildSnoozedSettings();
+    if (settings().activeSettings.distanceCalculateEnabled) page.onSigEnableDistance(false);
+    if (settings().activeSettings.postureCalculateEnabled) page.onSigEnablePosture(false);
+    if (settings().activeSettings.attentionCalculateEnabled) page.onSigEnableAttention(false);
+    if (settings().activeSettings.fatigueCalculateEnabled) page.onSigEnableFatigue(false);
 }
 
 template <typename Page>
 void endSnooze(Page& page) {
-    snoozeInForce = false;
-    SettingsStore().selectActiveSettings();
+    settings().snoozeInForce = false;
+    settings().selectActiveSettings();
     page.onSigRestorePowerPluginStatus();
 }
 

@@ -1,0 +1,303 @@
+#include "core/Settings.h"
+
+#include "core/ProcessValues.h"
+#include "core/SettingKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/UserFiles.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <type_traits>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+template <typename T>
+QString fieldName(T FeatureSettings::*field) {
+#define SENZO_FIELD_NAME(type, name, adult, child) \
+    if constexpr (std::is_same_v<type, T>)         \
+        if (field == &FeatureSettings::name) return QStringLiteral(#name);
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_FIELD_NAME)
+#undef SENZO_FIELD_NAME
+    return QString();
+}
+
+bool valueOf(bool value) { return value; }
+int valueOf(int value) { return value; }
+bool valueOf(const std::atomic<bool>& value) { return value.load(); }
+
+}  // namespace
+
+Settings& settings() {
+    // Never deleted: the capture thread and static destructors may still read it at the end.
+    static Settings* const instance = new Settings;
+    return *instance;
+}
+
+namespace {
+const ProcessValueDefaults settingsDefaults{settings().cameraEnabled,
+                                            settings().MoreScreenStatusEverSet,
+                                            settings().MoreScreenStatus,
+                                            settings().studentModelNum,
+                                            settings().autoStartEnabled,
+                                            settings().autoUploadEnabled,
+                                            settings().experienceImproveEnabled,
+                                            settings().adultMode,
+                                            settings().canCloseHintShow,
+                                            settings().canAutoRunHintShow,
+                                            settings().canPowerUnPluginHintShow,
+                                            settings().canExMonitorConnectHintShow,
+                                            settings().snoozeUnplugin,
+                                            settings().snoozeExMonitor,
+                                            settings().snoozeInForce,
+                                            settings().restPopAllowedToday,
+                                            settings().distancePopAllowedToday,
+                                            settings().posturePopAllowedToday,
+                                            settings().attentionPopAllowedToday,
+                                            settings().fatiguePopAllowedToday,
+                                            settings().reportPopAllowedToday,
+                                            settings().activeSettings,
+                                            settings().adultSettings,
+                                            settings().childSettings,
+                                            settings().adultSnoozedSettings,
+                                            settings().childSnoozedSettings};
+}  // namespace
+
+Settings::Settings() = default;
+
+void Settings::load(const QDate& today) {
+    m_everLaunched = SettingsStore(*this).readAll(today);
+    selectActiveSettings();
+    emit switchesChanged();
+    emit snoozeChanged();
+    emit dayFlagsChanged();
+}
+
+void Settings::readTodayFlags(const QDate& today) {
+    SettingsStore(*this).readTodayFlags(today);
+    emit dayFlagsChanged();
+}
+
+void Settings::save() { SettingsStore(*this).writeAll(); }
+void Settings::saveAdultProfile() { SettingsStore(*this).writeAdultProfile(); }
+void Settings::saveChildProfile() { SettingsStore(*this).writeChildProfile(); }
+
+void Settings::storeDayKey(const QString& key, const QDate& today) {
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, dayKeyText(today));
+}
+
+void Settings::silenceReminderToday(ReminderDay reminder, const QDate& today) {
+    SettingsStore::dayFlag(*this, reminder) = false;
+    storeDayKey(SettingsStore::dayKey(reminder), today);
+    emit dayFlagsChanged();
+}
+
+bool Settings::keepSettingsPrivate() {
+    const QString fileName = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).fileName();
+    const std::string path = QFile::encodeName(fileName).toStdString();
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || !platform::files::makePrivateFolder(path.substr(0, slash)))
+        return false;
+    // Qt keeps the mode of a file it replaces.
+    const int fd = platform::files::openPrivateFile(path, O_RDONLY);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+void Settings::selectActiveSettings() {
+    if (adultMode) {
+        activeSettings = snoozeInForce ? adultSnoozedSettings : adultSettings;
+    } else {
+        activeSettings = snoozeInForce ? childSnoozedSettings : childSettings;
+    }
+    emit activeSettingsChanged();
+}
+
+void Settings::buildSnoozedSettings() {
+    adultSnoozedSettings = makeSnoozedSettings(adultSettings);
+    childSnoozedSettings = makeSnoozedSettings(childSettings);
+    emit activeSettingsChanged();
+}
+
+FeatureSettings& Settings::targetSettings() {
+    if (adultMode) return snoozeInForce ? adultSnoozedSettings : adultSettings;
+    return snoozeInForce ? childSnoozedSettings : childSettings;
+}
+
+void Settings::setCameraEnabled(bool on) {
+    if (cameraEnabled == on) return;
+    cameraEnabled = on;
+    emit switchesChanged();
+}
+
+void Settings::setAdultMode(bool adult) {
+    if (adultMode == adult) return;
+    adultMode = adult;
+    emit switchesChanged();
+}
+
+void Settings::setSnoozeInForce(bool on) {
+    if (snoozeInForce == on) return;
+    snoozeInForce = on;
+    emit snoozeChanged();
+}
+
+void Settings::storeValue(const QString& key, const QVariant& value) {
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
+}
+
+void Settings::saveCameraEnabled() { storeValue(SettingKeys::cameraEnabled, cameraEnabled); }
+
+void Settings::setAutoStartEnabled(bool on) {
+    autoStartEnabled = on;
+    storeValue(SettingKeys::autoStartEnabled, on);
+    emit switchesChanged();
+}
+
+void Settings::setSnoozeUnplugin(bool on) {
+    snoozeUnplugin = on;
+    storeValue(SettingKeys::snoozeUnplugin, on);
+    emit snoozeChanged();
+}
+
+void Settings::setSnoozeExMonitor(bool on) {
+    snoozeExMonitor = on;
+    storeValue(SettingKeys::snoozeExMonitor, on);
+    emit snoozeChanged();
+}
+
+void Settings::setStudentModelNum(int stars) {
+    storeValue(SettingKeys::studentModelNum, stars);
+    studentModelNum = stars;
+    emit switchesChanged();
+}
+
+void Settings::setExperienceImproveEnabled(bool on) {
+    storeValue(SettingKeys::experienceImproveEnabled, on);
+    experienceImproveEnabled = on;
+    emit switchesChanged();
+}
+
+void Settings::stopShowingHint(Hint hint) {
+    switch (hint) {
+    case Hint::Close:
+        canCloseHintShow = false;
+        storeValue(SettingKeys::canCloseHintShow, false);
+        break;
+    case Hint::AutoRun:
+        canAutoRunHintShow = false;
+        storeValue(SettingKeys::canAutoRunHintShow, false);
+        break;
+    case Hint::PowerUnplugged:
+        canPowerUnPluginHintShow = false;
+        storeValue(SettingKeys::canPowerUnPluginHintShow, false);
+        break;
+    case Hint::ExternalMonitor:
+        canExMonitorConnectHintShow = false;
+        storeValue(SettingKeys::canExMonitorConnectHintShow, false);
+        break;
+    }
+    emit switchesChanged();
+}
+
+void Settings::loadExperienceImproveEnabled() {
+    SettingsStore(*this).readBool(SettingKeys::experienceImproveEnabled, experienceImproveEnabled);
+}
+
+bool Settings::storedEverLaunched() const {
+    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+        .value(SettingKeys::everLaunched, false)
+        .toBool();
+}
+
+void Settings::markLaunched() { storeValue(SettingKeys::everLaunched, true); }
+
+void Settings::agreeToTerms() { storeValue(SettingKeys::termsAgreed, true); }
+
+QDate Settings::firstUseDay(const QDate& today) {
+    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    if (!file.value(SettingKeys::everLaunched, false).toBool()) file.setValue(SettingKeys::firstDay, today);
+    return file.value(SettingKeys::firstDay, today).toDate();
+}
+
+QDate Settings::markUsedOn(const QDate& today) {
+    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    const QDate before = QDate::fromString(file.value(SettingKeys::UsingData, QString()).toString(), Qt::TextDate);
+    file.setValue(SettingKeys::UsingData, today.toString(Qt::TextDate));
+    return before;
+}
+
+void Settings::saveVersionGroup(const QString& version, const QString& installPath) {
+    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    file.beginGroup(SettingKeys::configGroup);
+    for (const char* key :
+         {SettingKeys::AttentionVer, SettingKeys::DistanceVer, SettingKeys::PostureVer, SettingKeys::TimeVer})
+        file.setValue(key, 1);
+    file.setValue(SettingKeys::Version, version);
+    file.setValue(SettingKeys::InstallPath, installPath);
+    file.endGroup();
+}
+
+int Settings::storedCameraCapturePeriod() const {
+    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+        .value(SettingKeys::cameraCapturePeriod, 1000)
+        .toInt();
+}
+
+void Settings::saveCameraCapturePeriod(int ms) { storeValue(SettingKeys::cameraCapturePeriod, ms); }
+
+QString Settings::privacyWebHost() const {
+    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+        .value(SettingKeys::privacyWebHost)
+        .toString();
+}
+
+void Settings::setFeatureValue(bool FeatureSettings::*field, bool value) {
+    activeSettings.*field = value;
+    targetSettings().*field = value;
+    emit activeSettingsChanged();
+}
+
+void Settings::setFeatureValue(std::atomic<bool> FeatureSettings::*field, bool value) {
+    activeSettings.*field = value;
+    targetSettings().*field = value;
+    emit activeSettingsChanged();
+}
+
+void Settings::setFeatureValue(int FeatureSettings::*field, int value) {
+    activeSettings.*field = value;
+    targetSettings().*field = value;
+    emit activeSettingsChanged();
+}
+
+void Settings::setActiveValue(std::atomic<bool> FeatureSettings::*field, bool value) {
+    activeSettings.*field = value;
+    emit activeSettingsChanged();
+}
+
+void Settings::setRestLock(bool on) {
+    activeSettings.restLockEnabled = on;
+    profileSettings().restLockEnabled = on;
+    emit activeSettingsChanged();
+}
+
+void Settings::saveProfileValue(bool FeatureSettings::*field) {
+    storeValue(fieldName(field) + QLatin1String(adultMode ? SettingKeys::adultSuffix : SettingKeys::childSuffix),
+               valueOf(profileSettings().*field));
+}
+
+void Settings::saveProfileValue(std::atomic<bool> FeatureSettings::*field) {
+    storeValue(fieldName(field) + QLatin1String(adultMode ? SettingKeys::adultSuffix : SettingKeys::childSuffix),
+               valueOf(profileSettings().*field));
+}
+
+void Settings::saveProfileValue(int FeatureSettings::*field) {
+    storeValue(fieldName(field) + QLatin1String(adultMode ? SettingKeys::adultSuffix : SettingKeys::childSuffix),
+               valueOf(profileSettings().*field));
+}
+
+void Settings::saveAdultMode() { storeValue(SettingKeys::adultMode, adultMode.load()); }
