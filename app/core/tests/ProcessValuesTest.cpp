@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QPoint>
 
 #include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
