@@ -1,7 +1,6 @@
 // Cost per frame on one core of the capture thread's quality step (normalise, gate, corrupted
 // test) and of one full detection pass (every feature on) with the networks of the program
 // folder, on the demo figure.
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/FrameDetection.h"
 #include "engine/FrameQuality.h"

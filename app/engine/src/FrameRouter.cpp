@@ -1,6 +1,5 @@
 #include "engine/FrameRouter.h"
 
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 

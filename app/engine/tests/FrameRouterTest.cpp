@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"

@@ -10,10 +10,7 @@
 
 #include "engine/CameraManager.h"
 #include "core/ProcessControl.h"
-#include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "core/TelemetryKeys.h"
 #include "ui_StudentPostureGuide.h"
 #include "widgets/MainWindowPresence.h"

@@ -14,8 +14,6 @@
 #include "GuidesTestSupport.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "guides/RingAndDisc.h"
 #include "guides/StudentGuideStart.h"
 #include "guides/StudentGuideTimer.h"

@@ -13,8 +13,6 @@
 #include "GuidesTestSupport.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/CircleView.h"
 #include "guides/StudentPostureGuideSenzo.h"

@@ -1,8 +1,6 @@
 #include "mainwindow/PostureGuides.h"
 
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
 #include "guides/AdultPostureGuide.h"

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "platform/Displays.h"

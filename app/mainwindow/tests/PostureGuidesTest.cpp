@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
-#include "core/StartupValues.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"

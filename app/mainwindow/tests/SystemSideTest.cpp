@@ -5,7 +5,6 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
 #include "engine/CameraManager.h"
 #include "core/StartupValues.h"
 #include "engine/HealthReportSchedule.h"

@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 
 #include "MainWindowTestSupport.h"
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/TrayWgt.h"

@@ -1,10 +1,7 @@
 #include "popups/RunningMessageBox.h"
 
-#include "core/SettingKeys.h"
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
 #include "engine/CameraManager.h"
-#include <QSettings>
 #include "popups/PopupCommon.h"
 #include "ui_RunningMessageBox.h"
 

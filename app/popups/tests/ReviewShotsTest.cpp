@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "PopupsTestSupport.h"
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "core/SettingKeys.h"

@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QListView>
-#include <QSettings>
-#include <QTimer>
 #include <algorithm>
 
 #include "core/Settings.h"

@@ -4,7 +4,6 @@
 #include <QEvent>
 
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
 #include "engine/DistanceOptions.h"
 #include "popups/PopupCommon.h"
 #include "settings/SystemSwitches.h"

@@ -15,8 +15,6 @@
 #include <functional>
 
 #include "SettingsTestSupport.h"
-#include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "settings/FeedBackWgt.h"
 #include "settings/SatisfySurveyPage.h"
 #include "widgets/MainWindowPresence.h"

@@ -12,7 +12,6 @@
 
 #include "SettingsTestSupport.h"
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
 #include "engine/DistanceOptions.h"
 #include "platform/AutoStart.h"
 #include "platform/Process.h"

@@ -12,8 +12,6 @@
 #include <QTranslator>
 
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
-#include "core/StartupValues.h"
 #include "engine/CameraManager.h"
 #include "testing/TestPaths.h"
 #include "views/DistanceDetailWgt.h"

@@ -1,7 +1,6 @@
 #include "ViewsTestSupport.h"
 
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
 #include "engine/CameraManager.h"
 #include "core/StartupValues.h"
 #include "widgets/MainWindowPresence.h"

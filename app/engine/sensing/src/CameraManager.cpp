@@ -1,12 +1,9 @@
 #include "engine/CameraManager.h"
 
 #include "core/ProcessValues.h"
-#include "core/SettingKeys.h"
-#include "core/SettingsStore.h"
+#include "core/Settings.h"
 #include "engine/FrameResult.h"
 #include "engine/ImageCapturer.h"
-
-#include <QSettings>
 
 CameraManager gCameraManager;
 

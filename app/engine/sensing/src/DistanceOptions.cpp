@@ -1,6 +1,5 @@
 #include "engine/DistanceOptions.h"
 
-#include "core/FeatureSettings.h"
 #include "core/ProcessValues.h"
 #include "core/Settings.h"
 

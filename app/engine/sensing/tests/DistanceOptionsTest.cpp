@@ -1,7 +1,6 @@
 // Distance options by screen size and SKU, with the shipped table.
 #include "engine/DistanceOptions.h"
 
-#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 
 #include <QFile>

@@ -4,7 +4,6 @@
 //   quit  -> closes the camera, "bye"
 // It must run as a signed program named TorvexSenzo in a program folder.
 #include "core/Settings.h"
-#include "core/SettingsStore.h"
 #include "engine/CameraManager.h"
 #include "engine/FrameResult.h"
 #include "engine/ModelInitializeThread.h"
