@@ -3,6 +3,7 @@
 
 #include "HostCheck.h"
 #include "framechannel/FrameChannel.h"
+#include "platform/LogText.h"
 
 #include <atomic>
 #include <cstdio>
@@ -20,7 +21,7 @@ FrameChannel* gChannel = nullptr;
 constexpr int kRefusedExitCode = 127;
 
 [[noreturn]] void refuseLoad(const std::string& why) {
-    std::fprintf(stderr, "Frameshm: %s\n", why.c_str());
+    std::fprintf(stderr, "Frameshm: %s\n", platform::shownText(why).c_str());
     std::fflush(stderr);
     _exit(kRefusedExitCode);
 }

@@ -1,5 +1,6 @@
 #include "HostCheck.h"
 
+#include "platform/LogText.h"
 #include "platform/SignatureCheck.h"
 #include "platform/Process.h"
 #include "platform/Trust.h"
@@ -23,7 +24,9 @@ bool hostIsAllowed() {
     if (fd < 0) return false;
     // The libraries beside the program load from its folder: it must be as closed as the file.
     const std::string why = platform::trust::placementProblem(fd, platform::executableFolder());
-    if (!why.empty()) std::fprintf(stderr, "Frameshm: %s is not trusted: %s\n", path.c_str(), why.c_str());
+    if (!why.empty())
+        std::fprintf(stderr, "Frameshm: %s is not trusted: %s\n", platform::shownText(path).c_str(),
+                     platform::shownText(why).c_str());
     const bool valid =
         why.empty() && platform::SignatureCheck::validateAssembly(platform::descriptorPath(fd).c_str()) == 0;
     close(fd);

@@ -2,8 +2,10 @@
 // TorvexSenzo (signed copies of one test host), with this test process mapping the same section
 // through the internal library to look at and damage the shared bytes.
 #include "framechannel/FrameChannel.h"
+#include "platform/LogText.h"
 #include "platform/NamedEvent.h"
 #include "platform/Process.h"
+#include "testing/ForgingName.h"
 #include "testing/HostPeer.h"
 #include "testing/TestPaths.h"
 
@@ -244,23 +246,32 @@ TEST(FrameshmLifetime, EachRuntimeRootHasAChannelOfItsOwn) {
     EXPECT_EQ(peers[0]->ask("flag"), "1");
 }
 
+// It says why on one line, whatever the folder's name holds.
 TEST(FrameshmLifetime, ARuntimeFolderOthersCanEnterKeepsTheProgramFromStarting) {
-    const fs::path session = senzo::testing::makeTempDir("open-session");
-    fs::permissions(session, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
-    setenv("XDG_RUNTIME_DIR", session.c_str(), 1);
-    auto r = platform::runAndCollect({(kHosts / "TorvexSenzo").string()}, 10s, 4096);
-    ASSERT_TRUE(r.started);
-    EXPECT_EQ(r.exitCode, kRefused);
-    EXPECT_NE(r.output.find("Frameshm: the shared frame section cannot be mapped: the runtime folder " +
-                            session.string() + " is open to other users (mode 0755, must be 0700)"),
-              std::string::npos)
-        << r.output;
+    for (const std::string& name : {std::string("open-session"), senzo::testing::kForgingName}) {
+        const fs::path session = senzo::testing::makeTempDir("session") / name;
+        fs::create_directory(session);
+        fs::permissions(session, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+        setenv("XDG_RUNTIME_DIR", session.c_str(), 1);
+        auto r = platform::runAndCollect({(kHosts / "TorvexSenzo").string()}, 10s, 4096);
+        ASSERT_TRUE(r.started);
+        EXPECT_EQ(r.exitCode, kRefused);
+        EXPECT_EQ(r.output.rfind("Frameshm: the shared frame section cannot be mapped: the runtime folder " +
+                                     platform::shownText(session.string()) +
+                                     " is open to other users (mode 0755, must be 0700)",
+                                 0),
+                  0u)
+            << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_FALSE(senzo::testing::showsForgery(r.output)) << r.output;
+    }
 }
 
 // A copy of the signed host and the validation stand-ins in a folder of its own.
-fs::path copiedHost(const char* name, fs::perms folderMode) {
-    const fs::path dir = senzo::testing::makeTempDir(name);
+fs::path copiedHost(const std::string& name, fs::perms folderMode) {
+    const fs::path dir = senzo::testing::makeTempDir("host") / name;
+    fs::create_directory(dir);
     for (const char* file : {"TorvexSenzo", "libSigwarden.so", "libQrm.so"}) fs::copy_file(kHosts / file, dir / file);
     fs::permissions(dir, folderMode);
     return dir / "TorvexSenzo";
@@ -280,6 +291,7 @@ TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
         {copiedHost("copy", installed), true},
         // Signed, but its libraries could be swapped by the group.
         {copiedHost("shared", installed | fs::perms::group_write), false},
+        {copiedHost(senzo::testing::kForgingName, installed | fs::perms::group_write), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host.string());
@@ -294,6 +306,7 @@ TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
             EXPECT_EQ(r.output.find("hello"), std::string::npos);
             EXPECT_NE(r.output.find("may not load"), std::string::npos) << r.output;
         }
+        EXPECT_FALSE(senzo::testing::showsForgery(r.output)) << r.output;
     }
 }
 

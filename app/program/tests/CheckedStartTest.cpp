@@ -1,12 +1,15 @@
 // The frame service and the updater run the bytes that passed their check, also while another
-// process of the same user rewrites their file in place at the moment the check ends.
+// process of the same user rewrites their file in place at the moment the check ends, and load
+// their libraries only from their own folder.
 
+#include "engine/CaptureSeams.h"
 #include "platform/Process.h"
 #include "platform/SignatureCheck.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -15,10 +18,13 @@
 #include <filesystem>
 #include <poll.h>
 #include <regex>
+#include <set>
 #include <string>
+#include <sstream>
 #include <sys/inotify.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -138,6 +144,115 @@ TEST(CheckedStart, AnInPlaceRewriterNeverGetsItsProgramRunAsCamsvcOrPatchrun) {
     }
     EXPECT_FALSE(fs::exists(mark)) << "the rewriter's program ran " << senzo::testing::readFile(mark).size() / 4
                                    << " times";
+}
+
+// A program folder of the user's own holding real copies of the programs and of their libraries
+// (so that every library's mapping names the folder it came from).
+fs::path programFolder(const fs::path& folder, const std::vector<const char*>& leftOut = {}) {
+    const fs::path dist = senzo::testing::distDir();
+    fs::create_directories(folder);
+    for (const char* file :
+         {"Camsvc", "Patchrun", "libSigwarden.so", "libQrm.so", "libFrameshm.so", "libCamgrab.so", "libFramepump.so"})
+        if (std::find_if(leftOut.begin(), leftOut.end(), [file](const char* n) { return std::string(n) == file; }) ==
+            leftOut.end())
+            fs::copy_file(dist / file, folder / file);
+    return folder;
+}
+
+// The files a process maps, as /proc/<pid>/maps names them.
+std::vector<std::string> mappedFiles(pid_t pid) {
+    std::vector<std::string> files;
+    std::istringstream lines(senzo::testing::readFile("/proc/" + std::to_string(pid) + "/maps"));
+    for (std::string line; std::getline(lines, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos) files.push_back(line.substr(path));
+    }
+    return files;
+}
+
+// The loader splits a library path at ':' and ';', and takes an empty entry for the working
+// folder. Whatever a program folder's name holds, the started programs map no library of the
+// folder whose name is the part before the separator, nor of the working folder: there a user
+// who may create folders beside it has planted copies of the program's libraries, one with code
+// of their own.
+TEST(CheckedStart, CamsvcAndPatchrunLoadOnlyTheLibrariesOfTheirOwnFolderWhateverItsNameHolds) {
+    const fs::path own = senzo::testing::makeTempDir("own");
+    const fs::path decoy = own / "x";
+    fs::create_directory(decoy);
+    fs::copy_file(DECOY_CAMGRAB, decoy / "libCamgrab.so");
+    for (const char* library : {"libFramepump.so", "libFrameshm.so"})
+        fs::copy_file(senzo::testing::distDir() / library, decoy / library);
+    for (const char* library : {"libcurl.so.4", "libyuv.so.0"})
+        fs::copy_file(fs::path("/usr/lib/x86_64-linux-gnu") / library, decoy / library);
+    const fs::path mark = senzo::testing::makeTempDir("mark") / "decoy";
+    ::setenv("SENZO_TEST_INTRUDER_MARK", mark.c_str(), 1);
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(decoy);
+    const std::string parent = std::to_string(::getpid());
+
+    for (const char* name : {"x:y", "x;y", "trail:"}) {
+        const fs::path folder = programFolder(own / name);
+        platform::SignatureBinding::Config config = platform::SignatureCheck::pinnedConfig();
+        config.folder = folder.string();
+        platform::SignatureBinding binding(config);
+        const struct {
+            const char* name;
+            platform::Argv arguments;
+            std::regex firstLine;
+            std::vector<const char*> ourLibraries;  // loaded at its start
+        } programs[] = {
+            {"Camsvc",
+             {"-debug", "-parent", parent},
+             std::regex("Debugging TxFrameServerSenzoService\\."),
+             {"libFrameshm.so", "libCamgrab.so", "libFramepump.so"}},
+            {"Patchrun",
+             {"0", "0", "1.0.1", "SKU", folder.string() + "/", "-parent", parent},
+             std::regex("[0-9A-F]{16}"),
+             {}},
+        };
+        for (const auto& program : programs) {
+            SCOPED_TRACE(folder.string() + " " + program.name);
+            const fs::path path = folder / program.name;
+            platform::Argv argv{path.string()};
+            argv.insert(argv.end(), program.arguments.begin(), program.arguments.end());
+            platform::StartOptions capture;
+            capture.captureOutput = true;
+            auto child = platform::startIfSigned(binding, path.string(), argv, capture);
+            ASSERT_TRUE(child);
+            const std::string line = child->readFirstLine(10s).value_or("");
+            EXPECT_TRUE(std::regex_match(line, program.firstLine)) << line;
+            const std::vector<std::string> mapped = mappedFiles(child->pid());
+            std::set<std::string> planted;  // the system's libraries are neither here nor there
+            for (const std::string& file : mapped)
+                if (file.rfind(own.string() + "/", 0) == 0 && file.rfind(folder.string() + "/", 0) != 0)
+                    planted.insert(file);
+            EXPECT_TRUE(planted.empty()) << "mapped " << *planted.begin();
+            for (const char* library : program.ourLibraries)
+                EXPECT_NE(std::find(mapped.begin(), mapped.end(), (folder / library).string()), mapped.end())
+                    << library << " from its folder";
+            child->terminate();
+        }
+    }
+    fs::current_path(workingFolder);
+    EXPECT_FALSE(fs::exists(mark)) << "the planted library ran " << senzo::testing::readFile(mark).size() / 6
+                                   << " times";
+}
+
+// A frame service that dies in the loader says why: its first error line reaches the capture
+// thread, which otherwise only sees that it never became ready.
+TEST(CheckedStart, ACamsvcThatCannotLoadItsLibrariesTellsTheCaptureThreadWhy) {
+    const fs::path folder = programFolder(senzo::testing::makeTempDir("program") / "folder", {"libCamgrab.so"});
+    platform::SignatureBinding::Config config = platform::SignatureCheck::pinnedConfig();
+    config.folder = folder.string();
+    platform::SignatureBinding binding(config);
+    SignedFrameService service((folder / "Camsvc").string(), &binding);
+    ASSERT_TRUE(service.launch());
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (service.alive() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(service.alive());
+    const std::string reason = service.endReason();
+    EXPECT_NE(reason.find("error while loading shared libraries: libCamgrab.so"), std::string::npos) << reason;
+    service.stop();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <csignal>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -59,20 +61,22 @@ sigset_t childDefaultSignals() {
     return defaults;
 }
 
-// Spawns `path` with stdin from /dev/null and stdout+stderr to `outFd` (or /dev/null when -1).
-// Every descriptor above 2 is closed in the child, so only the pipe is inherited.
-pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, Grouping grouping = Grouping::Inherit) {
+// Spawns `path` with stdin from /dev/null, stdout to `outFd` and stderr to `errFd` (each
+// /dev/null when -1). Every descriptor above 2 is closed in the child, so only the pipe is
+// inherited.
+pid_t spawnWith(const std::string& path, const Argv& argv, int outFd, int errFd,
+                Grouping grouping = Grouping::Inherit) {
     if (argv.empty()) return -1;
     SpawnPlan plan(argv);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (outFd >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-        posix_spawn_file_actions_adddup2(&actions, outFd, 2);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    for (const auto& [fd, target] : {std::pair{outFd, 1}, std::pair{errFd, 2}}) {
+        if (fd >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, fd, target);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, target, "/dev/null", O_WRONLY, 0);
+        }
     }
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
@@ -161,7 +165,7 @@ RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, st
     RunResult result;
     int fds[2];
     if (!openPipe(fds)) return result;
-    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1], Grouping::OwnGroup);
+    pid_t pid = argv.empty() ? -1 : spawnWith(argv[0], argv, fds[1], fds[1], Grouping::OwnGroup);
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);
@@ -216,6 +220,30 @@ RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, st
 struct ChildProcess::Drain {
     std::atomic<bool> stop{false};
     std::thread thread;
+    // The first line, when kept (keepFirstErrorLine).
+    static constexpr std::size_t kLineLimit = 4096;
+    bool keepsFirstLine = false;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::string firstLine;
+    bool firstLineDone = false;
+
+    void take(const char* bytes, std::size_t size) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (firstLineDone) return;
+        firstLine.append(bytes, std::min(size, kLineLimit - firstLine.size()));
+        const auto end = firstLine.find('\n');
+        if (end == std::string::npos && firstLine.size() < kLineLimit) return;
+        if (end != std::string::npos) firstLine.resize(end);
+        if (!firstLine.empty() && firstLine.back() == '\r') firstLine.pop_back();
+        firstLineDone = true;
+        changed.notify_all();
+    }
+    void finish() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        firstLineDone = true;
+        changed.notify_all();
+    }
 };
 
 namespace {
@@ -225,7 +253,9 @@ namespace {
 struct DescriptorStart {
     int programFd = -1;  // close-on-exec, above 2
     int nullIn = -1;     // /dev/null for reading, above 2
-    int output = -1;     // standard output and error: the capture pipe or /dev/null, above 2
+    int output = -1;     // standard output: the capture pipe or /dev/null, above 2
+    int errors = -1;     // standard error: the capture pipe or /dev/null, above 2
+    int inherited = -1;  // close-on-exec, above 2, left open for the program; or -1
     int report = -1;     // write end of the close-on-exec pipe that carries a failed start's errno
     Grouping grouping = Grouping::Inherit;
     sigset_t defaults;
@@ -251,10 +281,12 @@ struct DescriptorStart {
     bool ready = true;
     if (s.grouping == Grouping::NewSession) ready = setsid() >= 0;
     if (s.grouping == Grouping::OwnGroup) ready = setpgid(0, 0) == 0;
-    ready = ready && dup2(s.nullIn, 0) == 0 && dup2(s.output, 1) == 1 && dup2(s.output, 2) == 2;
-    // Everything above the standard streams closes at exec, the program's descriptor included.
+    ready = ready && dup2(s.nullIn, 0) == 0 && dup2(s.output, 1) == 1 && dup2(s.errors, 2) == 2;
+    // Everything above the standard streams closes at exec, the program's descriptor included,
+    // except the one the program is to inherit.
     if (ready && close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
         for (long fd = 3; fd < s.openMax; ++fd) fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+    if (ready && s.inherited >= 0) ready = fcntl(s.inherited, F_SETFD, 0) == 0;
     sigset_t none;
     sigemptyset(&none);
     if (ready) {
@@ -286,7 +318,8 @@ std::vector<std::string> withLibraryFolder(const std::string& folder) {
 // Starts the program open as `programFd` (close-on-exec, above 2); the child's pid, or -1 with
 // errno saying why. posix_spawn can only start a path, so this forks and sets the child up as
 // spawnWith does; the parent learns of a failed exec through a close-on-exec pipe.
-pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping, const std::string& libraryFolder) {
+pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, int errFd, Grouping grouping,
+                  const std::string& libraryFolder) {
     SpawnPlan plan(argv);
     DescriptorStart s;
     s.programFd = programFd;
@@ -294,27 +327,32 @@ pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping,
     s.defaults = childDefaultSignals();
     s.argv = plan.argvPtrs.data();
     s.envp = environ;
-    std::vector<std::string> env;
-    std::vector<char*> envPtrs;
-    if (!libraryFolder.empty()) {
-        env = withLibraryFolder(libraryFolder);
-        for (auto& e : env) envPtrs.push_back(e.data());
-        envPtrs.push_back(nullptr);
-        s.envp = envPtrs.data();
-    }
     s.openMax = sysconf(_SC_OPEN_MAX);
-    const auto openAbove = [](int flags) {
-        const int fd = open("/dev/null", flags | O_CLOEXEC);
+    const auto openAbove = [](const char* path, int flags) {
+        const int fd = open(path, flags | O_CLOEXEC);
         const int moved = aboveStandardStreams(fd);
         if (moved != fd) close(fd);
         return moved;
     };
-    s.nullIn = openAbove(O_RDONLY);
-    const int nullOut = outFd >= 0 ? -1 : openAbove(O_WRONLY);
+    std::vector<std::string> env;
+    std::vector<char*> envPtrs;
+    if (!libraryFolder.empty()) {
+        // The loader knows the folder by the descriptor the child inherits: a name that holds
+        // no separator, whatever the folder's own name holds.
+        s.inherited = openAbove(libraryFolder.c_str(), O_PATH | O_DIRECTORY);
+        if (s.inherited < 0) return -1;
+        env = withLibraryFolder("/proc/self/fd/" + std::to_string(s.inherited));
+        for (auto& e : env) envPtrs.push_back(e.data());
+        envPtrs.push_back(nullptr);
+        s.envp = envPtrs.data();
+    }
+    s.nullIn = openAbove("/dev/null", O_RDONLY);
+    const int nullOut = outFd >= 0 && errFd >= 0 ? -1 : openAbove("/dev/null", O_WRONLY);
     s.output = outFd >= 0 ? outFd : nullOut;
+    s.errors = errFd >= 0 ? errFd : nullOut;
     int report[2] = {-1, -1};
     pid_t pid = -1;
-    const bool prepared = s.nullIn >= 0 && s.output >= 0 && openPipe(report);
+    const bool prepared = s.nullIn >= 0 && s.output >= 0 && s.errors >= 0 && openPipe(report);
     int cause = errno;
     if (prepared) {
         s.report = report[1];
@@ -328,7 +366,7 @@ pid_t spawnFromFd(int programFd, const Argv& argv, int outFd, Grouping grouping,
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
         close(report[1]);
     }
-    for (int fd : {s.nullIn, nullOut})
+    for (int fd : {s.nullIn, nullOut, s.inherited})
         if (fd >= 0) close(fd);
     if (pid > 0) {
         int failed = 0;
@@ -359,10 +397,12 @@ bool isScript(int fd) {
 std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fromFd, StartOptions options) {
     if (argv.empty()) return nullptr;
     int fds[2] = {-1, -1};
-    if (options.captureOutput && !openPipe(fds)) return nullptr;
+    const bool keepErrors = options.keepFirstErrorLine && !options.captureOutput;
+    if ((options.captureOutput || keepErrors) && !openPipe(fds)) return nullptr;
+    const int outFd = options.captureOutput ? fds[1] : -1;
     const Grouping grouping = options.newSession ? Grouping::NewSession : Grouping::Inherit;
-    const pid_t pid = fromFd ? spawnFromFd(fd, argv, fds[1], grouping, options.libraryFolder)
-                             : spawnWith(argv[0], argv, fds[1], grouping);
+    const pid_t pid = fromFd ? spawnFromFd(fd, argv, outFd, fds[1], grouping, options.libraryFolder)
+                             : spawnWith(argv[0], argv, outFd, fds[1], grouping);
     const int cause = errno;
     if (fds[1] >= 0) close(fds[1]);
     if (pid < 0) {
@@ -370,7 +410,9 @@ std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fr
         errno = cause;  // why the start failed, for the caller
         return nullptr;
     }
-    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, fds[0]));
+    std::unique_ptr<ChildProcess> child(new ChildProcess(pid, fds[0]));
+    if (keepErrors) child->startDrain(true);
+    return child;
 }
 
 std::unique_ptr<ChildProcess> startProcess(const Argv& argv, StartOptions options) {
@@ -484,9 +526,10 @@ std::optional<std::string> ChildProcess::readFirstLine(std::chrono::milliseconds
     return line;
 }
 
-void ChildProcess::startDrain() {
+void ChildProcess::startDrain(bool keepFirstLine) {
     if (drain_ || outFd_ < 0) return;
     drain_ = std::make_unique<Drain>();
+    drain_->keepsFirstLine = keepFirstLine;
     int fd = outFd_;
     Drain* d = drain_.get();
     d->thread = std::thread([fd, d] {
@@ -496,9 +539,21 @@ void ChildProcess::startDrain() {
             int n = poll(&p, 1, 100);
             if (n <= 0) continue;
             ssize_t got = read(fd, buf, sizeof buf);
-            if (got == 0 || (got < 0 && errno != EINTR)) break;
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            if (d->keepsFirstLine) d->take(buf, static_cast<std::size_t>(got));
         }
+        d->finish();
     });
+}
+
+std::optional<std::string> ChildProcess::firstErrorLine(std::chrono::milliseconds deadline) {
+    if (!drain_ || !drain_->keepsFirstLine) return std::nullopt;
+    Drain& d = *drain_;
+    std::unique_lock<std::mutex> lock(d.mutex);
+    d.changed.wait_for(lock, deadline, [&d] { return d.firstLineDone; });
+    if (!d.firstLineDone || d.firstLine.empty()) return std::nullopt;
+    return d.firstLine;
 }
 
 bool ChildProcess::running() {

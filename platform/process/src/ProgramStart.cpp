@@ -4,28 +4,41 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
 
-// A program started from its sealed copy found its libraries through the folder its starter put
-// first in LD_LIBRARY_PATH (StartOptions::libraryFolder): what it starts itself gets the path as
-// it was.
+// A program started from its sealed copy found its libraries through the descriptor of its folder
+// that its starter put first in LD_LIBRARY_PATH as "/proc/self/fd/<n>" (StartOptions::libraryFolder).
+// What it starts itself gets the path as it was and not the descriptor, which in another process
+// would be whatever that process has open under the number. This process keeps it open: the
+// loader goes on searching the path it read at the start for every library loaded later.
 void takeBackLibraryFolder() {
     if (!runningFromMemoryCopy()) return;
-    const std::string folder = executableFolder();
     const char* paths = std::getenv("LD_LIBRARY_PATH");
-    if (folder.empty() || !paths) return;
+    if (!paths) return;
     const std::string all(paths);
-    if (all.compare(0, folder.size(), folder) != 0 || (all.size() > folder.size() && all[folder.size()] != ':')) return;
-    if (all.size() <= folder.size() + 1) {
+    constexpr char kPrefix[] = "/proc/self/fd/";
+    constexpr std::size_t kPrefixSize = sizeof kPrefix - 1;
+    const std::size_t end = std::min(all.find(':'), all.size());
+    if (all.compare(0, kPrefixSize, kPrefix) != 0 || end == kPrefixSize || end - kPrefixSize > 9 ||
+        all.find_first_not_of("0123456789", kPrefixSize) < end)
+        return;
+    const int fd = std::stoi(all.substr(kPrefixSize, end - kPrefixSize));
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (end == all.size()) {
         unsetenv("LD_LIBRARY_PATH");
     } else {
-        setenv("LD_LIBRARY_PATH", all.substr(folder.size() + 1).c_str(), 1);
+        setenv("LD_LIBRARY_PATH", all.substr(end + 1).c_str(), 1);
     }
 }
 

@@ -1,12 +1,15 @@
 // Started by the process tests: begins as every program of ours does and says its process name.
 // With a file argument it then writes on to its standard output and error, which the test may have
-// closed, and leaves "survived" in that file. With "environment" it says instead its folder and
-// the library path it was left with, as "<folder>|<path>".
+// closed, and leaves "survived" in that file. With "environment" it says instead its folder, the
+// library path it was left with and how many descriptors its own children would inherit, as
+// "<folder>|<path>|<count>".
 #include "platform/Process.h"
 #include "platform/ProgramStart.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -15,7 +18,12 @@ int main(int argc, char** argv) {
     platform::beginProgram(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "environment") {
         const char* paths = std::getenv("LD_LIBRARY_PATH");
-        std::cout << platform::executableFolder() << "|" << (paths ? paths : "unset") << std::endl;
+        int inherited = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int fd = std::stoi(entry.path().filename().string());
+            inherited += fd > 2 && (fcntl(fd, F_GETFD) & FD_CLOEXEC) == 0;
+        }
+        std::cout << platform::executableFolder() << "|" << (paths ? paths : "unset") << "|" << inherited << std::endl;
         return 0;
     }
     std::string name;

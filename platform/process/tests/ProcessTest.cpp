@@ -216,10 +216,11 @@ TEST(ChildProcess, AProgramOfOursStartedFromADescriptorNamesItselfAfterItsFile) 
 }
 
 // A program started from a sealed copy finds its libraries through its file's folder, put first in
-// its library path, knows that folder by its argv[0], and hands its own children the library
-// path as it was.
+// its library path as a descriptor of that folder (the loader splits a folder's name at ':' and
+// ';'), knows that folder by its argv[0], and hands its own children neither: they get the
+// library path as it was and no descriptor.
 TEST(ChildProcess, AProgramStartedFromACopyKnowsItsFolderAndLeavesTheLibraryPathAsItWas) {
-    const auto folder = senzo::testing::makeTempDir("program");
+    const auto own = senzo::testing::makeTempDir("program");
     const int file = open(NAMED_HOST, O_RDONLY | O_CLOEXEC);
     ASSERT_GE(file, 0);
     const int copy = platform::sealedCopy(file, "named");
@@ -227,15 +228,20 @@ TEST(ChildProcess, AProgramStartedFromACopyKnowsItsFolderAndLeavesTheLibraryPath
     ASSERT_GE(copy, 0);
     const struct {
         const char* libraryPath;  // this process's; null: unset
-        std::string argv0, folder, childPath;
+        std::string folderName, argv0, folder, childPath;
     } cases[] = {
-        {nullptr, (folder / "named").string(), folder.string(), "unset"},
-        {"/opt/lib:/usr/local/lib", (folder / "named").string(), folder.string(), "/opt/lib:/usr/local/lib"},
-        {nullptr, "named", "", "unset"},                      // argv[0] gives no folder
-        {nullptr, (folder / "other").string(), "", "unset"},  // nor one under another name
+        {nullptr, "plain", "named", "plain", "unset"},
+        {"/opt/lib:/usr/local/lib", "x:y", "named", "x:y", "/opt/lib:/usr/local/lib"},
+        {nullptr, "x;y", "named", "x;y", "unset"},
+        {"/opt/lib", "trail:", "named", "trail:", "/opt/lib"},
+        {nullptr, "plain", "", "", "unset"},       // argv[0] gives no folder
+        {nullptr, "plain", "other", "", "unset"},  // nor one under another name
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.argv0 + " " + (c.libraryPath ? c.libraryPath : "unset"));
+        const auto folder = own / c.folderName;
+        std::filesystem::create_directories(folder);
+        const std::string argv0 = c.argv0.empty() ? "named" : (folder / c.argv0).string();
+        SCOPED_TRACE(argv0 + " " + (c.libraryPath ? c.libraryPath : "unset"));
         if (c.libraryPath) {
             setenv("LD_LIBRARY_PATH", c.libraryPath, 1);
         } else {
@@ -244,16 +250,43 @@ TEST(ChildProcess, AProgramStartedFromACopyKnowsItsFolderAndLeavesTheLibraryPath
         platform::StartOptions options;
         options.captureOutput = true;
         options.libraryFolder = folder.string();
-        auto child = platform::startProcessFromFd(copy, {c.argv0, "environment"}, options);
+        auto child = platform::startProcessFromFd(copy, {argv0, "environment"}, options);
         ASSERT_TRUE(child);
-        // Without a folder of its own it cannot tell what its starter added, and leaves the path.
-        const std::string expectedPath =
-            c.folder.empty() ? folder.string() + (c.libraryPath ? std::string(":") + c.libraryPath : "") : c.childPath;
-        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), c.folder + "|" + expectedPath);
+        const std::string knownFolder = c.folder.empty() ? "" : (own / c.folder).string();
+        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), knownFolder + "|" + c.childPath + "|0");
         EXPECT_TRUE(child->waitFor(5000ms));
     }
     unsetenv("LD_LIBRARY_PATH");
+    // A folder that cannot be opened starts nothing.
+    platform::StartOptions options;
+    options.libraryFolder = (own / "missing").string();
+    EXPECT_EQ(platform::startProcessFromFd(copy, {(own / "missing" / "named").string(), "environment"}, options),
+              nullptr);
+    EXPECT_EQ(errno, ENOENT);
     close(copy);
+}
+
+// A long-running child's standard error, read in the background from the start: its first line
+// is kept, its standard output is not read, and however much it writes it never blocks.
+TEST(ChildProcess, KeepsTheFirstLineOfStandardErrorAndNeverBlocksTheChild) {
+    const struct {
+        const char* script;
+        std::optional<std::string> firstLine;
+    } cases[] = {
+        {"echo out; echo first >&2; echo second >&2", "first"},
+        {"printf 'no line end' >&2", "no line end"},
+        {"echo out only", std::nullopt},
+        {"head -c 1048576 /dev/zero | tr '\\0' x >&2; echo >&2", std::string(4096, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        platform::StartOptions options;
+        options.keepFirstErrorLine = true;
+        auto child = platform::startProcess({shellPath(), "-c", c.script}, options);
+        ASSERT_TRUE(child);
+        EXPECT_TRUE(child->waitFor(10000ms)) << "blocked on its standard error";
+        EXPECT_EQ(child->firstErrorLine(5000ms), c.firstLine);
+    }
 }
 
 // Its standard output and error a pipe whose reader has gone: without SIGPIPE ignored the first

@@ -1,5 +1,7 @@
 #include "platform/SignatureCheck.h"
 
+#include "platform/LogText.h"
+
 #include <cstdio>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -32,7 +34,7 @@ int openTrustedFile(const std::string& path) {
     const std::string why = platform::trust::placementProblem(fd, folderOf(path));
     if (why.empty()) return fd;
     close(fd);
-    std::fprintf(stderr, "signature check: %s is not trusted: %s\n", path.c_str(), why.c_str());
+    std::fprintf(stderr, "signature check: %s is not trusted: %s\n", shownText(path).c_str(), shownText(why).c_str());
     return -1;
 }
 
@@ -198,7 +200,7 @@ std::unique_ptr<platform::ChildProcess> startIfSigned(SignatureBinding& binding,
             std::fprintf(
                 stderr,
                 "signature check: %s is not started: no sealed copy can run here (%s) and its owner can rewrite it\n",
-                path.c_str(), copyProblem.c_str());
+                shownText(path).c_str(), shownText(copyProblem).c_str());
             close(fd);
             fd = -1;
         }

@@ -2,6 +2,8 @@
 
 #include "platform/ProjectKey.h"
 #include "senzo/PinnedDigests.h"
+#include "platform/LogText.h"
+#include "testing/ForgingName.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -149,6 +152,22 @@ TEST(SignatureCheck, AnyFailedTestLeavesTheLibraryUnloaded) {
     }
 }
 
+// A folder's name is outside text: the refusal names it on one line of its own, never raw.
+TEST(SignatureCheck, ARefusedPlacementIsLoggedAsOneCleanLine) {
+    const fs::path folder = makeTempDir("named") / senzo::testing::kForgingName;
+    fs::create_directory(folder);
+    fs::copy_file(kSignedHost, folder / "host");
+    fs::permissions(folder, fs::perms::group_write, fs::perm_options::add);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::openTrustedFile((folder / "host").string()), -1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(senzo::testing::showsForgery(said)) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(
+        said.rfind("signature check: " + platform::shownText((folder / "host").string()) + " is not trusted: ", 0), 0u)
+        << said;
+}
+
 TEST(SignatureCheck, RepairedLibraryLoadsAtTheNextQuestion) {
     Folder f;
     const std::string good = readFile(f.dir / "libSigwarden.so");
@@ -265,10 +284,12 @@ TEST(StartIfSigned, WithoutRunnableMemoryFilesOnlyAFileTheUserCannotRewriteStart
     ASSERT_NE(::mkdtemp(base.data()), nullptr);
     ::chmod(base.c_str(), 0755);
     const struct {
-        const char* folder;
+        std::string folder;
         uid_t owner;
         const char* expected;
-    } cases[] = {{"roots", 0, "started"}, {"users", kUser, "not started"}};
+    } cases[] = {{"roots", 0, "started"},
+                 {"users", kUser, "not started"},
+                 {"users" + senzo::testing::kForgingName, kUser, "not started"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
         const fs::path folder = fs::path(base) / c.folder;
@@ -292,6 +313,9 @@ TEST(StartIfSigned, WithoutRunnableMemoryFilesOnlyAFileTheUserCannotRewriteStart
         EXPECT_NE(run.output.find(std::string(c.expected) + "\n"), std::string::npos) << run.output;
         if (c.owner != 0) {
             EXPECT_NE(run.output.find("no sealed copy can run here"), std::string::npos) << run.output;
+            // One line that says why, and the answer: the folder's name forges no other.
+            EXPECT_FALSE(senzo::testing::showsForgery(run.output)) << run.output;
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
         }
     }
     fs::remove_all(base);

@@ -3,7 +3,9 @@
 #include "platform/SignatureCheck.h"
 #include "platform/Process.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -28,7 +30,8 @@ CaptureClock& CaptureClock::system() {
     return clock;
 }
 
-SignedFrameService::SignedFrameService(std::string programPath) : programPath_(std::move(programPath)) {}
+SignedFrameService::SignedFrameService(std::string programPath, platform::SignatureBinding* binding)
+    : programPath_(std::move(programPath)), binding_(binding) {}
 
 SignedFrameService::~SignedFrameService() { stop(); }
 
@@ -38,12 +41,17 @@ bool SignedFrameService::launch() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (child_) child_->terminate();
     child_.reset();
+    startFailure_.clear();
     // Started from a sealed copy that passed the check: a file rewritten meanwhile never runs.
     // It watches this process and ends with it, also when this process is killed.
     std::int32_t status = -1;
-    child_ = platform::startIfSigned(programPath_, {programPath_, "-debug", "-parent", std::to_string(getpid())}, {},
-                                     &status);
+    const platform::Argv argv{programPath_, "-debug", "-parent", std::to_string(getpid())};
+    platform::StartOptions options;
+    options.keepFirstErrorLine = true;
+    child_ = binding_ ? platform::startIfSigned(*binding_, programPath_, argv, options, &status)
+                      : platform::startIfSigned(programPath_, argv, options, &status);
     if (status != 0) return false;
+    if (!child_) startFailure_ = std::string("it could not be started: ") + std::strerror(errno);
     // False means "refused by the signature check", which ends the capture loop. A start that
     // failed after a good check leaves no child: alive() is false at once, so the readiness wait
     // ends early and counts as a back-end failure, which restarts and in the end reports it.
@@ -59,4 +67,12 @@ void SignedFrameService::stop() {
 bool SignedFrameService::alive() {
     std::lock_guard<std::mutex> lock(mutex_);
     return child_ && child_->running();
+}
+
+std::string SignedFrameService::endReason() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!child_) return startFailure_;
+    if (child_->running()) return {};
+    // It has ended: what it wrote is in the pipe, unless something it left behind holds it open.
+    return child_->firstErrorLine(std::chrono::milliseconds(500)).value_or("");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/FrameDetection.h"
 #include "engine/FrameResult.h"
+#include "platform/LogText.h"
 
 #include <cstdio>
 
@@ -123,9 +124,11 @@ bool ImageCapturer::waitForReadiness(bool& failed) {
     while (!state_.stopRequested) {
         if (channel_->procReady() != 0) return true;
         const qint64 waitedMs = clock_.programMs() - launchedAt;
-        const bool ended = !service_->alive() && (!cameraFailureReported_ || waitedMs / 1000 > kStallSeconds);
+        const bool gone = !service_->alive();
+        const bool ended = gone && (!cameraFailureReported_ || waitedMs / 1000 > kStallSeconds);
         if (waitedMs >= kReadinessLimitMs || ended) {
             logLine("capture: the camera service did not become ready");
+            if (gone) reportServiceEnd();
             failed = true;
             if (!cameraFailureReported_) countBackendFailure();
             return true;
@@ -133,6 +136,16 @@ bool ImageCapturer::waitForReadiness(bool& failed) {
         clock_.sleepMs(kReadinessPollMs);
     }
     return false;
+}
+
+// Why the service ended, once: a service that dies the same way at every restart says it once.
+void ImageCapturer::reportServiceEnd() {
+    const std::string reason = service_->endReason();
+    if (reason.empty() || reason == reportedEndReason_) return;
+    reportedEndReason_ = reason;
+    std::fprintf(stderr, "capture: the camera service ended before it was ready: %s\n",
+                 platform::shownText(reason).c_str());
+    std::fflush(stderr);
 }
 
 bool ImageCapturer::backendAsksRestart(qint64 cycleStart) {

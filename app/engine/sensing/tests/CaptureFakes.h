@@ -79,6 +79,7 @@ struct CountingService : FrameServiceControl {
     std::vector<qint64> launches;
     int stops = 0;
     bool running = false;
+    std::string reason;  // why it ended
 
     explicit CountingService(FakeChannel& c) : channel(c) {}
     // Locked as the real service is: the owner stops it from its own thread while the capture
@@ -99,6 +100,10 @@ struct CountingService : FrameServiceControl {
     bool alive() override {
         std::lock_guard<std::mutex> lock(mutex);
         return running;
+    }
+    std::string endReason() override {
+        std::lock_guard<std::mutex> lock(mutex);
+        return running ? std::string() : reason;
     }
 
 private:

@@ -5,6 +5,8 @@
 #include "CaptureFakes.h"
 #include "core/ProcessValues.h"
 #include "engine/FrameResult.h"
+#include "platform/LogText.h"
+#include "testing/ForgingName.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +144,21 @@ TEST_F(Capture, ServiceThatEndsAtOnceIsRestartedAtTheStallPaceAfterTheReport) {
     runUntil(30000);
     EXPECT_EQ(service->launches, (std::vector<qint64>{0, 2000, 4000, 15000, 26000}));
     EXPECT_EQ(log.times("failed"), std::vector<qint64>{2000});
+}
+
+// A service that dies in the loader at every start says why on standard error once, as one line
+// whatever its words hold.
+TEST_F(Capture, AServiceThatEndsBeforeItIsReadySaysWhyOnceAsOneCleanLine) {
+    channel.readyDelayMs = -1;
+    service->startWorks = false;
+    service->reason = "/opt/" + senzo::testing::kForgingName + "/Camsvc: error while loading shared libraries";
+    ::testing::internal::CaptureStderr();
+    runUntil(30000);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(service->launches.size(), 5u);
+    EXPECT_EQ(said,
+              "capture: the camera service ended before it was ready: " + platform::shownText(service->reason) + "\n");
+    EXPECT_FALSE(senzo::testing::showsForgery(said));
 }
 
 TEST_F(Capture, RefusedSignatureEndsSilently) {

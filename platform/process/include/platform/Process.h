@@ -1,7 +1,8 @@
 #pragma once
 // Child processes. Always an argument vector (posix_spawn, or fork and execveat for a start from a
 // descriptor), never a shell string; standard input is /dev/null; standard output and error share
-// one pipe, the only descriptor the child inherits; every child is reaped.
+// one pipe, the only descriptor the child inherits (besides its library folder's, below); every
+// child is reaped.
 
 #include <chrono>
 #include <cstddef>
@@ -40,10 +41,19 @@ struct StartOptions {
     // Start the child as the leader of a session of its own (setsid): it shares neither this
     // process's session nor its process group.
     bool newSession = false;
+    // Standard error alone into a pipe, read in the background from the start so the child never
+    // blocks on it, its first line kept (firstErrorLine); standard output goes to /dev/null. For
+    // a long-running child whose only words worth keeping are why it ended early. captureOutput
+    // takes precedence.
+    bool keepFirstErrorLine = false;
     // For a program started from a copy in memory (sealedCopy): the folder of the file it was
     // copied from, where its libraries lie. The loader finds them beside the running file, which a
-    // copy has none of, so the folder goes first in the child's LD_LIBRARY_PATH; the program takes
-    // it out again first thing (beginProgram), so its own children never inherit it.
+    // copy has none of, so the folder goes first in the child's LD_LIBRARY_PATH. It goes there as
+    // "/proc/self/fd/<n>", a descriptor of the folder the child inherits: the loader splits the
+    // path at ':' and ';', which a folder's name may hold, and the descriptor holds none and stays
+    // the folder that was opened. The program takes the entry out again first thing and keeps the
+    // descriptor to itself (beginProgram), so its own children inherit neither. Nothing starts
+    // when the folder cannot be opened.
     std::string libraryFolder;
 };
 
@@ -66,6 +76,11 @@ public:
     // nothing came in time or every writer has closed the output.
     std::string readOnce(std::size_t maxBytes, std::chrono::milliseconds deadline);
 
+    // With StartOptions::keepFirstErrorLine: the first line the child wrote on its standard error
+    // (without its line end; at most 4096 bytes of it), once it has come in full or the child
+    // closed its output, waiting up to the deadline for that. Nothing when no such line came.
+    std::optional<std::string> firstErrorLine(std::chrono::milliseconds deadline);
+
     // Waits for the child's own end, however long it takes; the status as from waitpid, or -1
     // when it cannot be waited for.
     int wait();
@@ -86,7 +101,7 @@ private:
     friend std::unique_ptr<ChildProcess> startProcessImpl(const Argv&, int, bool, StartOptions);
     friend void letGo(std::unique_ptr<ChildProcess> child);
     ChildProcess(pid_t pid, int outFd);
-    void startDrain();
+    void startDrain(bool keepFirstLine = false);
 
     pid_t pid_;
     int outFd_;

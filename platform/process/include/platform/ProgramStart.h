@@ -13,7 +13,8 @@ namespace platform {
 // (children get it back at its default). And the program carries the file name in argv[0] as
 // its process name (/proc/<pid>/comm, what ps and top show), also when it was started from a
 // checked descriptor, where the kernel names it after the descriptor. A program started from its
-// sealed copy takes its folder back out of LD_LIBRARY_PATH (StartOptions::libraryFolder).
+// sealed copy takes its folder back out of LD_LIBRARY_PATH and keeps that folder's descriptor from
+// its own children (StartOptions::libraryFolder).
 void beginProgram(int argc, char** argv);
 
 // The process a started program of ours watches, as its starter names it: the number after the

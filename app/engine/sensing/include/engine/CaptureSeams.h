@@ -12,7 +12,8 @@
 
 namespace platform {
 class ChildProcess;
-}
+class SignatureBinding;
+}  // namespace platform
 
 // The desktop program's side of the frame channel (the Txcam calls of the same meaning).
 class FrameChannel {
@@ -39,6 +40,9 @@ public:
     virtual void stop() = 0;
     // A service was started and has not ended.
     virtual bool alive() = 0;
+    // Why the last launch's service is not running, as it said so (the loader's or its own first
+    // error line) or why it could not be started; outside text, raw. Empty when unknown.
+    virtual std::string endReason() { return {}; }
 };
 
 // Time of the capture thread: the monotonic program clock (ms) of the stall and back-end timers
@@ -53,22 +57,27 @@ public:
 };
 
 // "Camsvc -debug -parent <this process's pid>" beside the program (or at the given path), copied
-// once into a sealed memory file whose signature is checked and which is started; it ends with
-// this process.
+// once into a sealed memory file whose signature is checked (by the process's signature binding,
+// or the one given) and which is started; it ends with this process. Its standard error is read
+// for the first line, which tells why it ended.
 class SignedFrameService : public FrameServiceControl {
 public:
-    explicit SignedFrameService(std::string programPath = defaultProgramPath());
+    explicit SignedFrameService(std::string programPath = defaultProgramPath(),
+                                platform::SignatureBinding* binding = nullptr);
     ~SignedFrameService() override;
     static std::string defaultProgramPath();
 
     bool launch() override;
     void stop() override;
     bool alive() override;
+    std::string endReason() override;
 
 private:
     const std::string programPath_;
+    platform::SignatureBinding* const binding_;
     std::mutex mutex_;  // the camera manager's destructor stops the service from the GUI thread
     std::unique_ptr<platform::ChildProcess> child_;
+    std::string startFailure_;  // why a checked program could not be started
 };
 
 struct CaptureEnvironment {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class ImageCapturer : public QThread {
@@ -53,6 +54,7 @@ private:
     void sleepInterruptible(qint64 ms);
     qint64 nowSeconds();  // whole seconds of the program clock
     bool sessionEnding();
+    void reportServiceEnd();
 
     CaptureState& state_;
     // Held while run() runs and taken by the destructor: the loop reads this object (its state
@@ -67,5 +69,6 @@ private:
     int backendFailureCount_ = 0;
     bool cameraOpened_ = false;
     bool cameraFailureReported_ = false;
-    qint64 lastFrameTime_ = 0;  // program clock, whole seconds
+    qint64 lastFrameTime_ = 0;       // program clock, whole seconds
+    std::string reportedEndReason_;  // the service's last end reason put on standard error
 };

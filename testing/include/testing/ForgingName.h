@@ -1,0 +1,20 @@
+#pragma once
+// A name as another user may give a folder or file that ends up in a log line: a line break that
+// starts a forged line, a right-to-left override that reorders what follows, and bytes that are
+// no UTF-8.
+
+#include <string>
+
+namespace senzo::testing {
+
+inline const std::string kForgingName =
+    "x\nforged: line \xe2\x80\xae"
+    "gnp.exe\xff\xfe";
+
+// True when `output` carries any of kForgingName's tricks raw.
+inline bool showsForgery(const std::string& output) {
+    return output.find("\nforged") != std::string::npos || output.find("\xe2\x80\xae") != std::string::npos ||
+           output.find('\xff') != std::string::npos || output.find('\xfe') != std::string::npos;
+}
+
+}  // namespace senzo::testing
