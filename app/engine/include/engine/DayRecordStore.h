@@ -3,8 +3,8 @@
 // keeps the previous good version), and the period lists of the report pages.
 
 #include <QJsonObject>
-#include <QList>
 #include <QJsonValue>
+#include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
