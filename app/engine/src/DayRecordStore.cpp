@@ -92,7 +92,7 @@ const std::vector<StoredGroup> kGroups = {
 #undef SENZO_FIELD
 
 // A damaged value (a negative time, a half hour past the day, 1e12 minutes, a fraction, text) is
-// read as missing, so that no page shows or draws it.
+// read as missing, so that no page shows or draws it. Returns whether the value was sound.
 bool readStored(const QJsonObject& object, const StoredKey& k, DayRecord& record) {
     const std::optional<int32_t> value = readInt(object, k.key);
     const bool sound = value && *value >= k.range.lowest && *value <= k.range.highest;
@@ -102,18 +102,37 @@ bool readStored(const QJsonObject& object, const StoredKey& k, DayRecord& record
 
 // The sample counts of a group are shares of one day: with one of them damaged, or all together
 // more than a day could count, they would make up a picture of the day that never was, so none of
-// them is read.
-void readGroup(const QJsonObject& members, const StoredGroup& group, DayRecord& record) {
+// them is read. Returns whether every value of the group was sound.
+bool readGroup(const QJsonObject& members, const StoredGroup& group, DayRecord& record) {
+    bool sound = true;
     bool countsSound = true;
     int64_t samples = 0;
     for (const StoredKey& k : group.members) {
-        if (!readStored(members, k, record) && k.range.sampleCount) countsSound = false;
+        const bool valueSound = readStored(members, k, record);
+        sound = sound && valueSound;
+        if (!valueSound && k.range.sampleCount) countsSound = false;
         if (k.range.sampleCount) samples += k.field(record);
     }
-    if (countsSound && samples <= kSamplesPerDay) return;
+    if (countsSound && samples <= kSamplesPerDay) return sound;
     for (const StoredKey& k : group.members) {
         if (k.range.sampleCount) k.field(record) = k.range.none;
     }
+    return false;
+}
+
+// Reads a stored day into the record; false when any of it was damage (a value read as missing,
+// a day or a group that is no object).
+bool readDay(const QJsonValue& stored, DayRecord& record) {
+    const QJsonObject day = stored.toObject();
+    bool sound = stored.isObject();
+    for (const StoredKey& k : kDayKeys) sound = readStored(day, k, record) && sound;
+    // An absent group keeps the record's initial values (fatigue time -1).
+    for (const StoredGroup& group : kGroups) {
+        const QJsonValue members = day.value(QLatin1String(group.key));
+        if (members.isUndefined()) continue;
+        sound = readGroup(members.toObject(), group, record) && members.isObject() && sound;
+    }
+    return sound;
 }
 
 bool hasWriteDone(const QJsonObject& top) {
@@ -145,6 +164,8 @@ QString DayRecordStore::backupPath(const QString& path) { return QFileInfo(path)
 
 bool DayRecordStore::parseFile(const QString& path, bool isBackup) {
     m_days.clear();
+    m_asRead.clear();
+    m_damaged.clear();
     m_segments.clear();
     QByteArray bytes;
     QJsonObject top;
@@ -152,17 +173,17 @@ bool DayRecordStore::parseFile(const QString& path, bool isBackup) {
     if (!isBackup && !hasWriteDone(top)) return false;
 
     for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
-        const QJsonObject day = it.value().toObject();
         DayRecord record;
         // "writeDone" and other non-date keys give an invalid date nobody looks up.
         record.date = QDate::fromString(it.key(), "yyyy-M-d");
-        for (const StoredKey& k : kDayKeys) readStored(day, k, record);
-        // An absent group keeps the record's initial values (fatigue time -1).
-        for (const StoredGroup& group : kGroups) {
-            if (!day.contains(QLatin1String(group.key))) continue;
-            readGroup(day.value(QLatin1String(group.key)).toObject(), group, record);
-        }
+        const bool sound = readDay(it.value(), record);
         m_days.insert(record.date, record);
+        if (!record.date.isValid()) continue;
+        m_asRead.insert(record.date, it.value());
+        if (sound)
+            m_damaged.remove(record.date);
+        else
+            m_damaged.insert(record.date);
     }
     return true;
 }
@@ -173,6 +194,13 @@ bool DayRecordStore::load(const QString& path) {
 }
 
 bool DayRecordStore::save(const QString& path, const DayRecord& today) {
+    // The program's own values replace the day it writes; what it read there as missing is kept
+    // aside first, as stored, since no later save brings it back.
+    if (m_damaged.contains(today.date)) {
+        const QJsonObject stored{{dayKey(today.date), m_asRead.value(today.date)}};
+        if (!recordfile::keepAside(path, QJsonDocument(stored).toJson(QJsonDocument::Indented))) return false;
+        m_damaged.remove(today.date);
+    }
     const QString backup = backupPath(path);
     QByteArray previous;
     if (QFileInfo::exists(path)) {
@@ -187,12 +215,13 @@ bool DayRecordStore::save(const QString& path, const DayRecord& today) {
     }
 
     // The 30 days before the record's date, and the days after it up to 30 days on: a clock set
-    // back writes an earlier date than the file already holds, and those days must stay.
+    // back writes an earlier date than the file already holds, and those days must stay. They go
+    // back as they were read: a value read as missing stays on disk as it was, not as a 0 or -1.
     QJsonObject top;
-    for (auto it = m_days.constBegin(); it != m_days.constEnd(); ++it) {
+    for (auto it = m_asRead.constBegin(); it != m_asRead.constEnd(); ++it) {
         const qint64 back = it.key().daysTo(today.date);
         if (it.key().isValid() && back != 0 && back <= kDaysKept && back >= -kDaysKept)
-            writeDay(top, it.key(), it.value());
+            top.insert(dayKey(it.key()), it.value());
     }
     writeDay(top, today.date, today);
     top.insert(kWriteDone, QStringLiteral("true"));

@@ -94,12 +94,18 @@ bool writeAtomically(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-bool setAside(const QString& path) {
+namespace {
+QString asideName(const QString& path) {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     QString aside = path + ".damaged-" + stamp;
     for (int n = 1; QFileInfo::exists(aside); ++n) aside = path + ".damaged-" + stamp + "-" + QString::number(n);
-    return QFile::rename(path, aside);
+    return aside;
 }
+}  // namespace
+
+bool setAside(const QString& path) { return QFile::rename(path, asideName(path)); }
+
+bool keepAside(const QString& path, const QByteArray& bytes) { return writeAtomically(asideName(path), bytes); }
 
 bool readWhole(const QString& path, QByteArray& bytes) {
     QFile file(path);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "enginetesting/EngineFakes.h"
 #include "engine/DayRecordStore.h"
@@ -29,6 +32,11 @@ const char* kFullDay = R"({
     "fatigueInfo": {"sober": 31, "mild": 32, "moderate": 33, "severe": 34, "time": 19},
     "attentionInfo": {"focus": 41, "well": 42, "slack": 43}
 })";
+
+// A stored value as compact JSON text, for readable comparisons.
+std::string json(const QJsonValue& value) {
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
 
 class DayRecordStoreTest : public ::testing::Test {
 protected:
@@ -276,6 +284,78 @@ TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysEitherSideOfTodayAndTodayAsGiven) 
     DayRecord r;
     ASSERT_TRUE(reread.dayRecord(r, QDate(2024, 3, 31)));
     EXPECT_TRUE(sameStoredValues(r, todayRecord(77)));
+}
+
+// Days the program does not write go back to disk as they were read: a value the store reads as
+// missing (damaged, an impossible group, a day that is no object) is not turned into a 0, a -1 or
+// a zero group, and a group the day never had is not added. After two saves (the second replaces
+// the backup) main file and backup hold every such day unchanged, and read back alike.
+TEST_F(DayRecordStoreTest, ALoadAndSaveChangesNoDayButTheOneWritten) {
+    const std::map<QString, QByteArray> stored = {
+        {"2024-3-20", R"({"workTime": 60, "attentionInfo": {"focus": 1.5, "well": 1200, "slack": 600}})"},
+        {"2024-3-21", R"({"postureInfo": {"excellent": 432000, "good": 0, "poor": 432000}})"},
+        {"2024-3-22", R"({"workTime": -30, "YesterdayFatigueScore": 7, "fatigueInfo": {"sober": 5, "time": 200}})"},
+        {"2024-3-23", R"({"distanceInfo": "near", "workTime": 5})"},
+        {"2024-3-24", R"({"workTime": 12})"},
+        {"2024-3-25", "[1, 2]"},
+        {"2024-3-26", kFullDay},
+    };
+    QByteArray text = "{";
+    for (const auto& [day, value] : stored) text += "\"" + day.toUtf8() + "\": " + value + ", ";
+    write(path, text + "\"writeDone\": \"true\"}");
+    ASSERT_TRUE(store.load(path));
+    const QList<DayRecord> before = store.lastMonth();
+
+    ASSERT_TRUE(store.save(path, todayRecord(10)));
+    ASSERT_TRUE(store.save(path, todayRecord(12)));
+    for (const QString& file : {path, backup}) {
+        const QJsonObject top = QJsonDocument::fromJson(read(file)).object();
+        for (const auto& [day, value] : stored) {
+            SCOPED_TRACE((QFileInfo(file).fileName() + " " + day).toStdString());
+            EXPECT_EQ(json(top.value(day)), json(QJsonDocument::fromJson("[" + value + "]").array().at(0)));
+        }
+    }
+    EXPECT_TRUE(setAsideFiles("record.json").isEmpty());  // nothing of today was lost
+
+    DayRecordStore reread(clock);
+    ASSERT_TRUE(reread.load(path));
+    const QList<DayRecord> after = reread.lastMonth();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i)
+        EXPECT_TRUE(sameStoredValues(after[i], before[i])) << after[i].date.toString().toStdString();
+}
+
+// The day being written replaces what was stored under its date; stored values that read as
+// missing are kept aside once, as they stood, before the first save overwrites them.
+TEST_F(DayRecordStoreTest, DamagedValuesOfTheDayWrittenAreKeptAside) {
+    const struct {
+        const char* what;
+        const char* today;
+        bool keptAside;
+    } cases[] = {
+        {"a damaged count", R"({"workTime": 60, "distanceInfo": {"excellent": 1.5, "good": 1200, "poor": 600}})", true},
+        {"an impossible group", R"({"fatigueInfo": {"sober": 432000, "severe": 432000, "time": 3}})", true},
+        {"a damaged time", R"({"workTime": -30})", true},
+        {"sound values", R"({"workTime": 60, "attentionInfo": {"focus": 1, "well": 1200, "slack": 600}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : filesHere()) QFile::remove(folder + "/" + f);
+        write(path, fileWithDay("2024-3-31", c.today, "\"true\""));
+        DayRecordStore local(clock);
+        ASSERT_TRUE(local.load(path));
+        ASSERT_TRUE(local.save(path, todayRecord(61)));
+        ASSERT_TRUE(local.save(path, todayRecord(62)));
+
+        const QStringList aside = setAsideFiles("record.json");
+        ASSERT_EQ(aside.size(), c.keptAside ? 1 : 0);
+        if (c.keptAside) {
+            const QJsonObject kept = QJsonDocument::fromJson(read(folder + "/" + aside.front())).object();
+            EXPECT_EQ(json(kept.value("2024-3-31")), json(QJsonDocument::fromJson(c.today).object()));
+        }
+        EXPECT_EQ(QJsonDocument::fromJson(read(path)).object().value("2024-3-31").toObject().value("workTime").toInt(),
+                  62);
+    }
 }
 
 // The clock steps back 61 s over midnight: the counted day stays 31 March, and neither a save

@@ -62,8 +62,12 @@ QString PastDayFatigueData::verdictWord(int grade) const {
 int PastDayFatigueData::peakHour(const QList<DayRecord>& days) {
     int counts[24] = {};
     for (const DayRecord& day : days) {
-        const int slot = day.fatigueInfo.time;
-        if (slot >= 0 && slot < kSlotsPerDay) ++counts[slot / 2];
+        // The peak is a half hour of the day's samples: a day whose counts were read as missing
+        // (damaged, and so dropped) has none left to vouch for it.
+        const auto& f = day.fatigueInfo;
+        const int64_t samples = int64_t(f.sober) + f.mild + f.moderate + f.severe;
+        const int slot = f.time;
+        if (samples > 0 && slot >= 0 && slot < kSlotsPerDay) ++counts[slot / 2];
     }
     int peak = 0;
     for (int hour = 1; hour < 24; ++hour) {

@@ -244,11 +244,43 @@ TEST_F(PastDayFatigueTest, WithoutAPeakTheAdviceNamesNoHour) {
                 ::testing::HasSubstr(". Please remember to move around and refresh your mind. <br>"));
 }
 
+// A day whose stored fatigue counts were damaged reads with its counts dropped; the peak half hour
+// it still names came from those counts and names no hour of the period.
+TEST_F(PastDayFatigueTest, OnlyDaysWithKeptCountsNameThePeak) {
+    const auto dropped = [](QJsonObject counts, int peakSlot) {
+        counts.insert("time", peakSlot);
+        return QJsonObject{{"workTime", 300}, {"fatigueInfo", counts}};
+    };
+    const QJsonObject damagedCount{{"sober", 13}, {"mild", 7.5}};
+    const QJsonObject impossibleSum{{"sober", 432000}, {"mild", 432000}};
+    const struct {
+        const char* what;
+        int keptPeak;
+        const char* advice;
+    } cases[] = {
+        {"a kept day's peak outweighs two dropped ones", 29, "especially during "},
+        {"only dropped days name a peak", -1, "Please remember to take breaks. <br>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showWeek(page, {{1, fatigueDay(13, 7, 0, 0, c.keptPeak)},
+                        {2, dropped(damagedCount, 10)},
+                        {3, dropped(impossibleSum, 11)},
+                        {4, fatigueDay(13, 7, 0, 0, -1)}});
+        EXPECT_EQ(text("labState"), "Fair");
+        const std::string prompt = text("labPrompt").toStdString();
+        EXPECT_THAT(prompt, ::testing::HasSubstr(c.advice));
+        EXPECT_THAT(prompt, ::testing::Not(::testing::HasSubstr("5:00-6:00")));
+        if (c.keptPeak >= 0) EXPECT_THAT(prompt, ::testing::HasSubstr(blue("14:00-15:00").toStdString()));
+    }
+}
+
 TEST_F(PastDayFatigueTest, PeakHour) {
     const auto days = [](std::initializer_list<int> peaks) {
         QList<DayRecord> list;
         for (int slot : peaks) {
             DayRecord day;
+            day.fatigueInfo.mild = 1;
             day.fatigueInfo.time = slot;
             list << day;
         }

@@ -3,8 +3,10 @@
 // keeps the previous good version), and the period lists of the report pages.
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QTime>
 
@@ -21,7 +23,9 @@ public:
     // damaged or incomplete. Changes no file.
     bool load(const QString& path);
     // Writes the days the store holds from 30 days before today's date to 30 days after it
-    // (after: the clock was set back), and today's record as given.
+    // (after: the clock was set back), each as it was read, and today's record as given. When the
+    // stored day being replaced held damage, it is first kept aside as
+    // "record.json.damaged-<yyyyMMdd-HHmmss>".
     bool save(const QString& path, const DayRecord& today);
 
     bool dayRecord(DayRecord& out, const QDate& day) const;
@@ -43,5 +47,8 @@ public:
 private:
     const LocalTimeSource& m_local;
     QMap<QDate, DayRecord> m_days;
+    // Each day's value as it stood in the file, and the days in which something read as missing.
+    QMap<QDate, QJsonValue> m_asRead;
+    QSet<QDate> m_damaged;
     QList<QTime> m_segments;
 };

@@ -19,6 +19,9 @@ bool writeAtomically(const QString& path, const QByteArray& bytes);
 // Renames the file to "<name>.damaged-<yyyyMMdd-HHmmss>[-n]" beside it; returns false when it
 // could not be moved (the file is then still in place).
 bool setAside(const QString& path);
+// Writes the bytes, atomically, under the name setAside would give the file; the file itself
+// stays. Returns false when nothing could be written.
+bool keepAside(const QString& path, const QByteArray& bytes);
 
 // Reads a whole file; false when it cannot be opened.
 bool readWhole(const QString& path, QByteArray& bytes);

@@ -14,7 +14,7 @@ public:
     explicit PastDayFatigueData(QWidget* parent = nullptr);
 
     // The hour (0 to 23) in which the most days had their peak half hour; the earliest wins a tie,
-    // -1 when no day has one.
+    // -1 when no day has one. Only days with fatigue samples count.
     static int peakHour(const QList<DayRecord>& days);
     // "h:00-h+1:00", without padding.
     static QString peakText(int hour);
