@@ -6,6 +6,8 @@ method TAB path TAB hex(header lines "Name: value\r\n" in arrival order) TAB hex
 
 Paths:
   /files/<name>  the file <name> of the files folder, or 404 with a short body
+  /status/<code>/<name>  status <code> with the file <name> as its body (a short one when there
+                 is no such file); a 3xx answer also names /files/<name> as its Location
   /stall/<name>  headers and one byte, then nothing until "release" arrives on standard input
                  (or the client gives up), then the rest of ten bytes
   /drop/<name>   announces 1000 bytes, sends 100 and closes the connection
@@ -45,9 +47,11 @@ class Handler(BaseHTTPRequestHandler):
             with open(self.server.record_file, "a", encoding="ascii") as out:
                 out.write(line)
 
-    def answer(self, status, body, length=None):
+    def answer(self, status, body, length=None, location=None):
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
+        if location:
+            self.send_header("Location", location)
         self.send_header("Content-Length", str(len(body) if length is None else length))
         self.send_header("Connection", "close")
         self.end_headers()
@@ -66,6 +70,16 @@ class Handler(BaseHTTPRequestHandler):
                     self.answer(200, f.read())
             else:
                 self.answer(404, b"not found: " + name.encode())
+        elif path.startswith("/status/"):
+            code, _, name = path[len("/status/"):].partition("/")
+            name = os.path.basename(name)
+            target = os.path.join(self.server.files, name)
+            body = b"status " + code.encode()
+            if name and os.path.isfile(target):
+                with open(target, "rb") as f:
+                    body = f.read()
+            status = int(code)
+            self.answer(status, body, location="/files/" + name if 300 <= status < 400 else None)
         elif path.startswith("/stall/"):
             self.answer(200, b"s", length=10)
             while not released.wait(0.05):

@@ -24,16 +24,28 @@ constexpr long kVerifyHostForm = 1;
 constexpr auto kOneShotPoll = std::chrono::seconds(1);
 constexpr std::size_t kHeaderLineMax = 127;
 
+// The first HTTP status of a failed download: an error page, or a redirect that is not followed.
+constexpr long kFirstFailedStatus = 300;
+
 // A download's file and how much it may take.
 struct FileTarget {
+    CURL* curl = nullptr;
     std::FILE* file = nullptr;
     std::uint64_t written = 0;
     std::uint64_t cap = 0;  // 0: none
     bool overCap = false;
 };
 
+long responseStatus(CURL* curl) {
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
 size_t writeToFile(char* data, size_t size, size_t count, void* target) {
     auto& t = *static_cast<FileTarget*>(target);
+    // The body of a failed answer is never written: the download fails.
+    if (responseStatus(t.curl) >= kFirstFailedStatus) return 0;
     const std::uint64_t bytes = static_cast<std::uint64_t>(size) * count;
     if (t.cap != 0 && bytes > t.cap - t.written) {
         t.overCap = true;
@@ -269,6 +281,7 @@ bool HttpClient::download() {
         ended(DownloadEnd::Failed, why);
         return true;
     }
+    target.curl = h.curl;
     target.cap = transfer.maxBytes;
     curl_easy_setopt(h.curl, CURLOPT_WRITEDATA, &target);
     const auto start = std::chrono::steady_clock::now();
@@ -281,10 +294,13 @@ bool HttpClient::download() {
     curl_easy_getinfo(h.curl, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
     std::string reason = curl_easy_strerror(rc);
     if (error[0] != '\0') reason += std::string(": ") + error;
-    if (rc == CURLE_OK) {
-        ended(DownloadEnd::Done);
-    } else if (rc == CURLE_ABORTED_BY_CALLBACK && stopped()) {
+    const long status = responseStatus(h.curl);
+    if (rc == CURLE_ABORTED_BY_CALLBACK && stopped()) {
         ended(DownloadEnd::Stopped);
+    } else if (status >= kFirstFailedStatus) {
+        ended(DownloadEnd::Failed, "HTTP status " + std::to_string(status));
+    } else if (rc == CURLE_OK) {
+        ended(DownloadEnd::Done);
     } else if (target.overCap || rc == CURLE_FILESIZE_EXCEEDED) {
         ended(DownloadEnd::TooLarge);
     } else if (rc == CURLE_OPERATION_TIMEDOUT && pretransfer > 0 && std::strstr(error, "too slow") != nullptr) {
@@ -297,7 +313,7 @@ bool HttpClient::download() {
     } else {
         ended(DownloadEnd::Failed, std::move(reason));
     }
-    return rc == CURLE_OK;
+    return lastDownloadEnd_ == DownloadEnd::Done;
 }
 
 bool HttpClient::postJson(const DataTo& request, std::string& response) {

@@ -332,6 +332,11 @@ bool parseUpdateList(UpdaterState& state, std::string_view xml) {
         UPDATE_LOG("get package failed");
         return false;
     }
+    // Another reader could take another of them: a list names one package or none is taken.
+    if (package->NextSiblingElement(kPackageElement)) {
+        UPDATE_LOG("package refused: the list names more than one");
+        return false;
+    }
     if (!takePackage(package, named)) {
         const char* hex = package->Attribute("sha256");
         const char* size = package->Attribute("size");
@@ -395,29 +400,34 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
             continue;
         }
         const std::string checked = descriptorFile(copy);
+        // From here on the list arrived whole: its bytes decide, and fetching it again in this
+        // check would bring the same refusal.
         const std::int32_t status = platform::SignatureCheck::validateXmlFile(wideFromLocal(checked).c_str());
         if (status != 0) {
             UPDATE_LOG("Validate xml failed, status=" + std::to_string(status));
             close(copy);
-            continue;
+            return;
         }
         UPDATE_LOG("Validate xml success");
         bool found = false;
+        bool read = false;
         {
             const MappedCopy bytes(copy);
             if (bytes.ok()) {
+                read = true;
                 found = parseUpdateList(state, bytes.text());
             } else {
                 UPDATE_LOG("updatelist.xml open failed");
             }
         }
         close(copy);
+        if (!read) continue;
         const std::string version = state.shared().chkUpNewVersion;
         if (found && !version.empty()) {
             sendVersionReply(state);
             UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE chkUpNewVersion=" + loggedText(version));
-            return;
         }
+        return;
     }
 }
 

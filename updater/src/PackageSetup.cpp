@@ -25,12 +25,26 @@ namespace wm = platform::winmsg;
 
 void logPrepareError(std::int32_t code) { UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE lastError=" + std::to_string(code)); }
 
+// The desktop program hears of a failed update (and stops waiting for its package) only so.
+void reportFailure(UpdaterState& state, std::int32_t code) {
+    UPDATE_LOG("wm_send_WMU_UPDATE_ERROR lastError=" + std::to_string(code));
+    wm::postMessage(replyWindow(state), WMU_UPDATE_ERROR, static_cast<std::uint32_t>(code), 0);
+}
+
 // A valid package that cannot run here: the desktop program hears it as a failed update.
 void reportCannotStart(UpdaterState& state, const std::string& why) {
     UPDATE_LOG("package cannot be started: " + why);
     setLastError(state, kFailureCannotStart);
-    wm::postMessage(replyWindow(state), WMU_UPDATE_ERROR, static_cast<std::uint32_t>(kFailureCannotStart), 0);
+    reportFailure(state, kFailureCannotStart);
 }
+
+// How a package download ended.
+enum class PackageEnd {
+    Ready,     // validated, 1036 posted
+    Reported,  // a failure already reported to the desktop program
+    Failed,    // every attempt failed, or none could be made
+    Stopped,   // the updater is ending
+};
 
 // The package's name in the download folder, from its full path.
 std::string nameOf(const std::string& packageFile) {
@@ -110,8 +124,10 @@ wm::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks& hooks, std::
     return kPrepareAccepted;
 }
 
-void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
-    if (!state.pauseUnlessStopping(kWorkerStartWait)) return;
+namespace {
+
+PackageEnd fetchPackage(UpdaterState& state, const UpdaterHooks& hooks) {
+    if (!state.pauseUnlessStopping(kWorkerStartWait)) return PackageEnd::Stopped;
     setLastError(state, 2);
     logPrepareError(2);
     const UpdaterState::Shared named = state.shared();
@@ -125,7 +141,7 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE url too long");
         setLastError(state, 6);
         logPrepareError(6);
-        return;
+        return PackageEnd::Failed;
     }
     // The list names the package's size: a download may grow to it and no further.
     DownloadLimits limits = hooks.packageLimits;
@@ -135,7 +151,7 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
                                                 " bytes, more than " + std::to_string(limits.maxBytes));
         setLastError(state, 6);
         logPrepareError(6);
-        return;
+        return PackageEnd::Failed;
     }
     limits.maxBytes = named.packageSize;
     const int folder = downloadFolder(state);
@@ -143,7 +159,7 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         UPDATE_LOG("download dir not usable: " + loggedText(state.downPackPath));
         setLastError(state, 6);
         logPrepareError(6);
-        return;
+        return PackageEnd::Failed;
     }
     const auto failed = [&state](const DataTo&) {
         setLastError(state, 6);
@@ -184,20 +200,20 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         close(received);
         if (copy < 0) {
             reportCannotStart(state, copyProblem);
-            return;
+            return PackageEnd::Reported;
         }
         struct stat copyStat {};
         if (fstat(copy, &copyStat) != 0 || static_cast<std::uint64_t>(copyStat.st_size) != named.packageSize ||
             platform::trust::sha256Fd(copy, named.packageSize) != named.packageSha256) {
             UPDATE_LOG("package refused: it changed while it was copied");
             close(copy);
-            return;
+            return PackageEnd::Failed;
         }
         const std::int32_t status = platform::SignatureCheck::validateAssembly(platform::descriptorPath(copy).c_str());
         if (status != 0) {
             UPDATE_LOG("Validate exe failed, status=" + std::to_string(status));
             close(copy);
-            return;
+            return PackageEnd::Failed;
         }
         UPDATE_LOG("Validate exe succeed");
         state.updateShared([copy](UpdaterState::Shared& s) {
@@ -207,8 +223,18 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
         });
         wm::postMessage(replyWindow(state), WMU_UPDATE_PREPARE, WMU_UPDATE_PREPARE, 0);
         logPrepareError(1);
-        return;
+        return PackageEnd::Ready;
     }
+    return state.stopping() ? PackageEnd::Stopped : PackageEnd::Failed;
+}
+
+}  // namespace
+
+void downloadPackage(UpdaterState& state, UpdaterHooks hooks) {
+    // Without a word the desktop program would wait for the package for good, its download
+    // dialog open. An updater that is ending was told to, or has lost its program: nobody waits.
+    if (fetchPackage(state, hooks) == PackageEnd::Failed && !state.stopping())
+        reportFailure(state, state.shared().lastError);
 }
 
 wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {

@@ -1,14 +1,13 @@
 #include "updater/UpdateLog.h"
 
 #include "platform/LogText.h"
+#include "platform/UserFiles.h"
 
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace updater {
@@ -16,15 +15,6 @@ namespace {
 
 std::mutex logMutex;
 std::FILE* logFile = nullptr;
-
-bool makePrivateFolders(const std::string& folder) {
-    for (std::size_t pos = 1; pos <= folder.size(); ++pos) {
-        if (pos != folder.size() && folder[pos] != '/') continue;
-        const std::string part = folder.substr(0, pos);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -43,10 +33,12 @@ std::string defaultUpdateLogPath() {
 bool attachUpdateLog(const std::string& path) {
     const auto slash = path.rfind('/');
     if (path.empty() || slash == std::string::npos) return false;
-    if (slash > 0 && !makePrivateFolders(path.substr(0, slash))) return false;
+    // The lines name the program's folder, the SKU and the download folder: the user's alone,
+    // also where an older version left the file or its folder open to others.
+    if (slash > 0 && !platform::files::makePrivateFolder(path.substr(0, slash))) return false;
     // Appending: an updater still ending while a newer one has started (and emptied the file)
     // adds its last lines at the end instead of writing over the newer one's.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = platform::files::openPrivateFile(path, O_WRONLY | O_TRUNC | O_APPEND);
     if (fd < 0) return false;
     std::FILE* file = fdopen(fd, "w");
     if (!file) {

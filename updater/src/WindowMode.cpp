@@ -4,6 +4,8 @@
 #include "updater/UpdaterMain.h"
 
 #include <cstdio>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -17,7 +19,23 @@ void writeHandleLine(WindowHandle handle) {
 
 bool parentGone(const UpdaterState& state) { return state.parentPid != 0 && getppid() != state.parentPid; }
 
-int runWindowMode(UpdaterState& state, HelperWindow& window) {
+int openProcess(pid_t pid) { return pid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1; }
+
+namespace {
+
+// Waits `pause`, or less once the process open as `process` has ended; true when it has.
+bool endedWithin(int process, std::chrono::milliseconds pause) {
+    if (process < 0) {
+        std::this_thread::sleep_for(pause);
+        return false;
+    }
+    pollfd p{process, POLLIN, 0};
+    return poll(&p, 1, static_cast<int>(pause.count())) > 0 && (p.revents & POLLIN) != 0;
+}
+
+}  // namespace
+
+int runWindowMode(UpdaterState& state, HelperWindow& window, const std::function<int(pid_t)>& openParent) {
     state.windowLoopRunning = true;
     std::thread thread;
     try {
@@ -27,8 +45,14 @@ int runWindowMode(UpdaterState& state, HelperWindow& window) {
         return kExitStartFailed;
     }
     // Without its parent nobody is left to tell the updater to quit: it quits by itself. Messages
-    // the parent posted before it ended are still taken before the quit message.
-    while (state.windowLoopRunning && !parentGone(state)) std::this_thread::sleep_for(kWindowLoopPoll);
+    // the parent posted before it ended are still taken before the quit message. The parent's end
+    // is waited for where the system tells it, so a loaded machine does not stretch the wait;
+    // opened after the thread's start, a parent that ended before is caught by parentGone.
+    const int parent = state.parentPid != 0 && openParent ? openParent(state.parentPid) : -1;
+    bool parentEnded = false;
+    while (state.windowLoopRunning && !parentEnded && !parentGone(state))
+        parentEnded = endedWithin(parent, kWindowLoopPoll);
+    if (parent >= 0) close(parent);
     window.postQuitToThread();
     thread.join();
     // No worker may run on into the process's end (libcurl and OpenSSL are torn down there): a

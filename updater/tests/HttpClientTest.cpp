@@ -116,7 +116,10 @@ protected:
     TagLog failed_;
 };
 
-TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorPageIsNoFailure) {
+// An answer of status 300 or more (an error page, a redirect that is not followed) is a failed
+// download with its status, and none of its body is written: a signed list served as a 500's body
+// was once taken as the list.
+TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorStatusFails) {
     std::string package;
     for (int i = 0; i < 300000; ++i) package.push_back(static_cast<char>((i * 7 + i / 256) & 0xFF));
     ASSERT_TRUE(senzo::testing::writeFile(files_ / "package.bin", package));
@@ -128,22 +131,32 @@ TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorPageIsNoFailure) {
         fs::path localFile;
         bool written;
         std::string content;
+        std::string failure;  // the failed download's reason; empty: no failure
     } cases[] = {
-        {"/files/package.bin", dir_ / "package.bin", true, package},
-        {"/files/missing.bin", dir_ / "missing.bin", true, "not found: missing.bin"},
-        {"/files/package.bin", dir_ / "no-such-folder" / "package.bin", false, ""},
+        {"/files/package.bin", dir_ / "package.bin", true, package, ""},
+        {"/files/missing.bin", dir_ / "missing.bin", true, "", "HTTP status 404"},
+        {"/status/500/package.bin", dir_ / "500.bin", true, "", "HTTP status 500"},
+        {"/status/302/package.bin", dir_ / "302.bin", true, "", "HTTP status 302"},
+        {"/status/300/package.bin", dir_ / "300.bin", true, "", "HTTP status 300"},
+        {"/status/299/package.bin", dir_ / "299.bin", true, package, ""},
+        {"/files/package.bin", dir_ / "no-such-folder" / "package.bin", false, "", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.localFile.string());
+        SCOPED_TRACE(c.path + " -> " + c.localFile.string());
+        failed_.clear();
         auto http = client(server->url(c.path), HttpClient::kDownload);
         http->localFile = c.localFile.string();
         http->queue(request(1));
         finish(*http);
         EXPECT_EQ(fs::exists(c.localFile), c.written);
         EXPECT_EQ(senzo::testing::readFile(c.localFile), c.content);
+        EXPECT_EQ(failed_.tags().size(), c.failure.empty() ? 0u : 1u);
+        if (!c.failure.empty()) {
+            EXPECT_EQ(http->lastDownloadEnd(), updater::DownloadEnd::Failed);
+            EXPECT_EQ(http->lastDownloadReason(), c.failure);
+        }
     }
-    EXPECT_TRUE(failed_.tags().empty());
-    EXPECT_EQ(server->requests().size(), 2u) << "a file that cannot be opened is not downloaded";
+    EXPECT_EQ(server->requests().size(), 6u) << "a file that cannot be opened is not downloaded";
 }
 
 // Downloads are made with mode 0600 whatever the umask, never through a link, and inside the

@@ -195,6 +195,24 @@ TEST(PatchrunProgram, BothVariantsTakeTheirArgumentsAndLogThem) {
     }
 }
 
+// The log names the program's folder, the SKU and the download folder: the user's alone, also
+// where an older version left it and its folder open to others (0644 in 0775).
+TEST(PatchrunProgram, TheLogAndItsFolderAreTheUsersAlone) {
+    const fs::path cwd = senzo::testing::makeTempDir("cwd");
+    const fs::path folder = fs::path(std::getenv("HOME")) / ".local/state/Torvex";
+    for (const std::string& program : {kShipped, kTestVariant}) {
+        SCOPED_TRACE(program);
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms(0775), fs::perm_options::replace);
+        ASSERT_TRUE(writeFile(folder / "Patchrun.log", "Line 1\tan older version's\n"));
+        fs::permissions(folder / "Patchrun.log", fs::perms(0644), fs::perm_options::replace);
+        EXPECT_EQ(runIn(cwd, {program, "0", "0", "1.0.1", "SKU"}).exitCode, 1);
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(folder / "Patchrun.log").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(logTexts(), (std::vector<std::string>{"main", "ParamError"}));
+    }
+}
+
 // The program's path and its arguments come from outside: a line break, a right-to-left override
 // or a C1 control in them is shown as "?", so they never forge a line or turn one around.
 TEST(PatchrunProgram, OutsideTextNeverForgesALine) {

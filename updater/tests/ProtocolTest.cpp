@@ -149,6 +149,9 @@ TEST(UpdateList, NamesItsPackageByDigestAndSizeOrIsRefused) {
          "package refused: sha256=" + kDigestHex + " size= 7"},
         {"a size beyond 63 bits", package("sha256=\"" + kDigestHex + "\" size=\"9223372036854775808\""),
          "package refused: sha256=" + kDigestHex + " size=9223372036854775808"},
+        {"two of them, the first valid", kPackage + package("sha256=\"" + upper + "\" size=\"8\""),
+         "package refused: the list names more than one"},
+        {"two alike", kPackage + kPackage, "package refused: the list names more than one"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,13 +441,23 @@ TEST(DownloadLimits, OnlyThePackageTheListNamesIsCopiedOrChecked) {
         {"/files/junk_", "package refused: its SHA-256 is not the one the list names"},
         {"/drop/", "download failed: Transferred a partial file"},
     };
+    // The desktop program waits for the package: each end without one is reported to it once,
+    // with the updater's code.
+    const auto reportedOnce = [](winmsgtest::RecordingWindow& program, const UpdaterState& state) {
+        const auto records = program.waitFor(1, 5s);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_ERROR);
+        EXPECT_EQ(records[0].message.wParam, static_cast<std::uint32_t>(state.shared().lastError));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         LogLines log;
         UpdaterState state;
+        winmsgtest::RecordingWindow program("Program", "");
         state.downPackPath = (rig.dir / "{GUID}").string() + "/";
         state.downloadUrl = rig.server->url(std::string(c.path) + "TorvexSenzo_v%s_update.exe");
-        state.updateShared([&named](UpdaterState::Shared& s) {
+        state.updateShared([&named, &program](UpdaterState::Shared& s) {
+            s.hWndYour = program.handle();
             s.chkUpNewVersion = "2.1.0";
             s.packageSha256 = *platform::trust::sha256(named);
             s.packageSize = named.size();
@@ -454,15 +467,18 @@ TEST(DownloadLimits, OnlyThePackageTheListNamesIsCopiedOrChecked) {
         EXPECT_EQ(log.countStarting("Validate exe"), 0u) << "a package the list does not name was checked";
         EXPECT_EQ(state.shared().packageCopy, -1);
         EXPECT_FALSE(state.shared().downPackOK);
+        reportedOnce(program, state);
     }
 
     // A list that names more than the updater takes: nothing is asked for.
     LogLines log;
     UpdaterState state;
+    winmsgtest::RecordingWindow program("Program", "");
     state.downPackPath = (rig.dir / "{GUID}").string() + "/";
     state.downloadUrl = rig.server->url("/files/TorvexSenzo_v%s_update.exe");
     const std::size_t requests = rig.server->requests().size();
-    state.updateShared([](UpdaterState::Shared& s) {
+    state.updateShared([&program](UpdaterState::Shared& s) {
+        s.hWndYour = program.handle();
         s.chkUpNewVersion = "2.1.0";
         s.packageSize = updater::packageDownloadLimits().maxBytes + 1;
     });
@@ -470,6 +486,7 @@ TEST(DownloadLimits, OnlyThePackageTheListNamesIsCopiedOrChecked) {
     EXPECT_EQ(log.count("package refused: the list names 2147483649 bytes, more than 2147483648"), 1u);
     EXPECT_EQ(state.shared().lastError, 6);
     EXPECT_EQ(rig.server->requests().size(), requests);
+    reportedOnce(program, state);
 }
 
 // A failed download says why, and a stalled one that the low-speed abort ends says so, not that

@@ -13,12 +13,14 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -284,6 +286,8 @@ public:
     void postQuitToThread() override {
         std::lock_guard<std::mutex> lock(mutex_);
         quitPosted_ = true;
+        endLoop_ = true;  // the quit message ends the loop, as the real window's does
+        cv_.notify_all();
     }
     void endLoop() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -361,6 +365,49 @@ TEST(WindowMode, TheMainThreadWaitsForTheLoopThenPostsQuitAndJoins) {
     ender.join();
     EXPECT_FALSE(state.windowLoopRunning);
     EXPECT_TRUE(window.quitPosted());
+}
+
+// The parent's end is waited for where the system tells it (here a pipe stands in for its pidfd),
+// so a loaded machine does not stretch the wait: the updater ends though its parent process id
+// has not changed yet.
+TEST(WindowMode, TheParentsEndIsTakenFromTheSystem) {
+    UpdaterState state;
+    state.parentPid = getppid();
+    FakeWindow window;
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool returned = false;
+    bool endedOtherwise = false;
+    std::thread parentEnds([&] {
+        while (!state.windowLoopRunning) std::this_thread::yield();
+        EXPECT_EQ(write(ends[1], "x", 1), 1);
+        // A runner that never takes the descriptor is ended here instead, and the test fails.
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::seconds(20), [&] { return returned; })) {
+            endedOtherwise = true;
+            window.endLoop();
+        }
+    });
+    pid_t asked = 0;
+    EXPECT_EQ(updater::runWindowMode(state, window,
+                                     [&](pid_t pid) {
+                                         asked = pid;
+                                         return dup(ends[0]);
+                                     }),
+              0);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        returned = true;
+    }
+    changed.notify_all();
+    parentEnds.join();
+    EXPECT_FALSE(endedOtherwise);
+    EXPECT_EQ(asked, getppid());
+    EXPECT_TRUE(window.quitPosted());
+    close(ends[0]);
+    close(ends[1]);
 }
 
 }  // namespace

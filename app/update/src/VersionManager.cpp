@@ -30,16 +30,23 @@ VersionManager::VersionManager(QWidget* parent)
 
 VersionManager::~VersionManager() = default;
 
-bool VersionManager::shoudUpdate(const QString& offered) {
+int VersionManager::compareWithOwnVersion(const QString& offered) {
     const QStringList mine = gAppVersion.split(QLatin1Char('.'));
     const QStringList theirs = offered.split(QLatin1Char('.'));
     const int fields = std::min(mine.size(), theirs.size());
     for (int i = 0; i < fields; ++i) {
         const long long a = theirs[i].toLongLong();  // no number: 0
         const long long b = mine[i].toLongLong();
-        if (a != b) return a > b;
+        if (a != b) return a > b ? 1 : -1;
     }
-    return false;
+    return 0;
+}
+
+bool VersionManager::shoudUpdate(const QString& offered) { return compareWithOwnVersion(offered) > 0; }
+
+void VersionManager::stopWaitingForPackage() {
+    m_userRequested = false;
+    if (m_downloading && m_downloading->isVisible()) m_downloading->hide();
 }
 
 void VersionManager::bindToUpdater() {
@@ -52,7 +59,16 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
         // Replies are told apart by their wParam; the status reply (1034) is not used.
         if (message.wParam == updater::WMU_CHECK_UPDATE && message.copyData) {
             const QString version = versionFromCopyData(*message.copyData);
-            if (!version.isEmpty() && (m_userRequested || shoudUpdate(version))) requestPackage();
+            if (!version.isEmpty()) {
+                // Whoever answers the update host may replay an older signed list: asked for by
+                // the user, the same version is fetched again (a repair), an older one never.
+                const int offer = compareWithOwnVersion(version);
+                if (offer > 0 || (m_userRequested && offer == 0)) {
+                    requestPackage();
+                } else if (m_userRequested) {
+                    stopWaitingForPackage();
+                }
+            }
         }
     } else if (message.message == updater::WMU_UPDATE_PREPARE) {
         if (m_userRequested) {
@@ -64,6 +80,7 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
         }
     } else if (message.message == updater::WMU_UPDATE_ERROR) {
         const auto code = static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam));
+        stopWaitingForPackage();  // no package-ready message follows a failure
         showInfo(tr("更新失败,错误码：%1").arg(code));
     }
     return 0;

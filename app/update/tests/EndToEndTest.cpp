@@ -97,9 +97,10 @@ protected:
     // --- The world around the program ---------------------------------------------------------
 
     void setMachineSku(const std::string& sku) { ASSERT_TRUE(writeFile(dir_ / "dmi" / "product_sku", sku + "\n")); }
-    void pointUpdaterAt(const senzo::testing::HttpsTestServer& server) {
-        ASSERT_TRUE(writeFile(dir_ / "update-test.cfg", "checkUpdateUrl:" + server.url(kListPath) + "\ndownloadUrl:" +
-                                                            server.url("/files/TorvexSenzo_v%s_update.exe") + "\n"));
+    void pointUpdaterAt(const senzo::testing::HttpsTestServer& server, const std::string& listPath = kListPath,
+                        const std::string& packagePath = "/files/TorvexSenzo_v%s_update.exe") {
+        ASSERT_TRUE(writeFile(dir_ / "update-test.cfg", "checkUpdateUrl:" + server.url(listPath) +
+                                                            "\ndownloadUrl:" + server.url(packagePath) + "\n"));
     }
     void serveList(const std::string& fixture) {
         fs::copy_file(kFixtures / fixture, files_ / "updatelist.xml", fs::copy_options::overwrite_existing);
@@ -280,30 +281,55 @@ TEST_F(UpdateEndToEnd, AnOlderVersionIsLeftAloneAndTheUpdaterWaitsForThePrograms
 
 // --- A user request ------------------------------------------------------------------------------------
 
-TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndTakesAnyOffer) {
-    serveList("updatelist_208.xml");
-    fs::copy_file(kFixtures / "package_original", files_ / "TorvexSenzo_v2.0.8_update.exe");
-    startHost();
-    const pid_t first = launchUpdater();
-    ASSERT_TRUE(logShows("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.0.8"));
+// The update button replaces the running updater and asks the new one. It has the same version
+// fetched again (a repair), never an older one: whoever answers the update host could replay an
+// older signed list and have an older setup with known holes installed. The user is not left
+// waiting either way.
+TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOlderVersion) {
+    const struct {
+        const char* list;
+        std::string version;
+        bool fetched;
+    } cases[] = {{"updatelist_2074.xml", "2.0.74", true}, {"updatelist_208.xml", "2.0.8", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        serveList(c.list);
+        const std::string package = "TorvexSenzo_v" + c.version + "_update.exe";
+        fs::copy_file(kFixtures / "package_original", files_ / package);
+        const std::string offered = "wm_send_WMU_CHECK_UPDATE chkUpNewVersion=" + c.version;
+        startHost();
+        const pid_t first = launchUpdater();
+        ASSERT_TRUE(logShows(offered));
+        EXPECT_EQ(state().at("confirm"), "none") << "the automatic check takes a newer version only";
 
-    const pid_t second = launchUpdater("button");
-    EXPECT_NE(second, first);
-    EXPECT_TRUE(eventually([&] { return processGone(first); }, 5s)) << "the first updater quit before";
-    EXPECT_EQ(state().at("dialog"), "1");
-    EXPECT_EQ(wm::findWindow(std::nullopt, std::string("Torvex Senzo")), 0u) << "the dialog is no window of the bus";
-
-    // Asked for by the user, so even the older version is fetched; then the question replaces the dialog.
-    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "asked"; }));
-    EXPECT_EQ(state().at("dialog"), "0");
-    EXPECT_EQ(logCount("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=2.0.8"), 1u) << "the second updater's own log";
-    EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE hWndYour="), 1u);
-    EXPECT_EQ(requestsFor("/files/TorvexSenzo_v2.0.8_update.exe"), 1u);
+        const pid_t second = launchUpdater("button");
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(eventually([&] { return processGone(first); }, 5s)) << "the first updater quit before";
+        EXPECT_EQ(state().at("dialog"), "1");
+        EXPECT_EQ(wm::findWindow(std::nullopt, std::string("Torvex Senzo")), 0u)
+            << "the dialog is no window of the bus";
+        if (c.fetched) {
+            // The question replaces the dialog.
+            ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "asked"; }));
+            EXPECT_EQ(state().at("dialog"), "0");
+            EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE hWndYour="), 1u);
+        } else {
+            ASSERT_TRUE(stateShows([](const State& s) { return s.at("dialog") == "0"; }));
+            EXPECT_EQ(state().at("confirm"), "none");
+            EXPECT_EQ(state().at("info"), "0");
+            EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE"), 0u);
+            EXPECT_FALSE(processGone(second));
+        }
+        EXPECT_EQ(logCount(offered), 1u) << "the second updater's own log";
+        EXPECT_EQ(requestsFor("/files/" + package), c.fetched ? 1u : 0u);
+        host_.reset();
+    }
 }
 
+// The request kept, the next check has the same version fetched, which it takes on a request only.
 TEST_F(UpdateEndToEnd, CancellingTheDownloadQuitsTheUpdaterButKeepsTheRequest) {
-    serveList("updatelist_208.xml");
-    fs::copy_file(kFixtures / "package_original", files_ / "TorvexSenzo_v2.0.8_update.exe");
+    serveList("updatelist_2074.xml");
+    fs::copy_file(kFixtures / "package_original", files_ / "TorvexSenzo_v2.0.74_update.exe");
     startHost();
     const pid_t first = launchUpdater("button");
     EXPECT_EQ(ask("canceldownload"), "ok");
@@ -323,12 +349,13 @@ TEST_F(UpdateEndToEnd, AMachineOffTheListHearsNothingAndNoPackageIsFetched) {
     setMachineSku("TVX_MT_FM_20abd");
     startHost();
     launchUpdater();
-    ASSERT_TRUE(logShows("SKU disMatched", 4));
+    ASSERT_TRUE(logShows("SKU disMatched"));
     EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
     EXPECT_EQ(ask("prepare"), "3");
     EXPECT_EQ(ask("status"), "1");
     EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "3"; }));
-    EXPECT_EQ(requestsFor(kListPath), 4u);
+    EXPECT_EQ(logCount("SKU disMatched"), 1u);
+    EXPECT_EQ(requestsFor(kListPath), 1u) << "a list refused for what it says is not fetched again";
     EXPECT_EQ(packageRequests(), 0u);
 }
 
@@ -339,24 +366,65 @@ TEST_F(UpdateEndToEnd, AVersionThatIsNotDottedDecimalIsNeverOffered) {
         SCOPED_TRACE(version);
         serveList(fixture);
         const pid_t updater = launchUpdater();
-        ASSERT_TRUE(logShows(std::string("chkUpNewVersion refused: ") + version, 4));
+        ASSERT_TRUE(logShows(std::string("chkUpNewVersion refused: ") + version));
         EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
         EXPECT_EQ(ask("quitupdater"), "ok");
         EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+        EXPECT_EQ(logCountStarting("chkUpNewVersion refused: "), 1u);
     }
-    EXPECT_EQ(requestsFor(kListPath), 8u);
-    EXPECT_TRUE(server_->requests().size() == 8u) << "no package asked for";
+    EXPECT_EQ(requestsFor(kListPath), 2u);
+    EXPECT_TRUE(server_->requests().size() == 2u) << "no package asked for";
 }
 
-TEST_F(UpdateEndToEnd, AnAlteredListIsFetchedFourTimesAndNeverRead) {
+// It arrived whole: fetching it again in the same check would bring the same list.
+TEST_F(UpdateEndToEnd, AnAlteredListIsFetchedOnceAndNeverRead) {
     std::string list = readFile(kFixtures / "updatelist_210.xml");
     list.replace(list.find("2.1.0"), 5, "9.1.0");
     ASSERT_TRUE(writeFile(files_ / "updatelist.xml", list));
     startHost();
     launchUpdater();
-    ASSERT_TRUE(eventually([] { return logCountStarting("Validate xml failed, status=") == 4; }));
+    ASSERT_TRUE(eventually([] { return logCountStarting("Validate xml failed, status=") > 0; }));
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return !s.at("status").empty(); }));
+    EXPECT_EQ(logCountStarting("Validate xml failed, status="), 1u);
     EXPECT_EQ(logCount("updatelist open success"), 0u);
-    EXPECT_EQ(requestsFor(kListPath), 4u);
+    EXPECT_EQ(requestsFor(kListPath), 1u);
+}
+
+// An answer of status 300 or more is a failed download, whatever it carries: the genuine signed
+// list as the body of a server error or of a redirect that is not followed is never read.
+TEST_F(UpdateEndToEnd, AListAnsweredWithAnErrorStatusIsAFailedDownload) {
+    startHost();
+    for (const std::string status : {"500", "302"}) {
+        SCOPED_TRACE(status);
+        const std::string path = "/status/" + status + "/updatelist.xml";
+        pointUpdaterAt(*server_, path);
+        const pid_t updater = launchUpdater();
+        ASSERT_TRUE(logShows("download failed: HTTP status " + status, 4));
+        EXPECT_EQ(logCount("wm_recv_WMU_CHECK_UPDATE lastError=6"), 4u);
+        EXPECT_EQ(logCountStarting("Validate xml"), 0u);
+        EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+        EXPECT_EQ(requestsFor(path), 4u);
+        EXPECT_EQ(ask("quitupdater"), "ok");
+        EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+    }
+    EXPECT_EQ(packageRequests(), 0u);
+}
+
+// A list that names two packages is refused, not taken by its first (here the older setup, which
+// the server also answers with).
+TEST_F(UpdateEndToEnd, AListThatNamesTwoPackagesIsRefused) {
+    serveList("updatelist_two_packages.xml");
+    fs::copy_file(kFixtures / "package_outdated", files_ / kPackageName, fs::copy_options::overwrite_existing);
+    startHost();
+    launchUpdater();
+    ASSERT_TRUE(logShows("package refused: the list names more than one"));
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return !s.at("status").empty(); }));
+    EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+    EXPECT_EQ(requestsFor(kListPath), 1u);
+    EXPECT_EQ(packageRequests(), 0u);
+    EXPECT_EQ(state().at("confirm"), "none");
 }
 
 // Signed, but of more entries than a list may hold: refused before it is read, and said so.
@@ -364,8 +432,12 @@ TEST_F(UpdateEndToEnd, ASignedListOfTooManyEntriesIsRefusedBeforeItIsRead) {
     serveList("updatelist_long.xml");
     startHost();
     launchUpdater();
-    ASSERT_TRUE(logShows("updatelist refused: more than 100000 entries", 4));
-    EXPECT_EQ(logCount("Validate xml success"), 4u);
+    ASSERT_TRUE(logShows("updatelist refused: more than 100000 entries"));
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return !s.at("status").empty(); }));
+    EXPECT_EQ(logCount("updatelist refused: more than 100000 entries"), 1u);
+    EXPECT_EQ(logCount("Validate xml success"), 1u);
+    EXPECT_EQ(requestsFor(kListPath), 1u);
     EXPECT_EQ(logCount("updatelist open success"), 0u);
     EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
     EXPECT_EQ(packageRequests(), 0u);
@@ -436,7 +508,7 @@ TEST_F(UpdateEndToEnd, AListRewrittenInPlaceDuringItsCheckIsNeverTakenUnsigned) 
         });
         EXPECT_TRUE(eventually([] {
             return logCountStarting("wm_send_WMU_CHECK_UPDATE chkUpNewVersion=") > 0 ||
-                   logCountStarting("Validate xml failed, status=") == 4;
+                   logCountStarting("Validate xml failed, status=") > 0;
         }));
         rewriting = false;
         rewriter.join();
@@ -491,16 +563,51 @@ TEST_F(UpdateEndToEnd, OnlyThePackageTheListNamesIsTaken) {
     EXPECT_FALSE(fs::exists(marker()));
 }
 
+// The server's 404 is a failed download, and the failure is shown.
 TEST_F(UpdateEndToEnd, APackageThatIsNotThereIsAskedForFourTimesAndNeverAnnounced) {
     fs::remove(files_ / kPackageName);  // the server answers 404 with a short page
     startHost();
     launchUpdater();
-    ASSERT_TRUE(eventually([] { return logCountStarting("package refused: ") == 4; }));
+    ASSERT_TRUE(logShows("download failed: HTTP status 404", 4));
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+    EXPECT_EQ(state().at("shown"), "更新失败,错误码：6");
     EXPECT_EQ(logCountStarting("Validate exe"), 0u);
     EXPECT_EQ(packageRequests(), 4u);
     EXPECT_EQ(ask("status"), "1");
-    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "2"; }));
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "6"; }));
     EXPECT_EQ(state().at("confirm"), "none");
+}
+
+// The user waits in the download dialog. A download that fails or is refused at every attempt is
+// reported once: the dialog closes and the failure shows with the updater's code (the dialog
+// used to stay open for good).
+TEST_F(UpdateEndToEnd, AFailedOrRefusedDownloadClosesTheDialogAndShowsTheFailure) {
+    const struct {
+        const char* name;
+        const char* packagePath;
+        std::string refusal;  // each attempt's line
+        const char* code;
+    } cases[] = {
+        {"another package of its size", "/files/", "package refused: its SHA-256 is not the one the list names", "2"},
+        {"a server that closes mid-download", "/drop/", "download failed: Transferred a partial file", "6"},
+    };
+    fs::copy_file(kFixtures / "package_outdated", files_ / kPackageName, fs::copy_options::overwrite_existing);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pointUpdaterAt(*server_, kListPath, std::string(c.packagePath) + "TorvexSenzo_v%s_update.exe");
+        startHost();
+        launchUpdater("button");
+        EXPECT_EQ(state().at("dialog"), "1");
+        ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+        const State shown = state();
+        EXPECT_EQ(shown.at("dialog"), "0");
+        EXPECT_EQ(shown.at("shown"), std::string("更新失败,错误码：") + c.code);
+        EXPECT_EQ(shown.at("confirm"), "none");
+        EXPECT_EQ(logCountStarting(c.refusal), 4u);
+        EXPECT_EQ(logCount(std::string("wm_send_WMU_UPDATE_ERROR lastError=") + c.code), 1u);
+        EXPECT_EQ(requestsFor(std::string(c.packagePath) + kPackageName), 4u);
+        host_.reset();
+    }
 }
 
 TEST_F(UpdateEndToEnd, OnlyTheTrustedServerUnderItsOwnNameIsHeard) {
@@ -689,7 +796,10 @@ TEST_F(UpdateEndToEnd, ASignatureMadeForOneFormNeverPassesAsTheOther) {
                               QByteArray::fromStdString(packageSignature).toBase64().toStdString() + "-->\n"));
     startHost();
     const pid_t first = launchUpdater();
-    ASSERT_TRUE(eventually([] { return logCountStarting("Validate xml failed, status=") == 4; }));
+    ASSERT_TRUE(eventually([] { return logCountStarting("Validate xml failed, status=") > 0; }));
+    EXPECT_EQ(ask("status"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return !s.at("status").empty(); }));
+    EXPECT_EQ(logCountStarting("Validate xml failed, status="), 1u);
     EXPECT_EQ(logCount("Validate xml success"), 0u);
     EXPECT_EQ(ask("quitupdater"), "ok");
     EXPECT_TRUE(eventually([&] { return processGone(first); }, 5s));

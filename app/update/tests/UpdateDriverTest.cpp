@@ -92,15 +92,21 @@ protected:
     QString temp;
 };
 
-TEST(UpdateDriverVersions, OnlyANewerOfferCounts) {
+// Against the program's own 2.0.74: the automatic check takes a newer offer only, the user's
+// request also the same version (a repair), never an older one.
+TEST(UpdateDriverVersions, OffersAreOlderTheSameOrNewer) {
     const struct {
         const char* offered;
-        bool newer;
-    } cases[] = {{"2.0.8", false},    {"2.1", true},    {"2.0.74", false},  {"3.beta.1", true},
-                 {"2.0.74.1", false}, {"2.0.75", true}, {"1.99.99", false}, {"2", false},
-                 {"2.0.x", false},    {"10.0.0", true}, {"", false},        {"2..74", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(VersionManager::shoudUpdate(QString::fromLatin1(c.offered)), c.newer) << c.offered;
+        int order;  // -1 older, 0 the same, 1 newer
+    } cases[] = {{"2.0.8", -1}, {"2.1", 1},      {"2.0.74", 0},  {"3.beta.1", 1}, {"2.0.74.1", 0},
+                 {"2.0.75", 1}, {"1.99.99", -1}, {"2", 0},       {"2.0.x", -1},   {"10.0.0", 1},
+                 {"", -1},      {"2..74", 0},    {"2.0.074", 0}, {"2.0.73.9", -1}};
+    for (const auto& c : cases) {
+        const QString offered = QString::fromLatin1(c.offered);
+        const int order = VersionManager::compareWithOwnVersion(offered);
+        EXPECT_EQ((order > 0) - (order < 0), c.order) << c.offered;
+        EXPECT_EQ(VersionManager::shoudUpdate(offered), c.order > 0) << c.offered;
+    }
 }
 
 TEST(UpdateDriverVersions, TheVersionTextIsTheReplysBytesUpToAZero) {

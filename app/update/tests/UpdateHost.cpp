@@ -13,6 +13,7 @@
 //   state                           launching=<0/1> updater=<handle> pid=<pid> confirm=<none|
 //                                   hidden|auto|asked> dialog=<0/1> exits=<n> postponed=<n>
 //                                   info=<0/1, a failure shown> status=<dwData,...>
+//                                   shown=<the failure's text, when one is shown>
 //   quit                            the end of the program: quitUpdateHelper(), exit code 0
 // Options: --exit-on-sigexit (sigExit ends the program at once, without its shutdown),
 // --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line).
@@ -25,6 +26,7 @@
 #include "platform/QtMessageWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSocketNotifier>
 
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
                     " info=" + (QApplication::activeModalWidget() ? "1" : "0") + " status=";
             for (std::size_t i = 0; i < records.statusReplies.size(); ++i)
                 line += (i ? "," : "") + std::to_string(records.statusReplies[i]);
+            if (const QWidget* info = QApplication::activeModalWidget())
+                if (const auto* text = info->findChild<QLabel*>(QStringLiteral("labelInfo")))
+                    line += " shown=" + text->text().toStdString();
             return line;
         }
         return "unknown";

@@ -2,7 +2,8 @@
 // HTTPS client on libcurl. A worker thread executes queued requests one at a time, first in first
 // out: a download to a file, a JSON (or plain) POST, or a multipart form POST, each tried as often
 // as the request allows; requests that fail every attempt go to onSendFailed. TLS peer and host
-// are always verified. An HTTP error status is not a failure: the callers' checks decide.
+// are always verified. A download answered with an HTTP status of 300 or more (an error, or a
+// redirect, which is not followed) fails, and nothing of that answer's body is written.
 
 #include <atomic>
 #include <chrono>

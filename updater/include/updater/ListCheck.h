@@ -65,11 +65,12 @@ DownloadEnd downloadWithin(const std::string& url, const std::string& name, int 
                            std::function<void(const DataTo&)> onFailed);
 
 // The check worker: the folder, then up to four attempts to download, validate and read the
-// list; the version reply on the first success.
+// list; the version reply on success. Only a list that did not arrive whole (or could not be
+// read here) is fetched again: one refused for its signature or its content ends the check.
 void checkUpdateList(UpdaterState& state, UpdaterHooks hooks);
 
-// Reads the list `xml`: true when it names a version and its package, and the SKU text chkUpSKU is
-// listed; the version and the package's digest and size then become chkUpNewVersion,
+// Reads the list `xml`: true when it names a version and exactly one package, and the SKU text
+// chkUpSKU is listed; the version and the package's digest and size then become chkUpNewVersion,
 // packageSha256 and packageSize. A version that is not dotted decimal counts as empty. A list
 // beyond the bounds above is refused before it is parsed; the count stops within a few
 // milliseconds once the updater is ending.

@@ -35,6 +35,8 @@ platform::winmsg::Result onUpdatePrepare(UpdaterState& state, const UpdaterHooks
 // sealed memory file, whose size, digest and signature are checked; a failure there ends the
 // attempts. A package that could not be started here (no runnable copy can be made) is reported
 // as a failure instead: lastError and WMU_UPDATE_ERROR kFailureCannotStart, no further attempt.
+// Any other end without a package (every attempt failed or was refused, or none could be made)
+// is reported with WMU_UPDATE_ERROR and lastError as its code, unless the updater is ending.
 void downloadPackage(UpdaterState& state, UpdaterHooks hooks);
 
 // WMU_UPDATE_READLY: 1 started, 2 refused (nIsUpdate not 0), 3 no validated package, 8 package

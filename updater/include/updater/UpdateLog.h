@@ -14,8 +14,9 @@ namespace updater {
 // "Patchrun.log" in the user's state folder ($XDG_STATE_HOME, else ~/.local/state) under "Torvex".
 std::string defaultUpdateLogPath();
 
-// Sends the lines to `path` from now on, truncating it; the folder is made private (0700) when
-// missing. False (and lines go nowhere) when it cannot be opened; a link is never followed.
+// Sends the lines to `path` from now on, truncating it. The file (0600) and its folder (0700) are
+// the user's alone, also when they were left open to others. False (and lines go nowhere) when it
+// cannot be opened; a link is never followed.
 bool attachUpdateLog(const std::string& path);
 
 void writeUpdateLog(int sourceLine, const std::string& text);

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <sys/types.h>
 
 namespace updater {
 
@@ -38,8 +40,14 @@ bool parentGone(const UpdaterState& state);
 // when no window could be made), flushed at once.
 void writeHandleLine(WindowHandle handle);
 
+// A descriptor that becomes readable once the process has ended (a pidfd), or -1 where the system
+// cannot tell.
+int openProcess(pid_t pid);
+
 // Starts the window thread, waits until its loop has ended or the parent has gone, posts the quit
-// message to it, joins it, stops and joins the workers and writes "Exit". 0, or 1 when the thread cannot be started.
-int runWindowMode(UpdaterState& state, HelperWindow& window);
+// message to it, joins it, stops and joins the workers and writes "Exit". 0, or 1 when the thread
+// cannot be started. The parent's end is waited for on the descriptor `openParent` gives for it
+// (closed here); without one it is looked for every kWindowLoopPoll.
+int runWindowMode(UpdaterState& state, HelperWindow& window, const std::function<int(pid_t)>& openParent = openProcess);
 
 }  // namespace updater

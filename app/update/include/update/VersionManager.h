@@ -28,13 +28,18 @@ public:
     // Deletes both windows and the launch thread, which first waits for a running launch.
     ~VersionManager() override;
 
-    // True when `offered` is newer than the program's own version: the fields at the same
-    // positions compared as numbers (a field that is no number counts 0), as many as the shorter
-    // text has; all equal is not newer.
+    // How `offered` stands to the program's own version: the fields at the same positions
+    // compared as numbers (a field that is no number counts 0), as many as the shorter text has;
+    // the first that differs decides. Below 0 older, 0 the same, above 0 newer.
+    static int compareWithOwnVersion(const QString& offered);
+    // True when `offered` is newer than the program's own version (all compared fields equal is
+    // not newer).
     static bool shoudUpdate(const QString& offered);
 
     // The messages from the updater (its replies, package ready, failure); always 0, "not
-    // handled", so nothing else changes.
+    // handled", so nothing else changes. The automatic check asks for the package of a newer
+    // offer only; the user's request also for one of the same version (a repair), never for an
+    // older one, which closes the download dialog instead. A failure closes it too and is shown.
     using QWidget::nativeEvent;
     platform::winmsg::Result nativeEvent(const platform::winmsg::Message& message);
 
@@ -76,6 +81,8 @@ public slots:
 private:
     // Only the known updater, or nobody but this process, may reach the window.
     void bindToUpdater();
+    // No package will come for the user's request: the request ends and its dialog closes.
+    void stopWaitingForPackage();
 
     std::unique_ptr<StartUpdateExeThread> m_launchThread;
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
