@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <chrono>
 
+#include "XStacking.h"
 #include "testing/PumpUntil.h"
 
 namespace senzo::testing {
@@ -33,6 +34,8 @@ QRect placeOnScreen(const QWidget& window) {
     };
     return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"), number("Height:")};
 }
+
+bool uncovered(const QWidget& window) { return xWindowsAbove(window.winId()) == 0; }
 
 void clickOn(const QWidget& widget) {
     const QPoint at = placeOnScreen(*widget.window()).topLeft() + widget.mapTo(widget.window(), widget.rect().center());

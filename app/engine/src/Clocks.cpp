@@ -9,6 +9,8 @@
 namespace {
 
 // A schedule on the event loop of the thread that made it (Qt's timers belong to one thread).
+// Precise: Qt's default coarse timers may fire up to 5 % early, and a reminder promised for 6 s
+// would go after 5.7 s.
 class EventLoopSchedule final : public QObject, public ClockSchedule {
 public:
     EventLoopSchedule(qint64 intervalMs, bool repeating, ProgramClock::Callback callback)
@@ -22,7 +24,7 @@ public:
     bool active() const override { return m_timerId != 0; }
     void rearm() override {
         cancel();
-        m_timerId = startTimer(m_intervalMs);
+        m_timerId = startTimer(m_intervalMs, Qt::PreciseTimer);
     }
     void cancel() override {
         if (m_timerId != 0) killTimer(std::exchange(m_timerId, 0));

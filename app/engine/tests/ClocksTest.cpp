@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <algorithm>
+#include <vector>
 
 #include "enginetesting/EngineFakes.h"
 #include "engine/Clocks.h"
@@ -50,6 +53,43 @@ TEST(SystemClockSchedules, RepeatingFiresUntilCancelledFromItsOwnCall) {
     ScheduleHandle marker = systemProgramClock().every(0, [&] { ++more; });
     ASSERT_TRUE(processUntil([&] { return more >= 3; }));
     EXPECT_EQ(calls, 3);
+}
+
+TEST(SystemClockSchedules, NeverFireBeforeTheirTime) {
+    // Intervals whose ends fall at different fractions of a second, where coarse timers would round
+    // some of them down to a nearby boundary.
+    const ProgramClock& clock = systemProgramClock();
+    struct Fired {
+        qint64 intervalMs, armedMs = -1, firedMs = -1;
+    };
+    std::vector<Fired> fired;
+    for (qint64 interval = 400; interval < 1000; interval += 37) fired.push_back({interval});
+    std::vector<ScheduleHandle> schedules;
+    for (Fired& f : fired) {
+        f.armedMs = clock.elapsedMs();
+        schedules.push_back(clock.schedule(f.intervalMs, [&f, &clock] { f.firedMs = clock.elapsedMs(); }));
+    }
+    // Three ticks of a repeating schedule come no sooner than three intervals.
+    const qint64 tickMs = 330;
+    const qint64 ticksArmed = clock.elapsedMs();
+    qint64 thirdTick = -1;
+    int ticks = 0;
+    ScheduleHandle tick = clock.every(tickMs, [&] {
+        if (++ticks == 3) thirdTick = clock.elapsedMs();
+    });
+    QElapsedTimer deadline;
+    deadline.start();
+    const auto allFired = [&] {
+        return thirdTick >= 0 && std::all_of(fired.begin(), fired.end(), [](const Fired& f) { return f.firedMs >= 0; });
+    };
+    while (!allFired() && deadline.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(allFired());
+    for (const Fired& f : fired) {
+        SCOPED_TRACE(f.intervalMs);
+        EXPECT_GE(f.firedMs - f.armedMs, f.intervalMs);
+    }
+    EXPECT_GE(thirdTick - ticksArmed, 3 * tickMs);
 }
 
 TEST(SteppedClockSchedules, StepsFireDueCallsInTimeOrderAtTheirTimes) {

@@ -34,13 +34,20 @@ void HealthReport::showMorningReport() {
     ui->label->setText(tr("Good morning you have a new health report."));
     m_evening = false;
     m_hideTimer->start(kHideAfterMs);
-    show();
+    showPlaced();
 }
 
 void HealthReport::showEveningReport() {
     ui->label->setText(tr("Honey, today's health report."));
     m_evening = true;
     if (!m_hideTimer->isActive()) m_hideTimer->start(kHideAfterMs);
+    showPlaced();
+}
+
+void HealthReport::showPlaced() {
+    // Placed again at each showing that brings it up, clear of the notices on screen then; a
+    // showing while it is up leaves it where it is.
+    if (!isVisible()) placeOnScreen();
     show();
 }
 

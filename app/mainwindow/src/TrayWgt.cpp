@@ -33,7 +33,8 @@ TrayWgt::TrayWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tra
 
 TrayWgt::~TrayWgt() = default;
 
-QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available) {
+QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available,
+                                   double devicePixelRatio) {
     const double w = panel.width();
     const double h = panel.height();
     int x = static_cast<int>(trayIcon.x() + trayIcon.width() - w * kFrameMargin * 2);
@@ -44,9 +45,10 @@ QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, co
     // A work area that does not cut the icon's monitor (one rectangle for the whole desktop) lets
     // the panel reach over the icon, and its transparent margin would paint over it: the panel then
     // goes right above the icon, or right below it where there is no room above.
-    if (placed.intersects(trayIcon)) {
-        const int above = trayIcon.top() - panel.height();
-        placed.moveTop(above >= available.top() ? above : trayIcon.bottom() + 1);
+    const QRect icon = qFuzzyCompare(devicePixelRatio, 1.0) ? trayIcon : trayIcon.adjusted(-1, -1, 1, 1);
+    if (placed.intersects(icon)) {
+        const int above = icon.top() - panel.height();
+        placed.moveTop(above >= available.top() ? above : icon.bottom() + 1);
     }
     return placed.topLeft();
 }
@@ -54,7 +56,7 @@ QPoint TrayWgt::positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, co
 void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool) {
     refreshSwitches();
     refreshCameraState();
-    move(positionAtTrayIcon(trayIcon, size(), platform::displays().logicalWorkAreaAt(trayIcon.center())));
+    move(positionAtTrayIcon(trayIcon, size(), platform::displays().logicalWorkAreaFor(trayIcon), devicePixelRatioF()));
     show();
     raise();
     activateWindow();

@@ -8,6 +8,7 @@
 #include "core/SettingKeys.h"
 #include "engine/HealthReportSchedule.h"
 #include "mainwindow/HealthReport.h"
+#include "popups/RunningMessageBox.h"
 #include "testing/PumpUntil.h"
 #include "widgets/PopupHelpers.h"
 
@@ -63,6 +64,32 @@ TEST_F(Report, PlacedInTheCornerLikeAReminder) {
     // The whole notice ends at the corner of the 1920 x 1040 work area.
     EXPECT_EQ(notice->geometry(), QRect(1920 - 468, 1040 - 334, 468, 334));
     EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(Report, OnScreenWithTheRunningNoticeNeitherCoversTheOther) {
+    // A hidden start after a day of use: the morning notice, and a second later the running notice;
+    // or the other way round.
+    const QRect workArea(0, 0, 1920, 1040);
+    RunningMessageBox running(nullptr, clock);
+    for (const bool reportFirst : {true, false}) {
+        SCOPED_TRACE(reportFirst ? "report first" : "running notice first");
+        if (reportFirst) {
+            notice->showMorningReport();
+            running.showMessage(false);
+        } else {
+            running.showMessage(false);
+            notice->showMorningReport();
+        }
+        ASSERT_TRUE(notice->isVisible() && running.isVisible());
+        EXPECT_FALSE(notice->geometry().intersects(running.geometry()));
+        EXPECT_TRUE(workArea.contains(notice->geometry()));
+        EXPECT_TRUE(workArea.contains(running.geometry()));
+        notice->hide();
+        running.hide();
+    }
+    // Alone, each goes to the corner.
+    notice->showEveningReport();
+    EXPECT_EQ(notice->geometry(), QRect(1920 - 468, 1040 - 334, 468, 334));
 }
 
 TEST_F(Report, MorningAndEveningTextsAndTheirHideTimer) {

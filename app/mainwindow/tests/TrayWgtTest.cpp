@@ -180,6 +180,32 @@ TEST_F(Tray, NeverCoversItsIconWhateverTheAreaSays) {
     }
 }
 
+TEST_F(Tray, NeverCoversTheIconsDevicePixelsAtScaleTwo) {
+    // Qt hands the icon's place over in logical pixels rounded from its device pixels: an icon whose
+    // top device row is odd starts half a logical pixel above what it is given.
+    const double ratio = 2.0;
+    const QSize size(308, 345);
+    const struct {
+        const char* what;
+        QRect deviceIcon, area;
+    } rows[] = {
+        {"odd top row, uncut monitor", {3700, 2097, 48, 48}, {0, 0, 1920, 1080}},
+        {"even top row, uncut monitor", {3700, 2096, 48, 48}, {0, 0, 1920, 1080}},
+        {"odd top row, area cut above the icon", {3700, 2097, 48, 48}, {0, 0, 1920, 1048}},
+        {"odd top row at the top of the monitor", {3700, 1, 48, 48}, {0, 0, 1920, 1080}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QRect& d = row.deviceIcon;
+        const QRect icon(qRound(d.x() / ratio), qRound(d.y() / ratio), qRound(d.width() / ratio),
+                         qRound(d.height() / ratio));
+        const QPoint at = TrayWgt::positionAtTrayIcon(icon, size, row.area, ratio);
+        const QRect devicePanel(at * ratio, size * ratio);
+        EXPECT_FALSE(devicePanel.intersects(d)) << "panel rows " << devicePanel.top() << ".." << devicePanel.bottom();
+        EXPECT_TRUE(row.area.contains(QRect(at, size)));
+    }
+}
+
 TEST_F(Tray, LosingFocusOrActivationHidesIt) {
     for (QEvent::Type type : {QEvent::FocusOut, QEvent::WindowDeactivate}) {
         SCOPED_TRACE(type);

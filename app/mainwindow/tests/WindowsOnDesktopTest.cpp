@@ -119,6 +119,20 @@ const SideLayout kSideLayouts[] = {
      {{"A", "2560/677x1440/381+0+0", "none"}, {"*B", "1920/508x1080/286+2560+0", "screen"}},
      {100, 1100},
      {100, 858}},
+    // The window's centre on no monitor: its monitor is the one with the largest part of it, or the
+    // nearest one.
+    {"PartlyOffTheLeftEdgeWithThePrimaryRight",
+     {{"A", "1920/508x1080/286+0+0", "none"}, {"*B", "1920/508x1080/286+1920+0", "screen"}},
+     {-500, 300},
+     {0, 300}},
+    {"BelowTheSmallerMonitorRightOfALargePrimary",
+     {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
+     {3000, 600},
+     {3000, 498}},
+    {"CentreInTheCornerUnderTheSmallerMonitor",
+     {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
+     {3000, 900},
+     {3000, 498}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SidePages, ::testing::ValuesIn(kSideLayouts),

@@ -74,6 +74,10 @@ void ReminderSinkAdapter::closeIfVisible(Reminder reminder) {
 }
 
 void ReminderSinkAdapter::hide(Reminder reminder) {
+    if (reminder == Reminder::Rest) {
+        if (m_rest) m_rest->stepAside();
+        return;
+    }
     QWidget* shown = window(reminder);
     if (shown && shown->isVisible()) shown->hide();  // its timers run on
 }

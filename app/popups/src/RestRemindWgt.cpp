@@ -38,9 +38,11 @@ RestRemindWgt::~RestRemindWgt() {
 }
 
 void RestRemindWgt::showRemind(int minutes) {
+    const bool lockMode = settings().activeSettings.restLockEnabled;
+    setAboveEveryWindow(lockMode);
     popups::placeInCorner(this);
     setUsageText(minutes);
-    if (settings().activeSettings.restLockEnabled) {
+    if (lockMode) {
         ui->labelSecondShadow->show();
         ui->labelSecond->show();
         ui->labelLock->show();
@@ -72,6 +74,21 @@ void RestRemindWgt::setUsageText(int minutes) {
     ui->label->setText(text.arg(usage));
 }
 
+void RestRemindWgt::setAboveEveryWindow(bool above) {
+    // A window the window manager does not stack: a fullscreen program it keeps above its other
+    // windows cannot cover it. Changed only while hidden (the flags take effect at the next show).
+    const Qt::WindowFlags flags = windowFlags();
+    const Qt::WindowFlags wanted =
+        above ? flags | Qt::X11BypassWindowManagerHint : flags & ~Qt::WindowFlags(Qt::X11BypassWindowManagerHint);
+    if (wanted == flags) return;
+    if (isVisible()) hide();
+    setWindowFlags(wanted);
+}
+
+void RestRemindWgt::stepAside() {
+    if (isVisible() && !m_lockTimer->isActive()) hide();  // its timers run on
+}
+
 void RestRemindWgt::onHideTimeout() {
     hide();
     m_hideTimer->stop();
@@ -85,6 +102,8 @@ void RestRemindWgt::onLockTimeout() {
         m_lockTimer->stop();
         hide();
         platform::lockWorkStation();  // the result changes nothing here
+    } else if (isVisible()) {
+        raise();  // above a window that came over it since the last tick
     }
 }
 

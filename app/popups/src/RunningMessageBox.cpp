@@ -21,7 +21,6 @@ RunningMessageBox::~RunningMessageBox() {
 }
 
 void RunningMessageBox::showMessage(bool closing) {
-    popups::placeInCorner(this);
     m_closingNotice = closing;
     const bool cameraRunning = gCameraManager.cameraRunning();  // one reading for the text and the picture
     QString text;
@@ -37,6 +36,7 @@ void RunningMessageBox::showMessage(bool closing) {
     ui->labelInfo->setText(text);
     m_hideTimer->start();
     emit sigHideDlg(false);
+    popups::placeInCorner(this);  // clear of the notices the hide-all left on screen
     show();
 }
 

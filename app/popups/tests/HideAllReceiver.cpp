@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "popups/ExposeInfoWgt.h"
+#include "popups/RestRemindWgt.h"
 
 void HideAllReceiver::addReminderWindow(QWidget* window) { m_reminders.append(window); }
 
@@ -14,6 +15,9 @@ void HideAllReceiver::onHideAllDlg(bool qualityNoticeOnly) {
         return;
     }
     for (const QPointer<QWidget>& window : m_reminders) {
-        if (window && window->isVisible()) window->hide();  // timers keep running
+        if (auto* rest = qobject_cast<RestRemindWgt*>(window.data()))
+            rest->stepAside();
+        else if (window && window->isVisible())
+            window->hide();  // timers keep running
     }
 }

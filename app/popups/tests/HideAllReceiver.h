@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the main window's hide-all slot: the windows are registered, and onHideAllDlg
-// hides the visible ones with a plain hide that leaves their timers running.
+// hides the visible ones with a plain hide that leaves their timers running (the rest reminder
+// steps aside, as through ReminderSinkAdapter).
 
 #include <QObject>
 #include <QPointer>

@@ -35,7 +35,8 @@ struct Kind {
     const char* name;
     std::function<std::unique_ptr<QWidget>(const ProgramClock&)> showIt;
     qint64 seenMs;
-    const char* button;  // one that closes it
+    const char* button;                    // one that closes it
+    bool mappedByTheWindowManager = true;  // the countdown stands outside its stacking
 };
 
 const Kind kKinds[] = {
@@ -61,7 +62,7 @@ const Kind kKinds[] = {
          w->showRemind(60);
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     60000, "btnUser"},
+     60000, "btnUser", false},
     {"running notice",
      [](const ProgramClock& clock) {
          auto w = std::make_unique<RunningMessageBox>(nullptr, clock);
@@ -87,7 +88,9 @@ const Kind kKinds[] = {
 
 void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name; }
 
-class PopupsOnDesktop : public senzo::testing::UnderWindowManager<::testing::TestWithParam<Kind>> {
+// A clean world for the windows under the window manager, with a screen lock that records.
+template <class Base>
+class OnDesktop : public senzo::testing::UnderWindowManager<Base> {
 protected:
     void SetUp() override {
         const std::filesystem::path roots = senzo::testing::makeTempDir("registry");
@@ -100,12 +103,14 @@ protected:
         platform::setScreenLockForTesting(&lock);
     }
     void TearDown() override {
-        UnderWindowManager::TearDown();
+        senzo::testing::UnderWindowManager<Base>::TearDown();
         platform::setScreenLockForTesting(nullptr);
     }
 
     platform::FakeScreenLock lock;
 };
+
+class PopupsOnDesktop : public OnDesktop<::testing::TestWithParam<Kind>> {};
 
 TEST_P(PopupsOnDesktop, SeenForItsWholeTimeAlsoWhenMappedLate) {
     const Kind& kind = GetParam();
@@ -118,7 +123,9 @@ TEST_P(PopupsOnDesktop, SeenForItsWholeTimeAlsoWhenMappedLate) {
             // Three seconds of the program pass before the window manager maps the window.
             clock.advanceMs(3000);
             settle(200ms);
-            EXPECT_FALSE(onScreen(*window)) << "mapped by a frozen window manager";
+            if (kind.mappedByTheWindowManager) {
+                EXPECT_FALSE(onScreen(*window)) << "mapped by a frozen window manager";
+            }
             EXPECT_TRUE(window->isVisible());
             windowManager().thaw();
         }
@@ -155,6 +162,50 @@ TEST_P(PopupsOnDesktop, NeverTakesTheKeyboardNorMovesItOnAClick) {
     settle();
     EXPECT_TRUE(target.hasFocus()) << "moved by the click";
     EXPECT_TRUE(target.receivesTyped('c'));
+}
+
+class CountdownOnDesktop : public OnDesktop<::testing::Test> {
+protected:
+    void SetUp() override {
+        OnDesktop::SetUp();
+        settings().activeSettings.restLockEnabled = true;
+    }
+};
+
+TEST_F(CountdownOnDesktop, StaysInSightAboveAFullscreenProgramForItsWholeMinute) {
+    // The program the user works in, fullscreen and active: the window manager stacks it above
+    // every window it keeps on top.
+    QWidget program;
+    program.setWindowTitle(QStringLiteral("fullscreen program"));
+    program.showFullScreen();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(program); }, 10s));
+    const auto activate = [&] {
+        senzo::testing::runX("xdotool", {"windowactivate", "--sync", QString::number(program.winId())});
+        settle();
+    };
+    activate();
+    ASSERT_TRUE(senzo::testing::uncovered(program));
+
+    FakeClock clock;
+    RestRemindWgt countdown(nullptr, clock);
+    countdown.showRemind(60);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
+    settle();
+    EXPECT_TRUE(senzo::testing::uncovered(countdown)) << "under the fullscreen program";
+    // The user brings the program forward again: the countdown is back on top by its next second.
+    for (const qint64 atMs : {1000, 21000, 41000}) {
+        SCOPED_TRACE(atMs);
+        activate();
+        clock.advanceMs(atMs - clock.ms);
+        settle();
+        EXPECT_TRUE(senzo::testing::uncovered(countdown));
+    }
+    clock.advanceMs(59999 - clock.ms);
+    EXPECT_TRUE(countdown.isVisible());
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceMs(1);
+    EXPECT_EQ(lock.lockCount, 1);
+    EXPECT_FALSE(countdown.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PopupsOnDesktop, ::testing::ValuesIn(kKinds), [](const auto& info) {

@@ -150,6 +150,7 @@ TEST_F(RemindPopups, PlacementInEveryScreenSituation) {
             SCOPED_TRACE(r.window);
             QWidget* w = r.showIt();
             EXPECT_EQ(w->geometry(), QRect(r.expected[s], r.size));
+            w->hide();  // alone in the corner: one on screen would send the next clear of it
         }
     }
 }
@@ -200,12 +201,14 @@ TEST_F(RemindPopups, EveryReminderAndNoticeLiesInsideTheAvailableArea) {
             if (layout.userQzk) available.setBottom(layout.screen.bottom() - static_cast<int>(80 / scale));
             for (const auto& [name, show] : windows) {
                 SCOPED_TRACE(name);
-                const QRect placed = show()->geometry();
+                QWidget* shown = show();
+                const QRect placed = shown->geometry();
                 EXPECT_TRUE(available.contains(placed))
                     << placed.x() << "," << placed.y() << " " << placed.width() << " x " << placed.height();
                 // In the corner: its right and bottom edges are those of the free area.
                 EXPECT_EQ(placed.right(), available.right());
                 EXPECT_EQ(placed.bottom(), available.bottom());
+                shown->hide();
             }
         }
     }
@@ -251,7 +254,8 @@ TEST_F(RemindPopups, HideAllRequestHidesWithTimersStillRunning) {
     EXPECT_TRUE(running.isVisible());
     EXPECT_FALSE(attention.isVisible());
     EXPECT_FALSE(distance.isVisible());
-    EXPECT_FALSE(rest.isVisible());
+    EXPECT_TRUE(rest.isVisible()) << "a running lock countdown stays in sight";
+    EXPECT_FALSE(running.geometry().intersects(rest.geometry()));
     EXPECT_TRUE(attention.hideTimer()->isActive());
     EXPECT_TRUE(distance.hideTimer()->isActive());
     EXPECT_TRUE(rest.lockTimer()->isActive());

@@ -5,6 +5,8 @@
 #include "PopupsTestSupport.h"
 #include "core/Settings.h"
 #include "engine/DistanceSenzo.h"
+#include "engine/TimeSenzo.h"
+#include "platform/ScreenLock.h"
 #include "popups/ExposeInfoWgt.h"
 #include "popups/RemindPopupBase.h"
 #include "popups/ReminderSinkAdapter.h"
@@ -139,6 +141,43 @@ TEST_F(SinkAdapter, ARealDistanceWatcherShowsTheRealPopupAndQueuesItsPrompt) {
     watcher.check(60);  // far enough again: the pop-up's own close
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(hideTimerOf(popup)->isActive());
+}
+
+TEST_F(SinkAdapter, AReminderDueDuringTheLockCountdownOpensClearOfItAndTheCountdownStays) {
+    platform::FakeScreenLock lock;
+    platform::setScreenLockForTesting(&lock);
+    settings().activeSettings.restLockEnabled = true;
+    TimeSenzo rest(adapter, adapter);
+    DistanceSenzo distance(adapter, adapter, clock);
+    // The main window's hide-all before the distance pop-up, as the sensing core fans it out.
+    QObject::connect(&distance, &DistanceSenzo::sigHideDlg, [&] {
+        rest.hideRemindWgt();
+        distance.hideRemindWgt();
+    });
+    rest.check(settings().activeSettings.workTimeDuration);
+    auto* countdown = static_cast<RestRemindWgt*>(adapter.window(Reminder::Rest));
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(onScreen(*countdown));
+    ASSERT_TRUE(countsFromNow(countdown->lockTimer(), clock));
+    const qint64 lockAt = clock.ms + 60000;
+
+    for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
+        distance.check(25);
+        clock.advanceSeconds(1);
+    }
+    QWidget* popup = adapter.window(Reminder::Distance);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(countdown->isVisible()) << "taken off screen by the distance reminder";
+    EXPECT_FALSE(popup->geometry().intersects(countdown->geometry())) << "covering the countdown";
+    EXPECT_TRUE(displays.screens[0].logicalWorkArea.contains(popup->geometry()));
+
+    clock.advanceMs(lockAt - 1 - clock.ms);
+    EXPECT_TRUE(countdown->isVisible());
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceMs(1);
+    EXPECT_EQ(lock.lockCount, 1);
+    platform::setScreenLockForTesting(nullptr);
 }
 
 }  // namespace

@@ -127,12 +127,22 @@ TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
     tick(40);
     EXPECT_EQ(lock.lockCount, 1);
 
+    // Another reminder or notice does not take a running countdown off screen.
+    popup.showRemind(120);
+    mainWindow.onHideAllDlg(false);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_TRUE(popup.lockTimer()->isActive());
+    tick(59);
+    EXPECT_TRUE(popup.isVisible());
+    tick(1);
+    EXPECT_EQ(lock.lockCount, 2);
+    // Without a countdown the reminder steps aside as the others do.
+    settings().activeSettings.restLockEnabled = false;
     popup.showRemind(120);
     mainWindow.onHideAllDlg(false);
     EXPECT_FALSE(popup.isVisible());
-    EXPECT_TRUE(popup.lockTimer()->isActive());
-    tick(60);
-    EXPECT_EQ(lock.lockCount, 2);
+    EXPECT_TRUE(popup.hideTimer()->isActive());
+    settings().activeSettings.restLockEnabled = true;
 
     // The option is read at each showing only.
     settings().activeSettings.restLockEnabled = false;
@@ -141,15 +151,19 @@ TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
     EXPECT_TRUE(popup.hideTimer()->isActive());
 }
 
-TEST_F(RestRemind, ACountdownHiddenBeforeItCameOnScreenStillLocksAMinuteLater) {
+TEST_F(RestRemind, AHideAllBeforeTheCountdownCameOnScreenLeavesItToBeSeenForItsMinute) {
     settings().activeSettings.restLockEnabled = true;
     FakeClock clock;
-    RestRemindWgt unseen(nullptr, clock);
+    RestRemindWgt countdown(nullptr, clock);
     HideAllReceiver mainWindow;
-    mainWindow.addReminderWindow(&unseen);
-    unseen.showRemind(60);
+    mainWindow.addReminderWindow(&countdown);
+    countdown.showRemind(60);
     mainWindow.onHideAllDlg(false);  // another reminder, before the window's first expose
-    EXPECT_TRUE(unseen.lockTimer()->isCounting());
+    EXPECT_TRUE(countdown.isVisible());
+    EXPECT_FALSE(countdown.lockTimer()->isCounting()) << "counted while never seen";
+    clock.advanceMs(5000);
+    ASSERT_TRUE(onScreen(countdown));
+    ASSERT_TRUE(countdown.lockTimer()->isCounting());
     clock.advanceMs(59999);
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceMs(1);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
@@ -52,11 +53,37 @@ void calcPopupPosition(int& x, int& y, int width, int height) {
     y = static_cast<int>((screen.top() + y) / gScaleFactor);
 }
 
-QPoint popupCornerPosition(QSize window) {
+QPoint popupCornerPosition(QSize window, const QVector<QRect>& taken) {
     int x = 0;
     int y = 0;
     calcPopupPosition(x, y, window.width(), window.height());
-    return keepInsideArea(QRect(QPoint(x, y), window), platform::displays().logicalWorkAreaOf(nullptr));
+    const QRect area = platform::displays().logicalWorkAreaOf(nullptr);
+    return placeClearOf(QRect(keepInsideArea(QRect(QPoint(x, y), window), area), window), taken, area);
+}
+
+QPoint placeClearOf(const QRect& wanted, const QVector<QRect>& taken, const QRect& area) {
+    const auto clear = [&](const QRect& place) {
+        return area.contains(place) &&
+               std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(place); });
+    };
+    if (clear(wanted)) return wanted.topLeft();
+    // The columns: the corner's, then left of each other notice; the rows: the corner's, then right
+    // above each other notice. Never right of or below the corner.
+    QVector<int> columns{wanted.x()};
+    QVector<int> rows{wanted.y()};
+    for (const QRect& t : taken) {
+        if (t.x() - wanted.width() < wanted.x()) columns << t.x() - wanted.width();
+        if (t.y() - wanted.height() < wanted.y()) rows << t.y() - wanted.height();
+    }
+    std::sort(columns.begin(), columns.end(), std::greater<int>());
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (const int x : columns) {
+        for (const int y : rows) {
+            const QRect place(QPoint(x, y), wanted.size());
+            if (clear(place)) return place.topLeft();
+        }
+    }
+    return wanted.topLeft();
 }
 
 QPoint primaryCentrePosition(QSize window) {
@@ -68,7 +95,7 @@ QPoint primaryCentrePosition(QSize window) {
 
 QPoint sidePagePosition(const QPoint& mainWindowPlace, QSize page) {
     const QRect atWindow(mainWindowPlace, page);
-    return keepInsideArea(atWindow, platform::displays().logicalWorkAreaAt(atWindow.center()));
+    return keepInsideArea(atWindow, platform::displays().logicalWorkAreaFor(atWindow));
 }
 
 QPoint dialogPosition(const QWidget& dialog) {
@@ -87,7 +114,7 @@ QPoint dialogPosition(const QWidget& dialog) {
     const QRect frame = over->frameGeometry();
     const QPoint centred(frame.x() + (frame.width() - dialog.width()) / 2,
                          frame.y() + (frame.height() - dialog.height()) / 2);
-    return keepInsideArea(QRect(centred, dialog.size()), platform::displays().logicalWorkAreaAt(frame.center()));
+    return keepInsideArea(QRect(centred, dialog.size()), platform::displays().logicalWorkAreaFor(frame));
 }
 
 namespace {

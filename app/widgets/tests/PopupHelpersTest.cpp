@@ -97,24 +97,67 @@ TEST(KidsModeTaskbarHeight, SeventyTwoPerFullHdWidth) {
     platform::setDisplaysForTesting(nullptr);
 }
 
+// The first screen is the primary.
+using Screens = QVector<platform::FakeDisplays::Screen>;
+const Screens kPrimaryLeftOfLarger = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)},
+                                      {QRect(1920, 0, 2560, 1440), 1.0, 96.0, QRect(1920, 0, 2560, 1400)}};
+const Screens kTwoPrimaryRight = {{QRect(1920, 0, 1920, 1080), 1.0, 96.0, {}},
+                                  {QRect(0, 0, 1920, 1080), 1.0, 96.0, {}}};
+const Screens kLargePrimaryLeftOfSmaller = {{QRect(0, 0, 2560, 1440), 1.0, 96.0, {}},
+                                            {QRect(2560, 0, 1920, 1080), 1.0, 96.0, {}}};
+
+TEST(PlaceClearOf, TheCornerWhenFreeElseRightAboveOrBesideTheNoticesOnScreen) {
+    const QRect area(0, 0, 1920, 1040);
+    const QRect report(1452, 706, 468, 334);   // the health report notice in the corner
+    const QRect running(1566, 841, 354, 199);  // the running notice in the corner
+    const struct {
+        const char* what;
+        QRect wanted;
+        QVector<QRect> taken;
+        QRect area;
+        QPoint expected;
+    } rows[] = {
+        {"nothing else on screen", report, {}, area, {1452, 706}},
+        {"another notice elsewhere", report, {QRect(0, 0, 100, 100)}, area, {1452, 706}},
+        {"the running notice in the corner: right above it", report, {running}, area, {1452, 507}},
+        {"the report in the corner: right above it", running, {report}, area, {1566, 507}},
+        {"two stacked already: above both", report, {running, QRect(1452, 507, 468, 334)}, area, {1452, 173}},
+        {"no room above: the column left of them", report, {QRect(1452, 100, 468, 940)}, area, {984, 706}},
+        {"no room anywhere: the corner",
+         QRect(32, 66, 468, 334),
+         {QRect(0, 0, 500, 400)},
+         QRect(0, 0, 500, 400),
+         {32, 66}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(placeClearOf(row.wanted, row.taken, row.area), row.expected);
+    }
+}
+
 TEST(SidePagePosition, AtTheMainWindowsPlaceMovedInsideTheFreeAreaOfItsMonitor) {
     platform::FakeDisplays fake;
-    fake.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)},
-                    {QRect(1920, 0, 2560, 1440), 1.0, 96.0, QRect(1920, 0, 2560, 1400)}};
     platform::setDisplaysForTesting(&fake);
     const QSize page(884, 582);
     const struct {
         const char* what;
+        const Screens& screens;
         QPoint window, page;
     } rows[] = {
-        {"inside its free area: over the window", {300, 150}, {300, 150}},
-        {"hanging off the bottom of the primary's free area", {300, 700}, {300, 458}},
-        {"hanging off the left and top", {-200, -50}, {0, 0}},
-        {"mostly on the second monitor", {1500, 200}, {1920, 200}},
-        {"hanging off the second monitor's right and bottom", {3900, 1000}, {3596, 818}},
+        {"inside its free area: over the window", kPrimaryLeftOfLarger, {300, 150}, {300, 150}},
+        {"hanging off the bottom of the primary's free area", kPrimaryLeftOfLarger, {300, 700}, {300, 458}},
+        {"hanging off the left and top", kPrimaryLeftOfLarger, {-200, -50}, {0, 0}},
+        {"mostly on the second monitor", kPrimaryLeftOfLarger, {1500, 200}, {1920, 200}},
+        {"hanging off the second monitor's right and bottom", kPrimaryLeftOfLarger, {3900, 1000}, {3596, 818}},
+        // Centres on no monitor: the monitor with the largest part of the window, or the nearest.
+        {"partly off the left edge, the primary right", kTwoPrimaryRight, {-500, 300}, {0, 300}},
+        {"partly off the right edge, the primary right", kTwoPrimaryRight, {3500, 300}, {2956, 300}},
+        {"below the smaller monitor's bottom", kLargePrimaryLeftOfSmaller, {3000, 600}, {3000, 498}},
+        {"in the corner under the smaller monitor", kLargePrimaryLeftOfSmaller, {3000, 1200}, {3000, 498}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        fake.screens = row.screens;
         MainWindowPresence presence;
         presence.recordPlace(row.window);
         EXPECT_EQ(presence.sidePagePlace(page), row.page);
@@ -125,8 +168,7 @@ TEST(SidePagePosition, AtTheMainWindowsPlaceMovedInsideTheFreeAreaOfItsMonitor) 
 
 TEST(DialogPosition, CentredOverTheProgramsLargestShownWindowInsideItsMonitorsFreeArea) {
     platform::FakeDisplays fake;
-    fake.screens = {{QRect(0, 0, 1920, 1080), 1.0, 96.0, QRect(0, 0, 1920, 1040)},
-                    {QRect(1920, 0, 2560, 1440), 1.0, 96.0, QRect(1920, 0, 2560, 1400)}};
+    fake.screens = kPrimaryLeftOfLarger;
     platform::setDisplaysForTesting(&fake);
     // Frameless, as the program's windows are.
     QWidget dialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog);
@@ -139,21 +181,31 @@ TEST(DialogPosition, CentredOverTheProgramsLargestShownWindowInsideItsMonitorsFr
     notice.show();
     const struct {
         const char* what;
+        const Screens& screens;
         QPoint page, dialog;
     } rows[] = {
-        {"over the page on the primary", {300, 150}, {470, 301}},
-        {"over the page on the second monitor", {2500, 300}, {2670, 451}},
-        {"the page hanging off the second monitor's right and bottom", {3900, 1000}, {3936, 1121}},
-        {"the page hanging off the primary's top and left", {-300, -200}, {0, 0}},
+        {"over the page on the primary", kPrimaryLeftOfLarger, {300, 150}, {470, 301}},
+        {"over the page on the second monitor", kPrimaryLeftOfLarger, {2500, 300}, {2670, 451}},
+        {"the page hanging off the second monitor's right and bottom",
+         kPrimaryLeftOfLarger,
+         {3900, 1000},
+         {3936, 1121}},
+        {"the page hanging off the primary's top and left", kPrimaryLeftOfLarger, {-300, -200}, {0, 0}},
+        // Centres on no monitor: the monitor with the largest part of the page, or the nearest.
+        {"the page partly off the left edge, the primary right", kTwoPrimaryRight, {-500, 300}, {0, 451}},
+        {"the page below the smaller monitor's bottom", kLargePrimaryLeftOfSmaller, {3000, 600}, {3170, 751}},
+        {"the page in the corner under the smaller monitor", kLargePrimaryLeftOfSmaller, {3000, 1200}, {3170, 801}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        fake.screens = row.screens;
         page.setGeometry(QRect(row.page, QSize(884, 582)));
         page.show();
         EXPECT_EQ(dialogPosition(dialog), row.dialog);
     }
 
     // Placed when first shown; a place the user gave it afterwards is kept at the next showing.
+    fake.screens = kPrimaryLeftOfLarger;
     placeOverProgramWhenShown(dialog);
     page.move(300, 150);
     dialog.show();

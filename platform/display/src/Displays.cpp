@@ -18,13 +18,27 @@ QRect toPhysical(const QRect& logical, double ratio) {
                  static_cast<int>(logical.width() * ratio), static_cast<int>(logical.height() * ratio));
 }
 
+DesktopRect toDesktopRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// Index among the rectangles of the one that holds the window; -1 when there are none.
+int holdingIndex(const QVector<QRect>& areas, const QRect& window) {
+    std::vector<DesktopRect> rects;
+    for (const QRect& area : areas) rects.push_back(toDesktopRect(area));
+    return holdingMonitorIndex(rects, toDesktopRect(window));
+}
+
+QRect frameOf(const QWidget* widget) { return widget->window()->frameGeometry(); }
+
+QScreen* screenFor(const QRect& window) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QVector<QRect> areas;
+    for (const QScreen* s : screens) areas << s->geometry();
+    const int index = holdingIndex(areas, window);
+    return index < 0 ? QGuiApplication::primaryScreen() : screens[index];
+}
+
 QScreen* screenOf(const QWidget* widget) {
-    if (!widget) return QGuiApplication::primaryScreen();
-    if (const QWindow* window = widget->window()->windowHandle()) {
-        if (window->screen()) return window->screen();
-    }
-    QScreen* screen = QGuiApplication::screenAt(widget->frameGeometry().center());
-    return screen ? screen : QGuiApplication::primaryScreen();
+    return widget ? screenFor(frameOf(widget)) : QGuiApplication::primaryScreen();
 }
 
 // The X server's monitors when Qt draws on X; nothing elsewhere.
@@ -62,12 +76,14 @@ QRect deviceToLogical(const QRect& r) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-QPoint logicalToDevice(const QPoint& point) {
-    const QScreen* s = QGuiApplication::screenAt(point);
-    if (!s) s = QGuiApplication::primaryScreen();
-    if (!s) return point;
+// A logical rectangle in device pixels, through the scale of the screen that holds it.
+QRect logicalToDevice(const QRect& r) {
+    const QScreen* s = screenFor(r);
+    if (!s) return r;
     const QPoint origin = s->geometry().topLeft();
-    return origin + (point - origin) * s->devicePixelRatio();
+    const double ratio = s->devicePixelRatio();
+    const QPoint topLeft = origin + (r.topLeft() - origin) * ratio;
+    return QRect(topLeft, QSize(static_cast<int>(r.width() * ratio), static_cast<int>(r.height() * ratio)));
 }
 
 class QtDisplays : public Displays {
@@ -91,26 +107,21 @@ public:
         return s ? s->logicalDotsPerInch() : 0.0;
     }
     QRect logicalWorkAreaOf(const QWidget* widget) const override {
+        if (!widget) {
+            if (const auto layout = xLayout())
+                return deviceToLogical(toQRect(freeArea(primaryMonitor(*layout), *layout)));
+            const QScreen* s = QGuiApplication::primaryScreen();
+            return s ? s->availableGeometry() : QRect();
+        }
+        return logicalWorkAreaFor(frameOf(widget));
+    }
+    QRect logicalWorkAreaFor(const QRect& window) const override {
         if (const auto layout = xLayout()) {
-            const MonitorGeometry monitor =
-                widget ? monitorHolding(*layout, widget->window()->frameGeometry().center()) : primaryMonitor(*layout);
+            const MonitorGeometry monitor = monitorHolding(*layout, toDesktopRect(logicalToDevice(window)));
             return deviceToLogical(toQRect(freeArea(monitor, *layout)));
         }
-        const QScreen* s = screenOf(widget);
+        const QScreen* s = screenFor(window);
         return s ? s->availableGeometry() : QRect();
-    }
-    QRect logicalWorkAreaAt(const QPoint& point) const override {
-        if (const auto layout = xLayout())
-            return deviceToLogical(toQRect(freeArea(monitorHolding(*layout, point), *layout)));
-        const QScreen* s = QGuiApplication::screenAt(point);
-        if (!s) s = QGuiApplication::primaryScreen();
-        return s ? s->availableGeometry() : QRect();
-    }
-
-private:
-    static MonitorGeometry monitorHolding(const XScreenLayout& layout, const QPoint& logical) {
-        const QPoint device = logicalToDevice(logical);
-        return monitorAt(layout, device.x(), device.y());
     }
 };
 
@@ -177,15 +188,21 @@ QRect FakeDisplays::primaryWorkArea() const {
     return toPhysical(s.logicalWorkArea.isEmpty() ? s.logicalGeometry : s.logicalWorkArea, s.devicePixelRatio);
 }
 
+int FakeDisplays::indexFor(const QRect& window) const {
+    QVector<QRect> areas;
+    for (const Screen& s : screens) areas << s.logicalGeometry;
+    return holdingIndex(areas, window);
+}
+
+QRect FakeDisplays::workAreaOf(int index) const {
+    if (index < 0) return {};
+    const Screen& s = screens[index];
+    return s.logicalWorkArea.isEmpty() ? s.logicalGeometry : s.logicalWorkArea;
+}
+
 int FakeDisplays::screenIndexOf(const QWidget* widget) const {
     if (screens.isEmpty()) return -1;
-    if (widget) {
-        const QPoint centre = widget->frameGeometry().center();
-        for (int i = 0; i < screens.size(); ++i) {
-            if (screens[i].logicalGeometry.contains(centre)) return i;
-        }
-    }
-    return 0;
+    return widget ? indexFor(frameOf(widget)) : 0;
 }
 
 double FakeDisplays::logicalDpiOf(const QWidget* widget) const {
@@ -193,23 +210,8 @@ double FakeDisplays::logicalDpiOf(const QWidget* widget) const {
     return index < 0 ? 0.0 : screens[index].logicalDpi;
 }
 
-QRect FakeDisplays::logicalWorkAreaAt(const QPoint& point) const {
-    if (screens.isEmpty()) return {};
-    const Screen* holding = &screens.first();
-    for (const Screen& s : screens) {
-        if (s.logicalGeometry.contains(point)) {
-            holding = &s;
-            break;
-        }
-    }
-    return holding->logicalWorkArea.isEmpty() ? holding->logicalGeometry : holding->logicalWorkArea;
-}
+QRect FakeDisplays::logicalWorkAreaFor(const QRect& window) const { return workAreaOf(indexFor(window)); }
 
-QRect FakeDisplays::logicalWorkAreaOf(const QWidget* widget) const {
-    const int index = screenIndexOf(widget);
-    if (index < 0) return {};
-    const Screen& s = screens[index];
-    return s.logicalWorkArea.isEmpty() ? s.logicalGeometry : s.logicalWorkArea;
-}
+QRect FakeDisplays::logicalWorkAreaOf(const QWidget* widget) const { return workAreaOf(screenIndexOf(widget)); }
 
 }  // namespace platform

@@ -98,12 +98,40 @@ MonitorGeometry primaryMonitor(const XScreenLayout& layout) {
     return layout.monitors->front();
 }
 
-MonitorGeometry monitorAt(const XScreenLayout& layout, int x, int y) {
-    if (layout.monitors) {
-        for (const MonitorGeometry& m : *layout.monitors)
-            if (x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height) return m;
+int holdingMonitorIndex(const std::vector<DesktopRect>& monitors, const DesktopRect& window) {
+    const long long left = window.x, top = window.y;
+    const long long right = left + std::max(window.width, 1), bottom = top + std::max(window.height, 1);
+    int best = -1;
+    long long bestShared = 0, bestDistance = 0;
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        const DesktopRect& m = monitors[i];
+        const long long mRight = static_cast<long long>(m.x) + m.width,
+                        mBottom = static_cast<long long>(m.y) + m.height;
+        const long long sharedWidth =
+            std::max(0LL, std::min(right, mRight) - std::max(left, static_cast<long long>(m.x)));
+        const long long sharedHeight =
+            std::max(0LL, std::min(bottom, mBottom) - std::max(top, static_cast<long long>(m.y)));
+        const long long shared = sharedWidth * sharedHeight;
+        // The gaps between the window and the monitor along each axis (0 where they overlap).
+        const long long dx = std::max({0LL, m.x - right, left - mRight});
+        const long long dy = std::max({0LL, m.y - bottom, top - mBottom});
+        const long long distance = dx * dx + dy * dy;
+        const bool better =
+            best < 0 || shared > bestShared || (shared == 0 && bestShared == 0 && distance < bestDistance);
+        if (better) {
+            best = static_cast<int>(i);
+            bestShared = shared;
+            bestDistance = distance;
+        }
     }
-    return primaryMonitor(layout);
+    return best;
+}
+
+MonitorGeometry monitorHolding(const XScreenLayout& layout, const DesktopRect& window) {
+    if (!layout.monitors || layout.monitors->empty()) return primaryMonitor(layout);
+    std::vector<DesktopRect> rects;
+    for (const MonitorGeometry& m : *layout.monitors) rects.push_back({m.x, m.y, m.width, m.height});
+    return (*layout.monitors)[static_cast<size_t>(holdingMonitorIndex(rects, window))];
 }
 
 DesktopRect freeArea(const MonitorGeometry& monitor, const XScreenLayout& layout) {

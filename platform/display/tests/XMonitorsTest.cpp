@@ -76,9 +76,38 @@ TEST(XMonitors, TheFreeAreaIsTheMonitorCutByTheWorkArea) {
         layout.workArea = c.workArea;
         EXPECT_EQ(text(platform::freeArea(c.of, layout)), c.expected);
     }
-    EXPECT_EQ(text(platform::monitorAt(noManager, 2000, 10)), text(right));
-    EXPECT_EQ(text(platform::monitorAt(noManager, 10, 10)), text(left));
-    EXPECT_EQ(text(platform::monitorAt(noManager, 5000, 10)), text(right)) << "outside every monitor: the primary";
+}
+
+TEST(XMonitors, TheMonitorThatHoldsAWindowHasTheLargestPartOfItElseIsTheNearest) {
+    const MonitorGeometry left = monitor(0, 1920, 1080), right = monitor(1920, 1920, 1080, true);
+    const MonitorGeometry large = monitor(0, 2560, 1440, true), small = monitor(2560, 1920, 1080);
+    const XScreenLayout primaryRight{monitor(0, 3840, 1080), std::vector{left, right}, std::nullopt};
+    const XScreenLayout mixed{monitor(0, 4480, 1440), std::vector{large, small}, std::nullopt};
+    const struct {
+        const char* what;
+        const XScreenLayout& layout;
+        platform::DesktopRect window;
+        MonitorGeometry expected;
+    } cases[] = {
+        {"a point on the right one", primaryRight, {2000, 10, 0, 0}, right},
+        {"a point on the left one", primaryRight, {10, 10, 0, 0}, left},
+        {"a point past the right edge: the nearest", primaryRight, {5000, 10, 0, 0}, right},
+        {"a point past the left edge: the nearest, not the primary", primaryRight, {-40, 10, 0, 0}, left},
+        {"dragged partly off the left edge, centre on none", primaryRight, {-500, 300, 884, 582}, left},
+        {"across both, mostly on the right one", primaryRight, {1500, 200, 884, 582}, right},
+        {"across both, mostly on the left one", primaryRight, {1400, 200, 884, 582}, left},
+        {"below the smaller one's bottom, centre on none", mixed, {3000, 600, 884, 1000}, small},
+        {"in the corner under the smaller one: the nearest", mixed, {3000, 1200, 884, 582}, small},
+        {"in that corner nearer the large one", mixed, {2600, 1300, 884, 582}, large},
+        {"past the bottom of the large one", mixed, {100, 1500, 884, 582}, large},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(text(platform::monitorHolding(c.layout, c.window)), text(c.expected));
+    }
+    EXPECT_EQ(text(platform::monitorHolding({right, std::nullopt, std::nullopt}, {-500, 0, 10, 10})), text(right))
+        << "no RandR: the root window";
+    EXPECT_EQ(platform::holdingMonitorIndex({}, {0, 0, 10, 10}), -1);
 }
 
 TEST(XMonitors, ARealServerListsItsMonitor) {

@@ -26,6 +26,9 @@ bool onScreen(const QWidget& window);
 // Where the X server has the widget's window: its place on the screen and its size (xwininfo).
 QRect placeOnScreen(const QWidget& window);
 
+// No other shown window lies over any part of the widget's window: the user sees all of it.
+bool uncovered(const QWidget& window);
+
 // Clicks the middle of the widget as a user would (xdotool), where the X server has its window
 // (Qt's idea of a top-level window's place may lag behind the window manager's).
 void clickOn(const QWidget& widget);

@@ -1,6 +1,6 @@
 #pragma once
 // The notice that a health report is waiting: yesterday's in the morning, today's in the evening.
-// It sits in the bottom-right corner, hides after 8 seconds on screen (counted on the program clock
+// It sits in the bottom-right corner (clear of the notices on screen when it comes up), hides after 8 seconds on screen (counted on the program clock
 // from when it is first shown there) unless the pointer rests on it, never takes the keyboard, and
 // hands the view button's click back with its variant (true: evening). It also keeps "UsingData",
 // the last day the program ran, which decides whether the morning notice is due.
@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showPlaced();
+
     std::unique_ptr<Ui::HealthReport> ui;
     std::unique_ptr<OnScreenTimer> m_hideTimer;
     bool m_evening = true;

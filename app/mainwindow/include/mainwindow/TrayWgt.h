@@ -32,9 +32,12 @@ public:
     // Top-left corner of a panel beside the tray icon: above the icon, opening to its right unless
     // that passes the available area's right edge, then to its left; always wholly inside the
     // available area. The panel's picture has a transparent margin of 7.4 % on each side, which
-    // the position allows for. The panel never covers the icon's own rectangle, whatever the area
-    // says: above the icon, or below it where there is no room above.
-    static QPoint positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available);
+    // the position allows for. The panel never covers the icon, whatever the area says: above the
+    // icon, or below it where there is no room above. At a device pixel ratio other than 1 the
+    // icon's logical rectangle is rounded from its device pixels and may lie up to a pixel inside
+    // them, so the panel then keeps a pixel further off.
+    static QPoint positionAtTrayIcon(const QRect& trayIcon, const QSize& panel, const QRect& available,
+                                     double devicePixelRatio = 1.0);
 
 signals:
     void sigExit();

@@ -28,6 +28,7 @@ public:
     // Exposure has its own call (showExposeInfo); showRemind ignores it.
     void showRemind(Reminder reminder, int workMinutes) override;
     void closeIfVisible(Reminder reminder) override;
+    // A plain hide; the rest reminder steps aside (RestRemindWgt::stepAside).
     void hide(Reminder reminder) override;
     void showExposeInfo(bool lensCovered) override;
     void enqueue(VoicePrompt prompt) override;

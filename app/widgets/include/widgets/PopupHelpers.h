@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 
 class QWidget;
 
@@ -14,8 +15,16 @@ void calcPopupPosition(int& x, int& y, int width, int height);
 
 // Where a pop-up or notice of the given logical size goes: calcPopupPosition for its whole size,
 // then kept inside the primary screen's available area (the corner is worked out through
-// gScaleFactor, the area is the screen's own).
-QPoint popupCornerPosition(QSize window);
+// gScaleFactor, the area is the screen's own); clear of the notices on screen at `taken`
+// (placeClearOf).
+QPoint popupCornerPosition(QSize window, const QVector<QRect>& taken = {});
+
+// Where a notice that wants the place `wanted` goes while other notices of the program lie at
+// `taken`, so that none covers another: `wanted` when it is clear of them, else the place nearest
+// the corner that is clear of them all and inside `area`, taken from right above one of them in
+// the same column, then from the columns left of them (the rightmost column first, in a column the
+// lowest place first); `wanted` when no place is clear.
+QPoint placeClearOf(const QRect& wanted, const QVector<QRect>& taken, const QRect& area);
 
 // Where a window of the given logical size is centred in the primary monitor's free area (kept
 // inside it): the first place of the main window, the start page and the no-person notice.
@@ -23,14 +32,14 @@ QPoint primaryCentrePosition(QSize window);
 
 // Where a page that takes the main window's place opens (a detail page, a guide, the licence page,
 // ...): at the main window's place, moved inside the free area of the monitor that holds the main
-// window when it would hang off it. The pages have the main window's size (or nearly), so the
-// monitor is the one under the page's centre there. The pages ask MainWindowPresence, which keeps
-// the place.
+// window when it would hang off it. The pages have the main window's size (or nearly), so that
+// monitor is the one that holds the page at the window's place: the one with the largest part of
+// it, the nearest when none holds any. The pages ask MainWindowPresence, which keeps the place.
 QPoint sidePagePosition(const QPoint& mainWindowPlace, QSize page);
 
 // Where a dialog the program asks a question or gives an answer in opens (it has no parent, so a
 // window manager would put it anywhere): centred over the largest window of the program on
-// screen other than itself, kept inside the free area of the monitor under that window's centre;
+// screen other than itself, kept inside the free area of the monitor that holds that window;
 // centred in the primary monitor's free area when no window is shown.
 QPoint dialogPosition(const QWidget& dialog);
 

@@ -1,8 +1,10 @@
 #pragma once
 // Display metrics: the primary monitor's rectangle and free area in physical pixels in desktop
 // coordinates (a primary monitor right of another one does not start at 0), the free area of the
-// monitor that holds a window or point in logical pixels (where windows are placed), the screen
-// count, and which screen a widget is on with its logical DPI.
+// monitor that holds a window in logical pixels (where windows are placed), the screen count, and
+// which screen a widget is on with its logical DPI. The monitor or screen that holds a window is
+// always the one with the largest part of it, the nearest one when none holds any
+// (platform/XMonitors.h, holdingMonitorIndex).
 // On X the monitors and free areas come from RandR's monitors and the window manager's work area
 // (platform/XMonitors.h, the source of the scale factor too): Qt makes one screen per output, and
 // two monitors on one output (xrandr --setmonitor, some virtual and remote desktops) would be one
@@ -31,8 +33,9 @@ public:
     // Free area of the monitor that holds the widget in logical pixels (where windows are placed),
     // the primary monitor's for no widget; empty when there is no screen.
     virtual QRect logicalWorkAreaOf(const QWidget* widget) const = 0;
-    // Free area of the monitor that holds the logical point, the primary monitor's when none does.
-    virtual QRect logicalWorkAreaAt(const QPoint& point) const = 0;
+    // Free area of the monitor that holds a window at the logical rectangle (an icon, a page about
+    // to open), in logical pixels.
+    virtual QRect logicalWorkAreaFor(const QRect& window) const = 0;
 };
 
 // Monitors attached: the display connectors whose status is "connected" under /sys/class/drm (or
@@ -48,8 +51,8 @@ Displays& displays();
 // Installs a source (not owned) for tests; nullptr goes back to QScreen.
 void setDisplaysForTesting(Displays* fake);
 
-// Screens described by hand, the first one primary. A widget is on the screen whose logical
-// geometry contains the centre of its frame (the first screen when none does).
+// Screens described by hand, the first one primary. A widget is on the screen that holds its
+// window's frame, as on a real display.
 class FakeDisplays : public Displays {
 public:
     struct Screen {
@@ -66,7 +69,11 @@ public:
     int screenIndexOf(const QWidget* widget) const override;
     double logicalDpiOf(const QWidget* widget) const override;
     QRect logicalWorkAreaOf(const QWidget* widget) const override;
-    QRect logicalWorkAreaAt(const QPoint& point) const override;
+    QRect logicalWorkAreaFor(const QRect& window) const override;
+
+private:
+    int indexFor(const QRect& window) const;
+    QRect workAreaOf(int index) const;
 };
 
 }  // namespace platform

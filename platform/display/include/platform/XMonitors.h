@@ -50,8 +50,15 @@ void setXScreenLayoutForTesting(std::function<std::optional<XScreenLayout>()> so
 // or lists no monitor.
 MonitorGeometry primaryMonitor(const XScreenLayout& layout);
 
-// The monitor that holds the point (the first that does), else the primary monitor.
-MonitorGeometry monitorAt(const XScreenLayout& layout, int x, int y);
+// Index of the monitor that holds a window: the one with the largest part of it, the nearest one
+// when none holds any (the earlier one on a tie). A window dragged partly off an outer edge, or
+// into a corner no monitor covers, stays with the monitor the user sees it on; its centre may lie
+// on none. An empty window counts as its top-left pixel. -1 without monitors.
+int holdingMonitorIndex(const std::vector<DesktopRect>& monitors, const DesktopRect& window);
+
+// The monitor of the layout that holds the window (holdingMonitorIndex); the primary monitor when
+// RandR lists none.
+MonitorGeometry monitorHolding(const XScreenLayout& layout, const DesktopRect& window);
 
 // Where windows may go on a monitor: the monitor cut by the work area; the whole monitor when
 // there is no work area or it leaves nothing of the monitor.
