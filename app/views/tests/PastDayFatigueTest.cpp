@@ -8,6 +8,7 @@
 
 #include "ReportTestSupport.h"
 #include "core/StartupValues.h"
+#include "testing/ReviewShots.h"
 #include "testing/TextFit.h"
 #include "views/PastDayFatigueData.h"
 #include "views/PastDayFatiguebar.h"
@@ -242,6 +243,18 @@ TEST_F(PastDayFatigueTest, WithoutAPeakTheAdviceNamesNoHour) {
     EXPECT_EQ(text("labState"), "Poor");
     EXPECT_THAT(text("labPrompt").toStdString(),
                 ::testing::HasSubstr(". Please remember to move around and refresh your mind. <br>"));
+}
+
+// The English sentence names the grade as a grade: "your fatigue level was exhausted" read as if the
+// level were tired, not the user.
+TEST_F(PastDayFatigueTest, TheEnglishSentenceNamesTheGrade) {
+    senzo::testing::ScopedTranslation english("en");
+    ASSERT_TRUE(english.loaded());
+    PastDayFatigueData translated;
+    showWeek(translated, {{1, fatigueDay(20, 0, 0, 80, -1)}});
+    EXPECT_THAT(
+        translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
+        ::testing::HasSubstr(("Your fatigue grade for the past week: " + blue("exhausted") + ". ").toStdString()));
 }
 
 TEST_F(PastDayFatigueTest, PeakHour) {
