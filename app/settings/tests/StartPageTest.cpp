@@ -259,6 +259,30 @@ TEST_F(StartPage, TheCommaFollowsTheFirstLinkWithoutAGapAndTheOtherPartsKeepThei
     EXPECT_EQ(left("btnPrivacy"), right("label_3") + 3);
 }
 
+// In a language that spaces its words the comma is followed by a blank and the joining word stands
+// a blank from both links: "License Agreement, Other Agreements and Privacy Policy", never
+// "License Agreement,Other Agreements".
+TEST_F(StartPage, ALatinCommaAndTheJoiningWordStandABlankApart) {
+    for (const char* language : {"en", "korean", "es_ES"}) {
+        SCOPED_TRACE(language);
+        senzo::testing::ScopedTranslation translation(language);
+        ASSERT_TRUE(translation.loaded());
+        StartPageWgt page(nullptr, clock, clock);
+        page.showPage();
+        QApplication::processEvents();
+        const auto gap = [&](const char* left, const char* right) {
+            return child<QWidget>(page, right)->geometry().left() - child<QWidget>(page, left)->geometry().right() - 1;
+        };
+        const QLabel* comma = child<QLabel>(page, "label_2");
+        ASSERT_EQ(comma->text(), ",");
+        const int blank = comma->fontMetrics().horizontalAdvance(' ');
+        EXPECT_EQ(gap("btnSoftwareLicense", "label_2"), 0);
+        EXPECT_EQ(gap("label_2", "btnElseLicense"), blank);
+        EXPECT_EQ(gap("btnElseLicense", "label_3"), blank);
+        EXPECT_EQ(gap("label_3", "btnPrivacy"), blank);
+    }
+}
+
 TEST_F(StartPage, ProgressBarPlacementStartUseAndShowPage) {
     // Centred in the primary monitor's free area, from its origin too: a top panel, and a primary
     // monitor right of another one.

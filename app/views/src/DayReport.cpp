@@ -118,10 +118,13 @@ void DayReport::updateTexts() {
     // the report says "No data" as the other pages do.
     if (usageMinutes == 0) distanceGrade = postureGrade = fatigueGrade = attentionGrade = 0;
     updateWorkTimeText();
+    shownGrades.clear();
     updateDistanceText();
     updatePostureText();
     updateFatigueText();
     updateAttentionText();
+    // The four grades stand in one row: one size for all of them.
+    showTileGrades(shownGrades);
     updateSummary();
 }
 
@@ -175,7 +178,7 @@ void DayReport::showGrade(QLabel* label, bool sourceSet, const GradeRow& row) {
         count(row.area);
         if (!row.sentence.isEmpty()) appendItem(row.sentence, row.good);
     }
-    showTileGrade(label, word, style);
+    shownGrades.push_back({label, word, style});
 }
 
 void DayReport::updateDistanceText() {

@@ -74,6 +74,22 @@ TEST_F(DayReportTest, TodayWithGoodPointsAndProblems) {
                                "slouch your shoulders. Distracted frequently. "));
 }
 
+// The four grades of the report stand in one row and are drawn at one size: "Excellent" needs less
+// than 24 px in the narrow posture column, and is drawn no larger in the wider distance column.
+TEST_F(DayReportTest, TheGradesOfTheRowShareOneSize) {
+    static const QRegularExpression size("font-size: ?(\\d+)px;");
+    const auto px = [this](const char* name) {
+        return size.match(report.findChild<QLabel*>(name)->styleSheet()).captured(1).toInt();
+    };
+    writeRecords({});
+    today.setGrades(1, 1, 1, 1);
+    today.setUseMinutes(190);
+    report.showToday();
+    ASSERT_LT(px("labelPostureGrade"), 24);
+    for (const char* grade : {"labelDistanceGrade", "labelFatigueGrade", "labelAttentionGrade"})
+        EXPECT_EQ(px(grade), px("labelPostureGrade")) << grade;
+}
+
 TEST_F(DayReportTest, WithoutTodaysRecordThePostureWordingComesFromTheDefaultRecord) {
     writeRecords({});
     today.setGrades(0, 3, 0, 0);

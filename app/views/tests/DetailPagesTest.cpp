@@ -107,6 +107,19 @@ TEST_F(DetailPages, GradeTextsOfBothStatisticsPages) {
     EXPECT_EQ(textOf(fatigue, "labelInfo"), " ");
 }
 
+// The four detail pages draw their grade word alike: one size, one weight (the attention page once
+// drew its word bold beside the fatigue page's regular one).
+TEST_F(DetailPages, GradeWordsLookAlikeOnEveryPage) {
+    FourDetailPages p(clock);
+    for (const QWidget* page :
+         std::initializer_list<const QWidget*>{&p.attention, &p.fatigue, &p.distance, &p.posture}) {
+        auto* word = page->findChild<QLabel*>("labelScore");
+        word->ensurePolished();
+        EXPECT_EQ(word->font().pixelSize(), 40) << page->objectName().toStdString();
+        EXPECT_EQ(word->font().weight(), QFont::Normal) << page->objectName().toStdString();
+    }
+}
+
 TEST_F(DetailPages, ChartsShowTodayAndFollowSamplesOnlyWhileVisible) {
     clock.local.setTime(QTime(9, 29, 0));
     AttentionStatistics attentionStats(clock);
@@ -209,14 +222,11 @@ TEST_F(DetailPages, BackAndCloseHideThePageAndLetTheMainWindowBack) {
 }
 
 TEST_F(DetailPages, AWindowSystemCloseIsTheCloseButton) {
-    AttentionStatistics attentionStats(clock);
-    AttentionRealTimeMonitor attention(attentionStats, clock);
-    FatigueStatistics fatigueStats(clock);
-    FatigueRealTimeMonitor fatigue(fatigueStats, clock);
-    DistanceGradeStats distanceStats(clock);
-    PostureGradeStats postureStats(clock, clock);
-    DistanceDetailWgt distance(&distanceStats, nullptr, clock);
-    PostureDetailWgt posture(&postureStats, nullptr, clock);
+    FourDetailPages pages(clock);
+    AttentionRealTimeMonitor& attention = pages.attention;
+    FatigueRealTimeMonitor& fatigue = pages.fatigue;
+    DistanceDetailWgt& distance = pages.distance;
+    PostureDetailWgt& posture = pages.posture;
     struct Row {
         DetailPage* page;
         int closed = 0, back = 0;

@@ -8,6 +8,7 @@
 
 #include "ReportTestSupport.h"
 #include "core/StartupValues.h"
+#include "testing/ReviewShots.h"
 #include "testing/TextFit.h"
 #include "views/PastDayFatigueData.h"
 #include "views/PastDayFatiguebar.h"
@@ -273,6 +274,18 @@ TEST_F(PastDayFatigueTest, OnlyDaysWithKeptCountsNameThePeak) {
         EXPECT_THAT(prompt, ::testing::Not(::testing::HasSubstr("5:00-6:00")));
         if (c.keptPeak >= 0) EXPECT_THAT(prompt, ::testing::HasSubstr(blue("14:00-15:00").toStdString()));
     }
+}
+
+// The English sentence names the grade as a grade: "your fatigue level was exhausted" read as if the
+// level were tired, not the user.
+TEST_F(PastDayFatigueTest, TheEnglishSentenceNamesTheGrade) {
+    senzo::testing::ScopedTranslation english("en");
+    ASSERT_TRUE(english.loaded());
+    PastDayFatigueData translated;
+    showWeek(translated, {{1, fatigueDay(20, 0, 0, 80, -1)}});
+    EXPECT_THAT(
+        translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
+        ::testing::HasSubstr(("Your fatigue grade for the past week: " + blue("exhausted") + ". ").toStdString()));
 }
 
 TEST_F(PastDayFatigueTest, PeakHour) {

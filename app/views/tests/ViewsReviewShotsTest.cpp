@@ -222,9 +222,10 @@ TEST_P(ViewsReview, TileGradesStayInsideTheirCards) {
 }
 
 // Each grade has one name in every window of a language: the status tile, the detail page and its
-// chart legend, the 7/30-day page, its chart and its period sentence (in lower case where the
-// language has it), the day report and the first-run tour's sample tiles (a "Medium" tile once
-// opened a page headed "Poor", an "Exhausted" verdict a sentence saying "severe").
+// chart legend, the 7/30-day page, its chart, the tips over its bars and its period sentence (in
+// lower case where the language has it), the day report and the first-run tour's sample tiles (a
+// "Medium" tile once opened a page headed "Poor", an "Exhausted" verdict a sentence saying
+// "severe", a "Fair" bar a tip saying "Mild fatigue").
 TEST_P(ViewsReview, EachGradeHasOneNameInEveryWindow) {
     struct Place {
         const char* context;
@@ -296,18 +297,21 @@ TEST_P(ViewsReview, EachGradeHasOneNameInEveryWindow) {
          {"FatigueRealTimeMonitor", "Fair"},
          {"PastDayFatigueData", "Fair"},
          {"PastDayFatigueData", "Fair", "Upper"},
+         {"PastDayFatigueData", "Mild Fatigue"},
          {"PastDayFatigueData", "fair", "Lower", true},
          {"DayReport", "Fair", "fatigue"}},
         {{"RealTimeStatusWgt", "Moderate"},
          {"FatigueRealTimeMonitor", "Poor"},
          {"PastDayFatigueData", "Poor"},
          {"PastDayFatigueData", "Poor", "Upper"},
+         {"PastDayFatigueData", "Moderate Fatigue"},
          {"PastDayFatigueData", "poor", "Lower", true},
          {"DayReport", "Poor", "fatigue"}},
         {{"RealTimeStatusWgt", "Severe"},
          {"FatigueRealTimeMonitor", "Exhausted"},
          {"PastDayFatigueData", "Exhausted"},
          {"PastDayFatigueData", "Exhausted", "Upper"},
+         {"PastDayFatigueData", "Severe Fatigue"},
          {"PastDayFatigueData", "exhausted", "Lower", true},
          {"DayReport", "Exhausted", "fatigue"}},
     };
@@ -349,6 +353,45 @@ TEST_P(ViewsReview, AThingHasOneNameInEveryWindow) {
 // The fatigue page's peak hours read as the language writes a range: Spanish "de 14:00 a 15:00".
 TEST_P(ViewsReview, PeakHoursReadAsTheLanguageWritesARange) {
     EXPECT_EQ(PastDayFatigueData::peakText(14), language == "es_ES" ? "14:00 a 15:00" : "14:00-15:00");
+}
+
+// Every advice line of the detail pages fits its label and breaks between phrases, not only the
+// lines the pictures show (Japanese once broke "すっき / り" and "いま / す").
+TEST_P(ViewsReview, EveryAdviceOfTheDetailPagesFits) {
+    FourDetailPages detail(clock);
+    const struct {
+        QWidget* page;
+        const char* context;
+        std::vector<const char*> advice;
+    } pages[] = {
+        {&detail.attention,
+         "AttentionRealTimeMonitor",
+         {"Very focused on your task! Keep it up.", "Keep your focus on your task. Keep it up.",
+          "Please concentrate on your task and stay focused."}},
+        {&detail.fatigue,
+         "FatigueRealTimeMonitor",
+         {"Energetic and alert! Keep it up.", "You look a little tired. Please get up and move around.",
+          "You look weary. Please take a break.", "You look exhausted. Please take a break and rest."}},
+        {&detail.distance,
+         "DistanceDetailWgt",
+         {"Great viewing distance! Keep it up.", "Adequate viewing distance. Keep it up.",
+          "You are too close. Please move farther from the screen."}},
+        {&detail.posture,
+         "PostureDetailWgt",
+         {"Great sitting posture! Keep it up.", "Good posture with occasional body slouching or slanting. Keep it up.",
+          "Please adjust your posture and stand up straight."}},
+    };
+    for (const auto& p : pages) {
+        p.page->show();
+        auto* info = p.page->findChild<QLabel*>("labelInfo");
+        for (const char* advice : p.advice) {
+            SCOPED_TRACE(advice);
+            const QString text = QCoreApplication::translate(p.context, advice);
+            ASSERT_FALSE(text.isEmpty());
+            info->setText(text);
+            senzo::testing::expectTextsFit(*p.page, language);
+        }
+    }
 }
 
 TEST_P(ViewsReview, DetailPages) {

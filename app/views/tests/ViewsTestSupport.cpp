@@ -18,6 +18,16 @@ void ViewsTest::SetUp() {
 
 void ViewsTest::TearDown() { platform::setDisplaysForTesting(nullptr); }
 
+FourDetailPages::FourDetailPages(FakeClock& clock)
+    : attentionStats(clock),
+      attention(attentionStats, clock),
+      fatigueStats(clock),
+      fatigue(fatigueStats, clock),
+      distanceStats(clock),
+      distance(&distanceStats, nullptr, clock),
+      postureStats(clock, clock),
+      posture(&postureStats, nullptr, clock) {}
+
 MainWindowPart::MainWindowPart(FakeClock& clock)
     : clock(clock),
       workTime(clock, clock),

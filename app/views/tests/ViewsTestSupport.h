@@ -18,7 +18,9 @@
 #include "enginetesting/EngineFakes.h"
 #include "platform/Displays.h"
 #include "views/AttentionRealTimeMonitor.h"
+#include "views/DistanceDetailWgt.h"
 #include "views/FatigueRealTimeMonitor.h"
+#include "views/PostureDetailWgt.h"
 #include "views/RealTimeStatusWgt.h"
 
 // Settings of an adult with every feature, pop-up and voice on; camera running; English; a
@@ -50,6 +52,20 @@ struct MainWindowPart {
     RealTimeStatusWgt page;
     FrameStatistics frames{&distance, &posture, attentionStats, fatigueStats};
     Events events;
+};
+
+// The four detail pages, each over statistics of its own.
+struct FourDetailPages {
+    explicit FourDetailPages(FakeClock& clock);
+
+    AttentionStatistics attentionStats;
+    AttentionRealTimeMonitor attention;
+    FatigueStatistics fatigueStats;
+    FatigueRealTimeMonitor fatigue;
+    DistanceGradeStats distanceStats;
+    DistanceDetailWgt distance;
+    PostureGradeStats postureStats;
+    PostureDetailWgt posture;
 };
 
 // A frame with a person (face box) unless told otherwise.

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo digitally provides users the ability to monitor your physical well-being through the built-in camera. Its main functions include Distance reminder, Posture reminder and Attention reminder.&lt;/p&gt;</source>
-        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo は内蔵カメラを通じて、からだの健康を見守る機能を提供します。&lt;br/&gt;主な機能は距離リマインダー、姿勢リマインダー、集中力リマインダーです。&lt;/p&gt;</translation>
+        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo は内蔵カメラを通じて、からだの健康を見守る機能を提供します。&lt;br/&gt;主な機能は距離・姿勢・集中力の通知です。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;The camera LED light indicator will be on when Torvex Senzo is in use. Images are processed locally. Torvex Senzo does not collect any personal data.&lt;/p&gt;</source>

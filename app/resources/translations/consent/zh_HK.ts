@@ -5,7 +5,7 @@
     <name>RequestAuthorityWgt</name>
     <message>
         <source>RequestAuthorityWgt</source>
-        <translation>攝像頭權限</translation>
+        <translation>攝影機權限</translation>
     </message>
     <message>
         <source>允许 Torvex Senzo 使用摄像头？</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Failed initialization. No Screen Dist., Posture and Attention Reminders.</source>
-        <translation>初期化に失敗しました。画面との距離・姿勢・集中の通知は使えません。</translation>
+        <translation>初期化に失敗しました。画面との距離・姿勢・集中力の通知は使えません。</translation>
     </message>
 </context>
 </TS>

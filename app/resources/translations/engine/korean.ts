@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Failed initialization. No Screen Dist., Posture and Attention Reminders.</source>
-        <translation>초기화에 실패했습니다. 화면 거리, 자세, 집중 알림을 사용할 수 없습니다.</translation>
+        <translation>초기화에 실패했습니다. 화면 거리, 자세, 집중력 알림을 사용할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -99,7 +99,7 @@ Update now?</translation>
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>Computer usage time</translation>
+        <translation>PC use time</translation>
     </message>
     <message>
         <source>实时状态</source>
@@ -180,7 +180,7 @@ Update now?</translation>
     </message>
     <message>
         <source>屏幕距离</source>
-        <translation>Distance to the screen</translation>
+        <translation>Screen distance</translation>
     </message>
     <message>
         <source>太近了</source>

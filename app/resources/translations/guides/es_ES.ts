@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>Tiempo de uso del PC</translation>
+        <translation>Uso del ordenador</translation>
     </message>
     <message>
         <source>实时状态</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>跳过</source>
-        <translation>Saltar</translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>FirstGuideStudent</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>屏幕距离</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>太近了</source>
-        <translation>Muy cerca</translation>
+        <translation>Demasiado cerca</translation>
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>摄像头已开启</source>
-        <translation>Cámara encendida</translation>
+        <translation>Cámara activada</translation>
     </message>
     <message>
         <source>The camera is turning on, please wait.</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>摄像头已开启</source>
-        <translation>Cámara encendida</translation>
+        <translation>Cámara activada</translation>
     </message>
     <message>
         <source>跳过</source>

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>健康坐姿</source>
-        <translation>座り姿勢</translation>
+        <translation>姿勢</translation>
     </message>
     <message>
         <source>优秀</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>パソコン使用時間</translation>
+        <translation>PC使用時間</translation>
     </message>
     <message>
         <source>实时状态</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>坐姿</source>
-        <translation>座り姿勢</translation>
+        <translation>姿勢</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
@@ -224,15 +224,15 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>姿勢を整えて金貨を器へ</translation>
+        <translation>姿勢を整えてコインを器へ</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>
-        <translation>金貨を 5 枚集めるとごほうび</translation>
+        <translation>コインを5枚集めるとごほうび</translation>
     </message>
     <message>
         <source>开始游戏</source>
-        <translation>ゲーム開始</translation>
+        <translation>ゲームスタート</translation>
     </message>
     <message>
         <source>跳过</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>坐姿</source>
-        <translation>座り姿勢</translation>
+        <translation>姿勢</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>

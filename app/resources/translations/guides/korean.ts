@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>健康坐姿</source>
-        <translation>앉은 자세</translation>
+        <translation>자세</translation>
     </message>
     <message>
         <source>优秀</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>컴퓨터 사용 시간</translation>
+        <translation>PC 사용 시간</translation>
     </message>
     <message>
         <source>实时状态</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>开启实时坐姿引导</source>
-        <translation>실시간 자세 안내 시작</translation>
+        <translation>자세 가이드 열기</translation>
     </message>
     <message>
         <source>点击卡片查看分析详情</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>坐姿引导</source>
-        <translation>자세 안내</translation>
+        <translation>자세 가이드</translation>
     </message>
     <message>
         <source>返回</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>屏幕距离</source>
-        <translation>화면과의 거리</translation>
+        <translation>화면 거리</translation>
     </message>
     <message>
         <source>太近了</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>坐姿</source>
-        <translation>앉은 자세</translation>
+        <translation>자세</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>摄像头已开启</source>
-        <translation>카메라가 켜짐</translation>
+        <translation>카메라가 켜졌습니다</translation>
     </message>
     <message>
         <source>FirstGuideAdult</source>
@@ -219,15 +219,15 @@
     <name>FirstGuideStudent</name>
     <message>
         <source>坐姿引导</source>
-        <translation>자세 안내</translation>
+        <translation>자세 가이드</translation>
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>자세를 고쳐 금화를 그릇에</translation>
+        <translation>바른 자세로 동전을 받아 보세요</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>
-        <translation>금화 5개를 모으면 보상</translation>
+        <translation>동전 5개를 모으면 보상을 받아요</translation>
     </message>
     <message>
         <source>开始游戏</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>坐姿</source>
-        <translation>앉은 자세</translation>
+        <translation>자세</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>屏幕距离</source>
-        <translation>屏幕距離</translation>
+        <translation>螢幕距離</translation>
     </message>
     <message>
         <source>太近了</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>摄像头已开启</source>
-        <translation>攝像頭已開啟</translation>
+        <translation>攝影機已開啟</translation>
     </message>
     <message>
         <source>FirstGuideAdult</source>

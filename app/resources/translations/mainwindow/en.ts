@@ -60,7 +60,7 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation>Minimise</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>后台运行</source>
@@ -87,7 +87,7 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>提醒偏好</source>
-        <translation>Preferences</translation>
+        <translation>Reminders</translation>
     </message>
     <message>
         <source>退出应用</source>

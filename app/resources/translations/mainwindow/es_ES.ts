@@ -56,7 +56,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>最小化</source>
@@ -87,7 +87,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>提醒偏好</source>
-        <translation>Preferencias</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>退出应用</source>

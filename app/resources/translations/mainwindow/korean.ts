@@ -5,7 +5,7 @@
     <name>HealthReport</name>
     <message>
         <source>HealthReport</source>
-        <translation>건강 리포트</translation>
+        <translation>건강 보고서</translation>
     </message>
     <message>
         <source>查看</source>
@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>早上好，您有新的健康报告</source>
-        <translation>좋은 아침입니다. 새 건강 리포트가 있습니다.</translation>
+        <translation>좋은 아침입니다. 새 건강 보고서가 있습니다.</translation>
     </message>
     <message>
         <source>Good morning you have a new health report.</source>
-        <translation>좋은 아침입니다. 어제의 건강 리포트가 준비되었습니다.</translation>
+        <translation>좋은 아침입니다. 어제의 건강 보고서가 준비되었습니다.</translation>
     </message>
     <message>
         <source>Honey, today's health report.</source>
-        <translation>오늘의 건강 리포트가 준비되었습니다.</translation>
+        <translation>오늘의 건강 보고서가 준비되었습니다.</translation>
     </message>
 </context>
 <context>

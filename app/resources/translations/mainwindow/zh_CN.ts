@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>暂时关闭弹框和语音提示，
+        <translation>暂时关闭弹窗和语音提示，
 开启后仍会持续记录您的健康数据。</translation>
     </message>
     <message>

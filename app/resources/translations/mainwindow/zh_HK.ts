@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Honey, today's health report.</source>
-        <translation>親，今天的健康報告已準備好</translation>
+        <translation>您今天的健康報告已準備好</translation>
     </message>
 </context>
 <context>
@@ -70,7 +70,7 @@
     <name>TrayWgt</name>
     <message>
         <source>摄像头未开启…</source>
-        <translation>相機未開啟…</translation>
+        <translation>攝影機未開啟…</translation>
     </message>
     <message>
         <source>开启呵护</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Camera already turned on...</source>
-        <translation>相機已開啟…</translation>
+        <translation>攝影機已開啟…</translation>
     </message>
     <message>
         <source>Camera not turned on...</source>
-        <translation>相機未開啟…</translation>
+        <translation>攝影機未開啟…</translation>
     </message>
     <message>
         <source>TrayWgt</source>

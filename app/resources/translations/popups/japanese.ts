@@ -5,7 +5,7 @@
     <name>AttentionRemindWgt</name>
     <message>
         <source>AttentionRemindWgt</source>
-        <translation>集中の通知</translation>
+        <translation>集中力の通知</translation>
     </message>
     <message>
         <source>请集中注意力，提高工作学习效率。</source>
@@ -144,11 +144,11 @@
     <name>AttentionRemindPic</name>
     <message>
         <source>AttentionRemindPic</source>
-        <translation>集中の通知</translation>
+        <translation>集中力の通知</translation>
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>集中が途切れると通知します。</translation>
+        <translation>集中力が途切れると通知します。</translation>
     </message>
 </context>
 <context>
@@ -244,7 +244,8 @@
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
         <translation>Torvex Senzo がカメラを使用できません。
-距離・姿勢・集中の通知は一時的にオフです。</translation>
+距離・姿勢・集中力の通知は
+一時的にオフです。</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -311,7 +312,7 @@
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
         <translation>外部モニターが接続されました。
-使用中は距離・姿勢・集中・疲労の
+使用中は距離・姿勢・集中力・疲労の
 通知が正しく動かないため、
 一時的にオフにします。</translation>
     </message>
@@ -352,7 +353,7 @@
     </message>
     <message>
         <source>, attention</source>
-        <translation>・集中</translation>
+        <translation>・集中力</translation>
     </message>
     <message>
         <source>, fatigue</source>
@@ -364,7 +365,7 @@
     </message>
     <message>
         <source> and attention</source>
-        <translation>・集中</translation>
+        <translation>・集中力</translation>
     </message>
     <message>
         <source> and fatigue</source>
@@ -386,7 +387,7 @@
     <message>
         <source>, attention</source>
         <comment>first named</comment>
-        <translation>集中</translation>
+        <translation>集中力</translation>
     </message>
     <message>
         <source>, fatigue</source>
@@ -411,8 +412,8 @@
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
         <translation>外部電源に接続されていません。
-節電のため、距離・姿勢・集中・疲労の
-通知を一時的にオフにしました。</translation>
+節電のため、距離・姿勢・集中力・
+疲労の通知を一時的にオフにしました。</translation>
     </message>
     <message>
         <source>PowerRemindWgt</source>
@@ -447,15 +448,15 @@
     </message>
     <message>
         <source>attention</source>
-        <translation>集中</translation>
+        <translation>集中力</translation>
     </message>
     <message>
         <source>, attention</source>
-        <translation>・集中</translation>
+        <translation>・集中力</translation>
     </message>
     <message>
         <source> and attention</source>
-        <translation>・集中</translation>
+        <translation>・集中力</translation>
     </message>
     <message>
         <source> and fatigue</source>

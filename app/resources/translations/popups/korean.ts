@@ -5,7 +5,7 @@
     <name>AttentionRemindWgt</name>
     <message>
         <source>AttentionRemindWgt</source>
-        <translation>집중 알림</translation>
+        <translation>집중력 알림</translation>
     </message>
     <message>
         <source>请集中注意力，提高工作学习效率。</source>
@@ -144,11 +144,11 @@
     <name>AttentionRemindPic</name>
     <message>
         <source>AttentionRemindPic</source>
-        <translation>집중 알림</translation>
+        <translation>집중력 알림</translation>
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>집중이 흐트러지면 알려 드려요.</translation>
+        <translation>집중력이 흐트러지면 알려 드려요.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중 알림이 잠시 꺼집니다.</translation>
+        <translation>Torvex Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중력 알림이 잠시 꺼집니다.</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
-        <translation>외부 모니터가 연결되었어요. 외부 모니터를 보는 동안 거리/자세/집중/피로 알림이 정확하지 않아 잠시 끕니다.</translation>
+        <translation>외부 모니터가 연결되었어요. 외부 모니터를 보는 동안 거리/자세/집중력/피로 알림이 정확하지 않아 잠시 끕니다.</translation>
     </message>
     <message>
         <source>依然开启</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>, attention</source>
-        <translation>, 집중</translation>
+        <translation>, 집중력</translation>
     </message>
     <message>
         <source>, fatigue</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source> and attention</source>
-        <translation> 및 집중</translation>
+        <translation> 및 집중력</translation>
     </message>
     <message>
         <source> and fatigue</source>
@@ -377,7 +377,7 @@
     <message>
         <source>, attention</source>
         <comment>first named</comment>
-        <translation> 집중</translation>
+        <translation> 집중력</translation>
     </message>
     <message>
         <source>, fatigue</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>외부 전원에 연결되어 있지 않아요. 전력을 아끼기 위해 거리, 자세, 집중, 피로 알림을 잠시 껐어요.</translation>
+        <translation>외부 전원에 연결되어 있지 않아요. 전력을 아끼기 위해 거리, 자세, 집중력, 피로 알림을 잠시 껐어요.</translation>
     </message>
     <message>
         <source>PowerRemindWgt</source>
@@ -436,15 +436,15 @@
     </message>
     <message>
         <source>attention</source>
-        <translation>. 집중</translation>
+        <translation>. 집중력</translation>
     </message>
     <message>
         <source>, attention</source>
-        <translation>, 집중</translation>
+        <translation>, 집중력</translation>
     </message>
     <message>
         <source> and attention</source>
-        <translation> 및 집중</translation>
+        <translation> 및 집중력</translation>
     </message>
     <message>
         <source> and fatigue</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>
-        <translation>스캔해서 리포트 받기</translation>
+        <translation>스캔해서 보고서 받기</translation>
     </message>
 </context>
 </TS>

@@ -243,7 +243,9 @@ Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</translation>
+        <translation>Torvex Senzo无法使用您的摄像头，
+距离提醒，坐姿提醒和注意力提醒
+功能暂时关闭。</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -259,15 +261,15 @@ Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>1. 您的相机是否正常工作；</source>
-        <translation>1. 您的相机是否正常工作；</translation>
+        <translation>1. 您的摄像头是否正常工作；</translation>
     </message>
     <message>
         <source>2. 您的相机是否在系统设置中打开；</source>
-        <translation>2. 您的相机是否在系统设置中打开；</translation>
+        <translation>2. 您的摄像头是否在系统设置中打开；</translation>
     </message>
     <message>
         <source>3. 您的相机是否被其他应用占用。</source>
-        <translation>3. 您的相机是否被其他应用占用。</translation>
+        <translation>3. 您的摄像头是否被其他应用占用。</translation>
     </message>
 </context>
 <context>

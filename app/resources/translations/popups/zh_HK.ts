@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>電腦將自動鎖屏</translation>
+        <translation>電腦將自動鎖定</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>電腦將自動鎖屏</translation>
+        <translation>電腦將自動鎖定</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>相機已開啟，
+        <translation>攝影機已開啟，
 Torvex Senzo 正在守護您的健康。</translation>
     </message>
     <message>
@@ -239,11 +239,13 @@ Torvex Senzo 正在守護您的健康。</translation>
     <name>CameraOpenFailedWgt</name>
     <message>
         <source>CameraOpenFailedWgt</source>
-        <translation>攝像頭不可用</translation>
+        <translation>攝影機不可用</translation>
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo無法使用您的相機，距離提醒、坐姿提醒和注意力提醒功能暫時關閉。</translation>
+        <translation>Torvex Senzo無法使用您的攝影機，
+距離提醒、坐姿提醒和注意力提醒
+功能暫時關閉。</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -259,22 +261,22 @@ Torvex Senzo 正在守護您的健康。</translation>
     </message>
     <message>
         <source>1. 您的相机是否正常工作；</source>
-        <translation>1. 您的相機是否正常工作；</translation>
+        <translation>1. 您的攝影機是否正常工作；</translation>
     </message>
     <message>
         <source>2. 您的相机是否在系统设置中打开；</source>
-        <translation>2. 您的相機是否在系統設定中開啟；</translation>
+        <translation>2. 您的攝影機是否在系統設定中開啟；</translation>
     </message>
     <message>
         <source>3. 您的相机是否被其他应用占用。</source>
-        <translation>3. 您的相機是否被其他應用程式佔用。</translation>
+        <translation>3. 您的攝影機是否被其他應用程式佔用。</translation>
     </message>
 </context>
 <context>
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>攝像頭畫面</translation>
+        <translation>攝影機畫面</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
@@ -292,7 +294,7 @@ Torvex Senzo 正在守護您的健康。</translation>
     <message>
         <source>Please check if the camera lens is covered or disabled.</source>
         <translation>請檢查鏡頭是否被遮擋，
-或相機是否已被停用。</translation>
+或攝影機是否已被停用。</translation>
     </message>
     <message>
         <source>Captured picture too dark. Please check for proper light.</source>
@@ -483,7 +485,7 @@ Torvex Senzo 正在守護您的健康。</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation>軟體更新</translation>
+        <translation>軟件更新</translation>
     </message>
     <message>
         <source>版本:</source>

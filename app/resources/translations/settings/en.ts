@@ -50,7 +50,7 @@
     <name>SatisfySurveyPage</name>
     <message>
         <source>最小化</source>
-        <translation>Minimise</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>返回</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>User survey</translation>
+        <translation>Survey</translation>
     </message>
     <message>
         <source>调查只需一分钟，您的反馈将帮助我们改进产品</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>青少年模式</source>
-        <translation>Teen mode</translation>
+        <translation>Student mode</translation>
     </message>
     <message>
         <source>拍照间隔</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>连接外接显示器时暂停检测</source>
-        <translation>Pause with an external display</translation>
+        <translation>Pause with an external monitor</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@ anonymous usage data</translation>
     <message>
         <source>连接外接显示器时暂停检测</source>
         <translation>Pause with an
-external display</translation>
+external monitor</translation>
     </message>
     <message>
         <source>软件许可协议</source>

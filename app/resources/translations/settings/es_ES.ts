@@ -173,11 +173,11 @@
     <name>SettingPage</name>
     <message>
         <source>SettingPage</source>
-        <translation>Recordatorios</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>提醒设置</source>
-        <translation>Recordatorios</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>弹窗提醒</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>青少年模式</source>
-        <translation>Modo juvenil</translation>
+        <translation>Modo escolar</translation>
     </message>
     <message>
         <source>拍照间隔</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>  摄像头已开启</source>
-        <translation>  Cámara encendida</translation>
+        <translation>  Cámara activada</translation>
     </message>
     <message>
         <source>20min</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>连接外接显示器时暂停检测</source>
-        <translation>Pausar con pantalla externa</translation>
+        <translation>Pausar con monitor externo</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>青少年模式</source>
-        <translation>Modo estudiante</translation>
+        <translation>Modo escolar</translation>
     </message>
     <message>
         <source>我已阅读并同意 Torvex 的</source>
@@ -501,7 +501,7 @@ anónimos de uso</translation>
     <message>
         <source>连接外接显示器时暂停检测</source>
         <translation>Pausar con
-pantalla externa</translation>
+monitor externo</translation>
     </message>
     <message>
         <source>软件许可协议</source>

@@ -166,18 +166,18 @@
     </message>
     <message>
         <source>SatisfySurveyPage</source>
-        <translation>アンケート</translation>
+        <translation>満足度アンケート</translation>
     </message>
 </context>
 <context>
     <name>SettingPage</name>
     <message>
         <source>SettingPage</source>
-        <translation>リマインダー設定</translation>
+        <translation>通知設定</translation>
     </message>
     <message>
         <source>提醒设置</source>
-        <translation>リマインダー設定</translation>
+        <translation>通知設定</translation>
     </message>
     <message>
         <source>弹窗提醒</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>青少年模式</source>
-        <translation>ティーンモード</translation>
+        <translation>学生モード</translation>
     </message>
     <message>
         <source>拍照间隔</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>连接外接显示器时暂停检测</source>
-        <translation>外部ディスプレイ接続中は停止</translation>
+        <translation>外部モニター接続中は停止</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>普通模式</source>
-        <translation>通常モード</translation>
+        <translation>標準モード</translation>
     </message>
     <message>
         <source>青少年模式</source>
@@ -500,7 +500,7 @@ anonymous usage data</source>
     </message>
     <message>
         <source>连接外接显示器时暂停检测</source>
-        <translation>外部ディスプレイ
+        <translation>外部モニター
 接続中は停止</translation>
     </message>
     <message>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>SatisfySurveyPage</source>
-        <translation>설문 조사</translation>
+        <translation>만족도 조사</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>青少年模式</source>
-        <translation>청소년 모드</translation>
+        <translation>학생 모드</translation>
     </message>
     <message>
         <source>拍照间隔</source>

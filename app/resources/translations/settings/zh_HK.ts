@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>普通模式</source>
-        <translation>普通模式</translation>
+        <translation>一般模式</translation>
     </message>
     <message>
         <source>青少年模式</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>连接外接显示器时暂停检测</source>
-        <translation>連接外置顯示器時暫停偵測</translation>
+        <translation>連接外接顯示器時暫停偵測</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@ anonymous usage data</source>
     </message>
     <message>
         <source>连接外接显示器时暂停检测</source>
-        <translation>連接外置顯示器時暫停偵測</translation>
+        <translation>連接外接顯示器時暫停偵測</translation>
     </message>
     <message>
         <source>软件许可协议</source>

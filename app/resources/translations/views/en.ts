@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>健康距离</source>
-        <translation>Viewing distance</translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>In the past week, your fatigue level was good. You were energetic most of the time.</translation>
+        <translation>Your fatigue grade for the past week: good. You were energetic most of the time.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -785,15 +785,15 @@
     </message>
     <message>
         <source>Mild Fatigue</source>
-        <translation>Mild fatigue</translation>
+        <translation>Fair</translation>
     </message>
     <message>
         <source>Moderate Fatigue</source>
-        <translation>Moderate fatigue</translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>Severe fatigue</translation>
+        <translation>Exhausted</translation>
     </message>
     <message>
         <source>Good</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>In the past %1, your fatigue level was %2. %3</translation>
+        <translation>Your fatigue grade for the past %1: %2. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
@@ -1152,7 +1152,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>电脑使用时长</source>
-        <translation>Computer usage time</translation>
+        <translation>PC use time</translation>
     </message>
     <message>
         <source>timeProgress</source>

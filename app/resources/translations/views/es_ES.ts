@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>距离分析</source>
-        <translation>Distancia visual</translation>
+        <translation>Análisis de la distancia</translation>
     </message>
     <message>
         <source>优秀</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>非常棒，保持良好的用眼距离！</source>
-        <translation>¡Genial! Mantén una buena distancia de visión.</translation>
+        <translation>¡Genial! Mantén una buena distancia a la pantalla.</translation>
     </message>
     <message>
         <source>距屏幕一臂远</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>¡Distancia de visión perfecta! Sigue así.</translation>
+        <translation>¡Distancia a la pantalla perfecta! Sigue así.</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>Distancia de visión adecuada. Sigue así.</translation>
+        <translation>Distancia a la pantalla adecuada. Sigue así.</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>在过去一周里，你的平均观看距离为45cm。</source>
-        <translation>En la última semana, tu distancia media de visión fue de 45 cm.</translation>
+        <translation>En la última semana, tu distancia media a la pantalla fue de 45 cm.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -695,7 +695,7 @@
     <message>
         <source>%1 viewing distance. Keep it up. </source>
         <comment>No Keep it up</comment>
-        <translation>Distancia de visión %1. Sigue así. </translation>
+        <translation>Distancia a la pantalla %1. Sigue así. </translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -705,7 +705,7 @@
     <message>
         <source>%1 viewing distance, please keep it up! </source>
         <comment>No Keep it up</comment>
-        <translation>Distancia de visión %1. ¡Sigue así! </translation>
+        <translation>Distancia a la pantalla %1. ¡Sigue así! </translation>
     </message>
     <message>
         <source>Good</source>
@@ -785,15 +785,15 @@
     </message>
     <message>
         <source>Mild Fatigue</source>
-        <translation>Fatiga leve</translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Moderate Fatigue</source>
-        <translation>Fatiga moderada</translation>
+        <translation>Cansado</translation>
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>Fatiga intensa</translation>
+        <translation>Agotado</translation>
     </message>
     <message>
         <source>Good</source>
@@ -1113,7 +1113,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Close&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; your PC and look outside&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Cierra&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; el PC y mira por la ventana&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Cierra&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; el ordenador y mira por la ventana&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stay focused,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Look at me now&lt;/font&gt;</source>
@@ -1152,7 +1152,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>电脑使用时长</source>
-        <translation>Tiempo de uso del PC</translation>
+        <translation>Uso del ordenador</translation>
     </message>
     <message>
         <source>timeProgress</source>
@@ -1284,7 +1284,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>请确认</source>

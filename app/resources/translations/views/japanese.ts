@@ -33,7 +33,8 @@
     </message>
     <message>
         <source>Very focused on your task! Keep it up.</source>
-        <translation>とても集中できています！この調子で。</translation>
+        <translation>よく集中できています！
+この調子で。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -49,7 +50,8 @@
     </message>
     <message>
         <source>Please concentrate on your task and stay focused.</source>
-        <translation>目の前の作業に集中しましょう。</translation>
+        <translation>目の前の作業に
+集中しましょう。</translation>
     </message>
 </context>
 <context>
@@ -99,7 +101,7 @@
     </message>
     <message>
         <source>健康距离</source>
-        <translation>視聴距離</translation>
+        <translation>画面との距離</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -384,7 +386,7 @@
     </message>
     <message>
         <source>非常棒，保持良好的用眼距离！</source>
-        <translation>すばらしい！適切な視聴距離を保ちましょう！</translation>
+        <translation>すばらしい！画面との適切な距離を保ちましょう！</translation>
     </message>
     <message>
         <source>距屏幕一臂远</source>
@@ -420,11 +422,13 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>視聴距離はばっちりです！この調子で。</translation>
+        <translation>画面との距離はばっちり！
+この調子で。</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>視聴距離は適切です。この調子で。</translation>
+        <translation>画面との距離は適切です。
+この調子で。</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
@@ -468,7 +472,9 @@
     </message>
     <message>
         <source>Energetic and alert! Keep it up.</source>
-        <translation>元気いっぱいで頭もすっきり！この調子で。</translation>
+        <translation>元気いっぱいで
+頭もすっきり！
+この調子で。</translation>
     </message>
     <message>
         <source>Fair</source>
@@ -476,7 +482,9 @@
     </message>
     <message>
         <source>You look a little tired. Please get up and move around.</source>
-        <translation>少し疲れているようです。立ち上がって体を動かしましょう。</translation>
+        <translation>少し疲れているようです。
+立ち上がって
+体を動かしましょう。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -493,7 +501,9 @@
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
-        <translation>とても疲れているようです。手を止めてしっかり休みましょう。</translation>
+        <translation>疲れ切っているようです。
+手を止めて
+しっかり休みましょう。</translation>
     </message>
 </context>
 <context>
@@ -636,11 +646,11 @@
     <name>PastDayDistanceWgt</name>
     <message>
         <source>坐姿距离报告</source>
-        <translation>視聴距離レポート</translation>
+        <translation>画面との距離レポート</translation>
     </message>
     <message>
         <source>在过去一周里，你的平均观看距离为45cm。</source>
-        <translation>過去1週間の平均視聴距離は45cmでした。</translation>
+        <translation>過去1週間の画面との平均距離は45cmでした。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -692,12 +702,12 @@
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
-        <translation>過去%1の平均視聴距離は%2でした。</translation>
+        <translation>過去%1の画面との平均距離は%2でした。</translation>
     </message>
     <message>
         <source>%1 viewing distance. Keep it up. </source>
         <comment>No Keep it up</comment>
-        <translation>視聴距離は%1です。この調子を続けましょう。</translation>
+        <translation>画面との距離は%1です。この調子を続けましょう。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -707,7 +717,7 @@
     <message>
         <source>%1 viewing distance, please keep it up! </source>
         <comment>No Keep it up</comment>
-        <translation>視聴距離は%1です。この調子を続けてください！</translation>
+        <translation>画面との距離は%1です。この調子を続けてください！</translation>
     </message>
     <message>
         <source>Good</source>
@@ -724,7 +734,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>ISO 9241-306:2018(E)によると、安全な視聴距離は&lt;br&gt;最低30cm、公式の推奨視聴距離は40cmです。&lt;br&gt;画面に近づきすぎると視力を損ないます。</translation>
+        <translation>ISO 9241-306:2018(E)によると、画面との安全な距離は&lt;br&gt;最低30cm、公式の推奨距離は40cmです。&lt;br&gt;画面に近づきすぎると視力を損ないます。</translation>
     </message>
 </context>
 <context>
@@ -787,15 +797,15 @@
     </message>
     <message>
         <source>Mild Fatigue</source>
-        <translation>軽い疲労</translation>
+        <translation>やや疲れ</translation>
     </message>
     <message>
         <source>Moderate Fatigue</source>
-        <translation>中程度の疲労</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>強い疲労</translation>
+        <translation>疲労困憊</translation>
     </message>
     <message>
         <source>Good</source>
@@ -1089,7 +1099,8 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
-        <translation>座り姿勢はばっちりです！この調子で。</translation>
+        <translation>姿勢はばっちりです！
+この調子で。</translation>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
@@ -1099,7 +1110,8 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
-        <translation>姿勢を直して、背筋を伸ばしましょう。</translation>
+        <translation>姿勢を直して、
+背筋を伸ばしましょう。</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1130,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Close&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; your PC and look outside&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;パソコンを閉じて、&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;外を眺めましょう&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;PCを閉じて、&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;外を眺めましょう&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stay focused,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Look at me now&lt;/font&gt;</source>
@@ -1157,7 +1169,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>电脑使用时长</source>
-        <translation>パソコン使用時間</translation>
+        <translation>PC使用時間</translation>
     </message>
     <message>
         <source>timeProgress</source>
@@ -1173,7 +1185,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>健康坐姿</source>
-        <translation>座り姿勢</translation>
+        <translation>姿勢</translation>
     </message>
     <message>
         <source>优秀</source>
@@ -1271,7 +1283,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>知道了</source>
-        <translation>OK</translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>进入实时引导</source>

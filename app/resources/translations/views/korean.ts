@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>健康距离</source>
-        <translation>시청 거리</translation>
+        <translation>화면 거리</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
-        <translation>화면과의 거리가 매우 적절합니다. </translation>
+        <translation>화면 거리가 매우 적절합니다. </translation>
     </message>
     <message>
         <source>Good</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Fairly adequate viewing distance from the screen. </source>
-        <translation>화면과의 거리가 대체로 적절합니다. </translation>
+        <translation>화면 거리가 대체로 적절합니다. </translation>
     </message>
     <message>
         <source>Poor</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>앉은 자세가 좋지 않습니다. 자주 %1 앉습니다. </translation>
+        <translation>자세가 좋지 않습니다. 자주 %1 앉습니다. </translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>非常棒，保持良好的用眼距离！</source>
-        <translation>아주 좋아요! 알맞은 시청 거리를 유지하세요!</translation>
+        <translation>아주 좋아요! 알맞은 화면 거리를 유지하세요!</translation>
     </message>
     <message>
         <source>距屏幕一臂远</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>시청 거리가 아주 좋아요! 계속 유지하세요.</translation>
+        <translation>화면 거리가 아주 좋아요! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>시청 거리가 적당해요. 계속 유지하세요.</translation>
+        <translation>화면 거리가 적당해요. 계속 유지하세요.</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
@@ -634,11 +634,11 @@
     <name>PastDayDistanceWgt</name>
     <message>
         <source>坐姿距离报告</source>
-        <translation>시청 거리 보고서</translation>
+        <translation>화면 거리 보고서</translation>
     </message>
     <message>
         <source>在过去一周里，你的平均观看距离为45cm。</source>
-        <translation>지난 일주일 동안 평균 시청 거리는 45cm였습니다.</translation>
+        <translation>지난 일주일 동안 평균 화면 거리는 45cm였습니다.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -690,12 +690,12 @@
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
-        <translation>지난 %1 동안 평균 시청 거리는 %2였습니다. </translation>
+        <translation>지난 %1 동안 평균 화면 거리는 %2였습니다. </translation>
     </message>
     <message>
         <source>%1 viewing distance. Keep it up. </source>
         <comment>No Keep it up</comment>
-        <translation>시청 거리가 %1. 계속 유지하세요. </translation>
+        <translation>화면 거리가 %1. 계속 유지하세요. </translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -705,7 +705,7 @@
     <message>
         <source>%1 viewing distance, please keep it up! </source>
         <comment>No Keep it up</comment>
-        <translation>시청 거리가 %1. 계속 유지해 주세요! </translation>
+        <translation>화면 거리가 %1. 계속 유지해 주세요! </translation>
     </message>
     <message>
         <source>Good</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>ISO 9241-306:2018(E)에 따르면 최소 안전 시청 거리는 30cm, 공식 권장 시청 거리는 40cm입니다. 화면에 너무 가까이 앉으면 시력이 나빠질 수 있습니다.</translation>
+        <translation>ISO 9241-306:2018(E)에 따르면 최소 안전 화면 거리는 30cm, 공식 권장 화면 거리는 40cm입니다. 화면에 너무 가까이 앉으면 시력이 나빠질 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -785,15 +785,15 @@
     </message>
     <message>
         <source>Mild Fatigue</source>
-        <translation>가벼운 피로</translation>
+        <translation>약간 피곤</translation>
     </message>
     <message>
         <source>Moderate Fatigue</source>
-        <translation>중간 피로</translation>
+        <translation>피곤</translation>
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>심한 피로</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Good</source>
@@ -971,7 +971,7 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1, Keep it up. </source>
         <comment>excellent</comment>
-        <translation>앉은 자세가 전반적으로 %1. 계속 유지하세요. </translation>
+        <translation>자세가 전반적으로 %1. 계속 유지하세요. </translation>
     </message>
     <message>
         <source>very good</source>
@@ -980,7 +980,7 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
         <comment>good</comment>
-        <translation>앉은 자세가 전반적으로 %1. 계속 유지하세요. </translation>
+        <translation>자세가 전반적으로 %1. 계속 유지하세요. </translation>
     </message>
     <message>
         <source>good</source>
@@ -988,7 +988,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Please adjust your posture and sit up straight. </source>
-        <translation>앉은 자세가 전반적으로 %1. 자세를 고쳐 똑바로 앉으세요. </translation>
+        <translation>자세가 전반적으로 %1. 자세를 고쳐 똑바로 앉으세요. </translation>
     </message>
     <message>
         <source>poor</source>
@@ -1086,7 +1086,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
-        <translation>앉은 자세가 아주 좋아요! 계속 유지하세요.</translation>
+        <translation>자세가 아주 좋아요! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
@@ -1152,7 +1152,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>电脑使用时长</source>
-        <translation>컴퓨터 사용 시간</translation>
+        <translation>PC 사용 시간</translation>
     </message>
     <message>
         <source>timeProgress</source>
@@ -1168,7 +1168,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>健康坐姿</source>
-        <translation>앉은 자세</translation>
+        <translation>자세</translation>
     </message>
     <message>
         <source>优秀</source>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
-        <translation>你一直保持着优秀的坐姿。</translation>
+        <translation>您一直保持着优秀的坐姿。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>You have maintained a good sitting posture most of the time. </source>
-        <translation>你大部分时间都保持着良好的坐姿。</translation>
+        <translation>您大部分时间都保持着良好的坐姿。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>你的坐姿较差，经常%1。</translation>
+        <translation>您的坐姿较差，经常%1。</translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>你在%2:00-%3:00期间%1。</translation>
+        <translation>您在%2:00-%3:00期间%1。</translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>你出现了%1。</translation>
+        <translation>您出现了%1。</translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -476,7 +476,8 @@
     </message>
     <message>
         <source>You look a little tired. Please get up and move around.</source>
-        <translation>您看起来有点累了，请起身活动一下。</translation>
+        <translation>您看起来有点累了，
+请起身活动一下。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -493,7 +494,8 @@
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
-        <translation>您看起来精疲力竭，请停下来好好休息。</translation>
+        <translation>您看起来精疲力竭，
+请停下来好好休息。</translation>
     </message>
 </context>
 <context>
@@ -542,7 +544,7 @@
     </message>
     <message>
         <source>在过去一周里，你的注意力水平良好。</source>
-        <translation>在过去一周里，你的注意力水平良好。</translation>
+        <translation>在过去一周里，您的注意力水平良好。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -591,17 +593,17 @@
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>excellent</comment>
-        <translation>过去%1，你的注意力水平%2。</translation>
+        <translation>过去%1，您的注意力水平%2。</translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>good</comment>
-        <translation>过去%1，你的注意力水平%2。</translation>
+        <translation>过去%1，您的注意力水平%2。</translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>poor</comment>
-        <translation>过去%1，你的注意力水平%2。</translation>
+        <translation>过去%1，您的注意力水平%2。</translation>
     </message>
     <message>
         <source>excellent</source>
@@ -617,15 +619,15 @@
     </message>
     <message>
         <source>You were focused on your work or studies most of the time. </source>
-        <translation>大部分时间你都专注于工作或学习。</translation>
+        <translation>大部分时间您都专注于工作或学习。</translation>
     </message>
     <message>
         <source>You could stay focused on your work or studies most of the time. Keep it up. </source>
-        <translation>大部分时间你都能专注于工作或学习，请继续保持。</translation>
+        <translation>大部分时间您都能专注于工作或学习，请继续保持。</translation>
     </message>
     <message>
         <source>You were unable to concentrate on your study or work most of the time. Please improve your concentration. </source>
-        <translation>大部分时间你都无法专注于学习或工作，请提高专注力。</translation>
+        <translation>大部分时间您都无法专注于学习或工作，请提高专注力。</translation>
     </message>
     <message>
         <source>When we are focused, we can complete our tasks more quicklyand with fewer mistakes. Our productivityand quality of work increases! Train our minds to be more disciplinedand stay focused. Take breaks to rest can give us the concentration we need when we return to our task. </source>
@@ -640,7 +642,7 @@
     </message>
     <message>
         <source>在过去一周里，你的平均观看距离为45cm。</source>
-        <translation>在过去一周里，你的平均观看距离为45厘米。</translation>
+        <translation>在过去一周里，您的平均观看距离为45厘米。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -692,7 +694,7 @@
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
-        <translation>过去%1，你的平均观看距离为%2。</translation>
+        <translation>过去%1，您的平均观看距离为%2。</translation>
     </message>
     <message>
         <source>%1 viewing distance. Keep it up. </source>
@@ -716,7 +718,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>你经常离屏幕%1（不到40厘米）。</translation>
+        <translation>您经常离屏幕%1（不到40厘米）。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -735,7 +737,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</translation>
+        <translation>在过去一周里，您的疲劳程度良好。您大部分时间都精力充沛。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -839,7 +841,7 @@
     </message>
     <message>
         <source>You are energetic most of the time. </source>
-        <translation>你大部分时间都精力充沛。</translation>
+        <translation>您大部分时间都精力充沛。</translation>
     </message>
     <message>
         <source>Please remember to take breaks, especially during %1. </source>
@@ -857,7 +859,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>过去%1，你的疲劳状态为%2。%3</translation>
+        <translation>过去%1，您的疲劳状态为%2。%3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
@@ -904,7 +906,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>在过去一周里，你的坐姿总体良好。</source>
-        <translation>在过去一周里，你的坐姿总体良好。</translation>
+        <translation>在过去一周里，您的坐姿总体良好。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -952,7 +954,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>In the past %1, you had sat up %2. %3</source>
-        <translation>过去%1，你大多%2。%3</translation>
+        <translation>过去%1，您大多%2。%3</translation>
     </message>
     <message>
         <source>straight</source>
@@ -973,7 +975,7 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1, Keep it up. </source>
         <comment>excellent</comment>
-        <translation>你的坐姿总体%1，请继续保持。</translation>
+        <translation>您的坐姿总体%1，请继续保持。</translation>
     </message>
     <message>
         <source>very good</source>
@@ -982,7 +984,7 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
         <comment>good</comment>
-        <translation>你的坐姿总体%1，请继续保持。</translation>
+        <translation>您的坐姿总体%1，请继续保持。</translation>
     </message>
     <message>
         <source>good</source>
@@ -990,7 +992,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Please adjust your posture and sit up straight. </source>
-        <translation>你的坐姿总体%1，请调整坐姿，坐直身体。</translation>
+        <translation>您的坐姿总体%1，请调整坐姿，坐直身体。</translation>
     </message>
     <message>
         <source>poor</source>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
-        <translation>你一直保持著優秀的坐姿。</translation>
+        <translation>您一直保持著優秀的坐姿。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>You have maintained a good sitting posture most of the time. </source>
-        <translation>你大部分時間都保持著良好的坐姿。</translation>
+        <translation>您大部分時間都保持著良好的坐姿。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>你的坐姿較差，經常%1。</translation>
+        <translation>您的坐姿較差，經常%1。</translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>你在%2:00-%3:00期間%1。</translation>
+        <translation>您在%2:00-%3:00期間%1。</translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>你出現了%1。</translation>
+        <translation>您出現了%1。</translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -476,7 +476,8 @@
     </message>
     <message>
         <source>You look a little tired. Please get up and move around.</source>
-        <translation>您看起來有點累了，請起身活動一下。</translation>
+        <translation>您看起來有點累了，
+請起身活動一下。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -493,7 +494,8 @@
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
-        <translation>您看起來精疲力竭，請停下來好好休息。</translation>
+        <translation>您看起來精疲力竭，
+請停下來好好休息。</translation>
     </message>
 </context>
 <context>
@@ -542,7 +544,7 @@
     </message>
     <message>
         <source>在过去一周里，你的注意力水平良好。</source>
-        <translation>在過去一週裡，你的注意力水平良好。</translation>
+        <translation>在過去一週裡，您的注意力水平良好。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -591,17 +593,17 @@
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>excellent</comment>
-        <translation>過去%1，你的注意力水平%2。</translation>
+        <translation>過去%1，您的注意力水平%2。</translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>good</comment>
-        <translation>過去%1，你的注意力水平%2。</translation>
+        <translation>過去%1，您的注意力水平%2。</translation>
     </message>
     <message>
         <source>In the past %1, your attention level was %2. </source>
         <comment>poor</comment>
-        <translation>過去%1，你的注意力水平%2。</translation>
+        <translation>過去%1，您的注意力水平%2。</translation>
     </message>
     <message>
         <source>excellent</source>
@@ -617,15 +619,15 @@
     </message>
     <message>
         <source>You were focused on your work or studies most of the time. </source>
-        <translation>大部分時間你都專注於工作或學習。</translation>
+        <translation>大部分時間您都專注於工作或學習。</translation>
     </message>
     <message>
         <source>You could stay focused on your work or studies most of the time. Keep it up. </source>
-        <translation>大部分時間你都能專注於工作或學習，請繼續保持。</translation>
+        <translation>大部分時間您都能專注於工作或學習，請繼續保持。</translation>
     </message>
     <message>
         <source>You were unable to concentrate on your study or work most of the time. Please improve your concentration. </source>
-        <translation>大部分時間你都無法專注於學習或工作，請提高專注力。</translation>
+        <translation>大部分時間您都無法專注於學習或工作，請提高專注力。</translation>
     </message>
     <message>
         <source>When we are focused, we can complete our tasks more quicklyand with fewer mistakes. Our productivityand quality of work increases! Train our minds to be more disciplinedand stay focused. Take breaks to rest can give us the concentration we need when we return to our task. </source>
@@ -640,7 +642,7 @@
     </message>
     <message>
         <source>在过去一周里，你的平均观看距离为45cm。</source>
-        <translation>在過去一週裡，你的平均觀看距離為45厘米。</translation>
+        <translation>在過去一週裡，您的平均觀看距離為45厘米。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -692,7 +694,7 @@
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
-        <translation>過去%1，你的平均觀看距離為%2。</translation>
+        <translation>過去%1，您的平均觀看距離為%2。</translation>
     </message>
     <message>
         <source>%1 viewing distance. Keep it up. </source>
@@ -716,7 +718,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>你經常離螢幕%1（不足40厘米）。</translation>
+        <translation>您經常離螢幕%1（不足40厘米）。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -735,7 +737,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>在過去一週裡，你的疲勞程度良好。你大部分時間都精力充沛。</translation>
+        <translation>在過去一週裡，您的疲勞程度良好。您大部分時間都精力充沛。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -839,7 +841,7 @@
     </message>
     <message>
         <source>You are energetic most of the time. </source>
-        <translation>你大部分時間都精力充沛。</translation>
+        <translation>您大部分時間都精力充沛。</translation>
     </message>
     <message>
         <source>Please remember to take breaks, especially during %1. </source>
@@ -857,7 +859,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>過去%1，你的疲勞狀態為%2。%3</translation>
+        <translation>過去%1，您的疲勞狀態為%2。%3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
@@ -904,7 +906,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>在过去一周里，你的坐姿总体良好。</source>
-        <translation>在過去一週裡，你的坐姿總體良好。</translation>
+        <translation>在過去一週裡，您的坐姿總體良好。</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -952,7 +954,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>In the past %1, you had sat up %2. %3</source>
-        <translation>過去%1，你大多%2。%3</translation>
+        <translation>過去%1，您大多%2。%3</translation>
     </message>
     <message>
         <source>straight</source>
@@ -973,7 +975,7 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1, Keep it up. </source>
         <comment>excellent</comment>
-        <translation>你的坐姿總體%1，請繼續保持。</translation>
+        <translation>您的坐姿總體%1，請繼續保持。</translation>
     </message>
     <message>
         <source>very good</source>
@@ -982,7 +984,7 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
         <comment>good</comment>
-        <translation>你的坐姿總體%1，請繼續保持。</translation>
+        <translation>您的坐姿總體%1，請繼續保持。</translation>
     </message>
     <message>
         <source>good</source>
@@ -990,7 +992,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Please adjust your posture and sit up straight. </source>
-        <translation>你的坐姿總體%1，請調整坐姿，坐直身體。</translation>
+        <translation>您的坐姿總體%1，請調整坐姿，坐直身體。</translation>
     </message>
     <message>
         <source>poor</source>

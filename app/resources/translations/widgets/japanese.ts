@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>健康距离功能已开启</source>
-        <translation>健康距離機能がオンになりました</translation>
+        <translation>画面との距離の機能がオンになりました</translation>
     </message>
 </context>
 </TS>

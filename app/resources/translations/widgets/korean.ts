@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>健康距离功能已开启</source>
-        <translation>건강 거리 기능이 켜졌습니다</translation>
+        <translation>화면 거리 기능이 켜졌습니다</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "engine/Clocks.h"
+#include "widgets/TileGrade.h"
 
 class AttentionStatistics;
 class DayRecordStore;
@@ -69,7 +71,8 @@ private:
         QString sentence;
         bool good = false;
     };
-    // The row of the grade when its source is set; the word "-" and nothing counted otherwise.
+    // The row of the grade when its source is set; the word "-" and nothing counted otherwise. Shown
+    // with the other grades at the end of updateTexts.
     void showGrade(QLabel* label, bool sourceSet, const GradeRow& row);
     void count(Area area);
 
@@ -93,6 +96,7 @@ private:
     QString comparisonDayName;
     QString goodItems;
     QString badItems;
+    std::vector<TileGradeText> shownGrades;
     int excellentAreas = 0;
     int goodAreas = 0;
     int poorAreas = 0;

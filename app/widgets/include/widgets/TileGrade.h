@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <vector>
 
 class QLabel;
 
@@ -20,3 +21,13 @@ int tileGradePixelSize(const QFont& font, const QString& text, int width, int la
 // Shows the text in the label with the style, whose "font-size:<n>px;" is lowered as far as the
 // text needs to fit the label's row (its container's width less kTileGradeClearance).
 void showTileGrade(QLabel* score, const QString& text, const QString& style);
+
+struct TileGradeText {
+    QLabel* score;
+    QString text;
+    QString style;
+};
+// Shows grades that stand side by side in one row of rows (the day report's four) at one size: the
+// largest at which each fits its own row, so that a name a narrow row shrinks is not drawn larger
+// beside it in a wider one.
+void showTileGrades(const std::vector<TileGradeText>& grades);
