@@ -171,3 +171,71 @@ TEST(FrameChannel, AddImageFromWritesIntoTheSlotOnlyWhenThereIsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slots lie back to back in shared memory, where the address checker sees no overrun: a
+// frame larger than a slot is refused, however it comes, and the frame in the next slot stays
+// whole; an entry that claims more than its slot is not read past it either.
+TEST(FrameChannel, NoFrameRunsPastItsSlot) {
+    using framechannel::kSlotSize;
+    FakeClock fake;
+    const ChannelNames names = uniqueNames("bounds");
+    Unlinker cleanup{names};
+    auto ch = FrameChannel::open(names, fake.clock());
+    ASSERT_TRUE(ch);
+    std::vector<std::uint8_t> out(kSlotSize + 1024);
+    auto get = [&](std::uint64_t& size, int& w, int& h) {
+        std::uint64_t ts = 0;
+        size = out.size();
+        return ch->getImage(out.data(), &size, &w, &h, &ts);
+    };
+
+    struct Case {
+        int width, height;  // size and dimensions agree, a little over a slot
+        bool direct;        // written into the slot by the producer rather than copied
+    } cases[] = {
+        {1, static_cast<int>(kSlotSize / 3) + 1, false},  // three bytes over
+        {1, static_cast<int>(kSlotSize / 3) + 1, true},
+        {216, 31124, false},  // one row over (216 x 31123 x 3 fills a slot)
+        {216, 31124, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t size = std::uint64_t(c.width) * std::uint64_t(c.height) * 3;
+        SCOPED_TRACE(std::to_string(size - kSlotSize) + " bytes over, " + (c.direct ? "written" : "copied"));
+        // Slot 1 holds a waiting frame; the next frame goes into slot 0, right before it.
+        const std::vector<std::uint8_t> first(12, 1), waiting(12, 2);
+        ASSERT_TRUE(ch->addImage(first.data(), first.size(), 2, 2, 1));
+        ASSERT_TRUE(ch->addImage(waiting.data(), waiting.size(), 2, 2, 2));
+        std::uint64_t got = 0;
+        int w = 0, h = 0;
+        ASSERT_TRUE(get(got, w, h));
+        ASSERT_EQ(ch->area().writeIndex, 0);
+
+        const std::vector<std::uint8_t> large(size, 3);
+        EXPECT_FALSE(c.direct ? ch->addImageFrom(size, c.width, c.height, 3,
+                                                 [&](void* slot) {
+                                                     std::memcpy(slot, large.data(), size);
+                                                     return true;
+                                                 })
+                              : ch->addImage(large.data(), size, c.width, c.height, 3));
+        ASSERT_TRUE(get(got, w, h));
+        EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 12), waiting) << "the next slot's frame";
+        EXPECT_FALSE(get(got, w, h)) << "nothing more";
+    }
+
+    // A damaged entry whose size agrees with its dimensions but not with its slot.
+    const std::vector<std::uint8_t> frame(12, 4);
+    ASSERT_TRUE(ch->addImage(frame.data(), frame.size(), 2, 2, 4));
+    auto& entry = ch->area().entries[ch->area().readIndex];
+    entry.width = 1;
+    entry.height = static_cast<int>(kSlotSize / 3) + 1;
+    entry.size = kSlotSize + 3;
+    std::uint64_t got = 0;
+    int w = 0, h = 0;
+    EXPECT_FALSE(get(got, w, h));
+    EXPECT_EQ(ch->area().readIndex, 0) << "the ring was reset";
+    EXPECT_EQ(ch->area().writeIndex, 0);
+}
+
+}  // namespace

@@ -106,7 +106,8 @@ std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Share(BitmapPixelFormat format, 
     if (!memory || width <= 0 || height <= 0 || planar(format)) return nullptr;
     const int minStride = width * bytesPerPixel(format);
     if (stride < minStride) return nullptr;
-    if (memory->size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) return nullptr;
+    // Exactly the layout: the bitmap's byte count is its memory's, and a copy is made to the layout.
+    if (memory->size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) return nullptr;
     return std::shared_ptr<SoftwareBitmap>(
         new SoftwareBitmap(Shared{}, format, width, height, alpha, stride, std::move(memory)));
 }

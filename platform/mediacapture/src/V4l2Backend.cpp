@@ -348,7 +348,8 @@ private:
         case V4L2_PIX_FMT_GREY:
         case V4L2_PIX_FMT_Y16:
         case V4L2_PIX_FMT_Z16: keep = plane; break;
-        case V4L2_PIX_FMT_NV12: keep = plane * 3 / 2; break;
+        // One chroma row per two luma rows, the last one for a single row as well.
+        case V4L2_PIX_FMT_NV12: keep = plane + static_cast<std::size_t>(stride_) * ((height_ + 1) / 2); break;
         case V4L2_PIX_FMT_MJPEG: keep = size; break;
         default: return nullptr;
         }

@@ -617,10 +617,34 @@ TEST_F(DemoBackendTest, TakenFramesShareTheCamerasPictureUntilWrittenTo) {
     EXPECT_EQ(std::memcmp(padded->bytes() + padded->stride(), picture.data() + 64 * 4, 64 * 4), 0);
 }
 
-TEST(SoftwareBitmap, ShareRefusesMemoryTooSmallForTheLayout) {
-    auto block = PixelBlock::take(64 * 48 * 4);
-    EXPECT_TRUE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 48, BitmapAlphaMode::Premultiplied, 256, block));
-    EXPECT_FALSE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 49, BitmapAlphaMode::Premultiplied, 256, block));
-    EXPECT_FALSE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 48, BitmapAlphaMode::Premultiplied, 200, block));
+// A shared block is exactly the picture's layout: its copy (and a buffer's capacity) is then the
+// picture, and no more.
+TEST(SoftwareBitmap, ShareTakesExactlyTheLayoutsMemory) {
+    struct Case {
+        int height, stride;
+        std::size_t blockSize;
+        bool shared;
+    } cases[] = {
+        {48, 256, 64 * 48 * 4, true},       // tight rows
+        {48, 264, 264 * 48, true},          // padded rows
+        {49, 256, 64 * 48 * 4, false},      // too small
+        {48, 200, 64 * 48 * 4, false},      // rows narrower than the picture
+        {48, 256, 64 * 48 * 4 + 1, false},  // larger than the layout
+        {47, 256, 64 * 48 * 4, false},      // larger by a row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " rows of " + std::to_string(c.stride) + " in " +
+                     std::to_string(c.blockSize));
+        auto block = PixelBlock::take(c.blockSize);
+        for (std::size_t i = 0; i < c.blockSize; ++i) block->data()[i] = static_cast<std::uint8_t>(i * 7);
+        const auto bmp = SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, c.height, BitmapAlphaMode::Premultiplied,
+                                               c.stride, block);
+        ASSERT_EQ(bmp != nullptr, c.shared);
+        if (!bmp) continue;
+        const auto copy = bmp->Copy();
+        ASSERT_EQ(copy->byteCount(), static_cast<std::size_t>(c.stride) * c.height);
+        EXPECT_EQ(std::memcmp(copy->bytes(), block->data(), copy->byteCount()), 0);
+        EXPECT_EQ(bmp->LockBuffer(BitmapBufferAccessMode::Read)->capacity(), copy->byteCount());
+    }
     EXPECT_FALSE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 48, BitmapAlphaMode::Premultiplied, 256, nullptr));
 }

@@ -3,6 +3,7 @@
 #include "platform/mediacapture/V4l2Backend.h"
 
 #include "FakeSysfs.h"
+#include "GuardedArrays.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <linux/videodev2.h>
 #include <mutex>
 #include <new>
+#include <opencv2/imgcodecs.hpp>
+#include <string>
 #include <sys/mman.h>
 #include <thread>
 #include <vector>
@@ -22,14 +25,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A YUYV camera node as its driver answers: four buffers, frames handed out as the test makes
-// them ready, and faults on request.
+// What a node gives: its format and the bytes of each frame.
+struct NodeFormat {
+    std::uint32_t fourcc = V4L2_PIX_FMT_YUYV;
+    std::uint32_t width = 64, height = 48, stride = 64 * 2;
+    std::vector<std::uint8_t> picture;  // empty: stride x height bytes of the node's `fill`
+};
+
+// A camera node as its driver answers (YUYV unless told otherwise): four buffers, frames handed
+// out as the test makes them ready, and faults on request.
 class ScriptedNode : public NodeIo {
 public:
     enum class Fault { None, PollError, PollHangUp, PollInvalid, Unplugged };
 
     static constexpr int kFd = 4000;  // never a descriptor of this process
-    static constexpr std::uint32_t kWidth = 64, kHeight = 48;
+
+    explicit ScriptedNode(NodeFormat format = {})
+        : format_(std::move(format)),
+          frameSize_(format_.picture.empty() ? std::size_t{format_.stride} * format_.height : format_.picture.size()) {}
 
     std::atomic<int> ready{0};  // frames captured and waiting to be dequeued
     std::atomic<Fault> fault{Fault::None};
@@ -57,10 +70,10 @@ public:
         case VIDIOC_G_FMT:
         case VIDIOC_S_FMT: {
             auto& pix = static_cast<v4l2_format*>(arg)->fmt.pix;
-            pix.pixelformat = V4L2_PIX_FMT_YUYV;
-            pix.width = kWidth;
-            pix.height = kHeight;
-            pix.bytesperline = kWidth * 2;
+            pix.pixelformat = format_.fourcc;
+            pix.width = format_.width;
+            pix.height = format_.height;
+            pix.bytesperline = format_.stride;
             return 0;
         }
         case VIDIOC_G_PARM:
@@ -70,14 +83,14 @@ public:
         case VIDIOC_REQBUFS: {
             auto* req = static_cast<v4l2_requestbuffers*>(arg);
             req->count = std::min<std::uint32_t>(req->count, 4);
-            buffers_.assign(req->count, std::vector<std::uint8_t>(kBufferSize));
+            buffers_.assign(req->count, std::vector<std::uint8_t>(frameSize_));
             queued_.clear();
             return 0;
         }
         case VIDIOC_QUERYBUF: {
             auto* buf = static_cast<v4l2_buffer*>(arg);
-            buf->length = kBufferSize;
-            buf->m.offset = buf->index * kBufferSize;
+            buf->length = static_cast<std::uint32_t>(frameSize_);
+            buf->m.offset = static_cast<std::uint32_t>(buf->index * frameSize_);
             return 0;
         }
         case VIDIOC_QBUF: queued_.push_back(static_cast<v4l2_buffer*>(arg)->index); return 0;
@@ -94,10 +107,12 @@ public:
             auto* buf = static_cast<v4l2_buffer*>(arg);
             buf->index = queued_.front();
             queued_.erase(queued_.begin());
-            buf->bytesused = kBufferSize;
+            buf->bytesused = static_cast<std::uint32_t>(frameSize_);
             buf->flags = 0;
-            // Grey: Y, U and V alike (mid grey unless told otherwise).
-            std::memset(buffers_[buf->index].data(), fill, kBufferSize);
+            if (!format_.picture.empty())
+                buffers_[buf->index] = format_.picture;
+            else  // grey: Y, U and V alike (mid grey unless told otherwise)
+                std::memset(buffers_[buf->index].data(), fill, frameSize_);
             return 0;
         }
         default: errno = ENOTTY; return -1;
@@ -130,7 +145,8 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kBufferSize = kWidth * kHeight * 2;
+    const NodeFormat format_;
+    const std::size_t frameSize_;
     std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> buffers_;
     std::vector<std::uint32_t> queued_;
@@ -147,16 +163,16 @@ bool eventually(const std::function<bool()>& condition) {
 
 struct Rig {
     platform::v4l2::testing::FakeSysfs sys;
-    std::shared_ptr<ScriptedNode> node = std::make_shared<ScriptedNode>();
+    std::shared_ptr<ScriptedNode> node;
     std::shared_ptr<CaptureDevice> device;
     std::mutex mutex;
     std::vector<FrameRef> frames;  // kept by collect(); outlive the stream
     std::unique_ptr<FrameStream> stream;
 
-    Rig() {
+    explicit Rig(const NodeFormat& format = {}) : node(std::make_shared<ScriptedNode>(format)) {
         sys.usbDevice("devices/usb1/1-4", "1bcf", "2b8a");
         sys.node("video0", "devices/usb1/1-4/1-4:1.0", "Scripted Camera",
-                 platform::v4l2::testing::capture({V4L2_PIX_FMT_YUYV}));
+                 platform::v4l2::testing::capture({format.fourcc}));
         auto backend = makeV4l2Backend(sys.options(), node);
         const auto groups = backend->listGroups();
         if (groups.size() != 1) return;
@@ -170,6 +186,19 @@ struct Rig {
             std::lock_guard<std::mutex> lock(mutex);
             frames.push_back(std::move(f));
         });
+    }
+
+    // Waits until `n` frames have been delivered; false after five seconds.
+    bool arrived(std::size_t n) {
+        return eventually([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return frames.size() >= n;
+        });
+    }
+
+    FrameRef take(std::size_t i) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return frames.at(i);
     }
 
     // True when the stream's thread has ended: the node is not polled any more.
@@ -206,47 +235,30 @@ TEST(V4l2Stream, FramesLendTheDriversBufferUntilTheNextArrival) {
     Rig rig;
     ASSERT_TRUE(rig.stream);
     ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
-    auto& mutex = rig.mutex;
-    auto& frames = rig.frames;
-    auto arrived = [&](std::size_t n) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (frames.size() >= n) return true;
-            }
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(2ms);
-        }
-    };
-    auto take = [&](std::size_t i) {
-        std::lock_guard<std::mutex> lock(mutex);
-        return frames.at(i);
-    };
     rig.node->ready = 1;
-    ASSERT_TRUE(arrived(1));
+    ASSERT_TRUE(rig.arrived(1));
     EXPECT_EQ(rig.node->queuedCount(), 3u) << "lent to the frame";
-    const std::uint8_t first = take(0)->VideoFrame()->Bitmap()->bytes()[0];
+    const std::uint8_t first = rig.take(0)->VideoFrame()->Bitmap()->bytes()[0];
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        frames.clear();
+        std::lock_guard<std::mutex> lock(rig.mutex);
+        rig.frames.clear();
     }
     EXPECT_EQ(rig.node->queuedCount(), 4u) << "back once the frame is let go";
 
     rig.node->fill = 16;  // black
     rig.node->ready = 1;
-    ASSERT_TRUE(arrived(1));
+    ASSERT_TRUE(rig.arrived(1));
     rig.node->fill = 235;  // white
     rig.node->ready = 1;
-    ASSERT_TRUE(arrived(2));
+    ASSERT_TRUE(rig.arrived(2));
     EXPECT_TRUE(eventually([&] { return rig.node->queuedCount() == 3u; })) << "only the newest frame holds one";
-    const std::uint8_t black = take(0)->VideoFrame()->Bitmap()->bytes()[0];
-    const std::uint8_t white = take(1)->VideoFrame()->Bitmap()->bytes()[0];
+    const std::uint8_t black = rig.take(0)->VideoFrame()->Bitmap()->bytes()[0];
+    const std::uint8_t white = rig.take(1)->VideoFrame()->Bitmap()->bytes()[0];
     EXPECT_LT(black, 5) << "the copy kept its own picture";
     EXPECT_GT(white, 250);
     EXPECT_NEAR(first, 130, 4);
     rig.stream->stop();
-    EXPECT_EQ(take(1)->VideoFrame()->Bitmap()->bytes()[0], white) << "made before the stop";
+    EXPECT_EQ(rig.take(1)->VideoFrame()->Bitmap()->bytes()[0], white) << "made before the stop";
 }
 
 TEST(V4l2Stream, ALostCameraEndsTheStreamWithALine) {
@@ -291,6 +303,58 @@ TEST(V4l2Stream, AnUnexpectedErrorEndsTheStreamNotTheProcess) {
     EXPECT_NE(err.find("mediacapture: the camera stream ended on an unexpected error: std::bad_alloc"),
               std::string::npos)
         << err;
+}
+
+// A frame still held at the next arrival keeps a copy of the whole frame, whatever format and
+// number of rows the node gives (NV12 of an odd height has one more chroma row than half its
+// luma rows): the copy ends where an inaccessible page begins, so a conversion that read past
+// it would fault, and the copy's picture is the one the driver's buffer gives.
+TEST(V4l2Stream, AFrameHeldAtTheNextArrivalKeepsTheWholeFrame) {
+    struct Format {
+        const char* name;
+        std::uint32_t fourcc;
+        std::uint32_t bytesPerPixel;  // 0: compressed
+        bool chroma;                  // a half-height chroma plane follows
+    } formats[] = {
+        {"YUYV", V4L2_PIX_FMT_YUYV, 2, false}, {"NV12", V4L2_PIX_FMT_NV12, 1, true},
+        {"GREY", V4L2_PIX_FMT_GREY, 1, false}, {"Y16", V4L2_PIX_FMT_Y16, 2, false},
+        {"Z16", V4L2_PIX_FMT_Z16, 2, false},   {"MJPG", V4L2_PIX_FMT_MJPEG, 0, false},
+    };
+    const GuardedArrays guard;
+    for (const Format& f : formats)
+        for (const std::uint32_t height : {48u, 47u}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(height) + " rows");
+            NodeFormat format;
+            format.fourcc = f.fourcc;
+            format.width = 40;
+            format.height = height;
+            if (f.bytesPerPixel == 0) {
+                format.stride = 0;
+                cv::Mat picture(static_cast<int>(height), 40, CV_8UC3);
+                cv::randu(picture, 0, 256);
+                ASSERT_TRUE(cv::imencode(".jpg", picture, format.picture));
+            } else {
+                format.stride = 40 * f.bytesPerPixel + 8;  // padded rows
+                const std::uint32_t rows = height + (f.chroma ? (height + 1) / 2 : 0);
+                format.picture.resize(std::size_t{format.stride} * rows);
+                for (std::size_t i = 0; i < format.picture.size(); ++i)
+                    format.picture[i] = static_cast<std::uint8_t>(i * 37 + 11);
+            }
+            Rig rig(format);
+            ASSERT_TRUE(rig.stream);
+            ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
+            rig.node->ready = 1;
+            ASSERT_TRUE(rig.arrived(1));
+            rig.node->ready = 1;
+            ASSERT_TRUE(rig.arrived(2));
+            ASSERT_TRUE(eventually([&] { return rig.node->queuedCount() == 3u; })) << "the first frame was copied";
+            const auto held = rig.take(0)->VideoFrame()->Bitmap();
+            const auto lent = rig.take(1)->VideoFrame()->Bitmap();
+            rig.stream->stop();
+            ASSERT_TRUE(held && lent);
+            ASSERT_EQ(held->byteCount(), lent->byteCount());
+            EXPECT_EQ(std::memcmp(held->bytes(), lent->bytes(), held->byteCount()), 0);
+        }
 }
 
 }  // namespace

@@ -173,6 +173,35 @@ TEST(ProgramManager, TestResetClearsItsFlagsButNotTheModels) {
     state.modelsReady = false;
 }
 
+// A capture thread that ends by itself (here the session ends while it streams) is not waited
+// for: its manager sees it stopped and deletes it. Everything the thread did comes before that;
+// the thread checker sees the order only through the capturer's own lock, as the thread's end is
+// told through a futex it does not see.
+TEST(ManagerEnd, ACaptureThreadThatEndedByItselfIsDeletedAfterItsLastStep) {
+    IdlingClock clock;
+    FakeChannel channel{clock};
+    auto service = std::make_shared<CountingService>(channel);
+    clock.onSleep = [&channel] { channel.blockStart = 2; };  // during the first pass without a frame
+    auto manager = std::make_unique<CameraManager>();
+    CaptureEnvironment env;
+    env.channel = &channel;
+    env.service = service;
+    env.clock = &clock;
+    manager->setCaptureEnvironment(env);
+    manager->startCapture();
+    ImageCapturer* capturer = manager->capturer();
+    ASSERT_NE(capturer, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (capturer->isRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(capturer->isRunning());
+    EXPECT_TRUE(manager->captureStopRequested());
+    manager.reset();
+    // Read only now: the thread wrote these.
+    EXPECT_EQ(channel.cameraStarts.size(), 1u);
+    EXPECT_EQ(channel.cameraStops.size(), 1u);
+}
+
 TEST_F(Manager, WithoutAPromptThereIsNoConsent) {
     manager.setConsentPrompt(nullptr);
     EXPECT_FALSE(manager.requestCameraPermission());

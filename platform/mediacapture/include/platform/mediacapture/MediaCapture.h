@@ -285,7 +285,7 @@ public:
     SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride);
     // A bitmap over memory that stays its producer's (a camera's picture that other frames show
     // too): no byte is copied. Nobody writes such memory; a bitmap locked for writing takes a
-    // copy of its own first. Null when the block is smaller than stride x height.
+    // copy of its own first. Null unless the block is exactly stride x height.
     static std::shared_ptr<SoftwareBitmap> Share(BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha,
                                                  int stride, std::shared_ptr<const PixelBlock> memory);
 
