@@ -152,6 +152,25 @@ function(senzo_test name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${props_file}")
 endfunction()
 
+# senzo_forms(<target> <folder>): the designer forms <folder>/*.ui of a Qt Widgets target, each
+# turned by uic into ui_<name>.h in the build folder, which the target's sources include. Not
+# AUTOUIC: its headers are the output of no build step Ninja knows, so after a form edit one build
+# ran uic but had already judged the files including the header up to date, and only a second
+# build recompiled them. Here each header is the output of its own uic step fed by its form.
+function(senzo_forms target folder)
+    file(GLOB forms CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.ui")
+    qt5_wrap_ui(headers ${forms})
+    set_source_files_properties(${headers} PROPERTIES SKIP_AUTOMOC ON)
+    target_sources(${target} PRIVATE ${headers})
+    target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}")
+    # A build folder that ran AUTOUIC holds its headers in the AUTOGEN include folder, which the
+    # compiler searches first: they would hide the new ones for good.
+    file(GLOB stale "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include*/ui_*.h")
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
+endfunction()
+
 # senzo_add_subfolders(<folder>... [OPTIONAL <folder>...]): adds the sub-folders in the order
 # given, which is their layer order, lowest first (cmake/layers.txt; scripts/check-layers.py checks
 # it). Every sub-folder with a CMakeLists.txt must be listed, or be named OPTIONAL (left out by a
