@@ -46,6 +46,14 @@ if(SENZO_SANITIZE)
         "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${SENZO_GENERATED_DIR}/SanitizerReport.cpp>")
 endif()
 
+# How many times longer the build's code takes than a plain build's: sanitizer builds run it
+# several times slower. Test time-outs and the bounds tests set on how long something may take
+# (testing/TimeScale.h) stretch by it.
+set(SENZO_TEST_TIME_SCALE 1)
+if(SENZO_SANITIZE)
+    set(SENZO_TEST_TIME_SCALE 4)
+endif()
+
 # Build settings that must not appear on compiler command lines go into generated headers.
 set(SENZO_TELEMETRY_APP_KEY "R4B8NX27MQ3C" CACHE STRING "Telemetry application key (kept out of logs)")
 mark_as_advanced(SENZO_TELEMETRY_APP_KEY)
@@ -125,9 +133,7 @@ function(senzo_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    if(SENZO_SANITIZE)
-        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")  # instrumented code runs several times slower
-    endif()
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${SENZO_TEST_TIME_SCALE}")
     if(name IN_LIST SENZO_THREAD_TESTS)
         list(APPEND T_LABELS threads)
     endif()

@@ -56,7 +56,7 @@ TEST_F(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
         EXPECT_EQ(get_config(CCC_SRC_WIDTH), 640);
         const auto before = std::chrono::steady_clock::now();
         stop_camera_pipeline();
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 1000ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, senzo::testing::scaled(1000ms)) << "a prompt stop";
         const std::size_t delivered = d.count();
         std::this_thread::sleep_for(300ms);
         EXPECT_EQ(d.count(), delivered) << "no callback after the stop";
