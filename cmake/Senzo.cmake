@@ -46,6 +46,14 @@ if(SENZO_SANITIZE)
         "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${SENZO_GENERATED_DIR}/SanitizerReport.cpp>")
 endif()
 
+# How many times longer the build's code takes than a plain build's: sanitizer builds run it
+# several times slower. Test time-outs and the bounds tests set on how long something may take
+# (testing/TimeScale.h) stretch by it.
+set(SENZO_TEST_TIME_SCALE 1)
+if(SENZO_SANITIZE)
+    set(SENZO_TEST_TIME_SCALE 4)
+endif()
+
 # Build settings that must not appear on compiler command lines go into generated headers.
 set(SENZO_TELEMETRY_APP_KEY "R4B8NX27MQ3C" CACHE STRING "Telemetry application key (kept out of logs)")
 mark_as_advanced(SENZO_TELEMETRY_APP_KEY)
@@ -125,9 +133,7 @@ function(senzo_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    if(SENZO_SANITIZE)
-        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 4")  # instrumented code runs several times slower
-    endif()
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${SENZO_TEST_TIME_SCALE}")
     if(name IN_LIST SENZO_THREAD_TESTS)
         list(APPEND T_LABELS threads)
     endif()
@@ -150,6 +156,25 @@ function(senzo_test name)
     file(CONFIGURE OUTPUT "${props_file}" CONTENT
         "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ${props})\nendif()\n" @ONLY)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${props_file}")
+endfunction()
+
+# senzo_forms(<target> <folder>): the designer forms <folder>/*.ui of a Qt Widgets target, each
+# turned by uic into ui_<name>.h in the build folder, which the target's sources include. Not
+# AUTOUIC: its headers are the output of no build step Ninja knows, so after a form edit one build
+# ran uic but had already judged the files including the header up to date, and only a second
+# build recompiled them. Here each header is the output of its own uic step fed by its form.
+function(senzo_forms target folder)
+    file(GLOB forms CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.ui")
+    qt5_wrap_ui(headers ${forms})
+    set_source_files_properties(${headers} PROPERTIES SKIP_AUTOMOC ON)
+    target_sources(${target} PRIVATE ${headers})
+    target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}")
+    # A build folder that ran AUTOUIC holds its headers in the AUTOGEN include folder, which the
+    # compiler searches first: they would hide the new ones for good.
+    file(GLOB stale "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include*/ui_*.h")
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
 endfunction()
 
 # senzo_add_subfolders(<folder>... [OPTIONAL <folder>...]): adds the sub-folders in the order

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the desktop program from its program folder.
+# Installs what is missing, builds the program folders (not the tests), and runs the desktop
+# program from its program folder.
 #
 # Without a camera (and without SENZO_CAMERA_BACKEND forcing a back end) it runs the demo
 # program folder on the demo camera, whose scene file lies beside it: edit that file while the
 # program runs to move the drawn person.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh program_folder
 dist=build/dist
 backend="${SENZO_CAMERA_BACKEND:-}"
 demo=""

@@ -4,6 +4,7 @@
 #include "capture/Camgrab.h"
 #include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -75,7 +76,8 @@ struct Deliveries {
         d.changed.notify_all();
         if (again) register_callback(callback);
     }
-    bool waitFor(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    bool waitFor(std::size_t count,
+                 std::chrono::milliseconds timeout = senzo::testing::scaled(std::chrono::milliseconds(10000))) {
         std::unique_lock<std::mutex> lock(mutex);
         return changed.wait_for(lock, timeout, [&] { return list.size() >= count; });
     }

@@ -23,6 +23,15 @@ namespace {
 
 FrameReaderSource& sourceOf(Pipeline& p) { return dynamic_cast<FrameReaderSource&>(*p.elements.front()); }
 
+// What freeing a pipeline's buffer pool costs in this build, now: a few milliseconds in a plain
+// build, seconds under the thread checker, which does work for every byte of a block it frees.
+std::chrono::steady_clock::duration poolReleaseTime() {
+    auto pool = std::make_unique<PreAllocBuffers>();
+    const auto start = std::chrono::steady_clock::now();
+    pool.reset();
+    return std::chrono::steady_clock::now() - start;
+}
+
 // Every case starts from a library just loaded and no deliveries, also when the cases run one
 // after another in one process.
 class CamgrabPipeline : public ::testing::Test {
@@ -54,9 +63,11 @@ TEST_F(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
         ASSERT_TRUE(d.waitFor(3 * static_cast<std::size_t>(round)));
         EXPECT_EQ(get_config(CCC_DSHOW_STEP), 0);
         EXPECT_EQ(get_config(CCC_SRC_WIDTH), 640);
+        const auto freeing = poolReleaseTime();
         const auto before = std::chrono::steady_clock::now();
         stop_camera_pipeline();
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 1000ms);
+        // Prompt: no wait for a frame or a time-out, only the pool's release on top.
+        EXPECT_LT(std::chrono::steady_clock::now() - before, senzo::testing::scaled(1000ms) + 2 * freeing);
         const std::size_t delivered = d.count();
         std::this_thread::sleep_for(300ms);
         EXPECT_EQ(d.count(), delivered) << "no callback after the stop";

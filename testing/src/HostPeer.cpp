@@ -35,7 +35,8 @@ std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args, 
         return nullptr;
     }
     std::unique_ptr<HostPeer> peer(new HostPeer(pid, toChild[1], fromChild[0]));
-    if (!greeting.empty() && peer->readLine(std::chrono::seconds(10)) != std::optional<std::string>(greeting))
+    if (!greeting.empty() &&
+        peer->readLine(scaled(std::chrono::milliseconds(10000))) != std::optional<std::string>(greeting))
         return nullptr;
     return peer;
 }

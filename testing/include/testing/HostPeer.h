@@ -2,6 +2,8 @@
 // A program driven line by line over its standard input and output (standard error is
 // inherited), e.g. a test host that answers one line per command.
 
+#include "testing/TimeScale.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -13,8 +15,8 @@ namespace senzo::testing {
 
 class HostPeer {
 public:
-    // Starts argv[0] with this process's environment and waits up to ten seconds for the
-    // greeting line (none when empty); null when it does not start or greet.
+    // Starts argv[0] with this process's environment and waits up to ten seconds (scaled) for
+    // the greeting line (none when empty); null when it does not start or greet.
     static std::unique_ptr<HostPeer> start(const std::vector<std::string>& argv, const std::string& greeting = "hello");
     static std::unique_ptr<HostPeer> start(const std::string& path) { return start(std::vector<std::string>{path}); }
     ~HostPeer();
@@ -25,7 +27,8 @@ public:
     std::optional<int> waitExit(std::chrono::milliseconds timeout);
 
     // Sends one command and returns the answer line ("<no answer>" when none came in time).
-    std::string ask(const std::string& command, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::string ask(const std::string& command,
+                    std::chrono::milliseconds timeout = scaled(std::chrono::milliseconds(5000)));
     std::optional<std::string> readLine(std::chrono::milliseconds timeout);
     void kill();  // SIGKILL and reap
     int quit();   // asks it to end; the exit status as from waitpid

@@ -2,15 +2,17 @@
 // Runs the calling thread's Qt event loop until a condition holds, for tests that wait for
 // something another thread or process delivers through the loop. Header only; the test links Qt.
 
+#include "testing/TimeScale.h"
+
 #include <QCoreApplication>
 #include <chrono>
 #include <thread>
 
 namespace senzo::testing {
 
-// True once `done()` holds; false when `timeout` passed first.
+// True once `done()` holds; false when `timeout` (by default five seconds, scaled) passed first.
 template <typename Predicate>
-bool pumpUntil(Predicate done, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+bool pumpUntil(Predicate done, std::chrono::milliseconds timeout = scaled(std::chrono::milliseconds(5000))) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

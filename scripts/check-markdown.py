@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""Checks the Markdown files for what a code formatter run over them leaves behind.
+
+  scripts/check-markdown.py [file...]
+
+Without files it checks every Markdown file of the tree (git's list, else every *.md outside the
+build folders). Printed, one line each: a heading without the space after its '#' (it shows as
+text), a heading pushed into body text by indentation, an indented code block (a table or a
+paragraph shifted right turns into one; samples go in fenced blocks) and a code fence that is
+never closed. Exit status 1 when anything is printed.
+"""
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FENCE = re.compile(r"^(`{3,}|~{3,})")
+HEADING_MARK = re.compile(r"^#{1,6}(?=[^#]|$)")
+LIST_MARKER = re.compile(r"^([-*+]|\d{1,9}[.)])( +|$)")
+
+
+def tree_files():
+    try:
+        out = subprocess.run(["git", "ls-files", "*.md"], cwd=ROOT, capture_output=True, text=True, check=True)
+        return [os.path.join(ROOT, f) for f in out.stdout.splitlines()]
+    except (OSError, subprocess.CalledProcessError):
+        found = []
+        for folder, subfolders, names in os.walk(ROOT):
+            subfolders[:] = [d for d in subfolders if not (d == ".git" or d == "build" or d.startswith("build-"))]
+            found += [os.path.join(folder, n) for n in names if n.endswith(".md")]
+        return sorted(found)
+
+
+def problems(lines):
+    """Yields (line number, what) for each fault in the lines of one file."""
+    fence = None  # (character, length, line number) of the open fence
+    items = []  # content columns of the list items still open
+    blank_before = True
+    for number, raw in enumerate(lines, 1):
+        line = raw.rstrip("\n").expandtabs(4)
+        text = line.lstrip(" ")
+        indent = len(line) - len(text)
+        if fence:
+            closing = FENCE.match(text)
+            if closing and closing.group(1)[0] == fence[0] and len(closing.group(1)) >= fence[1] \
+                    and not text[closing.end():].strip():
+                fence = None
+            blank_before = False
+            continue
+        if not text:
+            blank_before = True
+            continue
+        heading = HEADING_MARK.match(text)
+        marker = LIST_MARKER.match(text)
+        # A line less indented than an item's content ends that item, except a lazy continuation
+        # of its paragraph.
+        if blank_before or marker or heading:
+            while items and indent < items[-1]:
+                items.pop()
+        base = items[-1] if items else 0
+        if heading and indent > base:
+            yield number, f"heading indented into body text: {text[:60]}"
+        elif heading and not re.match(r"#+( |$)", text):
+            yield number, f"heading without a space after its '#': {text[:60]}"
+        elif blank_before and indent >= base + 4:
+            yield number, f"indented code block (text or a table shifted right?); use a fenced block: {text[:60]}"
+        elif indent >= base + 4:
+            yield number, f"line shifted right inside its paragraph: {text[:60]}"
+        opening = FENCE.match(text)
+        if marker:
+            items.append(indent + (marker.end() if marker.group(2) else len(marker.group(1)) + 1))
+        elif opening and indent - base <= 3:
+            fence = (opening.group(1)[0], len(opening.group(1)), number)
+        blank_before = False
+    if fence:
+        yield fence[2], "code fence never closed"
+
+
+def main(paths):
+    files = paths or tree_files()
+    found = 0
+    for path in files:
+        with open(path, encoding="utf-8") as f:
+            lines = f.readlines()
+        shown = os.path.relpath(path, ROOT) if not paths else path
+        for number, what in problems(lines):
+            print(f"{shown}:{number}: {what}")
+            found += 1
+    if found:
+        print(f"{found} Markdown fault(s); see scripts/check-markdown.py")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

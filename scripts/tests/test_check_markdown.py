@@ -1,0 +1,114 @@
+"""scripts/check-markdown.py on the README as a C++ formatter left it, on sound forms, and on the tree."""
+import os
+import subprocess
+import tempfile
+import textwrap
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(os.path.dirname(HERE), "check-markdown.py")
+# Passages of the README after a C++ formatter ran over it (not *.md, so the tree check skips it).
+FORMATTED_AS_CPP = os.path.join(HERE, "data", "readme-formatted-as-cpp.txt")
+
+HEADING_NO_SPACE = "heading without a space"
+HEADING_INDENTED = "heading indented into body text"
+CODE_BLOCK = "indented code block"
+SHIFTED = "line shifted right"
+
+# A line of each damaged passage and what the check must say there.
+DAMAGE = [
+    ("#Torvex Senzo", HEADING_NO_SPACE),
+    ("| preset | checks | folder | command |", CODE_BLOCK),
+    ("##What it does not do(yet)", HEADING_INDENTED),
+    ("- Nothing here knows a real Windows session", CODE_BLOCK),
+    ("test support in its `testing /` folder,", SHIFTED),
+    ("SENZO_SIGNED_FIXTURES", SHIFTED),
+    ("##Window messages(`platform / winmsg`)", HEADING_INDENTED),
+    ("- **Runtime folder**(`Senzo::runtimedir`", CODE_BLOCK),
+    ("/ torvex", SHIFTED),
+    ("delivery, result", SHIFTED),
+]
+
+# Forms the README uses, which must pass.
+SOUND = {
+    "nested lists with paragraphs": """\
+        # Title
+
+        - an item
+          that goes on
+
+          and a second paragraph of it.
+          - a nested item
+            that goes on
+
+            with its own second paragraph.
+        - the next item
+        1. a numbered item
+           that goes on
+        """,
+    "fences": """\
+        ## Sample
+
+        ```cpp
+        #include <vector>
+            int shifted;  // code may sit anywhere
+        ```
+
+        - in a list:
+          ~~~
+          # a shell comment
+          ~~~
+        """,
+    "a table and a lazy line": """\
+        | what | command |
+        | --- | --- |
+        | test | `bash scripts/test.sh` |
+
+        A paragraph
+        with a lazy line.
+        """,
+}
+
+
+def run(*paths):
+    return subprocess.run(["/usr/bin/python3", SCRIPT, *paths], capture_output=True, text=True)
+
+
+class CheckMarkdown(unittest.TestCase):
+    def test_the_readme_as_a_cpp_formatter_left_it_fails_at_every_damaged_passage(self):
+        result = run(FORMATTED_AS_CPP)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        with open(FORMATTED_AS_CPP, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        said = {}
+        for out in result.stdout.splitlines()[:-1]:
+            _, number, what = out.split(":", 2)
+            said[int(number)] = what
+        for text, kind in DAMAGE:
+            with self.subTest(text=text):
+                number = next(i for i, line in enumerate(lines, 1) if line.strip().startswith(text))
+                self.assertIn(kind, said.get(number, "nothing"), f"line {number}")
+
+    def test_sound_forms_pass_and_an_unclosed_fence_fails(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name, text in SOUND.items():
+                with self.subTest(name=name):
+                    path = os.path.join(folder, "sound.md")
+                    with open(path, "w", encoding="utf-8") as f:
+                        f.write(textwrap.dedent(text))
+                    result = run(path)
+                    self.assertEqual((result.returncode, result.stdout), (0, ""))
+            path = os.path.join(folder, "open.md")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("# Title\n\n```\ncode\n")
+            result = run(path)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(f"{path}:3: code fence never closed", result.stdout)
+
+    def test_the_markdown_of_this_tree_passes(self):
+        result = run()
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
