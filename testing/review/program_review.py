@@ -12,8 +12,14 @@ back there after Back. A hidden start also closes a dialog and checks that the p
 Every wait is for something that can be seen (a window on the message layer, a new mapped window,
 a paint, a line of output), with a deadline; never a fixed time.
 
+The windows are followed from the program's launch on, through the X server's own reports on one
+connection (no process started per look): a window that comes while the review is busy with
+another is still found, in whatever order the windows come, and each is pictured while it is on
+screen after its paint. A picture taken before the window's paint (blank) or as the window hides
+or moves is taken again at its next paint, never kept.
+
     program_review.py --program-dir DIR --out DIR --fake-services PATH [--languages en,zh_CN,...]
-                      [--no-hidden-start]
+                      [--no-hidden-start] [--displays FIRST-LAST]
 """
 
 import argparse
@@ -35,6 +41,11 @@ import xscreen
 
 POLL_SECONDS = 0.05
 SCREEN = (1920, 1080)
+# A picture of no more colours than this is blank (a window's ground before its paint).
+BLANK_COLOURS = 16
+# From a launch to its first windows: at a load of 55 on 8 cores the program's first window came
+# 44 to 62 s after its launch.
+LAUNCH_SECONDS = 120
 
 
 class ReviewError(Exception):
@@ -89,19 +100,23 @@ def accepts(socket_path):
 
 
 class Desktop:
-    """The X server, the tray host, the buses and the fake services that every run shares."""
+    """The X server, the window manager, the tray host, the buses and the fake services that every
+    run shares; without fake services, no buses (the review's own tests)."""
 
-    def __init__(self, root, fake_services):
+    def __init__(self, root, fake_services, displays=None):
         self.root = root
         self.children = []
+        self.services = None
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
-        self.display = self._start_x()
+        self.display = self._start_x(displays)
         self.env["DISPLAY"] = self.display
         self.screen = xscreen.Screen(self.display)
         self.window_manager = self._start_window_manager()
         self.tray = self._start_tray()
+        if not fake_services:
+            return
         system = self._start_bus("system")
         session = self._start_bus("session")
         self.env["DBUS_SYSTEM_BUS_ADDRESS"] = system
@@ -116,18 +131,22 @@ class Desktop:
         (drm / "status").write_text("connected\n")
         self.env["SENZO_DRM_DIR"] = str(root / "drm")
 
-    def _start_x(self):
-        read_end, write_end = os.pipe()
-        x = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                              "-nolisten", "tcp", "-noreset"],
-                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.children.append(x)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number.isdigit():
-            raise ReviewError("Xvfb did not start")
-        return ":" + number
+    def _start_x(self, displays):
+        """Xvfb on the first free display of `displays` (a range), or the first free one of all."""
+        for display in displays or [None]:
+            read_end, write_end = os.pipe()
+            chosen = [f":{display}"] if display is not None else []
+            x = subprocess.Popen(["Xvfb", *chosen, "-displayfd", str(write_end), "-screen", "0",
+                                  f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as pipe:
+                number = pipe.readline().strip()
+            if number.isdigit():
+                self.children.append(x)
+                return ":" + number
+            x.wait()  # the display was taken
+        raise ReviewError("Xvfb did not start")
 
     def _start_window_manager(self):
         """openbox, which places, frames and stacks windows as a desktop does; None when it is not
@@ -151,13 +170,13 @@ class Desktop:
         """trayer, an XEmbed system tray, along the bottom right; None when it is not installed."""
         if not shutil.which("trayer"):
             return None
-        before = self.top_windows()
+        since = self.windows_shown()
         tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
                                  "--height", "32", "--tint", "0xe8e8e8", "--transparent", "true", "--alpha", "0",
                                  "--SetDockType", "true", "--SetPartialStrut", "true", "--expand", "true"],
                                 env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.children.append(tray)
-        wait_until("the tray host's window", lambda: self.top_windows() - before, 10)
+        self.wait_window(since, "the tray host's window", 10, min_size=(1, 1))
         return tray
 
     def _start_bus(self, name):
@@ -174,54 +193,62 @@ class Desktop:
     def run_x(self, argv):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True).stdout
 
-    def top_windows(self):
-        """Ids of the programs' top-level windows: the root window's children, or under a window
-        manager the windows it manages (not its frames) and the menus and tips it leaves alone."""
-        out = self.run_x(["xwininfo", "-root", "-children"])
-        children = set(re.findall(r"^\s+(0x[0-9a-f]+)", out, re.MULTILINE))
-        if not self.window_manager:
-            return children
-        managed = self.run_x(["xprop", "-root", "_NET_CLIENT_LIST"]).partition("#")[2]
-        clients = {f"0x{int(w, 16):x}" for w in re.findall(r"0x[0-9a-f]+", managed)}
-        unmanaged = {w for w in children if "Override Redirect State: yes" in self.run_x(["xwininfo", "-id", w])}
-        return clients | unmanaged
+    def windows_shown(self):
+        """A mark to wait for windows that come on screen after it (see wait_window)."""
+        return self.screen.windows_shown()
 
     def geometry(self, window):
         """(x, y, width, height) of a mapped window, None when it is not viewable."""
-        out = self.run_x(["xwininfo", "-id", window])
-        if "Map State: IsViewable" not in out:
-            return None
-        numbers = {key: int(value) for key, value in
-                   re.findall(r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", out)}
-        return (numbers["Absolute upper-left X"], numbers["Absolute upper-left Y"], numbers["Width"], numbers["Height"])
+        return self.screen.box(int(window, 0) if isinstance(window, str) else window)
 
     def viewable(self, min_size=(40, 40)):
-        """Mapped top-level windows at least min_size large: {id: (x, y, width, height)}."""
+        """Top-level windows on screen at least min_size large: {id: (x, y, width, height)}."""
         shown = {}
-        for window in self.top_windows():
+        for window in self.screen.top_windows():
             box = self.geometry(window)
             if box and box[2] >= min_size[0] and box[3] >= min_size[1]:
                 shown[window] = box
         return shown
 
-    def new_mapped_window(self, known, timeout, what, min_size=(40, 40)):
-        """The first window shown that was not shown in `known` (a dict or set of ids)."""
-        def find():
-            for window, box in self.viewable(min_size).items():
-                if window not in known:
-                    return window, box
-            return None
-        return wait_until(what, find, timeout)
+    def wait_window(self, since, what, timeout, min_size=(40, 40), accept=lambda box: True):
+        """The first top-level window that came on screen after the mark `since` (it may have come
+        before this call), is still there, is at least min_size large and accepted (accept(box)):
+        (window, box, the mark after it)."""
+        def fits(window):
+            box = self.geometry(window)
+            return box is not None and box[2] >= min_size[0] and box[3] >= min_size[1] and accept(box)
+        found = self.screen.wait_shown(since, fits, timeout)
+        if found is None:
+            raise ReviewError(f"timed out after {timeout} s waiting for {what}")
+        window, after = found
+        return window, self.geometry(window), after
 
     def grab(self, box):
         """The picture of a part of the screen, as PNG bytes (no server grab)."""
         return self.screen.png(box)
 
-    def screenshot(self, path, box, margin=8):
-        x, y, w, h = box
-        x0, y0 = max(0, x - margin), max(0, y - margin)
-        x1, y1 = min(SCREEN[0], x + w + margin), min(SCREEN[1], y + h + margin)
-        return self.screen.save(path, (x0, y0, x1 - x0, y1 - y0))
+    def picture(self, path, window, since, timeout, what, margin=8):
+        """Saves the picture of a window on screen, with a margin around it, once it has painted
+        after the mark `since` and after it came on screen. A picture taken before its paint (blank)
+        or while it hid or moved is taken again at its next paint. Returns the window's box; raises
+        when the window leaves the screen first, or at the deadline."""
+        end = time.monotonic() + timeout
+        while True:
+            showing, box = self.screen.showing(window), self.geometry(window)
+            if showing is None or box is None:
+                raise ReviewError(f"{what} left the screen before it was pictured")
+            self.wait_painted(what, box, max(since, showing[1]), max(0.0, end - time.monotonic()))
+            since = self.paints()
+            x, y, w, h = box
+            x0, y0 = max(0, x - margin), max(0, y - margin)
+            x1, y1 = min(SCREEN[0], x + w + margin), min(SCREEN[1], y + h + margin)
+            pixels = self.screen.pixels((x0, y0, x1 - x0, y1 - y0))
+            inner = pixels[y - y0:y - y0 + h, x - x0:x - x0 + w]
+            if (self.screen.showing(window) == showing and self.geometry(window) == box
+                    and xscreen.colours(inner) > BLANK_COLOURS):
+                with open(path, "wb") as out:
+                    out.write(xscreen.png_bytes(pixels))
+                return box
 
     def paints(self):
         """A mark to wait for paints after (see wait_painted)."""
@@ -236,7 +263,8 @@ class Desktop:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], check=True, env=self.env)
 
     def close(self):
-        self.services.close()
+        if self.services:
+            self.services.close()
         self.screen.close()
         for child in reversed(self.children):
             if child.poll() is None:
@@ -290,7 +318,7 @@ def check_side_pages(desktop, main_window, main, shot, log):
     """Moves the main window elsewhere, then opens each kind of side page: each opens where the
     main window is, and Back (or closing a page over it) leaves the main window there. Returns the
     main window's box."""
-    desktop.run_x(["xdotool", "windowmove", main_window, str(MOVED_TO[0]), str(MOVED_TO[1])])
+    desktop.run_x(["xdotool", "windowmove", str(main_window), str(MOVED_TO[0]), str(MOVED_TO[1])])
     wait_until("the moved main window", lambda: (desktop.geometry(main_window) or (None, None))[:2] == MOVED_TO, 10)
     x, y = MOVED_TO
     main = (x, y, main[2], main[3])
@@ -300,25 +328,25 @@ def check_side_pages(desktop, main_window, main, shot, log):
             raise ReviewError(f"{what} is at {box[:2]}, the main window was at {MOVED_TO}")
 
     for name, opener, back in SIDE_PAGES:
-        known = desktop.viewable()
+        shown = desktop.windows_shown()
         since = desktop.paints()
         desktop.click(x + opener[0], y + opener[1])
-        _, page = desktop.new_mapped_window(known, 15, f"the {name}", min_size=(400, 300))
+        page_window, page, _ = desktop.wait_window(shown, f"the {name}", 15, min_size=(400, 300))
         expect_at(f"the {name}", page)
-        shot(f"side_{name}", page, since)
+        shot(f"side_{name}", page_window, since)
         desktop.click(x + back[0], y + back[1])
         expect_at(f"the main window back from the {name}",
                   wait_until(f"the main window back from the {name}", lambda: desktop.geometry(main_window), 15))
 
-    known = desktop.viewable()
+    shown = desktop.windows_shown()
     desktop.click(x + SETTINGS_BUTTON[0], y + SETTINGS_BUTTON[1])
-    _, settings = desktop.new_mapped_window(known, 10, "the settings page", min_size=(150, 150))
-    known = desktop.viewable()
+    _, settings, _ = desktop.wait_window(shown, "the settings page", 10, min_size=(150, 150))
+    shown = desktop.windows_shown()
     since = desktop.paints()
     desktop.click(settings[0] + LICENCE_LINK[0], settings[1] + LICENCE_LINK[1])
-    licence_window, licence = desktop.new_mapped_window(known, 15, "the licence page", min_size=(400, 300))
+    licence_window, licence, _ = desktop.wait_window(shown, "the licence page", 15, min_size=(400, 300))
     expect_at("the licence page", licence)
-    shot("side_licence", licence, since)
+    shot("side_licence", licence_window, since)
     desktop.click(x + LICENCE_CLOSE[0], y + LICENCE_CLOSE[1])
     wait_until("the licence page to close", lambda: desktop.geometry(licence_window) is None, 10)
     expect_at("the main window under the licence page", desktop.geometry(main_window))
@@ -409,30 +437,53 @@ def changed_picture(desktop, box, before, since, timeout, what):
             return picture
 
 
+def await_windows(desktop, since, expected, timeout):
+    """Yields (name, window, box) for each expected window as it comes on screen after the mark
+    `since`, in the order the windows come, whatever it is: `expected` maps each name to a test of
+    a window's box, and a window answers the first name still awaited whose test it passes. Raises
+    at the deadline for the names not seen."""
+    awaited = dict(expected)
+    end = time.monotonic() + timeout
+
+    def fits(box):
+        return any(test(box) for test in awaited.values())
+
+    while awaited:
+        left = end - time.monotonic()
+        try:
+            window, box, since = desktop.wait_window(since, "", max(0.0, left), accept=fits)
+        except ReviewError:
+            raise ReviewError(f"timed out after {timeout} s waiting for " + " and ".join(awaited)) from None
+        name = next(name for name, test in awaited.items() if test(box))
+        del awaited[name]
+        yield name, window, box
+
+
 def review_language(desktop, program, out, work, language, log):
     """The pictures of one language; the names say what they show."""
     shots = []
 
     free = desktop.work_area()
 
-    def shot(name, box, since):
-        """Pictures the window in box once it has painted after the mark `since` (a window is
-        mapped before it paints; a slow start, e.g. a sanitizer build, shows the gap)."""
+    def shot(name, window, since):
+        """Pictures the window once it has painted after the mark `since` and after it came on
+        screen (a window is mapped before it paints; a slow start, e.g. a sanitizer build, shows
+        the gap). Returns its box."""
+        path = out / f"{name}_{language}.png"
+        box = desktop.picture(path, window, since, 30, name)
         if not inside(box, free):
             raise ReviewError(f"{name} at {box} is not inside the free area {free}")
-        desktop.wait_painted(name, box, since, 30)
-        path = out / f"{name}_{language}.png"
-        desktop.screenshot(path, box)
         shots.append(path)
         log(f"{path.name}")
+        return box
 
     # First launch: the start page.
-    shown = desktop.viewable()
+    shown = desktop.windows_shown()
     since = desktop.paints()
     run = Run(desktop, program, work / f"{language}-first", language)
     try:
-        _, box = desktop.new_mapped_window(shown, 60, "the start page", min_size=(300, 200))
-        shot("start_page", box, since)
+        window, _, _ = desktop.wait_window(shown, "the start page", LAUNCH_SECONDS, min_size=(300, 200))
+        shot("start_page", window, since)
     finally:
         run.stop()
 
@@ -455,28 +506,36 @@ def review_language(desktop, program, out, work, language, log):
            "postureBadHeadLeftTime": 300, "postureBadHeadRightTime": 200, "postureBadTime": 800,
            "postureGoodTime": 6400, "postureInfo": {"excellent": 5200, "good": 1200, "poor": 800}, "workTime": 120}
     record = {yesterday.isoformat(): day, "writeDone": "true"}
-    shown = desktop.viewable()
+    shown = desktop.windows_shown()
     since = desktop.paints()
     run = Run(desktop, program, work / f"{language}-later", language, settings, record)
     try:
-        window, main = desktop.new_mapped_window(shown, 60, "the main window", min_size=(800, 500))
-        shown[window] = main
-        centred = (free[0] + (free[2] - main[2]) // 2, free[1] + (free[3] - main[3]) // 2)
-        if main[:2] != centred:
-            raise ReviewError(f"the main window opened at {main[:2]}, not centred on the free area at {centred}")
-        notice_window, notice = desktop.new_mapped_window(shown, 30, "the morning health report notice")
-        shot("health_report_morning", notice, since)
-        # Let the notice hide itself (its 8 s on screen) before the main window's pictures.
-        wait_until("the notice to hide", lambda: desktop.geometry(notice_window) is None, 20)
+        # The program asks for the notice while it builds the main window: either may come first,
+        # and the notice stays only its 8 s, so each is dealt with as it comes.
+        expected = {"the main window": lambda box: box[2] >= 800 and box[3] >= 500,
+                    "the morning health report notice": lambda box: box[2] < 800 or box[3] < 500}
+        for name, found, box in await_windows(desktop, shown, expected, LAUNCH_SECONDS):
+            if name == "the main window":
+                window, main = found, box
+                centred = (free[0] + (free[2] - main[2]) // 2, free[1] + (free[3] - main[3]) // 2)
+                if main[:2] != centred:
+                    raise ReviewError(f"the main window opened at {main[:2]}, not centred on the free area "
+                                      f"at {centred}")
+            else:
+                notice_window = found
+                shot("health_report_morning", notice_window, since)
+        # Let the notice hide itself (its 8 s on screen, 14 to 19 s at a load of 55) before the main
+        # window's pictures.
+        wait_until("the notice to hide", lambda: desktop.geometry(notice_window) is None, 60)
         wait_until("the demo figure's frames", lambda: run.frames_seen() >= 5, 60)
-        shot("main_status", main, since)
+        shot("main_status", window, since)
         picture = desktop.grab(main)
         for name in ("reports", "settings"):
             fx, fy = TABS[name]
             mark = desktop.paints()
             desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
             picture = changed_picture(desktop, main, picture, mark, 10, f"the {name} page")
-            shot(f"main_{name}", main, mark)
+            shot(f"main_{name}", window, mark)
         fx, fy = TABS["status"]
         mark = desktop.paints()
         desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
@@ -484,16 +543,16 @@ def review_language(desktop, program, out, work, language, log):
         main = check_side_pages(desktop, window, main, shot, log)
 
         if desktop.tray:
-            shown = desktop.viewable()
+            shown = desktop.windows_shown()
             icon = tray_icon(desktop)
             if icon:
                 # The panel opens on the context click, never over the icon.
                 since = desktop.paints()
                 desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2, button=3)
-                _, panel = desktop.new_mapped_window(shown, 10, "the tray panel")
+                panel_window, panel, _ = desktop.wait_window(shown, "the tray panel", 10)
                 if overlap(panel, icon):
                     raise ReviewError(f"the tray panel at {panel} covers its icon at {icon}")
-                shot("tray_panel", panel, since)
+                shot("tray_panel", panel_window, since)
                 desktop.click(main[0] + 20, main[1] + main[3] // 2)
 
         # The reminders, under the window manager like everything else (their place on real
@@ -532,7 +591,7 @@ def review_language(desktop, program, out, work, language, log):
             if not is_rest_reminder(candidate, box):
                 return False
             if not rest_pictured:
-                shot("rest_reminder", box, since)
+                shot("rest_reminder", candidate, since)
                 rest_pictured = True
             desktop.click(box[0] + int(box[2] * 0.48), box[1] + int(box[3] * 0.84))
             return True
@@ -548,15 +607,14 @@ def review_language(desktop, program, out, work, language, log):
         wait_until("the rest reminder", rest_reminder_on_screen, 150)
         for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):
             rest_reminder_on_screen()
-            shown = desktop.viewable()
+            shown = desktop.windows_shown()
             since = desktop.paints()
             run.write_scene(scene)
             while True:
-                candidate, box = desktop.new_mapped_window(shown, 90, f"the {name}")
-                shown[candidate] = box
+                candidate, box, shown = desktop.wait_window(shown, f"the {name}", 90)
                 if not close_if_rest_reminder(candidate, box):
                     break
-            shot(name, box, since)
+            shot(name, candidate, since)
             run.write_scene(SCENE_NORMAL)
     finally:
         run.stop()
@@ -577,11 +635,11 @@ def hidden_run_lives_on(desktop, program_dir, work, log):
                     ignore=lambda where, names: ["model1.bin"] if pathlib.Path(where).name == "model" else [])
     program = str(folder / "TorvexSenzo")
     settings = {"everLaunched": "true", "cameraEnabled": "false", "canAutoRunHintShow": "false"}
-    shown = desktop.viewable()
+    shown = desktop.windows_shown()
     run = Run(desktop, program, work / "hidden", "en", settings, arguments=["-s"])
     try:
-        box, _ = desktop.new_mapped_window(shown, 60, 'the "Error" box over the hidden window')
-        desktop.run_x(["xdotool", "windowfocus", "--sync", box, "key", "Return"])
+        box, _, after = desktop.wait_window(shown, 'the "Error" box over the hidden window', LAUNCH_SECONDS)
+        desktop.run_x(["xdotool", "windowfocus", "--sync", str(box), "key", "Return"])
         wait_until("the box to close", lambda: desktop.geometry(box) is None, 10)
         try:
             # With the program gone, this start would be the first one and wait for its user.
@@ -590,8 +648,8 @@ def hidden_run_lives_on(desktop, program_dir, work, log):
             second = None
         if second != 0 or run.process.poll() is not None:
             raise ReviewError("the hidden program ended when its dialog was closed")
-        desktop.new_mapped_window(shown, 30, "the hidden program's window, asked for by a second start",
-                                  min_size=(800, 500))
+        desktop.wait_window(after, "the hidden program's window, asked for by a second start", 30,
+                            min_size=(800, 500))
         log("hidden start: the program lived on after its dialog was closed")
     finally:
         run.stop()
@@ -600,14 +658,22 @@ def hidden_run_lives_on(desktop, program_dir, work, log):
 def tray_icon(desktop):
     """The box of the first icon in the tray host's window; None without one."""
     for window, box in desktop.viewable((1, 1)).items():
-        out = desktop.run_x(["xwininfo", "-id", window, "-children"])
-        if "trayer" not in desktop.run_x(["xprop", "-id", window, "WM_CLASS"]):
+        out = desktop.run_x(["xwininfo", "-id", str(window), "-children"])
+        if "trayer" not in desktop.run_x(["xprop", "-id", str(window), "WM_CLASS"]):
             continue
         for child in re.findall(r"^\s+(0x[0-9a-f]+)", out, re.MULTILINE):
             inner = desktop.geometry(child)
             if inner and inner[2] >= 16:
                 return inner
     return None
+
+
+def display_range(text):
+    """The display numbers of "FIRST-LAST"; None for none given."""
+    if not text:
+        return None
+    first, _, last = text.partition("-")
+    return range(int(first), int(last or first) + 1)
 
 
 def main():
@@ -618,13 +684,16 @@ def main():
     parser.add_argument("--languages", default=",".join(LANGUAGES))
     parser.add_argument("--check", action="store_true", help="fail unless every picture exists and is not blank")
     parser.add_argument("--no-hidden-start", action="store_true", help="leave out the hidden start")
+    parser.add_argument("--displays", default=os.environ.get("SENZO_REVIEW_DISPLAYS"),
+                        help="X display numbers to choose from, FIRST-LAST (default: the first free one; "
+                             "also from SENZO_REVIEW_DISPLAYS)")
     args = parser.parse_args()
     out = pathlib.Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     program = str(pathlib.Path(args.program_dir) / "TorvexSenzo")
     with tempfile.TemporaryDirectory(prefix="program-review-") as temp:
         root = pathlib.Path(temp)
-        desktop = Desktop(root, args.fake_services)
+        desktop = Desktop(root, args.fake_services, display_range(args.displays))
         try:
             shots = []
             for language in args.languages.split(","):

@@ -1,9 +1,12 @@
-"""Pictures of an X screen without a server grab, and the screen's paints as they happen.
+"""Pictures of an X screen without a server grab, the screen's paints and its windows as they come.
 
 Reads the screen with XGetImage on the root window (through libX11), which holds no other client
 back, unlike ImageMagick's `import`, which grabs the whole server while it captures. A second
-connection follows the DAMAGE extension's reports on the root window: every paint on the screen
-is counted with its rectangle, so a caller waits for a window's paint instead of polling pictures.
+connection follows the DAMAGE extension's reports on the root window and the top-level windows'
+creation, mapping, reparenting and unmapping, in the order the server sends them: every paint on the
+screen is counted with its rectangle, and every time a window comes on screen is recorded with the
+paints counted by then, so a caller waits for a window and for its paint instead of polling, and a
+window that came and went while the caller was busy elsewhere is still known.
 """
 
 import ctypes
@@ -22,6 +25,10 @@ _damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
 _ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
 _Z_PIXMAP = 2
 _DAMAGE_REPORT_RAW_RECTANGLES = 0
+_STRUCTURE_NOTIFY_MASK = 1 << 17
+_SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+_CREATE_NOTIFY, _DESTROY_NOTIFY, _UNMAP_NOTIFY, _MAP_NOTIFY, _REPARENT_NOTIFY = 16, 17, 18, 19, 21
+_IS_UNMAPPED, _IS_VIEWABLE = 0, 2
 
 
 class _XImage(ctypes.Structure):
@@ -36,15 +43,46 @@ class _XRectangle(ctypes.Structure):
     _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
 
 
+_EVENT_HEAD = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+               ("display", ctypes.c_void_p)]
+
+
 class _DamageNotify(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("drawable", ctypes.c_ulong), ("damage", ctypes.c_ulong),
-                ("level", ctypes.c_int), ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong),
-                ("area", _XRectangle), ("geometry", _XRectangle)]
+    _fields_ = _EVENT_HEAD + [("drawable", ctypes.c_ulong), ("damage", ctypes.c_ulong), ("level", ctypes.c_int),
+                              ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong), ("area", _XRectangle),
+                              ("geometry", _XRectangle)]
+
+
+class _CreateNotify(ctypes.Structure):
+    _fields_ = _EVENT_HEAD + [("parent", ctypes.c_ulong), ("window", ctypes.c_ulong), ("x", ctypes.c_int),
+                              ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                              ("border_width", ctypes.c_int), ("override_redirect", ctypes.c_int)]
+
+
+# DestroyNotify, UnmapNotify and MapNotify start alike: the window told, then the window concerned.
+class _WindowNotify(ctypes.Structure):
+    _fields_ = _EVENT_HEAD + [("event", ctypes.c_ulong), ("window", ctypes.c_ulong)]
+
+
+class _ReparentNotify(ctypes.Structure):
+    _fields_ = _EVENT_HEAD + [("event", ctypes.c_ulong), ("window", ctypes.c_ulong), ("parent", ctypes.c_ulong),
+                              ("x", ctypes.c_int), ("y", ctypes.c_int), ("override_redirect", ctypes.c_int)]
 
 
 class _XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("damage", _DamageNotify), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("damage", _DamageNotify), ("create", _CreateNotify),
+                ("notify", _WindowNotify), ("reparent", _ReparentNotify), ("pad", ctypes.c_long * 24)]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
 _x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -61,12 +99,28 @@ _x11.XPending.argtypes = [ctypes.c_void_p]
 _x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
 _x11.XFlush.argtypes = [ctypes.c_void_p]
 _x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+_x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_XWindowAttributes)]
+_x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                       ctypes.POINTER(ctypes.c_ulong)]
+_x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                            ctypes.POINTER(ctypes.c_uint)]
 _damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
 _damage.XDamageCreate.restype = ctypes.c_ulong
 _damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
 
+# A window may go between its news and a question about it; Xlib's default handler would end the
+# process for that BadWindow. The calls that can meet it report their failure themselves.
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_ignore_errors = _ERROR_HANDLER(lambda display, error: 0)
+_x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+_x11.XSetErrorHandler.restype = ctypes.c_void_p
+_x11.XSetErrorHandler(_ignore_errors)
 
-def _png(pixels):
+
+def png_bytes(pixels):
     """PNG bytes of an (height, width, 3) array of 8-bit RGB."""
     height, width, _ = pixels.shape
     rows = numpy.zeros((height, width * 3 + 1), dtype=numpy.uint8)  # filter byte 0 before each row
@@ -80,8 +134,28 @@ def _png(pixels):
             + chunk(b"IEND", b""))
 
 
+def colours(pixels):
+    """How many colours an RGB array holds (1 for a blank picture)."""
+    packed = (pixels[:, :, 0].astype(numpy.uint32) << 16) | (pixels[:, :, 1].astype(numpy.uint32) << 8) | pixels[:, :, 2]
+    return len(numpy.unique(packed))
+
+
+class _Window:
+    """What the events told of a window the root window had as a child."""
+
+    def __init__(self, parent):
+        self.parent = parent
+        self.mapped = False
+        self.frame = False  # a window manager's frame: a client was put into it
+        self.client = None
+        self.shown_at = None  # while on screen: its entry in Screen._shown
+
+
 class Screen:
-    """One X display: pictures of parts of its screen, and the paints on it."""
+    """One X display: pictures of parts of its screen, the paints on it and its top-level windows.
+
+    A top-level window is one the root window has as a child, or a window manager's frame has (not
+    the frame itself): the programs' windows and menus, wherever a window manager put them."""
 
     def __init__(self, display):
         self._display = _x11.XOpenDisplay(display.encode())
@@ -89,17 +163,22 @@ class Screen:
             raise OSError(f"cannot open the X display {display}")
         self._root = _x11.XDefaultRootWindow(self._display)
         self._lock = threading.Lock()
-        self._painted = threading.Condition()
+        self._events = threading.Condition()
         self._paints = []  # (x, y, width, height) of each paint, in order
+        self._windows = {}  # id -> _Window
+        self._shown = []  # (window, paints counted by then) each time a top-level window came on screen
         self._stop = False
-        self._watcher = threading.Thread(target=self._watch_paints, args=(display,), daemon=True)
+        self._watcher = threading.Thread(target=self._watch, args=(display,), daemon=True)
         self._ready = threading.Event()
         self._watcher.start()
         if not self._ready.wait(10) or self._watch_error:
             raise OSError(f"cannot follow the paints on {display}: {self._watch_error or 'no answer'}")
 
     def close(self):
+        """Ends both connections; the caller may end the X server after it (a connection still open
+        then would end the process from Xlib's I/O error handler)."""
         self._stop = True
+        self._watcher.join(5)
         with self._lock:
             if self._display:
                 _x11.XCloseDisplay(self._display)
@@ -127,7 +206,7 @@ class Screen:
         return quads.reshape(height, width, 4)[:, :, 2::-1].copy()  # BGRX in memory -> RGB
 
     def png(self, box):
-        return _png(self.pixels(box))
+        return png_bytes(self.pixels(box))
 
     def save(self, path, box):
         with open(path, "wb") as out:
@@ -141,14 +220,14 @@ class Screen:
 
     def paints(self):
         """A mark: the number of paints seen so far."""
-        with self._painted:
+        with self._events:
             return len(self._paints)
 
     def wait_painted(self, box, since, timeout):
         """True once a paint after the mark `since` has fallen inside box; False at the deadline."""
         x, y, width, height = box
         end = time.monotonic() + timeout
-        with self._painted:
+        with self._events:
             while True:
                 for px, py, pw, ph in self._paints[since:]:
                     if px < x + width and x < px + pw and py < y + height and y < py + ph:
@@ -157,9 +236,66 @@ class Screen:
                 left = end - time.monotonic()
                 if left <= 0:
                     return False
-                self._painted.wait(left)
+                self._events.wait(left)
 
-    def _watch_paints(self, display):
+    # --- Windows --------------------------------------------------------------------------
+
+    def windows_shown(self):
+        """A mark: how many times a top-level window has come on screen so far."""
+        with self._events:
+            return len(self._shown)
+
+    def showing(self, window):
+        """While the window is on screen: (its coming on screen, the paints counted by then), both
+        marks; a window that hides and comes again has a new first mark. None while it is not."""
+        with self._events:
+            known = self._windows.get(window)
+            if known is None or known.shown_at is None:
+                return None
+            return known.shown_at, self._shown[known.shown_at][1]
+
+    def top_windows(self):
+        """The top-level windows on screen now."""
+        with self._events:
+            return [window for window, known in self._windows.items() if known.shown_at is not None]
+
+    def wait_shown(self, since, accept, timeout):
+        """The first top-level window that came on screen after the mark `since`, is still there
+        and is accepted (accept(window) is true), with the mark after it; None at the deadline."""
+        end = time.monotonic() + timeout
+        while True:
+            with self._events:
+                candidates = [(index, window) for index, (window, _) in enumerate(self._shown[since:], since)
+                              if self._windows.get(window) and self._windows[window].shown_at == index]
+                seen = len(self._paints) + len(self._shown)
+            for index, window in candidates:
+                if accept(window):
+                    return window, index + 1
+            left = end - time.monotonic()
+            if left <= 0:
+                return None
+            with self._events:
+                if len(self._paints) + len(self._shown) == seen:
+                    self._events.wait(min(left, 0.5))  # a window's size may change without an event here
+
+    def box(self, window):
+        """(x, y, width, height) of a window on screen, None when it is not viewable."""
+        attributes = _XWindowAttributes()
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        with self._lock:
+            if not self._display or not _x11.XGetWindowAttributes(self._display, window, ctypes.byref(attributes)):
+                return None
+            if attributes.map_state != _IS_VIEWABLE:
+                return None
+            border = attributes.border_width
+            if not _x11.XTranslateCoordinates(self._display, window, self._root, -border, -border, ctypes.byref(x),
+                                              ctypes.byref(y), ctypes.byref(child)):
+                return None
+        return x.value, y.value, attributes.width, attributes.height
+
+    # --- The watcher's thread -------------------------------------------------------------
+
+    def _watch(self, display):
         self._watch_error = None
         connection = _x11.XOpenDisplay(display.encode())
         if not connection:
@@ -171,9 +307,16 @@ class Screen:
             self._watch_error = "no DAMAGE extension"
             self._ready.set()
             return
+        root = _x11.XDefaultRootWindow(connection)
         # The root window's damage takes in what every window paints (no compositor redirects it).
-        _damage.XDamageCreate(connection, _x11.XDefaultRootWindow(connection), _DAMAGE_REPORT_RAW_RECTANGLES)
+        # Its substructure reports the windows made on it, and the frames a window manager puts
+        # them in; each such window's own structure reports its mapping inside a frame.
+        _damage.XDamageCreate(connection, root, _DAMAGE_REPORT_RAW_RECTANGLES)
+        _x11.XSelectInput(connection, root, _SUBSTRUCTURE_NOTIFY_MASK)
         _x11.XSync(connection, 0)
+        with self._events:
+            for window in self._children(connection, root):
+                self._follow(connection, window, root)
         self._ready.set()
         notify = event_base.value  # XDamageNotify is the extension's first event
         event = _XEvent()
@@ -183,9 +326,83 @@ class Screen:
                 select.select([fd], [], [], 0.5)
                 continue
             _x11.XNextEvent(connection, ctypes.byref(event))
-            if event.type == notify:
-                area = event.damage.area
-                with self._painted:
+            with self._events:
+                if event.type == notify:
+                    area = event.damage.area
                     self._paints.append((area.x, area.y, area.width, area.height))
-                    self._painted.notify_all()
+                elif event.type == _CREATE_NOTIFY and event.create.parent == root:
+                    self._follow(connection, event.create.window, root)
+                else:
+                    self._window_event(event, root)
+                self._events.notify_all()
         _x11.XCloseDisplay(connection)
+
+    @staticmethod
+    def _children(connection, window):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not _x11.XQueryTree(connection, window, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(children),
+                               ctypes.byref(count)):
+            return []
+        found = [children[i] for i in range(count.value)]
+        if children:
+            _x11.XFree(children)
+        return found
+
+    def _follow(self, connection, window, root):
+        """Starts following a new child of the root window: its own structure's events from now on,
+        and whether it was mapped before they were asked for."""
+        known = self._windows.setdefault(window, _Window(root))
+        _x11.XSelectInput(connection, window, _STRUCTURE_NOTIFY_MASK)
+        attributes = _XWindowAttributes()
+        if _x11.XGetWindowAttributes(connection, window, ctypes.byref(attributes)):
+            known.mapped = attributes.map_state != _IS_UNMAPPED
+            # A window manager maps a frame after it has put the client in: one mapped before its
+            # news came here may hold a client whose move into it is still on its way.
+            if known.mapped:
+                for child in self._children(connection, window):
+                    if child in self._windows:
+                        known.frame, known.client = True, child
+            self._update(window, root)
+
+    def _window_event(self, event, root):
+        kind = event.type
+        if kind in (_MAP_NOTIFY, _UNMAP_NOTIFY, _DESTROY_NOTIFY):
+            window = event.notify.window
+            known = self._windows.get(window)
+            if known is None:
+                return
+            known.mapped = kind == _MAP_NOTIFY
+            self._update(window, root)
+            if known.frame and known.client in self._windows:
+                self._update(known.client, root)
+            if kind == _DESTROY_NOTIFY:
+                del self._windows[window]
+        elif kind == _REPARENT_NOTIFY:
+            window, parent = event.reparent.window, event.reparent.parent
+            known = self._windows.get(window)
+            if known is None:
+                return
+            known.parent = parent
+            if parent in self._windows and parent != window:
+                self._windows[parent].frame = True
+                self._windows[parent].client = window
+                self._update(parent, root)
+            self._update(window, root)
+
+    def _update(self, window, root):
+        """Records a top-level window's coming on screen, or notes that it has left it."""
+        known = self._windows[window]
+        parent = self._windows.get(known.parent)
+        if known.frame:
+            on_screen = False
+        elif known.parent == root:
+            on_screen = known.mapped
+        else:
+            on_screen = known.mapped and parent is not None and parent.frame and parent.mapped \
+                and parent.parent == root
+        if on_screen and known.shown_at is None:
+            known.shown_at = len(self._shown)
+            self._shown.append((window, len(self._paints)))
+        elif not on_screen:
+            known.shown_at = None

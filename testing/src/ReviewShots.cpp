@@ -27,15 +27,14 @@ bool hasCjk(const QString& text) {
     return false;
 }
 
-// How lines of the language (by its file name) may break.
+}  // namespace
+
 Writing writingOf(const std::string& language) {
     if (language == "zh_CN" || language == "zh_HK") return Writing::Chinese;
     if (language == "japanese") return Writing::Japanese;
     if (language == "korean") return Writing::Korean;
     return Writing::Spaced;
 }
-
-}  // namespace
 
 ScopedTranslation::ScopedTranslation(const std::string& file) {
     const auto qm = distDir() / "languages" / (file + ".qm");

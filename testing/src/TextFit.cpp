@@ -465,6 +465,8 @@ public:
         return found == order_.end() ? -1 : static_cast<int>(found - order_.begin());
     }
     QRect shown(int index) const { return shown_[index]; }
+    // Whether the widget holds others (a page, a card, a banner): a backdrop for what lies on it.
+    bool holdsOthers(int index) const { return holds_[index]; }
 
     // The widget's own painting over its shown rectangle (window coordinates), made when first
     // asked for.
@@ -482,19 +484,47 @@ public:
         return images_.emplace(index, image).first->second;
     }
 
+    // Whether the widget's own painting has a sharp edge between two neighbouring window pixels of
+    // `pixels` that `covered` takes: a feature of what it draws (a ring's rim, a picture's outline,
+    // another bubble's border), which a smooth gradient or an even fill is not.
+    template <typename Covered>
+    bool edgeIn(int index, const QRect& pixels, Covered covered) {
+        const QRect common = pixels & shown_[index];
+        if (common.isEmpty()) return false;
+        const QImage& own = image(index);
+        const QPoint origin = shown_[index].topLeft();
+        const auto at = [&](int x, int y) { return own.pixel(x - origin.x(), y - origin.y()); };
+        for (int y = common.top(); y <= common.bottom(); ++y) {
+            for (int x = common.left(); x <= common.right(); ++x) {
+                if (!covered(QPoint(x, y))) continue;
+                if (x < common.right() && covered(QPoint(x + 1, y)) && step(at(x, y), at(x + 1, y)) > kEdgeStep)
+                    return true;
+                if (y < common.bottom() && covered(QPoint(x, y + 1)) && step(at(x, y), at(x, y + 1)) > kEdgeStep)
+                    return true;
+            }
+        }
+        return false;
+    }
+
 private:
     void collect(const QWidget& widget) {
+        const std::size_t index = order_.size();
         order_.push_back(&widget);
         shown_.push_back(shownRect(widget, window_));
+        holds_.push_back(false);
         for (const QObject* child : widget.children()) {
             const auto* w = qobject_cast<const QWidget*>(child);
-            if (w && !w->isWindow() && !w->isHidden()) collect(*w);
+            if (w && !w->isWindow() && !w->isHidden()) {
+                holds_[index] = true;
+                collect(*w);
+            }
         }
     }
 
     const QWidget& window_;
     std::vector<const QWidget*> order_;
     std::vector<QRect> shown_;
+    std::vector<bool> holds_;
     std::map<int, QImage> images_;
 };
 
@@ -561,23 +591,42 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
             paintOwnBackground(ownPainter, *text.widget);
         }
         const QPoint ownOrigin = text.widget->mapTo(&window, QPoint());
+        const auto ownGround = [&](QPoint at) { return qAlpha(own.pixel(at - ownOrigin)) >= kHalfOpaque; };
         bool ownBackground = true;
         for (const QRect& line : text.lines)
             for (int y = line.top(); y <= line.bottom() && ownBackground; ++y)
                 for (int x = line.left(); x <= line.right() && ownBackground; ++x)
-                    ownBackground = qAlpha(own.pixel(QPoint(x, y) - ownOrigin)) >= kHalfOpaque;
+                    ownBackground = ownGround(QPoint(x, y));
+        // The ground a label or button paints itself, and a painted text's glyphs, hide what another
+        // widget draws below: a dial, a picture, a button, another bubble; not a widget that holds
+        // others (a page, a card, a banner), a backdrop for what lies on it. A label's or button's
+        // glyphs alone may lie on another widget's drawing (the work time on the gauge's disc) as
+        // long as they cross no edge of it (below).
+        QRect ownPixels;
+        const QRect visible = shownRect(*text.widget, window);
+        for (int y = visible.top(); y <= visible.bottom(); ++y)
+            for (int x = visible.left(); x <= visible.right(); ++x)
+                if (ownGround(QPoint(x, y))) ownPixels |= QRect(x, y, 1, 1);
+        const auto overDrawing = [&](int j) {
+            if (!text.onBackground)
+                for (const QRect& line : text.lines)
+                    if (layers.edgeIn(j, line, [](QPoint) { return true; })) return true;
+            return layers.edgeIn(j, ownPixels, ownGround);
+        };
         bool veiled = false;
         QStringList found;
         for (int j = 0; j < layers.count() && !veiled; ++j) {
-            if (related(j) || (j < self && ownBackground)) continue;
-            const auto [opaque, all] = opaqueShare(j);
-            if (opaque == 0) continue;
+            if (related(j)) continue;
+            const auto [opaque, all] = j < self && ownBackground ? std::make_pair(0, 0) : opaqueShare(j);
+            if (j > self && opaque == 0) continue;
             if (j > self && opaque == all)
                 veiled = true;
             else if (j > self)
                 found << text.what + QStringLiteral(": covered by %1").arg(named(layers.widget(j)));
-            else if (opaque < all)
+            else if (opaque > 0 && opaque < all)
                 found << text.what + QStringLiteral(": partly over %1").arg(named(layers.widget(j)));
+            else if (!layers.holdsOthers(j) && overDrawing(j))
+                found << text.what + QStringLiteral(": over what %1 draws").arg(named(layers.widget(j)));
         }
         if (veiled) continue;
         faults << found;

@@ -232,6 +232,24 @@ TEST(TextFit, PaintedTextsOverTheChartsOwnDrawing) {
     }
 }
 
+// A dial drawn by another widget, its ring's band 10 px wide inside (0, 0, 120, 120) and its ground
+// transparent, and the label made a bubble "Go" that paints its own ground, at this height over the
+// dial's middle.
+void bubbleByDial(QWidget& window, QLabel& label, int top) {
+    auto* dial = new TextChart(&window);
+    dial->setObjectName("dial");
+    dial->setGeometry(0, 0, 120, 120);
+    dial->shapes = [](QPainter& painter) {
+        painter.setPen(QPen(QColor(93, 213, 237), 10));
+        painter.drawEllipse(QRect(10, 10, 100, 100));
+    };
+    label.setText("Go");
+    label.setStyleSheet("font-size:16px;background:#eee;border-radius:8px;");
+    label.setAlignment(Qt::AlignCenter);
+    label.setGeometry(35, top, 50, 24);
+    label.raise();
+}
+
 // A label "Back to the page" at (60, 40) in a window with a blue top half and a white bottom
 // half (a sharp edge at y = 60), and what a case puts around it.
 TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
@@ -283,16 +301,27 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
              label.raise();
          },
          "partly over QPushButton pill"},
-        {"a bubble of its own over the pill and the edge",
+        {"a bubble of its own over the edge",
+         [](QWidget&, QLabel& label) {
+             label.setStyleSheet("font-size:16px;background:#eee;border-radius:8px;");
+             label.move(60, 50);
+         },
+         ""},
+        {"a bubble of its own over the pill",
          [](QWidget& window, QLabel& label) {
              auto* pill = new QPushButton(&window);
+             pill->setObjectName("pill");
              pill->setStyleSheet("background:white;border:1px solid #888;border-radius:9px;");
              pill->setGeometry(30, 40, 36, 20);
              label.setStyleSheet("font-size:16px;background:#eee;border-radius:8px;");
              label.move(60, 50);
              label.raise();
          },
-         ""},
+         "over what QPushButton pill draws"},
+        {"a bubble of its own over a dial's ring",
+         [](QWidget& window, QLabel& label) { bubbleByDial(window, label, 4); }, "over what QWidget dial draws"},
+        {"a bubble of its own inside a dial's ring",
+         [](QWidget& window, QLabel& label) { bubbleByDial(window, label, 48); }, ""},
         {"a veil over the whole page",
          [](QWidget& window, QLabel&) {
              auto* veil = new QLabel(&window);

@@ -484,33 +484,40 @@ void seatedSide(QPainter& p, QPointF hip, QPointF shoulder, qreal headRadius) {
     sideHead(p, shoulder + QPointF(6, -20 - headRadius), headRadius);
 }
 
+// The distance page lays its three bubbles over this picture: "neck upright" left of the chair's
+// back (up to x 155, y 116 to 147), "back against the chair" below it on the left (up to x 114,
+// from y 224), and "an arm's length" under the arrow (from x 253, y 76 to 146, up to x 423 at the
+// most). The picture keeps its lines out of them.
 void drawDistanceScene(QPainter& p, const QRectF& r, const QColor&, const QString&) {
     designSpace(p, r, 440, 270);
     softDisc(p, QPointF(230, 140), 160);
-    // Desk and screen, side view.
+    // Desk and screen, side view: the screen above the bubble, its stand right of it.
     p.setPen(line(kInk, 3));
-    p.drawLine(QPointF(240, 170), QPointF(430, 170));
+    p.drawLine(QPointF(240, 170), QPointF(436, 170));
     p.drawLine(QPointF(410, 170), QPointF(410, 262));
     p.setPen(line(kInk));
     p.setBrush(QColor(160, 228, 246));
-    p.drawRoundedRect(QRectF(372, 52, 12, 92), 3, 3);
+    p.drawRoundedRect(QRectF(420, 14, 12, 60), 3, 3);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(382, 112, 10, 50));
-    p.drawRoundedRect(QRectF(364, 162, 44, 6), 2, 2);
-    seatedSide(p, QPointF(150, 206), QPointF(150, 124), 24);
+    p.drawRect(QRectF(428, 74, 6, 88));
+    p.drawRoundedRect(QRectF(414, 162, 24, 6), 2, 2);
+    seatedSide(p, QPointF(186, 206), QPointF(186, 124), 24);
     // The arm's length between the eyes and the screen.
-    const qreal y = 70;
+    const qreal y = 60;
     p.setPen(dashed(kAccentDeep));
-    p.drawLine(QPointF(196, y), QPointF(364, y));
+    p.drawLine(QPointF(230, y), QPointF(416, y));
     p.setPen(line(kAccentDeep));
-    arrowHead(p, QPointF(196, y), -8, 6);
-    arrowHead(p, QPointF(364, y), 8, 6);
+    arrowHead(p, QPointF(230, y), -8, 6);
+    arrowHead(p, QPointF(416, y), 8, 6);
     // Upright neck and the back against the chair.
     p.setPen(dashed(kGood));
-    p.drawLine(QPointF(156, 20), QPointF(156, 128));
-    p.drawLine(QPointF(128, 120), QPointF(128, 214));
+    p.drawLine(QPointF(192, 20), QPointF(192, 128));
+    p.drawLine(QPointF(164, 120), QPointF(164, 214));
 }
 
+// The posture page lays its bubbles over this picture: "neck upright" (up to x 166, y 105 to 136)
+// and "back straight" (up to x 139, from y 174) on the left, the spine and the shoulders from x 295
+// on the right. The person keeps between them.
 void drawPostureScene(QPainter& p, const QRectF& r, const QColor&, const QString&) {
     designSpace(p, r, 440, 270);
     softDisc(p, QPointF(220, 140), 160);
@@ -522,13 +529,13 @@ void drawPostureScene(QPainter& p, const QRectF& r, const QColor&, const QString
     p.setPen(Qt::NoPen);
     p.setBrush(kAccentDeep);
     QPainterPath back;
-    back.moveTo(160, 116);
-    back.quadTo(220, 100, 280, 116);
-    back.quadTo(292, 122, 290, 140);
-    back.lineTo(276, 232);
-    back.lineTo(164, 232);
-    back.lineTo(150, 140);
-    back.quadTo(148, 122, 160, 116);
+    back.moveTo(184, 116);
+    back.quadTo(220, 104, 256, 116);
+    back.quadTo(266, 122, 264, 140);
+    back.lineTo(256, 232);
+    back.lineTo(184, 232);
+    back.lineTo(176, 140);
+    back.quadTo(174, 122, 184, 116);
     p.drawPath(back);
     p.setBrush(kSkin);
     p.drawRect(QRectF(209, 84, 22, 26));
@@ -538,20 +545,22 @@ void drawPostureScene(QPainter& p, const QRectF& r, const QColor&, const QString
     p.drawEllipse(QPointF(188, 64), 5, 8);
     p.drawEllipse(QPointF(252, 64), 5, 8);
     p.setPen(line(kAccentDeep.darker(125), 10));
-    p.drawLine(QPointF(156, 128), QPointF(140, 200));
-    p.drawLine(QPointF(284, 128), QPointF(300, 200));
+    p.drawLine(QPointF(180, 128), QPointF(168, 200));
+    p.drawLine(QPointF(260, 128), QPointF(272, 200));
     // Guide lines.
     p.setPen(dashed(kGood));
     p.drawLine(QPointF(220, 20), QPointF(220, 250));
-    p.drawLine(QPointF(128, 116), QPointF(312, 116));
+    p.drawLine(QPointF(172, 116), QPointF(280, 116));
     p.setPen(line(Qt::white, 2));
     for (qreal y = 130; y <= 220; y += 15) p.drawLine(QPointF(214, y), QPointF(226, y));
 }
 
+// The line from a dot on the face to its bubble. The fatigue page's right-hand bubble starts 60 px
+// into its line's box: the line stops there, not under the bubble.
 void drawConnector(QPainter& p, const QRectF& r, bool dotOnRight) {
     designSpace(p, r, 72, 15);
     const QPointF dot(dotOnRight ? 66 : 6, 7.5);
-    const QPointF end(dotOnRight ? 2 : 70, 7.5);
+    const QPointF end(dotOnRight ? 2 : 58, 7.5);
     p.setPen(line(kAccentDeep, 1.5));
     p.drawLine(end, dot);
     p.setBrush(Qt::white);

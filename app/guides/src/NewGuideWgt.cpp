@@ -1,5 +1,7 @@
 #include "guides/NewGuideWgt.h"
 
+#include <algorithm>
+
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
@@ -18,6 +20,10 @@ constexpr int kRemindLineOffset = 139;
 // card line runs from the bubble to the dot there.
 constexpr int kCardEdgeInset = 4;
 constexpr int kCardLineLength = 14;
+// Between the reminder bubble and the statistics bubble below it, and the shortest the reminder
+// line gets when its bubble rises.
+constexpr int kBubbleClearance = 6;
+constexpr int kShortestLine = 12;
 
 // The digits' size the tour starts from; the sample is drawn smaller where it would not fit the disc.
 int largestDigitsPx(int minutes) { return minutes / 60 >= 10 && minutes % 60 >= 10 ? 30 : 38; }
@@ -73,6 +79,22 @@ void NewGuideWgt::layoutCallouts() {
     remind->adjustSize();
     const int wr = remind->width();
     remind->setGeometry(xr - wr * 32 / 156, remind->y(), wr, formSize.height() * wr / formSize.width());
+    // A long text makes the reminder bubble tall enough to reach down onto the statistics bubble
+    // beside it: it rises instead, its line ending as far above it as before.
+    const QRect statisticBubble = statistic->geometry();
+    if (remind->geometry()
+            .adjusted(-kBubbleClearance, 0, kBubbleClearance, kBubbleClearance)
+            .intersects(statisticBubble)) {
+        QLabel* const line = ui->labelLineRemind;
+        const int lineGap = remind->y() - (line->y() + line->height());
+        const int top =
+            std::max(statisticBubble.top() - kBubbleClearance - remind->height(), line->y() + kShortestLine + lineGap);
+        line->resize(line->width(), top - lineGap - line->y());
+        remind->move(remind->x(), top);
+    }
+    // The dots hang from the highlighted tabs' lower edges: above the tabs they show whole.
+    ui->labelCircleStatic->raise();
+    ui->labelCircleRemind->raise();
 
     // The card bubble stands over the distance card, its line dropping to the dot on the card's top
     // edge: beside the card, where the line once pointed, it lay over the work-time gauge's ring.

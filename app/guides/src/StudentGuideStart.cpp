@@ -1,6 +1,7 @@
 #include "guides/StudentGuideStart.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "engine/CameraManager.h"
 #include "core/ProcessControl.h"
@@ -29,22 +30,25 @@ StudentGuideStart::~StudentGuideStart() = default;
 
 // Around the designed positions, at the texts' natural sizes in the shown language.
 void StudentGuideStart::layOutTexts() {
-    QLabel* pill = ui->labelCamera;
-    const QRect designed = pill->geometry();
-    pill->adjustSize();
-    const int pillWidth = pill->width() + 50;  // room for the camera picture at the left end
-    pill->setGeometry((width() - pillWidth) / 2, designed.y(), pillWidth, designed.height());
-    ui->labelCamIco->move(pill->x() + 10, pill->y() + 5);
-
     auto centre = [this](QWidget* w, int y) { w->move((width() - w->width()) / 2, y); };
     ui->labelText2->adjustSize();
     centre(ui->labelText2, ui->labelGold->y() + ui->labelGold->height() + 5);
     ui->labelText3->adjustSize();
     centre(ui->labelText3, ui->labelText2->y() + ui->labelText2->height() + 5);
+    const int belowTexts = ui->labelText3->y() + ui->labelText3->height() + 10;
     const int startHeight = ui->btnStart->height();
     ui->btnStart->adjustSize();
     ui->btnStart->resize(ui->btnStart->width(), startHeight);
-    centre(ui->btnStart, ui->labelText3->y() + ui->labelText3->height() + 10);
+    centre(ui->btnStart, belowTexts);
+
+    // The camera pill stands in for the start button: below the texts, which reach down onto its
+    // designed place in the taller lines of Chinese, Japanese and Korean.
+    QLabel* pill = ui->labelCamera;
+    const QRect designed = pill->geometry();
+    pill->adjustSize();
+    const int pillWidth = pill->width() + 50;  // room for the camera picture at the left end
+    pill->setGeometry((width() - pillWidth) / 2, std::max(designed.y(), belowTexts), pillWidth, designed.height());
+    ui->labelCamIco->move(pill->x() + 10, pill->y() + 5);
 }
 
 void StudentGuideStart::showWithCover() {

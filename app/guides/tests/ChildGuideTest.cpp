@@ -85,7 +85,10 @@ TEST_F(ChildGuide, TheCameraPillHoldsItsTextAndIconCentred) {
     auto* pill = start.findChild<QLabel*>("labelCamera");
     auto* icon = start.findChild<QWidget*>("labelCamIco");
     EXPECT_EQ(pill->x(), (842 - pill->width()) / 2);
-    EXPECT_EQ(pill->y(), 374);
+    // At its designed place, or lower where the hint above reaches down to it: never over the hint.
+    const QWidget* hint = start.findChild<QWidget*>("labelText3");
+    EXPECT_GE(pill->y(), 374);
+    EXPECT_GT(pill->y(), hint->geometry().bottom());
     EXPECT_EQ(pill->height(), 53);
     EXPECT_EQ(icon->pos(), pill->pos() + QPoint(10, 5));
     for (const char* name : {"labelText2", "labelText3", "btnStart"}) {

@@ -1,7 +1,8 @@
 // Pictures of the notice, the tour, the first-run guide forms and the countdown ring in the six
 // languages, for a reviewer to open (build/review/guides/).
-#include <QVariant>
 #include <QApplication>
+#include <QLabel>
+#include <QVariant>
 
 #include "GuidesTestSupport.h"
 #include "core/StartupValues.h"
@@ -51,6 +52,27 @@ TEST_P(GuidesReviewShots, EveryWindow) {
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
     senzo::testing::saveReviewShots(shots, "guides", language);
+}
+
+// The text check finds a bubble whose own ground hides another widget's drawing: the tour's card
+// bubble put back where it once stood, its corner at the end of the line that pointed at the card,
+// over the top of the work-time gauge's ring.
+TEST_P(GuidesReviewShots, TheTextCheckFindsTheCardBubbleOverTheGaugesRing) {
+    installFontSubstitutions();
+    const senzo::testing::UiLanguage language = GetParam();
+    gLanguageIndex = language.index;
+    senzo::testing::ScopedTranslation translation(language.file);
+    ASSERT_TRUE(translation.loaded());
+    NewGuideWgt tour;
+    tour.onBtnNext();
+    tour.show();
+    auto* card = tour.findChild<QLabel*>("labelCardInfo");
+    ASSERT_NE(card, nullptr);
+    const QPoint formerLineEnd(279, 332);
+    card->move(formerLineEnd - QPoint(card->width(), card->height()));
+    const QString faults = senzo::testing::textFitFaults(tour, senzo::testing::writingOf(language.file)).join("\n");
+    EXPECT_TRUE(faults.contains("QLabel labelCardInfo") && faults.contains("over what QLabel labelTimeProgress draws"))
+        << faults.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GuidesReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

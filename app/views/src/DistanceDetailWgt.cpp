@@ -4,10 +4,16 @@
 #include "engine/DistanceGradeStats.h"
 #include "ui_DistanceDetailWgt.h"
 
+namespace {
+constexpr int kArmsLengthBubbleWidth = 160;
+}  // namespace
+
 DistanceDetailWgt::DistanceDetailWgt(DistanceGradeStats* statistics, QWidget* parent, const LocalTimeSource& local)
     : GradeDetailPage(parent, local), m_statistics(statistics), ui(std::make_unique<Ui::DistanceDetailWgt>()) {
     ui->setupUi(this);
     setParts(ui->labelScore, ui->labelInfo, ui->widgetBar, QStringLiteral("  "));
+    // A long text wraps rather than reach the screen's stand in the picture.
+    ui->labelPicDistance->setMaximumWidth(kArmsLengthBubbleWidth);
     fitBubble(ui->labelPicDistance);
     fitBubble(ui->labelPicDistance_2);
     fitBubble(ui->labelPicDistance_3);

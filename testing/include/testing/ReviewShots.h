@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/TextFit.h"
+
 class QWidget;
 
 namespace senzo::testing {
@@ -49,6 +51,9 @@ private:
     QTranslator translator_;
     bool loaded_ = false;
 };
+
+// How lines of the language (by its file name) may break.
+Writing writingOf(const std::string& language);
 
 // Expects every text of the window to fit and to break well in the language (testing/TextFit.h).
 void expectTextsFit(const QWidget& window, const std::string& language);

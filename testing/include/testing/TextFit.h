@@ -9,6 +9,13 @@
 //   legend over the columns or the pie): under a painted text's glyphs the widget's own drawing
 //   without its texts shows only its ground, the colour it covers most;
 // - no other widget painted after a text (above it) is half opaque or more over its glyphs' box;
+// - neither the ground a label or button paints itself under its text (a bubble's picture, a
+//   button's face) nor a painted text's glyphs' box hides what another widget painted before it
+//   draws (a dial's ring, a picture, a button, another bubble): a sharp edge of that widget's own
+//   painting under them (two neighbouring pixels differing by more than kEdgeStep), which a soft
+//   glow or an even fill has not. The widgets around the text (its parents) and widgets that hold
+//   others (a page, a card, a banner) are backdrops, not drawing, and a label's glyphs alone may
+//   lie on another widget's drawing where they cross no edge of what is below (next);
 // - no line of a label's or button's text lies across a sharp edge of what is painted below it
 //   (the window's, a parent's or its own background picture, or a widget beside it): two
 //   neighbouring pixels under the line's glyphs' box differing by more than kEdgeStep in a colour

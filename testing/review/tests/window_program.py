@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""A stand-in for the program under review: shows plain X windows on a timetable, painted in stripes
+of many colours when they are exposed, so that the review's watching can be tried on windows that
+come and go at known times.
+
+    window_program.py STEP...
+
+Each step is NAME:WIDTHxHEIGHT:SHOW:HIDE[:PAINT] in seconds from the start (HIDE "-": never).
+PAINT delays the window's first paint after its first exposure (before it, the window shows only
+its one-colour background, as a window does between its mapping and its first paint). The program
+ends when it is terminated, or after the last step when every window hides.
+"""
+
+import ctypes
+import ctypes.util
+import sys
+import time
+
+x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                    ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+x11.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
+x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XDefaultGC.restype = ctypes.c_void_p
+x11.XDefaultGC.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XSetForeground.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_ulong]
+x11.XFillRectangle.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                               ctypes.c_uint, ctypes.c_uint]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+
+EXPOSURE_MASK = 1 << 15
+EXPOSE = 12
+STRIPES = 40
+
+
+class AnyEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("any", AnyEvent), ("pad", ctypes.c_long * 24)]
+
+
+def main(steps):
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("no X display")
+    root = x11.XDefaultRootWindow(display)
+    gc = x11.XDefaultGC(display, 0)
+    windows = []
+    for step in steps:
+        name, size, show, hide, *delay = step.split(":")
+        width, height = (int(v) for v in size.split("x"))
+        window = x11.XCreateSimpleWindow(display, root, 0, 0, width, height, 0, 0, 0x808080)
+        x11.XStoreName(display, window, name.encode())
+        x11.XSelectInput(display, window, EXPOSURE_MASK)
+        windows.append({"id": window, "size": (width, height), "show": float(show),
+                        "hide": None if hide == "-" else float(hide), "paint": float(delay[0]) if delay else 0.0,
+                        "exposed": None, "shown": False})
+    start = time.monotonic()
+    forever = any(w["hide"] is None for w in windows)
+    last = max(max(w["show"], w["hide"] or 0) + w["paint"] for w in windows) + 0.5
+    event = Event()
+    while forever or time.monotonic() - start < last:
+        now = time.monotonic() - start
+        for w in windows:
+            if not w["shown"] and w["show"] <= now and (w["hide"] is None or now < w["hide"]):
+                x11.XMapWindow(display, w["id"])
+                w["shown"] = True
+            elif w["shown"] and w["hide"] is not None and now >= w["hide"]:
+                x11.XUnmapWindow(display, w["id"])
+                w["shown"] = None  # for good
+            if w["exposed"] is not None and now >= w["exposed"] + w["paint"]:
+                paint(display, w, gc)
+                w["exposed"] = None
+        while x11.XPending(display):
+            x11.XNextEvent(display, ctypes.byref(event))
+            if event.type == EXPOSE:
+                for w in windows:
+                    if w["id"] == event.any.window and w["exposed"] is None:
+                        w["exposed"] = time.monotonic() - start
+        x11.XFlush(display)
+        time.sleep(0.01)
+
+
+def paint(display, window, gc):
+    width, height = window["size"]
+    for i in range(STRIPES):
+        x11.XSetForeground(display, gc, (i * 6) << 16 | (255 - i * 6) << 8 | (i * 37) % 256)
+        x11.XFillRectangle(display, window["id"], gc, i * width // STRIPES, 0, width // STRIPES + 1, height)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
