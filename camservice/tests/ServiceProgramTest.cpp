@@ -230,7 +230,8 @@ TEST(ServiceProgram, TheParentsEndIsWaitedForWhereTheSystemTellsIt) {
     rig.channel.desktop->getProcReady();
     std::thread run([&] { rig.program.run({"Camsvc", "-debug", "-parent", "4242"}); });
     ASSERT_TRUE(fakes::eventually([&] { return rig.console.contains("Begin camera loop.\n"); }));
-    EXPECT_EQ(opened, 4242);
+    // The descriptor is opened by the watch, which may start just after the loop's line.
+    EXPECT_TRUE(fakes::eventually([&] { return opened.load() == 4242; })) << opened.load();
     rig.parent = 1;
     std::this_thread::sleep_for(3 * camservice::kParentCheckInterval);
     EXPECT_EQ(rig.endedAtOnce, 0) << "not looked at while the descriptor is quiet";

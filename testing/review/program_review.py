@@ -46,6 +46,9 @@ BLANK_COLOURS = 16
 # From a launch to its first windows: at a load of 55 on 8 cores the program's first window came
 # 44 to 62 s after its launch.
 LAUNCH_SECONDS = 120
+# The desktop around the program (window manager, tray host, buses) can take seconds to come up on a
+# loaded machine; how soon it does is none of the program's business.
+SETUP_SECONDS = 30
 
 
 class ReviewError(Exception):
@@ -158,7 +161,7 @@ class Desktop:
                               stderr=subprocess.DEVNULL)
         self.children.append(wm)
         wait_until("the window manager", lambda: "window id" in self.run_x(["xprop", "-root",
-                                                                            "_NET_SUPPORTING_WM_CHECK"]), 10)
+                                                                            "_NET_SUPPORTING_WM_CHECK"]), SETUP_SECONDS)
         return wm
 
     def work_area(self):
@@ -176,7 +179,7 @@ class Desktop:
                                  "--SetDockType", "true", "--SetPartialStrut", "true", "--expand", "true"],
                                 env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.children.append(tray)
-        self.wait_window(since, "the tray host's window", 10, min_size=(1, 1))
+        self.wait_window(since, "the tray host's window", SETUP_SECONDS, min_size=(1, 1))
         return tray
 
     def _start_bus(self, name):
@@ -185,7 +188,7 @@ class Desktop:
                                 "--nopidfile", f"--address=unix:path={socket_path}"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.children.append(bus)
-        wait_until(f"the {name} bus", lambda: accepts(str(socket_path)), 10)
+        wait_until(f"the {name} bus", lambda: accepts(str(socket_path)), SETUP_SECONDS)
         return f"unix:path={socket_path}"
 
     # --- Windows -------------------------------------------------------------------------
