@@ -8,6 +8,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -717,6 +718,41 @@ QStringList lineBreakFaults(const QString& text, const QVector<int>& lineStarts,
     return faults;
 }
 
+static bool holds(const QLayout& layout, const QWidget& widget) {
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &widget) return true;
+        if (item->layout() && holds(*item->layout(), widget)) return true;
+    }
+    return false;
+}
+
+// A picture a label shows is whole where a layout sized the widget that holds it: the layout
+// knows nothing of pictures placed by hand inside it, and squeezes such a widget (a title row, by
+// the taller lines of Chinese, Japanese and Korean below it) until it cuts them, with no text cut.
+// A picture that a widget of a fixed place crops is the design's.
+static QStringList pictureFaults(const QWidget& window) {
+    QStringList faults;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->pixmap(Qt::ReturnByValue).isNull()) continue;
+        QRect picture = label->rect();
+        const QWidget* child = label;
+        for (const QWidget* parent = label->parentWidget(); parent && child != &window;
+             parent = parent->parentWidget()) {
+            picture.translate(child->pos());
+            if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
+            const QWidget* above = parent->parentWidget();
+            const bool laidOut = above && above->layout() && holds(*above->layout(), *parent);
+            if (laidOut && !parent->rect().contains(picture)) {
+                faults << QStringLiteral("the picture of %1: outside %2").arg(named(*label), named(*parent));
+                break;
+            }
+            child = parent;
+        }
+    }
+    return faults;
+}
+
 QStringList textFitFaults(const QWidget& window, Writing writing) {
     // A paint first: widgets list the texts they paint as they paint them.
     QImage painted(window.size(), QImage::Format_ARGB32_Premultiplied);
@@ -730,7 +766,7 @@ QStringList textFitFaults(const QWidget& window, Writing writing) {
     for (const QWidget* widget : window.findChildren<QWidget*>())
         if (widget->isVisibleTo(&window)) collector.painted(*widget);
     collector.painted(window);
-    return collector.faults + coverFaults(window, collector.shown);
+    return collector.faults + coverFaults(window, collector.shown) + pictureFaults(window);
 }
 
 }  // namespace senzo::testing

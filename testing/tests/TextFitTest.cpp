@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVariant>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -361,3 +363,41 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
 }
 
 }  // namespace
+
+// A picture placed by hand in a widget that a layout sizes is cut when the layout squeezes that
+// widget; one that a widget of a fixed place crops is the design's.
+TEST(TextFit, PicturesInWidgetsALayoutSizes) {
+    QPixmap square(21, 21);
+    square.fill(Qt::blue);
+    for (const bool laidOut : {true, false}) {
+        SCOPED_TRACE(laidOut ? "in a layout" : "placed by hand");
+        QWidget window;
+        window.resize(300, 60);
+        auto* title = new QWidget(&window);
+        title->setObjectName("title");
+        auto* icon = new QLabel(title);
+        icon->setObjectName("icon");
+        icon->setPixmap(square);
+        icon->setGeometry(10, 6, 21, 21);
+        auto* body = new QLabel(QStringLiteral("Body"), &window);
+        body->setMinimumHeight(45);
+        if (laidOut) {
+            auto* layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            layout->addWidget(title);
+            layout->addWidget(body);
+        } else {
+            title->setGeometry(0, 0, 300, 15);
+            body->setGeometry(0, 15, 300, 45);
+        }
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
+        if (laidOut) {
+            EXPECT_LT(title->height(), 27) << "the layout no longer squeezes the title";
+            EXPECT_TRUE(faults.contains("the picture of QLabel icon: outside QWidget title")) << faults.toStdString();
+        } else {
+            EXPECT_FALSE(faults.contains("picture")) << faults.toStdString();
+        }
+    }
+}
