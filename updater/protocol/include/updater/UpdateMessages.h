@@ -42,6 +42,10 @@ inline constexpr std::int64_t kReadyPackageInvalid = 8;
 // The failure code the updater reports with WMU_UPDATE_ERROR (and as its status) when a valid
 // package cannot be started on this machine.
 inline constexpr std::int32_t kFailureCannotStart = 7;
+// Failures the desktop program finds itself and shows the same way: the updater could not be
+// started, or it ended (or its window went) while the program waited for it.
+inline constexpr std::int32_t kFailureUpdaterNotStarted = 9;
+inline constexpr std::int32_t kFailureUpdaterGone = 10;
 
 // How long either end waits for the other to answer a send: the layer's time-out. The peer
 // answers at once, so only a stuck peer ever reaches it, and then it no longer freezes the sender.
