@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <exception>
 #include <pthread.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -102,8 +101,7 @@ int main(int argc, char** argv) {
                                 return folder.empty() || n <= 0 ? std::string()
                                                                 : std::string(buf, static_cast<std::size_t>(n));
                             },
-                            [] { return getppid(); }, [] { std::quick_exit(0); },
-                            [](pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }});
+                            [] { return getppid(); }, [] { std::quick_exit(0); }, platform::openProcessEnd});
 
     std::thread([&program, signals] {
         for (;;) {

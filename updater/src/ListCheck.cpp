@@ -2,6 +2,7 @@
 
 #include "updater/HttpClient.h"
 #include "updater/UpdateLog.h"
+#include "updater/UpdateMessages.h"
 #include "updater/UpdateProtocol.h"
 
 #include "platform/Process.h"
@@ -294,28 +295,28 @@ std::u16string wideFromLocal(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size())).toStdU16String();
 }
 
-bool parseUpdateList(UpdaterState& state, std::string_view xml) {
+ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
     // The parsed document costs a few hundred bytes an entry, and its attributes more than that:
     // they are counted first.
     if (const ListScan scan = scanList(xml, state); scan != ListScan::Within) {
         UPDATE_LOG(refusal(scan));
-        return false;
+        return ListRead::Refused;
     }
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (xml.empty() || document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
         UPDATE_LOG("updatelist.xml open failed");
-        return false;
+        return ListRead::Refused;
     }
     UPDATE_LOG("updatelist open success");
     const tinyxml2::XMLElement* configuration = document.FirstChildElement("configuration");
     if (!configuration) {
         UPDATE_LOG("get configuration failed");
-        return false;
+        return ListRead::Refused;
     }
     const tinyxml2::XMLElement* versionElement = configuration->FirstChildElement("version");
     if (!versionElement) {
         UPDATE_LOG("get version failed");
-        return false;
+        return ListRead::Refused;
     }
     UpdaterState::Shared named;
     named.chkUpNewVersion = elementText(versionElement);
@@ -330,24 +331,24 @@ bool parseUpdateList(UpdaterState& state, std::string_view xml) {
     const tinyxml2::XMLElement* package = configuration->FirstChildElement(kPackageElement);
     if (!package) {
         UPDATE_LOG("get package failed");
-        return false;
+        return ListRead::Refused;
     }
     // Another reader could take another of them: a list names one package or none is taken.
     if (package->NextSiblingElement(kPackageElement)) {
         UPDATE_LOG("package refused: the list names more than one");
-        return false;
+        return ListRead::Refused;
     }
     if (!takePackage(package, named)) {
         const char* hex = package->Attribute("sha256");
         const char* size = package->Attribute("size");
         UPDATE_LOG("package refused: sha256=" + loggedText(hex ? hex : "(none)") +
                    " size=" + loggedText(size ? size : "(none)"));
-        return false;
+        return ListRead::Refused;
     }
     const tinyxml2::XMLElement* list = configuration->FirstChildElement("list");
     if (!list) {
         UPDATE_LOG("get list failed");
-        return false;
+        return ListRead::Refused;
     }
     for (const tinyxml2::XMLElement* sku = list->FirstChildElement("skuNum"); sku; sku = sku->NextSiblingElement()) {
         if (elementText(sku) == state.chkUpSKU) {
@@ -357,20 +358,35 @@ bool parseUpdateList(UpdaterState& state, std::string_view xml) {
                 s.packageSha256 = named.packageSha256;
                 s.packageSize = named.packageSize;
             });
-            return true;
+            return ListRead::Matched;
         }
     }
     UPDATE_LOG("SKU disMatched");
-    return false;
+    return ListRead::NotListed;
 }
 
-void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
-    if (!state.pauseUnlessStopping(kWorkerStartWait)) return;
+bool parseUpdateList(UpdaterState& state, std::string_view xml) {
+    return readUpdateList(state, xml) == ListRead::Matched;
+}
+
+namespace {
+
+// How a list check ended.
+enum class ListEnd {
+    Offered,    // the version reply is sent
+    Failed,     // the list did not arrive (every attempt failed), or no attempt could be made
+    Refused,    // it arrived and was refused: signature, bounds, or no usable version or package
+    NotListed,  // it arrived whole and valid, without this machine's SKU
+    Stopped,    // the updater is ending
+};
+
+ListEnd fetchUpdateList(UpdaterState& state, const UpdaterHooks& hooks) {
+    if (!state.pauseUnlessStopping(kWorkerStartWait)) return ListEnd::Stopped;
     const int folder = downloadFolder(state);
     UPDATE_LOG("make download dir cmd=" + loggedText(state.downPackPath));
     if (folder < 0) {
         UPDATE_LOG("download dir not usable: " + loggedText(state.downPackPath));
-        return;
+        return ListEnd::Failed;
     }
     const std::string listFile = state.downPackPath + kListFileName;
     UPDATE_LOG("check update url=" + loggedText(state.checkUpdateUrl));
@@ -406,29 +422,41 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
         if (status != 0) {
             UPDATE_LOG("Validate xml failed, status=" + std::to_string(status));
             close(copy);
-            return;
+            return ListEnd::Refused;
         }
         UPDATE_LOG("Validate xml success");
-        bool found = false;
-        bool read = false;
+        std::optional<ListRead> read;
         {
             const MappedCopy bytes(copy);
             if (bytes.ok()) {
-                read = true;
-                found = parseUpdateList(state, bytes.text());
+                read = readUpdateList(state, bytes.text());
             } else {
                 UPDATE_LOG("updatelist.xml open failed");
             }
         }
         close(copy);
         if (!read) continue;
+        if (*read == ListRead::NotListed) return ListEnd::NotListed;
         const std::string version = state.shared().chkUpNewVersion;
-        if (found && !version.empty()) {
-            sendVersionReply(state);
-            UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE chkUpNewVersion=" + loggedText(version));
-        }
-        return;
+        if (*read != ListRead::Matched || version.empty()) return ListEnd::Refused;
+        sendVersionReply(state);
+        UPDATE_LOG("wm_recv_WMU_CHECK_UPDATE chkUpNewVersion=" + loggedText(version));
+        return ListEnd::Offered;
     }
+    return state.stopping() ? ListEnd::Stopped : ListEnd::Failed;
+}
+
+}  // namespace
+
+void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
+    const ListEnd end = fetchUpdateList(state, hooks);
+    // An updater that is ending was told to, or has lost its program: nobody waits.
+    if (end == ListEnd::Offered || end == ListEnd::Stopped || state.stopping()) return;
+    const std::int32_t code = end == ListEnd::Refused     ? kFailureListRefused
+                              : end == ListEnd::NotListed ? kFailureNotListed
+                                                          : kFailureDownload;
+    setLastError(state, code);
+    reportFailure(state, code);
 }
 
 }  // namespace updater

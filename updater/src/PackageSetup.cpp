@@ -25,12 +25,6 @@ namespace wm = platform::winmsg;
 
 void logPrepareError(std::int32_t code) { UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE lastError=" + std::to_string(code)); }
 
-// The desktop program hears of a failed update (and stops waiting for its package) only so.
-void reportFailure(UpdaterState& state, std::int32_t code) {
-    UPDATE_LOG("wm_send_WMU_UPDATE_ERROR lastError=" + std::to_string(code));
-    wm::postMessage(replyWindow(state), WMU_UPDATE_ERROR, static_cast<std::uint32_t>(code), 0);
-}
-
 // A valid package that cannot run here: the desktop program hears it as a failed update.
 void reportCannotStart(UpdaterState& state, const std::string& why) {
     UPDATE_LOG("package cannot be started: " + why);

@@ -41,6 +41,11 @@ void setLastError(UpdaterState& state, std::int32_t code) {
     state.updateShared([code](UpdaterState::Shared& s) { s.lastError = code; });
 }
 
+void reportFailure(UpdaterState& state, std::int32_t code) {
+    wm::postMessage(replyWindow(state), WMU_UPDATE_ERROR, static_cast<std::uint32_t>(code), 0);
+    UPDATE_LOG("wm_send_WMU_UPDATE_ERROR lastError=" + std::to_string(code));  // once it is queued there
+}
+
 wm::Result sendStatusReply(UpdaterState& state) {
     const std::int32_t code = state.shared().lastError;
     wm::sendCopyData(replyWindow(state), WMU_STATUS, static_cast<std::uint64_t>(static_cast<std::int64_t>(code)),

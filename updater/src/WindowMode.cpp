@@ -3,9 +3,10 @@
 #include "updater/UpdateLog.h"
 #include "updater/UpdaterMain.h"
 
+#include "platform/Process.h"
+
 #include <cstdio>
 #include <poll.h>
-#include <sys/syscall.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -19,7 +20,7 @@ void writeHandleLine(WindowHandle handle) {
 
 bool parentGone(const UpdaterState& state) { return state.parentPid != 0 && getppid() != state.parentPid; }
 
-int openProcess(pid_t pid) { return pid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1; }
+int openProcess(pid_t pid) { return platform::openProcessEnd(pid); }
 
 namespace {
 

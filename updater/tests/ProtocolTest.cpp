@@ -383,7 +383,16 @@ struct CheckRig {
     updater::UpdaterHooks hooks;
 };
 
-// A check worker with an unusable folder requests nothing.
+// The desktop program hears of a list check that ended without a version once, with the code.
+void expectReportedOnce(winmsgtest::RecordingWindow& program, const UpdaterState& state, std::int32_t code) {
+    const auto records = program.waitFor(2, 500ms);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_ERROR);
+    EXPECT_EQ(records[0].message.wParam, static_cast<std::uint32_t>(code));
+    EXPECT_EQ(state.shared().lastError, code);
+}
+
+// A check worker with an unusable folder requests nothing, and says the check failed.
 TEST(DownloadFolder, AnUnusableFolderStopsTheCheckBeforeAnyDownload) {
     CheckRig rig("check");
     ASSERT_TRUE(rig.server);
@@ -392,12 +401,15 @@ TEST(DownloadFolder, AnUnusableFolderStopsTheCheckBeforeAnyDownload) {
     fs::create_directory_symlink(rig.dir / "target", rig.dir / "link");
     LogLines log;
     UpdaterState state;
+    winmsgtest::RecordingWindow program("Program", "");
+    state.updateShared([&program](UpdaterState::Shared& s) { s.hWndYour = program.handle(); });
     state.downPackPath = (rig.dir / "link").string() + "/";
     state.checkUpdateUrl = rig.server->url("/files/updatelist.xml");
     updater::checkUpdateList(state, rig.hooks);
     EXPECT_TRUE(rig.server->requests().empty());
     EXPECT_EQ(log.count("download dir not usable: " + state.downPackPath), 1u);
     EXPECT_TRUE(fs::is_empty(rig.dir / "target"));
+    expectReportedOnce(program, state, updater::kFailureDownload);
 }
 
 // An endless update list: each attempt stops at the cap, fails as a download and says why.
@@ -407,13 +419,15 @@ TEST(DownloadLimits, AnEndlessListFailsEachAttemptAtItsCap) {
     const fs::path dir = rig.dir;
     LogLines log;
     UpdaterState state;
+    winmsgtest::RecordingWindow program("Program", "");
+    state.updateShared([&program](UpdaterState::Shared& s) { s.hWndYour = program.handle(); });
     state.downPackPath = (dir / "{GUID}").string() + "/";
     state.checkUpdateUrl = rig.server->url("/endless/updatelist.xml");
     rig.hooks.listLimits.maxBytes = 1 << 20;
     updater::checkUpdateList(state, rig.hooks);
     EXPECT_EQ(log.count("download stopped: larger than 1048576 bytes"), 4u);
     EXPECT_EQ(log.count("wm_recv_WMU_CHECK_UPDATE lastError=6"), 4u);
-    EXPECT_EQ(state.shared().lastError, 6);
+    expectReportedOnce(program, state, updater::kFailureDownload);
     EXPECT_LE(fs::file_size(dir / "{GUID}" / "updatelist.xml"), 1u << 20);
     EXPECT_EQ(updater::UpdaterHooks().listLimits.maxBytes, updater::kMaxListBytes)
         << "a list that would not be read is not fetched further";
@@ -674,6 +688,7 @@ TEST_F(WindowProcedure, TheEndAbortsARunningCheckAndJoinsItsThread) {
     EXPECT_TRUE(prompt) << "the stalled transfer was not aborted";
     EXPECT_FALSE(state.listCheck.busy());
     EXPECT_EQ(log.count("download stopped: the updater is ending"), 1u);
+    EXPECT_TRUE(replies.waitFor(1, 200ms).empty()) << "an updater that is ending reports nothing";
     EXPECT_EQ(rig.server->requests().size(), 1u) << "no attempt after the stop";
     EXPECT_EQ(threadCount(), threads);
 }

@@ -21,6 +21,11 @@ StartUpdateExeThread::StartUpdateExeThread(QObject* parent) : QThread(parent) {}
 StartUpdateExeThread::~StartUpdateExeThread() {
     quit();
     wait();
+    keepUpdaterEndWatch(-1);
+}
+
+void StartUpdateExeThread::keepUpdaterEndWatch(int fd) {
+    if (const int old = m_updaterEnd.exchange(fd); old >= 0) ::close(old);
 }
 
 void StartUpdateExeThread::run() {
@@ -41,9 +46,11 @@ void StartUpdateExeThread::run() {
     std::this_thread::sleep_for(kFirstOutputPause);
     const std::string output = updater->readOnce(kHandleOutputBytes, m_handleDeadline);
     const pid_t pid = updater->pid();
+    const platform::winmsg::Handle window = platform::winmsg::parseHandle(output);
+    // Opened while the updater is not reaped yet, so its pid names no other process.
+    keepUpdaterEndWatch(window != 0 ? platform::openProcessEnd(pid) : -1);
     // The updater must outlive this program to run the setup: never killed, reaped when it ends.
     platform::letGo(std::move(updater));
-    const platform::winmsg::Handle window = platform::winmsg::parseHandle(output);
     gUpdaterPid = window != 0 ? pid : 0;
     gUpdaterWindow = window;
     emit UpdateExeLauchedSucceed(window != 0);

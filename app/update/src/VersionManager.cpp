@@ -8,10 +8,12 @@
 #include "updater/UpdateFolder.h"
 #include "updater/UpdateMessages.h"
 
+#include <QSocketNotifier>
 #include <QStringList>
 
 #include <algorithm>
 #include <unistd.h>
+#include <utility>
 
 namespace wm = platform::winmsg;
 
@@ -28,7 +30,7 @@ VersionManager::VersionManager(QWidget* parent)
     bindToUpdater();
 }
 
-VersionManager::~VersionManager() = default;
+VersionManager::~VersionManager() { dropUpdaterEndWatch(); }
 
 int VersionManager::compareWithOwnVersion(const QString& offered) {
     const QStringList mine = gAppVersion.split(QLatin1Char('.'));
@@ -49,6 +51,38 @@ void VersionManager::stopWaitingForPackage() {
     if (m_downloading && m_downloading->isVisible()) m_downloading->hide();
 }
 
+bool VersionManager::userWaiting() const { return m_userRequested && m_downloading && m_downloading->isVisible(); }
+
+void VersionManager::failRequest(std::int32_t code) {
+    stopWaitingForPackage();
+    showInfo(tr("更新失败,错误码：%1").arg(code));
+}
+
+void VersionManager::watchUpdaterEnd(int fd) {
+    dropUpdaterEndWatch();
+    m_updaterEndFd = fd;
+    m_updaterEnd = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_updaterEnd, &QSocketNotifier::activated, this, &VersionManager::onUpdaterGone);
+}
+
+void VersionManager::dropUpdaterEndWatch() {
+    if (m_updaterEnd) {
+        m_updaterEnd->setEnabled(false);
+        m_updaterEnd->deleteLater();  // it may be the one whose signal runs now
+        m_updaterEnd = nullptr;
+    }
+    if (m_updaterEndFd >= 0) ::close(std::exchange(m_updaterEndFd, -1));
+}
+
+void VersionManager::onUpdaterGone() {
+    dropUpdaterEndWatch();
+    gUpdaterWindow = 0;
+    gUpdaterPid = 0;
+    bindToUpdater();
+    m_awaitingVersion = false;
+    if (userWaiting()) failRequest(updater::kFailureUpdaterGone);
+}
+
 void VersionManager::bindToUpdater() {
     const pid_t updater = gUpdaterPid;
     wm::bindPeer(m_window->handle(), updater != 0 ? updater : getpid());
@@ -60,6 +94,7 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
         if (message.wParam == updater::WMU_CHECK_UPDATE && message.copyData) {
             const QString version = versionFromCopyData(*message.copyData);
             if (!version.isEmpty()) {
+                m_awaitingVersion = false;
                 // Whoever answers the update host may replay an older signed list: asked for by
                 // the user, the same version is fetched again (a repair), an older one never.
                 const int offer = compareWithOwnVersion(version);
@@ -80,8 +115,10 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
         }
     } else if (message.message == updater::WMU_UPDATE_ERROR) {
         const auto code = static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam));
-        stopWaitingForPackage();  // no package-ready message follows a failure
-        showInfo(tr("更新失败,错误码：%1").arg(code));
+        // A check that found no version ends so; at start-up nobody asked for it, and a user who
+        // cancelled waits no more. Any other failure ends whatever was under way and is shown.
+        const bool checkEnded = std::exchange(m_awaitingVersion, false);
+        if (!checkEnded || userWaiting()) failRequest(code);  // no package-ready message follows
     }
     return 0;
 }
@@ -93,6 +130,8 @@ bool VersionManager::requestPackage() {
 }
 
 void VersionManager::quitUpdateHelper() {
+    dropUpdaterEndWatch();  // its end is asked for, not a failure
+    m_awaitingVersion = false;
     if (const wm::Handle window = gUpdaterWindow)
         wm::sendMessage(window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
     gUpdaterWindow = 0;
@@ -138,9 +177,16 @@ void VersionManager::CheckExistNewVersion() {
 }
 
 void VersionManager::UpdateExeLauchedSucceed(bool launched) {
-    if (!launched) return;
+    if (!launched) {
+        if (userWaiting()) failRequest(updater::kFailureUpdaterNotStarted);
+        return;
+    }
+    if (m_launchThread)
+        if (const int fd = m_launchThread->takeUpdaterEndWatch(); fd >= 0) watchUpdaterEnd(fd);
     bindToUpdater();
-    wm::postMessage(gUpdaterWindow, updater::WMU_CHECK_UPDATE, m_window->handle(), 0);
+    m_awaitingVersion = true;
+    // A window that takes no message will never answer either.
+    if (!wm::postMessage(gUpdaterWindow, updater::WMU_CHECK_UPDATE, m_window->handle(), 0)) onUpdaterGone();
 }
 
 void VersionManager::onConfirmUpdate() {

@@ -99,8 +99,11 @@ protected:
     void setMachineSku(const std::string& sku) { ASSERT_TRUE(writeFile(dir_ / "dmi" / "product_sku", sku + "\n")); }
     void pointUpdaterAt(const senzo::testing::HttpsTestServer& server, const std::string& listPath = kListPath,
                         const std::string& packagePath = "/files/TorvexSenzo_v%s_update.exe") {
-        ASSERT_TRUE(writeFile(dir_ / "update-test.cfg", "checkUpdateUrl:" + server.url(listPath) +
-                                                            "\ndownloadUrl:" + server.url(packagePath) + "\n"));
+        pointUpdaterAtUrls(server.url(listPath), server.url(packagePath));
+    }
+    void pointUpdaterAtUrls(const std::string& listUrl, const std::string& packageUrl) {
+        ASSERT_TRUE(
+            writeFile(dir_ / "update-test.cfg", "checkUpdateUrl:" + listUrl + "\ndownloadUrl:" + packageUrl + "\n"));
     }
     void serveList(const std::string& fixture) {
         fs::copy_file(kFixtures / fixture, files_ / "updatelist.xml", fs::copy_options::overwrite_existing);
@@ -609,6 +612,121 @@ TEST_F(UpdateEndToEnd, AFailedOrRefusedDownloadClosesTheDialogAndShowsTheFailure
         host_.reset();
     }
 }
+
+// --- A check that ends without a version ----------------------------------------------------------------
+
+// The ways a check ends without a version, each with the code a user who asked is shown: the list
+// cannot be fetched (6) or is refused (4), the machine is not on it (5), the updater cannot be
+// started (9) or ends before it answers (10).
+enum class NoVersion { NoServer, ListStatus500, ListSignatureFails, SkuNotListed, UpdaterCannotStart, UpdaterEnds };
+
+struct NoVersionCase {
+    NoVersion way;
+    const char* name;
+    const char* code;
+};
+
+const NoVersionCase kNoVersionCases[] = {
+    {NoVersion::NoServer, "NoServer", "6"},
+    {NoVersion::ListStatus500, "ListStatus500", "6"},
+    {NoVersion::ListSignatureFails, "ListSignatureFails", "4"},
+    {NoVersion::SkuNotListed, "SkuNotListed", "5"},
+    {NoVersion::UpdaterCannotStart, "UpdaterCannotStart", "9"},
+    {NoVersion::UpdaterEnds, "UpdaterEndsBeforeItAnswers", "10"},
+};
+
+void PrintTo(const NoVersionCase& c, std::ostream* out) { *out << c.name; }
+
+class CheckWithoutAVersion : public UpdateEndToEnd, public ::testing::WithParamInterface<NoVersionCase> {
+protected:
+    NoVersion way() const { return GetParam().way; }
+    // The updater itself reports the end of its check.
+    bool reported() const { return way() != NoVersion::UpdaterCannotStart && way() != NoVersion::UpdaterEnds; }
+
+    // The world of the case, a host, and the check (the update button, or the automatic one)
+    // brought to its end: an updater that ends is killed while its list is on its way.
+    void run(const std::string& command) {
+        fs::path program = kProgram;
+        switch (way()) {
+        case NoVersion::NoServer: pointUpdaterAtUrls(closedUrl(kListPath), closedUrl("/files/%s")); break;
+        case NoVersion::ListStatus500: pointUpdaterAt(*server_, "/status/500/updatelist.xml"); break;
+        case NoVersion::ListSignatureFails: {
+            std::string list = readFile(files_ / "updatelist.xml");
+            list.replace(list.find("2.1.0"), 5, "9.1.0");
+            ASSERT_TRUE(writeFile(files_ / "updatelist.xml", list));
+            break;
+        }
+        case NoVersion::SkuNotListed: setMachineSku("TVX_MT_FM_20abd"); break;
+        case NoVersion::UpdaterCannotStart: {
+            // The program folder with an updater whose signature is cut off.
+            program = dir_ / "unsigned";
+            fs::copy(kProgram, program);
+            const std::string updater = readFile(kProgram / "Patchrun");
+            ASSERT_TRUE(
+                writeFile(program / "Patchrun", updater.substr(0, updater.size() - platform::trust::kTrailerSize)));
+            fs::permissions(program / "Patchrun", fs::perms::owner_all);
+            break;
+        }
+        case NoVersion::UpdaterEnds: pointUpdaterAt(*server_, kStalledList); break;
+        }
+        startHost({}, program);
+        if (way() == NoVersion::UpdaterCannotStart) {
+            EXPECT_EQ(ask(command), "ok");
+            return;
+        }
+        const pid_t updater = launchUpdater(command);
+        ASSERT_GT(updater, 0);
+        if (way() == NoVersion::UpdaterEnds) {
+            ASSERT_TRUE(eventually([&] { return requestsFor(kStalledList) > 0; }));
+            ASSERT_EQ(kill(updater, SIGKILL), 0);
+        }
+    }
+
+    std::string closedUrl(const std::string& path) const {
+        return "https://127.0.0.1:" + std::to_string(closedPort_.port()) + path;
+    }
+
+    static inline const std::string kStalledList = "/stall/updatelist.xml";
+    senzo::testing::ClosedLoopbackPort closedPort_;
+};
+
+// The user waits in the download dialog: whatever ends the check, the dialog closes and the
+// failure shows (the dialog used to stay open for good).
+TEST_P(CheckWithoutAVersion, TheUserWhoAskedSeesTheDialogCloseAndTheFailure) {
+    run("button");
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+    const State shown = state();
+    EXPECT_EQ(shown.at("dialog"), "0");
+    EXPECT_EQ(shown.at("shown"), std::string("更新失败,错误码：") + GetParam().code);
+    EXPECT_EQ(shown.at("confirm"), "none");
+    if (reported()) {
+        EXPECT_EQ(logCount(std::string("wm_send_WMU_UPDATE_ERROR lastError=") + GetParam().code), 1u);
+    }
+    if (way() == NoVersion::UpdaterEnds) {
+        EXPECT_EQ(shown.at("updater"), "0");
+    }
+    EXPECT_EQ(packageRequests(), 0u);
+}
+
+// The automatic check at start-up comes to the same ends and shows nothing: the updater's report
+// is let go, and an updater that ended is forgotten.
+TEST_P(CheckWithoutAVersion, TheAutomaticCheckShowsNothing) {
+    run("check");
+    if (reported()) {
+        ASSERT_TRUE(logShows(std::string("wm_send_WMU_UPDATE_ERROR lastError=") + GetParam().code));
+    } else {
+        ASSERT_TRUE(stateShows([](const State& s) { return s.at("launching") == "0" && s.at("updater") == "0"; }));
+    }
+    // The report or the launch's result was queued before this request, so it has been heard.
+    const State quiet = state();
+    EXPECT_EQ(quiet.at("info"), "0");
+    EXPECT_EQ(quiet.at("dialog"), "0");
+    EXPECT_EQ(quiet.at("confirm"), "none");
+    EXPECT_EQ(packageRequests(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CheckWithoutAVersion, ::testing::ValuesIn(kNoVersionCases),
+                         [](const ::testing::TestParamInfo<NoVersionCase>& info) { return info.param.name; });
 
 TEST_F(UpdateEndToEnd, OnlyTheTrustedServerUnderItsOwnNameIsHeard) {
     startHost();

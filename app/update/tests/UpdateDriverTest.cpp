@@ -78,6 +78,12 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_FALSE(manager->launchThread()->isRunning());
     }
+    // The launch (it fails: no updater beside the test program) ends; its result stays queued,
+    // unheard until events are processed.
+    void finishLaunchUnheard() {
+        ASSERT_TRUE(manager->launchThread());
+        ASSERT_TRUE(manager->launchThread()->wait(10000));
+    }
     void setDelPath(const QString& value) {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, value);
     }
@@ -292,13 +298,25 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
     const std::string records = updaterPeer->ask("messages 3 5000");
     EXPECT_EQ(records.substr(records.rfind(';') + 1), "sent m=1039 w=0 l=0 pid=" + std::to_string(getpid()));
     EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
-    waitForLaunch();
     EXPECT_TRUE(manager->userRequested());
+
+    // No new updater can be started here: the user waiting in the dialog is told so.
+    QString shown;
+    answerer.answerNext("InfomationWgt", [&](QDialog& d) {
+        shown = d.findChild<QLabel*>("labelInfo")->text();
+        d.accept();
+    });
+    waitForLaunch();
+    EXPECT_EQ(shown, QString::fromUtf8("更新失败,错误码：9"));
+    EXPECT_FALSE(manager->downloadDialog()->isVisible());
+    EXPECT_FALSE(manager->userRequested());
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
 }
 
 TEST_F(UpdateDriver, CancelInTheDownloadDialogQuitsTheUpdaterAndKeepsTheRequest) {
+    senzo::testing::ModalDialogAnswerer answerer;  // none may show
     manager->onUpdateBtnClicked();
-    waitForLaunch();
+    finishLaunchUnheard();
     PackageDownloadingWgt* dialog = manager->downloadDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
@@ -317,6 +335,38 @@ TEST_F(UpdateDriver, CancelInTheDownloadDialogQuitsTheUpdaterAndKeepsTheRequest)
     EXPECT_TRUE(records[0].sent);
     EXPECT_EQ(gUpdaterWindow, 0u);
     EXPECT_TRUE(manager->userRequested());
+
+    // The failed launch is heard once the user has stopped waiting: nothing is shown.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+    EXPECT_TRUE(manager->userRequested());
+}
+
+// An updater whose window is gone by the time it is asked will never answer: the user waiting in
+// the download dialog is told at once, and the updater is forgotten.
+TEST_F(UpdateDriver, AnUpdaterWindowThatTakesNoMessageEndsTheUsersWait) {
+    senzo::testing::ModalDialogAnswerer answerer;
+    QStringList shown;
+    answerer.answerNext("InfomationWgt", [&](QDialog& d) {
+        shown << d.findChild<QLabel*>("labelInfo")->text();
+        d.accept();
+    });
+    manager->onUpdateBtnClicked();
+    finishLaunchUnheard();
+    wm::Handle gone = 0;
+    {
+        winmsgtest::RecordingWindow window("Patchrun Class", "");
+        gone = window.handle();
+    }
+    adoptUpdater(gone, getpid());
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8("更新失败,错误码：10")});
+    EXPECT_FALSE(manager->downloadDialog()->isVisible());
+    EXPECT_EQ(gUpdaterWindow, 0u);
+
+    // The failed launch queued before is heard after the wait ended: nothing more is shown.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
 }
 
 TEST_F(UpdateDriver, ThePackageReadyMessageAsksTheUserInTheRightVariant) {
@@ -334,7 +384,7 @@ TEST_F(UpdateDriver, ThePackageReadyMessageAsksTheUserInTheRightVariant) {
     manager->confirmWindow()->hide();
 
     manager->onUpdateBtnClicked();
-    waitForLaunch();
+    finishLaunchUnheard();
     manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE));
     EXPECT_TRUE(manager->confirmWindow()->isVisible());
     EXPECT_FALSE(manager->confirmWindow()->isAutomatic());

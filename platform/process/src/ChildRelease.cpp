@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +43,8 @@ int ChildProcess::wait() {
     }
     return status_.value_or(-1);
 }
+
+int openProcessEnd(pid_t pid) { return pid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1; }
 
 void letGo(std::unique_ptr<ChildProcess> child) {
     if (!child) return;

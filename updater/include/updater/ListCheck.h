@@ -67,13 +67,22 @@ DownloadEnd downloadWithin(const std::string& url, const std::string& name, int 
 // The check worker: the folder, then up to four attempts to download, validate and read the
 // list; the version reply on success. Only a list that did not arrive whole (or could not be
 // read here) is fetched again: one refused for its signature or its content ends the check.
+// A check that ends without a version reply is reported with WMU_UPDATE_ERROR, its code also
+// becoming lastError: kFailureDownload (the list did not arrive, or the folder is not usable),
+// kFailureListRefused, kFailureNotListed (the SKU is not listed); unless the updater is ending.
 void checkUpdateList(UpdaterState& state, UpdaterHooks hooks);
 
-// Reads the list `xml`: true when it names a version and exactly one package, and the SKU text
-// chkUpSKU is listed; the version and the package's digest and size then become chkUpNewVersion,
-// packageSha256 and packageSize. A version that is not dotted decimal counts as empty. A list
-// beyond the bounds above is refused before it is parsed; the count stops within a few
-// milliseconds once the updater is ending.
+// How a list read ends: the SKU matched (the version may still be empty), the list is valid but
+// does not name the SKU, or the list is refused.
+enum class ListRead { Matched, NotListed, Refused };
+
+// Reads the list `xml`: Matched when it names a version and exactly one package, and the SKU
+// text chkUpSKU is listed; the version and the package's digest and size then become
+// chkUpNewVersion, packageSha256 and packageSize. A version that is not dotted decimal counts as
+// empty. A list beyond the bounds above is refused before it is parsed; the count stops within a
+// few milliseconds once the updater is ending.
+ListRead readUpdateList(UpdaterState& state, std::string_view xml);
+// readUpdateList(...) == ListRead::Matched.
 bool parseUpdateList(UpdaterState& state, std::string_view xml);
 
 // A version as the list may offer it: one to four dot-separated fields of one to five digits.

@@ -29,4 +29,8 @@ platform::winmsg::Result sendVersionReply(UpdaterState& state);
 
 void setLastError(UpdaterState& state, std::int32_t code);
 
+// Posts WMU_UPDATE_ERROR with `code` to the reply window and logs it: the desktop program hears
+// of a check or a package download that ended without a result only so, and stops waiting.
+void reportFailure(UpdaterState& state, std::int32_t code);
+
 }  // namespace updater

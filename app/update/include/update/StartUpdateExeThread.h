@@ -41,6 +41,11 @@ public:
 
     void setHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
 
+    // After a launch that reported true: a descriptor that becomes readable once the updater it
+    // started has ended (the caller owns it), or -1 (none was started, it was taken already, or
+    // the system cannot tell).
+    int takeUpdaterEndWatch() { return m_updaterEnd.exchange(-1); }
+
 signals:
     // Exactly once per run: true when an updater window is known.
     void UpdateExeLauchedSucceed(bool launched);
@@ -49,5 +54,9 @@ protected:
     void run() override;
 
 private:
+    // Replaces the watch not taken yet, closing it.
+    void keepUpdaterEndWatch(int fd);
+
     std::chrono::milliseconds m_handleDeadline = kHandleDeadline;
+    std::atomic<int> m_updaterEnd{-1};
 };

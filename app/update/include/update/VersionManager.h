@@ -15,6 +15,7 @@
 
 class ConfirmUpdateWgt;
 class PackageDownloadingWgt;
+class QSocketNotifier;
 class StartUpdateExeThread;
 
 // The version text of a copy-data reply: its bytes, up to a zero byte if one comes.
@@ -27,6 +28,8 @@ public:
     explicit VersionManager(QWidget* parent = nullptr);
     // Deletes both windows and the launch thread, which first waits for a running launch.
     ~VersionManager() override;
+    VersionManager(const VersionManager&) = delete;
+    VersionManager& operator=(const VersionManager&) = delete;
 
     // How `offered` stands to the program's own version: the fields at the same positions
     // compared as numbers (a field that is no number counts 0), as many as the shorter text has;
@@ -39,7 +42,9 @@ public:
     // The messages from the updater (its replies, package ready, failure); always 0, "not
     // handled", so nothing else changes. The automatic check asks for the package of a newer
     // offer only; the user's request also for one of the same version (a repair), never for an
-    // older one, which closes the download dialog instead. A failure closes it too and is shown.
+    // older one, which closes the download dialog instead. A failure closes it too and is shown;
+    // only the end of a check that found no version is not shown unless the user waits for it
+    // (the automatic check at start-up stays quiet).
     using QWidget::nativeEvent;
     platform::winmsg::Result nativeEvent(const platform::winmsg::Message& message);
 
@@ -73,6 +78,8 @@ signals:
 public slots:
     void CheckExistNewVersion();
     void onUpdateBtnClicked();
+    // True: the updater is asked for a version, and its end is watched. False: nothing more comes
+    // of this check; a user who waits for it is shown the failure.
     void UpdateExeLauchedSucceed(bool launched);
     void onConfirmUpdate();
     void onCancelUpdate();
@@ -83,11 +90,25 @@ private:
     void bindToUpdater();
     // No package will come for the user's request: the request ends and its dialog closes.
     void stopWaitingForPackage();
+    // The user asked for the update and its download dialog is up.
+    bool userWaiting() const;
+    // The user's request ends in a failure: the dialog closes and the code is shown.
+    void failRequest(std::int32_t code);
+    // The updater ended, or its window took no message: it is forgotten, and a user waiting for
+    // it is shown the failure.
+    void onUpdaterGone();
+    void watchUpdaterEnd(int fd);
+    void dropUpdaterEndWatch();
 
     std::unique_ptr<StartUpdateExeThread> m_launchThread;
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
     std::unique_ptr<PackageDownloadingWgt> m_downloading;
     bool m_userRequested = false;
+    // WMU_CHECK_UPDATE is posted and neither a version nor a failure has come back.
+    bool m_awaitingVersion = false;
+    // Readable once the known updater has ended (a child of this object), and its descriptor.
+    QSocketNotifier* m_updaterEnd = nullptr;
+    int m_updaterEndFd = -1;
     std::chrono::milliseconds m_handleDeadline;
     std::unique_ptr<platform::winmsg::QtMessageWindow> m_window;
 };

@@ -147,6 +147,11 @@ int aboveStandardStreams(int fd);
 // child of this process (no double fork); no handle of it is kept.
 void letGo(std::unique_ptr<ChildProcess> child);
 
+// A descriptor that becomes readable once the process `pid` has ended (a pidfd, close-on-exec;
+// the caller closes it), or -1 where the system cannot tell. The pid must still name that process
+// when this is called: a child not reaped yet, or the parent of a process whose parent is alive.
+int openProcessEnd(pid_t pid);
+
 // The folder holding the given loaded object (shared library or executable), found through the
 // dynamic loader; empty when unknown. Pass the address of any function of that object.
 std::string folderOfLoadedObject(const void* addressInObject);

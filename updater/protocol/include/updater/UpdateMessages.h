@@ -39,9 +39,20 @@ inline constexpr std::int64_t kReadyRefused = 2;
 inline constexpr std::int64_t kReadyNotValidated = 3;
 inline constexpr std::int64_t kReadyPackageInvalid = 8;
 
-// The failure code the updater reports with WMU_UPDATE_ERROR (and as its status) when a valid
-// package cannot be started on this machine.
+// Failure codes sent with WMU_UPDATE_ERROR. The updater keeps the one it sends as its status
+// (lastError), beside its other status codes (2: the last package answer was refused).
+// The update list arrived but was refused: its signature, its bounds or what it says.
+inline constexpr std::int32_t kFailureListRefused = 4;
+// The update list offers no version for this machine: its SKU is not listed.
+inline constexpr std::int32_t kFailureNotListed = 5;
+// A download (of the list or the package) failed, or none could be made.
+inline constexpr std::int32_t kFailureDownload = 6;
+// A valid package cannot be started on this machine.
 inline constexpr std::int32_t kFailureCannotStart = 7;
+// Failures the desktop program finds itself and shows the same way: the updater could not be
+// started, or it ended (or its window went) while the program waited for it.
+inline constexpr std::int32_t kFailureUpdaterNotStarted = 9;
+inline constexpr std::int32_t kFailureUpdaterGone = 10;
 
 // How long either end waits for the other to answer a send: the layer's time-out. The peer
 // answers at once, so only a stuck peer ever reaches it, and then it no longer freezes the sender.
