@@ -3,7 +3,7 @@
 //                   frame at grey level 2 with sensor noise of 5 levels (clipped at black), scaled
 //                   down as the covered-lens test scales every frame; its histogram is a narrow
 //                   band over levels 0..12. The level and the noise were chosen by measuring the
-//                   covered-lens test on natural photos and on dark noisy frames (README).
+//                   covered-lens test on natural photos and on dark noisy frames (app/engine/sensing/README.md).
 //   background.jpg  the debug overlay's canvas, larger than the frame region at (40, 150).
 //
 //   senzo_camerapictures <out-dir>

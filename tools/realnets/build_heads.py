@@ -54,7 +54,7 @@ FACE_SCORE_GAIN = 4.0
 # line (upright people sit at about 0.5 to 0.8).
 BENT_OVER_DROP_PER_SHOULDER_WIDTH = 0.3
 # Eye aspect ratio below which an eye counts as closed, and mouth opening (inner lips over outer
-# corner distance) above which a mouth counts as yawning; see README.
+# corner distance) above which a mouth counts as yawning; see docs/real-networks.md.
 EYE_CLOSED_RATIO = 0.2
 MOUTH_YAWN_RATIO = 0.5
 # FaceMesh's chin sits deeper than its forehead in a level face: the pitch a frontal portrait
