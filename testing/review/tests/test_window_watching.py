@@ -14,17 +14,19 @@ import numpy
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
+sys.path.insert(0, str(HERE))
 
 import program_review  # noqa: E402
+import window_program  # noqa: E402
 import xscreen  # noqa: E402
 
 MARGIN = 8  # the review's pictures show this much around the window
 EXPECTED = {"main": lambda box: box[2] >= 800, "notice": lambda box: box[2] < 800}
 
 
-def window_colours(path, box):
-    """How many colours the window's part of a review picture holds (the picture is the window with
-    a margin, as written by xscreen.png_bytes: 8-bit RGB rows, each after a filter byte 0)."""
+def window_pixels(path, box):
+    """The window's part of a review picture (the picture is the window with a margin, as written
+    by xscreen.png_bytes: 8-bit RGB rows, each after a filter byte 0)."""
     data, chunks = path.read_bytes()[8:], {}
     while data:
         length, kind = struct.unpack(">I4s", data[:8])
@@ -35,7 +37,12 @@ def window_colours(path, box):
     pixels = rows[:, 1:].reshape(height, width, 3)
     x, y, w, h = box
     left, top = x - max(0, x - MARGIN), y - max(0, y - MARGIN)
-    return xscreen.colours(pixels[top:top + h, left:left + w])
+    return pixels[top:top + h, left:left + w]
+
+
+def window_colours(path, box):
+    """How many colours the window's part of a review picture holds."""
+    return xscreen.colours(window_pixels(path, box))
 
 
 class WindowWatching(unittest.TestCase):
@@ -79,6 +86,26 @@ class WindowWatching(unittest.TestCase):
         window, _, _ = self.desktop.wait_window(shown, "the window", 60)
         box = self.desktop.picture(self.root / "late.png", window, since, 60, "the window", MARGIN)
         self.assertGreater(window_colours(self.root / "late.png", box), program_review.BLANK_COLOURS)
+
+    def test_a_window_under_another_that_keeps_painting_is_pictured_once_it_is_over_it_and_painted(self):
+        # The window beneath paints every 0.1 s where the new one is; the new one is stacked under
+        # it for its first 2 s and paints 2.5 s after its exposure.
+        shown, since = self.launch("beneath:500x360:0:-:0:at=200x200:repaint=0.1",
+                                   "over:500x360:1:-:2.5:at=200x200:raise=3")
+        found = program_review.await_windows(self.desktop, shown, {"beneath": lambda box: True,
+                                                                   "over": lambda box: True}, 60)
+        next(found)
+        _, window, _ = next(found)
+        box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)
+        # Its own first paint, stripe by stripe as the program draws them, and nothing of the other.
+        width, height = box[2:]
+        expected = numpy.zeros((height, width, 3), dtype=numpy.uint8)
+        for i in range(window_program.STRIPES):
+            colour = window_program.stripe_colour(i)
+            start = i * width // window_program.STRIPES
+            expected[:, start:start + width // window_program.STRIPES + 1] = (colour >> 16, colour >> 8 & 255,
+                                                                              colour & 255)
+        self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), expected))
 
 
 if __name__ == "__main__":
