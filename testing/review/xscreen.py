@@ -109,6 +109,8 @@ _x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c
                                        ctypes.POINTER(ctypes.c_ulong)]
 _x11.XClearArea.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                            ctypes.c_uint, ctypes.c_int]
+_x11.XNextRequest.restype = ctypes.c_ulong
+_x11.XNextRequest.argtypes = [ctypes.c_void_p]
 _x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
                             ctypes.POINTER(ctypes.c_uint)]
@@ -178,6 +180,7 @@ class _Window:
         self.frame = False  # a window manager's frame: a client was put into it
         self.client = None
         self.shown_at = None  # while on screen: its entry in Screen._shown
+        self.stale_through = 0  # its damage reports up to this request are no paints of its own
 
 
 class Screen:
@@ -408,8 +411,10 @@ class Screen:
             _x11.XNextEvent(connection, ctypes.byref(event))
             with self._events:
                 if event.type == notify:
-                    area = event.damage.area
-                    self._paints.append((event.damage.drawable, area.x, area.y, area.width, area.height))
+                    area, drawable = event.damage.area, event.damage.drawable
+                    known = self._windows.get(drawable)
+                    if known is None or event.damage.serial > known.stale_through:
+                        self._paints.append((drawable, area.x, area.y, area.width, area.height))
                 elif event.type == _CREATE_NOTIFY and event.create.parent == root:
                     self._follow(connection, event.create.window, root)
                 else:
@@ -438,11 +443,15 @@ class Screen:
         attributes = _XWindowAttributes()
         if _x11.XGetWindowAttributes(connection, window, ctypes.byref(attributes)):
             known.mapped = attributes.map_state != _IS_UNMAPPED
-            # Its paints on screen before its damage was asked for are unknown here: an exposure
-            # asks its program to paint it again (drawing nothing itself on a window without a
-            # background; an input-only window refuses, which the error handler passes over).
+            # Already on screen (the news came late): its new damage reports all of it at once,
+            # painted or not, and whether it painted before is unknown. Those reports are passed
+            # over, and an exposure asks its program to paint it again (drawing nothing itself on
+            # a window without a background; an input-only window refuses, which the error
+            # handler passes over).
             if attributes.map_state == _IS_VIEWABLE:
                 _x11.XClearArea(connection, window, 0, 0, 0, 0, 1)
+                known.stale_through = _x11.XNextRequest(connection) - 1
+                _x11.XSync(connection, 0)
             # A window manager maps a frame after it has put the client in: one mapped before its
             # news came here may hold a client whose move into it is still on its way.
             if known.mapped:

@@ -45,6 +45,17 @@ def window_colours(path, box):
     return xscreen.colours(window_pixels(path, box))
 
 
+def first_paint(box):
+    """What the stand-in's first paint of a window of the box's size shows, stripe by stripe."""
+    width, height = box[2:]
+    pixels = numpy.zeros((height, width, 3), dtype=numpy.uint8)
+    for i in range(window_program.STRIPES):
+        colour = window_program.stripe_colour(i)
+        start = i * width // window_program.STRIPES
+        pixels[:, start:start + width // window_program.STRIPES + 1] = (colour >> 16, colour >> 8 & 255, colour & 255)
+    return pixels
+
+
 class WindowWatching(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -61,11 +72,13 @@ class WindowWatching(unittest.TestCase):
     def launch(self, *steps):
         """The stand-in program with its timetable; marks of the windows and paints before it."""
         marks = self.desktop.windows_shown(), self.desktop.paints()
-        program = subprocess.Popen([sys.executable, str(HERE / "window_program.py"), *steps], env=self.desktop.env)
+        self.program = subprocess.Popen([sys.executable, str(HERE / "window_program.py"), *steps],
+                                        env=self.desktop.env, stdout=subprocess.PIPE, text=True)
 
         def end():
-            program.terminate()
-            program.wait()
+            self.program.terminate()
+            self.program.wait()
+            self.program.stdout.close()
         self.addCleanup(end)
         return marks
 
@@ -97,15 +110,21 @@ class WindowWatching(unittest.TestCase):
         next(found)
         _, window, _ = next(found)
         box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)
-        # Its own first paint, stripe by stripe as the program draws them, and nothing of the other.
-        width, height = box[2:]
-        expected = numpy.zeros((height, width, 3), dtype=numpy.uint8)
-        for i in range(window_program.STRIPES):
-            colour = window_program.stripe_colour(i)
-            start = i * width // window_program.STRIPES
-            expected[:, start:start + width // window_program.STRIPES + 1] = (colour >> 16, colour >> 8 & 255,
-                                                                              colour & 255)
-        self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), expected))
+        self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), first_paint(box)))
+
+    def test_a_window_shown_before_its_news_was_read_is_pictured_after_its_paint(self):
+        # The watching lags behind the server, as on a loaded machine: a pop-up without a ground is
+        # made and shown over one that keeps painting before the watcher reads of it, and paints 3 s
+        # after its exposure; until then the screen there shows the one beneath.
+        with self.desktop.screen._events:  # the watcher waits for it after reading each event
+            shown, since = self.launch("beneath:500x360:0:-:0:at=200x200:repaint=0.1:unmanaged=1",
+                                       "over:500x360:1:-:3:at=200x200:ground=none:unmanaged=1")
+            beneath, window = (int(self.program.stdout.readline().split()[2], 0) for _ in range(2))
+            program_review.wait_until("the window over the other", lambda: self.desktop.geometry(window)
+                                      == self.desktop.geometry(beneath) is not None, 30)
+        self.assertIsNotNone(self.desktop.screen.wait_shown(shown, lambda shown_window: shown_window == window, 60))
+        box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)
+        self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), first_paint(box)))
 
 
 if __name__ == "__main__":

@@ -12,7 +12,10 @@ one-colour background, as a window does between its mapping and its first paint)
   repaint=S    it paints itself again every S seconds, in colours that shift each time
   raise=T      it asks to be stacked under the other windows as it is shown, and over them at T
                (a window manager may stack a new window under the one in use, for a while)
-The program ends when it is terminated, or after the last step when every window hides.
+  ground=none  it has no background: until its paint the screen shows what lay beneath it there
+  unmanaged=1  no window manager frames or places it (as menus and pop-ups ask)
+It writes "shown NAME ID" once a window is mapped. The program ends when it is terminated, or after
+the last step when every window hides.
 """
 
 import ctypes
@@ -32,6 +35,7 @@ x11.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
 x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XSetWindowBackgroundPixmap.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong]
 x11.XMoveWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int]
 x11.XRaiseWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XLowerWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
@@ -45,8 +49,22 @@ x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 x11.XFlush.argtypes = [ctypes.c_void_p]
 
 EXPOSURE_MASK = 1 << 15
+OVERRIDE_REDIRECT = 1 << 9  # CWOverrideRedirect
 EXPOSE = 12
 STRIPES = 40
+
+
+class WindowAttributes(ctypes.Structure):
+    _fields_ = [("background_pixmap", ctypes.c_ulong), ("background_pixel", ctypes.c_ulong),
+                ("border_pixmap", ctypes.c_ulong), ("border_pixel", ctypes.c_ulong), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("event_mask", ctypes.c_long),
+                ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("cursor", ctypes.c_ulong)]
+
+
+x11.XChangeWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                        ctypes.POINTER(WindowAttributes)]
 
 
 class AnyEvent(ctypes.Structure):
@@ -71,9 +89,14 @@ def main(steps):
         delay = [field for field in rest if "=" not in field]
         width, height = (int(v) for v in size.split("x"))
         window = x11.XCreateSimpleWindow(display, root, 0, 0, width, height, 0, 0, 0x808080)
+        if options.get("ground") == "none":
+            x11.XSetWindowBackgroundPixmap(display, window, 0)
+        if options.get("unmanaged"):
+            attributes = WindowAttributes(override_redirect=1)
+            x11.XChangeWindowAttributes(display, window, OVERRIDE_REDIRECT, ctypes.byref(attributes))
         x11.XStoreName(display, window, name.encode())
         x11.XSelectInput(display, window, EXPOSURE_MASK)
-        windows.append({"id": window, "size": (width, height), "show": float(show),
+        windows.append({"name": name, "id": window, "size": (width, height), "show": float(show),
                         "hide": None if hide == "-" else float(hide), "paint": float(delay[0]) if delay else 0.0,
                         "exposed": None, "shown": False, "shift": 1 if "repaint" in options else 0,
                         "at": tuple(int(v) for v in options["at"].split("x")) if "at" in options else None,
@@ -93,6 +116,8 @@ def main(steps):
                 if w["raise"] is not None:
                     x11.XLowerWindow(display, w["id"])
                 w["shown"] = True
+                x11.XFlush(display)
+                print(f"shown {w['name']} {w['id']:#x}", flush=True)
             elif w["shown"] and w["raise"] is not None and now >= w["raise"]:
                 x11.XRaiseWindow(display, w["id"])
                 w["raise"] = None
