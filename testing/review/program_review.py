@@ -240,12 +240,12 @@ class Desktop:
         covered it, or while it hid or moved is taken again at its next own paint. Returns the
         window's box; raises when the window leaves the screen first, or at the deadline."""
         end = time.monotonic() + timeout
-        unpainted, covered = None, []
+        size, unpainted, covered = None, None, []
         while True:
             showing, box = self.screen.showing(window), self.geometry(window)
             if showing is None or box is None:
                 raise ReviewError(f"{what} left the screen before it was pictured")
-            if unpainted is None or box[2:] != size:
+            if box[2:] != size:
                 size, unpainted = box[2:], xscreen.Unpainted(box, self.screen.size())
             if not self.screen.wait_own_paint(window, max(since, showing[1]), unpainted,
                                               max(0.0, end - time.monotonic())):
