@@ -109,7 +109,15 @@ class Desktop:
     def __init__(self, root, fake_services, displays=None):
         self.root = root
         self.children = []
-        self.services = None
+        self.services = self.screen = None
+        try:
+            self._start(fake_services, displays)
+        except BaseException:
+            self.close()  # no X server, window manager or bus left behind by a setup that failed
+            raise
+
+    def _start(self, fake_services, displays):
+        root = self.root
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
@@ -240,15 +248,18 @@ class Desktop:
         covered it, or while it hid or moved is taken again at its next own paint. Returns the
         window's box; raises when the window leaves the screen first, or at the deadline."""
         end = time.monotonic() + timeout
-        size, unpainted, covered = None, None, []
+        shown, size, covered = None, None, []
         while True:
             showing, box = self.screen.showing(window), self.geometry(window)
             if showing is None or box is None:
                 raise ReviewError(f"{what} left the screen before it was pictured")
-            if box[2:] != size:
-                size, unpainted = box[2:], xscreen.Unpainted(box, self.screen.size())
+            counted = None
+            if (showing, box[2:]) != (shown, size):
+                # What it painted before the mark counts towards all of it, from its coming on screen.
+                shown, size, counted = showing, box[2:], showing[1]
+                unpainted = xscreen.Unpainted(box, self.screen.size())
             if not self.screen.wait_own_paint(window, max(since, showing[1]), unpainted,
-                                              max(0.0, end - time.monotonic())):
+                                              max(0.0, end - time.monotonic()), counted):
                 raise ReviewError(f"timed out after {timeout} s waiting for {what} to paint"
                                   + (f" (covered by windows at {covered})" if covered else ""))
             since = self.paints()
@@ -283,7 +294,8 @@ class Desktop:
     def close(self):
         if self.services:
             self.services.close()
-        self.screen.close()
+        if self.screen:
+            self.screen.close()
         for child in reversed(self.children):
             if child.poll() is None:
                 child.terminate()

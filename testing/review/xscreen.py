@@ -261,10 +261,17 @@ class Screen:
         return self._wait_paint(lambda drawable, px, py, pw, ph: drawable == self._root and px < box[0] + box[2]
                                 and box[0] < px + pw and py < box[1] + box[3] and box[1] < py + ph, since, timeout)
 
-    def wait_own_paint(self, window, since, unpainted, timeout):
+    def wait_own_paint(self, window, since, unpainted, timeout, counted_from=None):
         """True once the top-level window itself has painted on screen after the mark `since` and
-        its paints have reached all of `unpainted` (an Unpainted, cleared as they come); False at
-        the deadline. Another window's paint over or under it never counts."""
+        its paints have reached all of `unpainted` (an Unpainted, cleared as they come; also by its
+        paints from the mark `counted_from` on); False at the deadline. Another window's paint over
+        or under it never counts."""
+        if counted_from is not None:
+            with self._events:
+                for drawable, *part in self._paints[counted_from:since]:
+                    if drawable == window:
+                        unpainted.paint(part)
+
         def matches(drawable, x, y, width, height):
             if drawable != window:
                 return False
