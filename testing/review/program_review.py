@@ -109,7 +109,15 @@ class Desktop:
     def __init__(self, root, fake_services, displays=None):
         self.root = root
         self.children = []
-        self.services = None
+        self.services = self.screen = None
+        try:
+            self._start(fake_services, displays)
+        except BaseException:
+            self.close()  # no X server, window manager or bus left behind by a setup that failed
+            raise
+
+    def _start(self, fake_services, displays):
+        root = self.root
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "DBUS_SYSTEM_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
@@ -231,24 +239,42 @@ class Desktop:
         return self.screen.png(box)
 
     def picture(self, path, window, since, timeout, what, margin=8):
-        """Saves the picture of a window on screen, with a margin around it, once it has painted
-        after the mark `since` and after it came on screen. A picture taken before its paint (blank)
-        or while it hid or moved is taken again at its next paint. Returns the window's box; raises
-        when the window leaves the screen first, or at the deadline."""
+        """Saves the picture of a window on screen, with a margin around it, once its own paints
+        after the mark `since` and after it came on screen have reached all of it, and nothing is
+        stacked over it. Another window's paint in its place never counts: until the window paints,
+        the screen there still shows what lay beneath it (a window manager may even stack a new
+        window under the one in use for a while), and a part that was covered shows the cover until
+        the window paints it again. A picture taken before its paint (blank), while something
+        covered it, or while it hid or moved is taken again at its next own paint. Returns the
+        window's box; raises when the window leaves the screen first, or at the deadline."""
         end = time.monotonic() + timeout
+        shown, size, covered = None, None, []
         while True:
             showing, box = self.screen.showing(window), self.geometry(window)
             if showing is None or box is None:
                 raise ReviewError(f"{what} left the screen before it was pictured")
-            self.wait_painted(what, box, max(since, showing[1]), max(0.0, end - time.monotonic()))
+            counted = None
+            if (showing, box[2:]) != (shown, size):
+                # What it painted before the mark counts towards all of it, from its coming on screen.
+                shown, size, counted = showing, box[2:], showing[1]
+                unpainted = xscreen.Unpainted(box, self.screen.size())
+            if not self.screen.wait_own_paint(window, max(since, showing[1]), unpainted,
+                                              max(0.0, end - time.monotonic()), counted):
+                raise ReviewError(f"timed out after {timeout} s waiting for {what} to paint"
+                                  + (f" (covered by windows at {covered})" if covered else ""))
             since = self.paints()
+            covered = self.screen.covering(window, box)
+            for ox, oy, ow, oh in covered or []:
+                unpainted.cover((ox - box[0], oy - box[1], ow, oh))
+            if covered:
+                continue
             x, y, w, h = box
             x0, y0 = max(0, x - margin), max(0, y - margin)
             x1, y1 = min(SCREEN[0], x + w + margin), min(SCREEN[1], y + h + margin)
             pixels = self.screen.pixels((x0, y0, x1 - x0, y1 - y0))
             inner = pixels[y - y0:y - y0 + h, x - x0:x - x0 + w]
             if (self.screen.showing(window) == showing and self.geometry(window) == box
-                    and xscreen.colours(inner) > BLANK_COLOURS):
+                    and self.screen.covering(window, box) == [] and xscreen.colours(inner) > BLANK_COLOURS):
                 with open(path, "wb") as out:
                     out.write(xscreen.png_bytes(pixels))
                 return box
@@ -268,7 +294,8 @@ class Desktop:
     def close(self):
         if self.services:
             self.services.close()
-        self.screen.close()
+        if self.screen:
+            self.screen.close()
         for child in reversed(self.children):
             if child.poll() is None:
                 child.terminate()

@@ -2,11 +2,13 @@
 
 Reads the screen with XGetImage on the root window (through libX11), which holds no other client
 back, unlike ImageMagick's `import`, which grabs the whole server while it captures. A second
-connection follows the DAMAGE extension's reports on the root window and the top-level windows'
-creation, mapping, reparenting and unmapping, in the order the server sends them: every paint on the
-screen is counted with its rectangle, and every time a window comes on screen is recorded with the
-paints counted by then, so a caller waits for a window and for its paint instead of polling, and a
-window that came and went while the caller was busy elsewhere is still known.
+connection follows the DAMAGE extension's reports on the root window and on each top-level window,
+and the top-level windows' creation, mapping, reparenting and unmapping, in the order the server
+sends them: every paint on the screen is counted with its rectangle, every paint of a top-level
+window with the window, and every time a window comes on screen is recorded with the paints counted
+by then, so a caller waits for a window and for its own paint instead of polling, and a window that
+came and went while the caller was busy elsewhere is still known. A window's own paints are what
+reached the screen of it: drawing where another window covers it is clipped and not reported.
 """
 
 import ctypes
@@ -29,6 +31,7 @@ _STRUCTURE_NOTIFY_MASK = 1 << 17
 _SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 _CREATE_NOTIFY, _DESTROY_NOTIFY, _UNMAP_NOTIFY, _MAP_NOTIFY, _REPARENT_NOTIFY = 16, 17, 18, 19, 21
 _IS_UNMAPPED, _IS_VIEWABLE = 0, 2
+_INPUT_OUTPUT = 1
 
 
 class _XImage(ctypes.Structure):
@@ -104,6 +107,10 @@ _x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.PO
 _x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
                                        ctypes.POINTER(ctypes.c_ulong)]
+_x11.XClearArea.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                           ctypes.c_uint, ctypes.c_int]
+_x11.XNextRequest.restype = ctypes.c_ulong
+_x11.XNextRequest.argtypes = [ctypes.c_void_p]
 _x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
                             ctypes.POINTER(ctypes.c_uint)]
@@ -140,6 +147,30 @@ def colours(pixels):
     return len(numpy.unique(packed))
 
 
+class Unpainted:
+    """The part of a window that its own paints have not reached yet: at first all of it that lies
+    on the screen; a part another window covers, again (until the window repaints it, the screen
+    there shows what was over it). Parts are (x, y, width, height) in the window's coordinates."""
+
+    def __init__(self, box, screen_size):
+        x, y, width, height = box
+        self._on_screen = numpy.zeros((height, width), dtype=bool)
+        self._on_screen[max(0, -y):max(0, screen_size[1] - y), max(0, -x):max(0, screen_size[0] - x)] = True
+        self._left = self._on_screen.copy()
+
+    def paint(self, part):
+        x, y, width, height = part
+        self._left[max(0, y):max(0, y + height), max(0, x):max(0, x + width)] = False
+
+    def cover(self, part):
+        x, y, width, height = part
+        part = (slice(max(0, y), max(0, y + height)), slice(max(0, x), max(0, x + width)))
+        self._left[part] |= self._on_screen[part]
+
+    def left(self):
+        return bool(self._left.any())
+
+
 class _Window:
     """What the events told of a window the root window had as a child."""
 
@@ -149,6 +180,7 @@ class _Window:
         self.frame = False  # a window manager's frame: a client was put into it
         self.client = None
         self.shown_at = None  # while on screen: its entry in Screen._shown
+        self.stale_through = 0  # its damage reports up to this request are no paints of its own
 
 
 class Screen:
@@ -164,7 +196,7 @@ class Screen:
         self._root = _x11.XDefaultRootWindow(self._display)
         self._lock = threading.Lock()
         self._events = threading.Condition()
-        self._paints = []  # (x, y, width, height) of each paint, in order
+        self._paints = []  # (drawable, x, y, width, height) of each paint on the root or a window, in order
         self._windows = {}  # id -> _Window
         self._shown = []  # (window, paints counted by then) each time a top-level window came on screen
         self._stop = False
@@ -224,14 +256,35 @@ class Screen:
             return len(self._paints)
 
     def wait_painted(self, box, since, timeout):
-        """True once a paint after the mark `since` has fallen inside box; False at the deadline."""
-        x, y, width, height = box
+        """True once a paint on the screen after the mark `since` has fallen inside box (whichever
+        window's it was); False at the deadline."""
+        return self._wait_paint(lambda drawable, px, py, pw, ph: drawable == self._root and px < box[0] + box[2]
+                                and box[0] < px + pw and py < box[1] + box[3] and box[1] < py + ph, since, timeout)
+
+    def wait_own_paint(self, window, since, unpainted, timeout, counted_from=None):
+        """True once the top-level window itself has painted on screen after the mark `since` and
+        its paints have reached all of `unpainted` (an Unpainted, cleared as they come; also by its
+        paints from the mark `counted_from` on); False at the deadline. Another window's paint over
+        or under it never counts."""
+        if counted_from is not None:
+            with self._events:
+                for drawable, *part in self._paints[counted_from:since]:
+                    if drawable == window:
+                        unpainted.paint(part)
+
+        def matches(drawable, x, y, width, height):
+            if drawable != window:
+                return False
+            unpainted.paint((x, y, width, height))
+            return not unpainted.left()
+        return self._wait_paint(matches, since, timeout)
+
+    def _wait_paint(self, matches, since, timeout):
         end = time.monotonic() + timeout
         with self._events:
             while True:
-                for px, py, pw, ph in self._paints[since:]:
-                    if px < x + width and x < px + pw and py < y + height and y < py + ph:
-                        return True
+                if any(matches(*paint) for paint in self._paints[since:]):
+                    return True
                 since = len(self._paints)
                 left = end - time.monotonic()
                 if left <= 0:
@@ -278,6 +331,42 @@ class Screen:
                 if len(self._paints) + len(self._shown) == seen:
                     self._events.wait(min(left, 0.5))  # a window's size may change without an event here
 
+    def size(self):
+        """(width, height) of the screen."""
+        attributes = _XWindowAttributes()
+        with self._lock:
+            _x11.XGetWindowAttributes(self._display, self._root, ctypes.byref(attributes))
+        return attributes.width, attributes.height
+
+    def covering(self, window, box):
+        """The boxes of the viewable windows stacked above the top-level window (or above the
+        window manager's frame around it) that reach into box; None when it is not on screen."""
+        with self._events:
+            known = self._windows.get(window)
+            if known is None:
+                return None
+            frame = self._windows.get(known.parent)
+            top = known.parent if frame is not None and frame.frame else window
+        x, y, width, height = box
+        attributes = _XWindowAttributes()
+        over = []
+        with self._lock:
+            if not self._display:
+                return None
+            stack = self._children(self._display, self._root)  # bottom to top
+            if top not in stack:
+                return None
+            for other in stack[stack.index(top) + 1:]:
+                if not _x11.XGetWindowAttributes(self._display, other, ctypes.byref(attributes)):
+                    continue  # gone meanwhile
+                if attributes.map_state != _IS_VIEWABLE or getattr(attributes, "class") != _INPUT_OUTPUT:
+                    continue
+                ox, oy = attributes.x, attributes.y
+                ow, oh = attributes.width + 2 * attributes.border_width, attributes.height + 2 * attributes.border_width
+                if ox < x + width and x < ox + ow and oy < y + height and y < oy + oh:
+                    over.append((ox, oy, ow, oh))
+        return over
+
     def box(self, window):
         """(x, y, width, height) of a window on screen, None when it is not viewable."""
         attributes = _XWindowAttributes()
@@ -308,9 +397,10 @@ class Screen:
             self._ready.set()
             return
         root = _x11.XDefaultRootWindow(connection)
-        # The root window's damage takes in what every window paints (no compositor redirects it).
-        # Its substructure reports the windows made on it, and the frames a window manager puts
-        # them in; each such window's own structure reports its mapping inside a frame.
+        # The root window's damage takes in what every window paints (no compositor redirects it);
+        # each top-level window's own damage tells its paints from those of the windows around it.
+        # The root's substructure reports the windows made on it, and the frames a window manager
+        # puts them in; each such window's own structure reports its mapping inside a frame.
         _damage.XDamageCreate(connection, root, _DAMAGE_REPORT_RAW_RECTANGLES)
         _x11.XSelectInput(connection, root, _SUBSTRUCTURE_NOTIFY_MASK)
         _x11.XSync(connection, 0)
@@ -328,8 +418,10 @@ class Screen:
             _x11.XNextEvent(connection, ctypes.byref(event))
             with self._events:
                 if event.type == notify:
-                    area = event.damage.area
-                    self._paints.append((area.x, area.y, area.width, area.height))
+                    area, drawable = event.damage.area, event.damage.drawable
+                    known = self._windows.get(drawable)
+                    if known is None or event.damage.serial > known.stale_through:
+                        self._paints.append((drawable, area.x, area.y, area.width, area.height))
                 elif event.type == _CREATE_NOTIFY and event.create.parent == root:
                     self._follow(connection, event.create.window, root)
                 else:
@@ -350,13 +442,23 @@ class Screen:
         return found
 
     def _follow(self, connection, window, root):
-        """Starts following a new child of the root window: its own structure's events from now on,
-        and whether it was mapped before they were asked for."""
+        """Starts following a new child of the root window: its own structure's events and paints
+        from now on, and whether it was mapped before they were asked for."""
         known = self._windows.setdefault(window, _Window(root))
         _x11.XSelectInput(connection, window, _STRUCTURE_NOTIFY_MASK)
+        _damage.XDamageCreate(connection, window, _DAMAGE_REPORT_RAW_RECTANGLES)
         attributes = _XWindowAttributes()
         if _x11.XGetWindowAttributes(connection, window, ctypes.byref(attributes)):
             known.mapped = attributes.map_state != _IS_UNMAPPED
+            # Already on screen (the news came late): its new damage reports all of it at once,
+            # painted or not, and whether it painted before is unknown. Those reports are passed
+            # over, and an exposure asks its program to paint it again (drawing nothing itself on
+            # a window without a background; an input-only window refuses, which the error
+            # handler passes over).
+            if attributes.map_state == _IS_VIEWABLE:
+                _x11.XClearArea(connection, window, 0, 0, 0, 0, 1)
+                known.stale_through = _x11.XNextRequest(connection) - 1
+                _x11.XSync(connection, 0)
             # A window manager maps a frame after it has put the client in: one mapped before its
             # news came here may hold a client whose move into it is still on its way.
             if known.mapped:

@@ -14,17 +14,19 @@ import numpy
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
+sys.path.insert(0, str(HERE))
 
 import program_review  # noqa: E402
+import window_program  # noqa: E402
 import xscreen  # noqa: E402
 
 MARGIN = 8  # the review's pictures show this much around the window
 EXPECTED = {"main": lambda box: box[2] >= 800, "notice": lambda box: box[2] < 800}
 
 
-def window_colours(path, box):
-    """How many colours the window's part of a review picture holds (the picture is the window with
-    a margin, as written by xscreen.png_bytes: 8-bit RGB rows, each after a filter byte 0)."""
+def window_pixels(path, box):
+    """The window's part of a review picture (the picture is the window with a margin, as written
+    by xscreen.png_bytes: 8-bit RGB rows, each after a filter byte 0)."""
     data, chunks = path.read_bytes()[8:], {}
     while data:
         length, kind = struct.unpack(">I4s", data[:8])
@@ -35,7 +37,23 @@ def window_colours(path, box):
     pixels = rows[:, 1:].reshape(height, width, 3)
     x, y, w, h = box
     left, top = x - max(0, x - MARGIN), y - max(0, y - MARGIN)
-    return xscreen.colours(pixels[top:top + h, left:left + w])
+    return pixels[top:top + h, left:left + w]
+
+
+def window_colours(path, box):
+    """How many colours the window's part of a review picture holds."""
+    return xscreen.colours(window_pixels(path, box))
+
+
+def first_paint(box):
+    """What the stand-in's first paint of a window of the box's size shows, stripe by stripe."""
+    width, height = box[2:]
+    pixels = numpy.zeros((height, width, 3), dtype=numpy.uint8)
+    for i in range(window_program.STRIPES):
+        colour = window_program.stripe_colour(i)
+        start = i * width // window_program.STRIPES
+        pixels[:, start:start + width // window_program.STRIPES + 1] = (colour >> 16, colour >> 8 & 255, colour & 255)
+    return pixels
 
 
 class WindowWatching(unittest.TestCase):
@@ -54,11 +72,13 @@ class WindowWatching(unittest.TestCase):
     def launch(self, *steps):
         """The stand-in program with its timetable; marks of the windows and paints before it."""
         marks = self.desktop.windows_shown(), self.desktop.paints()
-        program = subprocess.Popen([sys.executable, str(HERE / "window_program.py"), *steps], env=self.desktop.env)
+        self.program = subprocess.Popen([sys.executable, str(HERE / "window_program.py"), *steps],
+                                        env=self.desktop.env, stdout=subprocess.PIPE, text=True)
 
         def end():
-            program.terminate()
-            program.wait()
+            self.program.terminate()
+            self.program.wait()
+            self.program.stdout.close()
         self.addCleanup(end)
         return marks
 
@@ -79,6 +99,32 @@ class WindowWatching(unittest.TestCase):
         window, _, _ = self.desktop.wait_window(shown, "the window", 60)
         box = self.desktop.picture(self.root / "late.png", window, since, 60, "the window", MARGIN)
         self.assertGreater(window_colours(self.root / "late.png", box), program_review.BLANK_COLOURS)
+
+    def test_a_window_under_another_that_keeps_painting_is_pictured_once_it_is_over_it_and_painted(self):
+        # The window beneath paints every 0.1 s where the new one is; the new one is stacked under
+        # it for its first 2 s and paints 2.5 s after its exposure.
+        shown, since = self.launch("beneath:500x360:0:-:0:at=200x200:repaint=0.1",
+                                   "over:500x360:1:-:2.5:at=200x200:raise=3")
+        found = program_review.await_windows(self.desktop, shown, {"beneath": lambda box: True,
+                                                                   "over": lambda box: True}, 60)
+        next(found)
+        _, window, _ = next(found)
+        box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)
+        self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), first_paint(box)))
+
+    def test_a_window_shown_before_its_news_was_read_is_pictured_after_its_paint(self):
+        # The watching lags behind the server, as on a loaded machine: a pop-up without a ground is
+        # made and shown over one that keeps painting before the watcher reads of it, and paints 3 s
+        # after its exposure; until then the screen there shows the one beneath.
+        with self.desktop.screen._events:  # the watcher waits for it after reading each event
+            shown, since = self.launch("beneath:500x360:0:-:0:at=200x200:repaint=0.1:unmanaged=1",
+                                       "over:500x360:1:-:3:at=200x200:ground=none:unmanaged=1")
+            beneath, window = (int(self.program.stdout.readline().split()[2], 0) for _ in range(2))
+            program_review.wait_until("the window over the other", lambda: self.desktop.geometry(window)
+                                      == self.desktop.geometry(beneath) is not None, 30)
+        self.assertIsNotNone(self.desktop.screen.wait_shown(shown, lambda shown_window: shown_window == window, 60))
+        box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)
+        self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), first_paint(box)))
 
 
 if __name__ == "__main__":
