@@ -48,7 +48,7 @@ BLANK_COLOURS = 16
 LAUNCH_SECONDS = 120
 # The desktop around the program (window manager, tray host, buses) can take seconds to come up on a
 # loaded machine; how soon it does is none of the program's business.
-SETUP_SECONDS = 30
+SETUP_SECONDS = 45
 
 
 class ReviewError(Exception):
@@ -181,14 +181,24 @@ class Desktop:
         """trayer, an XEmbed system tray, along the bottom right; None when it is not installed."""
         if not shutil.which("trayer"):
             return None
-        since = self.windows_shown()
-        tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
-                                 "--height", "32", "--tint", "0xe8e8e8", "--transparent", "true", "--alpha", "0",
-                                 "--SetDockType", "true", "--SetPartialStrut", "true", "--expand", "true"],
-                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.children.append(tray)
-        self.wait_window(since, "the tray host's window", SETUP_SECONDS, min_size=(1, 1))
-        return tray
+        # Now and then (about 1 start in 20 beside 24 busy processes) trayer makes its panel and never
+        # maps it, while a start that works shows it within 5 s: such a trayer is started again.
+        attempts = 3
+        for attempt in range(attempts):
+            since = self.windows_shown()
+            tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
+                                     "--height", "32", "--tint", "0xe8e8e8", "--transparent", "true", "--alpha",
+                                     "0", "--SetDockType", "true", "--SetPartialStrut", "true", "--expand", "true"],
+                                    env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.children.append(tray)
+            try:
+                self.wait_window(since, "the tray host's window", SETUP_SECONDS / attempts, min_size=(1, 1))
+                return tray
+            except ReviewError:
+                if attempt == attempts - 1:
+                    raise
+                tray.kill()
+                tray.wait()
 
     def _start_bus(self, name):
         socket_path = self.root / f"{name}-bus"
