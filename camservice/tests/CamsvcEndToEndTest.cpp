@@ -122,7 +122,9 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     const auto exitLine = Clock::now();
     EXPECT_GE(exitLine - quiet, 7500ms);
     EXPECT_LE(exitLine - quiet, 10500ms);
-    const auto status = service->waitExit(15s);
+    // How long the process takes to wind down stretches with the build (seconds under the thread
+    // checker); that it ends, and how, is what counts here.
+    const auto status = service->waitExit(senzo::testing::scaled(15s));
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     const fs::path runtime = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo";
@@ -138,7 +140,7 @@ TEST_F(CamsvcRun, ASourceSmallerThan320x240IsNeverHandedOver) {
     EXPECT_EQ(frames, 0);
     EXPECT_TRUE(printed("image too small"));
     service->signal(SIGINT);
-    const auto status = service->waitExit(20s);
+    const auto status = service->waitExit(senzo::testing::scaled(20s));
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
