@@ -122,7 +122,9 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     const auto exitLine = Clock::now();
     EXPECT_GE(exitLine - quiet, 7500ms);
     EXPECT_LE(exitLine - quiet, 10500ms);
-    const auto status = service->waitExit(15s);
+    // How long the process takes to wind down stretches with the build (seconds under the thread
+    // checker); that it ends, and how, is what counts here.
+    const auto status = service->waitExit(senzo::testing::scaled(15s));
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     const fs::path runtime = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo";
@@ -138,7 +140,7 @@ TEST_F(CamsvcRun, ASourceSmallerThan320x240IsNeverHandedOver) {
     EXPECT_EQ(frames, 0);
     EXPECT_TRUE(printed("image too small"));
     service->signal(SIGINT);
-    const auto status = service->waitExit(20s);
+    const auto status = service->waitExit(senzo::testing::scaled(20s));
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
@@ -151,11 +153,16 @@ TEST_F(CamsvcRun, AStalledSourceIsRestartedAndFramesFlowAgain) {
     const auto stalled = Clock::now();
     const std::size_t mark = lines.size();
     frames = 0;
-    ASSERT_TRUE(until([&] { return printed("get_config(CCC_ERROR)=0", mark); }, 16s, true)) << "pipeline rebuilt";
-    EXPECT_LE(Clock::now() - stalled, 16s);
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(19s - (Clock::now() - stalled));
+    // At most 10 s to the watchdog's next test, 1 s until the camera thread sees it and the 2 s
+    // pause: 13 s the service's timers set. Stopping the old pipeline and building the new one
+    // come on top, and those stretch with the build.
+    const auto rebuilt = 13s + senzo::testing::scaled(3s);
+    const auto flowing = rebuilt + senzo::testing::scaled(3s);
+    ASSERT_TRUE(until([&] { return printed("get_config(CCC_ERROR)=0", mark); }, rebuilt, true)) << "pipeline rebuilt";
+    EXPECT_LE(Clock::now() - stalled, rebuilt);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(flowing - (Clock::now() - stalled));
     ASSERT_TRUE(until([&] { return frames > 0; }, left, true));
-    EXPECT_LE(Clock::now() - stalled, 19s);
+    EXPECT_LE(Clock::now() - stalled, flowing);
 }
 
 // The desktop program starts the service with "-parent" and its own pid. When that process is

@@ -55,15 +55,18 @@ TEST_F(CamgrabPipeline, DShowStepOncePerBuildAndAPromptStop) {
     Deliveries& d = Deliveries::get();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
+        // Measured while no pipeline runs, so that no frames pile up meanwhile.
+        const auto freeing = poolReleaseTime();
+        // More than three frames may come before a stop on a slow machine: count this round's.
+        const std::size_t earlier = d.count();
         ASSERT_TRUE(start_camera_pipeline());
         EXPECT_FALSE(start_camera_pipeline()) << "one pipeline at a time";
         EXPECT_EQ(get_config(CCC_ERROR), 0);
         EXPECT_EQ(get_config(CCC_SRC_FORMAT), 34);
         register_callback(Deliveries::callback);
-        ASSERT_TRUE(d.waitFor(3 * static_cast<std::size_t>(round)));
+        ASSERT_TRUE(d.waitFor(earlier + 3));
         EXPECT_EQ(get_config(CCC_DSHOW_STEP), 0);
         EXPECT_EQ(get_config(CCC_SRC_WIDTH), 640);
-        const auto freeing = poolReleaseTime();
         const auto before = std::chrono::steady_clock::now();
         stop_camera_pipeline();
         // Prompt: no wait for a frame or a time-out, only the pool's release on top.
@@ -164,14 +167,15 @@ TEST_F(CamgrabPipeline, PaddedAndScaledFrames) {
     config_camera(CCC_KEEP_SIZE, 0);
     config_camera(CCC_OUT_WIDTH, 160);
     config_camera(CCC_OUT_HEIGHT, 120);
+    const std::size_t earlier = d.count();  // a slow machine may see several frames above
     ASSERT_TRUE(start_camera_pipeline());
     register_callback(Deliveries::callback);
-    ASSERT_TRUE(d.waitFor(2));
+    ASSERT_TRUE(d.waitFor(earlier + 1));
     stop_camera_pipeline();
     std::lock_guard<std::mutex> lock(d.mutex);
-    EXPECT_EQ(d.list[1].width, 160);
-    EXPECT_EQ(d.list[1].height, 120);
-    EXPECT_EQ(d.list[1].size, 160u * 120 * 3);
+    EXPECT_EQ(d.list[earlier].width, 160);
+    EXPECT_EQ(d.list[earlier].height, 120);
+    EXPECT_EQ(d.list[earlier].size, 160u * 120 * 3);
 }
 
 TEST_F(CamgrabPipeline, OneDeliveryPerRegistration) {
