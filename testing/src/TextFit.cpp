@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <functional>
 #include <QWidget>
 #include <QVariant>
 #include <algorithm>
@@ -230,6 +231,22 @@ QString named(const QWidget& widget) {
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName());
 }
 
+// The first widget around `widget`, up to the window, that `counts` and whose area does not hold
+// `box` (in the widget's coordinates, widened by `slack`); none past a scroll area's view, which
+// clips on purpose.
+const QWidget* cuttingParent(const QWidget& widget, QRectF box, const QWidget& window, double slack,
+                             const std::function<bool(const QWidget&)>& counts) {
+    const QWidget* child = &widget;
+    for (const QWidget* parent = widget.parentWidget(); parent && child != &window; parent = parent->parentWidget()) {
+        box.translate(child->pos());
+        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
+        if (counts(*parent) && !QRectF(parent->rect()).adjusted(-slack, -slack, slack, slack).contains(box))
+            return parent;
+        child = parent;
+    }
+    return nullptr;
+}
+
 // A premultiplied pixel's largest difference to another in one channel.
 int step(QRgb a, QRgb b) {
     return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
@@ -434,19 +451,9 @@ private:
                                  .arg(QLatin1String(of))
                                  .arg(std::ceil(ink.height()))
                                  .arg(area.height());
-        QRectF text = ink.intersected(area);
-        const QWidget* child = &widget;
-        for (const QWidget* parent = widget.parentWidget(); parent && child != &window_;
-             parent = parent->parentWidget()) {
-            text.translate(child->pos());
-            if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
-            const QRectF inside = QRectF(parent->rect()).adjusted(-kRounding, -kRounding, kRounding, kRounding);
-            if (!inside.contains(text)) {
-                faults << what + QStringLiteral(": outside %1").arg(named(*parent));
-                break;
-            }
-            child = parent;
-        }
+        const auto any = [](const QWidget&) { return true; };
+        if (const QWidget* parent = cuttingParent(widget, ink.intersected(area), window_, kRounding, any))
+            faults << what + QStringLiteral(": outside %1").arg(named(*parent));
     }
 
     const QWidget& window_;
@@ -735,20 +742,12 @@ static QStringList pictureFaults(const QWidget& window) {
     QStringList faults;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->pixmap(Qt::ReturnByValue).isNull()) continue;
-        QRect picture = label->rect();
-        const QWidget* child = label;
-        for (const QWidget* parent = label->parentWidget(); parent && child != &window;
-             parent = parent->parentWidget()) {
-            picture.translate(child->pos());
-            if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())) break;
-            const QWidget* above = parent->parentWidget();
-            const bool laidOut = above && above->layout() && holds(*above->layout(), *parent);
-            if (laidOut && !parent->rect().contains(picture)) {
-                faults << QStringLiteral("the picture of %1: outside %2").arg(named(*label), named(*parent));
-                break;
-            }
-            child = parent;
-        }
+        const auto laidOut = [](const QWidget& parent) {
+            const QWidget* above = parent.parentWidget();
+            return above && above->layout() && holds(*above->layout(), parent);
+        };
+        if (const QWidget* parent = cuttingParent(*label, label->rect(), window, 0, laidOut))
+            faults << QStringLiteral("the picture of %1: outside %2").arg(named(*label), named(*parent));
     }
     return faults;
 }
