@@ -4,6 +4,8 @@
 
 #include "FakeSysfs.h"
 #include "GuardedArrays.h"
+#include "platform/LogText.h"
+#include "testing/ForgingName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <linux/videodev2.h>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <opencv2/imgcodecs.hpp>
 #include <string>
 #include <sys/mman.h>
@@ -289,20 +292,32 @@ TEST(V4l2Stream, ALostCameraEndsTheStreamWithALine) {
     }
 }
 
-// An exception in the frame handling (here: no memory for the frame) ends that stream only.
+// An exception in the frame handling ends that stream only, with a line that says why; what the
+// exception says may be anyone's text, shown cleaned on the one line.
 TEST(V4l2Stream, AnUnexpectedErrorEndsTheStreamNotTheProcess) {
-    Rig rig;
-    ASSERT_TRUE(rig.stream);
-    ::testing::internal::CaptureStderr();
-    ASSERT_EQ(rig.stream->start([](FrameRef) { throw std::bad_alloc(); }), MediaFrameReaderStartStatus::Success);
-    rig.node->ready = 1;
-    std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(rig.streamEnded());
-    rig.stream->stop();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("mediacapture: the camera stream ended on an unexpected error: std::bad_alloc"),
-              std::string::npos)
-        << err;
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string why;
+    } cases[] = {
+        {"no memory for the frame", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {"outside text", [] { throw std::runtime_error(senzo::testing::kForgingName); },
+         platform::shownText(senzo::testing::kForgingName)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        ASSERT_TRUE(rig.stream);
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(rig.stream->start([&c](FrameRef) { c.fail(); }), MediaFrameReaderStartStatus::Success);
+        rig.node->ready = 1;
+        std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(rig.streamEnded());
+        rig.stream->stop();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "mediacapture: the camera stream ended on an unexpected error: " + c.why + "\n")
+            << platform::shownText(err);
+    }
 }
 
 // A frame still held at the next arrival keeps a copy of the whole frame, whatever format and
