@@ -372,4 +372,62 @@ TEST(V4l2Stream, AFrameHeldAtTheNextArrivalKeepsTheWholeFrame) {
         }
 }
 
+// A frame whose rows are narrower than its width needs (an odd width's last chroma pair
+// included) or that is shorter than all its rows is refused: its buffer goes back to the driver
+// and no frame is delivered. One that has what it needs is delivered, and its copy, which ends
+// where an inaccessible page begins, covers all the conversion reads.
+TEST(V4l2Stream, AFrameWhoseRowsOrSizeFallShortOfItsFormatIsRefused) {
+    struct Case {
+        const char* name;
+        std::uint32_t fourcc, width, height, stride;
+        std::uint32_t rows;  // stride-long rows of the frame's bytes
+        int missing;         // bytes fewer than those rows
+        bool delivered;
+    } cases[] = {
+        {"NV12 of an odd width, tight rows", V4L2_PIX_FMT_NV12, 41, 48, 41, 72, 0, false},
+        {"NV12 of an odd width, rows with the last chroma pair", V4L2_PIX_FMT_NV12, 41, 47, 42, 71, 0, true},
+        {"NV12 with rows shorter than the picture", V4L2_PIX_FMT_NV12, 40, 48, 32, 72, 0, false},
+        {"YUYV of an odd width, tight rows", V4L2_PIX_FMT_YUYV, 41, 48, 82, 48, 0, false},
+        {"YUYV of an odd width, the last pair whole", V4L2_PIX_FMT_YUYV, 41, 48, 84, 48, 0, true},
+        {"YUYV with rows shorter than the picture", V4L2_PIX_FMT_YUYV, 40, 48, 64, 48, 0, false},
+        {"YUYV a byte shorter than its rows", V4L2_PIX_FMT_YUYV, 40, 48, 80, 48, 1, false},
+        {"GREY with rows shorter than the picture", V4L2_PIX_FMT_GREY, 40, 48, 39, 48, 0, false},
+        {"GREY, tight rows", V4L2_PIX_FMT_GREY, 40, 48, 40, 48, 0, true},
+        {"Y16 with rows shorter than the picture", V4L2_PIX_FMT_Y16, 40, 48, 79, 48, 0, false},
+        {"Z16 without a row length", V4L2_PIX_FMT_Z16, 40, 48, 0, 48, 0, false},
+    };
+    const GuardedArrays guard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeFormat format;
+        format.fourcc = c.fourcc;
+        format.width = c.width;
+        format.height = c.height;
+        format.stride = c.stride;
+        format.picture.resize(std::size_t{std::max(c.stride, 1u)} * c.rows - static_cast<std::size_t>(c.missing));
+        for (std::size_t i = 0; i < format.picture.size(); ++i)
+            format.picture[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        Rig rig(format);
+        ASSERT_TRUE(rig.stream);
+        ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
+        rig.node->ready = 1;
+        if (!c.delivered) {
+            EXPECT_TRUE(eventually([&] { return rig.node->ready == 0 && rig.node->queuedCount() == 4u; }))
+                << "the buffer went back to the driver";
+            rig.stream->stop();
+            EXPECT_TRUE(rig.frames.empty());
+            continue;
+        }
+        ASSERT_TRUE(rig.arrived(1));
+        rig.node->ready = 1;
+        ASSERT_TRUE(rig.arrived(2));
+        ASSERT_TRUE(eventually([&] { return rig.node->queuedCount() == 3u; })) << "the first frame was copied";
+        const auto held = rig.take(0)->VideoFrame()->Bitmap();
+        const auto lent = rig.take(1)->VideoFrame()->Bitmap();
+        rig.stream->stop();
+        ASSERT_TRUE(held && lent);
+        EXPECT_EQ(std::memcmp(held->bytes(), lent->bytes(), held->byteCount()), 0);
+    }
+}
+
 }  // namespace
