@@ -273,12 +273,7 @@ TEST(FrameshmLifetime, ARuntimeFolderOthersCanEnterKeepsTheProgramFromStarting) 
 TEST(FrameshmLog, TheDebugLineShowsItsTextCleanOnOneLine) {
     auto host = HostPeer::start((kHosts / "Camsvc").string());
     ASSERT_TRUE(host);
-    std::string hex;
-    for (const unsigned char c : senzo::testing::kForgingName) {
-        const char digits[] = "0123456789abcdef";
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
+    const std::string hex = senzo::testing::hexBytes(senzo::testing::kForgingName);
     const std::string said = host->ask("debuglog " + hex);
     EXPECT_EQ(said, "@@@@ " + platform::shownText(senzo::testing::kForgingName));
     EXPECT_FALSE(senzo::testing::showsForgery(said));

@@ -167,13 +167,7 @@ TEST_F(HttpClientTest, OutsideTextInItsLinesShowsClean) {
     ASSERT_TRUE(senzo::testing::writeFile(files_ / "package.bin", "package"));
     auto server = serve(certs_->localhost);
     ASSERT_TRUE(server);
-    std::string hex;
-    for (const unsigned char c : senzo::testing::kForgingName) {
-        const char digits[] = "0123456789abcdef";
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    const std::string shown = platform::shownText(senzo::testing::kForgingName);
+    const std::string hex = senzo::testing::hexBytes(senzo::testing::kForgingName);
     const struct {
         const char* name;
         std::string path;

@@ -204,6 +204,23 @@ struct Rig {
         return frames.at(i);
     }
 
+    // Two frames, the first still held when the second arrives, so it keeps a copy: the copy
+    // shows what the driver's buffer lent to the second shows (the node gives every frame
+    // alike). Stops the stream.
+    void expectTheHeldCopyShowsTheFrame() {
+        node->ready = 1;
+        ASSERT_TRUE(arrived(1));
+        node->ready = 1;
+        ASSERT_TRUE(arrived(2));
+        ASSERT_TRUE(eventually([&] { return node->queuedCount() == 3u; })) << "the first frame was copied";
+        const auto held = take(0)->VideoFrame()->Bitmap();
+        const auto lent = take(1)->VideoFrame()->Bitmap();
+        stream->stop();
+        ASSERT_TRUE(held && lent);
+        ASSERT_EQ(held->byteCount(), lent->byteCount());
+        EXPECT_EQ(std::memcmp(held->bytes(), lent->bytes(), held->byteCount()), 0);
+    }
+
     // True when the stream's thread has ended: the node is not polled any more.
     bool streamEnded() {
         const int before = node->polls;
@@ -358,17 +375,7 @@ TEST(V4l2Stream, AFrameHeldAtTheNextArrivalKeepsTheWholeFrame) {
             Rig rig(format);
             ASSERT_TRUE(rig.stream);
             ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
-            rig.node->ready = 1;
-            ASSERT_TRUE(rig.arrived(1));
-            rig.node->ready = 1;
-            ASSERT_TRUE(rig.arrived(2));
-            ASSERT_TRUE(eventually([&] { return rig.node->queuedCount() == 3u; })) << "the first frame was copied";
-            const auto held = rig.take(0)->VideoFrame()->Bitmap();
-            const auto lent = rig.take(1)->VideoFrame()->Bitmap();
-            rig.stream->stop();
-            ASSERT_TRUE(held && lent);
-            ASSERT_EQ(held->byteCount(), lent->byteCount());
-            EXPECT_EQ(std::memcmp(held->bytes(), lent->bytes(), held->byteCount()), 0);
+            rig.expectTheHeldCopyShowsTheFrame();
         }
 }
 
@@ -410,23 +417,15 @@ TEST(V4l2Stream, AFrameWhoseRowsOrSizeFallShortOfItsFormatIsRefused) {
         Rig rig(format);
         ASSERT_TRUE(rig.stream);
         ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
-        rig.node->ready = 1;
-        if (!c.delivered) {
-            EXPECT_TRUE(eventually([&] { return rig.node->ready == 0 && rig.node->queuedCount() == 4u; }))
-                << "the buffer went back to the driver";
-            rig.stream->stop();
-            EXPECT_TRUE(rig.frames.empty());
+        if (c.delivered) {
+            rig.expectTheHeldCopyShowsTheFrame();
             continue;
         }
-        ASSERT_TRUE(rig.arrived(1));
         rig.node->ready = 1;
-        ASSERT_TRUE(rig.arrived(2));
-        ASSERT_TRUE(eventually([&] { return rig.node->queuedCount() == 3u; })) << "the first frame was copied";
-        const auto held = rig.take(0)->VideoFrame()->Bitmap();
-        const auto lent = rig.take(1)->VideoFrame()->Bitmap();
+        EXPECT_TRUE(eventually([&] { return rig.node->ready == 0 && rig.node->queuedCount() == 4u; }))
+            << "the buffer went back to the driver";
         rig.stream->stop();
-        ASSERT_TRUE(held && lent);
-        EXPECT_EQ(std::memcmp(held->bytes(), lent->bytes(), held->byteCount()), 0);
+        EXPECT_TRUE(rig.frames.empty());
     }
 }
 

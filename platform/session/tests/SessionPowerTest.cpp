@@ -192,13 +192,7 @@ TEST(SessionLayerWithoutBuses, NothingIsAnErrorAndTheChoiceIsLogged) {
 // The bus address comes from the environment and the bus's message names it: whatever the
 // address holds, the line shows it cleaned.
 TEST(SessionLayerWithoutBuses, AnAddressInTheLineShowsCleanOnOneLine) {
-    std::string escaped;  // every byte of the name as %XX, as addresses write it
-    for (const unsigned char c : senzo::testing::kForgingName) {
-        const char digits[] = "0123456789abcdef";
-        escaped += '%';
-        escaped += digits[c >> 4];
-        escaped += digits[c & 15];
-    }
+    const std::string escaped = senzo::testing::hexBytes(senzo::testing::kForgingName, "%");
     gLog.clear();
     qInstallMessageHandler(recordLog);
     auto layer = platform::connectSessionPower({QString::fromStdString("unix:path=/nonexistent/" + escaped),
