@@ -4,6 +4,7 @@
 #include "updater/UpdateLog.h"
 #include "updater/UpdateMessages.h"
 #include "updater/UpdateProtocol.h"
+#include "updater/UpdateVersion.h"
 
 #include "platform/Process.h"
 #include "platform/SignatureCheck.h"
@@ -20,7 +21,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <regex>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -284,10 +284,7 @@ DownloadEnd downloadWithin(const std::string& url, const std::string& name, int 
     return end;
 }
 
-bool isDottedVersion(const std::string& text) {
-    static const std::regex form(R"([0-9]{1,5}(\.[0-9]{1,5}){0,3})");
-    return std::regex_match(text, form);
-}
+bool isDottedVersion(const std::string& text) { return parseVersion(text).has_value(); }
 
 std::string descriptorFile(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 

@@ -7,9 +7,9 @@
 #include "update/StartUpdateExeThread.h"
 #include "updater/UpdateFolder.h"
 #include "updater/UpdateMessages.h"
+#include "updater/UpdateVersion.h"
 
 #include <QSocketNotifier>
-#include <QStringList>
 
 #include <algorithm>
 #include <unistd.h>
@@ -32,19 +32,18 @@ VersionManager::VersionManager(QWidget* parent)
 
 VersionManager::~VersionManager() { dropUpdaterEndWatch(); }
 
-int VersionManager::compareWithOwnVersion(const QString& offered) {
-    const QStringList mine = gAppVersion.split(QLatin1Char('.'));
-    const QStringList theirs = offered.split(QLatin1Char('.'));
-    const int fields = std::min(mine.size(), theirs.size());
-    for (int i = 0; i < fields; ++i) {
-        const long long a = theirs[i].toLongLong();  // no number: 0
-        const long long b = mine[i].toLongLong();
-        if (a != b) return a > b ? 1 : -1;
-    }
-    return 0;
+std::optional<int> VersionManager::compareWithOwnVersion(const QString& offered) {
+    // Only Latin-1 text comes from a reply; anything else is no version anyway.
+    const auto theirs = updater::parseVersion(offered.toLatin1().toStdString());
+    const auto mine = updater::parseVersion(gAppVersion.toLatin1().toStdString());
+    if (!theirs || !mine) return std::nullopt;
+    return updater::compareVersions(*theirs, *mine);
 }
 
-bool VersionManager::shoudUpdate(const QString& offered) { return compareWithOwnVersion(offered) > 0; }
+bool VersionManager::shoudUpdate(const QString& offered) {
+    const std::optional<int> order = compareWithOwnVersion(offered);
+    return order && *order > 0;
+}
 
 void VersionManager::stopWaitingForPackage() {
     m_userRequested = false;
@@ -96,9 +95,10 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
             if (!version.isEmpty()) {
                 m_awaitingVersion = false;
                 // Whoever answers the update host may replay an older signed list: asked for by
-                // the user, the same version is fetched again (a repair), an older one never.
-                const int offer = compareWithOwnVersion(version);
-                if (offer > 0 || (m_userRequested && offer == 0)) {
+                // the user, the same version is fetched again (a repair), an older one never, nor
+                // a text that is no version.
+                const std::optional<int> offer = compareWithOwnVersion(version);
+                if (offer && (*offer > 0 || (m_userRequested && *offer == 0))) {
                     requestPackage();
                 } else if (m_userRequested) {
                     stopWaitingForPackage();

@@ -282,18 +282,31 @@ TEST_F(UpdateEndToEnd, AnOlderVersionIsLeftAloneAndTheUpdaterWaitsForThePrograms
     EXPECT_TRUE(endedWithCodeZero(updater));
 }
 
+// A version of one more field than the program's own is newer: the automatic check offers it.
+TEST_F(UpdateEndToEnd, AVersionOfOneMoreFieldIsNewerAndOffered) {
+    serveList("updatelist_207401.xml");
+    fs::copy_file(kFixtures / "package_original", files_ / "TorvexSenzo_v2.0.74.1_update.exe");
+    startHost();
+    launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    EXPECT_EQ(requestsFor("/files/TorvexSenzo_v2.0.74.1_update.exe"), 1u);
+}
+
 // --- A user request ------------------------------------------------------------------------------------
 
 // The update button replaces the running updater and asks the new one. It has the same version
 // fetched again (a repair), never an older one: whoever answers the update host could replay an
-// older signed list and have an older setup with known holes installed. The user is not left
-// waiting either way.
+// older signed list and have an older setup with known holes installed. "2.0" is 2.0.0, older
+// (it passed as the same version when only the fields both texts have were compared). The user is
+// not left waiting either way.
 TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOlderVersion) {
     const struct {
         const char* list;
         std::string version;
         bool fetched;
-    } cases[] = {{"updatelist_2074.xml", "2.0.74", true}, {"updatelist_208.xml", "2.0.8", false}};
+    } cases[] = {{"updatelist_2074.xml", "2.0.74", true},
+                 {"updatelist_208.xml", "2.0.8", false},
+                 {"updatelist_20.xml", "2.0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         serveList(c.list);

@@ -98,20 +98,35 @@ protected:
     QString temp;
 };
 
-// Against the program's own 2.0.74: the automatic check takes a newer offer only, the user's
-// request also the same version (a repair), never an older one.
-TEST(UpdateDriverVersions, OffersAreOlderTheSameOrNewer) {
+// Against the program's own 2.0.74: field by field as numbers, a missing field counting 0 ("2.0"
+// is 2.0.0, older; it used to pass as the same version and so as a repair). A text that is no
+// clean dotted number is neither newer nor the same, whatever its first fields say.
+TEST(UpdateDriverVersions, OffersAreOlderTheSameNewerOrNoVersion) {
+    constexpr int kNoVersion = 2;
     const struct {
         const char* offered;
-        int order;  // -1 older, 0 the same, 1 newer
-    } cases[] = {{"2.0.8", -1}, {"2.1", 1},      {"2.0.74", 0},  {"3.beta.1", 1}, {"2.0.74.1", 0},
-                 {"2.0.75", 1}, {"1.99.99", -1}, {"2", 0},       {"2.0.x", -1},   {"10.0.0", 1},
-                 {"", -1},      {"2..74", 0},    {"2.0.074", 0}, {"2.0.73.9", -1}};
+        int order;  // -1 older, 0 the same, 1 newer, kNoVersion
+    } cases[] = {
+        // Older.
+        {"2.0.8", -1}, {"2.0", -1}, {"2", -1}, {"00002", -1}, {"2.00000", -1}, {"2.0.0.99999", -1},
+        {"1.99.99", -1}, {"2.0.73.9", -1}, {"2.0.73.99999", -1}, {"0", -1},
+        // The same.
+        {"2.0.74", 0}, {"2.0.74.0", 0}, {"2.0.074", 0}, {"00002.0.74", 0},
+        // Newer.
+        {"2.0.74.1", 1}, {"2.0.75", 1}, {"2.1", 1}, {"10.0.0", 1}, {"99999", 1}, {"3", 1},
+        // No version.
+        {"", kNoVersion}, {"2.0.x", kNoVersion}, {"3.beta.1", kNoVersion}, {"2..74", kNoVersion},
+        {"2.0.74.", kNoVersion}, {".2.0.74", kNoVersion}, {"+3", kNoVersion}, {"-1", kNoVersion},
+        {"2.0.-74", kNoVersion}, {" 3", kNoVersion}, {"3 ", kNoVersion}, {"3\n", kNoVersion},
+        {"2.0.74.1.0", kNoVersion}, {"100000", kNoVersion}, {"4294967298.0", kNoVersion},
+        {"18446744073709551618", kNoVersion}, {"0x10", kNoVersion}, {"2,1", kNoVersion},
+        {"\xef\xbc\x93", kNoVersion} /* a full-width digit three */,
+    };
     for (const auto& c : cases) {
-        const QString offered = QString::fromLatin1(c.offered);
-        const int order = VersionManager::compareWithOwnVersion(offered);
-        EXPECT_EQ((order > 0) - (order < 0), c.order) << c.offered;
-        EXPECT_EQ(VersionManager::shoudUpdate(offered), c.order > 0) << c.offered;
+        const QString offered = QString::fromUtf8(c.offered);
+        const std::optional<int> order = VersionManager::compareWithOwnVersion(offered);
+        EXPECT_EQ(order ? (*order > 0) - (*order < 0) : kNoVersion, c.order) << c.offered;
+        EXPECT_EQ(VersionManager::shoudUpdate(offered), c.order == 1) << c.offered;
     }
 }
 

@@ -85,7 +85,8 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml);
 // readUpdateList(...) == ListRead::Matched.
 bool parseUpdateList(UpdaterState& state, std::string_view xml);
 
-// A version as the list may offer it: one to four dot-separated fields of one to five digits.
+// A version as the list may offer it (updater/UpdateVersion.h): one to four dot-separated fields
+// of one to five digits.
 bool isDottedVersion(const std::string& text);
 
 // A path for the signature-validation library: UTF-8 to UTF-16.

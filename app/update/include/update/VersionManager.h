@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class ConfirmUpdateWgt;
 class PackageDownloadingWgt;
@@ -31,18 +32,17 @@ public:
     VersionManager(const VersionManager&) = delete;
     VersionManager& operator=(const VersionManager&) = delete;
 
-    // How `offered` stands to the program's own version: the fields at the same positions
-    // compared as numbers (a field that is no number counts 0), as many as the shorter text has;
-    // the first that differs decides. Below 0 older, 0 the same, above 0 newer.
-    static int compareWithOwnVersion(const QString& offered);
-    // True when `offered` is newer than the program's own version (all compared fields equal is
-    // not newer).
+    // How `offered` stands to the program's own version (updater/UpdateVersion.h): field by field
+    // as numbers, a missing field counting 0. Below 0 older, 0 the same, above 0 newer; nothing
+    // when the text is no version, which is neither newer nor the same.
+    static std::optional<int> compareWithOwnVersion(const QString& offered);
+    // True when `offered` is a version newer than the program's own.
     static bool shoudUpdate(const QString& offered);
 
     // The messages from the updater (its replies, package ready, failure); always 0, "not
     // handled", so nothing else changes. The automatic check asks for the package of a newer
     // offer only; the user's request also for one of the same version (a repair), never for an
-    // older one, which closes the download dialog instead. A failure closes it too and is shown;
+    // older one or a text that is no version, which closes the download dialog instead. A failure closes it too and is shown;
     // only the end of a check that found no version is not shown unless the user waits for it
     // (the automatic check at start-up stays quiet).
     using QWidget::nativeEvent;
