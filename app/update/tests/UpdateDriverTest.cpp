@@ -34,8 +34,10 @@ namespace {
 
 const QString kGuid = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
 
-wm::Message copyData(std::uint64_t tag, const std::string& bytes) {
+// Messages as this process would send them; `from` another process.
+wm::Message copyData(std::uint64_t tag, const std::string& bytes, pid_t from = getpid()) {
     wm::Message m;
+    m.senderPid = from;
     m.message = wm::WM_COPYDATA;
     m.wParam = tag;
     m.copyData = wm::CopyData{tag == updater::WMU_CHECK_UPDATE ? updater::kVersionReplyData : 0,
@@ -43,8 +45,9 @@ wm::Message copyData(std::uint64_t tag, const std::string& bytes) {
     return m;
 }
 
-wm::Message posted(std::uint32_t message, std::uint64_t wParam = 0) {
+wm::Message posted(std::uint32_t message, std::uint64_t wParam = 0, pid_t from = getpid()) {
     wm::Message m;
+    m.senderPid = from;
     m.message = message;
     m.wParam = wParam;
     return m;
@@ -178,18 +181,27 @@ TEST(UpdaterLaunch, ArgumentsAndHandleText) {
     for (const auto& h : handles) EXPECT_EQ(wm::parseHandle(h.text), h.handle) << h.text;
 }
 
-TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalAndStatusRepliesChangeNothing) {
+TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalToAUserWhoWaitsAndStatusRepliesChangeNothing) {
     senzo::testing::ModalDialogAnswerer answerer;
+    // Nobody waits for the check at start-up: its failure is not shown.
+    EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, 6)), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+
     QStringList shown;
     for (const std::uint64_t code : {std::uint64_t{0xFFFFFFF6}, std::uint64_t{0xFFFFFFFFFFFFFFF6}, std::uint64_t{7}}) {
+        manager->onUpdateBtnClicked();
+        finishLaunchUnheard();
         answerer.answerNext("InfomationWgt", [&](QDialog& d) {
             shown << d.findChild<QLabel*>("labelInfo")->text();
             d.accept();
         });
         EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, code)), 0);
+        EXPECT_FALSE(manager->downloadDialog()->isVisible());
     }
     EXPECT_EQ(shown, QStringList({QString::fromUtf8("更新失败,错误码：-10"), QString::fromUtf8("更新失败,错误码：-10"),
                                   QString::fromUtf8("更新失败,错误码：7")}));
+    QCoreApplication::processEvents();  // the failed launches, heard after the waits ended
     EXPECT_TRUE(answerer.unexpected().isEmpty());
 
     // Offers reach a recording stand-in for the updater's window.
@@ -314,6 +326,14 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
     EXPECT_EQ(records.substr(records.rfind(';') + 1), "sent m=1039 w=0 l=0 pid=" + std::to_string(getpid()));
     EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
     EXPECT_TRUE(manager->userRequested());
+    // What it queued here before it was let go is dropped when it comes out: the user waits on.
+    EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, 6, updaterPeer->pid())), 0);
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "2.0.74", updaterPeer->pid())), 0);
+    EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE, updaterPeer->pid())),
+              0);
+    EXPECT_TRUE(manager->downloadDialog()->isVisible());
+    EXPECT_TRUE(manager->userRequested());
+    EXPECT_FALSE(manager->confirmWindow());
 
     // No new updater can be started here: the user waiting in the dialog is told so.
     QString shown;
