@@ -38,6 +38,22 @@ std::string elementText(const tinyxml2::XMLElement* element) {
     return {};
 }
 
+// The element after `element` in document order, or null at the end.
+const tinyxml2::XMLElement* nextInDocument(const tinyxml2::XMLElement* element) {
+    if (const tinyxml2::XMLElement* child = element->FirstChildElement()) return child;
+    for (; element; element = element->Parent() ? element->Parent()->ToElement() : nullptr)
+        if (const tinyxml2::XMLElement* sibling = element->NextSiblingElement()) return sibling;
+    return nullptr;
+}
+
+// The document's elements named `name`, wherever they stand.
+std::size_t elementsNamed(const tinyxml2::XMLDocument& document, const char* name) {
+    std::size_t n = 0;
+    for (const tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = nextInDocument(e))
+        n += std::strcmp(e->Name(), name) == 0 ? 1 : 0;
+    return n;
+}
+
 // How a list stands against the bounds on what parsing it may cost.
 enum class ListScan { Within, TooLarge, TooManyEntries, TooManyAttributes, CrowdedElement, LongName, Stopped };
 
@@ -310,6 +326,19 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         UPDATE_LOG("get configuration failed");
         return ListRead::Refused;
     }
+    // Another reader could take another root, version or list than the first: a list has one of
+    // each, or it is refused.
+    if (configuration->NextSiblingElement("configuration")) {
+        UPDATE_LOG("updatelist refused: more than one configuration");
+        return ListRead::Refused;
+    }
+    for (const char* name : {"version", "list"}) {
+        const tinyxml2::XMLElement* first = configuration->FirstChildElement(name);
+        if (first && first->NextSiblingElement(name)) {
+            UPDATE_LOG(std::string("updatelist refused: more than one ") + name);
+            return ListRead::Refused;
+        }
+    }
     const tinyxml2::XMLElement* versionElement = configuration->FirstChildElement("version");
     if (!versionElement) {
         UPDATE_LOG("get version failed");
@@ -330,8 +359,9 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         UPDATE_LOG("get package failed");
         return ListRead::Refused;
     }
-    // Another reader could take another of them: a list names one package or none is taken.
-    if (package->NextSiblingElement(kPackageElement)) {
+    // Another reader could take another of them: a list names one package, in "configuration",
+    // and no other anywhere, or none is taken.
+    if (elementsNamed(document, kPackageElement) > 1) {
         UPDATE_LOG("package refused: the list names more than one");
         return ListRead::Refused;
     }

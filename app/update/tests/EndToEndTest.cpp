@@ -427,18 +427,30 @@ TEST_F(UpdateEndToEnd, AListAnsweredWithAnErrorStatusIsAFailedDownload) {
     EXPECT_EQ(packageRequests(), 0u);
 }
 
-// A list that names two packages is refused, not taken by its first (here the older setup, which
-// the server also answers with).
-TEST_F(UpdateEndToEnd, AListThatNamesTwoPackagesIsRefused) {
-    serveList("updatelist_two_packages.xml");
+// A list names one package, at one place, in one root: one that names two is refused, not taken
+// by its first (here the older setup, which the server also answers with), wherever the second
+// stands.
+TEST_F(UpdateEndToEnd, AListThatNamesTwoPackagesIsRefusedWhereverTheSecondStands) {
+    const struct {
+        const char* shape;
+        const char* refusal;
+    } shapes[] = {{"side", "package refused: the list names more than one"},
+                  {"in-list", "package refused: the list names more than one"},
+                  {"two-roots", "updatelist refused: more than one configuration"}};
     fs::copy_file(kFixtures / "package_outdated", files_ / kPackageName, fs::copy_options::overwrite_existing);
     startHost();
-    launchUpdater();
-    ASSERT_TRUE(logShows("package refused: the list names more than one"));
-    EXPECT_EQ(ask("status"), "1");
-    EXPECT_TRUE(stateShows([](const State& s) { return !s.at("status").empty(); }));
-    EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
-    EXPECT_EQ(requestsFor(kListPath), 1u);
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.shape);
+        serveList(std::string("updatelist_two_packages_") + shape.shape + ".xml");
+        const std::size_t lists = requestsFor(kListPath);
+        const pid_t updater = launchUpdater();
+        ASSERT_TRUE(logShows(shape.refusal));
+        EXPECT_EQ(logCount("Validate xml success"), 1u);
+        EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+        EXPECT_EQ(requestsFor(kListPath), lists + 1);
+        EXPECT_EQ(ask("quitupdater"), "ok");
+        EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+    }
     EXPECT_EQ(packageRequests(), 0u);
     EXPECT_EQ(state().at("confirm"), "none");
 }
