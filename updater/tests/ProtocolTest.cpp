@@ -189,12 +189,14 @@ TEST(UpdateList, NamesOnePackageInOnePlaceInOneRootOrIsRefused) {
     } shapes[] = {
         {"one of each", root + "</configuration>", ""},
         {"beside another root element and comments", "<!-- a --><other/>" + root + "<!-- b --></configuration>", ""},
-        {"a second root with its own package", root + "</configuration><configuration><version>2.0.8</version>" +
-                                                   other + "<list>" + skus + "</list></configuration>",
+        {"a second root with its own package",
+         root + "</configuration><configuration><version>2.0.8</version>" + other + "<list>" + skus +
+             "</list></configuration>",
          "updatelist refused: more than one configuration"},
         {"a second root without one", root + "</configuration><configuration/>",
          "updatelist refused: more than one configuration"},
-        {"a second package inside the list", list("2.1.0", skus + other), "package refused: the list names more than one"},
+        {"a second package inside the list", list("2.1.0", skus + other),
+         "package refused: the list names more than one"},
         {"a second package inside the version", list("2.1.0" + other, skus),
          "package refused: the list names more than one"},
         {"a second package in an element of its own", list("2.1.0", skus, kPackage + "<extra>" + other + "</extra>"),

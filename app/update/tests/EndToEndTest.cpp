@@ -604,8 +604,7 @@ struct PackageFailure {
 };
 
 const PackageFailure kPackageFailures[] = {
-    {"AnotherDigest", "/files/", "package_outdated", "package refused: its SHA-256 is not the one the list names",
-     "2"},
+    {"AnotherDigest", "/files/", "package_outdated", "package refused: its SHA-256 is not the one the list names", "2"},
     {"CutConnection", "/drop/", nullptr, "download failed: Transferred a partial file", "6"},
     {"NotThere", "/files/", nullptr, "download failed: HTTP status 404", "6"},
     {"LargerThanListed", "/files/", "camsvc", "download stopped: larger than <size> bytes", "6"},

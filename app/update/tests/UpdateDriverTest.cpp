@@ -24,7 +24,9 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -107,29 +109,24 @@ protected:
 TEST(UpdateDriverVersions, OffersAreOlderTheSameNewerOrNoVersion) {
     constexpr int kNoVersion = 2;
     const struct {
-        const char* offered;
         int order;  // -1 older, 0 the same, 1 newer, kNoVersion
+        std::vector<const char*> offers;
     } cases[] = {
-        // Older.
-        {"2.0.8", -1}, {"2.0", -1}, {"2", -1}, {"00002", -1}, {"2.00000", -1}, {"2.0.0.99999", -1},
-        {"1.99.99", -1}, {"2.0.73.9", -1}, {"2.0.73.99999", -1}, {"0", -1},
-        // The same.
-        {"2.0.74", 0}, {"2.0.74.0", 0}, {"2.0.074", 0}, {"00002.0.74", 0},
-        // Newer.
-        {"2.0.74.1", 1}, {"2.0.75", 1}, {"2.1", 1}, {"10.0.0", 1}, {"99999", 1}, {"3", 1},
-        // No version.
-        {"", kNoVersion}, {"2.0.x", kNoVersion}, {"3.beta.1", kNoVersion}, {"2..74", kNoVersion},
-        {"2.0.74.", kNoVersion}, {".2.0.74", kNoVersion}, {"+3", kNoVersion}, {"-1", kNoVersion},
-        {"2.0.-74", kNoVersion}, {" 3", kNoVersion}, {"3 ", kNoVersion}, {"3\n", kNoVersion},
-        {"2.0.74.1.0", kNoVersion}, {"100000", kNoVersion}, {"4294967298.0", kNoVersion},
-        {"18446744073709551618", kNoVersion}, {"0x10", kNoVersion}, {"2,1", kNoVersion},
-        {"\xef\xbc\x93", kNoVersion} /* a full-width digit three */,
+        {-1, {"2.0.8", "2.0", "2", "00002", "2.00000", "2.0.0.99999", "1.99.99", "2.0.73.9", "2.0.73.99999", "0"}},
+        {0, {"2.0.74", "2.0.74.0", "2.0.074", "00002.0.74"}},
+        {1, {"2.0.74.1", "2.0.75", "2.1", "10.0.0", "99999", "3"}},
+        {kNoVersion,
+         {"", "2.0.x", "3.beta.1", "2..74", "2.0.74.", ".2.0.74", "+3", "-1", "2.0.-74", " 3", "3 ", "3\n",
+          "2.0.74.1.0", "100000", "4294967298.0", "18446744073709551618", "0x10", "2,1",
+          "\xef\xbc\x93" /* a full-width digit three */}},
     };
     for (const auto& c : cases) {
-        const QString offered = QString::fromUtf8(c.offered);
-        const std::optional<int> order = VersionManager::compareWithOwnVersion(offered);
-        EXPECT_EQ(order ? (*order > 0) - (*order < 0) : kNoVersion, c.order) << c.offered;
-        EXPECT_EQ(VersionManager::shoudUpdate(offered), c.order == 1) << c.offered;
+        for (const char* offer : c.offers) {
+            const QString offered = QString::fromUtf8(offer);
+            const std::optional<int> order = VersionManager::compareWithOwnVersion(offered);
+            EXPECT_EQ(order ? (*order > 0) - (*order < 0) : kNoVersion, c.order) << offer;
+            EXPECT_EQ(VersionManager::shoudUpdate(offered), c.order == 1) << offer;
+        }
     }
 }
 
@@ -329,8 +326,8 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
     // What it queued here before it was let go is dropped when it comes out: the user waits on.
     EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, 6, updaterPeer->pid())), 0);
     EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "2.0.74", updaterPeer->pid())), 0);
-    EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE, updaterPeer->pid())),
-              0);
+    EXPECT_EQ(
+        manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE, updaterPeer->pid())), 0);
     EXPECT_TRUE(manager->downloadDialog()->isVisible());
     EXPECT_TRUE(manager->userRequested());
     EXPECT_FALSE(manager->confirmWindow());
