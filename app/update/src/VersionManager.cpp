@@ -99,13 +99,22 @@ void VersionManager::bindToUpdater() {
     wm::bindPeer(m_window->handle(), updater != 0 ? updater : getpid());
 }
 
+namespace {
+
+// The code of a failure report: its wParam as a 32-bit signed number.
+std::int32_t failureCode(const wm::Message& message) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam));
+}
+
+}  // namespace
+
 wm::Result VersionManager::nativeEvent(const wm::Message& message) {
     // A report taken from the queue after its updater was let go (the user's request replaced the
     // check at start-up) belongs to that check, not to the one under way now.
     if (!fromCheckUnderWay(message)) {
         if (message.message == updater::WMU_UPDATE_ERROR)
             std::fprintf(stderr, "update: a failure of an updater let go, dropped: code %d\n",
-                         static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam))));
+                         int(failureCode(message)));
         return 0;
     }
     if (message.message == wm::WM_COPYDATA) {
@@ -134,7 +143,7 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
         }
     } else if (message.message == updater::WMU_UPDATE_ERROR) {
         // No package-ready message follows. Shown only to a user who waits for it.
-        failRequest(static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam)));
+        failRequest(failureCode(message));
     }
     return 0;
 }
