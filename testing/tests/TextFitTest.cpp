@@ -2,8 +2,12 @@
 // that it lets well-set texts pass.
 #include "testing/TextFit.h"
 
+#include <QComboBox>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -66,6 +70,16 @@ TEST(TextFit, Labels) {
          true, Writing::Chinese, "inside a phrase"},
         {"Korean breaks at blanks", QString::fromUtf8("카메라가 켜졌습니다 잠시만 기다려 주세요"), {200, 120}, true,
          Writing::Korean, ""},
+        {"a sentence left in English", "Please sit up straight.", {300, 40}, false, Writing::Chinese,
+         "\"Please sit up straight\" is left in Latin letters"},
+        {"two words of a phrase left in English", "Got it", {200, 40}, false, Writing::Korean,
+         "\"Got it\" is left in Latin letters"},
+        {"the product's name, units, times and acronyms",
+         QString::fromUtf8("Torvex Senzo：40 cm、16:00、PC"), {380, 40}, false, Writing::Japanese, ""},
+        {"font names in rich text are not shown",
+         QString::fromUtf8("<span style=\"font-family:'Gotham Book';\">5</span><span>小时</span>"), {200, 40}, false,
+         Writing::Chinese, ""},
+        {"a Spanish window reads Latin letters", "Siéntate bien, por favor.", {300, 40}, false, Writing::Spaced, ""},
     };
     // clang-format on
     for (const LabelCase& c : cases) {
@@ -401,3 +415,184 @@ TEST(TextFit, PicturesInWidgetsALayoutSizes) {
         }
     }
 }
+
+namespace {
+
+// A phrase left in Latin letters in a Japanese window is found wherever the window shows it.
+TEST(TextFit, PhrasesLeftInLatinLettersWhereverAWindowShowsThem) {
+    const struct {
+        const char* what;
+        std::function<void(QWidget& window)> add;
+        const char* fault;
+    } cases[] = {
+        {"a button", [](QWidget& window) { (new QPushButton("Try again", &window))->setObjectName("retry"); },
+         "QPushButton retry \"Try again\""},
+        {"an item of a combo box",
+         [](QWidget& window) {
+             auto* combo = new QComboBox(&window);
+             combo->setObjectName("period");
+             combo->addItems({QString::fromUtf8("1時間"), "every two hours"});
+             combo->setGeometry(0, 40, 200, 28);
+         },
+         "QComboBox period \"every two hours\""},
+        {"a placeholder",
+         [](QWidget& window) {
+             auto* edit = new QLineEdit(&window);
+             edit->setObjectName("mail");
+             edit->setPlaceholderText("Your mail address");
+             edit->setGeometry(0, 80, 200, 28);
+         },
+         "QLineEdit mail placeholder"},
+        {"a painted text",
+         [](QWidget& window) {
+             auto* chart = new TextChart(&window);
+             chart->setObjectName("chart");
+             chart->setGeometry(0, 120, 200, 40);
+             chart->texts = {{{0, 0, 150, 20}, "Very tired"}};
+         },
+         "QWidget chart \"Very tired\""},
+        {"the window's title", [](QWidget& window) { window.setWindowTitle("Day report"); }, "title \"Day report\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setObjectName("window");
+        window.setWindowTitle(QString::fromUtf8("設定"));
+        window.resize(300, 200);
+        c.add(window);
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Japanese).join("\n");
+        EXPECT_TRUE(faults.contains(c.fault) && faults.contains("left in Latin letters")) << faults.toStdString();
+        EXPECT_TRUE(textFitFaults(window, Writing::Spaced).isEmpty());
+    }
+}
+
+// Each item of a combo box shows whole as the box's current one, and in the box's open list.
+TEST(TextFit, ComboBoxItems) {
+    const struct {
+        const char* what;
+        int width;
+        const char* listFont;  // the open list's, in the window's style sheet
+        bool listView;         // a list view of its own, as the settings page gives its boxes
+        const char* fault;
+    } cases[] = {
+        {"items that fit", 170, "14px", false, ""},
+        {"items that fit a list view", 170, "14px", true, ""},
+        {"a box too narrow for an item", 80, "14px", false, "QComboBox hours \"Cada 45 minutos\": cut by"},
+        {"a list view in a larger font than the box", 170, "22px", true,
+         "QComboBox hours \"Cada 45 minutos\": cut in the open list"},
+        {"a menu list in a larger font than the box", 170, "22px", false,
+         "QComboBox hours \"Cada 45 minutos\": cut in the open list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 100);
+        window.setStyleSheet(
+            QString("QComboBox{font-size:14px;} QComboBox QAbstractItemView{font-size:%1;}").arg(c.listFont));
+        auto* combo = new QComboBox(&window);
+        combo->setObjectName("hours");
+        if (c.listView) combo->setView(new QListView(combo));
+        combo->addItems({"1 hora", "Cada 45 minutos", "2 horas"});
+        combo->setGeometry(10, 10, c.width, 28);
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+        if (*c.fault == '\0')
+            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+        else
+            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+    }
+}
+
+// A picture a label shows at its own size is cut where the label's layout squeezes the label below
+// it; a picture scaled to its label, or one a label placed by hand crops, is the design's.
+TEST(TextFit, PicturesSqueezedByTheirLabelsLayout) {
+    const struct {
+        const char* what;
+        bool laidOut;
+        bool scaled;
+        int windowHeight;
+        const char* fault;
+    } cases[] = {
+        {"whole in its layout", true, false, 120, ""},
+        {"squeezed by its layout", true, false, 60,
+         "the picture of QLabel picture: cut, 40 x 40 px shown in 120 x 30 px"},
+        {"scaled to its squeezed label", true, true, 60, ""},
+        {"cropped by a label placed by hand", false, false, 60, ""},
+    };
+    QPixmap square(40, 40);
+    square.fill(Qt::blue);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setFixedSize(120, c.windowHeight);
+        auto* picture = new QLabel(&window);
+        picture->setObjectName("picture");
+        picture->setPixmap(square);
+        picture->setScaledContents(c.scaled);
+        auto* body = new QLabel(QStringLiteral("Body"), &window);
+        body->setMinimumHeight(45);
+        if (c.laidOut) {
+            auto* layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            layout->addWidget(picture);
+            layout->addWidget(body);
+        } else {
+            picture->setGeometry(0, 0, 120, 15);
+            body->setGeometry(0, 15, 120, 45);
+        }
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
+        if (*c.fault == '\0')
+            EXPECT_FALSE(faults.contains("picture")) << faults.toStdString();
+        else
+            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+    }
+}
+
+// A caption and the value of its column share their middle, each centred between two spacers in a
+// box as wide as the column, as the day report sets them; "column" names the column they share.
+TEST(TextFit, CaptionsOverTheirColumns) {
+    const struct {
+        const char* what;
+        int captionShift;  // of the fatigue caption's box
+        const char* fault;
+    } cases[] = {
+        {"every caption over its value", 0, ""},
+        {"a caption a few pixels beside its value", 3, ""},
+        {"a caption moved off its column", 40, "40 px apart"},
+        {"a caption moved the other way", -30, "30 px apart"},
+    };
+    const auto centred = [](QWidget& window, const char* name, const char* text, const char* column, QRect box) {
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(box);
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(text);
+        label->setObjectName(name);
+        label->setProperty("column", column);
+        layout->addStretch();
+        layout->addWidget(label);
+        layout->addStretch();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 100);
+        centred(window, "distanceCaption", "Distance", "distance", {20, 10, 140, 22});
+        centred(window, "distanceValue", "Excellent", "distance", {20, 40, 140, 39});
+        centred(window, "fatigueCaption", "Fatigue", "fatigue", {170 + c.captionShift, 10, 120, 22});
+        centred(window, "fatigueValue", "Fair", "fatigue", {170, 40, 120, 39});
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
+        if (*c.fault == '\0')
+            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+        else
+            EXPECT_TRUE(faults.contains("column \"fatigue\": the middles of QLabel fatigue") &&
+                        faults.contains(c.fault) && !faults.contains("\"distance\""))
+                << faults.toStdString();
+    }
+}
+
+}  // namespace
