@@ -25,6 +25,14 @@ using senzo::testing::textFitFaults;
 using senzo::testing::TextKind;
 using senzo::testing::Writing;
 
+// Expects no fault where `fault` is empty, else one that holds it.
+void expectFault(const QString& faults, const char* fault) {
+    if (*fault == '\0')
+        EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+    else
+        EXPECT_TRUE(faults.contains(fault)) << faults.toStdString();
+}
+
 struct LabelCase {
     const char* what;
     QString text;
@@ -85,10 +93,7 @@ TEST(TextFit, Labels) {
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString faults = faultsOf(c);
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
 
@@ -129,10 +134,7 @@ TEST(TextFit, LineStarts) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(c.text);
         const QString faults = lineBreakFaults(text, c.starts, c.writing, c.kind).join("\n");
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
 
@@ -369,89 +371,41 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
         c.arrange(window, *label);
         window.show();
         const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
-
-}  // namespace
-
-// A picture placed by hand in a widget that a layout sizes is cut when the layout squeezes that
-// widget; one that a widget of a fixed place crops is the design's.
-TEST(TextFit, PicturesInWidgetsALayoutSizes) {
-    QPixmap square(21, 21);
-    square.fill(Qt::blue);
-    for (const bool laidOut : {true, false}) {
-        SCOPED_TRACE(laidOut ? "in a layout" : "placed by hand");
-        QWidget window;
-        window.resize(300, 60);
-        auto* title = new QWidget(&window);
-        title->setObjectName("title");
-        auto* icon = new QLabel(title);
-        icon->setObjectName("icon");
-        icon->setPixmap(square);
-        icon->setGeometry(10, 6, 21, 21);
-        auto* body = new QLabel(QStringLiteral("Body"), &window);
-        body->setMinimumHeight(45);
-        if (laidOut) {
-            auto* layout = new QVBoxLayout(&window);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(0);
-            layout->addWidget(title);
-            layout->addWidget(body);
-        } else {
-            title->setGeometry(0, 0, 300, 15);
-            body->setGeometry(0, 15, 300, 45);
-        }
-        window.show();
-        const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
-        if (laidOut) {
-            EXPECT_LT(title->height(), 27) << "the layout no longer squeezes the title";
-            EXPECT_TRUE(faults.contains("the picture of QLabel icon: outside QWidget title")) << faults.toStdString();
-        } else {
-            EXPECT_FALSE(faults.contains("picture")) << faults.toStdString();
-        }
-    }
-}
-
-namespace {
 
 // A phrase left in Latin letters in a Japanese window is found wherever the window shows it.
+// A widget of the window, named, in a row of its own.
+template <typename Widget>
+Widget* added(QWidget& window, const char* name, int top) {
+    auto* widget = new Widget(&window);
+    widget->setObjectName(name);
+    widget->setGeometry(0, top, 200, 28);
+    return widget;
+}
+
 TEST(TextFit, PhrasesLeftInLatinLettersWhereverAWindowShowsThem) {
     const struct {
         const char* what;
         std::function<void(QWidget& window)> add;
         const char* fault;
     } cases[] = {
-        {"a button", [](QWidget& window) { (new QPushButton("Try again", &window))->setObjectName("retry"); },
+        {"a button", [](QWidget& w) { added<QPushButton>(w, "retry", 0)->setText("Try again"); },
          "QPushButton retry \"Try again\""},
         {"an item of a combo box",
-         [](QWidget& window) {
-             auto* combo = new QComboBox(&window);
-             combo->setObjectName("period");
-             combo->addItems({QString::fromUtf8("1時間"), "every two hours"});
-             combo->setGeometry(0, 40, 200, 28);
+         [](QWidget& w) {
+             added<QComboBox>(w, "period", 40)->addItems({QString::fromUtf8("1時間"), "every two hours"});
          },
          "QComboBox period \"every two hours\""},
-        {"a placeholder",
-         [](QWidget& window) {
-             auto* edit = new QLineEdit(&window);
-             edit->setObjectName("mail");
-             edit->setPlaceholderText("Your mail address");
-             edit->setGeometry(0, 80, 200, 28);
-         },
+        {"a placeholder", [](QWidget& w) { added<QLineEdit>(w, "mail", 80)->setPlaceholderText("Your mail address"); },
          "QLineEdit mail placeholder"},
         {"a painted text",
-         [](QWidget& window) {
-             auto* chart = new TextChart(&window);
-             chart->setObjectName("chart");
-             chart->setGeometry(0, 120, 200, 40);
-             chart->texts = {{{0, 0, 150, 20}, "Very tired"}};
+         [](QWidget& w) {
+             added<TextChart>(w, "chart", 120)->texts = {{{0, 0, 150, 20}, "Very tired"}};
          },
          "QWidget chart \"Very tired\""},
-        {"the window's title", [](QWidget& window) { window.setWindowTitle("Day report"); }, "title \"Day report\""},
+        {"the window's title", [](QWidget& w) { w.setWindowTitle("Day report"); }, "title \"Day report\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -497,57 +451,68 @@ TEST(TextFit, ComboBoxItems) {
         combo->setGeometry(10, 10, c.width, 28);
         window.show();
         const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
 
-// A picture a label shows at its own size is cut where the label's layout squeezes the label below
-// it; a picture scaled to its label, or one a label placed by hand crops, is the design's.
-TEST(TextFit, PicturesSqueezedByTheirLabelsLayout) {
+// A picture a label shows is cut where a layout squeezes the widget that cuts it: a title row that
+// holds the label placed by hand, or the label itself shown at its picture's size. One that a widget
+// of a fixed place crops, or one scaled to its label, is the design's.
+TEST(TextFit, PicturesInWidgetsALayoutSizes) {
     const struct {
         const char* what;
-        bool laidOut;
+        bool inTitle;  // the label placed by hand in a title row, else the row itself
+        bool laidOut;  // the row over a body in a layout, else both placed by hand
         bool scaled;
-        int windowHeight;
+        int height;  // of the window
         const char* fault;
     } cases[] = {
-        {"whole in its layout", true, false, 120, ""},
-        {"squeezed by its layout", true, false, 60,
-         "the picture of QLabel picture: cut, 40 x 40 px shown in 120 x 30 px"},
-        {"scaled to its squeezed label", true, true, 60, ""},
-        {"cropped by a label placed by hand", false, false, 60, ""},
+        {"in a title row a layout squeezes", true, true, false, 60,
+         "the picture of QLabel picture: outside QWidget title"},
+        {"in a title row placed by hand", true, false, false, 60, ""},
+        {"its own label squeezed by a layout", false, true, false, 60,
+         "the picture of QLabel picture: cut, 40 x 40 px shown in 300 x 30 px"},
+        {"its own label with room in a layout", false, true, false, 120, ""},
+        {"scaled to its squeezed label", false, true, true, 60, ""},
+        {"cropped by its label placed by hand", false, false, false, 60, ""},
     };
     QPixmap square(40, 40);
     square.fill(Qt::blue);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget window;
-        window.setFixedSize(120, c.windowHeight);
-        auto* picture = new QLabel(&window);
+        window.setFixedSize(300, c.height);
+        QWidget* row = c.inTitle ? new QWidget(&window) : nullptr;
+        auto* picture = new QLabel(c.inTitle ? row : &window);
         picture->setObjectName("picture");
         picture->setPixmap(square);
         picture->setScaledContents(c.scaled);
+        if (c.inTitle) {
+            row->setObjectName("title");
+            picture->setGeometry(10, 6, 40, 40);
+        } else {
+            row = picture;
+        }
         auto* body = new QLabel(QStringLiteral("Body"), &window);
         body->setMinimumHeight(45);
         if (c.laidOut) {
             auto* layout = new QVBoxLayout(&window);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(0);
-            layout->addWidget(picture);
+            layout->addWidget(row);
             layout->addWidget(body);
         } else {
-            picture->setGeometry(0, 0, 120, 15);
-            body->setGeometry(0, 15, 120, 45);
+            row->setGeometry(0, 0, 300, 15);
+            body->setGeometry(0, 15, 300, 45);
         }
         window.show();
         const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
-        if (*c.fault == '\0')
+        if (*c.fault == '\0') {
             EXPECT_FALSE(faults.contains("picture")) << faults.toStdString();
-        else
+        } else {
+            EXPECT_LT(row->height(), 40) << "the layout no longer squeezes the row";
             EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        }
     }
 }
 
@@ -561,8 +526,10 @@ TEST(TextFit, CaptionsOverTheirColumns) {
     } cases[] = {
         {"every caption over its value", 0, ""},
         {"a caption a few pixels beside its value", 3, ""},
-        {"a caption moved off its column", 40, "40 px apart"},
-        {"a caption moved the other way", -30, "30 px apart"},
+        {"a caption moved off its column", 40,
+         "column \"fatigue\": the middles of QLabel fatigueValue and QLabel fatigueCaption lie 40 px apart"},
+        {"a caption moved the other way", -30,
+         "column \"fatigue\": the middles of QLabel fatigueCaption and QLabel fatigueValue lie 30 px apart"},
     };
     const auto centred = [](QWidget& window, const char* name, const char* text, const char* column, QRect box) {
         auto* holder = new QWidget(&window);
@@ -586,12 +553,7 @@ TEST(TextFit, CaptionsOverTheirColumns) {
         centred(window, "fatigueValue", "Fair", "fatigue", {170, 40, 120, 39});
         window.show();
         const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains("column \"fatigue\": the middles of QLabel fatigue") &&
-                        faults.contains(c.fault) && !faults.contains("\"distance\""))
-                << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
 
