@@ -79,8 +79,9 @@ bool isLatinLetter(QChar c) { return c.isLetter() && c.script() == QChar::Script
 
 // A phrase left in Latin letters in a Chinese, Japanese or Korean text: a run of three words or
 // more, or of two of which one is written in lower case, joined only by blanks and punctuation.
-// Names are capitalised ("Torvex Senzo"), acronyms ("PC", "USB") are no words of a sentence, and
-// digits and CJK end a run, so units and times beside numbers ("40 cm", "16:00") stand alone.
+// Names are capitalised ("Torvex Senzo"), acronyms ("PC", "USB") are no words of a sentence, an
+// address is one word, and digits and CJK end a run, so units and times beside numbers ("40 cm",
+// "16:00") stand alone.
 QString latinPhrase(const QString& text) {
     static const QString joining = QString::fromUtf8(",.;:!?'\"()/&-\u2013\u2014\u2018\u2019\u201C\u201D");
     static const QString inWord = QString::fromUtf8("'-.@_/\u2019");
@@ -100,6 +101,8 @@ QString latinPhrase(const QString& text) {
                     ++letters;
                     upper += w.isUpper();
                     lower += w.isLower();
+                } else if (text.mid(j, 3) == QLatin1String("://")) {
+                    j += 2;  // an address is one word
                 } else if (!(inWord.contains(w) && j + 1 < text.size() && isLatinLetter(text.at(j + 1)))) {
                     break;
                 }

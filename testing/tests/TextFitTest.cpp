@@ -84,6 +84,7 @@ TEST(TextFit, Labels) {
          "\"Got it\" is left in Latin letters"},
         {"the product's name, units, times and acronyms",
          QString::fromUtf8("Torvex Senzo：40 cm、16:00、PC"), {380, 40}, false, Writing::Japanese, ""},
+        {"an address", QString::fromUtf8("详见 https://torvex.example/help"), {360, 40}, false, Writing::Chinese, ""},
         {"font names in rich text are not shown",
          QString::fromUtf8("<span style=\"font-family:'Gotham Book';\">5</span><span>小时</span>"), {200, 40}, false,
          Writing::Chinese, ""},

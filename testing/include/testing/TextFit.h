@@ -30,8 +30,8 @@
 // - in a Chinese, Japanese or Korean window no text (a label's, a button's, a painted one, a combo
 //   box's item, a placeholder, the window's title) holds a phrase left in Latin letters: three
 //   words or more, or two of which one is in lower case, joined only by blanks and punctuation
-//   (names are capitalised, acronyms are no words, digits and CJK end a phrase: "Torvex Senzo",
-//   "PC", "40 cm" and "16:00" pass);
+//   (names are capitalised, acronyms are no words, an address is one word, digits and CJK end a
+//   phrase: "Torvex Senzo", "PC", "40 cm" and "16:00" pass);
 // - every item of a visible combo box fits the box as its current item, and the box's open list
 //   (the list is opened and closed again for the check);
 // - a picture a label shows at its own size (not scaled) is whole where a layout sized the label or
