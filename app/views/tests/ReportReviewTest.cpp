@@ -95,6 +95,26 @@ TEST_P(ReportReview, DayReport) {
 
 // Damaged stored values as a user would meet them: a use time of 1e12, a distance average of
 // 2147483647, fatigue without a peak half hour. They show as missing, never as data.
+// The text check finds a caption of the day report moved off the column of its grade word.
+TEST_P(ReportReview, TheTextCheckFindsACaptionMovedOffItsColumn) {
+    TodaySources today(clock);
+    DayReport report(nullptr, clock);
+    today.handTo(report);
+    today.setGrades(1, 3, 2, 4, 29);
+    today.setUseMinutes(190);
+    report.showToday();
+    report.show();
+    auto* caption = report.findChild<QWidget*>("layoutFatigueCaption");
+    ASSERT_NE(caption, nullptr);
+    const auto faults = [&] {
+        return senzo::testing::textFitFaults(report, senzo::testing::writingOf(language)).join("\n");
+    };
+    EXPECT_FALSE(faults().contains("column")) << faults().toStdString();
+    caption->move(caption->pos() + QPoint(60, 0));
+    EXPECT_TRUE(faults().contains("column \"fatigue\": the middles of QLabel labelFatigueGrade and QLabel label_7"))
+        << faults().toStdString();
+}
+
 TEST_P(ReportReview, DamagedRecords) {
     std::map<int, QJsonObject> days;
     for (int back = 1; back <= 7; ++back) {
