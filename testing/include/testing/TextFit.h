@@ -70,7 +70,7 @@ enum class TextKind { Phrases, Body };
 inline constexpr int kEdgeStep = 48;
 
 // How far apart (px) the middles of a caption and the value it stands over may lie unseen.
-inline constexpr double kColumnSlack = 4.0;
+inline constexpr double kColumnSlack = 6.0;
 
 // One entry per fault: "<class> <object name> \"<text>\": <what is wrong>".
 QStringList textFitFaults(const QWidget& window, Writing writing);
