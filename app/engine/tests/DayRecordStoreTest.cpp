@@ -485,6 +485,23 @@ TEST_F(DayRecordStoreTest, DamagedMainFileWithGoodBadOrNoBackup) {
     }
 }
 
+// A file whose top level is no object is none of ours: it is read as damaged, never written over.
+TEST_F(DayRecordStoreTest, AFileThatIsNoObjectIsKeptAside) {
+    const QByteArray array = R"([{"2024-3-19": {"workTime": 8}}])";
+    for (const QString& file : {path, backup}) {
+        SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
+        for (const QString& f : filesHere()) QFile::remove(folder + "/" + f);
+        if (file == backup) write(path, fileWithDay("2024-3-20", R"({"workTime": 9})", "\"true\""));
+        write(file, array);
+        DayRecordStore local(clock);
+        local.load(path);
+        ASSERT_TRUE(local.save(path, todayRecord(10)));
+        const QStringList aside = setAsideFiles(QFileInfo(file).fileName());
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(read(folder + "/" + aside.front()), array);
+    }
+}
+
 TEST_F(DayRecordStoreTest, InterruptedSaveLeavesThePreviousFileIntact) {
     ASSERT_TRUE(store.save(path, todayRecord(20)));
     const QByteArray before = read(path);
