@@ -3,6 +3,9 @@
 // with a person and the per-test reset of the settings the watchers read.
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QObject>
 #include <algorithm>
 #include <memory>
@@ -158,6 +161,12 @@ inline FrameResult personAt(float distanceCm) {
     r.headTiltClass = 0;
     r.shoulderTiltClass = 0;
     return r;
+}
+
+// A stored value as compact JSON text, for readable comparisons.
+inline QString jsonText(const QJsonValue& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
 // The values of a fresh process, then the watchers' settings.
