@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "ReportTestSupport.h"
@@ -91,6 +92,29 @@ TEST_P(ReportReview, DayReport) {
     none.setUseMinutes(0);
     empty.showToday();
     save(empty, "DayReport_nodata");
+}
+
+// The note of a tired day names the fatigue grade with the word its row shows ("Poor" above
+// "...fatigue level was rated poor...", never "Moderately tired"), with a peak hour and without one.
+TEST_P(ReportReview, TheFatigueNoteNamesTheGradeItsRowShows) {
+    TodaySources today(clock);
+    DayReport report(nullptr, clock);
+    today.handTo(report);
+    const struct {
+        int grade;
+        const char* degree;
+    } grades[] = {{3, "Moderate fatigue"}, {4, "Excessive fatigue"}};
+    for (const auto& g : grades) {
+        today.setGrades(1, 1, g.grade, 1, 33);
+        today.setUseMinutes(120);
+        report.showToday();
+        const QString word = report.findChild<QLabel*>("labelFatigueGrade")->text();
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_EQ(QCoreApplication::translate("DayReport", g.degree).toLower(), word.toLower());
+        QTextDocument summary;
+        summary.setHtml(report.findChild<QLabel*>("labelTodayState")->text());
+        EXPECT_TRUE(summary.toPlainText().contains(word, Qt::CaseInsensitive)) << summary.toPlainText().toStdString();
+    }
 }
 
 // Damaged stored values as a user would meet them: a use time of 1e12, a distance average of

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>清醒</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>健康坐姿</source>

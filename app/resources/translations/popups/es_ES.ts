@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>Pareces algo cansado. Descansa un poco.</translation>
+        <translation>Se te nota algo de fatiga. Descansa un poco.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>Te avisa si estás cansado.</translation>
+        <translation>Te avisa si detecta fatiga.</translation>
     </message>
 </context>
 <context>

@@ -227,15 +227,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%1 tired at %2:00-%3:00. </translation>
+        <translation>Your fatigue level was rated %1 at %2:00-%3:00. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>Moderately</translation>
+        <translation>poor</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>Very</translation>
+        <translation>exhausted</translation>
     </message>
     <message>
         <source>Good</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1 tired. </translation>
+        <translation>Your fatigue level was rated %1. </translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>Your fatigue grade for the past week: good. You were energetic most of the time.</translation>
+        <translation>In the past week, your fatigue level was rated good. You were energetic most of the time.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -855,11 +855,11 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>Your fatigue grade for the past %1: %2. %3</translation>
+        <translation>In the past %1, your fatigue level was rated %2. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
-        <translation>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes, can help to alleviate fatigue. </translation>
+        <translation>Fatigue can come from too little or poor sleep. When we are tired, our productivity drops. Rest, relaxation and a healthier lifestyle can help to ease it. </translation>
     </message>
     <message>
         <source>Please remember to take breaks. </source>

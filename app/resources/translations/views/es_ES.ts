@@ -227,20 +227,20 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%1 de %2:00 a %3:00. </translation>
+        <translation>Tu fatiga fue %1 de %2:00 a %3:00. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>Fatiga moderada</translation>
+        <translation>moderada</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>Fatiga excesiva</translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Good</source>
         <comment>fatigue</comment>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Energetic all the time. </source>
@@ -249,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -258,12 +258,12 @@
     <message>
         <source>Poor</source>
         <comment>fatigue</comment>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1. </translation>
+        <translation>Tu fatiga fue %1. </translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -463,35 +463,35 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Energetic and alert! Keep it up.</source>
-        <translation>¡Con energía y atento! Sigue así.</translation>
+        <translation>¡Con energía y alerta! Sigue así.</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>You look a little tired. Please get up and move around.</source>
-        <translation>Pareces un poco cansado. Levántate y muévete un poco.</translation>
+        <translation>Se te nota un poco de fatiga. Levántate y muévete un poco.</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>Pareces cansado. Tómate un descanso.</translation>
+        <translation>Se te nota la fatiga. Tómate un descanso.</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
-        <translation>Pareces agotado. Para y descansa un rato.</translation>
+        <translation>Se te nota mucha fatiga. Para y descansa un rato.</translation>
     </message>
 </context>
 <context>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>En la última semana, tu nivel de fatiga fue bueno. Tuviste energía la mayor parte del tiempo.</translation>
+        <translation>En la última semana, tu fatiga fue mínima. Tuviste energía la mayor parte del tiempo.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -769,71 +769,71 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Moderate Fatigue</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Good</source>
         <comment>Upper</comment>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Poor</source>
         <comment>Upper</comment>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>good</source>
         <comment>Lower</comment>
-        <translation>bien</translation>
+        <translation>mínima</translation>
     </message>
     <message>
         <source>fair</source>
         <comment>Lower</comment>
-        <translation>regular</translation>
+        <translation>leve</translation>
     </message>
     <message>
         <source>poor</source>
         <comment>Lower</comment>
-        <translation>cansado</translation>
+        <translation>moderada</translation>
     </message>
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>agotado</translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -855,11 +855,11 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>En %1 estuviste %2, según tu nivel de fatiga. %3</translation>
+        <translation>En %1, tu fatiga fue %2. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
-        <translation>La fatiga puede deberse a dormir poco o mal. Cansados rendimos menos; descansar, relajarse y llevar hábitos sanos ayuda a aliviarla. </translation>
+        <translation>La fatiga puede deberse a dormir poco o mal. Con fatiga rendimos menos; descansar, relajarse y llevar hábitos sanos ayuda a aliviarla. </translation>
     </message>
     <message>
         <source>Please remember to take breaks. </source>
@@ -1180,7 +1180,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1204,19 +1204,19 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Focus</source>

@@ -229,15 +229,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%2:00-%3:00に%1がありました。</translation>
+        <translation>%2:00-%3:00の疲労度は「%1」でした。</translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>中程度の疲れ</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>強い疲れ</translation>
+        <translation>疲労困憊</translation>
     </message>
     <message>
         <source>Good</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1がありました。</translation>
+        <translation>疲労度は「%1」でした。</translation>
     </message>
     <message>
         <source>DayReport</source>

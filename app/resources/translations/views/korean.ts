@@ -227,15 +227,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%2:00-%3:00에 %1를 느꼈습니다. </translation>
+        <translation>%2:00-%3:00에 피로도가 ‘%1’ 단계였습니다. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>중간 정도의 피로</translation>
+        <translation>피곤</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>심한 피로</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Good</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1를 느꼈습니다. </translation>
+        <translation>피로도가 ‘%1’ 단계였습니다. </translation>
     </message>
     <message>
         <source>DayReport</source>

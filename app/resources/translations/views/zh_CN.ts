@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>过度疲劳</translation>
+        <translation>重度疲劳</translation>
     </message>
     <message>
         <source>Good</source>

@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>過度疲勞</translation>
+        <translation>重度疲勞</translation>
     </message>
     <message>
         <source>Good</source>
