@@ -283,6 +283,23 @@ TEST_F(StartPage, ALatinCommaAndTheJoiningWordStandABlankApart) {
     }
 }
 
+// A language that joins the last link with an ideographic comma (Japanese "、") sets it like the
+// first one: straight after the link before it, never "その他の契約 、 プライバシーポリシー".
+TEST_F(StartPage, AnIdeographicCommaBeforeTheLastLinkFollowsItsLinkWithoutAGap) {
+    senzo::testing::ScopedTranslation translation("japanese");
+    ASSERT_TRUE(translation.loaded());
+    StartPageWgt page(nullptr, clock, clock);
+    page.showPage();
+    QApplication::processEvents();
+    const auto gap = [&](const char* left, const char* right) {
+        return child<QWidget>(page, right)->geometry().left() - child<QWidget>(page, left)->geometry().right() - 1;
+    };
+    ASSERT_EQ(child<QLabel>(page, "label_3")->text(), QStringLiteral("、"));
+    EXPECT_EQ(gap("btnSoftwareLicense", "label_2"), 0);
+    EXPECT_EQ(gap("btnElseLicense", "label_3"), 0);
+    EXPECT_EQ(gap("label_3", "btnPrivacy"), 0);  // the full-width comma's own room
+}
+
 TEST_F(StartPage, ProgressBarPlacementStartUseAndShowPage) {
     // Centred in the primary monitor's free area, from its origin too: a top panel, and a primary
     // monitor right of another one.
