@@ -283,9 +283,9 @@ TEST_F(PastDayFatigueTest, TheEnglishSentenceNamesTheGrade) {
     ASSERT_TRUE(english.loaded());
     PastDayFatigueData translated;
     showWeek(translated, {{1, fatigueDay(20, 0, 0, 80, -1)}});
-    EXPECT_THAT(
-        translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
-        ::testing::HasSubstr(("In the past week, your fatigue level was rated " + blue("exhausted") + ". ").toStdString()));
+    EXPECT_THAT(translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
+                ::testing::HasSubstr(
+                    ("In the past week, your fatigue level was rated " + blue("exhausted") + ". ").toStdString()));
 }
 
 TEST_F(PastDayFatigueTest, PeakHour) {

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>Reminds you when your focus drifts.</translation>
+        <translation>Reminds you when your attention drifts.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
-        <translation>Warns you when you sit too close.</translation>
+        <translation>Reminds you when you sit too close.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
-        <translation>Tracks PC time, reminds on schedule.</translation>
+        <translation>Tracks PC use, reminds on schedule.</translation>
     </message>
     <message>
         <source>30</source>
@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo will keep running on the backstage.</translation>
+        <translation>Torvex Senzo will keep running in the background.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>The camera is turned on, Torvex Senzo is taking care of your health.</translation>
+        <translation>The camera is on. Torvex Senzo is taking care of your health.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Captured picture too dark. Please check for proper light.</source>
-        <translation>Captured picture too dark. Please check for proper light.</translation>
+        <translation>The picture is too dark. Please check the light.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</source>
-        <translation>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</translation>
+        <translation>A new version is available. Update now? The program closes during the update.</translation>
     </message>
 </context>
 <context>

@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>记录使用时长</source>
-        <translation>Records your screen time</translation>
+        <translation>Records your PC use time</translation>
     </message>
     <message>
         <source>普通模式</source>

@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>Acceptable PC usage time.</translation>
+        <translation>Acceptable PC use time.</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>距屏幕一臂远</source>
-        <translation>An arm's length away</translation>
+        <translation>An arm's length from the screen</translation>
     </message>
     <message>
         <source>脖子垂直于地面</source>
@@ -517,7 +517,7 @@
     <name>HistogramWgt</name>
     <message>
         <source>Average PC Time</source>
-        <translation>Average PC time</translation>
+        <translation>Average PC use</translation>
     </message>
     <message>
         <source>%1hr</source>
@@ -898,7 +898,7 @@ Shoulders slouched: %4%</translation>
     <name>PastDayPostureWgt</name>
     <message>
         <source>健康坐姿报告</source>
-        <translation>Sitting posture report</translation>
+        <translation>Posture report</translation>
     </message>
     <message>
         <source>在过去一周里，你的坐姿总体良好。</source>
@@ -975,7 +975,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>very good</source>
-        <translation>very good</translation>
+        <translation>excellent</translation>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
