@@ -331,11 +331,11 @@
     </message>
     <message>
         <source>External monitor is disconnected</source>
-        <translation>External monitor is disconnected</translation>
+        <translation>The external monitor is disconnected.</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>, distance</translation>
+        <translation> The distance</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -363,26 +363,26 @@
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation> reminder is enabled again.</translation>
+        <translation> reminder is on again.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation> reminders are enabled again.</translation>
+        <translation> reminders are on again.</translation>
     </message>
     <message>
         <source>, posture</source>
         <comment>first named</comment>
-        <translation>, posture</translation>
+        <translation> The posture</translation>
     </message>
     <message>
         <source>, attention</source>
         <comment>first named</comment>
-        <translation>, attention</translation>
+        <translation> The attention</translation>
     </message>
     <message>
         <source>, fatigue</source>
         <comment>first named</comment>
-        <translation>, fatigue</translation>
+        <translation> The fatigue</translation>
     </message>
 </context>
 <context>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</translation>
+        <translation>Not connected to external power. To save power, the distance, posture, attention and fatigue reminders are off for now.</translation>
     </message>
     <message>
         <source>PowerRemindWgt</source>
@@ -416,15 +416,15 @@
     </message>
     <message>
         <source>Connected to external power supply</source>
-        <translation>Connected to external power supply</translation>
+        <translation>Connected to external power.</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>, distance</translation>
+        <translation> The distance</translation>
     </message>
     <message>
         <source>posture</source>
-        <translation>, posture</translation>
+        <translation> The posture</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>attention</source>
-        <translation>, attention</translation>
+        <translation> The attention</translation>
     </message>
     <message>
         <source>, attention</source>
@@ -452,15 +452,15 @@
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>, fatigue</translation>
+        <translation> The fatigue</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation> reminder is enabled again.</translation>
+        <translation> reminder is on again.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation> reminders are enabled again.</translation>
+        <translation> reminders are on again.</translation>
     </message>
     <message>
         <source>PowerPluginRemindWgt</source>

@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
-        <translation>過去%1の画面との平均距離は%2でした。</translation>
+        <translation>過去%1の画&#x2060;面との平均距&#x2060;離は%2でした。</translation>
     </message>
     <message>
         <source>%1 viewing distance. Keep it up. </source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>画面に%1ことがよくありました（40cm⁠未⁠満）。</translation>
+        <translation>画&#x2060;面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>ISO 9241-306:2018(E)によると、画面との安全な距離は最低30cm、公式の推奨距離は40cmです。画面に近づきすぎると視力を損なうおそれがあります。</translation>
+        <translation>ISO 9241-306:2018(E)によると、画&#x2060;面との安全な距&#x2060;離は最低30cm、公式の推奨距&#x2060;離は40cmです。近&#x2060;す&#x2060;ぎ&#x2060;る&#x2060;と視力を損なうおそれがあります。</translation>
     </message>
 </context>
 <context>

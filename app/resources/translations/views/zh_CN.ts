@@ -337,15 +337,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>电脑使用时长超出建议的8小时%1。</translation>
+        <translation>电脑使用时长比建议的8小时多%1。</translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>电脑使用时长比%2多%1，超出建议的8小时%3。</translation>
+        <translation>电脑使用时长比%2多%1，比建议的8小时多%3。</translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>电脑使用时长比%2少%1，但仍超出建议的8小时%3。</translation>
+        <translation>电脑使用时长比%2少%1，但仍比建议的8小时多%3。</translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>

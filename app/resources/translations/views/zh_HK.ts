@@ -337,15 +337,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>電腦使用時長超出建議的8小時%1。</translation>
+        <translation>電腦使用時長比建議的8小時多%1。</translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>電腦使用時長比%2多%1，超出建議的8小時%3。</translation>
+        <translation>電腦使用時長比%2多%1，比建議的8小時多%3。</translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>電腦使用時長比%2少%1，但仍超出建議的8小時%3。</translation>
+        <translation>電腦使用時長比%2少%1，但仍比建議的8小時多%3。</translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
