@@ -489,7 +489,7 @@ Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>版本:</source>
-        <translation>版本:</translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>V1.0.2</source>
