@@ -181,10 +181,18 @@ std::vector<Thing> readGlossary() {
 }
 
 // A translation as the reader sees it: without markup and the invisible joiners that keep a word
-// on one line, its lines joined.
+// on one line, its lines joined (with a blank, but between two CJK characters, where the reader
+// sees none).
 QString shownText(QString text) {
     static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
-    return text.remove(markup).remove(QChar(0x2060)).remove(QChar(0x00AD)).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    static const QRegularExpression cjkBreak(
+        QStringLiteral("(?<=[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}])\n"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return text.remove(markup)
+        .remove(QChar(0x2060))
+        .remove(QChar(0x00AD))
+        .remove(cjkBreak)
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 bool anyRuleTakes(const std::vector<SourceRule>& rules, const Message& m) {
@@ -268,6 +276,11 @@ TEST(Translations, TheGlossaryCheckFindsANewVariant) {
         {"zh_CN", {"DayReport", "Excessive fatigue", "", "过度疲劳"}, "lacks \"^重度疲劳$\""},
         {"es_ES", {"DayReport", "Poor", "fatigue", "Cansado"}, "says \"Cansado\""},
         {"es_ES", {"SwivoxModeWgt", "帐篷模式：不支持", "", "Tienda de campaña: no"}, "lacks \"modo tienda\""},
+        {"japanese", {"AttentionRealTimeMonitor", "Keep your focus", "", "作業への集中を保とう。"}, "says \"保とう\""},
+        {"japanese", {"DistanceRemindWgt", "One arm away", "", "腕一本分 画面から離れて"}, "says \" \""},
+        {"japanese", {"StudentGuideStart", "开始游戏", "", "コインを\n集めよう"}, ""},  // the child's game
+        {"es_ES", {"FatigueRealTimeMonitor", "You look weary.", "", "Pareces cansada."}, "says \"cansada\""},
+        {"es_ES", {"AdultPostureGuide", "Avoid leaning", "", "Evita inclinarse"}, "says \"inclinarse\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.translation.toStdString());

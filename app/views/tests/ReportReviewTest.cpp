@@ -198,6 +198,25 @@ TEST_P(ReportReview, FatigueAndUsePages) {
     review(use, use.findChild<HistogramWgt*>("widgetHistogram"), 2, 28);
 }
 
+// The tip over a day's bar spells a duration as the average in the legend beside it does
+// (Chinese once showed "5小时 51分钟" in the legend and "5小时51分钟" in the tip).
+TEST_P(ReportReview, TheUsageTipSpellsADurationAsTheLegendDoes) {
+    std::map<int, QJsonObject> days;
+    for (int back = 1; back <= 7; ++back) days[back] = gradedDay(1, 1, 1, 1, 5 * 60 + 51);
+    writeRecords(days);
+    PastDaysWgt page;
+    page.setWeekRecords(lastWeek(), previousWeek());
+    page.selectWeek();
+    page.show();
+    auto* chart = page.findChild<HistogramWgt*>("widgetHistogram");
+    chart->grab();
+    moveTo(chart, chart->bars()[3].rect.center());
+    QTextDocument tip;
+    tip.setHtml(chart->tipLabel()->text());
+    EXPECT_TRUE(tip.toPlainText().contains(chart->averageText().trimmed()))
+        << tip.toPlainText().toStdString() << " | " << chart->averageText().toStdString();
+}
+
 // Every grade word shows whole under the fatigue bars of the 7- and 30-day page, even the longest
 // single words the language names grades with, four side by side (an English "Exhausted" was once
 // cut to ":xhauste" by the box it was drawn in).
