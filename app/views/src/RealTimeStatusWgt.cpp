@@ -97,6 +97,7 @@ void RealTimeStatusWgt::showClock() {
 }
 
 void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade) {
+    m_personInView = true;
     showClock();
     updateDistanceTile(distanceGrade);
     updatePostureTile(postureGrade);
@@ -106,6 +107,7 @@ void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade) {
 }
 
 void RealTimeStatusWgt::clearForFrame(bool present) {
+    m_personInView = false;
     showClock();
     resetDistanceTile();
     resetPostureTile();
@@ -231,19 +233,20 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
 
     Q_ASSERT(m_distanceGradeStats && m_postureGradeStats && m_workTimeManager && m_attentionMonitor &&
              m_fatigueMonitor);
-    QString text = QObject::tr(
-        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
-        "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
-        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>");
+    // With nobody in view (the last frame found nobody, or the camera gives none) nothing is said
+    // of the user's distance, posture, attention or fatigue, and nothing is praised: the grades
+    // are blank or left from someone who has gone. The work time still counts.
+    const bool judged = m_personInView && gCameraManager.cameraRunning();
+    QString text;
     int badItems = 0;
-    if (m_distanceGradeStats->currentGrade() == 3) {
+    if (judged && m_distanceGradeStats->currentGrade() == 3) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Keep </font>"
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Distance</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> for healthy eyes</font>");
     }
-    if (m_postureGradeStats->currentGrade() == 3) {
+    if (judged && m_postureGradeStats->currentGrade() == 3) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Proper posture keeps you </font>"
@@ -255,13 +258,13 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Close</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> your PC and look outside</font>");
     }
-    if (m_attentionMonitor->statistics().currentGrade() == GradeFour) {
+    if (judged && m_attentionMonitor->statistics().currentGrade() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stay focused,</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Look at me now</font>");
     }
-    if (m_fatigueMonitor->statistics().currentLevel() == GradeFour) {
+    if (judged && m_fatigueMonitor->statistics().currentLevel() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stand up and move,</font>"
@@ -271,6 +274,13 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Take care of yourself</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> during work and study</font>");
+    } else if (badItems == 0 && !judged) {
+        text = care;
+    } else if (badItems == 0) {
+        text = QObject::tr(
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>");
     }
     ui->labelSlogan->setText(text);
 }

@@ -133,5 +133,7 @@ private:
     PostureDetailWgt* m_postureDetailPage = nullptr;
     int m_lastFatigueGrade = 0;
     int m_lastAttentionGrade = 0;
+    // The last frame was counted: a person in front of the running camera.
+    bool m_personInView = false;
     QVector<Tile> m_tiles;
 };
