@@ -1,7 +1,12 @@
 #include "views/RealTimeStatusWgt.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QStyle>
+#include <algorithm>
 
 #include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
@@ -26,6 +31,51 @@ constexpr int kGradePage = 0;
 constexpr int kOpenButtonsPage = 1;
 // The work time's largest digits; smaller ones where the text would not fit the gauge's disc.
 constexpr int kWorkTimeDigitsPx = 46;
+
+// Between the banner's text and the pictures beside it (the figure, the child mode's stars).
+constexpr int kBannerTextGapPx = 8;
+
+// The part of a picture that is not transparent.
+QRect opaquePart(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Where a picture label draws, in its own coordinates: the opaque part of its border image,
+// stretched over the label, or of its own pixmap, unscaled at the label's alignment. Its box's
+// transparent margin is room for the banner's text.
+QRect drawnPart(const QLabel& label) {
+    static const QRegularExpression borderImage(QStringLiteral("border-image:\\s*url\\(([^)]+)\\)"));
+    const QRegularExpressionMatch match = borderImage.match(label.styleSheet());
+    if (match.hasMatch()) {
+        const QImage picture(match.captured(1));
+        const QRect part = opaquePart(picture);
+        if (part.isNull()) return {};
+        const double sx = double(label.width()) / picture.width(), sy = double(label.height()) / picture.height();
+        return QRect(QPoint(int(part.left() * sx), int(part.top() * sy)),
+                     QPoint(int((part.right() + 1) * sx) - 1, int((part.bottom() + 1) * sy) - 1));
+    }
+    const QPixmap pixmap = label.pixmap(Qt::ReturnByValue);
+    const QRect part = opaquePart(pixmap.toImage());
+    if (part.isNull()) return {};
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QRect placed =
+        QStyle::alignedRect(label.layoutDirection(), label.alignment(), pixmap.size() / ratio, label.contentsRect());
+    return QRect(QPoint(int(part.left() / ratio), int(part.top() / ratio)),
+                 QPoint(int((part.right() + 1) / ratio) - 1, int((part.bottom() + 1) / ratio) - 1))
+        .translated(placed.topLeft());
+}
 
 QString tileRule(const QWidget* tile, bool hover) {
     return QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/%2);}")
@@ -340,6 +390,24 @@ void RealTimeStatusWgt::slotChangMode() {
         showAdultPictures();
     else
         showChildPictures(settings().studentModelNum);
+    fitBannerTextBesidePictures();
+}
+
+void RealTimeStatusWgt::fitBannerTextBesidePictures() {
+    QLabel* text = ui->labelSlogan;
+    const QRect textBox(text->mapTo(this, QPoint(0, 0)), text->size());
+    // Where the text ends (exclusive); without a picture beside it, its left margin from the
+    // banner's right edge.
+    const QRect banner = ui->widgetBanner->geometry();
+    int right = banner.x() + banner.width() - text->x();
+    for (const QLabel* picture :
+         {ui->labelAdule, ui->labelStudent, ui->label_mode1, ui->label_mode2, ui->label_mode3}) {
+        if (picture->isHidden()) continue;
+        const QRect drawn = drawnPart(*picture).translated(picture->pos());
+        if (drawn.isValid() && drawn.top() <= textBox.bottom() && drawn.bottom() >= textBox.top())
+            right = std::min(right, drawn.left() - kBannerTextGapPx);
+    }
+    text->resize(right - textBox.left(), text->height());
 }
 
 void RealTimeStatusWgt::showAdultPictures() {

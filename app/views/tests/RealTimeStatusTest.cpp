@@ -24,21 +24,15 @@
 
 namespace {
 
-QString plain(const QString& words) {
-    return "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>" + words + "</font>";
-}
-QString strong(const QString& words) {
-    return "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>" + words + "</font>";
-}
-const QString kCare = plain("Torvex Senzo is ") + strong("taking care") + plain(" of your health.");
-const QString kDisabled = strong("Curava ") + plain("disabled");
-const QString kWell = plain("You perform ") + strong("well.") + plain(" Keep it up.");
-const QString kDistanceHint = plain("Keep ") + strong("Distance") + plain(" for healthy eyes");
-const QString kPostureHint = plain("Proper posture keeps you ") + strong("positive");
-const QString kRestHint = strong("Close") + plain(" your PC and look outside");
-const QString kAttentionHint = strong("Stay focused,") + plain(" Look at me now");
-const QString kFatigueHint = strong("Stand up and move,") + plain(" Clear your head");
-const QString kSeveral = strong("Take care of yourself") + plain(" during work and study");
+const QString kCare = bannerSentences()[kBannerCare].source;
+const QString kDisabled = bannerSentences()[kBannerDisabled].source;
+const QString kWell = bannerSentences()[kBannerWell].source;
+const QString kDistanceHint = bannerSentences()[kBannerDistanceHint].source;
+const QString kPostureHint = bannerSentences()[kBannerPostureHint].source;
+const QString kRestHint = bannerSentences()[kBannerRestHint].source;
+const QString kAttentionHint = bannerSentences()[kBannerAttentionHint].source;
+const QString kFatigueHint = bannerSentences()[kBannerFatigueHint].source;
+const QString kSeveral = bannerSentences()[kBannerSeveral].source;
 const QString kNormal = "font-size:26px;color:rgba(0,0,0,1);";
 const QString kAlert = "font-size:26px;color:rgba(255,99,0,1);";
 
@@ -361,7 +355,7 @@ TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner) {
     setDetection(false);
     settings().activeSettings.restCalculateEnabled = false;
     main->page.CloseCamera();
-    EXPECT_EQ(banner(), strong("Torvex Senzo ") + plain("disabled"));
+    EXPECT_EQ(banner(), bannerStrong("Torvex Senzo ") + bannerPlain("disabled"));
     settings().activeSettings.restCalculateEnabled = true;
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kCare);

@@ -167,6 +167,62 @@ protected:
 
 TEST_P(ViewsReview, StatusPage) { showStatusPages(); }
 
+// The banner's sentences run up to the pictures over the banner's right end (the figure, the
+// child mode's stars), to 8 px short of where they draw: a sentence wraps only where it does not
+// fit on one line there, and never runs into them or out of the banner's height.
+TEST_P(ViewsReview, TheBannerWrapsOnlyASentenceThatDoesNotFitBesideThePictures) {
+    constexpr int kGap = 8;
+    MainWindowPart main(clock);
+    main.page.show();
+    auto* banner = main.page.findChild<QLabel*>("labelSlogan");
+    const QRect box(banner->mapTo(&main.page, QPoint(0, 0)), banner->size());
+    std::vector<QLabel*> pictures;
+    for (const char* name : {"labelAdule", "labelStudent", "label_mode1", "label_mode2", "label_mode3"})
+        pictures.push_back(main.page.findChild<QLabel*>(name));
+    const struct {
+        const char* what;
+        bool adult;
+        int stars;
+    } modes[] = {{"adult", true, 0},
+                 {"child, one star", false, 1},
+                 {"child, two stars", false, 2},
+                 {"child, three stars", false, 3}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.what);
+        settings().adultMode = mode.adult;
+        settings().studentModelNum = mode.stars;
+        main.page.slotChangMode();
+        // Where the pictures draw beside the banner's text: what changes when they are hidden.
+        banner->clear();
+        const QImage with = main.page.grab().toImage();
+        std::vector<QLabel*> shown;
+        for (QLabel* picture : pictures)
+            if (!picture->isHidden()) shown.push_back(picture);
+        for (QLabel* picture : shown) picture->hide();
+        const QImage without = main.page.grab().toImage();
+        for (QLabel* picture : shown) picture->show();
+        const qreal ratio = with.devicePixelRatio();
+        int drawnLeft = main.page.width();
+        for (int y = int(box.top() * ratio); y <= int(box.bottom() * ratio); ++y)
+            for (int x = int(box.left() * ratio); x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) drawnLeft = std::min(drawnLeft, int(x / ratio));
+        ASSERT_LT(drawnLeft, main.page.width()) << "no picture beside the banner's text";
+        EXPECT_LE(box.left() + banner->width(), drawnLeft - kGap) << "the text box reaches into the pictures";
+
+        const int room = drawnLeft - kGap - box.left();
+        for (const BannerSentence& sentence : bannerSentences()) {
+            const QString text = QCoreApplication::translate(sentence.context, sentence.source.toUtf8().constData());
+            SCOPED_TRACE(text.toStdString());
+            banner->setText(text);
+            const int oneLine = banner->heightForWidth(100000);
+            if (banner->heightForWidth(room) == oneLine)
+                EXPECT_EQ(banner->heightForWidth(banner->width()), oneLine) << "wrapped with room for one line";
+            EXPECT_LE(banner->heightForWidth(banner->width()), banner->height()) << "cut off";
+        }
+    }
+    settings().adultMode = true;
+}
+
 // The work time, up to a whole day, stays inside the gauge's inner disc.
 TEST_P(ViewsReview, WorkTimeStaysInsideTheGaugeDisc) {
     constexpr int kRim = 6;  // the disc picture's light rim

@@ -114,6 +114,9 @@ private:
     void resetAttentionTile();
     void showAdultPictures();
     void showChildPictures(int stars);
+    // The banner's text runs up to the pictures shown over the banner's right end, where they
+    // draw, so that a sentence that fits there is not wrapped early.
+    void fitBannerTextBesidePictures();
     void showTileHover(const Tile& tile, bool hover);
     // A detail page takes the main window's place.
     void leaveForDetailPage();
