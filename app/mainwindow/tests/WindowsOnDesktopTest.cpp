@@ -11,12 +11,14 @@
 #include "engine/CameraManager.h"
 #include "core/SettingKeys.h"
 #include "guides/AdultPostureGuide.h"
+#include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RequestAuthorityWgt.h"
+#include "settings/StartPageWgt.h"
 #include "views/DistanceDetailWgt.h"
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
@@ -137,6 +139,77 @@ const SideLayout kSideLayouts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SidePages, ::testing::ValuesIn(kSideLayouts),
                          [](const ::testing::TestParamInfo<SideLayout>& info) { return std::string(info.param.what); });
+
+// A page the window manager moved (the user's Alt + drag or keyboard move) is where the next
+// window of the sequence opens: the main window after Back, the tour after the start page.
+TEST_F(OnDesktop, APageMovedByTheWindowManagerIsWhereTheNextWindowOpens) {
+    ScreenMonitors monitors({{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "1920/508x1080/286+1920+0", "none"}});
+    storeValue(SettingKeys::cameraEnabled, true);
+    const QPoint onFirst(300, 200), onSecond(2300, 250);
+    mainWindowPresence().recordPlace(onFirst);
+    auto w = makeWindow();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        std::function<QWidget*(QWidget*)> next;  // hands on; the window that opens next
+    } pages[] = {
+        {"distance detail page",
+         [&]() -> QWidget* {
+             w->findChild<QPushButton*>(QStringLiteral("btnDistanceDetail"))->click();
+             return topLevel<DistanceDetailWgt>();
+         },
+         [&](QWidget* page) -> QWidget* {
+             static_cast<DistanceDetailWgt*>(page)->onBtnBackClicked();
+             return w.get();
+         }},
+        {"posture guide",
+         [&]() -> QWidget* {
+             gCameraManager.captureState().cameraRunning = true;
+             w->findChild<QPushButton*>(QStringLiteral("btnPostureGuide"))->click();
+             return topLevel<AdultPostureGuide>();
+         },
+         [&](QWidget* page) -> QWidget* {
+             static_cast<AdultPostureGuide*>(page)->onBtnBackClicked();
+             return w.get();
+         }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        QWidget* opened = page.open();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*opened); }, 10s));
+        settle();
+        ASSERT_NE(placeOnScreen(*opened).topLeft(), onSecond);
+        senzo::testing::moveByWindowManager(*opened, onSecond);
+        ASSERT_TRUE(pumpUntil([&] { return opened->pos() == onSecond; }, 10s)) << "not moved by the window manager";
+        QWidget* next = page.next(opened);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*next); }, 10s));
+        settle();
+        EXPECT_EQ(text(placeOnScreen(*next)), text(QRect(onSecond, next->size())));
+        // Back on the first monitor for the next page.
+        senzo::testing::moveByWindowManager(*w, onFirst);
+        ASSERT_TRUE(pumpUntil([&] { return mainWindowPresence().place() == onFirst; }, 10s));
+    }
+}
+
+TEST_F(OnDesktop, TheTourOpensWhereTheStartPageWasMovedTo) {
+    ScreenMonitors monitors({{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "1920/508x1080/286+1920+0", "none"}});
+    StartPageWgt start;
+    start.showPage();
+    mainWindowPresence().recordPlace(start.pos());  // as the start-up does
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(start); }, 10s));
+    settle();
+    const QPoint onSecond(2300, 250);
+    senzo::testing::moveByWindowManager(start, onSecond);
+    ASSERT_TRUE(pumpUntil([&] { return start.pos() == onSecond; }, 10s)) << "not moved by the window manager";
+    start.hide();
+    NewGuideWgt tour;
+    tour.show();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(tour); }, 10s));
+    settle();
+    EXPECT_EQ(text(placeOnScreen(tour)), text(QRect(onSecond, tour.size())));
+}
 
 TEST_F(OnDesktop, TheProgramsOwnDialogsOpenOverItsWindow) {
     // The main window on the second monitor, hanging off its bottom: each dialog opens centred
