@@ -2,7 +2,10 @@
 // window manager (openbox on the test's X server, divided into monitors): where the program puts
 // them is where they are, the notice is seen for its whole time and never takes the keyboard.
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -209,6 +212,53 @@ TEST_F(OnDesktop, TheTourOpensWhereTheStartPageWasMovedTo) {
     ASSERT_TRUE(pumpUntil([&] { return onScreen(tour); }, 10s));
     settle();
     EXPECT_EQ(text(placeOnScreen(tour)), text(QRect(onSecond, tour.size())));
+}
+
+// The first left click on the tray icon after the first-run guides shows the start page for a
+// second: on screen and painted for that second, or, when the window manager does not show it in
+// time, not at all. Then the main window comes.
+TEST_F(OnDesktop, TheTraySplashIsSeenPaintedForItsSecondOrNotAtAll) {
+    for (const bool managerBusy : {false, true}) {
+        SCOPED_TRACE(managerBusy ? "the window manager does not map it" : "mapped as usual");
+        auto w = makeWindow();
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+        w->onPostureGuidePageFinished();
+        w->hide();
+        settle();
+        std::vector<int> paused;
+        bool splashOnScreen = false;
+        int colours = 0;
+        TorvexSenzo::setPauseForTesting([&](int ms) {
+            paused.push_back(ms);
+            const StartPageWgt* splash = topLevel<StartPageWgt>();
+            splashOnScreen = splash && onScreen(*splash);
+            if (!splashOnScreen) return;
+            // What the X server shows of it now.
+            const QImage shown = QGuiApplication::primaryScreen()->grabWindow(splash->winId()).toImage();
+            QSet<QRgb> seen;
+            for (int y = 0; y < shown.height(); y += 4)
+                for (int x = 0; x < shown.width(); x += 4) seen.insert(shown.pixel(x, y));
+            colours = seen.size();
+        });
+        if (managerBusy) {
+            windowManager().freeze();
+            // The wait's time runs out while the splash waits for the window manager.
+            QMetaObject::invokeMethod(
+                qApp, [&] { clock.advanceMs(1000); }, Qt::QueuedConnection);
+        }
+        w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+        if (managerBusy) {
+            EXPECT_TRUE(paused.empty()) << "blocked on a splash that was not on screen";
+            windowManager().thaw();
+        } else {
+            EXPECT_EQ(paused, std::vector<int>{1000});
+            EXPECT_TRUE(splashOnScreen) << "blocked on a splash not yet on screen";
+            EXPECT_GT(colours, 16) << "unpainted";
+        }
+        EXPECT_EQ(topLevel<StartPageWgt>(), nullptr);
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    }
 }
 
 TEST_F(OnDesktop, TheProgramsOwnDialogsOpenOverItsWindow) {
