@@ -439,6 +439,8 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
             auto splash = std::make_unique<StartPageWgt>(nullptr);
             splash->setFirstRunMode(false);
             splash->setProgress(0);
+            // Where the main window comes after it, not on the primary monitor.
+            splash->move(mainWindowPresence().sidePagePlace(splash->size()));
             splash->show();
             splash->raise();
             splash->activateWindow();

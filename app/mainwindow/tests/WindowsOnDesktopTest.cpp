@@ -215,9 +215,11 @@ TEST_F(OnDesktop, TheTourOpensWhereTheStartPageWasMovedTo) {
 }
 
 // The first left click on the tray icon after the first-run guides shows the start page for a
-// second: on screen and painted for that second, or, when the window manager does not show it in
-// time, not at all. Then the main window comes.
+// second where the main window then comes (here on the second monitor): on screen and painted for
+// that second, or, when the window manager does not show it in time, not at all.
 TEST_F(OnDesktop, TheTraySplashIsSeenPaintedForItsSecondOrNotAtAll) {
+    ScreenMonitors monitors({{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "1920/508x1080/286+1920+0", "none"}});
+    mainWindowPresence().recordPlace({2300, 250});
     for (const bool managerBusy : {false, true}) {
         SCOPED_TRACE(managerBusy ? "the window manager does not map it" : "mapped as usual");
         auto w = makeWindow();
@@ -227,12 +229,14 @@ TEST_F(OnDesktop, TheTraySplashIsSeenPaintedForItsSecondOrNotAtAll) {
         settle();
         std::vector<int> paused;
         bool splashOnScreen = false;
+        QRect splashPlace;
         int colours = 0;
         TorvexSenzo::setPauseForTesting([&](int ms) {
             paused.push_back(ms);
             const StartPageWgt* splash = topLevel<StartPageWgt>();
             splashOnScreen = splash && onScreen(*splash);
             if (!splashOnScreen) return;
+            splashPlace = placeOnScreen(*splash);
             // What the X server shows of it now.
             const QImage shown = QGuiApplication::primaryScreen()->grabWindow(splash->winId()).toImage();
             QSet<QRgb> seen;
@@ -254,6 +258,7 @@ TEST_F(OnDesktop, TheTraySplashIsSeenPaintedForItsSecondOrNotAtAll) {
             EXPECT_EQ(paused, std::vector<int>{1000});
             EXPECT_TRUE(splashOnScreen) << "blocked on a splash not yet on screen";
             EXPECT_GT(colours, 16) << "unpainted";
+            EXPECT_EQ(text(splashPlace), text(QRect(w->pos(), w->size()))) << "not where the main window comes";
         }
         EXPECT_EQ(topLevel<StartPageWgt>(), nullptr);
         EXPECT_TRUE(w->isVisible());
