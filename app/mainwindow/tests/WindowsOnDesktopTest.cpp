@@ -196,7 +196,7 @@ TEST_F(OnDesktop, APageMovedByTheWindowManagerIsWhereTheNextWindowOpens) {
     }
 }
 
-TEST_F(OnDesktop, TheTourOpensWhereTheStartPageWasMovedTo) {
+TEST_F(OnDesktop, TheTourAndTheGuideOpenWhereTheStartPageAndTheTourWereMovedTo) {
     ScreenMonitors monitors({{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "1920/508x1080/286+1920+0", "none"}});
     StartPageWgt start;
     start.showPage();
@@ -212,6 +212,14 @@ TEST_F(OnDesktop, TheTourOpensWhereTheStartPageWasMovedTo) {
     ASSERT_TRUE(pumpUntil([&] { return onScreen(tour); }, 10s));
     settle();
     EXPECT_EQ(text(placeOnScreen(tour)), text(QRect(onSecond, tour.size())));
+
+    // The tour moved in its turn: the posture guide after it opens there.
+    const QPoint tourMoved(2500, 300);
+    senzo::testing::moveByWindowManager(tour, tourMoved);
+    ASSERT_TRUE(pumpUntil([&] { return tour.pos() == tourMoved; }, 10s)) << "not moved by the window manager";
+    tour.hide();
+    AdultPostureGuide guide(true);
+    EXPECT_EQ(text(guide.geometry()), text(QRect(tourMoved, guide.size())));
 }
 
 // The first left click on the tray icon after the first-run guides shows the start page for a

@@ -11,7 +11,7 @@
 // for a moment and undone when the report of the program's last move comes.
 //
 // The drag helpers that remember (WidgetMoveEventProcessor, BandDrag) each keep one for their
-// window. GUI thread only.
+// window, and so does the first-run tour, which has no drag handle. GUI thread only.
 
 #include <QObject>
 #include <QPoint>
