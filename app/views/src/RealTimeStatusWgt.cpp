@@ -269,7 +269,7 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>taking care</font>"
            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> of your health.</font>");
     if (!anyDetection) {
-        ui->labelSlogan->setText(
+        setBannerText(
             settings.restCalculateEnabled
                 ? care
                 : tr("<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Curava </font>"
@@ -277,7 +277,7 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
         return;
     }
     if (!settings.restCalculateEnabled && gCameraManager.cameraRunning() && !force) {
-        ui->labelSlogan->setText(care);
+        setBannerText(care);
         return;
     }
 
@@ -332,7 +332,7 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>");
     }
-    ui->labelSlogan->setText(text);
+    setBannerText(text);
 }
 
 void RealTimeStatusWgt::updateWorkTime() {
@@ -393,21 +393,42 @@ void RealTimeStatusWgt::slotChangMode() {
     fitBannerTextBesidePictures();
 }
 
+void RealTimeStatusWgt::setBannerText(const QString& text) {
+    ui->labelSlogan->setText(text);
+    fitBannerTextBesidePictures();
+}
+
 void RealTimeStatusWgt::fitBannerTextBesidePictures() {
     QLabel* text = ui->labelSlogan;
-    const QRect textBox(text->mapTo(this, QPoint(0, 0)), text->size());
-    // Where the text ends (exclusive); without a picture beside it, its left margin from the
-    // banner's right edge.
-    const QRect banner = ui->widgetBanner->geometry();
-    int right = banner.x() + banner.width() - text->x();
+    text->ensurePolished();
+    const QPoint origin = text->mapTo(this, QPoint(0, 0));
+    QVector<QRect> drawn;
     for (const QLabel* picture :
          {ui->labelAdule, ui->labelStudent, ui->label_mode1, ui->label_mode2, ui->label_mode3}) {
-        if (picture->isHidden()) continue;
-        const QRect drawn = drawnPart(*picture).translated(picture->pos());
-        if (drawn.isValid() && drawn.top() <= textBox.bottom() && drawn.bottom() >= textBox.top())
-            right = std::min(right, drawn.left() - kBannerTextGapPx);
+        const QRect part = picture->isHidden() ? QRect() : drawnPart(*picture).translated(picture->pos());
+        if (part.isValid()) drawn.push_back(part);
     }
-    text->resize(right - textBox.left(), text->height());
+    // The width the text has beside the pictures in the rows from top to bottom (the page's);
+    // without a picture there, up to its left margin from the banner's right edge.
+    const QRect banner = ui->widgetBanner->geometry();
+    const auto widthBeside = [&](int top, int bottom) {
+        int right = banner.x() + banner.width() - text->x();
+        for (const QRect& part : drawn)
+            if (part.top() <= bottom && part.bottom() >= top) right = std::min(right, part.left() - kBannerTextGapPx);
+        return right - origin.x();
+    };
+    // The lines are centred in the box: from the room of its middle row, narrower until the rows
+    // the text then takes keep clear of the pictures.
+    const int middle = origin.y() + text->height() / 2;
+    int width = widthBeside(middle, middle);
+    for (;;) {
+        const int height = std::min(text->heightForWidth(width), text->height());
+        const int top = middle - height / 2;
+        const int room = widthBeside(top, top + height - 1);
+        if (room >= width) break;
+        width = room;
+    }
+    text->resize(width, text->height());
 }
 
 void RealTimeStatusWgt::showAdultPictures() {

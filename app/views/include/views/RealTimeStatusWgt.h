@@ -115,7 +115,9 @@ private:
     void showAdultPictures();
     void showChildPictures(int stars);
     // The banner's text runs up to the pictures shown over the banner's right end, where they
-    // draw, so that a sentence that fits there is not wrapped early.
+    // draw beside the rows its lines take, so that a sentence that fits there is not wrapped
+    // early; fitted again for each sentence and mode.
+    void setBannerText(const QString& text);
     void fitBannerTextBesidePictures();
     void showTileHover(const Tile& tile, bool hover);
     // A detail page takes the main window's place.
