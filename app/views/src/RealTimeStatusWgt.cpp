@@ -390,10 +390,17 @@ void RealTimeStatusWgt::slotChangMode() {
         showAdultPictures();
     else
         showChildPictures(settings().studentModelNum);
+    m_bannerPictures.clear();
+    for (const QLabel* picture :
+         {ui->labelAdule, ui->labelStudent, ui->label_mode1, ui->label_mode2, ui->label_mode3}) {
+        const QRect part = picture->isHidden() ? QRect() : drawnPart(*picture).translated(picture->pos());
+        if (part.isValid()) m_bannerPictures.push_back(part);
+    }
     fitBannerTextBesidePictures();
 }
 
 void RealTimeStatusWgt::setBannerText(const QString& text) {
+    if (ui->labelSlogan->text() == text) return;
     ui->labelSlogan->setText(text);
     fitBannerTextBesidePictures();
 }
@@ -402,18 +409,12 @@ void RealTimeStatusWgt::fitBannerTextBesidePictures() {
     QLabel* text = ui->labelSlogan;
     text->ensurePolished();
     const QPoint origin = text->mapTo(this, QPoint(0, 0));
-    QVector<QRect> drawn;
-    for (const QLabel* picture :
-         {ui->labelAdule, ui->labelStudent, ui->label_mode1, ui->label_mode2, ui->label_mode3}) {
-        const QRect part = picture->isHidden() ? QRect() : drawnPart(*picture).translated(picture->pos());
-        if (part.isValid()) drawn.push_back(part);
-    }
     // The width the text has beside the pictures in the rows from top to bottom (the page's);
     // without a picture there, up to its left margin from the banner's right edge.
     const QRect banner = ui->widgetBanner->geometry();
     const auto widthBeside = [&](int top, int bottom) {
         int right = banner.x() + banner.width() - text->x();
-        for (const QRect& part : drawn)
+        for (const QRect& part : m_bannerPictures)
             if (part.top() <= bottom && part.bottom() >= top) right = std::min(right, part.left() - kBannerTextGapPx);
         return right - origin.x();
     };

@@ -7,6 +7,7 @@
 // The main window sets the five references (work time, distance and posture statistics, the two
 // monitors) before the page shows any frame result or refresh.
 
+#include <QRect>
 #include <QVector>
 #include <QWidget>
 #include <memory>
@@ -116,7 +117,7 @@ private:
     void showChildPictures(int stars);
     // The banner's text runs up to the pictures shown over the banner's right end, where they
     // draw beside the rows its lines take, so that a sentence that fits there is not wrapped
-    // early; fitted again for each sentence and mode.
+    // early; fitted again for each sentence and at each mode change, which notes the pictures.
     void setBannerText(const QString& text);
     void fitBannerTextBesidePictures();
     void showTileHover(const Tile& tile, bool hover);
@@ -140,5 +141,7 @@ private:
     int m_lastAttentionGrade = 0;
     // The last frame was counted: a person in front of the running camera.
     bool m_personInView = false;
+    // Where the pictures shown over the banner's right end draw (the page's coordinates).
+    QVector<QRect> m_bannerPictures;
     QVector<Tile> m_tiles;
 };
