@@ -434,7 +434,7 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
         panel->showAtTrayIcon(m_trayIcon->geometry());
     } else if (reason == QSystemTrayIcon::Trigger) {
         if (m_traySplashPending && m_guides && m_guides->postureGuideFinished()) {
-            // Once only, also when a click comes while this one waits for the splash.
+            // Once only, also for an activation that comes while this one waits for the splash.
             m_traySplashPending = false;
             auto splash = std::make_unique<StartPageWgt>(nullptr);
             splash->setFirstRunMode(false);
