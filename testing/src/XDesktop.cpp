@@ -42,6 +42,10 @@ void clickOn(const QWidget& widget) {
     runX("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
+void moveByWindowManager(const QWidget& window, QPoint to) {
+    runX("xdotool", {"windowmove", QString::number(window.winId()), QString::number(to.x()), QString::number(to.y())});
+}
+
 ScreenMonitors::ScreenMonitors(const std::vector<Monitor>& monitors) {
     for (const Monitor& m : monitors) {
         runX("xrandr", {"--setmonitor", m.name, m.geometry, m.output});

@@ -2,6 +2,7 @@
 // Helpers for tests on a private X server with a window manager (testing/PrivateWindowManager.h):
 // X programs run to their end, and another program's window that the user types in.
 
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -32,6 +33,12 @@ bool uncovered(const QWidget& window);
 // Clicks the middle of the widget as a user would (xdotool), where the X server has its window
 // (Qt's idea of a top-level window's place may lag behind the window manager's).
 void clickOn(const QWidget& widget);
+
+// Has the window manager move the widget's window so that its top-left corner comes to `to`, as
+// it does for a user's Alt + drag or keyboard move: the program sees only the window system's
+// reports (xdotool windowmove: a request to move another program's window, which the window
+// manager carries out).
+void moveByWindowManager(const QWidget& window, QPoint to);
 
 // Runs the event loop a while: what the window manager does with a window it has just mapped.
 void settle(std::chrono::milliseconds time = std::chrono::milliseconds(300));
