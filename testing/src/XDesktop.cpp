@@ -64,7 +64,12 @@ TypingTarget::TypingTarget() {
     const QString text = output();
     const int at = text.indexOf("Outer window is ") + 16;
     window_ = text.mid(at, text.indexOf(',', at) - at).toULongLong(nullptr, 16);
-    runX("xdotool", {"windowactivate", "--sync", QString::number(window_)});
+    // xev names its window before the window manager has mapped it, and an activation asked for
+    // before the map is let go by: ask again until the focus is there.
+    for (int attempt = 0; attempt < 10 && !hasFocus(); ++attempt) {
+        runX("xdotool", {"windowactivate", QString::number(window_)});
+        pumpUntil([&] { return hasFocus(); }, 1s);
+    }
 }
 
 TypingTarget::~TypingTarget() {
