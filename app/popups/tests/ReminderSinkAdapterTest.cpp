@@ -1,8 +1,10 @@
 #include <QLabel>
 #include <QPointer>
+#include <functional>
 
 #include "enginetesting/EngineFakes.h"
 #include "PopupsTestSupport.h"
+#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/TimeSenzo.h"
@@ -177,6 +179,38 @@ TEST_F(SinkAdapter, AReminderDueDuringTheLockCountdownOpensClearOfItAndTheCountd
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceMs(1);
     EXPECT_EQ(lock.lockCount, 1);
+    platform::setScreenLockForTesting(nullptr);
+}
+
+TEST_F(SinkAdapter, TheCountdownOfAStoppedRestReminderOrALockedSessionLocksNothing) {
+    platform::FakeScreenLock lock;
+    platform::setScreenLockForTesting(&lock);
+    settings().activeSettings.restLockEnabled = true;
+    TimeSenzo rest(adapter, adapter);
+    const struct {
+        const char* what;
+        std::function<void()> before, at14s;
+    } cases[] = {
+        {"the session locked before the window was made", [&] { rest.screenLocked(true); }, [] {}},
+        {"the session locked", [] {}, [&] { rest.screenLocked(true); }},
+        {"the rest reminder switched off", [] {},
+         [] { settings().setFeatureValue(&FeatureSettings::restCalculateEnabled, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        rest.check(settings().activeSettings.workTimeDuration);
+        auto* countdown = static_cast<RestRemindWgt*>(adapter.window(Reminder::Rest));
+        ASSERT_NE(countdown, nullptr);
+        ASSERT_TRUE(onScreen(*countdown));
+        clock.advanceSeconds(14);
+        c.at14s();
+        clock.advanceSeconds(46);
+        EXPECT_EQ(lock.lockCount, 0);
+        EXPECT_FALSE(countdown->isVisible());
+        rest.screenLocked(false);
+        settings().activeSettings.restCalculateEnabled = true;
+    }
     platform::setScreenLockForTesting(nullptr);
 }
 
