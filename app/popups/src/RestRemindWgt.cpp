@@ -1,7 +1,7 @@
 #include "popups/RestRemindWgt.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QWindow>
 #include <vector>
 
@@ -21,7 +21,7 @@ constexpr int kCountdownTop = 55;
 }  // namespace
 
 RestRemindWgt::RestRemindWgt(QWidget* parent, const ProgramClock& clock)
-    : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()) {
+    : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()), m_clock(clock) {
     ui->setupUi(this);
     popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
     ui->labelSecond->setStyleSheet(QStringLiteral(
@@ -49,7 +49,7 @@ void RestRemindWgt::showRemind(int minutes) {
         // A countdown always ends: started again at every reminder, one due each minute would
         // never let it reach zero.
         setUsageText(minutes);
-        show();
+        if (!waitingToShow()) show();
         return;
     }
     if (m_lockTimer->isActive()) stopCountdown();  // the lock option is off now
@@ -65,6 +65,11 @@ void RestRemindWgt::showRemind(int minutes) {
         ui->labelSecondShadow->setText(QStringLiteral("60"));
         ui->labelSecond->setText(QString::number(m_lockCountdown));
         startCountdown();
+        keepInPlace();  // a screen locker over its place is seen before it is mapped
+        if (m_screenLocked || m_underLocker) {
+            showWhenUnlocked();
+            return;
+        }
     } else {
         ui->labelSecond->hide();
         ui->labelSecondShadow->hide();
@@ -99,14 +104,38 @@ void RestRemindWgt::setAboveEveryWindow(bool above) {
     setWindowFlags(wanted);
 }
 
+namespace {
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+}  // namespace
+
 void RestRemindWgt::startCountdown() {
     m_lockTimer->start();
-    qApp->installEventFilter(this);
+    if (!onX()) return;
+    const int changes = platform::watchStackChanges(true);
+    if (changes < 0) return;
+    m_stackChanges = std::make_unique<QSocketNotifier>(changes, QSocketNotifier::Read);
+    connect(m_stackChanges.get(), &QSocketNotifier::activated, this, [this] {
+        if (platform::takeStackChanges()) keepInPlace(false);
+    });
 }
 
 void RestRemindWgt::stopCountdown() {
     m_lockTimer->stop();
-    qApp->removeEventFilter(this);
+    m_waitForUnlock.reset();
+    if (!m_stackChanges) return;
+    m_stackChanges.reset();
+    platform::watchStackChanges(false);
+}
+
+void RestRemindWgt::showWhenUnlocked() {
+    m_waitForUnlock = m_clock.every(kLockTickMs, [this] { showIfUnlocked(); });
+}
+
+void RestRemindWgt::showIfUnlocked() {
+    keepInPlace();
+    if (m_screenLocked || m_underLocker) return;
+    m_waitForUnlock->cancel();  // not dropped inside its own call
+    show();
 }
 
 void RestRemindWgt::endCountdown() {
@@ -117,27 +146,27 @@ void RestRemindWgt::endCountdown() {
 
 void RestRemindWgt::setScreenLocked(bool locked) {
     m_screenLocked = locked;
-    if (!locked) keepInPlace();
-}
-
-bool RestRemindWgt::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed())
+    if (locked) return;
+    if (waitingToShow())
+        showIfUnlocked();
+    else
         keepInPlace();
-    return QWidget::eventFilter(watched, event);
 }
 
-void RestRemindWgt::keepInPlace() {
-    if (m_screenLocked || !m_lockTimer->isActive() || !isVisible() ||
-        QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+void RestRemindWgt::keepInPlace(bool mayRaise) {
+    if (m_screenLocked || !m_lockTimer->isActive() || !onX()) return;
     // The windows the user opens; the reminders and notices (which take no focus) open clear of
     // the countdown.
     std::vector<std::uint32_t> own;
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (window != windowHandle() && window->isVisible() && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
             own.push_back(static_cast<std::uint32_t>(window->winId()));
-    m_underLocker =
-        platform::keepStackPlace(static_cast<std::uint32_t>(winId()), own) == platform::StackPlace::UnderLocker;
+    // Again while windows moved meanwhile (its own move among them), a few times at most.
+    for (int round = 0; round < 4; ++round) {
+        m_underLocker = platform::keepStackPlace(static_cast<std::uint32_t>(winId()), own, mayRaise) ==
+                        platform::StackPlace::UnderLocker;
+        if (!platform::takeStackChanges()) break;
+    }
 }
 
 void RestRemindWgt::stepAside() {

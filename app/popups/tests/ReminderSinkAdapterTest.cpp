@@ -191,7 +191,6 @@ TEST_F(SinkAdapter, TheCountdownOfAStoppedRestReminderOrALockedSessionLocksNothi
         const char* what;
         std::function<void()> before, at14s;
     } cases[] = {
-        {"the session locked before the window was made", [&] { rest.screenLocked(true); }, [] {}},
         {"the session locked", [] {}, [&] { rest.screenLocked(true); }},
         {"the rest reminder switched off", [] {},
          [] { settings().setFeatureValue(&FeatureSettings::restCalculateEnabled, false); }},
@@ -211,6 +210,27 @@ TEST_F(SinkAdapter, TheCountdownOfAStoppedRestReminderOrALockedSessionLocksNothi
         rest.screenLocked(false);
         settings().activeSettings.restCalculateEnabled = true;
     }
+    platform::setScreenLockForTesting(nullptr);
+}
+
+TEST_F(SinkAdapter, ACountdownDueWhileTheSessionIsLockedComesWhenItIsUnlocked) {
+    platform::FakeScreenLock lock;
+    platform::setScreenLockForTesting(&lock);
+    settings().activeSettings.restLockEnabled = true;
+    TimeSenzo rest(adapter, adapter);
+    rest.screenLocked(true);  // before the window is made
+    rest.check(settings().activeSettings.workTimeDuration);
+    auto* countdown = static_cast<RestRemindWgt*>(adapter.window(Reminder::Rest));
+    ASSERT_NE(countdown, nullptr);
+    clock.advanceSeconds(90);
+    EXPECT_FALSE(countdown->isVisible()) << "over the locker";
+    EXPECT_EQ(lock.lockCount, 0);
+    rest.screenLocked(false);
+    ASSERT_TRUE(onScreen(*countdown));
+    clock.advanceSeconds(59);
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceSeconds(1);
+    EXPECT_EQ(lock.lockCount, 1);
     platform::setScreenLockForTesting(nullptr);
 }
 

@@ -38,10 +38,12 @@ struct Answer {
     }
 };
 
+xcb_connection_t* g_connection = nullptr;
+
 // One connection for the program's life, made on first use; made again after the server closed
 // it.
 xcb_connection_t* connection(xcb_window_t* root) {
-    static xcb_connection_t* c = nullptr;
+    xcb_connection_t*& c = g_connection;
     static xcb_window_t rootWindow = 0;
     if (c && xcb_connection_has_error(c)) {
         xcb_disconnect(c);
@@ -166,7 +168,7 @@ StackMove decideStackMove(const std::vector<StackedWindow>& bottomToTop, std::ui
     return {Kind::Stay, 0, StackPlace::AboveOthers};
 }
 
-StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>& own) {
+StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>& own, bool mayRaise) {
     xcb_window_t root = 0;
     xcb_connection_t* c = connection(&root);
     if (!c) return StackPlace::Unknown;
@@ -185,7 +187,7 @@ StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>
     const StackMove move =
         decideStackMove(windows, window, mightBeLocked ? monitorsOfDisplay() : std::vector<DesktopRect>{});
 
-    if (move.kind != StackMove::Kind::Stay) {
+    if (move.kind == StackMove::Kind::Under || (move.kind == StackMove::Kind::ToTop && mayRaise)) {
         xcb_void_cookie_t cookie;
         if (move.kind == StackMove::Kind::Under) {
             const std::uint32_t values[] = {move.sibling, XCB_STACK_MODE_BELOW};
@@ -198,6 +200,26 @@ StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>
         std::free(xcb_request_check(c, cookie));  // a sibling gone meanwhile: the next call puts it right
     }
     return move.place;
+}
+
+int watchStackChanges(bool watch) {
+    xcb_window_t root = 0;
+    xcb_connection_t* c = connection(&root);
+    if (!c) return -1;
+    const std::uint32_t mask = watch ? XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY : XCB_EVENT_MASK_NO_EVENT;
+    std::free(xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask)));
+    if (!watch) takeStackChanges();
+    return xcb_get_file_descriptor(c);
+}
+
+bool takeStackChanges() {
+    if (!g_connection) return false;
+    bool any = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(g_connection)) {
+        any = true;
+        std::free(event);
+    }
+    return any;
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+class QSocketNotifier;
+
 #include "engine/Clocks.h"
 #include "popups/OnScreenTimer.h"
 namespace Ui {
@@ -52,23 +54,28 @@ public slots:
     void onBtnCloseClicked();
     void onBtnUserClicked();
 
-protected:
-    // While the countdown runs: the program's windows coming on screen (its own, or one the user
-    // opens over it) put it back in its place among the windows.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void setAboveEveryWindow(bool above);
     void startCountdown();
     void stopCountdown();
     // On X: above other programs' windows, under the program's own ones over it and under a screen
-    // locker (which it then notes).
-    void keepInPlace();
+    // locker (which it then notes). While the countdown runs, also whenever a window on the display
+    // is mapped, moved or restacked (the tray panel or a dialog the user opens, a locker), then
+    // only downwards: it rises again at its next second.
+    void keepInPlace(bool mayRaise = true);
+    // Shows a countdown that fell due while the screen is locked once it is unlocked (the program
+    // clock asks each second): shown under a locker, it would come above it for a moment.
+    void showWhenUnlocked();
+    void showIfUnlocked();
+    bool waitingToShow() const { return m_waitForUnlock && m_waitForUnlock->active(); }
 
     std::unique_ptr<Ui::RestRemindWgt> ui;
+    const ProgramClock& m_clock;
     std::unique_ptr<OnScreenTimer> m_hideTimer;
     std::unique_ptr<OnScreenTimer> m_lockTimer;
     int m_lockCountdown = kLockSeconds;
     bool m_screenLocked = false;
     bool m_underLocker = false;
+    ScheduleHandle m_waitForUnlock;  // active while a countdown waits to be shown
+    std::unique_ptr<QSocketNotifier> m_stackChanges;
 };

@@ -50,7 +50,17 @@ StackMove decideStackMove(const std::vector<StackedWindow>& bottomToTop, std::ui
 
 // Applies the rule on DISPLAY to `window`, the program's override-redirect window; `own` are the
 // program's other shown windows (any X window inside a top-level one will do; the notices the
-// window keeps clear of need not be among them). Unknown without an X display. GUI thread only.
-StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>& own);
+// window keeps clear of need not be among them). Without `mayRaise` it only goes down (under the
+// program's own windows or a locker): a caller that answers every change on the display raises at
+// its own pace, so another program that keeps itself on top is not fought at the speed of events.
+// Unknown without an X display. GUI thread only.
+StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>& own, bool mayRaise = true);
+
+// While watched, a window mapped, unmapped, moved or restacked on the display makes the descriptor
+// readable; takeStackChanges() then reads what came, and says whether anything did since its last
+// call (a move of keepStackPlace's own included). Watching returns the descriptor, -1 without an X
+// display; unwatched, nothing more comes. GUI thread only.
+int watchStackChanges(bool watch);
+bool takeStackChanges();
 
 }  // namespace platform
