@@ -182,24 +182,40 @@ TEST_F(SinkAdapter, AReminderDueDuringTheLockCountdownOpensClearOfItAndTheCountd
     platform::setScreenLockForTesting(nullptr);
 }
 
-TEST_F(SinkAdapter, TheCountdownOfAStoppedRestReminderOrALockedSessionLocksNothing) {
+// The rest trigger over the adapter, with the lock option on and a screen lock that counts.
+class SinkAdapterCountdown : public SinkAdapter {
+protected:
+    void SetUp() override {
+        SinkAdapter::SetUp();
+        platform::setScreenLockForTesting(&lock);
+        settings().activeSettings.restLockEnabled = true;
+    }
+    void TearDown() override {
+        platform::setScreenLockForTesting(nullptr);
+        SinkAdapter::TearDown();
+    }
+    // The rest reminder of a whole work-time duration, and its window.
+    RestRemindWgt* remind() {
+        rest.check(settings().activeSettings.workTimeDuration);
+        return static_cast<RestRemindWgt*>(adapter.window(Reminder::Rest));
+    }
+
     platform::FakeScreenLock lock;
-    platform::setScreenLockForTesting(&lock);
-    settings().activeSettings.restLockEnabled = true;
-    TimeSenzo rest(adapter, adapter);
+    TimeSenzo rest{adapter, adapter};
+};
+
+TEST_F(SinkAdapterCountdown, OfAStoppedRestReminderOrALockedSessionLocksNothing) {
     const struct {
         const char* what;
-        std::function<void()> before, at14s;
+        std::function<void()> at14s;
     } cases[] = {
-        {"the session locked", [] {}, [&] { rest.screenLocked(true); }},
-        {"the rest reminder switched off", [] {},
+        {"the session locked", [&] { rest.screenLocked(true); }},
+        {"the rest reminder switched off",
          [] { settings().setFeatureValue(&FeatureSettings::restCalculateEnabled, false); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        c.before();
-        rest.check(settings().activeSettings.workTimeDuration);
-        auto* countdown = static_cast<RestRemindWgt*>(adapter.window(Reminder::Rest));
+        RestRemindWgt* countdown = remind();
         ASSERT_NE(countdown, nullptr);
         ASSERT_TRUE(onScreen(*countdown));
         clock.advanceSeconds(14);
@@ -210,17 +226,11 @@ TEST_F(SinkAdapter, TheCountdownOfAStoppedRestReminderOrALockedSessionLocksNothi
         rest.screenLocked(false);
         settings().activeSettings.restCalculateEnabled = true;
     }
-    platform::setScreenLockForTesting(nullptr);
 }
 
-TEST_F(SinkAdapter, ACountdownDueWhileTheSessionIsLockedComesWhenItIsUnlocked) {
-    platform::FakeScreenLock lock;
-    platform::setScreenLockForTesting(&lock);
-    settings().activeSettings.restLockEnabled = true;
-    TimeSenzo rest(adapter, adapter);
+TEST_F(SinkAdapterCountdown, DueWhileTheSessionIsLockedComesWhenItIsUnlocked) {
     rest.screenLocked(true);  // before the window is made
-    rest.check(settings().activeSettings.workTimeDuration);
-    auto* countdown = static_cast<RestRemindWgt*>(adapter.window(Reminder::Rest));
+    RestRemindWgt* countdown = remind();
     ASSERT_NE(countdown, nullptr);
     clock.advanceSeconds(90);
     EXPECT_FALSE(countdown->isVisible()) << "over the locker";
@@ -231,7 +241,6 @@ TEST_F(SinkAdapter, ACountdownDueWhileTheSessionIsLockedComesWhenItIsUnlocked) {
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceSeconds(1);
     EXPECT_EQ(lock.lockCount, 1);
-    platform::setScreenLockForTesting(nullptr);
 }
 
 }  // namespace
