@@ -761,11 +761,10 @@ def review_language(desktop, program, out, work, language, log):
 
         # The reminders, under the window manager like everything else (their place on real
         # monitors is checked by app_popups_on_monitors_tests). The rest reminder comes a minute of
-        # work after the start. It is pictured first and closed with "No Screen Lock": left to
-        # another reminder's hide-all its countdown would go on unseen and lock the session at
-        # zero, which suspends the camera. It is told apart by its green header (the distance
-        # reminder's is mint, the posture reminder's lavender); one that comes again while another
-        # reminder is awaited is closed the same way.
+        # work after the start. It is pictured first and closed with "No Screen Lock": left
+        # running, its countdown would lock the session at zero, which suspends the camera. It is
+        # told apart by its green header (the distance reminder's is mint, the posture reminder's
+        # lavender); one that comes again while another reminder is awaited is closed the same way.
         rest_pictured = False
         looked_at = {window}
         since = desktop.paints()  # before the reminder awaited

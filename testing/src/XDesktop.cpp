@@ -37,6 +37,8 @@ QRect placeOnScreen(const QWidget& window) {
 
 bool uncovered(const QWidget& window) { return xWindowsAbove(window.winId()) == 0; }
 
+bool uncovered(quint64 xWindow) { return xWindowsAbove(xWindow) == 0; }
+
 void clickOn(const QWidget& widget) {
     const QPoint at = placeOnScreen(*widget.window()).topLeft() + widget.mapTo(widget.window(), widget.rect().center());
     runX("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
@@ -90,5 +92,33 @@ bool TypingTarget::receivesTyped(char letter) {
     runX("xdotool", {"type", QString(QChar(letter))});
     return pumpUntil([&] { return output().count(key) > before; }, 3s);
 }
+
+OtherProgramWindow::OtherProgramWindow(Kind kind) {
+    program_.start(QStringLiteral(SENZO_STANDIN_X_PROGRAM),
+                   {kind == Kind::ScreenLocker ? QStringLiteral("locker") : QStringLiteral("fullscreen")});
+    if (!pumpUntil([&] { return output().contains('\n'); }, 10s)) return;
+    window_ = output().section('\n', 0, 0).toULongLong();
+    if (kind == Kind::Fullscreen) activate();
+}
+
+OtherProgramWindow::~OtherProgramWindow() {
+    program_.terminate();
+    if (!program_.waitForFinished(5000)) {
+        program_.kill();
+        program_.waitForFinished();
+    }
+}
+
+void OtherProgramWindow::activate() {
+    runX("xdotool", {"windowactivate", "--sync", QString::number(window_)});
+    settle();
+}
+
+QString OtherProgramWindow::output() {
+    seen_ += QString::fromUtf8(program_.readAllStandardOutput());
+    return seen_;
+}
+
+int OtherProgramWindow::timesCovered() { return output().count(QStringLiteral("covered")); }
 
 }  // namespace senzo::testing

@@ -1,6 +1,7 @@
 // The main window's side pages, its tray panel and the health report notice on a desktop with a
 // window manager (openbox on the test's X server, divided into monitors): where the program puts
 // them is where they are, the notice is seen for its whole time and never takes the keyboard.
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
@@ -13,14 +14,17 @@
 #include "MainWindowFixture.h"
 #include "engine/CameraManager.h"
 #include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "guides/AdultPostureGuide.h"
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
+#include "platform/ScreenLock.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RequestAuthorityWgt.h"
+#include "popups/RestRemindWgt.h"
 #include "settings/StartPageWgt.h"
 #include "views/DistanceDetailWgt.h"
 #include "testing/PrivateWindowManager.h"
@@ -313,6 +317,42 @@ TEST_F(OnDesktop, TheTrayPanelNeverCoversItsIconOnAnUncutMonitor) {
         EXPECT_FALSE(shown.intersects(icon)) << text(shown).toStdString();
         EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(shown)) << text(shown).toStdString();
     }
+}
+
+TEST_F(OnDesktop, TheTrayPanelOpensAboveARunningLockCountdownAndItsButtonsAreReached) {
+    platform::FakeScreenLock lock;
+    platform::setScreenLockForTesting(&lock);
+    auto w = makeWindow(false);
+    auto* lockBox = w->findChild<QAbstractButton*>(QStringLiteral("checkBox_restLock"));
+    ASSERT_NE(lockBox, nullptr);
+    if (!lockBox->isChecked()) lockBox->click();
+    ASSERT_TRUE(settings().activeSettings.restLockEnabled);
+    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
+    auto* countdown = topLevel<RestRemindWgt>();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*countdown); }, 10s));
+    settle();
+    const QRect corner = placeOnScreen(*countdown);
+
+    // The tray icon below the countdown's corner: the panel opens over the same corner.
+    auto* panel = topLevel<TrayWgt>();
+    ASSERT_NE(panel, nullptr);
+    panel->showAtTrayIcon(QRect(corner.right() - 40, corner.bottom() + 1, 24, 24));
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*panel); }, 10s));
+    settle();
+    ASSERT_TRUE(placeOnScreen(*panel).intersects(corner));
+    EXPECT_TRUE(senzo::testing::uncovered(*panel)) << "under the countdown";
+    clock.advanceSeconds(2);
+    settle();
+    EXPECT_TRUE(senzo::testing::uncovered(*panel)) << "under the countdown after its ticks";
+
+    // Pause, where the user sees it: the panel takes the click and the countdown ends unlocked.
+    senzo::testing::clickOn(*panel->findChild<QPushButton*>(QStringLiteral("btnMaster")));
+    ASSERT_TRUE(pumpUntil([&] { return !countdown->isVisible(); }, 5s));
+    EXPECT_FALSE(settings().activeSettings.restCalculateEnabled) << "the click missed Pause";
+    clock.advanceSeconds(60);
+    EXPECT_EQ(lock.lockCount, 0);
+    platform::setScreenLockForTesting(nullptr);
 }
 
 TEST_F(OnDesktop, TheHealthReportNoticeIsSeenForItsEightSecondsAlsoWhenMappedLate) {

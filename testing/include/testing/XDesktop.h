@@ -29,6 +29,8 @@ QRect placeOnScreen(const QWidget& window);
 
 // No other shown window lies over any part of the widget's window: the user sees all of it.
 bool uncovered(const QWidget& window);
+// The same for an X window (another program's).
+bool uncovered(quint64 xWindow);
 
 // Clicks the middle of the widget as a user would (xdotool), where the X server has its window
 // (Qt's idea of a top-level window's place may lag behind the window manager's).
@@ -101,6 +103,33 @@ private:
     QString output();
 
     QProcess xev_;
+    QString seen_;
+    quint64 window_ = 0;
+};
+
+// Another program's window over the whole screen:
+// - Kind::ScreenLocker: a window outside the window manager's stacking that raises itself again as
+//   soon as another window covers part of it (as i3lock does); it counts the times it had to;
+// - Kind::Fullscreen: a fullscreen window the window manager stacks, activated at once.
+class OtherProgramWindow {
+public:
+    enum class Kind { ScreenLocker, Fullscreen };
+    explicit OtherProgramWindow(Kind kind);
+    ~OtherProgramWindow();
+    OtherProgramWindow(const OtherProgramWindow&) = delete;
+    OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+
+    // Its window; 0 when it did not start.
+    quint64 window() const { return window_; }
+    // Brings it forward, as a click on it would.
+    void activate();
+    // The times another window came over the locker so far.
+    int timesCovered();
+
+private:
+    QString output();
+
+    QProcess program_;
     QString seen_;
     quint64 window_ = 0;
 };

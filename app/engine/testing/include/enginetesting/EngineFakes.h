@@ -139,6 +139,8 @@ struct RecordingSinks : ReminderSink, VoiceSink {
     void closeIfVisible(Reminder r) override { events.push_back("close " + name(r)); }
     void hide(Reminder r) override { events.push_back("hide " + name(r)); }
     void showExposeInfo(bool covered) override { events.push_back(covered ? "expose covered" : "expose dark"); }
+    void endCountdown() override { events.push_back("end countdown"); }
+    void setScreenLocked(bool locked) override { events.push_back(locked ? "screen locked" : "screen unlocked"); }
     void enqueue(VoicePrompt prompt) override { events.push_back("voice " + std::to_string(static_cast<int>(prompt))); }
     void playNext() override { events.push_back("voice tick"); }
 
