@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <spawn.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -73,7 +75,13 @@ TEST(ChildrenNamed, FindsARealChildByItsProgramName) {
     char seconds[] = "30";
     char* argv[] = {sleep, seconds, nullptr};
     ASSERT_EQ(posix_spawn(&pid, sleep, nullptr, nullptr, argv, environ), 0);
-    EXPECT_EQ(childrenNamed(::getpid(), "sleep"), std::vector<pid_t>{pid});
+    // Until the child has run exec it still bears this program's name.
+    std::vector<pid_t> found;
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         found.empty() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+        found = childrenNamed(::getpid(), "sleep");
+    EXPECT_EQ(found, std::vector<pid_t>{pid});
     EXPECT_TRUE(childrenNamed(::getpid(), "Camsvc").empty());
     ::kill(pid, SIGKILL);
     EXPECT_TRUE(senzo::testing::reapChildWithin(pid, std::chrono::seconds(10)));

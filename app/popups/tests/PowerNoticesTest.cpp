@@ -38,12 +38,17 @@ TEST(PowerPluginNotice, PiecesAreJoinedAsTheyStand) {
         SCOPED_TRACE(r.rest);
         EXPECT_EQ(PowerPluginRemindWgt::composeMessage(r.d, r.p, r.a, r.f), head + r.rest);
     }
-    // The English translation puts the comma before a list that starts with posture or attention.
+    // The English translation starts the list as a sentence of its own, whichever feature leads it.
     senzo::testing::ScopedTranslation english("en");
     ASSERT_TRUE(english.loaded());
-    EXPECT_EQ(
-        PowerPluginRemindWgt::composeMessage(false, true, false, false),
-        "<p style = 'line-height:24px;'>Connected to external power supply, posture reminder is enabled again.</p>");
+    EXPECT_EQ(PowerPluginRemindWgt::composeMessage(false, true, false, false),
+              "<p style = 'line-height:24px;'>Connected to external power. The posture reminder is on again.</p>");
+    EXPECT_EQ(PowerPluginRemindWgt::composeMessage(true, true, false, true),
+              "<p style = 'line-height:24px;'>Connected to external power. The distance, posture and fatigue reminders "
+              "are on again.</p>");
+    EXPECT_EQ(PowerPluginRemindWgt::composeMessage(false, false, true, true),
+              "<p style = 'line-height:24px;'>Connected to external power. The attention and fatigue reminders are on "
+              "again.</p>");
 }
 
 // The lists of the two "enabled again" notices read as sentences in each language: Korean joins
