@@ -5,7 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
-cmake --preset default
+# Configured once: the build itself runs CMake again when a CMake file changes, so only a missing
+# build folder or a changed preset needs it here (it costs seconds on every run otherwise).
+if [[ ! -f build/build.ninja || ! -f build/CMakeCache.txt || CMakePresets.json -nt build/CMakeCache.txt ]]; then
+  cmake --preset default
+fi
 targets=()
 if (($#)); then
   targets=(--target "$@")

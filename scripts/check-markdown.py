@@ -7,7 +7,9 @@ Without files it checks every Markdown file of the tree (git's list, else every 
 build folders). Printed, one line each: a heading without the space after its '#' (it shows as
 text), a heading pushed into body text by indentation, an indented code block (a table or a
 paragraph shifted right turns into one; samples go in fenced blocks) and a code fence that is
-never closed. Exit status 1 when anything is printed.
+never closed (or an HTML comment or block that never ends). HTML blocks and comments are passed over as Markdown passes them; a heading may be
+indented up to three columns, and a line such as `#56` or `#include <x>` is prose, not a heading.
+Exit status 1 when anything is printed.
 """
 import os
 import re
@@ -17,7 +19,36 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FENCE = re.compile(r"^(`{3,}|~{3,})")
 HEADING_MARK = re.compile(r"^#{1,6}(?=[^#]|$)")
+HEADING = re.compile(r"^#{1,6}( |$)")
 LIST_MARKER = re.compile(r"^([-*+]|\d{1,9}[.)])( +|$)")
+# A '#' run glued to a number or to a preprocessor word is prose ("#56", "#include <vector>"); a
+# formatter leaves a heading as "#Title".
+PROSE_HASH = re.compile(r"^#(\d+|(include|define|undef|if|ifdef|ifndef|elif|else|endif|pragma|error|import)\b)")
+# HTML blocks as Markdown starts them: (start, end or None for "ends at a blank line", may it
+# interrupt a paragraph).
+BLOCK_TAGS = (
+    "address|article|aside|base|basefont|blockquote|body|caption|center|col|colgroup|dd|details|dialog|dir|div|dl|dt|"
+    "fieldset|figcaption|figure|footer|form|frame|frameset|h1|h2|h3|h4|h5|h6|head|header|hr|html|iframe|legend|li|"
+    "link|main|menu|menuitem|nav|noframes|ol|optgroup|option|p|param|search|section|summary|table|tbody|td|tfoot|th|"
+    "thead|title|tr|track|ul")
+HTML_BLOCKS = [
+    (re.compile(r"^<(pre|script|style|textarea)(\s|>|$)", re.I), re.compile(r"</(pre|script|style|textarea)>", re.I), True),
+    (re.compile(r"^<!--"), re.compile(r"-->"), True),
+    (re.compile(r"^<\?"), re.compile(r"\?>"), True),
+    (re.compile(r"^<![A-Za-z]"), re.compile(r">"), True),
+    (re.compile(r"^<!\[CDATA\["), re.compile(r"\]\]>"), True),
+    (re.compile(r"^</?(" + BLOCK_TAGS + r")(\s|/?>|$)", re.I), None, True),
+    (re.compile(r"^(<[A-Za-z][A-Za-z0-9-]*(\s+[A-Za-z_:][\w.:-]*(\s*=\s*(\"[^\"]*\"|'[^']*'|[^\s\"'=<>`]+))?)*\s*/?>"
+                r"|</[A-Za-z][A-Za-z0-9-]*\s*>)\s*$"), None, False),
+]
+
+
+def html_block(text, blank_before):
+    """The end pattern of the HTML block this line starts (None: a blank line ends it), or False."""
+    for start, end, interrupts in HTML_BLOCKS:
+        if start.match(text) and (interrupts or blank_before):
+            return end
+    return False
 
 
 def tree_files():
@@ -35,6 +66,8 @@ def tree_files():
 def problems(lines):
     """Yields (line number, what) for each fault in the lines of one file."""
     fence = None  # (character, length, line number) of the open fence
+    html = False  # the end pattern of the open HTML block (None: it ends at a blank line)
+    html_start = 0
     items = []  # content columns of the list items still open
     blank_before = True
     for number, raw in enumerate(lines, 1):
@@ -48,26 +81,46 @@ def problems(lines):
                 fence = None
             blank_before = False
             continue
+        if html is not False:
+            if html is None and not text:
+                html = False
+                blank_before = True
+            elif html is not None and html.search(text):
+                html = False
+                blank_before = False
+            continue
         if not text:
             blank_before = True
             continue
-        heading = HEADING_MARK.match(text)
+        heading = HEADING.match(text)
+        # "#Title": a heading whose space a formatter took away (a paragraph line can hold "#56").
+        glued = not heading and HEADING_MARK.match(text) and not PROSE_HASH.match(text)
         marker = LIST_MARKER.match(text)
         # A line less indented than an item's content ends that item, except a lazy continuation
         # of its paragraph.
-        if blank_before or marker or heading:
+        if blank_before or marker or heading or glued:
             while items and indent < items[-1]:
                 items.pop()
         base = items[-1] if items else 0
-        if heading and indent > base:
+        if indent - base <= 3:
+            end = html_block(text, blank_before)
+            if end is not False:
+                if end is None or not end.search(text[4:] if text.startswith("<!--") else text[1:]):
+                    html, html_start = end, number
+                blank_before = False
+                continue
+        if (heading or glued) and indent - base >= 4:
             yield number, f"heading indented into body text: {text[:60]}"
-        elif heading and not re.match(r"#+( |$)", text):
+        elif glued and blank_before:
             yield number, f"heading without a space after its '#': {text[:60]}"
         elif blank_before and indent >= base + 4:
             yield number, f"indented code block (text or a table shifted right?); use a fenced block: {text[:60]}"
         elif indent >= base + 4:
             yield number, f"line shifted right inside its paragraph: {text[:60]}"
         opening = FENCE.match(text)
+        if heading:
+            blank_before = True  # a heading ends its block: an indented line after it is code
+            continue
         if marker:
             items.append(indent + (marker.end() if marker.group(2) else len(marker.group(1)) + 1))
         elif opening and indent - base <= 3:
@@ -75,6 +128,8 @@ def problems(lines):
         blank_before = False
     if fence:
         yield fence[2], "code fence never closed"
+    if html:
+        yield html_start, "HTML block or comment never closed (it hides the rest of the file)"
 
 
 def main(paths):

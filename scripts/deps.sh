@@ -13,10 +13,14 @@ PACKAGES=(
   pulseaudio libpulse-dev libudev-dev libsystemd-dev ca-certificates openssl dbus libglib2.0-bin
 )
 
+# One query for all of them: a package dpkg does not know is not printed at all.
+declare -A installed=()
+while IFS=' ' read -r name want ok state; do
+  [[ "$want $ok $state" == "install ok installed" ]] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  [[ -n "${installed[$p]:-}" ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

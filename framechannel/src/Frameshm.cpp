@@ -78,8 +78,9 @@ void TxcamSetProcReady(int ready) { gChannel->setProcReady(ready); }
 int TxcamGetKeepaliveTS(void) { return gChannel->getKeepaliveTs(); }
 int TxcamGetBlockStartStatus(void) { return gChannel->getBlockStartStatus(); }
 void TxcamSetBlockStartStatus(int status) { gChannel->setBlockStartStatus(status); }
+// The caller's text may come from anywhere: one line, cleaned.
 void TxcamDebugLog(const char* text) {
-    std::printf("@@@@ %s\n", text ? text : "");
+    std::printf("@@@@ %s\n", platform::shownText(text ? text : "").c_str());
     std::fflush(stdout);
 }
 

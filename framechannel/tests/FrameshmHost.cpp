@@ -81,6 +81,13 @@ int main() {
             in >> a;
             TxcamSetBackendStatus(static_cast<int>(a));
             out << "ok";
+        } else if (cmd == "debuglog") {  // the text's bytes in hexadecimal
+            std::string hex, text;
+            in >> hex;
+            for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+                text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            TxcamDebugLog(text.c_str());
+            out << "ok";
         } else if (cmd == "keepalive") {
             out << TxcamGetKeepaliveTS();
         } else if (cmd == "holdlock") {

@@ -268,6 +268,18 @@ TEST(FrameshmLifetime, ARuntimeFolderOthersCanEnterKeepsTheProgramFromStarting) 
     }
 }
 
+// The debug line shows its caller's text as one line, cleaned: the line that follows is the
+// host's own answer, not a forged one.
+TEST(FrameshmLog, TheDebugLineShowsItsTextCleanOnOneLine) {
+    auto host = HostPeer::start((kHosts / "Camsvc").string());
+    ASSERT_TRUE(host);
+    const std::string hex = senzo::testing::hexBytes(senzo::testing::kForgingName);
+    const std::string said = host->ask("debuglog " + hex);
+    EXPECT_EQ(said, "@@@@ " + platform::shownText(senzo::testing::kForgingName));
+    EXPECT_FALSE(senzo::testing::showsForgery(said));
+    EXPECT_EQ(host->readLine(5s).value_or("none"), "ok");
+}
+
 // A copy of the signed host and the validation stand-ins in a folder of its own.
 fs::path copiedHost(const std::string& name, fs::perms folderMode) {
     const fs::path dir = senzo::testing::makeTempDir("host") / name;

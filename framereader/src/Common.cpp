@@ -1,5 +1,7 @@
 #include "Common.h"
 
+#include "platform/LogText.h"
+
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -20,7 +22,9 @@ void SimpleLogger::log(const std::string& message) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local)) std::strftime(clock, sizeof clock, "%X", &local);
-    std::u16string line = toUtf16("[" + std::to_string(n) + "] " + clock + " : " + message);
+    // Messages carry outside text (a camera's name, a source's id, an error's words): one line,
+    // cleaned, whatever it holds.
+    std::u16string line = toUtf16("[" + std::to_string(n) + "] " + clock + " : " + platform::shownText(message));
     logger(line.data());
 }
 

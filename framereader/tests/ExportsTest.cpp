@@ -2,6 +2,8 @@
 
 #include "Internal.h"
 #include "Recorder.h"
+#include "platform/LogText.h"
+#include "testing/ForgingName.h"
 
 #include <algorithm>
 #include <cstring>
@@ -428,4 +430,22 @@ TEST_F(FramepumpExports, ARawFrameCanBeHeldInsteadOfCopied) {
         ReleaseFrame(holds[i]);
     }
     ReleaseFrame(nullptr);
+}
+
+namespace {
+std::u16string gKeptLine;
+void keepLine(char16_t* line) { gKeptLine = line; }
+}  // namespace
+
+// A message may carry outside text (a camera's name, a source's id, an error's words): its line
+// stays one line and shows the text cleaned.
+TEST(FramepumpLog, OutsideTextInAMessageShowsCleanOnOneLine) {
+    SDKTemplate::slots().logger = keepLine;
+    SDKTemplate::SimpleLogger logger;
+    logger.log("Successfully initialized MediaCapture for " + senzo::testing::kForgingName);
+    SDKTemplate::slots().logger = nullptr;
+    const std::string line = SDKTemplate::toUtf8(gKeptLine);
+    EXPECT_EQ(line.substr(line.find(" : ") + 3),
+              "Successfully initialized MediaCapture for " + platform::shownText(senzo::testing::kForgingName));
+    EXPECT_FALSE(senzo::testing::showsForgery(line)) << platform::shownText(line);
 }

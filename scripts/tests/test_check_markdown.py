@@ -67,7 +67,53 @@ SOUND = {
         A paragraph
         with a lazy line.
         """,
+    "HTML comments and blocks holding indented and '#' lines": """\
+        # T
+
+        <!--
+            note
+        # not a heading
+        -->
+
+        <details>
+        <summary>More</summary>
+            indented inside the block
+        #not a heading
+        </details>
+
+        <!-- one line --> and text after it
+        """,
+    "headings indented one to three columns": """\
+        # Title
+
+         ## One
+
+          ### Two
+
+           #### Three
+        """,
+    "prose lines that start with '#'": """\
+        # Title
+
+        The fault was found in issue
+        #56 and mended in the next.
+
+        #56 mended it.
+
+        The header is included with
+        #include <vector>
+        as usual.
+        """,
 }
+
+# Damage that the sound forms above must not hide: (text, the line, what the check says).
+MORE_DAMAGE = [
+    ("# T\n\n#Sub\n", 3, HEADING_NO_SPACE),
+    ("# T\n##Sub\n", 2, HEADING_NO_SPACE),
+    ("# T\n\n<!-- note -->\n\n    shifted paragraph\n", 5, CODE_BLOCK),
+    ("# T\n\n<div>\nx\n</div>\n\n      ## Pushed\n", 7, HEADING_INDENTED),
+    ("# T\n\n<!--\nnote\n\n#Sub\n", 3, "HTML block or comment never closed"),
+]
 
 
 def run(*paths):
@@ -104,6 +150,17 @@ class CheckMarkdown(unittest.TestCase):
             result = run(path)
             self.assertEqual(result.returncode, 1)
             self.assertIn(f"{path}:3: code fence never closed", result.stdout)
+
+    def test_damage_next_to_html_blocks_and_prose_hashes_still_fails(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "damaged.md")
+            for text, number, kind in MORE_DAMAGE:
+                with self.subTest(text=text):
+                    with open(path, "w", encoding="utf-8") as f:
+                        f.write(text)
+                    result = run(path)
+                    self.assertEqual(result.returncode, 1, result.stdout)
+                    self.assertIn(f"{path}:{number}: {kind}", result.stdout)
 
     def test_the_markdown_of_this_tree_passes(self):
         result = run()

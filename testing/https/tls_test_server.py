@@ -11,6 +11,7 @@ Paths:
   /stall/<name>  headers and one byte, then nothing until "release" arrives on standard input
                  (or the client gives up), then the rest of ten bytes
   /drop/<name>   announces 1000 bytes, sends 100 and closes the connection
+  /note/<hex>    200 with a header line "X-Note: " followed by the bytes <hex> gives, raw
   /endless/<name> a body without end (no length given), as fast as the client takes it
   /drip/<name>   a body without end, five bytes a second
   anything else  200 with the body "posted" for POST, 404 otherwise
@@ -47,11 +48,13 @@ class Handler(BaseHTTPRequestHandler):
             with open(self.server.record_file, "a", encoding="ascii") as out:
                 out.write(line)
 
-    def answer(self, status, body, length=None, location=None):
+    def answer(self, status, body, length=None, location=None, note=None):
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
         if location:
             self.send_header("Location", location)
+        if note is not None:  # raw bytes, whatever they hold
+            self._headers_buffer.append(b"X-Note: " + note + b"\r\n")
         self.send_header("Content-Length", str(len(body) if length is None else length))
         self.send_header("Connection", "close")
         self.end_headers()
@@ -80,6 +83,8 @@ class Handler(BaseHTTPRequestHandler):
                     body = f.read()
             status = int(code)
             self.answer(status, body, location="/files/" + name if 300 <= status < 400 else None)
+        elif path.startswith("/note/"):
+            self.answer(200, b"noted", note=bytes.fromhex(path[len("/note/"):]))
         elif path.startswith("/stall/"):
             self.answer(200, b"s", length=10)
             while not released.wait(0.05):

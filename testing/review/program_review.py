@@ -37,6 +37,8 @@ import tempfile
 import threading
 import time
 
+import numpy
+
 import xscreen
 
 POLL_SECONDS = 0.05
@@ -106,10 +108,15 @@ class Desktop:
     """The X server, the window manager, the tray host, the buses and the fake services that every
     run shares; without fake services, no buses (the review's own tests)."""
 
-    def __init__(self, root, fake_services, displays=None):
+    def __init__(self, root, fake_services, displays=None, screen=SCREEN, monitors=()):
+        """`monitors` divide the screen as xrandr --setmonitor takes them ("*A",
+        "1920/508x1080/286+0+0", "screen"; the output "none" for all but one); none leaves it one
+        monitor."""
         self.root = root
         self.children = []
         self.services = self.screen = None
+        self.screen_size = screen
+        self.monitors = monitors
         try:
             self._start(fake_services, displays)
         except BaseException:
@@ -123,6 +130,8 @@ class Desktop:
             self.env.pop(name, None)
         self.display = self._start_x(displays)
         self.env["DISPLAY"] = self.display
+        for monitor in self.monitors:
+            subprocess.run(["xrandr", "--setmonitor", *monitor], env=self.env, check=True, capture_output=True)
         self.screen = xscreen.Screen(self.display)
         self.window_manager = self._start_window_manager()
         self.tray = self._start_tray()
@@ -148,7 +157,8 @@ class Desktop:
             read_end, write_end = os.pipe()
             chosen = [f":{display}"] if display is not None else []
             x = subprocess.Popen(["Xvfb", *chosen, "-displayfd", str(write_end), "-screen", "0",
-                                  f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                                  f"{self.screen_size[0]}x{self.screen_size[1]}x24", "-nolisten", "tcp",
+                                  "-noreset"],
                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)
             with os.fdopen(read_end) as pipe:
@@ -175,7 +185,7 @@ class Desktop:
     def work_area(self):
         """(x, y, width, height) of the desktop's free area: the window manager's, else the screen."""
         numbers = re.findall(r"\d+", self.run_x(["xprop", "-root", "_NET_WORKAREA"]).partition("=")[2])
-        return tuple(int(n) for n in numbers[:4]) if len(numbers) >= 4 else (0, 0, *SCREEN)
+        return tuple(int(n) for n in numbers[:4]) if len(numbers) >= 4 else (0, 0, *self.screen_size)
 
     def _start_tray(self):
         """trayer, an XEmbed system tray, along the bottom right; None when it is not installed."""
@@ -280,7 +290,7 @@ class Desktop:
                 continue
             x, y, w, h = box
             x0, y0 = max(0, x - margin), max(0, y - margin)
-            x1, y1 = min(SCREEN[0], x + w + margin), min(SCREEN[1], y + h + margin)
+            x1, y1 = min(self.screen_size[0], x + w + margin), min(self.screen_size[1], y + h + margin)
             pixels = self.screen.pixels((x0, y0, x1 - x0, y1 - y0))
             inner = pixels[y - y0:y - y0 + h, x - x0:x - x0 + w]
             if (self.screen.showing(window) == showing and self.geometry(window) == box
@@ -327,6 +337,7 @@ LANGUAGES = {
 
 SCENE_NORMAL = "face = on\nface_x = 0.5\nface_y = 0.42\nface_size = 0.16\ntilt = 0\nturn = 0\n"
 SCENE_CLOSE = "face = on\nface_x = 0.5\nface_y = 0.45\nface_size = 0.42\ntilt = 0\nturn = 0\n"
+SCENE_NOBODY = "face = off\n"
 SCENE_TILTED = "face = on\nface_x = 0.5\nface_y = 0.42\nface_size = 0.16\ntilt = 28\nturn = 0\n"
 
 # Where the page tabs sit in the 884 x 582 main window (fractions of its size).
@@ -392,6 +403,151 @@ def check_side_pages(desktop, main_window, main, shot, log):
     expect_at("the main window under the licence page", desktop.geometry(main_window))
     log("side pages: each opened over the moved main window, which stayed there")
     return main
+
+
+# The first run on two monitors side by side, the primary on the left; the tray host lies along the
+# bottom right of the second.
+TWO_MONITORS_SCREEN = (3840, 1080)
+TWO_MONITORS = (("*A", "1920/508x1080/286+0+0", "screen"), ("B", "1920/508x1080/286+1920+0", "none"))
+FIRST_MONITOR = (0, 0, 1920, 1080)
+SECOND_MONITOR = (1920, 0, 1920, 1080)
+# Where the user moves the start page with the window manager, on the second monitor.
+START_PAGE_MOVED_TO = (2300, 150)
+# Offsets in the windows of the first run: the tour's Next and, in its place, Done; the camera
+# question's "Agree"; the first-run posture guide's Next.
+TOUR_BUTTON = (187, 536)
+CONSENT_AGREE = (376, 230)
+GUIDE_NEXT = (804, 515)
+# The main window's close button (to the tray).
+MAIN_CLOSE = (845, 36)
+
+
+def move_by_alt_drag(desktop, window, box, to):
+    """Moves a window as a user does with the window manager: Alt + a drag with the left button
+    from a point inside it. Each step waits until the window manager has moved the window with the
+    pointer."""
+    x, y = box[0] + 40, box[1] + 40
+    dx, dy = to[0] - box[0], to[1] - box[1]
+    desktop.run_x(["xdotool", "mousemove", str(x), str(y), "keydown", "alt", "mousedown", "1"])
+    try:
+        steps = 8
+        for step in range(1, steps + 1):
+            sx, sy = dx * step // steps, dy * step // steps
+            desktop.run_x(["xdotool", "mousemove", str(x + sx), str(y + sy)])
+            try:
+                wait_until("the window to follow the drag",
+                           lambda: (desktop.geometry(window) or (None, None))[:2] == (box[0] + sx, box[1] + sy), 5)
+            except ReviewError:
+                pass  # the window manager took the drag up later; the end decides
+    finally:
+        desktop.run_x(["xdotool", "mouseup", "1", "keyup", "alt"])
+    wait_until("the window moved by the window manager", lambda: (desktop.geometry(window) or (None, None))[:2] == to,
+               15)
+
+
+def check_tray_splash(desktop, main_window, main, icon, path, log):
+    """With the main window closed to the tray, the tray icon's first left click shows the start
+    page as a splash over the main window's place for a second, painted: a picture of it differs
+    from what lay beneath before it came (an unpainted window shows that, or black). A splash left
+    out is allowed; the main window comes back in its place either way. Returns the picture's path,
+    None without a splash."""
+    desktop.click(main[0] + MAIN_CLOSE[0], main[1] + MAIN_CLOSE[1])
+    wait_until("the main window to go to the tray", lambda: desktop.geometry(main_window) is None, 15)
+    beneath = desktop.screen.pixels(main)
+    shown = desktop.windows_shown()
+    desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
+    found = desktop.screen.wait_shown(shown, lambda window: window != main_window and (desktop.geometry(window) or (
+        0, 0, 0, 0))[2:] == main[2:], 20)
+    if found is None:
+        log("tray splash: left out, not shown in time")
+        path = None
+    else:
+        splash_window = found[0]
+        splash = desktop.geometry(splash_window)
+        if splash is None or splash[:2] != main[:2]:
+            raise ReviewError(f"the tray splash at {splash} is not where the main window was, {main[:2]}")
+
+        def painted():
+            if desktop.geometry(splash_window) is None:
+                raise ReviewError("the tray splash left the screen without being seen painted")
+            pixels = desktop.screen.pixels(splash)
+            changed = numpy.any(pixels != beneath, axis=2).mean()
+            return [pixels] if xscreen.colours(pixels) > BLANK_COLOURS and changed > 0.5 else None
+        with open(path, "wb") as picture:
+            picture.write(xscreen.png_bytes(wait_until("the tray splash painted", painted, 15)[0]))
+        log(path.name)
+        wait_until("the tray splash to go", lambda: desktop.geometry(splash_window) is None, 15)
+    back = wait_until("the main window back", lambda: desktop.geometry(main_window), 15)
+    if back[:2] != main[:2]:
+        raise ReviewError(f"the main window came back at {back[:2]}, not at {main[:2]}")
+    return path
+
+
+def first_run_on_two_monitors(program, fake_services, displays, out, work, language, log):
+    """A new user's first run on two monitors: the start page, moved with the window manager onto
+    the second monitor, is followed there by the tour, the camera question, the posture guide and
+    the main window; the tray icon's first left click then shows the start page as a splash for a
+    second, painted (or not at all), over the main window. Pictures the tour there and the splash."""
+    shots = []
+    root = work / f"{language}-two-monitors"
+    root.mkdir(parents=True)
+    desktop = Desktop(root, fake_services, displays, TWO_MONITORS_SCREEN, TWO_MONITORS)
+    try:
+        def on_second(what, box):
+            if not inside(box, SECOND_MONITOR):
+                raise ReviewError(f"{what} at {box} is not on the second monitor")
+
+        shown = desktop.windows_shown()
+        run = Run(desktop, program, work / f"{language}-first-two", language)
+        try:
+            start_window, start, shown = desktop.wait_window(shown, "the start page", LAUNCH_SECONDS,
+                                                             min_size=(300, 200))
+            if not inside(start, FIRST_MONITOR):
+                raise ReviewError(f"the start page at {start} is not on the primary monitor")
+            move_by_alt_drag(desktop, start_window, start, START_PAGE_MOVED_TO)
+            # The agreement box, then the standard mode.
+            desktop.run_x(["xdotool", "windowfocus", "--sync", str(start_window), "key", "--delay", "50", "Tab", "Tab",
+                           "space", "shift+Tab", "shift+Tab", "space"])
+            since = desktop.paints()
+            tour_window, tour, shown = desktop.wait_window(shown, "the tour", 30, min_size=(800, 500))
+            if tour[:2] != START_PAGE_MOVED_TO:
+                raise ReviewError(f"the tour opened at {tour[:2]}, the start page was moved to {START_PAGE_MOVED_TO}")
+            desktop.picture(out / f"first_run_tour_{language}.png", tour_window, since, 30, "the tour")
+            shots.append(out / f"first_run_tour_{language}.png")
+            log(f"first_run_tour_{language}.png")
+            mark = desktop.paints()
+            desktop.click(tour[0] + TOUR_BUTTON[0], tour[1] + TOUR_BUTTON[1])
+            desktop.wait_painted("the tour's second page", tour, mark, 30)
+            desktop.click(tour[0] + TOUR_BUTTON[0], tour[1] + TOUR_BUTTON[1])
+            since = desktop.paints()
+            question_window, question, shown = desktop.wait_window(
+                shown, "the camera question", 30, accept=lambda box: box[2] < 800)
+            on_second("the camera question", question)
+            guides = [w for w, box in desktop.viewable((800, 500)).items() if box[:2] == START_PAGE_MOVED_TO]
+            if not guides:
+                raise ReviewError(f"no posture guide at {START_PAGE_MOVED_TO} under the camera question")
+            desktop.click(question[0] + CONSENT_AGREE[0], question[1] + CONSENT_AGREE[1])
+            wait_until("the camera question to close", lambda: desktop.geometry(question_window) is None, 15)
+            desktop.click(START_PAGE_MOVED_TO[0] + GUIDE_NEXT[0], START_PAGE_MOVED_TO[1] + GUIDE_NEXT[1])
+            # The posture guide may show again as it goes; the main window is another window.
+            found = desktop.screen.wait_shown(shown, lambda window: window not in guides and (
+                desktop.geometry(window) or (0, 0, 0, 0))[2] >= 800, 30)
+            if found is None:
+                raise ReviewError("timed out after 30 s waiting for the main window")
+            main_window, main = found[0], desktop.geometry(found[0])
+            if main[:2] != START_PAGE_MOVED_TO:
+                raise ReviewError(f"the main window opened at {main[:2]}, the start page was moved to "
+                                  f"{START_PAGE_MOVED_TO}")
+            icon = tray_icon(desktop) if desktop.tray else None
+            if icon and check_tray_splash(desktop, main_window, main, icon, out / f"tray_splash_{language}.png", log):
+                shots.append(out / f"tray_splash_{language}.png")
+            log("first run on two monitors: the tour, the question, the guide and the main window followed the "
+                "start page onto the second monitor")
+        finally:
+            run.stop()
+    finally:
+        desktop.close()
+    return shots
 
 
 class Run:
@@ -570,6 +726,14 @@ def review_language(desktop, program, out, work, language, log):
         wait_until("the demo figure's frames", lambda: run.frames_seen() >= 5, 60)
         shot("main_status", window, since)
         picture = desktop.grab(main)
+        # Nobody in front of the camera: the tiles show "-", and the banner judges nobody.
+        mark = desktop.paints()
+        run.write_scene(SCENE_NOBODY)
+        picture = changed_picture(desktop, main, picture, mark, 30, "the status page with nobody in view")
+        shot("main_status_nobody", window, mark)
+        mark = desktop.paints()
+        run.write_scene(SCENE_NORMAL)
+        picture = changed_picture(desktop, main, picture, mark, 30, "the status page with the figure back")
         for name in ("reports", "settings"):
             fx, fy = TABS[name]
             mark = desktop.paints()
@@ -597,11 +761,10 @@ def review_language(desktop, program, out, work, language, log):
 
         # The reminders, under the window manager like everything else (their place on real
         # monitors is checked by app_popups_on_monitors_tests). The rest reminder comes a minute of
-        # work after the start. It is pictured first and closed with "No Screen Lock": left to
-        # another reminder's hide-all its countdown would go on unseen and lock the session at
-        # zero, which suspends the camera. It is told apart by its green header (the distance
-        # reminder's is mint, the posture reminder's lavender); one that comes again while another
-        # reminder is awaited is closed the same way.
+        # work after the start. It is pictured first and closed with "No Screen Lock": left
+        # running, its countdown would lock the session at zero, which suspends the camera. It is
+        # told apart by its green header (the distance reminder's is mint, the posture reminder's
+        # lavender); one that comes again while another reminder is awaited is closed the same way.
         rest_pictured = False
         looked_at = {window}
         since = desktop.paints()  # before the reminder awaited
@@ -724,6 +887,8 @@ def main():
     parser.add_argument("--languages", default=",".join(LANGUAGES))
     parser.add_argument("--check", action="store_true", help="fail unless every picture exists and is not blank")
     parser.add_argument("--no-hidden-start", action="store_true", help="leave out the hidden start")
+    parser.add_argument("--no-first-run", action="store_true",
+                        help="leave out the first run on two monitors (on a desktop of its own)")
     parser.add_argument("--displays", default=os.environ.get("SENZO_REVIEW_DISPLAYS"),
                         help="X display numbers to choose from, FIRST-LAST (default: the first free one; "
                              "also from SENZO_REVIEW_DISPLAYS)")
@@ -738,13 +903,17 @@ def main():
             shots = []
             for language in args.languages.split(","):
                 shots += review_language(desktop, program, out, root, language, lambda text: print(text, flush=True))
+                if not args.no_first_run:
+                    shots += first_run_on_two_monitors(program, args.fake_services, display_range(args.displays), out,
+                                                       root, language, lambda text: print(text, flush=True))
             if not args.no_hidden_start:
                 hidden_run_lives_on(desktop, pathlib.Path(args.program_dir), root,
                                     lambda text: print(text, flush=True))
         finally:
             desktop.close()
     if args.check:
-        expected = ["start_page", "health_report_morning", "main_status", "main_reports", "main_settings",
+        expected = ["start_page", "health_report_morning", "main_status", "main_status_nobody", "main_reports",
+                    "main_settings",
                     "side_distance_detail", "side_posture_guide", "side_licence", "distance_reminder", "posture_reminder", "rest_reminder"] + (["tray_panel"] if desktop.tray else [])
         for language in args.languages.split(","):
             for name in expected:

@@ -1,22 +1,28 @@
 #include "testing/TextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
 #include <functional>
@@ -38,6 +44,8 @@ constexpr double kRounding = 0.5;
 constexpr double kUnseenCut = 1.0;
 
 const QChar kLineSeparator(0x2028);
+// Between an icon and the text beside it, in a push button and a combo box.
+constexpr int kIconSpacing = 4;
 
 bool isHardBreak(QChar c) { return c == QLatin1Char('\n') || c == kLineSeparator || c == QChar(0x2029); }
 
@@ -65,6 +73,56 @@ bool phraseBoundary(const QString& text, int at, Writing writing) {
     if (before.isSpace() || isHardBreak(before) || after.category() == QChar::Punctuation_Open) return true;
     if (before.isPunct() && !opensNoLine(after)) return true;
     return writing != Writing::Korean && isLetter(before) && isLetter(after) && isCjk(before) != isCjk(after);
+}
+
+bool isLatinLetter(QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }
+
+// A phrase left in Latin letters in a Chinese, Japanese or Korean text: a run of three words or
+// more, or of two of which one is written in lower case, joined only by blanks and punctuation.
+// Names are capitalised ("Torvex Senzo"), acronyms ("PC", "USB") are no words of a sentence, an
+// address is one word, and digits and CJK end a run, so units and times beside numbers ("40 cm",
+// "16:00") stand alone.
+QString latinPhrase(const QString& text) {
+    static const QString joining = QString::fromUtf8(",.;:!?'\"()/&-\u2013\u2014\u2018\u2019\u201C\u201D");
+    static const QString inWord = QString::fromUtf8("'-.@_/\u2019");
+    constexpr int kSentenceWords = 3;
+    int start = -1, end = 0, words = 0;
+    bool lowerWord = false;
+    const auto phrase = [&]() {
+        return words >= kSentenceWords || (words >= 2 && lowerWord) ? text.mid(start, end - start) : QString();
+    };
+    for (int i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (isLatinLetter(c)) {
+            int letters = 0, upper = 0, lower = 0, j = i;
+            for (; j < text.size(); ++j) {
+                const QChar w = text.at(j);
+                if (isLatinLetter(w)) {
+                    ++letters;
+                    upper += w.isUpper();
+                    lower += w.isLower();
+                } else if (text.mid(j, 3) == QLatin1String("://")) {
+                    j += 2;  // an address is one word
+                } else if (!(inWord.contains(w) && j + 1 < text.size() && isLatinLetter(text.at(j + 1)))) {
+                    break;
+                }
+            }
+            const bool acronym = letters >= 2 && upper == letters;
+            if (!acronym) ++words;
+            lowerWord = lowerWord || (letters >= 2 && lower == letters);
+            if (start < 0) start = i;
+            end = i = j;
+        } else if (c.isSpace() || joining.contains(c)) {
+            ++i;
+        } else {
+            if (const QString found = phrase(); !found.isEmpty()) return found;
+            start = -1;
+            words = 0;
+            lowerWord = false;
+            ++i;
+        }
+    }
+    return phrase();
 }
 
 QString oneLine(const QString& text) {
@@ -316,6 +374,8 @@ public:
         const QString what = describe(label, rich ? joined(box) : text);
         const QPointF at = placed(box.size, area, label.alignment(), rich);
         check(label, what, box.ink.translated(at), area);
+        phrase(what, rich ? joined(box) : text);
+        inks[&label] = box.ink.translated(at + label.mapTo(&window_, QPoint()));
         show(label, what, box, at, area, true);
         const TextKind kind = label.property("bodyText").toBool() ? TextKind::Body : TextKind::Phrases;
         for (std::size_t i = 0; i < box.paragraphs.size(); ++i)
@@ -341,7 +401,6 @@ public:
         QRect area = qobject_cast<const QToolButton*>(&button)
                          ? button.rect()
                          : button.style()->subElementRect(contents, &option, &button);
-        constexpr int kIconSpacing = 4;  // between a push button's icon and its text
         if (contents == QStyle::SE_PushButtonContents && !option.icon.isNull())
             area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
         const Qt::Alignment align =
@@ -350,6 +409,7 @@ public:
         const QString what = describe(button, text);
         const QPointF at = placed(box.size, area, align, false);
         check(button, what, box.ink.translated(at), area);
+        phrase(what, withoutMnemonic(text));
         show(button, what, box, at, area, true);
     }
 
@@ -378,6 +438,7 @@ public:
             const bool clipped = !(flags & Qt::TextDontClip);
             const QRectF area = clipped ? where.intersected(QRectF(widget.rect())) : QRectF(widget.rect());
             check(widget, what, box.ink.translated(at), area, clipped ? " of its box" : "");
+            phrase(what, text);
             show(widget, what, box, at, area, false);
             Drawn current{what, {}};
             for (const QRectF& line : box.lineInks) current.lines.push_back(line.translated(at));
@@ -396,10 +457,74 @@ public:
         }
     }
 
+    // Every item of a combo box as the box shows it when it is the current one, and as its open
+    // list shows it.
+    void combo(const QComboBox& combo) {
+        const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        for (int i = 0; i < combo.count(); ++i) {
+            const QString text = combo.itemText(i);
+            if (text.trimmed().isEmpty()) continue;
+            const QString what = describe(combo, text);
+            phrase(what, text);
+            QStyleOptionComboBox option;
+            option.initFrom(&combo);
+            option.editable = combo.isEditable();
+            option.frame = combo.hasFrame();
+            option.currentText = text;
+            option.currentIcon = combo.itemIcon(i);
+            option.iconSize = combo.iconSize();
+            QRect area =
+                combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+            if (!option.currentIcon.isNull()) area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
+            const TextBox box = plainText(text, combo.font(), &combo, area.width(), false, align);
+            check(combo, what, box.ink.translated(placed(box.size, area, align, false)), area);
+        }
+        if (combo.isVisible()) list(const_cast<QComboBox&>(combo));
+    }
+
+    // In a Chinese, Japanese or Korean window, a text that holds a phrase left in Latin letters.
+    void phrase(const QString& what, const QString& text) {
+        if (writing_ == Writing::Spaced) return;
+        if (const QString found = latinPhrase(text); !found.isEmpty())
+            faults << what + QStringLiteral(": \"%1\" is left in Latin letters").arg(found);
+    }
+
     QStringList faults;
     std::vector<ShownText> shown;
+    std::map<const QWidget*, QRectF> inks;  // each label's glyphs' box, in the window
 
 private:
+    // The open list of a combo box: each row as wide as its item needs. A list view's delegate says
+    // what a row needs for its text and icon; a list drawn as a menu is made as wide as the box needs
+    // for its widest item, in the list's font.
+    void list(QComboBox& combo) {
+        combo.showPopup();
+        const QAbstractItemView& view = *combo.view();
+        const bool menu = qstrcmp(view.itemDelegate()->metaObject()->className(), "QComboMenuDelegate") == 0;
+        const QFontMetrics metrics(view.font(), const_cast<QAbstractItemView*>(&view));
+        for (int i = 0; i < combo.count(); ++i) {
+            const QString text = combo.itemText(i);
+            if (text.trimmed().isEmpty()) continue;
+            const QModelIndex index = combo.model()->index(i, combo.modelColumn(), combo.rootModelIndex());
+            int need = 0, room = 0;
+            if (menu) {
+                QStyleOptionComboBox option;
+                option.initFrom(&combo);
+                int width = metrics.horizontalAdvance(text);
+                if (!combo.itemIcon(i).isNull()) width += combo.iconSize().width() + kIconSpacing;
+                need = combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, 0), &combo).width();
+                room = view.parentWidget()->width();
+            } else {
+                need = view.sizeHintForIndex(index).width();
+                room = (view.visualRect(index) & view.viewport()->rect()).width();
+            }
+            if (need > room)
+                faults << describe(combo, text) +
+                              QStringLiteral(": cut in the open list (%1 px wide in %2 px)").arg(need).arg(room);
+        }
+        combo.hidePopup();
+    }
+
     static QString joined(const TextBox& box) {
         QStringList parts;
         for (const QString& p : box.paragraphs) parts << p;
@@ -734,20 +859,63 @@ static bool holds(const QLayout& layout, const QWidget& widget) {
     return false;
 }
 
+// Widgets that share the dynamic property "column" (a caption and the value it stands over or under)
+// share their middle: a label's glyphs' (`inks`), another widget's own.
+static QStringList columnFaults(const QWidget& window, const std::map<const QWidget*, QRectF>& inks) {
+    struct Member {
+        const QWidget* widget;
+        double middle;
+    };
+    std::map<QString, std::vector<Member>> columns;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString column = widget->property("column").toString();
+        if (column.isEmpty() || !widget->isVisibleTo(&window)) continue;
+        const auto ink = inks.find(widget);
+        const double middle =
+            ink != inks.end() ? ink->second.center().x()
+                              : QRectF(QPointF(widget->mapTo(&window, QPoint())), QSizeF(widget->size())).center().x();
+        columns[column].push_back({widget, middle});
+    }
+    QStringList faults;
+    for (const auto& [column, members] : columns) {
+        const auto [low, high] = std::minmax_element(
+            members.begin(), members.end(), [](const Member& a, const Member& b) { return a.middle < b.middle; });
+        if (high->middle - low->middle > kColumnSlack)
+            faults << QStringLiteral("column \"%1\": the middles of %2 and %3 lie %4 px apart (%5 px at most)")
+                          .arg(column, named(*low->widget), named(*high->widget))
+                          .arg(std::round(high->middle - low->middle))
+                          .arg(kColumnSlack);
+    }
+    return faults;
+}
+
 // A picture a label shows is whole where a layout sized the widget that holds it: the layout
 // knows nothing of pictures placed by hand inside it, and squeezes such a widget (a title row, by
 // the taller lines of Chinese, Japanese and Korean below it) until it cuts them, with no text cut.
 // A picture that a widget of a fixed place crops is the design's.
 static QStringList pictureFaults(const QWidget& window) {
     QStringList faults;
+    const auto laidOut = [](const QWidget& widget) {
+        const QWidget* above = widget.parentWidget();
+        return above && above->layout() && holds(*above->layout(), widget);
+    };
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->pixmap(Qt::ReturnByValue).isNull()) continue;
-        const auto laidOut = [](const QWidget& parent) {
-            const QWidget* above = parent.parentWidget();
-            return above && above->layout() && holds(*above->layout(), parent);
-        };
+        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+        if (!label->isVisibleTo(&window) || pixmap.isNull()) continue;
         if (const QWidget* parent = cuttingParent(*label, label->rect(), window, 0, laidOut))
             faults << QStringLiteral("the picture of %1: outside %2").arg(named(*label), named(*parent));
+        // The label itself squeezed below its picture by its layout shows only the middle of it.
+        const QRect area =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const QSize size = (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
+        if (!label->hasScaledContents() && laidOut(*label) &&
+            (size.width() > area.width() || size.height() > area.height()))
+            faults << QStringLiteral("the picture of %1: cut, %2 x %3 px shown in %4 x %5 px")
+                          .arg(named(*label))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(area.width())
+                          .arg(area.height());
     }
     return faults;
 }
@@ -765,7 +933,21 @@ QStringList textFitFaults(const QWidget& window, Writing writing) {
     for (const QWidget* widget : window.findChildren<QWidget*>())
         if (widget->isVisibleTo(&window)) collector.painted(*widget);
     collector.painted(window);
-    return collector.faults + coverFaults(window, collector.shown) + pictureFaults(window);
+    for (const QComboBox* combo : window.findChildren<QComboBox*>())
+        if (combo->isVisibleTo(&window)) collector.combo(*combo);
+    const auto placeholder = [&](const QWidget& edit, const QString& text) {
+        if (edit.isVisibleTo(&window))
+            collector.phrase(named(edit) + QStringLiteral(" placeholder \"%1\"").arg(text), text);
+    };
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) placeholder(*edit, edit->placeholderText());
+    for (const QTextEdit* edit : window.findChildren<QTextEdit*>()) placeholder(*edit, edit->placeholderText());
+    for (const QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>())
+        placeholder(*edit, edit->placeholderText());
+    if (window.isWindow())
+        collector.phrase(named(window) + QStringLiteral(" title \"%1\"").arg(window.windowTitle()),
+                         window.windowTitle());
+    return collector.faults + coverFaults(window, collector.shown) + pictureFaults(window) +
+           columnFaults(window, collector.inks);
 }
 
 }  // namespace senzo::testing

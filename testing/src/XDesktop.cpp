@@ -37,9 +37,15 @@ QRect placeOnScreen(const QWidget& window) {
 
 bool uncovered(const QWidget& window) { return xWindowsAbove(window.winId()) == 0; }
 
+bool uncovered(quint64 xWindow) { return xWindowsAbove(xWindow) == 0; }
+
 void clickOn(const QWidget& widget) {
     const QPoint at = placeOnScreen(*widget.window()).topLeft() + widget.mapTo(widget.window(), widget.rect().center());
     runX("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void moveByWindowManager(const QWidget& window, QPoint to) {
+    runX("xdotool", {"windowmove", QString::number(window.winId()), QString::number(to.x()), QString::number(to.y())});
 }
 
 ScreenMonitors::ScreenMonitors(const std::vector<Monitor>& monitors) {
@@ -60,7 +66,12 @@ TypingTarget::TypingTarget() {
     const QString text = output();
     const int at = text.indexOf("Outer window is ") + 16;
     window_ = text.mid(at, text.indexOf(',', at) - at).toULongLong(nullptr, 16);
-    runX("xdotool", {"windowactivate", "--sync", QString::number(window_)});
+    // xev names its window before the window manager has mapped it, and an activation asked for
+    // before the map is let go by: ask again until the focus is there.
+    for (int attempt = 0; attempt < 10 && !hasFocus(); ++attempt) {
+        runX("xdotool", {"windowactivate", QString::number(window_)});
+        pumpUntil([&] { return hasFocus(); }, 1s);
+    }
 }
 
 TypingTarget::~TypingTarget() {
@@ -81,5 +92,33 @@ bool TypingTarget::receivesTyped(char letter) {
     runX("xdotool", {"type", QString(QChar(letter))});
     return pumpUntil([&] { return output().count(key) > before; }, 3s);
 }
+
+OtherProgramWindow::OtherProgramWindow(Kind kind) {
+    program_.start(QStringLiteral(SENZO_STANDIN_X_PROGRAM),
+                   {kind == Kind::ScreenLocker ? QStringLiteral("locker") : QStringLiteral("fullscreen")});
+    if (!pumpUntil([&] { return output().contains('\n'); }, 10s)) return;
+    window_ = output().section('\n', 0, 0).toULongLong();
+    if (kind == Kind::Fullscreen) activate();
+}
+
+OtherProgramWindow::~OtherProgramWindow() {
+    program_.terminate();
+    if (!program_.waitForFinished(5000)) {
+        program_.kill();
+        program_.waitForFinished();
+    }
+}
+
+void OtherProgramWindow::activate() {
+    runX("xdotool", {"windowactivate", "--sync", QString::number(window_)});
+    settle();
+}
+
+QString OtherProgramWindow::output() {
+    seen_ += QString::fromUtf8(program_.readAllStandardOutput());
+    return seen_;
+}
+
+int OtherProgramWindow::timesCovered() { return output().count(QStringLiteral("covered")); }
 
 }  // namespace senzo::testing

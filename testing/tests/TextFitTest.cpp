@@ -2,8 +2,12 @@
 // that it lets well-set texts pass.
 #include "testing/TextFit.h"
 
+#include <QComboBox>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -20,6 +24,14 @@ using senzo::testing::lineBreakFaults;
 using senzo::testing::textFitFaults;
 using senzo::testing::TextKind;
 using senzo::testing::Writing;
+
+// Expects no fault where `fault` is empty, else one that holds it.
+void expectFault(const QString& faults, const char* fault) {
+    if (*fault == '\0')
+        EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+    else
+        EXPECT_TRUE(faults.contains(fault)) << faults.toStdString();
+}
 
 struct LabelCase {
     const char* what;
@@ -66,15 +78,23 @@ TEST(TextFit, Labels) {
          true, Writing::Chinese, "inside a phrase"},
         {"Korean breaks at blanks", QString::fromUtf8("카메라가 켜졌습니다 잠시만 기다려 주세요"), {200, 120}, true,
          Writing::Korean, ""},
+        {"a sentence left in English", "Please sit up straight.", {300, 40}, false, Writing::Chinese,
+         "\"Please sit up straight\" is left in Latin letters"},
+        {"two words of a phrase left in English", "Got it", {200, 40}, false, Writing::Korean,
+         "\"Got it\" is left in Latin letters"},
+        {"the product's name, units, times and acronyms",
+         QString::fromUtf8("Torvex Senzo：40 cm、16:00、PC"), {380, 40}, false, Writing::Japanese, ""},
+        {"an address", QString::fromUtf8("详见 https://torvex.example/help"), {360, 40}, false, Writing::Chinese, ""},
+        {"font names in rich text are not shown",
+         QString::fromUtf8("<span style=\"font-family:'Gotham Book';\">5</span><span>小时</span>"), {200, 40}, false,
+         Writing::Chinese, ""},
+        {"a Spanish window reads Latin letters", "Siéntate bien, por favor.", {300, 40}, false, Writing::Spaced, ""},
     };
     // clang-format on
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString faults = faultsOf(c);
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
 
@@ -115,10 +135,7 @@ TEST(TextFit, LineStarts) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(c.text);
         const QString faults = lineBreakFaults(text, c.starts, c.writing, c.kind).join("\n");
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
 
@@ -355,49 +372,190 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
         c.arrange(window, *label);
         window.show();
         const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
-        if (*c.fault == '\0')
-            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
-        else
-            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
+        expectFault(faults, c.fault);
     }
 }
 
-}  // namespace
+// A phrase left in Latin letters in a Japanese window is found wherever the window shows it.
+// A widget of the window, named, in a row of its own.
+template <typename Widget>
+Widget* added(QWidget& window, const char* name, int top) {
+    auto* widget = new Widget(&window);
+    widget->setObjectName(name);
+    widget->setGeometry(0, top, 200, 28);
+    return widget;
+}
 
-// A picture placed by hand in a widget that a layout sizes is cut when the layout squeezes that
-// widget; one that a widget of a fixed place crops is the design's.
-TEST(TextFit, PicturesInWidgetsALayoutSizes) {
-    QPixmap square(21, 21);
-    square.fill(Qt::blue);
-    for (const bool laidOut : {true, false}) {
-        SCOPED_TRACE(laidOut ? "in a layout" : "placed by hand");
+TEST(TextFit, PhrasesLeftInLatinLettersWhereverAWindowShowsThem) {
+    const struct {
+        const char* what;
+        std::function<void(QWidget& window)> add;
+        const char* fault;
+    } cases[] = {
+        {"a button", [](QWidget& w) { added<QPushButton>(w, "retry", 0)->setText("Try again"); },
+         "QPushButton retry \"Try again\""},
+        {"an item of a combo box",
+         [](QWidget& w) {
+             added<QComboBox>(w, "period", 40)->addItems({QString::fromUtf8("1時間"), "every two hours"});
+         },
+         "QComboBox period \"every two hours\""},
+        {"a placeholder", [](QWidget& w) { added<QLineEdit>(w, "mail", 80)->setPlaceholderText("Your mail address"); },
+         "QLineEdit mail placeholder"},
+        {"a painted text",
+         [](QWidget& w) {
+             added<TextChart>(w, "chart", 120)->texts = {{{0, 0, 150, 20}, "Very tired"}};
+         },
+         "QWidget chart \"Very tired\""},
+        {"the window's title", [](QWidget& w) { w.setWindowTitle("Day report"); }, "title \"Day report\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         QWidget window;
-        window.resize(300, 60);
-        auto* title = new QWidget(&window);
-        title->setObjectName("title");
-        auto* icon = new QLabel(title);
-        icon->setObjectName("icon");
-        icon->setPixmap(square);
-        icon->setGeometry(10, 6, 21, 21);
+        window.setObjectName("window");
+        window.setWindowTitle(QString::fromUtf8("設定"));
+        window.resize(300, 200);
+        c.add(window);
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Japanese).join("\n");
+        EXPECT_TRUE(faults.contains(c.fault) && faults.contains("left in Latin letters")) << faults.toStdString();
+        EXPECT_TRUE(textFitFaults(window, Writing::Spaced).isEmpty());
+    }
+}
+
+// Each item of a combo box shows whole as the box's current one, and in the box's open list.
+TEST(TextFit, ComboBoxItems) {
+    const struct {
+        const char* what;
+        int width;
+        const char* listFont;  // the open list's, in the window's style sheet
+        bool listView;         // a list view of its own, as the settings page gives its boxes
+        const char* fault;
+    } cases[] = {
+        {"items that fit", 170, "14px", false, ""},
+        {"items that fit a list view", 170, "14px", true, ""},
+        {"a box too narrow for an item", 80, "14px", false, "QComboBox hours \"Cada 45 minutos\": cut by"},
+        {"a list view in a larger font than the box", 170, "22px", true,
+         "QComboBox hours \"Cada 45 minutos\": cut in the open list"},
+        {"a menu list in a larger font than the box", 170, "22px", false,
+         "QComboBox hours \"Cada 45 minutos\": cut in the open list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 100);
+        window.setStyleSheet(
+            QString("QComboBox{font-size:14px;} QComboBox QAbstractItemView{font-size:%1;}").arg(c.listFont));
+        auto* combo = new QComboBox(&window);
+        combo->setObjectName("hours");
+        if (c.listView) combo->setView(new QListView(combo));
+        combo->addItems({"1 hora", "Cada 45 minutos", "2 horas"});
+        combo->setGeometry(10, 10, c.width, 28);
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+        expectFault(faults, c.fault);
+    }
+}
+
+// A picture a label shows is cut where a layout squeezes the widget that cuts it: a title row that
+// holds the label placed by hand, or the label itself shown at its picture's size. One that a widget
+// of a fixed place crops, or one scaled to its label, is the design's.
+TEST(TextFit, PicturesInWidgetsALayoutSizes) {
+    const struct {
+        const char* what;
+        bool inTitle;  // the label placed by hand in a title row, else the row itself
+        bool laidOut;  // the row over a body in a layout, else both placed by hand
+        bool scaled;
+        int height;  // of the window
+        const char* fault;
+    } cases[] = {
+        {"in a title row a layout squeezes", true, true, false, 60,
+         "the picture of QLabel picture: outside QWidget title"},
+        {"in a title row placed by hand", true, false, false, 60, ""},
+        {"its own label squeezed by a layout", false, true, false, 60,
+         "the picture of QLabel picture: cut, 40 x 40 px shown in 300 x 30 px"},
+        {"its own label with room in a layout", false, true, false, 120, ""},
+        {"scaled to its squeezed label", false, true, true, 60, ""},
+        {"cropped by its label placed by hand", false, false, false, 60, ""},
+    };
+    QPixmap square(40, 40);
+    square.fill(Qt::blue);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setFixedSize(300, c.height);
+        QWidget* row = c.inTitle ? new QWidget(&window) : nullptr;
+        auto* picture = new QLabel(c.inTitle ? row : &window);
+        picture->setObjectName("picture");
+        picture->setPixmap(square);
+        picture->setScaledContents(c.scaled);
+        if (c.inTitle) {
+            row->setObjectName("title");
+            picture->setGeometry(10, 6, 40, 40);
+        } else {
+            row = picture;
+        }
         auto* body = new QLabel(QStringLiteral("Body"), &window);
         body->setMinimumHeight(45);
-        if (laidOut) {
+        if (c.laidOut) {
             auto* layout = new QVBoxLayout(&window);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(0);
-            layout->addWidget(title);
+            layout->addWidget(row);
             layout->addWidget(body);
         } else {
-            title->setGeometry(0, 0, 300, 15);
+            row->setGeometry(0, 0, 300, 15);
             body->setGeometry(0, 15, 300, 45);
         }
         window.show();
         const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
-        if (laidOut) {
-            EXPECT_LT(title->height(), 27) << "the layout no longer squeezes the title";
-            EXPECT_TRUE(faults.contains("the picture of QLabel icon: outside QWidget title")) << faults.toStdString();
-        } else {
+        if (*c.fault == '\0') {
             EXPECT_FALSE(faults.contains("picture")) << faults.toStdString();
+        } else {
+            EXPECT_LT(row->height(), 40) << "the layout no longer squeezes the row";
+            EXPECT_TRUE(faults.contains(c.fault)) << faults.toStdString();
         }
     }
 }
+
+// A caption and the value of its column share their middle, each centred between two spacers in a
+// box as wide as the column, as the day report sets them; "column" names the column they share.
+TEST(TextFit, CaptionsOverTheirColumns) {
+    const struct {
+        const char* what;
+        int captionShift;  // of the fatigue caption's box
+        const char* fault;
+    } cases[] = {
+        {"every caption over its value", 0, ""},
+        {"a caption a few pixels beside its value", 3, ""},
+        {"a caption moved off its column", 40,
+         "column \"fatigue\": the middles of QLabel fatigueValue and QLabel fatigueCaption lie 40 px apart"},
+        {"a caption moved the other way", -30,
+         "column \"fatigue\": the middles of QLabel fatigueCaption and QLabel fatigueValue lie 30 px apart"},
+    };
+    const auto centred = [](QWidget& window, const char* name, const char* text, const char* column, QRect box) {
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(box);
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(text);
+        label->setObjectName(name);
+        label->setProperty("column", column);
+        layout->addStretch();
+        layout->addWidget(label);
+        layout->addStretch();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 100);
+        centred(window, "distanceCaption", "Distance", "distance", {20, 10, 140, 22});
+        centred(window, "distanceValue", "Excellent", "distance", {20, 40, 140, 39});
+        centred(window, "fatigueCaption", "Fatigue", "fatigue", {170 + c.captionShift, 10, 120, 22});
+        centred(window, "fatigueValue", "Fair", "fatigue", {170, 40, 120, 39});
+        window.show();
+        const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
+        expectFault(faults, c.fault);
+    }
+}
+
+}  // namespace

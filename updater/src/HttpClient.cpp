@@ -1,11 +1,14 @@
 #include "updater/HttpClient.h"
 
+#include "platform/LogText.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -53,6 +56,26 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
     }
     t.written += bytes;
     return std::fwrite(data, size, count, t.file);
+}
+
+// libcurl's verbose lines as its own printer marks them ("* " its words, "< " and "> " the header
+// lines), each line cleaned: header lines and certificate names are the server's text.
+int showVerboseLines(CURL*, curl_infotype type, char* data, size_t size, void* stream) {
+    const char* mark = type == CURLINFO_TEXT         ? "* "
+                       : type == CURLINFO_HEADER_IN  ? "< "
+                       : type == CURLINFO_HEADER_OUT ? "> "
+                                                     : nullptr;
+    if (!mark) return 0;
+    auto* out = static_cast<std::FILE*>(stream);
+    std::string_view rest(data, size);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::fprintf(out, "%s%s\n", mark, platform::shownText(line).c_str());
+    }
+    return 0;
 }
 
 // libcurl calls this while a transfer runs, about once a second even while nothing arrives.
@@ -248,6 +271,8 @@ bool HttpClient::download() {
     }
     setCommon(h.curl, url, kVerifyHostDownload, transfer, diagnostics);
     curl_easy_setopt(h.curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(h.curl, CURLOPT_DEBUGFUNCTION, showVerboseLines);
+    curl_easy_setopt(h.curl, CURLOPT_DEBUGDATA, diagnostics);
     char error[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(h.curl, CURLOPT_ERRORBUFFER, error);
     if (transfer.stop) {
@@ -275,7 +300,7 @@ bool HttpClient::download() {
     if (fd >= 0 && fchmod(fd, 0600) == 0) target.file = fdopen(fd, "wb");
     if (!target.file) {
         const std::string why = "cannot write " + localFile + ": " + std::strerror(errno);
-        std::fprintf(diagnostics, "%s\n", why.c_str());
+        std::fprintf(diagnostics, "%s\n", platform::shownText(why).c_str());
         std::fflush(diagnostics);
         if (fd >= 0) close(fd);
         ended(DownloadEnd::Failed, why);

@@ -4,6 +4,7 @@
 #include "updater/UpdateLog.h"
 #include "updater/UpdateMessages.h"
 #include "updater/UpdateProtocol.h"
+#include "updater/UpdateVersion.h"
 
 #include "platform/Process.h"
 #include "platform/SignatureCheck.h"
@@ -20,7 +21,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <regex>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +36,22 @@ std::string elementText(const tinyxml2::XMLElement* element) {
         return text && text->Value() ? text->Value() : std::string();
     }
     return {};
+}
+
+// The element after `element` in document order, or null at the end.
+const tinyxml2::XMLElement* nextInDocument(const tinyxml2::XMLElement* element) {
+    if (const tinyxml2::XMLElement* child = element->FirstChildElement()) return child;
+    for (; element; element = element->Parent() ? element->Parent()->ToElement() : nullptr)
+        if (const tinyxml2::XMLElement* sibling = element->NextSiblingElement()) return sibling;
+    return nullptr;
+}
+
+// The document's elements named `name`, wherever they stand.
+std::size_t elementsNamed(const tinyxml2::XMLDocument& document, const char* name) {
+    std::size_t n = 0;
+    for (const tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = nextInDocument(e))
+        n += std::strcmp(e->Name(), name) == 0 ? 1 : 0;
+    return n;
 }
 
 // How a list stands against the bounds on what parsing it may cost.
@@ -284,10 +300,7 @@ DownloadEnd downloadWithin(const std::string& url, const std::string& name, int 
     return end;
 }
 
-bool isDottedVersion(const std::string& text) {
-    static const std::regex form(R"([0-9]{1,5}(\.[0-9]{1,5}){0,3})");
-    return std::regex_match(text, form);
-}
+bool isDottedVersion(const std::string& text) { return parseVersion(text).has_value(); }
 
 std::string descriptorFile(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
@@ -313,6 +326,19 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         UPDATE_LOG("get configuration failed");
         return ListRead::Refused;
     }
+    // Another reader could take another root, version or list than the first: a list has one of
+    // each, or it is refused.
+    if (configuration->NextSiblingElement("configuration")) {
+        UPDATE_LOG("updatelist refused: more than one configuration");
+        return ListRead::Refused;
+    }
+    for (const char* name : {"version", "list"}) {
+        const tinyxml2::XMLElement* first = configuration->FirstChildElement(name);
+        if (first && first->NextSiblingElement(name)) {
+            UPDATE_LOG(std::string("updatelist refused: more than one ") + name);
+            return ListRead::Refused;
+        }
+    }
     const tinyxml2::XMLElement* versionElement = configuration->FirstChildElement("version");
     if (!versionElement) {
         UPDATE_LOG("get version failed");
@@ -333,8 +359,9 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         UPDATE_LOG("get package failed");
         return ListRead::Refused;
     }
-    // Another reader could take another of them: a list names one package or none is taken.
-    if (package->NextSiblingElement(kPackageElement)) {
+    // Another reader could take another of them: a list names one package, in "configuration",
+    // and no other anywhere, or none is taken.
+    if (elementsNamed(document, kPackageElement) > 1) {
         UPDATE_LOG("package refused: the list names more than one");
         return ListRead::Refused;
     }

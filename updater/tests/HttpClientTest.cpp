@@ -1,5 +1,7 @@
 #include "updater/HttpClient.h"
 
+#include "platform/LogText.h"
+#include "testing/ForgingName.h"
 #include "testing/HttpsRig.h"
 #include "testing/TestPaths.h"
 
@@ -157,6 +159,40 @@ TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorStatusFails) {
         }
     }
     EXPECT_EQ(server->requests().size(), 6u) << "a file that cannot be opened is not downloaded";
+}
+
+// A download's lines carry outside text: the server's header lines (libcurl's verbose lines) and
+// the file's name. Whatever they hold, each shows cleaned on lines of the client's own.
+TEST_F(HttpClientTest, OutsideTextInItsLinesShowsClean) {
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "package.bin", "package"));
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    const std::string hex = senzo::testing::hexBytes(senzo::testing::kForgingName);
+    const struct {
+        const char* name;
+        std::string path;
+        fs::path localFile;
+        std::string line;  // a line of the diagnostics
+    } cases[] = {
+        // The line break ends the header line: what follows is a header line of the server's.
+        {"a header line of the server's", "/note/" + hex, dir_ / "noted.bin",
+         "< forged: line " + platform::shownText(senzo::testing::kForgingName.substr(15)) + "\n"},
+        {"the file's name", "/files/package.bin", dir_ / senzo::testing::kForgingName / "package.bin",
+         "cannot write " + platform::shownText((dir_ / senzo::testing::kForgingName / "package.bin").string()) +
+             ": No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::rewind(diagnostics_);
+        ASSERT_EQ(ftruncate(fileno(diagnostics_), 0), 0);
+        auto http = client(server->url(c.path), HttpClient::kDownload);
+        http->localFile = c.localFile.string();
+        http->queue(request(1));
+        finish(*http);
+        const std::string said = diagnostics();
+        EXPECT_NE(said.find(c.line), std::string::npos) << platform::shownText(said);
+        EXPECT_FALSE(senzo::testing::showsForgery(said)) << platform::shownText(said);
+    }
 }
 
 // Downloads are made with mode 0600 whatever the umask, never through a link, and inside the

@@ -175,6 +175,52 @@ TEST(UpdateList, NamesItsPackageByDigestAndSizeOrIsRefused) {
     }
 }
 
+// A list has one root, one version, one list and one package, in that root: a reader that takes
+// the first of two (as the updater did) and one that takes another would install different
+// things from the same signed list.
+TEST(UpdateList, NamesOnePackageInOnePlaceInOneRootOrIsRefused) {
+    const std::string other = "<package sha256=\"" + std::string(64, 'a') + "\" size=\"8\"/>";
+    const std::string skus = "<skuNum>S</skuNum>";
+    const std::string root = "<configuration><version>2.1.0</version>" + kPackage + "<list>" + skus + "</list>";
+    const struct {
+        const char* name;
+        std::string xml;
+        std::string lastLine;  // empty: taken
+    } shapes[] = {
+        {"one of each", root + "</configuration>", ""},
+        {"beside another root element and comments", "<!-- a --><other/>" + root + "<!-- b --></configuration>", ""},
+        {"a second root with its own package",
+         root + "</configuration><configuration><version>2.0.8</version>" + other + "<list>" + skus +
+             "</list></configuration>",
+         "updatelist refused: more than one configuration"},
+        {"a second root without one", root + "</configuration><configuration/>",
+         "updatelist refused: more than one configuration"},
+        {"a second package inside the list", list("2.1.0", skus + other),
+         "package refused: the list names more than one"},
+        {"a second package inside the version", list("2.1.0" + other, skus),
+         "package refused: the list names more than one"},
+        {"a second package in an element of its own", list("2.1.0", skus, kPackage + "<extra>" + other + "</extra>"),
+         "package refused: the list names more than one"},
+        {"a second package in another root", "<other>" + other + "</other>" + root + "</configuration>",
+         "package refused: the list names more than one"},
+        {"the one package in an element of its own", list("2.1.0", skus, "<extra>" + kPackage + "</extra>"),
+         "get package failed"},
+        {"two versions", list("2.1.0</version><version>2.0.8", skus), "updatelist refused: more than one version"},
+        {"two lists", list("2.1.0", skus + "</list><list>" + skus), "updatelist refused: more than one list"},
+    };
+    for (const auto& c : shapes) {
+        SCOPED_TRACE(c.name);
+        LogLines log;
+        UpdaterState state;
+        state.chkUpSKU = "S";
+        EXPECT_EQ(updater::parseUpdateList(state, c.xml), c.lastLine.empty());
+        ASSERT_FALSE(log.texts().empty());
+        EXPECT_EQ(log.texts().back(), c.lastLine.empty() ? "chkUpSKU matched " : c.lastLine);
+        EXPECT_EQ(state.shared().chkUpNewVersion, c.lastLine.empty() ? "2.1.0" : "");
+        EXPECT_EQ(state.shared().packageSize, c.lastLine.empty() ? 7u : 0u);
+    }
+}
+
 TEST(UpdateList, AVersionThatIsNotDottedDecimalIsNamedInTheLogAndNeverTaken) {
     LogLines log;
     UpdaterState state;

@@ -47,6 +47,12 @@ FeatureSettings FeatureSettings::adultDefaults() {
     return s;
 }
 
+bool FeatureSettings::doNotDisturb() const {
+    return !restPopEnabled && !distancePopEnabled && !posturePopEnabled && !attentionPopEnabled && !fatiguePopEnabled &&
+           !restVoiceEnabled && !distanceVoiceEnabled && !postureVoiceEnabled && !attentionVoiceEnabled &&
+           !fatigueVoiceEnabled;
+}
+
 bool operator==(const FeatureSettings& a, const FeatureSettings& b) {
 #define SENZO_COMPARE_FIELD(type, name, adult, child) \
     if (load(a.name) != load(b.name)) return false;

@@ -43,8 +43,10 @@ DayRecord DayRecordKeeper::buildRecord() {
     record.postureInfo.poor = m_s.postureStats.poorCount();
 
     // Fatigue: Good, Fair, Poor, Exhausted are folded into excellent, good, slight, slack.
-    // Attention: Focus, Well, Slack into excellent, good, slack.
-    HalfHourSlot fatigue, attention;
+    // Attention: Focus, Well, Slack into excellent, good, slack. Counts of the day that no half
+    // hour holds any more go on from where the record file had them.
+    const StoredCounts unslotted = m_unslotted.day == record.date ? m_unslotted : StoredCounts{};
+    HalfHourSlot fatigue = unslotted.fatigue, attention = unslotted.attention;
     addDayLevelCounts(m_s.fatigueStats.halfHourSlots(), fatigue);
     addDayLevelCounts(m_s.attentionStats.halfHourSlots(), attention);
     record.fatigueInfo.sober = fatigue.excellentCount;
@@ -57,8 +59,9 @@ DayRecord DayRecordKeeper::buildRecord() {
 
     record.YesterdayDistanceScore = m_s.distanceStats.dayGrade();
     record.YesterdayPostureScore = m_s.postureStats.dayGrade();
-    record.YesterdayFatigueScore = m_s.fatigueStats.dayGrade(&record.fatigueInfo.time);
-    record.YesterdayAttentionScore = m_s.attentionStats.dayGrade();
+    record.YesterdayFatigueScore =
+        m_s.fatigueStats.dayGrade(&record.fatigueInfo.time, unslotted.fatigue, unslotted.fatiguePeak);
+    record.YesterdayAttentionScore = m_s.attentionStats.dayGrade(unslotted.attention);
     return record;
 }
 
@@ -81,11 +84,30 @@ DayRecord restorable(DayRecord record) {
 }
 }  // namespace
 
+void DayRecordKeeper::keepWhatTheSlotsLack() {
+    HalfHourSlot fatigue, attention;
+    addDayLevelCounts(m_s.fatigueStats.halfHourSlots(), fatigue);
+    addDayLevelCounts(m_s.attentionStats.halfHourSlots(), attention);
+    const auto lacking = [](const HalfHourSlot& stored, const HalfHourSlot& held) {
+        return HalfHourSlot{
+            0, std::max(0, stored.slackCount - held.slackCount), std::max(0, stored.slightCount - held.slightCount),
+            std::max(0, stored.goodCount - held.goodCount), std::max(0, stored.excellentCount - held.excellentCount)};
+    };
+    m_unslotted = {m_stored.day, lacking(m_stored.attention, attention), lacking(m_stored.fatigue, fatigue),
+                   m_stored.fatiguePeak};
+}
+
 void DayRecordKeeper::loadTodayRecord() {
     m_s.store.load(recordPath());
     DayRecord today;
     QList<QTime> segments;
+    m_stored = {m_local.today(), {}, {}, -1};
     if (m_s.store.dayRecordWithSegments(m_local.today(), today, segments)) {
+        const auto& a = today.attentionInfo;
+        const auto& f = today.fatigueInfo;
+        m_stored.attention = HalfHourSlot{0, a.slack, 0, a.well, a.focus};
+        m_stored.fatigue = HalfHourSlot{0, f.severe, f.moderate, f.mild, f.sober};
+        m_stored.fatiguePeak = f.time;
         today = restorable(today);
         m_s.workTime.addRestoredTime(today.workTime, today.distanceGoodTime + today.distanceBadTime,
                                      today.postureGoodTime + today.postureBadTime);
@@ -96,6 +118,7 @@ void DayRecordKeeper::loadTodayRecord() {
         m_s.postureStats.setCounts(today.postureInfo.excellent, today.postureInfo.good, today.postureInfo.poor);
         m_s.dayStats.setFromRecord(today);
     }
+    keepWhatTheSlotsLack();
     m_s.pages.setWeekRecords(m_s.store.lastWeek(), m_s.store.previousWeek());
     m_s.pages.setMonthRecords(m_s.store.lastMonth());
 }
@@ -103,6 +126,7 @@ void DayRecordKeeper::loadTodayRecord() {
 void DayRecordKeeper::readTodaySlots() {
     TodayRecordFile(m_dataFolder)
         .read(m_local.today(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats, m_s.attentionStats);
+    keepWhatTheSlotsLack();
 }
 
 void DayRecordKeeper::updateDayStats() {

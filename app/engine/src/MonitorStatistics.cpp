@@ -50,21 +50,18 @@ int AttentionStatistics::addYaw(float yaw) {
 
 void AttentionStatistics::addGrade(int grade) { m_fold.fold(slotCountOfGrade(grade)); }
 
-int AttentionStatistics::dayGrade() const {
-    int focus = 0, well = 0, slack = 0;
-    for (const HalfHourSlot& slot : m_fold.series()) {
-        focus += slot.excellentCount;
-        well += slot.goodCount;
-        slack += slot.slackCount;
-    }
+int AttentionStatistics::dayGrade(const HalfHourSlot& unslotted) const {
+    HalfHourSlot day = unslotted;
+    addDayLevelCounts(m_fold.series(), day);
+    int64_t focus = day.excellentCount, well = day.goodCount, slack = day.slackCount;
     if (focus + well + slack == 0) {
         focus = m_fold.minuteCount(SlotCount::Excellent);
         well = m_fold.minuteCount(SlotCount::Good);
         slack = m_fold.minuteCount(SlotCount::Slack);
     }
-    const int total = focus + well + slack;
+    const int64_t total = focus + well + slack;
     if (total == 0) return 0;
-    const double t = total;
+    const double t = static_cast<double>(total);
     const int score = static_cast<int>((well / t + (slack / t) * 2) * 100);
     if (score < 20) return 1;
     if (score < 40) return 2;
@@ -99,33 +96,34 @@ SlotCount FatigueStatistics::slotCountOfLevel(int level) {
     return level == 3 ? SlotCount::Slight : slotCountOfGrade(level);
 }
 
-int FatigueStatistics::dayGrade(int* worstSlot) const {
-    int good = 0, fair = 0, poor = 0, exhausted = 0;
-    int worstWeight = 0;
+int FatigueStatistics::dayGrade(int* worstSlot, const HalfHourSlot& unslotted, int unslottedSlot) const {
+    // Fair counts once, Poor twice, Exhausted three times.
+    const auto weight = [](const HalfHourSlot& slot) {
+        return int64_t{slot.goodCount} + 2 * int64_t{slot.slightCount} + 3 * int64_t{slot.slackCount};
+    };
+    int64_t worstWeight = 0;
     int worstIndex = -1;
     const HalfHourSeries& series = m_fold.series();
     for (int i = 0; i < series.size(); ++i) {
-        const HalfHourSlot& slot = series[i];
-        good += slot.excellentCount;
-        fair += slot.goodCount;
-        poor += slot.slightCount;
-        exhausted += slot.slackCount;
-        const int weight = (slot.goodCount + 2 * slot.slightCount + 3 * slot.slackCount) * 100;
-        if (weight > worstWeight) {
-            worstWeight = weight;
+        const int64_t w = weight(series[i]) + (i == unslottedSlot ? weight(unslotted) : 0);
+        if (w > worstWeight) {
+            worstWeight = w;
             worstIndex = i;
         }
     }
     if (worstIndex >= 0 && worstSlot) *worstSlot = worstIndex;
+    HalfHourSlot day = unslotted;
+    addDayLevelCounts(series, day);
+    int64_t good = day.excellentCount, fair = day.goodCount, poor = day.slightCount, exhausted = day.slackCount;
     if (good + fair + poor + exhausted == 0) {
         good = m_fold.minuteCount(SlotCount::Excellent);
         fair = m_fold.minuteCount(SlotCount::Good);
         poor = m_fold.minuteCount(SlotCount::Slight);
         exhausted = m_fold.minuteCount(SlotCount::Slack);
     }
-    const int total = good + fair + poor + exhausted;
+    const int64_t total = good + fair + poor + exhausted;
     if (total == 0) return 0;
-    const double t = total;
+    const double t = static_cast<double>(total);
     const int score = static_cast<int>((fair / t + (poor / t) * 2 + (exhausted / t) * 3) * 100);
     if (score < 35) return 1;
     if (score < 55) return 2;

@@ -117,7 +117,7 @@ bool readWhole(const QString& path, QByteArray& bytes) {
 bool parseObject(const QByteArray& bytes, QJsonObject& top) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) return false;
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
     top = document.object();
     return true;
 }

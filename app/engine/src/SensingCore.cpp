@@ -101,7 +101,10 @@ void SensingCore::setWorkTimeRunning(bool run) { m_workTime->setRunning(run); }
 
 int SensingCore::workMinutesToday() const { return m_workTime->totalMinutes(); }
 
-void SensingCore::computerLocked(bool locked) { m_workTime->onSigComputerLocked(locked); }
+void SensingCore::computerLocked(bool locked) {
+    m_workTime->onSigComputerLocked(locked);
+    m_time->screenLocked(locked);
+}
 
 void SensingCore::frameSignal() { m_router->onFrameSignal(); }
 

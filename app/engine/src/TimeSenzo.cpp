@@ -3,7 +3,14 @@
 #include "core/FeatureSettings.h"
 #include "core/Settings.h"
 
-TimeSenzo::TimeSenzo(ReminderSink& reminders, VoiceSink& voice) : m_reminders(reminders), m_voice(voice) {}
+TimeSenzo::TimeSenzo(ReminderSink& reminders, VoiceSink& voice) : m_reminders(reminders), m_voice(voice) {
+    connect(&settings(), &Settings::activeSettingsChanged, this, &TimeSenzo::onSettingsChanged);
+}
+
+bool TimeSenzo::lockWanted() {
+    const FeatureSettings& s = settings().activeSettings;
+    return s.restCalculateEnabled && s.restLockEnabled && !s.doNotDisturb();
+}
 
 void TimeSenzo::check(int minutes) {
     if (!settings().activeSettings.restCalculateEnabled) return;
@@ -12,8 +19,7 @@ void TimeSenzo::check(int minutes) {
     if (duration <= 0 || minutes == 0 || minutes % duration != 0) return;
 
     // The lock option shows the pop-up even when the pop-up is off or silenced for today.
-    if (settings().activeSettings.restLockEnabled ||
-        (settings().activeSettings.restPopEnabled && settings().restPopAllowedToday)) {
+    if (lockWanted() || (settings().activeSettings.restPopEnabled && settings().restPopAllowedToday)) {
         if (!m_popupMade) {
             m_popupMade = true;
             m_reminders.prepare(Reminder::Rest);
@@ -27,4 +33,10 @@ void TimeSenzo::check(int minutes) {
 
 void TimeSenzo::hideRemindWgt() {
     if (m_popupMade) m_reminders.hide(Reminder::Rest);
+}
+
+void TimeSenzo::screenLocked(bool locked) { m_reminders.setScreenLocked(locked); }
+
+void TimeSenzo::onSettingsChanged() {
+    if (m_popupMade && !lockWanted()) m_reminders.endCountdown();
 }

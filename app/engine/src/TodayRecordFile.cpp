@@ -27,6 +27,50 @@ bool parseTop(const QString& path, QJsonObject& top) {
     return recordfile::parseObject(bytes, top);
 }
 
+// A stored half hour; nothing when it reads as missing (no object, a damaged count, or counts that
+// together are more than the half hour could count). A slot the metric lacks has nothing counted.
+std::optional<HalfHourSlot> readSlot(const QJsonValue& stored) {
+    if (stored.isUndefined()) return HalfHourSlot{kHalfHourSeconds, 0, 0, 0, 0};
+    if (!stored.isObject()) return std::nullopt;
+    const QJsonObject object = stored.toObject();
+    const auto excellent = readCount(object, "ExcellentCount");
+    const auto good = readCount(object, "GoodCount");
+    const auto slack = readCount(object, "SlackCount");
+    const auto slight = readCount(object, "SlightCount");
+    if (!excellent || !good || !slack || !slight ||
+        int64_t{*excellent} + *good + *slack + *slight > kMostSamplesPerHalfHour)
+        return std::nullopt;
+    return HalfHourSlot{kHalfHourSeconds, *slack, *slight, *good, *excellent};
+}
+
+// The metric object to write for a series, with what the file stored for it: a half hour that
+// read as missing is written back as it stood while the series holds nothing there; when the
+// series has counted into it, the stored form goes to `replaced`, to be kept aside. A stored
+// metric that is no object goes to `replaced` whole.
+QJsonObject metricToWrite(const HalfHourSeries& series, const QJsonValue& stored, QJsonObject& replaced,
+                          const QString& name) {
+    QJsonObject metric;
+    TodayRecordFile::writeCategory(metric, series);
+    if (stored.isUndefined()) return metric;
+    if (!stored.isObject()) {
+        replaced.insert(name, stored);
+        return metric;
+    }
+    const QJsonObject storedMetric = stored.toObject();
+    QJsonObject replacedSlots;
+    for (int i = 0; i < kHalfHourSlotsPerDay && i < series.size(); ++i) {
+        const QString key = TodayRecordFile::slotKey(i);
+        const QJsonValue storedSlot = storedMetric.value(key);
+        if (readSlot(storedSlot)) continue;
+        if (halfHourSlotAt(series, i) == HalfHourSlot{})
+            metric.insert(key, storedSlot);
+        else
+            replacedSlots.insert(key, storedSlot);
+    }
+    if (!replacedSlots.isEmpty()) replaced.insert(name, replacedSlots);
+    return metric;
+}
+
 }  // namespace
 
 TodayRecordFile::TodayRecordFile(QString dataFolder) : m_folder(std::move(dataFolder)) {}
@@ -46,40 +90,42 @@ void TodayRecordFile::writeCategory(QJsonObject& target, const HalfHourSeries& s
 }
 
 void TodayRecordFile::readCategory(const QJsonObject& metric, HalfHourSeries& series) {
-    for (int i = 0; i < kHalfHourSlotsPerDay && i < series.size(); ++i) {
-        const QJsonObject object = metric.value(slotKey(i)).toObject();
-        const auto excellent = readCount(object, "ExcellentCount");
-        const auto good = readCount(object, "GoodCount");
-        const auto slack = readCount(object, "SlackCount");
-        const auto slight = readCount(object, "SlightCount");
-        // The counts are shares of one half hour: with one damaged, or together more than the half
-        // hour could count, the half hour has no data.
-        if (!excellent || !good || !slack || !slight ||
-            int64_t{*excellent} + *good + *slack + *slight > kMostSamplesPerHalfHour) {
-            halfHourSlotAt(series, i) = HalfHourSlot{};
-            continue;
-        }
-        halfHourSlotAt(series, i) = HalfHourSlot{kHalfHourSeconds, *slack, *slight, *good, *excellent};
-    }
+    // A damaged half hour has no data: no chart draws a column made of the other counts or of a
+    // count no camera could deliver.
+    for (int i = 0; i < kHalfHourSlotsPerDay && i < series.size(); ++i)
+        halfHourSlotAt(series, i) = readSlot(metric.value(slotKey(i))).value_or(HalfHourSlot{});
 }
 
 bool TodayRecordFile::write(const QDate& statisticsDay, const HalfHourSeriesOwner& distance,
                             const HalfHourSeriesOwner& posture, const HalfHourSeriesOwner& fatigue,
                             const HalfHourSeriesOwner& attention) const {
-    QJsonObject attentionObject, fatigueObject, distanceObject, postureObject;
-    writeCategory(attentionObject, attention.halfHourSlots());
-    writeCategory(fatigueObject, fatigue.halfHourSlots());
-    writeCategory(distanceObject, distance.halfHourSlots());
-    writeCategory(postureObject, posture.halfHourSlots());
-    const QJsonObject day{{"Attention", attentionObject},
-                          {"Fatigue", fatigueObject},
-                          {"Distance", distanceObject},
-                          {"Posture", postureObject}};
-    const QJsonObject top{{dayKey(statisticsDay), day}};
-
     QJsonObject existing;
     if (QFileInfo::exists(path()) && !parseTop(path(), existing) && !recordfile::setAside(path())) return false;
-    return recordfile::writeAtomically(path(), QJsonDocument(top).toJson(QJsonDocument::Indented));
+
+    // What the file holds of the same day and read as missing is kept: written back as it stood,
+    // or kept aside once before the program's own counts replace it.
+    const QString key = dayKey(statisticsDay);
+    const QJsonValue storedDay = existing.value(key);
+    const QJsonObject storedMetrics = storedDay.toObject();
+    QJsonObject replaced;
+    const auto metric = [&](const char* name, const HalfHourSeriesOwner& owner) {
+        return metricToWrite(owner.halfHourSlots(), storedMetrics.value(QLatin1String(name)), replaced,
+                             QLatin1String(name));
+    };
+    const QJsonObject day{{"Attention", metric("Attention", attention)},
+                          {"Fatigue", metric("Fatigue", fatigue)},
+                          {"Distance", metric("Distance", distance)},
+                          {"Posture", metric("Posture", posture)}};
+    // A stored day that is no object is replaced whole.
+    std::optional<QJsonValue> keptAside;
+    if (!storedDay.isUndefined() && !storedDay.isObject())
+        keptAside = storedDay;
+    else if (!replaced.isEmpty())
+        keptAside = replaced;
+    if (keptAside &&
+        !recordfile::keepAside(path(), QJsonDocument(QJsonObject{{key, *keptAside}}).toJson(QJsonDocument::Indented)))
+        return false;
+    return recordfile::writeAtomically(path(), QJsonDocument(QJsonObject{{key, day}}).toJson(QJsonDocument::Indented));
 }
 
 bool TodayRecordFile::read(const QDate& day, HalfHourSeriesOwner& distance, HalfHourSeriesOwner& posture,
@@ -93,7 +139,8 @@ bool TodayRecordFile::read(const QDate& day, HalfHourSeriesOwner& distance, Half
                                      : it.key() == "Distance" ? &distance
                                      : it.key() == "Posture"  ? &posture
                                                               : nullptr;
-        if (!owner) continue;
+        // A metric that is no object holds no half hour to restore.
+        if (!owner || !it.value().isObject()) continue;
         HalfHourSeries series = emptyHalfHourSeries();
         readCategory(it.value().toObject(), series);
         owner->setHalfHourSlots(series);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QSettings>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
@@ -163,6 +166,79 @@ TEST_F(DayRecords, DamagedStoredTimesRestoreAsNothingCounted) {
     work(60, true);
     run->keeper.writeRecordFile();
     EXPECT_EQ(stored(QDate(2024, 3, 7)).workTime, 1);
+}
+
+// Today's attention and fatigue counts in "record.json" that the slot file cannot give back (no
+// file, a damaged one, another day's, a damaged half hour, a day that is no object) stay in the
+// record, and this run's samples add to them, through the periodic write, a restart and midnight.
+TEST_F(DayRecords, TodaysCountsTheSlotFileCannotRebuildAreKept) {
+    const QByteArray record = R"({"2024-3-7": {"workTime": 30,
+        "attentionInfo": {"focus": 400, "well": 300, "slack": 200},
+        "fatigueInfo": {"sober": 5, "mild": 700, "moderate": 0, "severe": 300, "time": 10}},
+        "writeDone": "true"})";
+    const QByteArray attention =
+        R"("Attention": {"Hour4": {"ExcellentCount": 400, "GoodCount": 300, "SlackCount": 200}})";
+    const QByteArray fatigue = R"("Fatigue": {"Hour5": {"ExcellentCount": 5, "GoodCount": 700, "SlackCount": 300}})";
+    const struct {
+        const char* what;
+        QByteArray slotFile;  // empty: none
+    } cases[] = {
+        {"no slot file", ""},
+        {"a truncated slot file", R"({"/2024-3-7": {"Fatig)"},
+        {"yesterday's slot file", "{\"/2024-3-6\": {" + attention + ", " + fatigue + "}}"},
+        {"a damaged half hour",
+         "{\"/2024-3-7\": {" + attention +
+             R"(, "Fatigue": {"Hour5": {"ExcellentCount": 1.5, "GoodCount": 700, "SlackCount": 300, "SlightCount": 0}}}})"},
+        {"a day that is no object", R"({"/2024-3-7": 5})"},
+        {"sound half hours holding them", "{\"/2024-3-7\": {" + attention + ", " + fatigue + "}}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : QDir(dataFolder).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(dataFolder + "/" + f);
+        for (const auto& [name, text] : {std::pair{"/record.json", record}, {"/Todayrecord.json", c.slotFile}}) {
+            if (text.isEmpty()) continue;
+            QFile out(dataPath() + name);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        clock.local = QDateTime(QDate(2024, 3, 7), QTime(10, 0, 0));
+        run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+        run->keeper.loadTodayRecord();
+        run->keeper.readTodaySlots();
+        for (int second = 0; second < 120; ++second) {  // the 120th tick writes the records
+            clock.advanceSeconds(1);
+            run->fatigueStats.addLevel(FatigueStatistics::Fair);
+            run->attentionStats.addGrade(AttentionStatistics::Focus);
+            run->workTime.setPresence(true);
+            run->workTime.onWorkTimerOut();
+        }
+        const auto expectKeptAndGrown = [&](const QDate& day) {
+            const DayRecord r = stored(day);
+            EXPECT_EQ((std::vector<int>{r.attentionInfo.focus, r.attentionInfo.well, r.attentionInfo.slack}),
+                      (std::vector<int>{520, 300, 200}));
+            EXPECT_EQ((std::vector<int>{r.fatigueInfo.sober, r.fatigueInfo.mild, r.fatigueInfo.moderate,
+                                        r.fatigueInfo.severe, r.fatigueInfo.time}),
+                      (std::vector<int>{5, 820, 0, 300, 10}));
+            EXPECT_EQ(r.YesterdayAttentionScore, AttentionStatistics::Slack);
+            EXPECT_EQ(r.YesterdayFatigueScore, FatigueStatistics::Exhausted);
+        };
+        expectKeptAndGrown(QDate(2024, 3, 7));
+
+        // A restart restores what the files now hold: nothing lost, nothing counted twice.
+        run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+        run->keeper.loadTodayRecord();
+        run->keeper.readTodaySlots();
+        run->keeper.writeRecordFile();
+        expectKeptAndGrown(QDate(2024, 3, 7));
+
+        // Midnight writes the old day with them; the new day starts without them.
+        clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 59));
+        work(1, true);
+        expectKeptAndGrown(QDate(2024, 3, 7));
+        const DayRecord next = stored(QDate(2024, 3, 8));
+        EXPECT_EQ(next.attentionInfo.focus + next.fatigueInfo.mild + next.fatigueInfo.severe, 0);
+    }
 }
 
 TEST_F(DayRecords, DistanceDetectionOffAllDayGivesNoDistanceTime) {

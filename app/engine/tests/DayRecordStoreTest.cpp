@@ -33,11 +33,6 @@ const char* kFullDay = R"({
     "attentionInfo": {"focus": 41, "well": 42, "slack": 43}
 })";
 
-// A stored value as compact JSON text, for readable comparisons.
-std::string json(const QJsonValue& value) {
-    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
-}
-
 class DayRecordStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -312,7 +307,7 @@ TEST_F(DayRecordStoreTest, ALoadAndSaveChangesNoDayButTheOneWritten) {
         const QJsonObject top = QJsonDocument::fromJson(read(file)).object();
         for (const auto& [day, value] : stored) {
             SCOPED_TRACE((QFileInfo(file).fileName() + " " + day).toStdString());
-            EXPECT_EQ(json(top.value(day)), json(QJsonDocument::fromJson("[" + value + "]").array().at(0)));
+            EXPECT_EQ(jsonText(top.value(day)), jsonText(QJsonDocument::fromJson("[" + value + "]").array().at(0)));
         }
     }
     EXPECT_TRUE(setAsideFiles("record.json").isEmpty());  // nothing of today was lost
@@ -351,7 +346,7 @@ TEST_F(DayRecordStoreTest, DamagedValuesOfTheDayWrittenAreKeptAside) {
         ASSERT_EQ(aside.size(), c.keptAside ? 1 : 0);
         if (c.keptAside) {
             const QJsonObject kept = QJsonDocument::fromJson(read(folder + "/" + aside.front())).object();
-            EXPECT_EQ(json(kept.value("2024-3-31")), json(QJsonDocument::fromJson(c.today).object()));
+            EXPECT_EQ(jsonText(kept.value("2024-3-31")), jsonText(QJsonDocument::fromJson(c.today).object()));
         }
         EXPECT_EQ(QJsonDocument::fromJson(read(path)).object().value("2024-3-31").toObject().value("workTime").toInt(),
                   62);
@@ -487,6 +482,23 @@ TEST_F(DayRecordStoreTest, DamagedMainFileWithGoodBadOrNoBackup) {
         EXPECT_EQ(setAsideFiles("record_backup.json").size(), c.backupText && !c.loads ? 1 : 0);
         EXPECT_EQ(
             QJsonDocument::fromJson(read(backup)).object().value("2024-3-31").toObject().value("workTime").toInt(), 10);
+    }
+}
+
+// A file whose top level is no object is none of ours: it is read as damaged, never written over.
+TEST_F(DayRecordStoreTest, AFileThatIsNoObjectIsKeptAside) {
+    const QByteArray array = R"([{"2024-3-19": {"workTime": 8}}])";
+    for (const QString& file : {path, backup}) {
+        SCOPED_TRACE(QFileInfo(file).fileName().toStdString());
+        for (const QString& f : filesHere()) QFile::remove(folder + "/" + f);
+        if (file == backup) write(path, fileWithDay("2024-3-20", R"({"workTime": 9})", "\"true\""));
+        write(file, array);
+        DayRecordStore local(clock);
+        local.load(path);
+        ASSERT_TRUE(local.save(path, todayRecord(10)));
+        const QStringList aside = setAsideFiles(QFileInfo(file).fileName());
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(read(folder + "/" + aside.front()), array);
     }
 }
 

@@ -126,6 +126,43 @@ TEST(FatigueStatistics, DayGradeInDoubleAndTheWorstHalfHour) {
     }
 }
 
+// Counts of the day that no half hour holds any more count in the day grade and weigh in the half
+// hour last named the worst; a half hour of the run must outweigh them all to be named instead.
+TEST(FatigueStatistics, CountsNoHalfHourHoldsWeighInTheirPeak) {
+    const struct {
+        const char* what;
+        HalfHourSlot unslotted;
+        int unslottedSlot;
+        HalfHourSlot run;  // in half hour 20
+        int grade;
+        int worst;
+    } rows[] = {
+        {"the kept peak outweighs the run", slot(0, 300, 0, 700, 5), 10, slot(1800, 0, 0, 120, 0), 4, 10},
+        {"the run outweighs it", slot(0, 0, 0, 100, 300), 10, slot(1800, 40, 0, 0, 0), 2, 20},
+        {"equal weights: the earlier", slot(0, 0, 0, 120, 0), 30, slot(1800, 40, 0, 0, 0), 4, 20},
+        {"nothing ran", slot(0, 0, 10, 0, 5), 10, slot(0, 0, 0, 0, 0), 4, 10},
+        {"no peak kept", slot(0, 0, 0, 700, 0), -1, slot(1800, 0, 0, 1, 0), 4, 20},
+        {"good only: no peak", slot(0, 0, 0, 0, 50), 10, slot(1800, 0, 0, 0, 2), 1, -1},
+    };
+    FakeClock clock;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        FatigueStatistics statistics(clock);
+        HalfHourSeries series = emptyHalfHourSeries();
+        series[20] = row.run;
+        statistics.fold().setSeries(series);
+        int worst = -1;
+        EXPECT_EQ(statistics.dayGrade(&worst, row.unslotted, row.unslottedSlot), row.grade);
+        EXPECT_EQ(worst, row.worst);
+    }
+    AttentionStatistics attention(clock);
+    HalfHourSeries series = emptyHalfHourSeries();
+    series[20] = slot(1800, 0, 0, 0, 120);
+    attention.fold().setSeries(series);
+    EXPECT_EQ(attention.dayGrade(), 1);
+    EXPECT_EQ(attention.dayGrade(slot(0, 200, 0, 300, 400)), 4);
+}
+
 TEST(MonitorStatistics, DayGradesFallBackOnTheMinuteNotFoldedYet) {
     FakeClock clock;  // 10:00, the last fold minute
     AttentionStatistics attention(clock);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,6 +23,13 @@ struct Owners {
     PostureGradeStats posture;
     FatigueStatistics fatigue;
     AttentionStatistics attention;
+
+    HalfHourSeriesOwner& byName(const QString& metric) {
+        if (metric == "Fatigue") return fatigue;
+        if (metric == "Attention") return attention;
+        if (metric == "Distance") return distance;
+        return posture;
+    }
 };
 
 class TodayRecordFileTest : public ::testing::Test {
@@ -33,6 +41,22 @@ protected:
     QJsonObject fileTop() const {
         QFile in(file.path());
         return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object() : QJsonObject();
+    }
+    // The slot file holding the text alone, nothing beside it.
+    void plant(const QByteArray& text) {
+        for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden)) QFile::remove(folder + "/" + f);
+        QFile out(file.path());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    // The contents of the copies kept aside.
+    QList<QByteArray> keptAside() const {
+        QList<QByteArray> texts;
+        for (const QString& name : QDir(folder).entryList({"Todayrecord.json.damaged-*"}, QDir::Files)) {
+            QFile in(folder + "/" + name);
+            texts << (in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray());
+        }
+        return texts;
     }
     static HalfHourSeries seriesWith(int index, HalfHourSlot slot) {
         HalfHourSeries series = emptyHalfHourSeries();
@@ -175,6 +199,96 @@ TEST_F(TodayRecordFileTest, AHalfHourWhoseCountsAddUpToMoreThanItHoldsHasNoData)
         ASSERT_TRUE(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
         const HalfHourSlot kept{1800, c.slack, c.slight, c.good, c.excellent};
         EXPECT_EQ(owners.posture.halfHourSlots()[11], c.kept ? kept : HalfHourSlot{});
+    }
+}
+
+// A half hour that reads as missing is never written back as zeros: while this run has counted
+// nothing into it, it goes back as it stood; once the run's own counts replace it, the stored form
+// is kept aside, once.
+TEST_F(TodayRecordFileTest, AHalfHourReadAsMissingIsKeptAsItStood) {
+    file = TodayRecordFile(folder);
+    const struct {
+        const char* what;
+        const char* metric;
+        const char* slot;
+    } cases[] = {
+        {"a fraction beside sound counts", "Fatigue",
+         R"({"ExcellentCount": 1.5, "GoodCount": 700, "SlackCount": 300, "SlightCount": 0})"},
+        {"a count below 0", "Attention", R"({"ExcellentCount": -4, "GoodCount": 700})"},
+        {"a count past a half hour", "Distance", R"({"GoodCount": 9001, "SlackCount": 30})"},
+        {"counts adding up past a half hour", "Posture", R"({"ExcellentCount": 9000, "GoodCount": 1})"},
+        {"text", "Fatigue", R"({"GoodCount": "700", "SlackCount": 300})"},
+        {"no object", "Attention", "[700, 300]"},
+        {"null", "Distance", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plant(QStringLiteral(R"({"/2024-3-7": {"%1": {"Hour5": %2, "Hour6": {"GoodCount": 20}}}})")
+                  .arg(QLatin1String(c.metric), QLatin1String(c.slot))
+                  .toUtf8());
+        Owners owners(clock);
+        ASSERT_TRUE(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        HalfHourSeriesOwner& owner = owners.byName(c.metric);
+        EXPECT_EQ(owner.halfHourSlots()[10], HalfHourSlot{});
+        const QString stored = jsonText(QJsonDocument::fromJson(QByteArray("[") + c.slot + "]").array().at(0));
+        const auto slotText = [&](const QJsonObject& top, const char* key) {
+            return jsonText(top.value("/2024-3-7").toObject().value(c.metric).toObject().value(key));
+        };
+
+        // Twice, as the program writes every 120 s: the half hour stays as it stood, nothing aside.
+        for (int write = 0; write < 2; ++write)
+            ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        EXPECT_EQ(slotText(fileTop(), "Hour5"), stored);
+        EXPECT_EQ(slotText(fileTop(), "Hour6"),
+                  R"({"ExcellentCount":0,"GoodCount":20,"SlackCount":0,"SlightCount":0})");
+        EXPECT_TRUE(keptAside().isEmpty());
+
+        // The run counts into that half hour: its counts replace the stored form, kept aside once.
+        HalfHourSeries counted = owner.halfHourSlots();
+        counted[10] = HalfHourSlot{1800, 0, 0, 4, 0};
+        owner.setHalfHourSlots(counted);
+        for (int write = 0; write < 2; ++write)
+            ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        EXPECT_EQ(slotText(fileTop(), "Hour5"), R"({"ExcellentCount":0,"GoodCount":4,"SlackCount":0,"SlightCount":0})");
+        const QList<QByteArray> aside = keptAside();
+        EXPECT_EQ(aside.size(), 1);
+        if (aside.size() == 1)
+            EXPECT_EQ(jsonText(QJsonDocument::fromJson(aside.front()).object()),
+                      QStringLiteral(R"({"/2024-3-7":{"%1":{"Hour5":%2}}})").arg(QLatin1String(c.metric), stored));
+    }
+}
+
+// A stored day, metric or file that is no object holds no half hour to restore; it is kept aside
+// once before the first write replaces it.
+TEST_F(TodayRecordFileTest, WhatIsNoObjectRestoresNothingAndIsKeptAsideOnce) {
+    file = TodayRecordFile(folder);
+    const struct {
+        const char* what;
+        const char* text;
+        const char* keptAside;  // nullptr: the whole file, as it was
+    } cases[] = {
+        {"a metric", R"({"/2024-3-7": {"Fatigue": 700, "Posture": {"Hour5": {"GoodCount": 20}}}})",
+         R"({"/2024-3-7":{"Fatigue":700}})"},
+        {"the day", R"({"/2024-3-7": [{"Fatigue": {"Hour5": {"GoodCount": 700}}}]})",
+         R"({"/2024-3-7":[{"Fatigue":{"Hour5":{"GoodCount":700}}}]})"},
+        {"the file", R"([{"/2024-3-7": {"Fatigue": {"Hour5": {"GoodCount": 700}}}}])", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plant(c.text);
+        Owners owners(clock);
+        file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention);
+        EXPECT_EQ(owners.fatigue.halfHourSlots(), emptyHalfHourSeries());
+
+        for (int write = 0; write < 2; ++write)
+            ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        const QList<QByteArray> aside = keptAside();
+        EXPECT_EQ(aside.size(), 1);
+        if (aside.size() == 1 && c.keptAside)
+            EXPECT_EQ(jsonText(QJsonDocument::fromJson(aside.front()).object()), c.keptAside);
+        else if (aside.size() == 1)
+            EXPECT_EQ(aside.front(), c.text);
+        EXPECT_EQ(fileTop().value("/2024-3-7").toObject().value("Fatigue").toObject().size(), 48);
     }
 }
 

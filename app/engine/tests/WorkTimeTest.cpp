@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "enginetesting/EngineFakes.h"
+#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/TimeSenzo.h"
 #include "engine/WorkTimeManager.h"
@@ -166,6 +170,7 @@ TEST_F(TimeSenzoTest, SwitchesLockAndSilence) {
         int duration;
         bool calculate, pop, voice, lock, allowedToday;
         Events events;
+        bool otherFormsOn = true;  // the other features' pop-ups and voice prompts
     };
     // clang-format off
     const std::vector<Case> cases = {
@@ -176,6 +181,9 @@ TEST_F(TimeSenzoTest, SwitchesLockAndSilence) {
         {"rest detection off", 60, false, true, true, true, true, {}},
         {"duration 0", 0, true, true, true, true, true, {}},
         {"negative duration", -5, true, true, true, true, true, {}},
+        {"do not disturb", 60, true, false, false, true, true, {}, false},
+        {"lock on and another reminder form", 60, true, false, false, true, true,
+         {"make Rest", "hideDlg false", "show Rest 60"}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -189,8 +197,60 @@ TEST_F(TimeSenzoTest, SwitchesLockAndSilence) {
         settings().activeSettings.restVoiceEnabled = c.voice;
         settings().activeSettings.restLockEnabled = c.lock;
         settings().restPopAllowedToday = c.allowedToday;
+        FeatureSettings& s = settings().activeSettings;
+        for (bool* form :
+             {&s.distancePopEnabled, &s.distanceVoiceEnabled, &s.posturePopEnabled, &s.postureVoiceEnabled,
+              &s.attentionPopEnabled, &s.attentionVoiceEnabled, &s.fatiguePopEnabled, &s.fatigueVoiceEnabled})
+            *form = c.otherFormsOn;
         local.check(60);
         EXPECT_EQ(localSinks.take(), c.events);
+    }
+}
+
+TEST_F(TimeSenzoTest, TheUserStoppingTheRestReminderOrItsLockEndsTheCountdown) {
+    // Edits as the settings page and the tray panel make them; each reaches the active settings.
+    using Edit = std::function<void()>;
+    // The pop-up or voice switch of every feature, as the settings page's boxes set them.
+    const auto setForms = [](bool pop, bool voice) {
+        for (const auto& [popField, voiceField] :
+             {std::pair{&FeatureSettings::restPopEnabled, &FeatureSettings::restVoiceEnabled},
+              std::pair{&FeatureSettings::distancePopEnabled, &FeatureSettings::distanceVoiceEnabled},
+              std::pair{&FeatureSettings::posturePopEnabled, &FeatureSettings::postureVoiceEnabled},
+              std::pair{&FeatureSettings::attentionPopEnabled, &FeatureSettings::attentionVoiceEnabled},
+              std::pair{&FeatureSettings::fatiguePopEnabled, &FeatureSettings::fatigueVoiceEnabled}}) {
+            settings().setFeatureValue(popField, pop);
+            settings().setFeatureValue(voiceField, voice);
+        }
+    };
+    const struct {
+        const char* what;
+        Edit edit;
+        bool ends;
+    } cases[] = {
+        {"paused (the rest reminder off with every feature)",
+         [] { settings().setFeatureValue(&FeatureSettings::restCalculateEnabled, false); }, true},
+        {"the lock option off", [] { settings().setRestLock(false); }, true},
+        {"do not disturb", [&] { setForms(false, false); }, true},
+        {"the pop-ups off, the voice prompts on", [&] { setForms(false, true); }, false},
+        {"a camera feature off", [] { settings().setFeatureValue(&FeatureSettings::distanceCalculateEnabled, false); },
+         false},
+        {"another work time", [] { settings().setFeatureValue(&FeatureSettings::workTimeDuration, 30); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetWatcherSettings();
+        settings().activeSettings.restLockEnabled = true;
+        RecordingSinks localSinks;
+        TimeSenzo local(localSinks, localSinks);
+        c.edit();  // before the first reminder there is no countdown to end
+        EXPECT_EQ(localSinks.take(), Events{});
+        resetWatcherSettings();
+        settings().activeSettings.restLockEnabled = true;
+        local.check(60);
+        ASSERT_EQ(localSinks.take(), (Events{"make Rest", "show Rest 60"}));
+        c.edit();
+        const Events events = localSinks.take();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "end countdown") > 0, c.ends);
     }
 }
 

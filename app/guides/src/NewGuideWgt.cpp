@@ -7,6 +7,7 @@
 #include "popups/PopupCommon.h"
 #include "ui_NewGuideWgt.h"
 #include "widgets/MainWindowPresence.h"
+#include "widgets/PlaceFollower.h"
 #include "widgets/TileGrade.h"
 #include "widgets/TimeBoard.h"
 
@@ -39,6 +40,7 @@ NewGuideWgt::NewGuideWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique
     raise();
     activateWindow();
     move(mainWindowPresence().sidePagePlace(size()));
+    placeFollower = std::make_unique<PlaceFollower>(this);
     ui->labelCurTime->hide();
     layoutCallouts();
     fillSampleTexts();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <cstdio>
 
 #include "core/CameraFov.h"
@@ -46,12 +47,32 @@
 namespace {
 
 constexpr int kTraySplashMs = 1000;
+// How long the tray splash may take to come on screen; a splash the window manager has not shown
+// by then is left out.
+constexpr int kTraySplashOnScreenWaitMs = 1000;
 constexpr int kShowPauseMs = 200;
 
 TorvexSenzo::Pause g_pause;
 CriticalMessageBox g_criticalBox = showCriticalMessageBox;
 
 const QString kAppIcon = QStringLiteral(":/TorvexSenzo/Resources/Img/appIcon.png");
+
+// Runs the events, but not the user's input, until the window is on screen with its first paint
+// made (the paint of its first expose) and sent to the X server, or the wait is given up; true
+// when it is on screen. A window manager maps a window some time after show(): a window the GUI
+// thread blocks on before then shows unpainted (black) for all that time.
+bool waitUntilOnScreen(QWidget& window, const ProgramClock& clock, int limitMs) {
+    const auto onScreen = [&] {
+        return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+    };
+    bool givenUp = false;
+    const ScheduleHandle giveUp = clock.schedule(limitMs, [&] { givenUp = true; });
+    while (!onScreen() && !givenUp)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    if (!onScreen()) return false;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
 
 }  // namespace
 
@@ -413,16 +434,20 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
         panel->showAtTrayIcon(m_trayIcon->geometry());
     } else if (reason == QSystemTrayIcon::Trigger) {
         if (m_traySplashPending && m_guides && m_guides->postureGuideFinished()) {
+            // Once only, also for an activation that comes while this one waits for the splash.
+            m_traySplashPending = false;
             auto splash = std::make_unique<StartPageWgt>(nullptr);
             splash->setFirstRunMode(false);
             splash->setProgress(0);
+            // Where the main window comes after it, not on the primary monitor.
+            splash->move(mainWindowPresence().sidePagePlace(splash->size()));
             splash->show();
             splash->raise();
             splash->activateWindow();
-            QCoreApplication::processEvents();
-            pause(kTraySplashMs);
+            // Its second counts from when it is on screen, painted; one not shown in time is left
+            // out rather than shown unpainted.
+            if (waitUntilOnScreen(*splash, m_clock, kTraySplashOnScreenWaitMs)) pause(kTraySplashMs);
             splash->hide();
-            m_traySplashPending = false;
         }
         onShowMainAction();
     }

@@ -72,14 +72,7 @@ void TrayWgt::refreshSwitches() {
     setMasterLook(on);
 }
 
-void TrayWgt::refreshRemindSwitch() {
-    const FeatureSettings& s = settings().activeSettings;
-    const bool anyPop =
-        s.restPopEnabled || s.distancePopEnabled || s.posturePopEnabled || s.attentionPopEnabled || s.fatiguePopEnabled;
-    const bool anyVoice = s.restVoiceEnabled || s.distanceVoiceEnabled || s.postureVoiceEnabled ||
-                          s.attentionVoiceEnabled || s.fatigueVoiceEnabled;
-    ui->switchRemind->setChecked(!anyPop && !anyVoice);
-}
+void TrayWgt::refreshRemindSwitch() { ui->switchRemind->setChecked(settings().activeSettings.doNotDisturb()); }
 
 void TrayWgt::setMasterLook(bool on) {
     ui->btnMaster->setText(on ? tr("Suspend Curava") : tr("Start Curava"));

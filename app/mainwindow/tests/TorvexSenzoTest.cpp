@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "mainwindow/TrayWgt.h"
 #include "MainWindowFixture.h"
 #include "platform/AudioMeter.h"
+#include "platform/ScreenLock.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/DistanceRemindWgt.h"
 #include "popups/ExposeInfoWgt.h"
@@ -33,6 +35,7 @@
 #include "settings/SettingPage.h"
 #include "settings/StartPageWgt.h"
 #include "settings/UserSettingWgt.h"
+#include "testing/PumpUntil.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DataStatisticsWgt.h"
 #include "views/DetailPage.h"
@@ -505,5 +508,66 @@ TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp) {
     EXPECT_TRUE(notice->isVisible()) << "the minute's check after the day totals";
     EXPECT_FALSE(settings().reportPopAllowedToday);
 }
+
+// What the user does to stop reminders, or the session locked, 14 s into a lock countdown.
+struct StopDuringCountdown {
+    const char* what;
+    std::function<void(TorvexSenzo&, TrayWgt&, platform::FakeSessionPower&)> act;
+};
+
+QAbstractButton* buttonOf(QWidget* window, const char* name) {
+    auto* found = window ? window->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+const StopDuringCountdown kStopsDuringCountdown[] = {
+    {"Pause in the tray",
+     [](TorvexSenzo&, TrayWgt& tray, platform::FakeSessionPower&) { buttonOf(&tray, "btnMaster")->click(); }},
+    {"do not disturb in the tray",
+     [](TorvexSenzo&, TrayWgt& tray, platform::FakeSessionPower&) { buttonOf(&tray, "switchRemind")->click(); }},
+    {"the rest reminder switched off",
+     [](TorvexSenzo& w, TrayWgt&, platform::FakeSessionPower&) {
+         buttonOf(part<SettingPage>(w, "pageSettings"), "switchRest")->click();
+     }},
+    {"the screen lock switched off",
+     [](TorvexSenzo& w, TrayWgt&, platform::FakeSessionPower&) {
+         buttonOf(part<SettingPage>(w, "pageSettings"), "checkBox_restLock")->click();
+     }},
+    {"the session locked",
+     [](TorvexSenzo&, TrayWgt&, platform::FakeSessionPower& power) { emit power.sessionLocked(power.activeSession); }},
+};
+
+void PrintTo(const StopDuringCountdown& stop, std::ostream* os) { *os << stop.what; }
+
+class CountdownStopped : public Window, public ::testing::WithParamInterface<StopDuringCountdown> {};
+
+TEST_P(CountdownStopped, LocksNothing) {
+    platform::FakeScreenLock lock;
+    platform::setScreenLockForTesting(&lock);
+    auto w = makeWindow();
+    QAbstractButton* lockBox = buttonOf(part<SettingPage>(*w, "pageSettings"), "checkBox_restLock");
+    if (!lockBox->isChecked()) lockBox->click();
+    ASSERT_TRUE(settings().activeSettings.restLockEnabled);
+    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
+    auto* countdown = topLevel<RestRemindWgt>();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(senzo::testing::pumpUntil([&] { return countdown->lockTimer()->isCounting(); }));
+    clock.advanceSeconds(14);
+    auto* tray = topLevel<TrayWgt>();
+    ASSERT_NE(tray, nullptr);
+    GetParam().act(*w, *tray, power);
+    clock.advanceSeconds(46);
+    EXPECT_EQ(lock.lockCount, 0);
+    EXPECT_FALSE(countdown->lockTimer()->isActive());
+    platform::setScreenLockForTesting(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, CountdownStopped, ::testing::ValuesIn(kStopsDuringCountdown), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The main window's side pages, its tray panel and the health report notice on a desktop with a
 // window manager (openbox on the test's X server, divided into monitors): where the program puts
 // them is where they are, the notice is seen for its whole time and never takes the keyboard.
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,13 +14,18 @@
 #include "MainWindowFixture.h"
 #include "engine/CameraManager.h"
 #include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "guides/AdultPostureGuide.h"
+#include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
+#include "platform/ScreenLock.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RequestAuthorityWgt.h"
+#include "popups/RestRemindWgt.h"
+#include "settings/StartPageWgt.h"
 #include "views/DistanceDetailWgt.h"
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
@@ -138,6 +147,137 @@ const SideLayout kSideLayouts[] = {
 INSTANTIATE_TEST_SUITE_P(Layouts, SidePages, ::testing::ValuesIn(kSideLayouts),
                          [](const ::testing::TestParamInfo<SideLayout>& info) { return std::string(info.param.what); });
 
+// A page the window manager moved (the user's Alt + drag or keyboard move) is where the next
+// window of the sequence opens: the main window after Back, the tour after the start page.
+TEST_F(OnDesktop, APageMovedByTheWindowManagerIsWhereTheNextWindowOpens) {
+    ScreenMonitors monitors({{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "1920/508x1080/286+1920+0", "none"}});
+    storeValue(SettingKeys::cameraEnabled, true);
+    const QPoint onFirst(300, 200), onSecond(2300, 250);
+    mainWindowPresence().recordPlace(onFirst);
+    auto w = makeWindow();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        std::function<QWidget*(QWidget*)> next;  // hands on; the window that opens next
+    } pages[] = {
+        {"distance detail page",
+         [&]() -> QWidget* {
+             w->findChild<QPushButton*>(QStringLiteral("btnDistanceDetail"))->click();
+             return topLevel<DistanceDetailWgt>();
+         },
+         [&](QWidget* page) -> QWidget* {
+             static_cast<DistanceDetailWgt*>(page)->onBtnBackClicked();
+             return w.get();
+         }},
+        {"posture guide",
+         [&]() -> QWidget* {
+             gCameraManager.captureState().cameraRunning = true;
+             w->findChild<QPushButton*>(QStringLiteral("btnPostureGuide"))->click();
+             return topLevel<AdultPostureGuide>();
+         },
+         [&](QWidget* page) -> QWidget* {
+             static_cast<AdultPostureGuide*>(page)->onBtnBackClicked();
+             return w.get();
+         }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        QWidget* opened = page.open();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*opened); }, 10s));
+        settle();
+        ASSERT_NE(placeOnScreen(*opened).topLeft(), onSecond);
+        senzo::testing::moveByWindowManager(*opened, onSecond);
+        ASSERT_TRUE(pumpUntil([&] { return opened->pos() == onSecond; }, 10s)) << "not moved by the window manager";
+        QWidget* next = page.next(opened);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*next); }, 10s));
+        settle();
+        EXPECT_EQ(text(placeOnScreen(*next)), text(QRect(onSecond, next->size())));
+        // Back on the first monitor for the next page.
+        senzo::testing::moveByWindowManager(*w, onFirst);
+        ASSERT_TRUE(pumpUntil([&] { return mainWindowPresence().place() == onFirst; }, 10s));
+    }
+}
+
+TEST_F(OnDesktop, TheTourAndTheGuideOpenWhereTheStartPageAndTheTourWereMovedTo) {
+    ScreenMonitors monitors({{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "1920/508x1080/286+1920+0", "none"}});
+    StartPageWgt start;
+    start.showPage();
+    mainWindowPresence().recordPlace(start.pos());  // as the start-up does
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(start); }, 10s));
+    settle();
+    const QPoint onSecond(2300, 250);
+    senzo::testing::moveByWindowManager(start, onSecond);
+    ASSERT_TRUE(pumpUntil([&] { return start.pos() == onSecond; }, 10s)) << "not moved by the window manager";
+    start.hide();
+    NewGuideWgt tour;
+    tour.show();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(tour); }, 10s));
+    settle();
+    EXPECT_EQ(text(placeOnScreen(tour)), text(QRect(onSecond, tour.size())));
+
+    // The tour moved in its turn: the posture guide after it opens there.
+    const QPoint tourMoved(2500, 300);
+    senzo::testing::moveByWindowManager(tour, tourMoved);
+    ASSERT_TRUE(pumpUntil([&] { return tour.pos() == tourMoved; }, 10s)) << "not moved by the window manager";
+    tour.hide();
+    AdultPostureGuide guide(true);
+    EXPECT_EQ(text(guide.geometry()), text(QRect(tourMoved, guide.size())));
+}
+
+// The first left click on the tray icon after the first-run guides shows the start page for a
+// second where the main window then comes (here on the second monitor): on screen and painted for
+// that second, or, when the window manager does not show it in time, not at all.
+TEST_F(OnDesktop, TheTraySplashIsSeenPaintedForItsSecondOrNotAtAll) {
+    ScreenMonitors monitors({{"*A", "1920/508x1080/286+0+0", "screen"}, {"B", "1920/508x1080/286+1920+0", "none"}});
+    mainWindowPresence().recordPlace({2300, 250});
+    for (const bool managerBusy : {false, true}) {
+        SCOPED_TRACE(managerBusy ? "the window manager does not map it" : "mapped as usual");
+        auto w = makeWindow();
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+        w->onPostureGuidePageFinished();
+        w->hide();
+        settle();
+        std::vector<int> paused;
+        bool splashOnScreen = false;
+        QRect splashPlace;
+        int colours = 0;
+        TorvexSenzo::setPauseForTesting([&](int ms) {
+            paused.push_back(ms);
+            const StartPageWgt* splash = topLevel<StartPageWgt>();
+            splashOnScreen = splash && onScreen(*splash);
+            if (!splashOnScreen) return;
+            splashPlace = placeOnScreen(*splash);
+            // What the X server shows of it now.
+            const QImage shown = QGuiApplication::primaryScreen()->grabWindow(splash->winId()).toImage();
+            QSet<QRgb> seen;
+            for (int y = 0; y < shown.height(); y += 4)
+                for (int x = 0; x < shown.width(); x += 4) seen.insert(shown.pixel(x, y));
+            colours = seen.size();
+        });
+        if (managerBusy) {
+            windowManager().freeze();
+            // The wait's time runs out while the splash waits for the window manager.
+            QMetaObject::invokeMethod(
+                qApp, [&] { clock.advanceMs(1000); }, Qt::QueuedConnection);
+        }
+        w->onActivatedSysTrayIcon(QSystemTrayIcon::Trigger);
+        if (managerBusy) {
+            EXPECT_TRUE(paused.empty()) << "blocked on a splash that was not on screen";
+            windowManager().thaw();
+        } else {
+            EXPECT_EQ(paused, std::vector<int>{1000});
+            EXPECT_TRUE(splashOnScreen) << "blocked on a splash not yet on screen";
+            EXPECT_GT(colours, 16) << "unpainted";
+            EXPECT_EQ(text(splashPlace), text(QRect(w->pos(), w->size()))) << "not where the main window comes";
+        }
+        EXPECT_EQ(topLevel<StartPageWgt>(), nullptr);
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    }
+}
+
 TEST_F(OnDesktop, TheProgramsOwnDialogsOpenOverItsWindow) {
     // The main window on the second monitor, hanging off its bottom: each dialog opens centred
     // over it, kept inside that monitor, not where the window manager would put a parentless one.
@@ -177,6 +317,42 @@ TEST_F(OnDesktop, TheTrayPanelNeverCoversItsIconOnAnUncutMonitor) {
         EXPECT_FALSE(shown.intersects(icon)) << text(shown).toStdString();
         EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(shown)) << text(shown).toStdString();
     }
+}
+
+TEST_F(OnDesktop, TheTrayPanelOpensAboveARunningLockCountdownAndItsButtonsAreReached) {
+    platform::FakeScreenLock lock;
+    platform::setScreenLockForTesting(&lock);
+    auto w = makeWindow(false);
+    auto* lockBox = w->findChild<QAbstractButton*>(QStringLiteral("checkBox_restLock"));
+    ASSERT_NE(lockBox, nullptr);
+    if (!lockBox->isChecked()) lockBox->click();
+    ASSERT_TRUE(settings().activeSettings.restLockEnabled);
+    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
+    auto* countdown = topLevel<RestRemindWgt>();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*countdown); }, 10s));
+    settle();
+    const QRect corner = placeOnScreen(*countdown);
+
+    // The tray icon below the countdown's corner: the panel opens over the same corner.
+    auto* panel = topLevel<TrayWgt>();
+    ASSERT_NE(panel, nullptr);
+    panel->showAtTrayIcon(QRect(corner.right() - 40, corner.bottom() + 1, 24, 24));
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*panel); }, 10s));
+    settle();
+    ASSERT_TRUE(placeOnScreen(*panel).intersects(corner));
+    EXPECT_TRUE(senzo::testing::uncovered(*panel)) << "under the countdown";
+    clock.advanceSeconds(2);
+    settle();
+    EXPECT_TRUE(senzo::testing::uncovered(*panel)) << "under the countdown after its ticks";
+
+    // Pause, where the user sees it: the panel takes the click and the countdown ends unlocked.
+    senzo::testing::clickOn(*panel->findChild<QPushButton*>(QStringLiteral("btnMaster")));
+    ASSERT_TRUE(pumpUntil([&] { return !countdown->isVisible(); }, 5s));
+    EXPECT_FALSE(settings().activeSettings.restCalculateEnabled) << "the click missed Pause";
+    clock.advanceSeconds(60);
+    EXPECT_EQ(lock.lockCount, 0);
+    platform::setScreenLockForTesting(nullptr);
 }
 
 TEST_F(OnDesktop, TheHealthReportNoticeIsSeenForItsEightSecondsAlsoWhenMappedLate) {

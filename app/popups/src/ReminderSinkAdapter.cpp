@@ -21,7 +21,10 @@ void ReminderSinkAdapter::makeOnce(std::unique_ptr<Window>& window) {
 
 void ReminderSinkAdapter::prepare(Reminder reminder) {
     switch (reminder) {
-    case Reminder::Rest: makeOnce(m_rest); break;
+    case Reminder::Rest:
+        makeOnce(m_rest);
+        m_rest->setScreenLocked(m_screenLocked);
+        break;
     case Reminder::Distance: makeOnce(m_distance); break;
     case Reminder::Posture: makeOnce(m_posture); break;
     case Reminder::Attention: makeOnce(m_attention); break;
@@ -84,6 +87,15 @@ void ReminderSinkAdapter::hide(Reminder reminder) {
 
 void ReminderSinkAdapter::showExposeInfo(bool lensCovered) {
     if (m_expose) m_expose->showInfo(lensCovered);
+}
+
+void ReminderSinkAdapter::endCountdown() {
+    if (m_rest) m_rest->endCountdown();
+}
+
+void ReminderSinkAdapter::setScreenLocked(bool locked) {
+    m_screenLocked = locked;
+    if (m_rest) m_rest->setScreenLocked(locked);
 }
 
 void ReminderSinkAdapter::enqueue(VoicePrompt prompt) { VoicePlayer::instance()->enqueue(static_cast<int>(prompt)); }

@@ -1,9 +1,15 @@
 #include "popups/RestRemindWgt.h"
 
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QWindow>
+#include <vector>
+
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "platform/ScreenLock.h"
+#include "platform/WindowStacking.h"
 #include "popups/PopupCommon.h"
 #include "ui_RestRemindWgt.h"
 
@@ -15,7 +21,7 @@ constexpr int kCountdownTop = 55;
 }  // namespace
 
 RestRemindWgt::RestRemindWgt(QWidget* parent, const ProgramClock& clock)
-    : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()) {
+    : QWidget(parent), ui(std::make_unique<Ui::RestRemindWgt>()), m_clock(clock) {
     ui->setupUi(this);
     popups::applyNoticeKind(this, popups::kStayOnTopToolFlags);
     ui->labelSecond->setStyleSheet(QStringLiteral(
@@ -33,12 +39,20 @@ RestRemindWgt::RestRemindWgt(QWidget* parent, const ProgramClock& clock)
 }
 
 RestRemindWgt::~RestRemindWgt() {
-    if (m_lockTimer->isActive()) m_lockTimer->stop();
+    if (m_lockTimer->isActive()) stopCountdown();
     if (m_hideTimer->isActive()) m_hideTimer->stop();
 }
 
 void RestRemindWgt::showRemind(int minutes) {
     const bool lockMode = settings().activeSettings.restLockEnabled;
+    if (lockMode && m_lockTimer->isActive()) {
+        // A countdown always ends: started again at every reminder, one due each minute would
+        // never let it reach zero.
+        setUsageText(minutes);
+        if (!waitingToShow()) show();
+        return;
+    }
+    if (m_lockTimer->isActive()) stopCountdown();  // the lock option is off now
     setAboveEveryWindow(lockMode);
     popups::placeInCorner(this);
     setUsageText(minutes);
@@ -50,7 +64,12 @@ void RestRemindWgt::showRemind(int minutes) {
         m_lockCountdown = kLockSeconds;
         ui->labelSecondShadow->setText(QStringLiteral("60"));
         ui->labelSecond->setText(QString::number(m_lockCountdown));
-        m_lockTimer->start();
+        startCountdown();
+        keepInPlace();  // a screen locker over its place is seen before it is mapped
+        if (m_screenLocked || m_underLocker) {
+            showWhenUnlocked();
+            return;
+        }
     } else {
         ui->labelSecond->hide();
         ui->labelSecondShadow->hide();
@@ -85,6 +104,71 @@ void RestRemindWgt::setAboveEveryWindow(bool above) {
     setWindowFlags(wanted);
 }
 
+namespace {
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+}  // namespace
+
+void RestRemindWgt::startCountdown() {
+    m_lockTimer->start();
+    if (!onX()) return;
+    const int changes = platform::watchStackChanges(true);
+    if (changes < 0) return;
+    m_stackChanges = std::make_unique<QSocketNotifier>(changes, QSocketNotifier::Read);
+    connect(m_stackChanges.get(), &QSocketNotifier::activated, this, [this] {
+        if (platform::takeStackChanges()) keepInPlace(false);
+    });
+}
+
+void RestRemindWgt::stopCountdown() {
+    m_lockTimer->stop();
+    m_waitForUnlock.reset();
+    if (!m_stackChanges) return;
+    m_stackChanges.reset();
+    platform::watchStackChanges(false);
+}
+
+void RestRemindWgt::showWhenUnlocked() {
+    m_waitForUnlock = m_clock.every(kLockTickMs, [this] { showIfUnlocked(); });
+}
+
+void RestRemindWgt::showIfUnlocked() {
+    keepInPlace();
+    if (m_screenLocked || m_underLocker) return;
+    m_waitForUnlock->cancel();  // not dropped inside its own call
+    show();
+}
+
+void RestRemindWgt::endCountdown() {
+    if (!m_lockTimer->isActive()) return;
+    stopCountdown();
+    hide();
+}
+
+void RestRemindWgt::setScreenLocked(bool locked) {
+    m_screenLocked = locked;
+    if (locked) return;
+    if (waitingToShow())
+        showIfUnlocked();
+    else
+        keepInPlace();
+}
+
+void RestRemindWgt::keepInPlace(bool mayRaise) {
+    if (m_screenLocked || !m_lockTimer->isActive() || !onX()) return;
+    // The windows the user opens; the reminders and notices (which take no focus) open clear of
+    // the countdown.
+    std::vector<std::uint32_t> own;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window != windowHandle() && window->isVisible() && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
+            own.push_back(static_cast<std::uint32_t>(window->winId()));
+    // Again while windows moved meanwhile (its own move among them), a few times at most.
+    for (int round = 0; round < 4; ++round) {
+        m_underLocker = platform::keepStackPlace(static_cast<std::uint32_t>(winId()), own, mayRaise) ==
+                        platform::StackPlace::UnderLocker;
+        if (!platform::takeStackChanges()) break;
+    }
+}
+
 void RestRemindWgt::stepAside() {
     if (isVisible() && !m_lockTimer->isActive()) hide();  // its timers run on
 }
@@ -98,24 +182,26 @@ void RestRemindWgt::onLockTimeout() {
     --m_lockCountdown;
     ui->labelSecondShadow->setText(QString::number(m_lockCountdown));
     ui->labelSecond->setText(QString::number(m_lockCountdown));
-    if (m_lockCountdown <= 0) {
-        m_lockTimer->stop();
-        hide();
-        platform::lockWorkStation();  // the result changes nothing here
-    } else if (isVisible()) {
-        raise();  // above a window that came over it since the last tick
-    }
+    keepInPlace();  // back over a window that came over it since the last tick
+    if (m_lockCountdown > 0) return;
+    // Only a countdown the user saw to its end locks; a locked screen is not locked again.
+    const bool inSight = isVisible() && !m_screenLocked && !m_underLocker;
+    stopCountdown();
+    hide();
+    if (inSight) platform::lockWorkStation();  // the result changes nothing here
 }
 
 void RestRemindWgt::onBtnCloseClicked() {
-    // A running countdown goes on unseen and still locks at zero.
+    // "Got it" takes a running countdown off screen, and with it the lock: the screen never locks
+    // from a countdown no longer in sight.
+    if (m_lockTimer->isActive()) stopCountdown();
     if (m_hideTimer->isActive()) m_hideTimer->stop();
     hide();
 }
 
 void RestRemindWgt::onBtnUserClicked() {
     if (m_lockTimer->isActive()) {
-        m_lockTimer->stop();  // lock cancelled; the day's silencing is not touched
+        stopCountdown();  // lock cancelled; the day's silencing is not touched
     } else {
         settings().restPopAllowedToday = false;
         savePopDisabledToday(QString::fromLatin1(SettingKeys::restPopTodayDiabled));

@@ -2,7 +2,9 @@
 // is seen for its whole time, counted from when it is on screen, also when the window manager maps
 // it late; none takes the keyboard from the program the user types in, and a click on its buttons
 // leaves the keyboard there.
+#include <QDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 namespace {
 
 using senzo::testing::onScreen;
+using senzo::testing::OtherProgramWindow;
 using senzo::testing::pumpUntil;
 using senzo::testing::settle;
 using namespace std::chrono_literals;
@@ -175,16 +178,9 @@ protected:
 TEST_F(CountdownOnDesktop, StaysInSightAboveAFullscreenProgramForItsWholeMinute) {
     // The program the user works in, fullscreen and active: the window manager stacks it above
     // every window it keeps on top.
-    QWidget program;
-    program.setWindowTitle(QStringLiteral("fullscreen program"));
-    program.showFullScreen();
-    ASSERT_TRUE(pumpUntil([&] { return onScreen(program); }, 10s));
-    const auto activate = [&] {
-        senzo::testing::runX("xdotool", {"windowactivate", "--sync", QString::number(program.winId())});
-        settle();
-    };
-    activate();
-    ASSERT_TRUE(senzo::testing::uncovered(program));
+    OtherProgramWindow program(OtherProgramWindow::Kind::Fullscreen);
+    ASSERT_NE(program.window(), 0u);
+    ASSERT_TRUE(senzo::testing::uncovered(program.window()));
 
     FakeClock clock;
     RestRemindWgt countdown(nullptr, clock);
@@ -195,7 +191,7 @@ TEST_F(CountdownOnDesktop, StaysInSightAboveAFullscreenProgramForItsWholeMinute)
     // The user brings the program forward again: the countdown is back on top by its next second.
     for (const qint64 atMs : {1000, 21000, 41000}) {
         SCOPED_TRACE(atMs);
-        activate();
+        program.activate();
         clock.advanceMs(atMs - clock.ms);
         settle();
         EXPECT_TRUE(senzo::testing::uncovered(countdown));
@@ -206,6 +202,124 @@ TEST_F(CountdownOnDesktop, StaysInSightAboveAFullscreenProgramForItsWholeMinute)
     clock.advanceMs(1);
     EXPECT_EQ(lock.lockCount, 1);
     EXPECT_FALSE(countdown.isVisible());
+}
+
+// The program's own windows the user opens over the countdown's corner.
+struct OwnWindow {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(const QRect& corner)> open;
+};
+
+const OwnWindow kOwnWindows[] = {
+    {"a panel as the tray's",
+     [](const QRect& corner) {
+         auto panel =
+             std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint);
+         panel->setGeometry(QRect(QPoint(corner.right() - 307, corner.bottom() - 344), QSize(308, 345)));
+         panel->show();
+         panel->raise();
+         panel->activateWindow();
+         return panel;
+     }},
+    {"a menu",
+     [](const QRect& corner) {
+         auto menu = std::make_unique<QMenu>();
+         for (const char* item : {"Pause", "Do not disturb", "Reminders", "Quit"}) menu->addAction(item);
+         menu->popup(corner.center());
+         return std::unique_ptr<QWidget>(std::move(menu));
+     }},
+    {"a dialog",
+     [](const QRect& corner) {
+         auto dialog = std::make_unique<QDialog>();
+         dialog->setGeometry(QRect(corner.center(), QSize(400, 300)));
+         dialog->show();
+         dialog->activateWindow();  // opened by the user's click
+         return std::unique_ptr<QWidget>(std::move(dialog));
+     }},
+};
+
+void PrintTo(const OwnWindow& window, std::ostream* os) { *os << window.name; }
+
+class CountdownUnderOwnWindow : public OnDesktop<::testing::TestWithParam<OwnWindow>> {};
+
+TEST_P(CountdownUnderOwnWindow, ComesAboveItAndTheCountdownStaysAboveOtherPrograms) {
+    settings().activeSettings.restLockEnabled = true;
+    OtherProgramWindow program(OtherProgramWindow::Kind::Fullscreen);
+    ASSERT_NE(program.window(), 0u);
+
+    FakeClock clock;
+    RestRemindWgt countdown(nullptr, clock);
+    countdown.showRemind(60);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
+    settle();
+    ASSERT_TRUE(senzo::testing::uncovered(countdown));
+
+    const std::unique_ptr<QWidget> own = GetParam().open(senzo::testing::placeOnScreen(countdown));
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*own); }, 10s));
+    settle();
+    EXPECT_TRUE(senzo::testing::uncovered(*own)) << "under the countdown";
+    for (int second = 1; second <= 3; ++second) {
+        SCOPED_TRACE(second);
+        clock.advanceSeconds(1);
+        settle();
+        EXPECT_TRUE(senzo::testing::uncovered(*own)) << "under the countdown";
+    }
+    // Closed again, with the program brought forward: the countdown is back on top by its next
+    // second.
+    own->hide();
+    program.activate();
+    clock.advanceSeconds(1);
+    settle();
+    EXPECT_TRUE(senzo::testing::uncovered(countdown));
+    EXPECT_TRUE(countdown.lockTimer()->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnWindows, CountdownUnderOwnWindow, ::testing::ValuesIn(kOwnWindows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+TEST_F(CountdownOnDesktop, StaysUnderAScreenLockerThatKeepsItselfOnTopAndLocksNothingMore) {
+    // A locker that only the X server shows (the session manager was not told), started while the
+    // countdown runs, and one that was up already when the countdown fell due.
+    for (const bool countdownFirst : {true, false}) {
+        SCOPED_TRACE(countdownFirst ? "countdown first" : "locker first");
+        lock.lockCount = 0;
+        FakeClock clock;
+        RestRemindWgt countdown(nullptr, clock);
+        if (countdownFirst) {
+            countdown.showRemind(60);
+            ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
+            clock.advanceSeconds(10);
+        }
+        auto locker = std::make_unique<OtherProgramWindow>(OtherProgramWindow::Kind::ScreenLocker);
+        ASSERT_NE(locker->window(), 0u);
+        settle();
+        if (!countdownFirst) countdown.showRemind(60);
+        for (int second = 1; second <= 14; ++second) {
+            clock.advanceSeconds(1);
+            settle(100ms);
+        }
+        settle();
+        EXPECT_EQ(locker->timesCovered(), 0) << "raised over the locker";
+        EXPECT_TRUE(senzo::testing::uncovered(locker->window()));
+        clock.advanceSeconds(60);
+        EXPECT_EQ(lock.lockCount, 0) << "locked a locked screen";
+
+        // Unlocked: a countdown that fell due under the locker comes now, for its whole minute.
+        locker.reset();
+        clock.advanceSeconds(1);
+        settle();
+        if (countdownFirst) {
+            EXPECT_FALSE(countdown.isVisible());
+            continue;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
+        clock.advanceSeconds(60);
+        EXPECT_EQ(lock.lockCount, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PopupsOnDesktop, ::testing::ValuesIn(kKinds), [](const auto& info) {

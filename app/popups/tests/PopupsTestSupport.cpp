@@ -1,5 +1,6 @@
 #include "PopupsTestSupport.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -43,6 +44,8 @@ QVariant PopupTest::storedValue(const char* key) {
 }
 
 bool onScreen(QWidget& window) {
+    // What is queued first: a window hidden and shown again still reads exposed from before.
+    QCoreApplication::processEvents();
     return senzo::testing::pumpUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
 }
 

@@ -1,8 +1,10 @@
 #include <QLabel>
 #include <QPointer>
+#include <functional>
 
 #include "enginetesting/EngineFakes.h"
 #include "PopupsTestSupport.h"
+#include "core/FeatureSettings.h"
 #include "core/Settings.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/TimeSenzo.h"
@@ -178,6 +180,67 @@ TEST_F(SinkAdapter, AReminderDueDuringTheLockCountdownOpensClearOfItAndTheCountd
     clock.advanceMs(1);
     EXPECT_EQ(lock.lockCount, 1);
     platform::setScreenLockForTesting(nullptr);
+}
+
+// The rest trigger over the adapter, with the lock option on and a screen lock that counts.
+class SinkAdapterCountdown : public SinkAdapter {
+protected:
+    void SetUp() override {
+        SinkAdapter::SetUp();
+        platform::setScreenLockForTesting(&lock);
+        settings().activeSettings.restLockEnabled = true;
+    }
+    void TearDown() override {
+        platform::setScreenLockForTesting(nullptr);
+        SinkAdapter::TearDown();
+    }
+    // The rest reminder of a whole work-time duration, and its window.
+    RestRemindWgt* remind() {
+        rest.check(settings().activeSettings.workTimeDuration);
+        return static_cast<RestRemindWgt*>(adapter.window(Reminder::Rest));
+    }
+
+    platform::FakeScreenLock lock;
+    TimeSenzo rest{adapter, adapter};
+};
+
+TEST_F(SinkAdapterCountdown, OfAStoppedRestReminderOrALockedSessionLocksNothing) {
+    const struct {
+        const char* what;
+        std::function<void()> at14s;
+    } cases[] = {
+        {"the session locked", [&] { rest.screenLocked(true); }},
+        {"the rest reminder switched off",
+         [] { settings().setFeatureValue(&FeatureSettings::restCalculateEnabled, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestRemindWgt* countdown = remind();
+        ASSERT_NE(countdown, nullptr);
+        ASSERT_TRUE(onScreen(*countdown));
+        clock.advanceSeconds(14);
+        c.at14s();
+        clock.advanceSeconds(46);
+        EXPECT_EQ(lock.lockCount, 0);
+        EXPECT_FALSE(countdown->isVisible());
+        rest.screenLocked(false);
+        settings().activeSettings.restCalculateEnabled = true;
+    }
+}
+
+TEST_F(SinkAdapterCountdown, DueWhileTheSessionIsLockedComesWhenItIsUnlocked) {
+    rest.screenLocked(true);  // before the window is made
+    RestRemindWgt* countdown = remind();
+    ASSERT_NE(countdown, nullptr);
+    clock.advanceSeconds(90);
+    EXPECT_FALSE(countdown->isVisible()) << "over the locker";
+    EXPECT_EQ(lock.lockCount, 0);
+    rest.screenLocked(false);
+    ASSERT_TRUE(onScreen(*countdown));
+    clock.advanceSeconds(59);
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceSeconds(1);
+    EXPECT_EQ(lock.lockCount, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 #include "HideAllReceiver.h"
 #include "PopupsTestSupport.h"
@@ -107,14 +108,15 @@ TEST_F(RestRemind, CancelStoresNothingAndTheNextReminderCountsAgain) {
     popup.showRemind(120);
     EXPECT_EQ(label("labelSecond"), "60");
     EXPECT_TRUE(popup.lockTimer()->isActive());
-    // A second showing during a countdown restarts at 60.
+    // A second showing during a countdown leaves it counting, with the new usage text.
     tick(30);
-    popup.showRemind(120);
-    EXPECT_EQ(popup.lockCountdown(), 60);
-    EXPECT_EQ(label("labelSecondShadow"), "60");
+    popup.showRemind(180);
+    EXPECT_EQ(popup.lockCountdown(), 30);
+    EXPECT_EQ(label("labelSecondShadow"), "30");
+    EXPECT_TRUE(label("label").contains("3hr"));
 }
 
-TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
+TEST_F(RestRemind, GotItEndsTheCountdownAndHideAllLeavesItRunning) {
     settings().activeSettings.restLockEnabled = true;
     HideAllReceiver mainWindow;
     mainWindow.addReminderWindow(&popup);
@@ -123,9 +125,8 @@ TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
     tick(20);
     button("btnClose")->click();
     EXPECT_FALSE(popup.isVisible());
-    EXPECT_TRUE(popup.lockTimer()->isActive());
-    tick(40);
-    EXPECT_EQ(lock.lockCount, 1);
+    EXPECT_FALSE(popup.lockTimer()->isActive()) << "would lock with nothing on screen";
+    EXPECT_TRUE(settings().restPopAllowedToday);
 
     // Another reminder or notice does not take a running countdown off screen.
     popup.showRemind(120);
@@ -135,7 +136,7 @@ TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
     tick(59);
     EXPECT_TRUE(popup.isVisible());
     tick(1);
-    EXPECT_EQ(lock.lockCount, 2);
+    EXPECT_EQ(lock.lockCount, 1);
     // Without a countdown the reminder steps aside as the others do.
     settings().activeSettings.restLockEnabled = false;
     popup.showRemind(120);
@@ -144,7 +145,9 @@ TEST_F(RestRemind, CloseAndHideAllLeaveTheCountdownRunning) {
     EXPECT_TRUE(popup.hideTimer()->isActive());
     settings().activeSettings.restLockEnabled = true;
 
-    // The option is read at each showing only.
+    // The option is read at each showing; a showing without it ends a running countdown.
+    popup.showRemind(120);
+    EXPECT_TRUE(popup.lockTimer()->isActive());
     settings().activeSettings.restLockEnabled = false;
     popup.showRemind(120);
     EXPECT_FALSE(popup.lockTimer()->isActive());
@@ -168,6 +171,75 @@ TEST_F(RestRemind, AHideAllBeforeTheCountdownCameOnScreenLeavesItToBeSeenForItsM
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceMs(1);
     EXPECT_EQ(lock.lockCount, 1);
+}
+
+class RestCountdown : public RestRemind {
+protected:
+    void SetUp() override {
+        RestRemind::SetUp();
+        settings().activeSettings.restLockEnabled = true;
+    }
+    FakeClock clock;
+};
+
+TEST_F(RestCountdown, LocksOnlyWhenSeenToItsEndOnAnUnlockedScreen) {
+    using Act = std::function<void(RestRemindWgt&)>;
+    const auto click = [](const char* name) {
+        return [name](RestRemindWgt& w) { w.findChild<QPushButton*>(name)->click(); };
+    };
+    const struct {
+        const char* what;
+        Act at14s;
+        int locks;
+    } cases[] = {
+        {"left alone", [](RestRemindWgt&) {}, 1},
+        {"Got it", click("btnClose"), 0},
+        {"No Screen Lock", click("btnUser"), 0},
+        {"the rest reminder stopped", [](RestRemindWgt& w) { w.endCountdown(); }, 0},
+        {"taken off screen", [](RestRemindWgt& w) { w.hide(); }, 0},
+        {"the session locked", [](RestRemindWgt& w) { w.setScreenLocked(true); }, 0},
+        {"the session locked and unlocked",
+         [](RestRemindWgt& w) {
+             w.setScreenLocked(true);
+             w.setScreenLocked(false);
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lock.lockCount = 0;
+        RestRemindWgt countdown(nullptr, clock);
+        countdown.showRemind(60);
+        ASSERT_TRUE(onScreen(countdown));
+        clock.advanceSeconds(14);
+        c.at14s(countdown);
+        clock.advanceSeconds(46);
+        EXPECT_EQ(lock.lockCount, c.locks);
+        EXPECT_FALSE(countdown.lockTimer()->isActive());
+        clock.advanceSeconds(60);
+        EXPECT_EQ(lock.lockCount, c.locks) << "a second lock";
+    }
+}
+
+TEST_F(RestCountdown, EndsAlsoWhenABreakReminderFallsDueEveryMinute) {
+    // A one-minute break time: the next reminder falls due as the countdown reaches zero, and is
+    // handled first (its timer was armed first).
+    RestRemindWgt countdown(nullptr, clock);
+    int minutes = 1;
+    const ScheduleHandle everyMinute = clock.every(60000, [&] { countdown.showRemind(++minutes); });
+    countdown.showRemind(minutes);
+    ASSERT_TRUE(onScreen(countdown));
+    clock.advanceSeconds(59);
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceSeconds(1);
+    EXPECT_EQ(lock.lockCount, 1);
+    EXPECT_FALSE(countdown.isVisible());
+    // The next reminder counts a new minute from when it is on screen.
+    clock.advanceSeconds(60);
+    ASSERT_TRUE(onScreen(countdown));
+    ASSERT_TRUE(countdown.lockTimer()->isCounting());
+    clock.advanceSeconds(60);
+    EXPECT_EQ(lock.lockCount, 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "platform/LogText.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserFiles.h"
 #include "platform/WindowMessages.h"
@@ -77,9 +78,10 @@ void setupDataDir() {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     // Private whatever the umask, as every folder of ours; a fresh home may lack the configuration
     // folder itself, so the parents are made too.
-    if (!platform::files::makePrivateFolder(QFile::encodeName(path).toStdString()))
-        std::cerr << "TorvexSenzo: cannot make the data folder " << path.toStdString() << ": " << std::strerror(errno)
-                  << std::endl;
+    const std::string folder = QFile::encodeName(path).toStdString();
+    if (!platform::files::makePrivateFolder(folder))
+        std::cerr << "TorvexSenzo: cannot make the data folder " << platform::shownText(folder) << ": "
+                  << std::strerror(errno) << std::endl;
     gDataDir = path.toUtf8().toStdString();
 }
 
@@ -148,7 +150,7 @@ bool isAnotherInstanceRunning() {
     case platform::InstanceLock::HeldByOther: return true;
     case platform::InstanceLock::Failed: break;
     }
-    std::cerr << "TorvexSenzo: the single-instance test cannot be made: " << why << std::endl;
+    std::cerr << "TorvexSenzo: the single-instance test cannot be made: " << platform::shownText(why) << std::endl;
     return false;
 }
 

@@ -3,8 +3,10 @@
 // their libraries only from their own folder.
 
 #include "engine/CaptureSeams.h"
+#include "platform/LogText.h"
 #include "platform/Process.h"
 #include "platform/SignatureCheck.h"
+#include "testing/ForgingName.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -238,21 +240,26 @@ TEST(CheckedStart, CamsvcAndPatchrunLoadOnlyTheLibrariesOfTheirOwnFolderWhatever
                                    << " times";
 }
 
-// A frame service that dies in the loader says why: its first error line reaches the capture
-// thread, which otherwise only sees that it never became ready.
+// A frame service that dies in the loader says why: what it wrote on its standard error reaches
+// the capture thread, which otherwise only sees that it never became ready. The whole of it,
+// also when the folder's name in the loader's message holds a line break.
 TEST(CheckedStart, ACamsvcThatCannotLoadItsLibrariesTellsTheCaptureThreadWhy) {
-    const fs::path folder = programFolder(senzo::testing::makeTempDir("program") / "folder", {"libCamgrab.so"});
-    platform::SignatureBinding::Config config = platform::SignatureCheck::pinnedConfig();
-    config.folder = folder.string();
-    platform::SignatureBinding binding(config);
-    SignedFrameService service((folder / "Camsvc").string(), &binding);
-    ASSERT_TRUE(service.launch());
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (service.alive() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
-    ASSERT_FALSE(service.alive());
-    const std::string reason = service.endReason();
-    EXPECT_NE(reason.find("error while loading shared libraries: libCamgrab.so"), std::string::npos) << reason;
-    service.stop();
+    for (const std::string& name : {std::string("folder"), senzo::testing::kForgingName}) {
+        SCOPED_TRACE(platform::shownText(name));
+        const fs::path folder = programFolder(senzo::testing::makeTempDir("program") / name, {"libCamgrab.so"});
+        platform::SignatureBinding::Config config = platform::SignatureCheck::pinnedConfig();
+        config.folder = folder.string();
+        platform::SignatureBinding binding(config);
+        SignedFrameService service((folder / "Camsvc").string(), &binding);
+        ASSERT_TRUE(service.launch());
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (service.alive() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+        ASSERT_FALSE(service.alive());
+        const std::string reason = service.endReason();
+        EXPECT_NE(reason.find("error while loading shared libraries: libCamgrab.so"), std::string::npos)
+            << platform::shownText(reason);
+        service.stop();
+    }
 }
 
 }  // namespace

@@ -5,20 +5,26 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
 
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
+#include "platform/LogText.h"
 #include "platform/XMonitors.h"
 #include "program/StartupSteps.h"
+#include "testing/ForgingName.h"
 #include "testing/TestPaths.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::MonitorGeometry;
 using platform::XScreenLayout;
 
@@ -278,6 +284,48 @@ TEST(StartupDataDir, PrivateUnderALooseUmaskAndTightenedWhenOpen) {
     startup::setupDataDir();
     EXPECT_EQ(modeOf(gDataDir), 0700u);
     ::umask(umaskBefore);
+}
+
+// A folder's name in a start-up line is outside text: whatever it holds (a line break that would
+// start a forged line, a direction override, bytes that are no UTF-8) the line stays one line
+// that shows it cleaned.
+TEST(StartupOutsideText, FolderNamesInTheStartUpLinesShowCleanOnOneLine) {
+    const fs::path temp = senzo::testing::makeTempDir("home"), home = temp / senzo::testing::kForgingName;
+    fs::create_directories(home);
+    senzo::testing::writeFile(temp / "file", "");
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> run;
+        std::string line;
+    } cases[] = {
+        // Qt reads the variable's bytes as text: a file ahead of the name keeps the folder from
+        // being made whatever Qt made of the name.
+        {"data folder under a file",
+         [&] { setenv("XDG_CONFIG_HOME", (temp / "file" / senzo::testing::kForgingName / ".config").c_str(), 1); },
+         [] { startup::setupDataDir(); },
+         "TorvexSenzo: cannot make the data folder " + platform::shownText((temp / "file").string())},
+        {"runtime folder open to others",
+         [&] {
+             fs::create_directory(home / "runtime");
+             fs::permissions(home / "runtime", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+             setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+         },
+         [] { EXPECT_FALSE(startup::isAnotherInstanceRunning()); },
+         "TorvexSenzo: the single-instance test cannot be made: the runtime folder " +
+             platform::shownText((home / "runtime").string()) + " is open to other users"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        ::testing::internal::CaptureStderr();
+        c.run();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.rfind(c.line, 0), 0u) << platform::shownText(said);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << platform::shownText(said);
+        EXPECT_FALSE(senzo::testing::showsForgery(said)) << platform::shownText(said);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QUiLoader>
@@ -90,12 +91,6 @@ std::vector<Message> messagesOfLanguage(const QString& language) {
     return all;
 }
 
-// A translation as the reader sees it: without markup, its lines joined.
-QString shownText(QString text) {
-    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
-    return text.remove(markup).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
 TEST(Translations, EverySourceTextIsTranslatedInAllSixLanguages) {
     const QDir sources(SENZO_TRANSLATION_SOURCES);
     const QStringList modules = sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -120,75 +115,180 @@ TEST(Translations, EverySourceTextIsTranslatedInAllSixLanguages) {
     EXPECT_EQ(english.translate("TipOpenWgt", "健康距离功能已开启"), "Healthy distance is on");
 }
 
+// The glossary beside the translations: the things the program names, the texts that name them,
+// and the name (and the former other names) of each thing in each language.
+struct SourceRule {
+    QRegularExpression source, context, comment;
+};
+struct Naming {
+    QRegularExpression name, other, otherAllowedIn;
+};
+struct Thing {
+    QString thing;
+    std::vector<SourceRule> namedBy, notNamedBy;
+    std::map<QString, Naming> namings;  // by language
+};
+
+QRegularExpression pattern(const QString& text) {
+    if (text.isEmpty()) return {};
+    QRegularExpression re(text,
+                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    EXPECT_TRUE(re.isValid()) << text.toStdString() << ": " << re.errorString().toStdString();
+    return re;
+}
+
+bool matches(const QRegularExpression& re, const QString& text) {
+    return !re.pattern().isEmpty() && re.match(text).hasMatch();
+}
+
+std::vector<Thing> readGlossary() {
+    QFile file(QStringLiteral(SENZO_TRANSLATION_SOURCES) + "/glossary.json");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    std::vector<Thing> things;
+    for (const QJsonValue& entry : doc.object().value("things").toArray()) {
+        const QJsonObject o = entry.toObject();
+        Thing t;
+        t.thing = o.value("thing").toString();
+        const auto rules = [&](const char* key) {
+            std::vector<SourceRule> list;
+            for (const QJsonValue& rule : o.value(QLatin1String(key)).toArray()) {
+                const QJsonObject r = rule.toObject();
+                list.push_back(rule.isString() ? SourceRule{pattern(rule.toString())}
+                                               : SourceRule{pattern(r.value("source").toString()),
+                                                            pattern(r.value("context").toString()),
+                                                            pattern(r.value("comment").toString())});
+            }
+            return list;
+        };
+        t.namedBy = rules("named by");
+        t.notNamedBy = rules("not named by");
+        for (const char* language : kLanguages) {
+            const QJsonValue v = o.value(QLatin1String(language));
+            if (v.isUndefined()) continue;
+            const QJsonObject n = v.toObject();
+            t.namings[language] = v.isString()
+                                      ? Naming{pattern(v.toString())}
+                                      : Naming{pattern(n.value("name").toString()), pattern(n.value("not").toString()),
+                                               pattern(n.value("not in").toString())};
+        }
+        things.push_back(t);
+    }
+    EXPECT_GT(things.size(), 20u);
+    return things;
+}
+
+// A translation as the reader sees it: without markup and the invisible joiners that keep a word
+// on one line, its lines joined (with a blank, but between two CJK characters, where the reader
+// sees none).
+QString shownText(QString text) {
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression cjkBreak(
+        QStringLiteral("(?<=[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}])\n"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return text.remove(markup)
+        .remove(QChar(0x2060))
+        .remove(QChar(0x00AD))
+        .remove(cjkBreak)
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+bool anyRuleTakes(const std::vector<SourceRule>& rules, const Message& m) {
+    const QString source = shownText(m.source);
+    return std::any_of(rules.begin(), rules.end(), [&](const SourceRule& r) {
+        return matches(r.source, source) && (r.context.pattern().isEmpty() || matches(r.context, m.context)) &&
+               (r.comment.pattern().isEmpty() || r.comment.match(m.comment).hasMatch());
+    });
+}
+
+bool names(const Thing& t, const Message& m) { return anyRuleTakes(t.namedBy, m) && !anyRuleTakes(t.notNamedBy, m); }
+
+// What a reader of `language` meets in one message that the glossary does not allow: a text that
+// names a thing without the thing's name, or another name of a thing.
+QStringList namingSlips(const std::vector<Thing>& things, const QString& language, const Message& m) {
+    QStringList slips;
+    const QString shown = shownText(m.translation);
+    for (const Thing& t : things) {
+        const auto n = t.namings.find(language);
+        if (n == t.namings.end()) continue;
+        const Naming& naming = n->second;
+        const QString where = t.thing + ", " + m.context + ": \"" + shown + "\"";
+        if (!naming.name.pattern().isEmpty() && names(t, m) && !matches(naming.name, shown))
+            slips << where + " (\"" + shownText(m.source) + "\") lacks \"" + naming.name.pattern() + "\"";
+        const QRegularExpressionMatch other =
+            naming.other.pattern().isEmpty() ? QRegularExpressionMatch() : naming.other.match(shown);
+        if (other.hasMatch() && !matches(naming.otherAllowedIn, m.context))
+            slips << where + " says \"" + other.captured() + "\"";
+    }
+    return slips;
+}
+
+// Every thing of the glossary that has a name in the language is named by some text of it: a
+// glossary line no text reaches checks nothing.
+TEST(Translations, EveryThingOfTheGlossaryIsNamedSomewhere) {
+    const std::vector<Thing> things = readGlossary();
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        const std::vector<Message> messages = messagesOfLanguage(language);
+        for (const Thing& t : things) {
+            const auto n = t.namings.find(language);
+            if (n == t.namings.end() || n->second.name.pattern().isEmpty()) continue;
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const Message& m) { return names(t, m); }))
+                << t.thing.toStdString();
+        }
+    }
+}
+
 // One name for each thing in every window of a language, whichever translation context (page,
-// pop-up, notice, engine text, tip, start page) shows it: the name each language gives the thing,
-// and the other names it had somewhere. The Chinese source texts stay as they are; where they name
-// a thing two ways, the translations agree on one.
+// pop-up, notice, engine text, tip, start page) and whichever module's file shows it: every text
+// whose source names a thing of the glossary says it with the language's name, and no text says
+// it with another.
 TEST(Translations, EachThingHasOneNameInEveryContext) {
+    const std::vector<Thing> things = readGlossary();
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        for (const Message& m : messagesOfLanguage(language)) {
+            for (const QString& slip : namingSlips(things, language, m)) ADD_FAILURE() << slip.toStdString();
+        }
+    }
+}
+
+// The check finds a variant nobody listed, and each listed one, in any context.
+TEST(Translations, TheGlossaryCheckFindsANewVariant) {
+    const std::vector<Thing> things = readGlossary();
     const struct {
         const char* language;
-        const char* thing;
-        const char* name;
-        const char* otherNames;     // a regular expression
-        const char* exceptIn = "";  // a context that keeps another form on purpose
-    } namings[] = {
-        {"en", "the minimize button", "Minimize", "Minimis"},
-        {"en", "student mode", "Student mode", "Teen"},
-        {"en", "the reminder settings", "Reminders", "Preferences"},
-        {"en", "the computer", "PC", "\\bcomputer\\b"},
-        {"en", "an external monitor", "external monitor", "external display"},
-        {"en", "the satisfaction survey", "Satisfaction survey", "user survey"},
-        {"en", "the distance in the posture guide", "Screen distance", "distance to the screen"},
-        {"zh_CN", "the reader, addressed", "您", "你", "StudentPostureGuide"},  // the child's game
-        {"zh_CN", "the camera", "摄像头", "相机"},
-        {"zh_CN", "a pop-up", "弹窗", "弹框"},
-        {"zh_HK", "the reader, addressed", "您", "你|^親", "StudentPostureGuide"},
-        {"zh_HK", "the camera", "攝影機", "攝像頭|相機"},
-        {"zh_HK", "the screen", "螢幕", "屏幕|鎖屏"},
-        {"zh_HK", "software", "軟件", "軟體"},
-        {"zh_HK", "an external monitor", "外接顯示器", "外置"},
-        {"zh_HK", "standard mode", "一般模式", "普通模式"},
-        {"japanese", "attention", "集中力", "集中(?=[のが・、]|$)"},
-        {"japanese", "a reminder", "通知", "リマインダー"},
-        {"japanese", "posture", "姿勢", "座り姿勢|座り方"},
-        {"japanese", "the distance to the screen", "画面との距離", "視聴距離|健康距離"},
-        {"japanese", "the computer", "PC", "パソコン"},
-        {"japanese", "standard mode", "標準モード", "通常モード"},
-        {"japanese", "student mode", "学生モード", "ティーン"},
-        {"japanese", "an external monitor", "外部モニター", "外部ディスプレイ"},
-        {"japanese", "a coin", "コイン", "金貨"},
-        {"korean", "attention", "집중력", "집중(?=\\s*(알림|및|[,./]|$))"},
-        {"korean", "a report", "보고서", "리포트"},
-        {"korean", "student mode", "학생 모드", "청소년"},
-        {"korean", "the posture guide", "자세 가이드", "자세 안내"},
-        {"korean", "posture", "자세", "앉은 자세"},
-        {"korean", "the distance to the screen", "화면 거리", "시청 거리|화면과의 거리|건강 거리"},
-        {"korean", "the computer", "PC", "컴퓨터"},
-        {"korean", "a coin", "동전", "금화"},
-        {"korean", "the satisfaction survey", "만족도 조사", "설문"},
-        {"es_ES", "the distance to the screen", "distancia a la pantalla", "distancia visual|de visión"},
-        {"es_ES", "a reminder", "aviso", "recordatorio"},
-        {"es_ES", "student mode", "Modo escolar", "modo (juvenil|estudiante)"},
-        {"es_ES", "the settings", "Ajustes", "Configuración|Preferencias"},
-        {"es_ES", "the computer", "ordenador", "\\bPC\\b"},
-        {"es_ES", "an external monitor", "monitor externo", "pantalla externa"},
+        Message message;
+        const char* slip;  // empty: the text reads as it should
+    } cases[] = {
+        {"japanese", {"DayReport", "今日健康报告", "", "今日の健康レポート"}, ""},
+        {"japanese", {"DayReport", "今日健康报告", "", "今日の健康報告書"}, "says \"報告書\""},
+        {"japanese", {"HealthReport", "HealthReport", "", "健康の報告"}, "lacks \"レポート\""},
+        {"japanese", {"PastDayAttentionWgt", "注意力报告", "", "集中度レポート"}, "lacks \"集中力\""},
+        {"korean", {"AttentionRemindWgt", "AttentionRemindWgt", "", "주의력 알림"}, "says \"주의력\""},
+        {"korean", {"PastDayPostureWgt", "健康坐姿报告", "", "건강한 자세 보고서"}, "건강한 자세"},
+        {"en", {"PastDayPostureWgt", "健康坐姿报告", "", "Sitting posture report"}, "lacks \"^posture\""},
+        {"en", {"StartPageWgt", "记录使用时长", "", "Records your screen time"}, "lacks \"PC use\""},
+        {"zh_HK", {"RequestAuthorityWgt", "digitally", "", "以數位方式"}, "says \"數位\""},
+        {"zh_HK", {"RunningMessageBox", "Still running", "", "仍在運行"}, "lacks \"執行\""},
+        {"zh_CN", {"DayReport", "Excessive fatigue", "", "过度疲劳"}, "lacks \"^重度疲劳$\""},
+        {"es_ES", {"DayReport", "Poor", "fatigue", "Cansado"}, "says \"Cansado\""},
+        {"es_ES", {"SwivoxModeWgt", "帐篷模式：不支持", "", "Tienda de campaña: no"}, "lacks \"modo tienda\""},
+        {"japanese", {"AttentionRealTimeMonitor", "Keep your focus", "", "作業への集中を保とう。"}, "says \"保とう\""},
+        {"japanese", {"DistanceRemindWgt", "One arm away", "", "腕一本分 画面から離れて"}, "says \" \""},
+        {"japanese", {"StudentGuideStart", "开始游戏", "", "コインを\n集めよう"}, ""},  // the child's game
+        {"es_ES", {"FatigueRealTimeMonitor", "You look weary.", "", "Pareces cansada."}, "says \"cansada\""},
+        {"es_ES", {"AdultPostureGuide", "Avoid leaning", "", "Evita inclinarse"}, "says \"inclinarse\""},
     };
-    std::map<QString, std::vector<Message>> messages;
-    for (const char* language : kLanguages) messages[language] = messagesOfLanguage(language);
-    for (const auto& n : namings) {
-        SCOPED_TRACE(std::string(n.language) + ", " + n.thing);
-        const QRegularExpression other(
-            QString::fromUtf8(n.otherNames),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-        ASSERT_TRUE(other.isValid());
-        bool named = false;
-        for (const Message& m : messages[n.language]) {
-            const QString text = shownText(m.translation);
-            named = named || text.contains(QString::fromUtf8(n.name), Qt::CaseInsensitive);
-            if (m.context == QLatin1String(n.exceptIn)) continue;
-            EXPECT_FALSE(text.contains(other)) << m.context.toStdString() << ": " << text.toStdString();
-        }
-        EXPECT_TRUE(named) << "no window names it \"" << n.name << "\"";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.translation.toStdString());
+        const QStringList slips = namingSlips(things, c.language, c.message);
+        if (*c.slip == '\0')
+            EXPECT_TRUE(slips.isEmpty()) << slips.join('\n').toStdString();
+        else
+            EXPECT_TRUE(slips.join('\n').contains(QString::fromUtf8(c.slip))) << slips.join('\n').toStdString();
     }
 }
 

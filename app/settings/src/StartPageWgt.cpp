@@ -78,19 +78,22 @@ StartPageWgt::StartPageWgt(QWidget* parent, const ProgramClock& clock, const Loc
 // follows the link's last letter, as in running text (a gap before it reads as a blank). A language
 // that writes a Latin comma spaces its words: a blank follows the comma and stands on both sides of
 // the joining word ("License Agreement, Other Agreements and Privacy Policy"); the ideographic
-// comma holds its own room.
+// comma holds its own room. Where it joins the last link in place of a word (Japanese
+// "その他の契約、プライバシーポリシー") it stands at its full width, its room after it, so it needs
+// no gap on either side (the first comma's label is narrower than the glyph).
 void StartPageWgt::setAgreementRowGaps() {
     QBoxLayout* row = ui->horizontalLayout;
     const int gap = row->spacing();
     const QString comma = ui->label_2->text();
     const bool spacedWords = !comma.isEmpty() && comma.back().unicode() < 0x3000;
     const int blank = spacedWords ? ui->label_2->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : gap;
+    const bool joinedByIdeographicComma = !spacedWords && ui->label_3->text() == comma;
     row->setSpacing(0);
     for (int i = row->count() - 1; i > 0; --i) {
         QWidget* before = row->itemAt(i - 1)->widget();
         QWidget* after = row->itemAt(i)->widget();
         if (!before || !after) continue;  // the centring spacers at both ends
-        if (after == ui->label_2)
+        if (after == ui->label_2 || (joinedByIdeographicComma && (after == ui->label_3 || before == ui->label_3)))
             row->insertSpacing(i, 0);
         else if (before == ui->label_2 || before == ui->label_3 || after == ui->label_3)
             row->insertSpacing(i, blank);

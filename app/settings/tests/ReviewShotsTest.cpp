@@ -2,6 +2,9 @@
 // (build/review/settings/).
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <functional>
@@ -155,6 +158,33 @@ TEST_P(SettingsReviewShots, EveryWindow) {
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
     senzo::testing::saveReviewShots(shots, "settings", language);
+}
+
+// The text check reads every item of a combo box: the rest interval's box made just wide enough
+// for its current Spanish item cuts the longer ones.
+TEST_F(SettingsTest, TheTextCheckFindsAComboBoxTooNarrowForItsSpanishItems) {
+    installFontSubstitutions();
+    gLanguageIndex = 5;
+    senzo::testing::ScopedTranslation translation("es_ES");
+    ASSERT_TRUE(translation.loaded());
+    std::unique_ptr<SettingPage> page(settingPage(true));
+    page->show();
+    auto* combo = page->findChild<QComboBox*>("comboBox_workTime");
+    ASSERT_NE(combo, nullptr);
+    const auto faults = [&] {
+        return senzo::testing::textFitFaults(*page, senzo::testing::Writing::Spaced).join("\n");
+    };
+    EXPECT_FALSE(faults().contains("QComboBox")) << faults().toStdString();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QString current = combo->currentText();
+    combo->setFixedWidth(combo->width() - field.width() + combo->fontMetrics().horizontalAdvance(current) + 2);
+    QApplication::processEvents();
+    const QString found = faults();
+    EXPECT_TRUE(found.contains("QComboBox comboBox_workTime \"2 horas\": cut by")) << found.toStdString();
+    EXPECT_FALSE(found.contains("\"" + current + "\"")) << found.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

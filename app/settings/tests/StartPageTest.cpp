@@ -261,11 +261,25 @@ TEST_F(StartPage, TheCommaFollowsTheFirstLinkWithoutAGapAndTheOtherPartsKeepThei
 
 // In a language that spaces its words the comma is followed by a blank and the joining word stands
 // a blank from both links: "License Agreement, Other Agreements and Privacy Policy", never
-// "License Agreement,Other Agreements".
-TEST_F(StartPage, ALatinCommaAndTheJoiningWordStandABlankApart) {
-    for (const char* language : {"en", "korean", "es_ES"}) {
-        SCOPED_TRACE(language);
-        senzo::testing::ScopedTranslation translation(language);
+// "License Agreement,Other Agreements". A language that joins the last link with its ideographic
+// comma (Japanese "、") sets it straight after the link before it and lets the comma's own room
+// follow it, never "その他の契約 、 プライバシーポリシー".
+TEST_F(StartPage, TheAgreementRowSpacesItsCommasAsTheLanguageWrites) {
+    constexpr int kBlank = -1;    // the width of a blank in the comma's font
+    constexpr int kFormGap = -2;  // the form's gap, as between the box and the first link
+    const struct {
+        const char* language;
+        const char* joiner;
+        int afterComma, beforeJoiner, afterJoiner;
+    } cases[] = {
+        {"en", "and", kBlank, kBlank, kBlank},
+        {"korean", "및", kBlank, kBlank, kBlank},
+        {"es_ES", "y la", kBlank, kBlank, kBlank},
+        {"japanese", "、", kFormGap, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        senzo::testing::ScopedTranslation translation(c.language);
         ASSERT_TRUE(translation.loaded());
         StartPageWgt page(nullptr, clock, clock);
         page.showPage();
@@ -274,12 +288,15 @@ TEST_F(StartPage, ALatinCommaAndTheJoiningWordStandABlankApart) {
             return child<QWidget>(page, right)->geometry().left() - child<QWidget>(page, left)->geometry().right() - 1;
         };
         const QLabel* comma = child<QLabel>(page, "label_2");
-        ASSERT_EQ(comma->text(), ",");
+        ASSERT_EQ(child<QLabel>(page, "label_3")->text(), QString::fromUtf8(c.joiner));
         const int blank = comma->fontMetrics().horizontalAdvance(' ');
+        const auto expected = [&](int g) {
+            return g == kBlank ? blank : g == kFormGap ? gap("checkBox_agree", "btnSoftwareLicense") : g;
+        };
         EXPECT_EQ(gap("btnSoftwareLicense", "label_2"), 0);
-        EXPECT_EQ(gap("label_2", "btnElseLicense"), blank);
-        EXPECT_EQ(gap("btnElseLicense", "label_3"), blank);
-        EXPECT_EQ(gap("label_3", "btnPrivacy"), blank);
+        EXPECT_EQ(gap("label_2", "btnElseLicense"), expected(c.afterComma));
+        EXPECT_EQ(gap("btnElseLicense", "label_3"), expected(c.beforeJoiner));
+        EXPECT_EQ(gap("label_3", "btnPrivacy"), expected(c.afterJoiner));
     }
 }
 

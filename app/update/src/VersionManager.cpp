@@ -7,11 +7,12 @@
 #include "update/StartUpdateExeThread.h"
 #include "updater/UpdateFolder.h"
 #include "updater/UpdateMessages.h"
+#include "updater/UpdateVersion.h"
 
 #include <QSocketNotifier>
-#include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <unistd.h>
 #include <utility>
 
@@ -32,19 +33,18 @@ VersionManager::VersionManager(QWidget* parent)
 
 VersionManager::~VersionManager() { dropUpdaterEndWatch(); }
 
-int VersionManager::compareWithOwnVersion(const QString& offered) {
-    const QStringList mine = gAppVersion.split(QLatin1Char('.'));
-    const QStringList theirs = offered.split(QLatin1Char('.'));
-    const int fields = std::min(mine.size(), theirs.size());
-    for (int i = 0; i < fields; ++i) {
-        const long long a = theirs[i].toLongLong();  // no number: 0
-        const long long b = mine[i].toLongLong();
-        if (a != b) return a > b ? 1 : -1;
-    }
-    return 0;
+std::optional<int> VersionManager::compareWithOwnVersion(const QString& offered) {
+    // Only Latin-1 text comes from a reply; anything else is no version anyway.
+    const auto theirs = updater::parseVersion(offered.toLatin1().toStdString());
+    const auto mine = updater::parseVersion(gAppVersion.toLatin1().toStdString());
+    if (!theirs || !mine) return std::nullopt;
+    return updater::compareVersions(*theirs, *mine);
 }
 
-bool VersionManager::shoudUpdate(const QString& offered) { return compareWithOwnVersion(offered) > 0; }
+bool VersionManager::shoudUpdate(const QString& offered) {
+    const std::optional<int> order = compareWithOwnVersion(offered);
+    return order && *order > 0;
+}
 
 void VersionManager::stopWaitingForPackage() {
     m_userRequested = false;
@@ -54,8 +54,18 @@ void VersionManager::stopWaitingForPackage() {
 bool VersionManager::userWaiting() const { return m_userRequested && m_downloading && m_downloading->isVisible(); }
 
 void VersionManager::failRequest(std::int32_t code) {
+    // Nobody asked for the check at start-up: its failures would greet the user at every start.
+    if (!userWaiting() && !m_setupAsked) {
+        std::fprintf(stderr, "update: a failure of an update nobody waits for, not shown: code %d\n", int(code));
+        return;
+    }
+    m_setupAsked = false;
     stopWaitingForPackage();
     showInfo(tr("更新失败,错误码：%1").arg(code));
+}
+
+bool VersionManager::fromCheckUnderWay(const wm::Message& message) const {
+    return message.senderPid == getpid() || (m_checkUpdater != 0 && message.senderPid == m_checkUpdater);
 }
 
 void VersionManager::watchUpdaterEnd(int fd) {
@@ -79,8 +89,9 @@ void VersionManager::onUpdaterGone() {
     gUpdaterWindow = 0;
     gUpdaterPid = 0;
     bindToUpdater();
-    m_awaitingVersion = false;
-    if (userWaiting()) failRequest(updater::kFailureUpdaterGone);
+    // An updater that has started the setup ends by itself. What it reported before its end is
+    // still taken: its check is not over until another starts.
+    if (!m_setupAsked) failRequest(updater::kFailureUpdaterGone);
 }
 
 void VersionManager::bindToUpdater() {
@@ -88,17 +99,34 @@ void VersionManager::bindToUpdater() {
     wm::bindPeer(m_window->handle(), updater != 0 ? updater : getpid());
 }
 
+namespace {
+
+// The code of a failure report: its wParam as a 32-bit signed number.
+std::int32_t failureCode(const wm::Message& message) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam));
+}
+
+}  // namespace
+
 wm::Result VersionManager::nativeEvent(const wm::Message& message) {
+    // A report taken from the queue after its updater was let go (the user's request replaced the
+    // check at start-up) belongs to that check, not to the one under way now.
+    if (!fromCheckUnderWay(message)) {
+        if (message.message == updater::WMU_UPDATE_ERROR)
+            std::fprintf(stderr, "update: a failure of an updater let go, dropped: code %d\n",
+                         int(failureCode(message)));
+        return 0;
+    }
     if (message.message == wm::WM_COPYDATA) {
         // Replies are told apart by their wParam; the status reply (1034) is not used.
         if (message.wParam == updater::WMU_CHECK_UPDATE && message.copyData) {
             const QString version = versionFromCopyData(*message.copyData);
             if (!version.isEmpty()) {
-                m_awaitingVersion = false;
                 // Whoever answers the update host may replay an older signed list: asked for by
-                // the user, the same version is fetched again (a repair), an older one never.
-                const int offer = compareWithOwnVersion(version);
-                if (offer > 0 || (m_userRequested && offer == 0)) {
+                // the user, the same version is fetched again (a repair), an older one never, nor
+                // a text that is no version.
+                const std::optional<int> offer = compareWithOwnVersion(version);
+                if (offer && (*offer > 0 || (m_userRequested && *offer == 0))) {
                     requestPackage();
                 } else if (m_userRequested) {
                     stopWaitingForPackage();
@@ -114,11 +142,8 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
             showConfirmUpdate(1);
         }
     } else if (message.message == updater::WMU_UPDATE_ERROR) {
-        const auto code = static_cast<std::int32_t>(static_cast<std::uint32_t>(message.wParam));
-        // A check that found no version ends so; at start-up nobody asked for it, and a user who
-        // cancelled waits no more. Any other failure ends whatever was under way and is shown.
-        const bool checkEnded = std::exchange(m_awaitingVersion, false);
-        if (!checkEnded || userWaiting()) failRequest(code);  // no package-ready message follows
+        // No package-ready message follows. Shown only to a user who waits for it.
+        failRequest(failureCode(message));
     }
     return 0;
 }
@@ -131,12 +156,14 @@ bool VersionManager::requestPackage() {
 
 void VersionManager::quitUpdateHelper() {
     dropUpdaterEndWatch();  // its end is asked for, not a failure
-    m_awaitingVersion = false;
-    if (const wm::Handle window = gUpdaterWindow)
-        wm::sendMessage(window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
-    gUpdaterWindow = 0;
+    m_setupAsked = false;
+    // Forgotten before it is told: a reply or report it sends meanwhile is refused, and one
+    // already queued here is dropped when it comes out.
+    m_checkUpdater = 0;
+    const wm::Handle window = gUpdaterWindow.exchange(0);
     gUpdaterPid = 0;
-    bindToUpdater();  // a late reply of the old updater is refused
+    bindToUpdater();
+    if (window) wm::sendMessage(window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
 }
 
 void VersionManager::removeUpdateTempDir() {
@@ -170,6 +197,8 @@ void VersionManager::CheckExistNewVersion() {
                 &VersionManager::UpdateExeLauchedSucceed);
     }
     if (gUpdaterWindow == 0) {
+        m_checkUpdater = 0;  // a new updater, a new check
+        m_setupAsked = false;
         m_launchThread->start();  // a launch still running is not started twice
     } else if (!m_launchThread->isRunning()) {
         UpdateExeLauchedSucceed(true);  // the updater already runs
@@ -178,18 +207,19 @@ void VersionManager::CheckExistNewVersion() {
 
 void VersionManager::UpdateExeLauchedSucceed(bool launched) {
     if (!launched) {
-        if (userWaiting()) failRequest(updater::kFailureUpdaterNotStarted);
+        failRequest(updater::kFailureUpdaterNotStarted);
         return;
     }
     if (m_launchThread)
         if (const int fd = m_launchThread->takeUpdaterEndWatch(); fd >= 0) watchUpdaterEnd(fd);
     bindToUpdater();
-    m_awaitingVersion = true;
+    m_checkUpdater = gUpdaterPid;
     // A window that takes no message will never answer either.
     if (!wm::postMessage(gUpdaterWindow, updater::WMU_CHECK_UPDATE, m_window->handle(), 0)) onUpdaterGone();
 }
 
 void VersionManager::onConfirmUpdate() {
+    m_setupAsked = true;
     wm::postMessage(gUpdaterWindow, updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam);
     emit sigExit();
 }

@@ -282,18 +282,31 @@ TEST_F(UpdateEndToEnd, AnOlderVersionIsLeftAloneAndTheUpdaterWaitsForThePrograms
     EXPECT_TRUE(endedWithCodeZero(updater));
 }
 
+// A version of one more field than the program's own is newer: the automatic check offers it.
+TEST_F(UpdateEndToEnd, AVersionOfOneMoreFieldIsNewerAndOffered) {
+    serveList("updatelist_207401.xml");
+    fs::copy_file(kFixtures / "package_original", files_ / "TorvexSenzo_v2.0.74.1_update.exe");
+    startHost();
+    launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    EXPECT_EQ(requestsFor("/files/TorvexSenzo_v2.0.74.1_update.exe"), 1u);
+}
+
 // --- A user request ------------------------------------------------------------------------------------
 
 // The update button replaces the running updater and asks the new one. It has the same version
 // fetched again (a repair), never an older one: whoever answers the update host could replay an
-// older signed list and have an older setup with known holes installed. The user is not left
-// waiting either way.
+// older signed list and have an older setup with known holes installed. "2.0" is 2.0.0, older
+// (it passed as the same version when only the fields both texts have were compared). The user is
+// not left waiting either way.
 TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOlderVersion) {
     const struct {
         const char* list;
         std::string version;
         bool fetched;
-    } cases[] = {{"updatelist_2074.xml", "2.0.74", true}, {"updatelist_208.xml", "2.0.8", false}};
+    } cases[] = {{"updatelist_2074.xml", "2.0.74", true},
+                 {"updatelist_208.xml", "2.0.8", false},
+                 {"updatelist_20.xml", "2.0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         serveList(c.list);
@@ -414,18 +427,30 @@ TEST_F(UpdateEndToEnd, AListAnsweredWithAnErrorStatusIsAFailedDownload) {
     EXPECT_EQ(packageRequests(), 0u);
 }
 
-// A list that names two packages is refused, not taken by its first (here the older setup, which
-// the server also answers with).
-TEST_F(UpdateEndToEnd, AListThatNamesTwoPackagesIsRefused) {
-    serveList("updatelist_two_packages.xml");
+// A list names one package, at one place, in one root: one that names two is refused, not taken
+// by its first (here the older setup, which the server also answers with), wherever the second
+// stands.
+TEST_F(UpdateEndToEnd, AListThatNamesTwoPackagesIsRefusedWhereverTheSecondStands) {
+    const struct {
+        const char* shape;
+        const char* refusal;
+    } shapes[] = {{"side", "package refused: the list names more than one"},
+                  {"in-list", "package refused: the list names more than one"},
+                  {"two-roots", "updatelist refused: more than one configuration"}};
     fs::copy_file(kFixtures / "package_outdated", files_ / kPackageName, fs::copy_options::overwrite_existing);
     startHost();
-    launchUpdater();
-    ASSERT_TRUE(logShows("package refused: the list names more than one"));
-    EXPECT_EQ(ask("status"), "1");
-    EXPECT_TRUE(stateShows([](const State& s) { return !s.at("status").empty(); }));
-    EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
-    EXPECT_EQ(requestsFor(kListPath), 1u);
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.shape);
+        serveList(std::string("updatelist_two_packages_") + shape.shape + ".xml");
+        const std::size_t lists = requestsFor(kListPath);
+        const pid_t updater = launchUpdater();
+        ASSERT_TRUE(logShows(shape.refusal));
+        EXPECT_EQ(logCount("Validate xml success"), 1u);
+        EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
+        EXPECT_EQ(requestsFor(kListPath), lists + 1);
+        EXPECT_EQ(ask("quitupdater"), "ok");
+        EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
+    }
     EXPECT_EQ(packageRequests(), 0u);
     EXPECT_EQ(state().at("confirm"), "none");
 }
@@ -566,51 +591,98 @@ TEST_F(UpdateEndToEnd, OnlyThePackageTheListNamesIsTaken) {
     EXPECT_FALSE(fs::exists(marker()));
 }
 
-// The server's 404 is a failed download, and the failure is shown.
-TEST_F(UpdateEndToEnd, APackageThatIsNotThereIsAskedForFourTimesAndNeverAnnounced) {
-    fs::remove(files_ / kPackageName);  // the server answers 404 with a short page
-    startHost();
-    launchUpdater();
-    ASSERT_TRUE(logShows("download failed: HTTP status 404", 4));
-    EXPECT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
-    EXPECT_EQ(state().at("shown"), "更新失败,错误码：6");
-    EXPECT_EQ(logCountStarting("Validate exe"), 0u);
-    EXPECT_EQ(packageRequests(), 4u);
-    EXPECT_EQ(ask("status"), "1");
-    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "6"; }));
-    EXPECT_EQ(state().at("confirm"), "none");
-}
+// --- A package download that fails -----------------------------------------------------------------------
 
-// The user waits in the download dialog. A download that fails or is refused at every attempt is
-// reported once: the dialog closes and the failure shows with the updater's code (the dialog
-// used to stay open for good).
-TEST_F(UpdateEndToEnd, AFailedOrRefusedDownloadClosesTheDialogAndShowsTheFailure) {
-    const struct {
-        const char* name;
-        const char* packagePath;
-        std::string refusal;  // each attempt's line
-        const char* code;
-    } cases[] = {
-        {"another package of its size", "/files/", "package refused: its SHA-256 is not the one the list names", "2"},
-        {"a server that closes mid-download", "/drop/", "download failed: Transferred a partial file", "6"},
-    };
-    fs::copy_file(kFixtures / "package_outdated", files_ / kPackageName, fs::copy_options::overwrite_existing);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// The ways a package download fails or is refused at every attempt (a half-updated mirror), each
+// with its attempt's line and the code the updater reports.
+struct PackageFailure {
+    const char* name;
+    const char* packagePath;  // where the package's address points
+    const char* answer;       // what the server holds as the package: a fixture, or nothing
+    std::string refusal;      // each attempt's line begins so; "<size>" is the listed size
+    const char* code;
+};
+
+const PackageFailure kPackageFailures[] = {
+    {"AnotherDigest", "/files/", "package_outdated", "package refused: its SHA-256 is not the one the list names", "2"},
+    {"CutConnection", "/drop/", nullptr, "download failed: Transferred a partial file", "6"},
+    {"NotThere", "/files/", nullptr, "download failed: HTTP status 404", "6"},
+    {"LargerThanListed", "/files/", "camsvc", "download stopped: larger than <size> bytes", "6"},
+};
+
+void PrintTo(const PackageFailure& c, std::ostream* out) { *out << c.name; }
+
+class PackageFails : public UpdateEndToEnd, public ::testing::WithParamInterface<PackageFailure> {
+protected:
+    // The server answers the package's address as the case says, a host runs, and the check (the
+    // update button, or the automatic one) has its package asked for four times.
+    void run(const std::string& command) {
+        const PackageFailure& c = GetParam();
+        fs::remove(files_ / kPackageName);
+        if (c.answer) fs::copy_file(kFixtures / c.answer, files_ / kPackageName);
         pointUpdaterAt(*server_, kListPath, std::string(c.packagePath) + "TorvexSenzo_v%s_update.exe");
         startHost();
-        launchUpdater("button");
-        EXPECT_EQ(state().at("dialog"), "1");
-        ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
-        const State shown = state();
-        EXPECT_EQ(shown.at("dialog"), "0");
-        EXPECT_EQ(shown.at("shown"), std::string("更新失败,错误码：") + c.code);
-        EXPECT_EQ(shown.at("confirm"), "none");
-        EXPECT_EQ(logCountStarting(c.refusal), 4u);
-        EXPECT_EQ(logCount(std::string("wm_send_WMU_UPDATE_ERROR lastError=") + c.code), 1u);
+        launchUpdater(command);
+        ASSERT_TRUE(logShows(std::string("wm_send_WMU_UPDATE_ERROR lastError=") + c.code));
+        std::string refusal = c.refusal;
+        if (const auto at = refusal.find("<size>"); at != std::string::npos)
+            refusal.replace(at, 6, std::to_string(fs::file_size(kFixtures / "package_original")));
+        EXPECT_EQ(logCountStarting(refusal), 4u);
+        EXPECT_EQ(logCountStarting("Validate exe"), 0u);
         EXPECT_EQ(requestsFor(std::string(c.packagePath) + kPackageName), 4u);
-        host_.reset();
     }
+};
+
+// The user waits in the download dialog: the dialog closes and the failure shows with the
+// updater's code, once (the dialog used to stay open for good).
+TEST_P(PackageFails, TheUserWhoAskedSeesTheDialogCloseAndTheFailure) {
+    run("button");
+    EXPECT_EQ(logCountStarting("wm_send_WMU_UPDATE_ERROR"), 1u);
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+    const State shown = state();
+    EXPECT_EQ(shown.at("dialog"), "0");
+    EXPECT_EQ(shown.at("shown"), std::string("更新失败,错误码：") + GetParam().code);
+    EXPECT_EQ(shown.at("confirm"), "none");
+}
+
+// Nobody asked for the check at start-up: its failure is logged and never shown (it greeted the
+// user at every start while the mirror stayed half updated).
+TEST_P(PackageFails, TheAutomaticCheckShowsNothing) {
+    run("check");
+    EXPECT_EQ(ask("status"), "1");  // answered after the report, which was queued before
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == GetParam().code; }));
+    const State quiet = state();
+    EXPECT_EQ(quiet.at("info"), "0");
+    EXPECT_EQ(quiet.at("dialog"), "0");
+    EXPECT_EQ(quiet.at("confirm"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, PackageFails, ::testing::ValuesIn(kPackageFailures),
+                         [](const ::testing::TestParamInfo<PackageFailure>& info) { return info.param.name; });
+
+// The start-up check's failure is queued while the interface is held at the user's click: it is
+// the start-up updater's, which the click lets go, and is dropped. The user sees only the check
+// the click started (it used to close the user's dialog with the start-up check's code, and then
+// the user's check offered its package as if nobody had asked).
+TEST_F(UpdateEndToEnd, AFailureOfTheStartUpCheckQueuedAtTheUsersClickIsNotTheUsers) {
+    pointUpdaterAt(*server_, kListPath, "/stall/TorvexSenzo_v%s_update.exe");
+    startHost();
+    const pid_t startUp = launchUpdater();
+    ASSERT_TRUE(eventually([&] { return requestsFor("/stall/" + kPackageName) > 0; }));
+    // From here the host takes no message until its next command: the stalled answers end short
+    // of the listed size, and the four refusals' report waits in its queue.
+    EXPECT_EQ(ask("hold"), "ok");
+    server_->releaseStalls();
+    ASSERT_TRUE(logShows("wm_send_WMU_UPDATE_ERROR lastError=2"));
+    pointUpdaterAt(*server_);  // the user's check finds the package
+    const pid_t user = launchUpdater("button");
+    EXPECT_NE(user, startUp);
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") != "none" || s.at("info") != "0"; }));
+    const State after = state();
+    EXPECT_EQ(after.at("info"), "0");
+    EXPECT_EQ(after.at("confirm"), "asked");
+    EXPECT_EQ(after.at("dialog"), "0");
+    EXPECT_EQ(packageRequests(), 1u);
 }
 
 // --- A check that ends without a version ----------------------------------------------------------------
@@ -865,18 +937,32 @@ TEST_F(UpdateEndToEnd, ATemporaryFolderThatRunsNoProgramsStillRunsTheUpdate) {
 }
 
 // A system that runs no program from memory files: the valid package cannot be started here, and
-// the program hears of it as a failed update, before anyone is asked to install it.
+// the program hears of it as a failed update, before anyone is asked to install it. A user who
+// asked sees it; the automatic check only logs it.
 TEST_F(UpdateEndToEnd, APackageThatCannotRunHereIsReportedAsAFailedUpdate) {
-    host_ =
-        hostUnder("exec unshare --pid --fork --mount-proc sh -c 'echo 2 > /proc/sys/vm/memfd_noexec && exec \"$0\"'");
-    if (!host_) GTEST_SKIP() << "memory files cannot be made unrunnable here";
-    EXPECT_EQ(ask("check"), "ok");
-    ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
-    EXPECT_EQ(state().at("confirm"), "none");
-    EXPECT_EQ(logCountStarting("package cannot be started: "), 1u);
-    EXPECT_EQ(packageRequests(), 1u);
-    EXPECT_EQ(ask("status"), "1");
-    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "7"; }));
+    for (const std::string command : {"button", "check"}) {
+        SCOPED_TRACE(command);
+        host_ = hostUnder(
+            "exec unshare --pid --fork --mount-proc sh -c 'echo 2 > /proc/sys/vm/memfd_noexec && exec \"$0\"'");
+        if (!host_) GTEST_SKIP() << "memory files cannot be made unrunnable here";
+        const std::size_t asked = packageRequests();
+        // Not launchUpdater: the updater's pid is one of the host's namespace.
+        EXPECT_EQ(ask(command), "ok");
+        ASSERT_TRUE(stateShows([](const State& s) { return s.at("launching") == "0" && s.at("updater") != "0"; }));
+        ASSERT_TRUE(logShows("wm_send_WMU_UPDATE_ERROR lastError=7"));
+        EXPECT_EQ(ask("status"), "1");
+        EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "7"; }));
+        if (command == "button") {
+            ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+            EXPECT_EQ(state().at("shown"), "更新失败,错误码：7");
+        }
+        const State after = state();
+        EXPECT_EQ(after.at("info"), command == "button" ? "1" : "0");
+        EXPECT_EQ(after.at("confirm"), "none");
+        EXPECT_EQ(logCountStarting("package cannot be started: "), 1u);
+        EXPECT_EQ(packageRequests(), asked + 1);
+        host_.reset();
+    }
 }
 
 // A signed image of a setup this system cannot run: its start fails, and says so.

@@ -24,7 +24,9 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -34,8 +36,10 @@ namespace {
 
 const QString kGuid = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
 
-wm::Message copyData(std::uint64_t tag, const std::string& bytes) {
+// Messages as this process would send them; `from` another process.
+wm::Message copyData(std::uint64_t tag, const std::string& bytes, pid_t from = getpid()) {
     wm::Message m;
+    m.senderPid = from;
     m.message = wm::WM_COPYDATA;
     m.wParam = tag;
     m.copyData = wm::CopyData{tag == updater::WMU_CHECK_UPDATE ? updater::kVersionReplyData : 0,
@@ -43,8 +47,9 @@ wm::Message copyData(std::uint64_t tag, const std::string& bytes) {
     return m;
 }
 
-wm::Message posted(std::uint32_t message, std::uint64_t wParam = 0) {
+wm::Message posted(std::uint32_t message, std::uint64_t wParam = 0, pid_t from = getpid()) {
     wm::Message m;
+    m.senderPid = from;
     m.message = message;
     m.wParam = wParam;
     return m;
@@ -98,20 +103,30 @@ protected:
     QString temp;
 };
 
-// Against the program's own 2.0.74: the automatic check takes a newer offer only, the user's
-// request also the same version (a repair), never an older one.
-TEST(UpdateDriverVersions, OffersAreOlderTheSameOrNewer) {
+// Against the program's own 2.0.74: field by field as numbers, a missing field counting 0 ("2.0"
+// is 2.0.0, older; it used to pass as the same version and so as a repair). A text that is no
+// clean dotted number is neither newer nor the same, whatever its first fields say.
+TEST(UpdateDriverVersions, OffersAreOlderTheSameNewerOrNoVersion) {
+    constexpr int kNoVersion = 2;
     const struct {
-        const char* offered;
-        int order;  // -1 older, 0 the same, 1 newer
-    } cases[] = {{"2.0.8", -1}, {"2.1", 1},      {"2.0.74", 0},  {"3.beta.1", 1}, {"2.0.74.1", 0},
-                 {"2.0.75", 1}, {"1.99.99", -1}, {"2", 0},       {"2.0.x", -1},   {"10.0.0", 1},
-                 {"", -1},      {"2..74", 0},    {"2.0.074", 0}, {"2.0.73.9", -1}};
+        int order;  // -1 older, 0 the same, 1 newer, kNoVersion
+        std::vector<const char*> offers;
+    } cases[] = {
+        {-1, {"2.0.8", "2.0", "2", "00002", "2.00000", "2.0.0.99999", "1.99.99", "2.0.73.9", "2.0.73.99999", "0"}},
+        {0, {"2.0.74", "2.0.74.0", "2.0.074", "00002.0.74"}},
+        {1, {"2.0.74.1", "2.0.75", "2.1", "10.0.0", "99999", "3"}},
+        {kNoVersion,
+         {"", "2.0.x", "3.beta.1", "2..74", "2.0.74.", ".2.0.74", "+3", "-1", "2.0.-74", " 3", "3 ", "3\n",
+          "2.0.74.1.0", "100000", "4294967298.0", "18446744073709551618", "0x10", "2,1",
+          "\xef\xbc\x93" /* a full-width digit three */}},
+    };
     for (const auto& c : cases) {
-        const QString offered = QString::fromLatin1(c.offered);
-        const int order = VersionManager::compareWithOwnVersion(offered);
-        EXPECT_EQ((order > 0) - (order < 0), c.order) << c.offered;
-        EXPECT_EQ(VersionManager::shoudUpdate(offered), c.order > 0) << c.offered;
+        for (const char* offer : c.offers) {
+            const QString offered = QString::fromUtf8(offer);
+            const std::optional<int> order = VersionManager::compareWithOwnVersion(offered);
+            EXPECT_EQ(order ? (*order > 0) - (*order < 0) : kNoVersion, c.order) << offer;
+            EXPECT_EQ(VersionManager::shoudUpdate(offered), c.order == 1) << offer;
+        }
     }
 }
 
@@ -163,18 +178,27 @@ TEST(UpdaterLaunch, ArgumentsAndHandleText) {
     for (const auto& h : handles) EXPECT_EQ(wm::parseHandle(h.text), h.handle) << h.text;
 }
 
-TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalAndStatusRepliesChangeNothing) {
+TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalToAUserWhoWaitsAndStatusRepliesChangeNothing) {
     senzo::testing::ModalDialogAnswerer answerer;
+    // Nobody waits for the check at start-up: its failure is not shown.
+    EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, 6)), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
+
     QStringList shown;
     for (const std::uint64_t code : {std::uint64_t{0xFFFFFFF6}, std::uint64_t{0xFFFFFFFFFFFFFFF6}, std::uint64_t{7}}) {
+        manager->onUpdateBtnClicked();
+        finishLaunchUnheard();
         answerer.answerNext("InfomationWgt", [&](QDialog& d) {
             shown << d.findChild<QLabel*>("labelInfo")->text();
             d.accept();
         });
         EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, code)), 0);
+        EXPECT_FALSE(manager->downloadDialog()->isVisible());
     }
     EXPECT_EQ(shown, QStringList({QString::fromUtf8("更新失败,错误码：-10"), QString::fromUtf8("更新失败,错误码：-10"),
                                   QString::fromUtf8("更新失败,错误码：7")}));
+    QCoreApplication::processEvents();  // the failed launches, heard after the waits ended
     EXPECT_TRUE(answerer.unexpected().isEmpty());
 
     // Offers reach a recording stand-in for the updater's window.
@@ -299,6 +323,14 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
     EXPECT_EQ(records.substr(records.rfind(';') + 1), "sent m=1039 w=0 l=0 pid=" + std::to_string(getpid()));
     EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
     EXPECT_TRUE(manager->userRequested());
+    // What it queued here before it was let go is dropped when it comes out: the user waits on.
+    EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, 6, updaterPeer->pid())), 0);
+    EXPECT_EQ(manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, "2.0.74", updaterPeer->pid())), 0);
+    EXPECT_EQ(
+        manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE, updaterPeer->pid())), 0);
+    EXPECT_TRUE(manager->downloadDialog()->isVisible());
+    EXPECT_TRUE(manager->userRequested());
+    EXPECT_FALSE(manager->confirmWindow());
 
     // No new updater can be started here: the user waiting in the dialog is told so.
     QString shown;

@@ -14,6 +14,9 @@
 //                                   hidden|auto|asked> dialog=<0/1> exits=<n> postponed=<n>
 //                                   info=<0/1, a failure shown> status=<dwData,...>
 //                                   shown=<the failure's text, when one is shown>
+//   hold                            -> ok; then no event or message is taken until the next
+//                                   command has been read and answered (the interface thread
+//                                   held, as at a click while it is busy)
 //   quit                            the end of the program: quitUpdateHelper(), exit code 0
 // Options: --exit-on-sigexit (sigExit ends the program at once, without its shutdown),
 // --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line).
@@ -130,15 +133,22 @@ int main(int argc, char** argv) {
     };
 
     std::string pending;
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+    const auto takeInput = [&pending] {
         char buf[1024];
         const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
-        if (n <= 0) {
+        if (n > 0) pending.append(buf, static_cast<std::size_t>(n));
+        return n > 0;
+    };
+    const auto reply = [](const std::string& text) {
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+    };
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        if (!takeInput()) {
             QApplication::quit();
             return;
         }
-        pending.append(buf, static_cast<std::size_t>(n));
         for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
             const std::string command = pending.substr(0, end);
             pending.erase(0, end + 1);
@@ -147,8 +157,17 @@ int main(int argc, char** argv) {
                 QApplication::quit();
                 return;
             }
-            std::printf("%s\n", answer(command).c_str());
-            std::fflush(stdout);
+            if (command == "hold") {
+                reply("ok");
+                // Read on this thread, outside the event loop, until the next command is whole.
+                while (pending.find('\n') == std::string::npos)
+                    if (!takeInput()) {
+                        QApplication::quit();
+                        return;
+                    }
+                continue;  // that command is answered before the loop runs again
+            }
+            reply(answer(command));
         }
     });
     std::printf("hello\n");

@@ -1,7 +1,12 @@
 #include "views/RealTimeStatusWgt.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QStyle>
+#include <algorithm>
 
 #include "engine/CameraManager.h"
 #include "core/FeatureSettings.h"
@@ -26,6 +31,51 @@ constexpr int kGradePage = 0;
 constexpr int kOpenButtonsPage = 1;
 // The work time's largest digits; smaller ones where the text would not fit the gauge's disc.
 constexpr int kWorkTimeDigitsPx = 46;
+
+// Between the banner's text and the pictures beside it (the figure, the child mode's stars).
+constexpr int kBannerTextGapPx = 8;
+
+// The part of a picture that is not transparent.
+QRect opaquePart(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Where a picture label draws, in its own coordinates: the opaque part of its border image,
+// stretched over the label, or of its own pixmap, unscaled at the label's alignment. Its box's
+// transparent margin is room for the banner's text.
+QRect drawnPart(const QLabel& label) {
+    static const QRegularExpression borderImage(QStringLiteral("border-image:\\s*url\\(([^)]+)\\)"));
+    const QRegularExpressionMatch match = borderImage.match(label.styleSheet());
+    if (match.hasMatch()) {
+        const QImage picture(match.captured(1));
+        const QRect part = opaquePart(picture);
+        if (part.isNull()) return {};
+        const double sx = double(label.width()) / picture.width(), sy = double(label.height()) / picture.height();
+        return QRect(QPoint(int(part.left() * sx), int(part.top() * sy)),
+                     QPoint(int((part.right() + 1) * sx) - 1, int((part.bottom() + 1) * sy) - 1));
+    }
+    const QPixmap pixmap = label.pixmap(Qt::ReturnByValue);
+    const QRect part = opaquePart(pixmap.toImage());
+    if (part.isNull()) return {};
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QRect placed =
+        QStyle::alignedRect(label.layoutDirection(), label.alignment(), pixmap.size() / ratio, label.contentsRect());
+    return QRect(QPoint(int(part.left() / ratio), int(part.top() / ratio)),
+                 QPoint(int((part.right() + 1) / ratio) - 1, int((part.bottom() + 1) / ratio) - 1))
+        .translated(placed.topLeft());
+}
 
 QString tileRule(const QWidget* tile, bool hover) {
     return QStringLiteral("QWidget#%1{border-image:url(:/TorvexSenzo/Resources/Img/%2);}")
@@ -97,6 +147,7 @@ void RealTimeStatusWgt::showClock() {
 }
 
 void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade) {
+    m_personInView = true;
     showClock();
     updateDistanceTile(distanceGrade);
     updatePostureTile(postureGrade);
@@ -106,6 +157,7 @@ void RealTimeStatusWgt::showCountedFrame(int distanceGrade, int postureGrade) {
 }
 
 void RealTimeStatusWgt::clearForFrame(bool present) {
+    m_personInView = false;
     showClock();
     resetDistanceTile();
     resetPostureTile();
@@ -217,7 +269,7 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>taking care</font>"
            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> of your health.</font>");
     if (!anyDetection) {
-        ui->labelSlogan->setText(
+        setBannerText(
             settings.restCalculateEnabled
                 ? care
                 : tr("<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Curava </font>"
@@ -225,25 +277,26 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
         return;
     }
     if (!settings.restCalculateEnabled && gCameraManager.cameraRunning() && !force) {
-        ui->labelSlogan->setText(care);
+        setBannerText(care);
         return;
     }
 
     Q_ASSERT(m_distanceGradeStats && m_postureGradeStats && m_workTimeManager && m_attentionMonitor &&
              m_fatigueMonitor);
-    QString text = QObject::tr(
-        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
-        "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
-        "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>");
+    // With nobody in view (the last frame found nobody, or the camera gives none) nothing is said
+    // of the user's distance, posture, attention or fatigue, and nothing is praised: the grades
+    // are blank or left from someone who has gone. The work time still counts.
+    const bool judged = m_personInView && gCameraManager.cameraRunning();
+    QString text;
     int badItems = 0;
-    if (m_distanceGradeStats->currentGrade() == 3) {
+    if (judged && m_distanceGradeStats->currentGrade() == 3) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Keep </font>"
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Distance</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> for healthy eyes</font>");
     }
-    if (m_postureGradeStats->currentGrade() == 3) {
+    if (judged && m_postureGradeStats->currentGrade() == 3) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>Proper posture keeps you </font>"
@@ -255,13 +308,13 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Close</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> your PC and look outside</font>");
     }
-    if (m_attentionMonitor->statistics().currentGrade() == GradeFour) {
+    if (judged && m_attentionMonitor->statistics().currentGrade() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stay focused,</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Look at me now</font>");
     }
-    if (m_fatigueMonitor->statistics().currentLevel() == GradeFour) {
+    if (judged && m_fatigueMonitor->statistics().currentLevel() == GradeFour) {
         ++badItems;
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Stand up and move,</font>"
@@ -271,8 +324,15 @@ void RealTimeStatusWgt::updateSlogan(bool force) {
         text = QObject::tr(
             "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>Take care of yourself</font>"
             "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> during work and study</font>");
+    } else if (badItems == 0 && !judged) {
+        text = care;
+    } else if (badItems == 0) {
+        text = QObject::tr(
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>You perform </font>"
+            "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>well.</font>"
+            "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'> Keep it up.</font>");
     }
-    ui->labelSlogan->setText(text);
+    setBannerText(text);
 }
 
 void RealTimeStatusWgt::updateWorkTime() {
@@ -330,6 +390,46 @@ void RealTimeStatusWgt::slotChangMode() {
         showAdultPictures();
     else
         showChildPictures(settings().studentModelNum);
+    m_bannerPictures.clear();
+    for (const QLabel* picture :
+         {ui->labelAdule, ui->labelStudent, ui->label_mode1, ui->label_mode2, ui->label_mode3}) {
+        const QRect part = picture->isHidden() ? QRect() : drawnPart(*picture).translated(picture->pos());
+        if (part.isValid()) m_bannerPictures.push_back(part);
+    }
+    fitBannerTextBesidePictures();
+}
+
+void RealTimeStatusWgt::setBannerText(const QString& text) {
+    if (ui->labelSlogan->text() == text) return;
+    ui->labelSlogan->setText(text);
+    fitBannerTextBesidePictures();
+}
+
+void RealTimeStatusWgt::fitBannerTextBesidePictures() {
+    QLabel* text = ui->labelSlogan;
+    text->ensurePolished();
+    const QPoint origin = text->mapTo(this, QPoint(0, 0));
+    // The width the text has beside the pictures in the rows from top to bottom (the page's);
+    // without a picture there, up to its left margin from the banner's right edge.
+    const QRect banner = ui->widgetBanner->geometry();
+    const auto widthBeside = [&](int top, int bottom) {
+        int right = banner.x() + banner.width() - text->x();
+        for (const QRect& part : m_bannerPictures)
+            if (part.top() <= bottom && part.bottom() >= top) right = std::min(right, part.left() - kBannerTextGapPx);
+        return right - origin.x();
+    };
+    // The lines are centred in the box: from the room of its middle row, narrower until the rows
+    // the text then takes keep clear of the pictures.
+    const int middle = origin.y() + text->height() / 2;
+    int width = widthBeside(middle, middle);
+    for (;;) {
+        const int height = std::min(text->heightForWidth(width), text->height());
+        const int top = middle - height / 2;
+        const int room = widthBeside(top, top + height - 1);
+        if (room >= width) break;
+        width = room;
+    }
+    text->resize(width, text->height());
 }
 
 void RealTimeStatusWgt::showAdultPictures() {

@@ -276,16 +276,16 @@ TEST_F(PastDayFatigueTest, OnlyDaysWithKeptCountsNameThePeak) {
     }
 }
 
-// The English sentence names the grade as a grade: "your fatigue level was exhausted" read as if the
-// level were tired, not the user.
+// The English sentence names the grade as a grade, in the form of its three sibling pages: "your
+// fatigue level was exhausted" read as if the level were tired, not the user.
 TEST_F(PastDayFatigueTest, TheEnglishSentenceNamesTheGrade) {
     senzo::testing::ScopedTranslation english("en");
     ASSERT_TRUE(english.loaded());
     PastDayFatigueData translated;
     showWeek(translated, {{1, fatigueDay(20, 0, 0, 80, -1)}});
-    EXPECT_THAT(
-        translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
-        ::testing::HasSubstr(("Your fatigue grade for the past week: " + blue("exhausted") + ". ").toStdString()));
+    EXPECT_THAT(translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
+                ::testing::HasSubstr(
+                    ("In the past week, your fatigue level was rated " + blue("exhausted") + ". ").toStdString()));
 }
 
 TEST_F(PastDayFatigueTest, PeakHour) {

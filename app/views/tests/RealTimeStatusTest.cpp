@@ -2,6 +2,8 @@
 // the test plays the main window's part.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,21 +24,15 @@
 
 namespace {
 
-QString plain(const QString& words) {
-    return "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>" + words + "</font>";
-}
-QString strong(const QString& words) {
-    return "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>" + words + "</font>";
-}
-const QString kCare = plain("Torvex Senzo is ") + strong("taking care") + plain(" of your health.");
-const QString kDisabled = strong("Curava ") + plain("disabled");
-const QString kWell = plain("You perform ") + strong("well.") + plain(" Keep it up.");
-const QString kDistanceHint = plain("Keep ") + strong("Distance") + plain(" for healthy eyes");
-const QString kPostureHint = plain("Proper posture keeps you ") + strong("positive");
-const QString kRestHint = strong("Close") + plain(" your PC and look outside");
-const QString kAttentionHint = strong("Stay focused,") + plain(" Look at me now");
-const QString kFatigueHint = strong("Stand up and move,") + plain(" Clear your head");
-const QString kSeveral = strong("Take care of yourself") + plain(" during work and study");
+const QString kCare = bannerSentences()[kBannerCare].source;
+const QString kDisabled = bannerSentences()[kBannerDisabled].source;
+const QString kWell = bannerSentences()[kBannerWell].source;
+const QString kDistanceHint = bannerSentences()[kBannerDistanceHint].source;
+const QString kPostureHint = bannerSentences()[kBannerPostureHint].source;
+const QString kRestHint = bannerSentences()[kBannerRestHint].source;
+const QString kAttentionHint = bannerSentences()[kBannerAttentionHint].source;
+const QString kFatigueHint = bannerSentences()[kBannerFatigueHint].source;
+const QString kSeveral = bannerSentences()[kBannerSeveral].source;
 const QString kNormal = "font-size:26px;color:rgba(0,0,0,1);";
 const QString kAlert = "font-size:26px;color:rgba(255,99,0,1);";
 
@@ -228,8 +224,10 @@ TEST_F(StatusPage, BannerDecision) {
         {"all detection off, rest off, nobody", false, false, false, false, kDisabled},
         {"rest off, someone there", true, false, true, true, kWell},
         {"rest off, nobody, camera running", true, false, false, true, kCare},
-        {"rest off, nobody, camera not running", true, false, false, false, kWell},
-        {"rest on, nobody", true, true, false, true, kWell},
+        {"rest off, nobody, camera not running", true, false, false, false, kCare},
+        {"rest on, nobody", true, true, false, true, kCare},
+        {"rest on, someone there", true, true, true, true, kWell},
+        {"rest on, someone there, camera not running", true, true, true, false, kCare},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -239,16 +237,67 @@ TEST_F(StatusPage, BannerDecision) {
         main->updateFrameResult(frameWith(50.0f), row.present);
         EXPECT_EQ(banner(), row.banner);
     }
-    // The refresh and CloseCamera() force the hint selection.
+    // The refresh and CloseCamera() force the hint selection, which praises only someone seen.
     setDetection(true);
     settings().activeSettings.restCalculateEnabled = false;
     gCameraManager.captureState().cameraRunning = true;
     main->updateFrameResult(nobody(), false);
     EXPECT_EQ(banner(), kCare);
     main->page.CloseCamera();
-    EXPECT_EQ(banner(), kWell);
+    EXPECT_EQ(banner(), kCare);
+    main->updateFrameResult(frameWith(50.0f), true);
     main->page.updateSlogan(true);
     EXPECT_EQ(banner(), kWell);
+}
+
+// Nobody in front of the camera, or no camera: the tiles show "-" and the banner says nothing of
+// the user's distance, posture, attention or fatigue, neither praise nor a hint left from someone
+// who has gone. The work time still counts.
+TEST_F(StatusPage, TheBannerJudgesNobodyWhenNobodyIsInView) {
+    settings().activeSettings.workTimeDuration = 60;
+    const auto slackAndExhausted = [this] {
+        gCameraManager.captureState().cameraRunning = true;
+        main->updateFrameResult(frameWith(50.0f, 60.0f, 90.0f), true);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> then;
+        QString banner;
+    };
+    const Row rows[] = {
+        {"someone there", [] {}, kSeveral},
+        {"gone", [this] { main->updateFrameResult(nobody(), false); }, kCare},
+        {"gone, at the page's refresh",
+         [this] {
+             main->updateFrameResult(nobody(), false);
+             main->page.updateSlogan(true);
+         },
+         kCare},
+        {"the camera stopped",
+         [&] {
+             slackAndExhausted();
+             gCameraManager.captureState().cameraRunning = false;
+             main->page.updateSlogan(true);
+         },
+         kCare},
+        {"no camera image", [this] { main->updateFrameResult(nobody(), false); }, kCare},
+        {"gone after an hour's work",
+         [this] {
+             for (int s = 0; s < 60 * 60; ++s) main->workTime.onWorkTimerOut();
+             main->updateFrameResult(nobody(), false);
+         },
+         kRestHint},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        slackAndExhausted();
+        row.then();
+        EXPECT_EQ(banner().toStdString(), row.banner.toStdString());
+    }
+    main->page.updateSlogan(true);
+    EXPECT_EQ(banner().toStdString(), kRestHint.toStdString());
+    for (const char* grade : {"labelDistanceScore", "labelPostureScore", "labelFatigueScore", "labelAttentionScore"})
+        EXPECT_EQ(text(grade), "-") << grade;
 }
 
 TEST_F(StatusPage, HintsOneByOneAndSeveral) {
@@ -261,6 +310,7 @@ TEST_F(StatusPage, HintsOneByOneAndSeveral) {
     const auto workMinutes = [this](int minutes) {
         for (int s = 0; s < minutes * 60; ++s) main->workTime.onWorkTimerOut();
     };
+    main->updateFrameResult(frameWith(50.0f), true);  // someone in view: judged from here on
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kWell);
 
@@ -305,7 +355,7 @@ TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner) {
     setDetection(false);
     settings().activeSettings.restCalculateEnabled = false;
     main->page.CloseCamera();
-    EXPECT_EQ(banner(), strong("Torvex Senzo ") + plain("disabled"));
+    EXPECT_EQ(banner(), bannerStrong("Torvex Senzo ") + bannerPlain("disabled"));
     settings().activeSettings.restCalculateEnabled = true;
     main->page.CloseCamera();
     EXPECT_EQ(banner(), kCare);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "ReportTestSupport.h"
@@ -93,8 +94,51 @@ TEST_P(ReportReview, DayReport) {
     save(empty, "DayReport_nodata");
 }
 
+// The note of a tired day names the fatigue grade with the word its row shows ("Poor" above
+// "...fatigue level was rated poor...", never "Moderately tired"), with a peak hour and without one.
+TEST_P(ReportReview, TheFatigueNoteNamesTheGradeItsRowShows) {
+    TodaySources today(clock);
+    DayReport report(nullptr, clock);
+    today.handTo(report);
+    const struct {
+        int grade;
+        const char* degree;
+    } grades[] = {{3, "Moderate fatigue"}, {4, "Excessive fatigue"}};
+    for (const auto& g : grades) {
+        today.setGrades(1, 1, g.grade, 1, 33);
+        today.setUseMinutes(120);
+        report.showToday();
+        const QString word = report.findChild<QLabel*>("labelFatigueGrade")->text();
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_EQ(QCoreApplication::translate("DayReport", g.degree).toLower(), word.toLower());
+        QTextDocument summary;
+        summary.setHtml(report.findChild<QLabel*>("labelTodayState")->text());
+        EXPECT_TRUE(summary.toPlainText().contains(word, Qt::CaseInsensitive)) << summary.toPlainText().toStdString();
+    }
+}
+
 // Damaged stored values as a user would meet them: a use time of 1e12, a distance average of
 // 2147483647, fatigue without a peak half hour. They show as missing, never as data.
+// The text check finds a caption of the day report moved off the column of its grade word.
+TEST_P(ReportReview, TheTextCheckFindsACaptionMovedOffItsColumn) {
+    TodaySources today(clock);
+    DayReport report(nullptr, clock);
+    today.handTo(report);
+    today.setGrades(1, 3, 2, 4, 29);
+    today.setUseMinutes(190);
+    report.showToday();
+    report.show();
+    auto* caption = report.findChild<QWidget*>("layoutFatigueCaption");
+    ASSERT_NE(caption, nullptr);
+    const auto faults = [&] {
+        return senzo::testing::textFitFaults(report, senzo::testing::writingOf(language)).join("\n");
+    };
+    EXPECT_FALSE(faults().contains("column")) << faults().toStdString();
+    caption->move(caption->pos() + QPoint(60, 0));
+    EXPECT_TRUE(faults().contains("column \"fatigue\": the middles of QLabel labelFatigueGrade and QLabel label_7"))
+        << faults().toStdString();
+}
+
 TEST_P(ReportReview, DamagedRecords) {
     std::map<int, QJsonObject> days;
     for (int back = 1; back <= 7; ++back) {
@@ -172,6 +216,25 @@ TEST_P(ReportReview, FatigueAndUsePages) {
     review(fatigue, fatigue.findChild<PastDayFatiguebar*>("widgetPieChart"), 1, 0);
     PastDaysWgt use;
     review(use, use.findChild<HistogramWgt*>("widgetHistogram"), 2, 28);
+}
+
+// The tip over a day's bar spells a duration as the average in the legend beside it does
+// (Chinese once showed "5小时 51分钟" in the legend and "5小时51分钟" in the tip).
+TEST_P(ReportReview, TheUsageTipSpellsADurationAsTheLegendDoes) {
+    std::map<int, QJsonObject> days;
+    for (int back = 1; back <= 7; ++back) days[back] = gradedDay(1, 1, 1, 1, 5 * 60 + 51);
+    writeRecords(days);
+    PastDaysWgt page;
+    page.setWeekRecords(lastWeek(), previousWeek());
+    page.selectWeek();
+    page.show();
+    auto* chart = page.findChild<HistogramWgt*>("widgetHistogram");
+    chart->grab();
+    moveTo(chart, chart->bars()[3].rect.center());
+    QTextDocument tip;
+    tip.setHtml(chart->tipLabel()->text());
+    EXPECT_TRUE(tip.toPlainText().contains(chart->averageText().trimmed()))
+        << tip.toPlainText().toStdString() << " | " << chart->averageText().toStdString();
 }
 
 // Every grade word shows whole under the fatigue bars of the 7- and 30-day page, even the longest

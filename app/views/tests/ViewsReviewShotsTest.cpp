@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "ViewsTestSupport.h"
@@ -166,6 +167,149 @@ protected:
 };
 
 TEST_P(ViewsReview, StatusPage) { showStatusPages(); }
+
+// The banner's sentences run up to the pictures over the banner's right end (the figure, the
+// child mode's stars), to 8 px short of where they draw in the rows the text takes: a sentence
+// wraps only where one line of it does not fit there, and never runs into them or out of the
+// banner's height.
+TEST_P(ViewsReview, TheBannerWrapsOnlyASentenceThatDoesNotFitBesideThePictures) {
+    constexpr int kGap = 8;
+    const struct {
+        const char* what;
+        const char* picture;
+        bool adult;
+        int stars;
+    } modes[] = {{"adult", "adult", true, 0},
+                 {"child, one star", "child1", false, 1},
+                 {"child, two stars", "child2", false, 2},
+                 {"child, three stars", "child3", false, 3}};
+    const auto showMode = [](MainWindowPart& main, bool adult, int stars) {
+        settings().adultMode = adult;
+        settings().studentModelNum = stars;
+        main.page.slotChangMode();
+    };
+    const auto pictures = [](MainWindowPart& main) {
+        std::vector<QLabel*> shown;
+        for (const char* name : {"labelAdule", "labelStudent", "label_mode1", "label_mode2", "label_mode3"}) {
+            auto* picture = main.page.findChild<QLabel*>(name);
+            if (!picture->isHidden()) shown.push_back(picture);
+        }
+        return shown;
+    };
+    // Per row of the page, the leftmost and rightmost column where the grab changes when the
+    // widgets are hidden (the page's width and -1 in a row without a change).
+    const auto changed = [](QWidget& page, const std::vector<QLabel*>& widgets) {
+        const QImage with = page.grab().toImage();
+        for (QWidget* w : widgets) w->hide();
+        const QImage without = page.grab().toImage();
+        for (QWidget* w : widgets) w->show();
+        const qreal ratio = with.devicePixelRatio();
+        std::vector<std::pair<int, int>> rows(page.height(), {page.width(), -1});
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    auto& [left, right] = rows[int(y / ratio)];
+                    left = std::min(left, int(x / ratio));
+                    right = std::max(right, int(x / ratio));
+                }
+        return rows;
+    };
+
+    // Where the pictures draw in each mode, with no text.
+    std::vector<std::vector<std::pair<int, int>>> pictureRows;
+    {
+        MainWindowPart main(clock);
+        main.page.show();
+        main.page.findChild<QLabel*>("labelSlogan")->clear();
+        for (const auto& mode : modes) {
+            showMode(main, mode.adult, mode.stars);
+            pictureRows.push_back(changed(main.page, pictures(main)));
+        }
+    }
+
+    // Each sentence as the page comes to show it.
+    const auto someoneInView = [](MainWindowPart& main) { main.updateFrameResult(frameWith(50.0f), true); };
+    const std::function<void(MainWindowPart&)> states[] = {
+        [](MainWindowPart&) {
+            setAllFeatures(false);
+            settings().activeSettings.restCalculateEnabled = true;
+        },
+        [](MainWindowPart&) { setAllFeatures(false); },
+        someoneInView,
+        [](MainWindowPart& main) { main.updateFrameResult(frameWith(30.0f), true); },
+        [&](MainWindowPart& main) {
+            someoneInView(main);
+            for (int i = 0; i < 5; ++i) {
+                clock.advanceMs(200);
+                main.posture.addSample(1, 1, true);
+            }
+        },
+        [&](MainWindowPart& main) {
+            someoneInView(main);
+            settings().activeSettings.workTimeDuration = 60;
+            for (int second = 0; second < 60 * 60; ++second) main.workTime.onWorkTimerOut();
+        },
+        [&](MainWindowPart& main) {
+            someoneInView(main);
+            main.attentionStats.addHeadYaw(60.0f);
+        },
+        [&](MainWindowPart& main) {
+            someoneInView(main);
+            main.fatigueStats.addScore(80.0f);
+        },
+        [](MainWindowPart& main) {
+            main.updateFrameResult(frameWith(30.0f), true);
+            main.fatigueStats.addScore(80.0f);
+        },
+    };
+    ASSERT_EQ(std::size(states), bannerSentences().size());
+    std::vector<double> widest(std::size(modes), 0.0);
+    for (size_t sentence = 0; sentence < bannerSentences().size(); ++sentence) {
+        const BannerSentence& source = bannerSentences()[sentence];
+        const QString expected = QCoreApplication::translate(source.context, source.source.toUtf8().constData());
+        SCOPED_TRACE(expected.toStdString());
+        setAllFeatures(true);
+        MainWindowPart main(clock);
+        main.page.show();
+        states[sentence](main);
+        main.page.updateSlogan(true);
+        auto* banner = main.page.findChild<QLabel*>("labelSlogan");
+        ASSERT_EQ(banner->text(), expected);
+        const QRect box(banner->mapTo(&main.page, QPoint(0, 0)), banner->size());
+        for (size_t m = 0; m < std::size(modes); ++m) {
+            SCOPED_TRACE(modes[m].what);
+            showMode(main, modes[m].adult, modes[m].stars);
+            const auto& picture = pictureRows[m];
+            const std::vector<QLabel*> shown = pictures(main);
+            for (QLabel* p : shown) p->hide();
+            const auto text = changed(main.page, {banner});
+            for (QLabel* p : shown) p->show();
+            for (size_t y = 0; y < text.size(); ++y)
+                EXPECT_LE(text[y].second + kGap, picture[y].first) << "the text runs into a picture in row " << y;
+
+            // One line's rows, centred in the box, and the room the pictures leave there.
+            const int oneLine = banner->heightForWidth(100000);
+            const int top = box.top() + (box.height() - oneLine) / 2;
+            int pictureEdge = main.page.width();
+            for (int y = std::max(0, top); y < std::min(main.page.height(), top + oneLine); ++y)
+                pictureEdge = std::min(pictureEdge, picture[y].first);
+            if (banner->heightForWidth(pictureEdge - kGap - box.left()) == oneLine)
+                EXPECT_EQ(banner->heightForWidth(banner->width()), oneLine) << "wrapped with room for one line";
+            EXPECT_LE(banner->heightForWidth(banner->width()), banner->height()) << "cut off";
+
+            QTextDocument document;
+            document.setDefaultFont(banner->font());
+            document.setHtml(expected);
+            if (document.idealWidth() > widest[m]) {
+                widest[m] = document.idealWidth();
+                // The widest sentence beside the pictures, for the reviewer.
+                save(&main.page, std::string("RealTimeStatusWgt_banner_") + modes[m].picture);
+            }
+        }
+    }
+    settings().adultMode = true;
+    setAllFeatures(true);
+}
 
 // The work time, up to a whole day, stays inside the gauge's inner disc.
 TEST_P(ViewsReview, WorkTimeStaysInsideTheGaugeDisc) {

@@ -85,3 +85,27 @@ int languageIndexOf(const std::string& language) {
     }
     return 0;
 }
+
+QString bannerPlain(const QString& words) {
+    return "<font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'>" + words + "</font>";
+}
+
+QString bannerStrong(const QString& words) {
+    return "<font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'>" + words + "</font>";
+}
+
+const std::vector<BannerSentence>& bannerSentences() {
+    static const std::vector<BannerSentence> sentences = {
+        {"RealTimeStatusWgt",
+         bannerPlain("Torvex Senzo is ") + bannerStrong("taking care") + bannerPlain(" of your health.")},
+        {"RealTimeStatusWgt", bannerStrong("Curava ") + bannerPlain("disabled")},
+        {"QObject", bannerPlain("You perform ") + bannerStrong("well.") + bannerPlain(" Keep it up.")},
+        {"QObject", bannerPlain("Keep ") + bannerStrong("Distance") + bannerPlain(" for healthy eyes")},
+        {"QObject", bannerPlain("Proper posture keeps you ") + bannerStrong("positive")},
+        {"QObject", bannerStrong("Close") + bannerPlain(" your PC and look outside")},
+        {"QObject", bannerStrong("Stay focused,") + bannerPlain(" Look at me now")},
+        {"QObject", bannerStrong("Stand up and move,") + bannerPlain(" Clear your head")},
+        {"QObject", bannerStrong("Take care of yourself") + bannerPlain(" during work and study")},
+    };
+    return sentences;
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,3 +76,26 @@ FrameResult nobody();
 
 // Index of the UI language of a translation file name ("en", "zh_CN", ...).
 int languageIndexOf(const std::string& language);
+
+// The status page's banner sentences as its source texts: runs of plain 21 px and strong 29 px
+// words. The care and disabled sentences are translated in the page's context, the others in
+// QObject's.
+QString bannerPlain(const QString& words);
+QString bannerStrong(const QString& words);
+struct BannerSentence {
+    const char* context;
+    QString source;
+};
+const std::vector<BannerSentence>& bannerSentences();
+// Each sentence's source (the order of bannerSentences()).
+enum BannerSentenceIndex {
+    kBannerCare,
+    kBannerDisabled,
+    kBannerWell,
+    kBannerDistanceHint,
+    kBannerPostureHint,
+    kBannerRestHint,
+    kBannerAttentionHint,
+    kBannerFatigueHint,
+    kBannerSeveral
+};

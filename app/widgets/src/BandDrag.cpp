@@ -6,7 +6,9 @@
 #include "widgets/MainWindowPresence.h"
 
 BandDrag::BandDrag(QWidget* window, const QRect& band, RememberPosition remember)
-    : window_(window), band_(band), remember_(remember) {}
+    : window_(window), band_(band), remember_(remember) {
+    if (remember == RememberPosition::Yes) follower_ = std::make_unique<PlaceFollower>(window);
+}
 
 bool BandDrag::press(const QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !band_.contains(event->pos())) return false;

@@ -12,6 +12,7 @@ WidgetMoveEventProcessor::WidgetMoveEventProcessor(QWidget* target, bool remembe
     lastScreen = d.screenIndexOf(target);
     startDpi = static_cast<float>(d.logicalDpiOf(target));
     startSize = target->size();
+    if (rememberPosition) follower = std::make_unique<PlaceFollower>(target);
 }
 
 bool WidgetMoveEventProcessor::processEvent(QObject* /*watched*/, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "CorePlan.h"
 #include "Executors.h"
+#include "platform/LogText.h"
 
 #include <google/protobuf/text_format.h>
 #include <onnx/onnx_pb.h>
@@ -26,12 +27,12 @@ struct ParsedModel {
 namespace {
 
 // Each distinct line once per process: a network loaded again, or by another handle, says
-// nothing new.
+// nothing new. A line may carry outside text (a variable's value), so it is shown cleaned.
 void reportOnce(const std::string& line) {
     static std::mutex mutex;
     static std::set<std::string> said;
     std::lock_guard<std::mutex> lock(mutex);
-    if (said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+    if (said.insert(line).second) std::fprintf(stderr, "%s\n", platform::shownText(line).c_str());
 }
 
 std::size_t elementSize(int dataType) {

@@ -1,6 +1,8 @@
 #include "inference/Engine.h"
 #include "inference/testing/Networks.h"
+#include "platform/LogText.h"
 #include "platform/democamera/DemoFigureRender.h"
+#include "testing/ForgingName.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,18 @@ TEST(Engine, TheEnvironmentChoosesTheBackEnd) {
     }
     EnvironmentValue env("SENZO_INFERENCE_ENGINE", "opencv");
     EXPECT_EQ(InferRequest(readNetwork("engine_echo"), "x", InputLayout::NHWC).runsOn(), "OpenCV");
+}
+
+// The variable's value is outside text: a line break in it would start a forged line. It is shown
+// cleaned, on the one line that says it was not understood.
+TEST(Engine, AnUnknownBackEndNameIsShownCleanOnOneLine) {
+    EnvironmentValue env("SENZO_INFERENCE_ENGINE", senzo::testing::kForgingName.c_str());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(requestedBackend(), Backend::Auto);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "inference: SENZO_INFERENCE_ENGINE=" + platform::shownText(senzo::testing::kForgingName) +
+                        " is not auto, xnnpack or opencv; choosing automatically\n");
+    EXPECT_FALSE(senzo::testing::showsForgery(said));
 }
 
 // An operator without an XNNPACK counterpart beside the convolution: left on auto the network runs

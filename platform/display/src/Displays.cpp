@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "platform/LogText.h"
 #include "platform/XMonitors.h"
 
 namespace platform {
@@ -165,10 +166,12 @@ int countMonitors() {
     }
     const MonitorSource source = listed > 0 ? MonitorSource::Connectors : MonitorSource::Screens;
     if (source != gLastMonitorSource) {
+        // The folder may come from the environment: shown cleaned.
+        const std::string folder = platform::shownText(QFile::encodeName(drm.path()).toStdString());
         if (source == MonitorSource::Connectors)
-            qInfo("display: monitors counted from the connectors under %s", qPrintable(drm.path()));
+            qInfo("display: monitors counted from the connectors under %s", folder.c_str());
         else
-            qInfo("display: no display connector under %s; monitors counted as screens", qPrintable(drm.path()));
+            qInfo("display: no display connector under %s; monitors counted as screens", folder.c_str());
         gLastMonitorSource = source;
     }
     return source == MonitorSource::Connectors ? connected : displays().screenCount();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "testing/ForgingName.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -89,6 +90,25 @@ TEST(CountMonitors, ConnectedConnectorsCountEachOnceElseTheScreens) {
 }
 
 QStringList gLog;
+
+// The folder comes from the environment: whatever its name holds, each line shows it cleaned.
+TEST(CountMonitors, TheFolderInTheLinesShowsCleanOnOneLine) {
+    const auto folder = senzo::testing::makeTempDir("drm") / senzo::testing::kForgingName;
+    std::filesystem::create_directory(folder);
+    gLog.clear();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { gLog << text; });
+    setenv("SENZO_DRM_DIR", folder.c_str(), 1);
+    platform::countMonitors();
+    setenv("SENZO_DRM_DIR", drmTree({{"card0-eDP-1", "connected"}}).c_str(), 1);
+    platform::countMonitors();
+    qInstallMessageHandler(nullptr);
+    ASSERT_EQ(gLog.size(), 2) << gLog.join('\n').toStdString();
+    for (const QString& line : gLog) {
+        EXPECT_FALSE(line.contains('\n')) << line.toStdString();
+        EXPECT_FALSE(senzo::testing::showsForgery(line.toStdString())) << line.toStdString();
+    }
+    EXPECT_TRUE(gLog[0].startsWith("display: no display connector under ")) << gLog[0].toStdString();
+}
 
 TEST(CountMonitors, TheSourceIsLoggedWhenItChanges) {
     gLog.clear();

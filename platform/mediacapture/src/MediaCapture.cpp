@@ -1,5 +1,6 @@
 #include "platform/mediacapture/MediaCapture.h"
 
+#include "platform/LogText.h"
 #include "platform/mediacapture/CaptureBackend.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ void runThreadBody(const char* what, const std::function<void()>& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "mediacapture: %s ended on an unexpected error: %s\n", what, e.what());
+        std::fprintf(stderr, "mediacapture: %s ended on an unexpected error: %s\n", what,
+                     platform::shownText(e.what()).c_str());
     } catch (...) {
         std::fprintf(stderr, "mediacapture: %s ended on an unexpected error\n", what);
     }

@@ -1,10 +1,13 @@
 #include "platform/mediacapture/MediaCapture.h"
 
+#include "BitmapLayout.h"
+
 #include <libyuv.h>
 
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <limits>
 
 namespace mc {
 namespace {
@@ -42,7 +45,25 @@ int bytesPerPixel(BitmapPixelFormat f) {
 
 bool planar(BitmapPixelFormat f) { return f == BitmapPixelFormat::Nv12; }
 
+constexpr std::int64_t kMaxBitmapBytes = std::numeric_limits<std::int32_t>::max();
+
 }  // namespace
+
+std::int64_t rowBytes(BitmapPixelFormat format, int width) {
+    const std::int64_t pairs = (static_cast<std::int64_t>(width) + 1) / 2;
+    switch (format) {
+    case BitmapPixelFormat::Yuy2: return pairs * 4;
+    case BitmapPixelFormat::Nv12: return pairs * 2;
+    default: return static_cast<std::int64_t>(width) * bytesPerPixel(format);
+    }
+}
+
+std::optional<std::size_t> layoutBytes(BitmapPixelFormat format, int width, int height, std::int64_t stride) {
+    if (width <= 0 || height <= 0 || stride < rowBytes(format, width) || stride > kMaxBitmapBytes) return std::nullopt;
+    const std::int64_t rows = static_cast<std::int64_t>(height) + (planar(format) ? (height + 1) / 2 : 0);
+    if (rows > kMaxBitmapBytes / stride) return std::nullopt;
+    return static_cast<std::size_t>(stride * rows);
+}
 
 PixelBlock::PixelBlock(std::unique_ptr<std::uint8_t[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
 
@@ -79,10 +100,11 @@ SoftwareBitmap::SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, i
     : format_(format), width_(width), height_(height), alpha_(alpha) {
     if (width <= 0 || height <= 0) throw PlatformError("A bitmap needs a positive size.");
     if (planar(format) && (width % 2 || height % 2)) throw PlatformError("NV12 needs an even size.");
-    const int minStride = width * bytesPerPixel(format);
-    stride_ = stride > 0 ? std::max(stride, minStride) : minStride;
-    const std::size_t rows = static_cast<std::size_t>(height) + (planar(format) ? height / 2 : 0);
-    memory_ = PixelBlock::take(static_cast<std::size_t>(stride_) * rows);
+    const std::int64_t rowStride = std::max<std::int64_t>(stride, rowBytes(format, width));
+    const std::optional<std::size_t> bytes = layoutBytes(format, width, height, rowStride);
+    if (!bytes) throw PlatformError("The bitmap is too large.");
+    stride_ = static_cast<int>(rowStride);
+    memory_ = PixelBlock::take(*bytes);
 }
 
 SoftwareBitmap::SoftwareBitmap(BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride)
@@ -103,11 +125,10 @@ SoftwareBitmap::SoftwareBitmap(Shared, BitmapPixelFormat format, int width, int 
 std::shared_ptr<SoftwareBitmap> SoftwareBitmap::Share(BitmapPixelFormat format, int width, int height,
                                                       BitmapAlphaMode alpha, int stride,
                                                       std::shared_ptr<const PixelBlock> memory) {
-    if (!memory || width <= 0 || height <= 0 || planar(format)) return nullptr;
-    const int minStride = width * bytesPerPixel(format);
-    if (stride < minStride) return nullptr;
+    if (!memory || planar(format)) return nullptr;
     // Exactly the layout: the bitmap's byte count is its memory's, and a copy is made to the layout.
-    if (memory->size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) return nullptr;
+    const std::optional<std::size_t> bytes = layoutBytes(format, width, height, stride);
+    if (!bytes || memory->size() != *bytes) return nullptr;
     return std::shared_ptr<SoftwareBitmap>(
         new SoftwareBitmap(Shared{}, format, width, height, alpha, stride, std::move(memory)));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/mediacapture/CaptureBackend.h"
 
+#include "BitmapLayout.h"
 #include "FolderWatch.h"
 
 #include "platform/mediacapture/V4l2Backend.h"
@@ -337,21 +338,32 @@ private:
         std::fprintf(stderr, "mediacapture v4l2: the camera stopped delivering (%s)\n", why);
     }
 
+    // The layout of an uncompressed picture the conversion reads, by its pixel format code.
+    static std::optional<BitmapPixelFormat> rawLayout(std::uint32_t fourcc) {
+        switch (fourcc) {
+        case V4L2_PIX_FMT_YUYV: return BitmapPixelFormat::Yuy2;
+        case V4L2_PIX_FMT_NV12: return BitmapPixelFormat::Nv12;
+        case V4L2_PIX_FMT_GREY: return BitmapPixelFormat::Gray8;
+        case V4L2_PIX_FMT_Y16:
+        case V4L2_PIX_FMT_Z16: return BitmapPixelFormat::Gray16;
+        default: return std::nullopt;
+        }
+    }
+
     // Lends the driver's buffer to a frame, without copying it; the conversion (an MJPG decode
     // costs milliseconds) is left to the reader that takes the frame, so frames it drops for
-    // newer ones cost only their arrival. Null when the bytes cannot be a frame.
+    // newer ones cost only their arrival. Null when the bytes cannot be a frame: an uncompressed
+    // one whose rows are narrower than its width needs (an odd width's last chroma pair
+    // included), or that is shorter than all its rows; the frame then holds exactly what the
+    // conversion reads.
     std::shared_ptr<RawFrame> lend(std::uint32_t index, const std::uint8_t* data, std::size_t size) {
-        const std::size_t plane = static_cast<std::size_t>(stride_) * height_;
-        std::size_t keep = 0;
-        switch (fourcc_) {
-        case V4L2_PIX_FMT_YUYV:
-        case V4L2_PIX_FMT_GREY:
-        case V4L2_PIX_FMT_Y16:
-        case V4L2_PIX_FMT_Z16: keep = plane; break;
-        // One chroma row per two luma rows, the last one for a single row as well.
-        case V4L2_PIX_FMT_NV12: keep = plane + static_cast<std::size_t>(stride_) * ((height_ + 1) / 2); break;
-        case V4L2_PIX_FMT_MJPEG: keep = size; break;
-        default: return nullptr;
+        std::size_t keep = size;  // MJPG: what the camera gave
+        if (fourcc_ != V4L2_PIX_FMT_MJPEG) {
+            const std::optional<BitmapPixelFormat> layout = rawLayout(fourcc_);
+            const std::optional<std::size_t> bytes =
+                layout ? layoutBytes(*layout, width_, height_, stride_) : std::nullopt;
+            if (!bytes) return nullptr;
+            keep = *bytes;
         }
         if (keep == 0 || size < keep || width_ <= 0 || height_ <= 0 || !queue_) return nullptr;
         auto raw = std::make_shared<RawFrame>();

@@ -3,6 +3,7 @@
 #include "platform/mediacapture/V4l2Backend.h"
 
 #include "FakeSysfs.h"
+#include "GuardedArrays.h"
 
 #include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
@@ -647,4 +648,40 @@ TEST(SoftwareBitmap, ShareTakesExactlyTheLayoutsMemory) {
         EXPECT_EQ(bmp->LockBuffer(BitmapBufferAccessMode::Read)->capacity(), copy->byteCount());
     }
     EXPECT_FALSE(SoftwareBitmap::Share(BitmapPixelFormat::Bgra8, 64, 48, BitmapAlphaMode::Premultiplied, 256, nullptr));
+}
+
+// A layout is counted in a width that cannot overflow, and rows are as wide as the picture needs
+// (YUY2 of an odd width: a whole last pair). A layout that does not fit its block is refused:
+// 1073741825 x 1 Bgra8 once passed over 4 bytes, its row size wrapped round to 4.
+TEST(SoftwareBitmap, ALayoutThatDoesNotFitItsBlockIsRefused) {
+    struct Case {
+        const char* name;
+        BitmapPixelFormat format;
+        int width, height, stride;
+        std::size_t blockSize;
+        bool shared;
+    } cases[] = {
+        {"a row size past 32 bits", BitmapPixelFormat::Bgra8, 1073741825, 1, 4, 4, false},
+        {"a row size past 31 bits", BitmapPixelFormat::Gray16, 1073741824, 1, 0, 64, false},
+        {"YUY2 of an odd width, tight rows", BitmapPixelFormat::Yuy2, 5, 2, 10, 20, false},
+        {"YUY2 of an odd width, the last pair whole", BitmapPixelFormat::Yuy2, 5, 2, 12, 24, true},
+        {"a negative stride", BitmapPixelFormat::Gray8, 4, 2, -4, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto block = PixelBlock::take(c.blockSize);
+        EXPECT_EQ(
+            SoftwareBitmap::Share(c.format, c.width, c.height, BitmapAlphaMode::Ignore, c.stride, block) != nullptr,
+            c.shared);
+    }
+    // A bitmap made for such a size is refused likewise, and an odd YUY2 row holds its last pair:
+    // its conversion reads no byte past the bitmap's memory.
+    EXPECT_THROW(SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Bgra8, 1073741825, 1), PlatformError);
+    EXPECT_THROW(SoftwareBitmap::CreateForWriting(BitmapPixelFormat::Gray8, 65536, 32768), PlatformError);
+    const GuardedArrays guard;
+    const auto yuy2 = std::make_shared<SoftwareBitmap>(BitmapPixelFormat::Yuy2, 5, 3, BitmapAlphaMode::Ignore);
+    ASSERT_EQ(yuy2->stride(), 12);
+    ASSERT_EQ(yuy2->byteCount(), 36u);
+    const auto bgra = SoftwareBitmap::Convert(yuy2, BitmapPixelFormat::Bgra8, BitmapAlphaMode::Ignore);
+    EXPECT_EQ(bgra->PixelWidth(), 5);
 }

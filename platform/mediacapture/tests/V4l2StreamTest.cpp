@@ -4,6 +4,8 @@
 
 #include "FakeSysfs.h"
 #include "GuardedArrays.h"
+#include "platform/LogText.h"
+#include "testing/ForgingName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <linux/videodev2.h>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <opencv2/imgcodecs.hpp>
 #include <string>
 #include <sys/mman.h>
@@ -201,6 +204,23 @@ struct Rig {
         return frames.at(i);
     }
 
+    // Two frames, the first still held when the second arrives, so it keeps a copy: the copy
+    // shows what the driver's buffer lent to the second shows (the node gives every frame
+    // alike). Stops the stream.
+    void expectTheHeldCopyShowsTheFrame() {
+        node->ready = 1;
+        ASSERT_TRUE(arrived(1));
+        node->ready = 1;
+        ASSERT_TRUE(arrived(2));
+        ASSERT_TRUE(eventually([&] { return node->queuedCount() == 3u; })) << "the first frame was copied";
+        const auto held = take(0)->VideoFrame()->Bitmap();
+        const auto lent = take(1)->VideoFrame()->Bitmap();
+        stream->stop();
+        ASSERT_TRUE(held && lent);
+        ASSERT_EQ(held->byteCount(), lent->byteCount());
+        EXPECT_EQ(std::memcmp(held->bytes(), lent->bytes(), held->byteCount()), 0);
+    }
+
     // True when the stream's thread has ended: the node is not polled any more.
     bool streamEnded() {
         const int before = node->polls;
@@ -289,20 +309,32 @@ TEST(V4l2Stream, ALostCameraEndsTheStreamWithALine) {
     }
 }
 
-// An exception in the frame handling (here: no memory for the frame) ends that stream only.
+// An exception in the frame handling ends that stream only, with a line that says why; what the
+// exception says may be anyone's text, shown cleaned on the one line.
 TEST(V4l2Stream, AnUnexpectedErrorEndsTheStreamNotTheProcess) {
-    Rig rig;
-    ASSERT_TRUE(rig.stream);
-    ::testing::internal::CaptureStderr();
-    ASSERT_EQ(rig.stream->start([](FrameRef) { throw std::bad_alloc(); }), MediaFrameReaderStartStatus::Success);
-    rig.node->ready = 1;
-    std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(rig.streamEnded());
-    rig.stream->stop();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("mediacapture: the camera stream ended on an unexpected error: std::bad_alloc"),
-              std::string::npos)
-        << err;
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        std::string why;
+    } cases[] = {
+        {"no memory for the frame", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {"outside text", [] { throw std::runtime_error(senzo::testing::kForgingName); },
+         platform::shownText(senzo::testing::kForgingName)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        ASSERT_TRUE(rig.stream);
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(rig.stream->start([&c](FrameRef) { c.fail(); }), MediaFrameReaderStartStatus::Success);
+        rig.node->ready = 1;
+        std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(rig.streamEnded());
+        rig.stream->stop();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "mediacapture: the camera stream ended on an unexpected error: " + c.why + "\n")
+            << platform::shownText(err);
+    }
 }
 
 // A frame still held at the next arrival keeps a copy of the whole frame, whatever format and
@@ -343,18 +375,58 @@ TEST(V4l2Stream, AFrameHeldAtTheNextArrivalKeepsTheWholeFrame) {
             Rig rig(format);
             ASSERT_TRUE(rig.stream);
             ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
-            rig.node->ready = 1;
-            ASSERT_TRUE(rig.arrived(1));
-            rig.node->ready = 1;
-            ASSERT_TRUE(rig.arrived(2));
-            ASSERT_TRUE(eventually([&] { return rig.node->queuedCount() == 3u; })) << "the first frame was copied";
-            const auto held = rig.take(0)->VideoFrame()->Bitmap();
-            const auto lent = rig.take(1)->VideoFrame()->Bitmap();
-            rig.stream->stop();
-            ASSERT_TRUE(held && lent);
-            ASSERT_EQ(held->byteCount(), lent->byteCount());
-            EXPECT_EQ(std::memcmp(held->bytes(), lent->bytes(), held->byteCount()), 0);
+            rig.expectTheHeldCopyShowsTheFrame();
         }
+}
+
+// A frame whose rows are narrower than its width needs (an odd width's last chroma pair
+// included) or that is shorter than all its rows is refused: its buffer goes back to the driver
+// and no frame is delivered. One that has what it needs is delivered, and its copy, which ends
+// where an inaccessible page begins, covers all the conversion reads.
+TEST(V4l2Stream, AFrameWhoseRowsOrSizeFallShortOfItsFormatIsRefused) {
+    struct Case {
+        const char* name;
+        std::uint32_t fourcc, width, height, stride;
+        std::uint32_t rows;  // stride-long rows of the frame's bytes
+        int missing;         // bytes fewer than those rows
+        bool delivered;
+    } cases[] = {
+        {"NV12 of an odd width, tight rows", V4L2_PIX_FMT_NV12, 41, 48, 41, 72, 0, false},
+        {"NV12 of an odd width, rows with the last chroma pair", V4L2_PIX_FMT_NV12, 41, 47, 42, 71, 0, true},
+        {"NV12 with rows shorter than the picture", V4L2_PIX_FMT_NV12, 40, 48, 32, 72, 0, false},
+        {"YUYV of an odd width, tight rows", V4L2_PIX_FMT_YUYV, 41, 48, 82, 48, 0, false},
+        {"YUYV of an odd width, the last pair whole", V4L2_PIX_FMT_YUYV, 41, 48, 84, 48, 0, true},
+        {"YUYV with rows shorter than the picture", V4L2_PIX_FMT_YUYV, 40, 48, 64, 48, 0, false},
+        {"YUYV a byte shorter than its rows", V4L2_PIX_FMT_YUYV, 40, 48, 80, 48, 1, false},
+        {"GREY with rows shorter than the picture", V4L2_PIX_FMT_GREY, 40, 48, 39, 48, 0, false},
+        {"GREY, tight rows", V4L2_PIX_FMT_GREY, 40, 48, 40, 48, 0, true},
+        {"Y16 with rows shorter than the picture", V4L2_PIX_FMT_Y16, 40, 48, 79, 48, 0, false},
+        {"Z16 without a row length", V4L2_PIX_FMT_Z16, 40, 48, 0, 48, 0, false},
+    };
+    const GuardedArrays guard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeFormat format;
+        format.fourcc = c.fourcc;
+        format.width = c.width;
+        format.height = c.height;
+        format.stride = c.stride;
+        format.picture.resize(std::size_t{std::max(c.stride, 1u)} * c.rows - static_cast<std::size_t>(c.missing));
+        for (std::size_t i = 0; i < format.picture.size(); ++i)
+            format.picture[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        Rig rig(format);
+        ASSERT_TRUE(rig.stream);
+        ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
+        if (c.delivered) {
+            rig.expectTheHeldCopyShowsTheFrame();
+            continue;
+        }
+        rig.node->ready = 1;
+        EXPECT_TRUE(eventually([&] { return rig.node->ready == 0 && rig.node->queuedCount() == 4u; }))
+            << "the buffer went back to the driver";
+        rig.stream->stop();
+        EXPECT_TRUE(rig.frames.empty());
+    }
 }
 
 }  // namespace

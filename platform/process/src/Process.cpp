@@ -220,28 +220,24 @@ RunResult runAndCollect(const Argv& argv, std::chrono::milliseconds deadline, st
 struct ChildProcess::Drain {
     std::atomic<bool> stop{false};
     std::thread thread;
-    // The first line, when kept (keepFirstErrorLine).
-    static constexpr std::size_t kLineLimit = 4096;
-    bool keepsFirstLine = false;
+    // The start of what came, when kept (keepErrorText).
+    bool keepsText = false;
     std::mutex mutex;
     std::condition_variable changed;
-    std::string firstLine;
-    bool firstLineDone = false;
+    std::string text;
+    bool textDone = false;
 
     void take(const char* bytes, std::size_t size) {
         const std::lock_guard<std::mutex> lock(mutex);
-        if (firstLineDone) return;
-        firstLine.append(bytes, std::min(size, kLineLimit - firstLine.size()));
-        const auto end = firstLine.find('\n');
-        if (end == std::string::npos && firstLine.size() < kLineLimit) return;
-        if (end != std::string::npos) firstLine.resize(end);
-        if (!firstLine.empty() && firstLine.back() == '\r') firstLine.pop_back();
-        firstLineDone = true;
+        if (textDone) return;
+        text.append(bytes, std::min(size, kErrorTextLimit - text.size()));
+        if (text.size() < kErrorTextLimit) return;
+        textDone = true;
         changed.notify_all();
     }
     void finish() {
         const std::lock_guard<std::mutex> lock(mutex);
-        firstLineDone = true;
+        textDone = true;
         changed.notify_all();
     }
 };
@@ -397,7 +393,7 @@ bool isScript(int fd) {
 std::unique_ptr<ChildProcess> startProcessImpl(const Argv& argv, int fd, bool fromFd, StartOptions options) {
     if (argv.empty()) return nullptr;
     int fds[2] = {-1, -1};
-    const bool keepErrors = options.keepFirstErrorLine && !options.captureOutput;
+    const bool keepErrors = options.keepErrorText && !options.captureOutput;
     if ((options.captureOutput || keepErrors) && !openPipe(fds)) return nullptr;
     const int outFd = options.captureOutput ? fds[1] : -1;
     const Grouping grouping = options.newSession ? Grouping::NewSession : Grouping::Inherit;
@@ -526,10 +522,10 @@ std::optional<std::string> ChildProcess::readFirstLine(std::chrono::milliseconds
     return line;
 }
 
-void ChildProcess::startDrain(bool keepFirstLine) {
+void ChildProcess::startDrain(bool keepErrorText) {
     if (drain_ || outFd_ < 0) return;
     drain_ = std::make_unique<Drain>();
-    drain_->keepsFirstLine = keepFirstLine;
+    drain_->keepsText = keepErrorText;
     int fd = outFd_;
     Drain* d = drain_.get();
     d->thread = std::thread([fd, d] {
@@ -541,19 +537,19 @@ void ChildProcess::startDrain(bool keepFirstLine) {
             ssize_t got = read(fd, buf, sizeof buf);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;
-            if (d->keepsFirstLine) d->take(buf, static_cast<std::size_t>(got));
+            if (d->keepsText) d->take(buf, static_cast<std::size_t>(got));
         }
         d->finish();
     });
 }
 
-std::optional<std::string> ChildProcess::firstErrorLine(std::chrono::milliseconds deadline) {
-    if (!drain_ || !drain_->keepsFirstLine) return std::nullopt;
+std::optional<std::string> ChildProcess::errorText(std::chrono::milliseconds deadline) {
+    if (!drain_ || !drain_->keepsText) return std::nullopt;
     Drain& d = *drain_;
     std::unique_lock<std::mutex> lock(d.mutex);
-    d.changed.wait_for(lock, deadline, [&d] { return d.firstLineDone; });
-    if (!d.firstLineDone || d.firstLine.empty()) return std::nullopt;
-    return d.firstLine;
+    d.changed.wait_for(lock, deadline, [&d] { return d.textDone; });
+    if (d.text.empty()) return std::nullopt;
+    return d.text;
 }
 
 bool ChildProcess::running() {

@@ -266,26 +266,31 @@ TEST(ChildProcess, AProgramStartedFromACopyKnowsItsFolderAndLeavesTheLibraryPath
     close(copy);
 }
 
-// A long-running child's standard error, read in the background from the start: its first line
-// is kept, its standard output is not read, and however much it writes it never blocks.
-TEST(ChildProcess, KeepsTheFirstLineOfStandardErrorAndNeverBlocksTheChild) {
+// A long-running child's standard error, read in the background from the start: all it wrote is
+// kept up to a bound, over as many lines as it took (a folder's name in a loader's message may
+// hold a line break), its standard output is not read, and however much it writes it never
+// blocks.
+TEST(ChildProcess, KeepsWhatItWroteOnStandardErrorAndNeverBlocksTheChild) {
     const struct {
         const char* script;
-        std::optional<std::string> firstLine;
+        std::optional<std::string> text;
     } cases[] = {
-        {"echo out; echo first >&2; echo second >&2", "first"},
+        {"echo out; echo first >&2; echo second >&2", "first\nsecond\n"},
         {"printf 'no line end' >&2", "no line end"},
         {"echo out only", std::nullopt},
-        {"head -c 1048576 /dev/zero | tr '\\0' x >&2; echo >&2", std::string(4096, 'x')},
+        {"printf '/opt/x\\nforged/Camsvc: error while loading shared libraries\\n' >&2; exit 127",
+         "/opt/x\nforged/Camsvc: error while loading shared libraries\n"},
+        {"head -c 1048576 /dev/zero | tr '\\0' x >&2; echo >&2",
+         std::string(platform::ChildProcess::kErrorTextLimit, 'x')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         platform::StartOptions options;
-        options.keepFirstErrorLine = true;
+        options.keepErrorText = true;
         auto child = platform::startProcess({shellPath(), "-c", c.script}, options);
         ASSERT_TRUE(child);
         EXPECT_TRUE(child->waitFor(10000ms)) << "blocked on its standard error";
-        EXPECT_EQ(child->firstErrorLine(5000ms), c.firstLine);
+        EXPECT_EQ(child->errorText(5000ms), c.text);
     }
 }
 

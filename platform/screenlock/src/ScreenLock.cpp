@@ -1,5 +1,7 @@
 #include "platform/ScreenLock.h"
 
+#include "platform/LogText.h"
+
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
@@ -36,7 +38,7 @@ public:
         session.setTimeout(kCallTimeoutMs);
         const QDBusMessage reply = session.call(QStringLiteral("Lock"));
         if (reply.type() == QDBusMessage::ErrorMessage) {
-            qWarning("screenlock: %s", qPrintable(reply.errorMessage()));
+            qWarning("screenlock: %s", platform::shownText(reply.errorMessage().toStdString()).c_str());
             return false;
         }
         return true;

@@ -1,6 +1,7 @@
 #include "platform/SessionPower.h"
 
 #include "DBusSessionPower.h"
+#include "platform/LogText.h"
 #include "platform/SessionEnd.h"
 
 #include <QDBusArgument>
@@ -108,8 +109,9 @@ DBusSessionPower::DBusSessionPower(const SessionBuses& buses)
         subscribe(kLogin, kSeatPath, kSeatInterface, SLOT(onSeatProperties(QDBusMessage)));
         readActiveSession();
     } else {
+        // The bus's message may name the address, which comes from the environment.
         qInfo("session: no system bus (%s): no power, lock or session-end events",
-              qPrintable(system_.lastError().message()));
+              platform::shownText(system_.lastError().message().toStdString()).c_str());
     }
     chooseDisplaySource();
     watchSessionEnd(buses);
@@ -137,7 +139,8 @@ void DBusSessionPower::chooseDisplaySource() {
         qInfo("session: display state from the screen saver (org.freedesktop.ScreenSaver ActiveChanged)");
     } else if (system_.isConnected() && !ownSessionPath_.isEmpty()) {
         displayFromIdleHint_ = true;
-        qInfo("session: display state from logind's IdleHint of session %s", qPrintable(ownSession_));
+        qInfo("session: display state from logind's IdleHint of session %s",
+              platform::shownText(ownSession_.toStdString()).c_str());
     } else {
         qInfo("session: no display state source (no screen saver, no logind session): no display events");
     }

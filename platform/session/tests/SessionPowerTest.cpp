@@ -2,6 +2,7 @@
 // build/tests/dbus_fake_services plays logind, UPower and the screen saver.
 #include "platform/SessionPower.h"
 
+#include "testing/ForgingName.h"
 #include "testing/HostPeer.h"
 #include "testing/PrivateDBus.h"
 #include "testing/PumpUntil.h"
@@ -186,6 +187,22 @@ TEST(SessionLayerWithoutBuses, NothingIsAnErrorAndTheChoiceIsLogged) {
     const QString log = gLog.join('\n');
     EXPECT_TRUE(log.contains("no system bus")) << log.toStdString();
     EXPECT_TRUE(log.contains("no display state source")) << log.toStdString();
+}
+
+// The bus address comes from the environment and the bus's message names it: whatever the
+// address holds, the line shows it cleaned.
+TEST(SessionLayerWithoutBuses, AnAddressInTheLineShowsCleanOnOneLine) {
+    const std::string escaped = senzo::testing::hexBytes(senzo::testing::kForgingName, "%");
+    gLog.clear();
+    qInstallMessageHandler(recordLog);
+    auto layer = platform::connectSessionPower({QString::fromStdString("unix:path=/nonexistent/" + escaped),
+                                                QStringLiteral("unix:path=/nonexistent/session"), std::string()});
+    qInstallMessageHandler(nullptr);
+    ASSERT_FALSE(gLog.filter("no system bus").isEmpty()) << gLog.join('\n').toStdString();
+    for (const QString& line : gLog) {
+        EXPECT_FALSE(line.contains('\n')) << line.toStdString();
+        EXPECT_FALSE(senzo::testing::showsForgery(line.toStdString())) << line.toStdString();
+    }
 }
 
 TEST(SessionLayerFake, IsTheProcessWideSourceWhileInstalled) {

@@ -17,4 +17,17 @@ inline bool showsForgery(const std::string& output) {
            output.find('\xff') != std::string::npos || output.find('\xfe') != std::string::npos;
 }
 
+// Each byte of `text` as `mark` and two lower-case hexadecimal digits: a way through a channel
+// that takes one word per line (a test host's commands, a URL path, a bus address's escapes).
+inline std::string hexBytes(const std::string& text, const std::string& mark = "") {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (const unsigned char c : text) {
+        out += mark;
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
 }  // namespace senzo::testing

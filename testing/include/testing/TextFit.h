@@ -26,7 +26,18 @@
 //   or punctuation, or where CJK meets Latin letters or digits), never inside a word the layout
 //   happened to cut; a Korean one breaks at its blanks. Body text (a report's paragraphs) breaks
 //   where the line-breaking rules allow; its label says so with the dynamic property
-//   "bodyText" = true.
+//   "bodyText" = true;
+// - in a Chinese, Japanese or Korean window no text (a label's, a button's, a painted one, a combo
+//   box's item, a placeholder, the window's title) holds a phrase left in Latin letters: three
+//   words or more, or two of which one is in lower case, joined only by blanks and punctuation
+//   (names are capitalised, acronyms are no words, an address is one word, digits and CJK end a
+//   phrase: "Torvex Senzo", "PC", "40 cm" and "16:00" pass);
+// - every item of a visible combo box fits the box as its current item, and the box's open list
+//   (the list is opened and closed again for the check);
+// - a picture a label shows at its own size (not scaled) is whole where a layout sized the label or
+//   a widget around it;
+// - widgets that share the dynamic property "column" (a caption and the value it stands over or
+//   under) share their horizontal middle, a label's glyphs', within kColumnSlack px.
 //
 // A widget that paints texts (a chart's labels, legend, axis) lists each in its dynamic property
 // "paintedTexts" as it draws it: a QVariantList of QVariantMap {"text": QString, "box": QRectF,
@@ -57,6 +68,9 @@ enum class TextKind { Phrases, Body };
 // Two neighbouring background pixels under a line differing by more than this in a colour
 // channel (of 255) are an edge of a picture.
 inline constexpr int kEdgeStep = 48;
+
+// How far apart (px) the middles of a caption and the value it stands over may lie unseen.
+inline constexpr double kColumnSlack = 6.0;
 
 // One entry per fault: "<class> <object name> \"<text>\": <what is wrong>".
 QStringList textFitFaults(const QWidget& window, Writing writing);

@@ -2,6 +2,7 @@
 // Helpers for tests on a private X server with a window manager (testing/PrivateWindowManager.h):
 // X programs run to their end, and another program's window that the user types in.
 
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -28,10 +29,18 @@ QRect placeOnScreen(const QWidget& window);
 
 // No other shown window lies over any part of the widget's window: the user sees all of it.
 bool uncovered(const QWidget& window);
+// The same for an X window (another program's).
+bool uncovered(quint64 xWindow);
 
 // Clicks the middle of the widget as a user would (xdotool), where the X server has its window
 // (Qt's idea of a top-level window's place may lag behind the window manager's).
 void clickOn(const QWidget& widget);
+
+// Has the window manager move the widget's window so that its top-left corner comes to `to`, as
+// it does for a user's Alt + drag or keyboard move: the program sees only the window system's
+// reports (xdotool windowmove: a request to move another program's window, which the window
+// manager carries out).
+void moveByWindowManager(const QWidget& window, QPoint to);
 
 // Runs the event loop a while: what the window manager does with a window it has just mapped.
 void settle(std::chrono::milliseconds time = std::chrono::milliseconds(300));
@@ -94,6 +103,33 @@ private:
     QString output();
 
     QProcess xev_;
+    QString seen_;
+    quint64 window_ = 0;
+};
+
+// Another program's window over the whole screen:
+// - Kind::ScreenLocker: a window outside the window manager's stacking that raises itself again as
+//   soon as another window covers part of it (as i3lock does); it counts the times it had to;
+// - Kind::Fullscreen: a fullscreen window the window manager stacks, activated at once.
+class OtherProgramWindow {
+public:
+    enum class Kind { ScreenLocker, Fullscreen };
+    explicit OtherProgramWindow(Kind kind);
+    ~OtherProgramWindow();
+    OtherProgramWindow(const OtherProgramWindow&) = delete;
+    OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+
+    // Its window; 0 when it did not start.
+    quint64 window() const { return window_; }
+    // Brings it forward, as a click on it would.
+    void activate();
+    // The times another window came over the locker so far.
+    int timesCovered();
+
+private:
+    QString output();
+
+    QProcess program_;
     QString seen_;
     quint64 window_ = 0;
 };

@@ -76,16 +76,18 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks);
 // does not name the SKU, or the list is refused.
 enum class ListRead { Matched, NotListed, Refused };
 
-// Reads the list `xml`: Matched when it names a version and exactly one package, and the SKU
-// text chkUpSKU is listed; the version and the package's digest and size then become
-// chkUpNewVersion, packageSha256 and packageSize. A version that is not dotted decimal counts as
-// empty. A list beyond the bounds above is refused before it is parsed; the count stops within a
-// few milliseconds once the updater is ending.
+// Reads the list `xml`: Matched when it names a version and one package, and the SKU text
+// chkUpSKU is listed; the version and the package's digest and size then become chkUpNewVersion,
+// packageSha256 and packageSize. A version that is not dotted decimal counts as empty. A list is
+// refused when it has more than one top-level "configuration", more than one "version" or "list"
+// in it, or a "package" anywhere but the one in it. A list beyond the bounds above is refused
+// before it is parsed; the count stops within a few milliseconds once the updater is ending.
 ListRead readUpdateList(UpdaterState& state, std::string_view xml);
 // readUpdateList(...) == ListRead::Matched.
 bool parseUpdateList(UpdaterState& state, std::string_view xml);
 
-// A version as the list may offer it: one to four dot-separated fields of one to five digits.
+// A version as the list may offer it (updater/UpdateVersion.h): one to four dot-separated fields
+// of one to five digits.
 bool isDottedVersion(const std::string& text);
 
 // A path for the signature-validation library: UTF-8 to UTF-16.

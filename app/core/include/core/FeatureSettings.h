@@ -39,6 +39,10 @@ struct FeatureSettings {
 
     static FeatureSettings adultDefaults();
     static FeatureSettings childDefaults() { return FeatureSettings(); }
+
+    // No pop-up and no voice prompt of any feature is on: what the tray panel shows as "do not
+    // disturb".
+    bool doNotDisturb() const;
 };
 
 bool operator==(const FeatureSettings& a, const FeatureSettings& b);

@@ -65,7 +65,21 @@ public:
     DayRecord buildRecord();
 
 private:
+    // Today's attention and fatigue counts as the record file held them when today was loaded.
+    struct StoredCounts {
+        QDate day;
+        HalfHourSlot attention;
+        HalfHourSlot fatigue;
+        int fatiguePeak = -1;
+    };
+    // The stored counts that the statistics' half hours do not hold (the slot file missing, set
+    // aside, of another day, or a half hour of it damaged): the record keeps them, and this run's
+    // samples add to them.
+    void keepWhatTheSlotsLack();
+
     Sources m_s;
     QString m_dataFolder;
     const LocalTimeSource& m_local;
+    StoredCounts m_stored;
+    StoredCounts m_unslotted;
 };

@@ -48,9 +48,10 @@ public:
     int addYaw(float yaw);
     // One graded sample (1, 2 or 4): its minute counter, then the fold.
     void addGrade(int grade);
-    // 0 without any count; else 1 (score below 20), 2 (below 40) or 4, from the day's slots, or
-    // from the samples not folded yet while the slots are empty.
-    int dayGrade() const;
+    // 0 without any count; else 1 (score below 20), 2 (below 40) or 4, from the day's slots and
+    // the day's counts that no slot holds (`unslotted`), or from the samples not folded yet while
+    // there are none.
+    int dayGrade(const HalfHourSlot& unslotted = {}) const;
 
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
     // Replaces the slots only with exactly 48; sigSlotsReplaced either way.
@@ -95,11 +96,13 @@ public:
     void foldMinute() { m_fold.foldMinute(); }
     // countLevel() and foldMinute().
     void addLevel(int level);
-    // 0 without any count; else 1 to 4 by the score 35 / 55 / 75, from the day's slots (or the
-    // unfolded samples while the slots are empty). The worst half hour (greatest weight of Fair,
-    // 2 x Poor and 3 x Exhausted, the earliest of equals) goes to *worstSlot when its weight is
-    // above 0; otherwise *worstSlot keeps its value.
-    int dayGrade(int* worstSlot) const;
+    // 0 without any count; else 1 to 4 by the score 35 / 55 / 75, from the day's slots and the
+    // day's counts that no slot holds (`unslotted`), or from the unfolded samples while there are
+    // none. The worst half hour (greatest weight of Fair, 2 x Poor and 3 x Exhausted, the earliest
+    // of equals; the unslotted counts weigh in `unslottedSlot`, the half hour they were last named
+    // the worst in) goes to *worstSlot when its weight is above 0; otherwise *worstSlot keeps its
+    // value.
+    int dayGrade(int* worstSlot, const HalfHourSlot& unslotted = {}, int unslottedSlot = -1) const;
 
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
     // Replaces the slots only with exactly 48; sigSlotsReplaced either way.

@@ -26,7 +26,7 @@ bool keepAside(const QString& path, const QByteArray& bytes);
 // Reads a whole file; false when it cannot be opened.
 bool readWhole(const QString& path, QByteArray& bytes);
 
-// Parses JSON text; false on a parse error (a top level that is no object gives an empty one).
+// Parses JSON text; false on a parse error or a top level that is no object (no file of ours).
 bool parseObject(const QByteArray& bytes, QJsonObject& top);
 
 // The member as a 32-bit integer; 0 when it is missing, nothing when it holds anything else than

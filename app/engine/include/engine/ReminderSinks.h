@@ -20,6 +20,11 @@ public:
     virtual void hide(Reminder reminder) = 0;
     // The exposure notice: covered-lens variant when lensCovered, too-dark variant otherwise.
     virtual void showExposeInfo(bool lensCovered) = 0;
+    // Ends the rest reminder's running lock countdown, if any, without its lock: its window goes.
+    virtual void endCountdown() = 0;
+    // The session was locked (true) or unlocked: while it is locked, a running lock countdown
+    // stays under the screen locker and locks nothing more.
+    virtual void setScreenLocked(bool locked) = 0;
 };
 
 class VoiceSink {

@@ -98,7 +98,7 @@ public slots:
     void clearUiData();
     void hideReminders(bool qualityNoticeOnly) override;
     // Locked (true) or unlocked (false): the ticker stops, or goes on (a long lock ends the
-    // continuous work time).
+    // continuous work time); a running lock countdown locks nothing more while locked.
     void computerLocked(bool locked);
 
 signals:

@@ -47,7 +47,7 @@ bool SignedFrameService::launch() {
     std::int32_t status = -1;
     const platform::Argv argv{programPath_, "-debug", "-parent", std::to_string(getpid())};
     platform::StartOptions options;
-    options.keepFirstErrorLine = true;
+    options.keepErrorText = true;
     child_ = binding_ ? platform::startIfSigned(*binding_, programPath_, argv, options, &status)
                       : platform::startIfSigned(programPath_, argv, options, &status);
     if (status != 0) return false;
@@ -74,5 +74,5 @@ std::string SignedFrameService::endReason() {
     if (!child_) return startFailure_;
     if (child_->running()) return {};
     // It has ended: what it wrote is in the pipe, unless something it left behind holds it open.
-    return child_->firstErrorLine(std::chrono::milliseconds(500)).value_or("");
+    return child_->errorText(std::chrono::milliseconds(500)).value_or("");
 }

@@ -139,8 +139,11 @@ bool ImageCapturer::waitForReadiness(bool& failed) {
 }
 
 // Why the service ended, once: a service that dies the same way at every restart says it once.
+// The whole reason on one line: a line break in it (a folder's name in the loader's message)
+// shows as '?' like every character that could forge a line.
 void ImageCapturer::reportServiceEnd() {
-    const std::string reason = service_->endReason();
+    std::string reason = service_->endReason();
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
     if (reason.empty() || reason == reportedEndReason_) return;
     reportedEndReason_ = reason;
     std::fprintf(stderr, "capture: the camera service ended before it was ready: %s\n",

@@ -147,17 +147,17 @@ TEST_F(Capture, ServiceThatEndsAtOnceIsRestartedAtTheStallPaceAfterTheReport) {
 }
 
 // A service that dies in the loader at every start says why on standard error once, as one line
-// whatever its words hold.
+// whatever its words hold: all of them, the loader's line end dropped.
 TEST_F(Capture, AServiceThatEndsBeforeItIsReadySaysWhyOnceAsOneCleanLine) {
     channel.readyDelayMs = -1;
     service->startWorks = false;
-    service->reason = "/opt/" + senzo::testing::kForgingName + "/Camsvc: error while loading shared libraries";
+    const std::string reason = "/opt/" + senzo::testing::kForgingName + "/Camsvc: error while loading shared libraries";
+    service->reason = reason + "\n";
     ::testing::internal::CaptureStderr();
     runUntil(30000);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(service->launches.size(), 5u);
-    EXPECT_EQ(said,
-              "capture: the camera service ended before it was ready: " + platform::shownText(service->reason) + "\n");
+    EXPECT_EQ(said, "capture: the camera service ended before it was ready: " + platform::shownText(reason) + "\n");
     EXPECT_FALSE(senzo::testing::showsForgery(said));
 }
 

@@ -2,10 +2,13 @@
 // The first-run tour: a still copy of the home page with sample values under a shade, whose
 // callouts explain the program on two pages (Next, then Done). The main window shows it and waits
 // for sigNewGuidePageFinished(). Escape and a close request end the tour as Done does, without
-// Done's telemetry, so that wait always ends.
+// Done's telemetry, so that wait always ends. It has no drag handle, but where a window manager
+// moves it is the place the first-run guides after it open at (PlaceFollower).
 
 #include <QDialog>
 #include <memory>
+
+class PlaceFollower;
 
 namespace Ui {
 class NewGuideWgt;
@@ -39,4 +42,5 @@ private:
     void layoutCallouts();
 
     std::unique_ptr<Ui::NewGuideWgt> ui;
+    std::unique_ptr<PlaceFollower> placeFollower;
 };

@@ -31,6 +31,9 @@ public:
     // A plain hide; the rest reminder steps aside (RestRemindWgt::stepAside).
     void hide(Reminder reminder) override;
     void showExposeInfo(bool lensCovered) override;
+    void endCountdown() override;
+    // Kept for a rest reminder made later too.
+    void setScreenLocked(bool locked) override;
     void enqueue(VoicePrompt prompt) override;
     void playNext() override;
 
@@ -43,6 +46,7 @@ private:
     void makeOnce(std::unique_ptr<Window>& window);
 
     const ProgramClock& m_clock;
+    bool m_screenLocked = false;
 
     std::unique_ptr<RestRemindWgt> m_rest;
     std::unique_ptr<DistanceRemindWgt> m_distance;

@@ -1,12 +1,17 @@
 #pragma once
 // The rest reminder: the usage text for 6 seconds, or, with the lock option on, a 60-second
 // countdown that locks the workstation at zero. Both count on the program clock from when the window
-// is first on screen. Whenever the screen will lock, the countdown stays in sight: other reminders
-// and notices do not take it off screen (stepAside), and on X it stands above every window, a
-// fullscreen program's too (outside the window manager's stacking, raised at every tick).
+// is first on screen. The screen locks only from a countdown in sight: other reminders and notices
+// do not take it off screen (stepAside), and on X it stands above other programs' windows, a
+// fullscreen program's too (outside the window manager's stacking, put back at every tick), but
+// under the program's own windows over it (the tray panel, a menu, a dialog the user opened) and
+// under a screen locker. A countdown that goes before zero ("Got it", "No Screen Lock", the rest
+// reminder stopped) ends without the lock, and one that is running is never started again.
 
 #include <QWidget>
 #include <memory>
+
+class QSocketNotifier;
 
 #include "engine/Clocks.h"
 #include "popups/OnScreenTimer.h"
@@ -25,13 +30,19 @@ public:
     explicit RestRemindWgt(QWidget* parent = nullptr, const ProgramClock& clock = systemProgramClock());
     ~RestRemindWgt() override;
 
-    // minutes: continuous work time at this reminder. The mode follows restLockEnabled now.
+    // minutes: continuous work time at this reminder. The mode follows restLockEnabled now; a
+    // running countdown only takes the new usage text.
     void showRemind(int minutes);
     void setUsageText(int minutes);
     // The main window's hide-all, before another reminder or notice shows: a plain hide that leaves
     // the timers running, but a running countdown stays on screen (the other window opens clear of
     // it).
     void stepAside();
+    // A running countdown ends without the lock and the window goes.
+    void endCountdown();
+    // The session was locked (true) or unlocked: while locked, the countdown is left under the
+    // screen locker and its zero locks nothing.
+    void setScreenLocked(bool locked);
 
     OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
     OnScreenTimer* lockTimer() const { return m_lockTimer.get(); }
@@ -45,9 +56,26 @@ public slots:
 
 private:
     void setAboveEveryWindow(bool above);
+    void startCountdown();
+    void stopCountdown();
+    // On X: above other programs' windows, under the program's own ones over it and under a screen
+    // locker (which it then notes). While the countdown runs, also whenever a window on the display
+    // is mapped, moved or restacked (the tray panel or a dialog the user opens, a locker), then
+    // only downwards: it rises again at its next second.
+    void keepInPlace(bool mayRaise = true);
+    // Shows a countdown that fell due while the screen is locked once it is unlocked (the program
+    // clock asks each second): shown under a locker, it would come above it for a moment.
+    void showWhenUnlocked();
+    void showIfUnlocked();
+    bool waitingToShow() const { return m_waitForUnlock && m_waitForUnlock->active(); }
 
     std::unique_ptr<Ui::RestRemindWgt> ui;
+    const ProgramClock& m_clock;
     std::unique_ptr<OnScreenTimer> m_hideTimer;
     std::unique_ptr<OnScreenTimer> m_lockTimer;
     int m_lockCountdown = kLockSeconds;
+    bool m_screenLocked = false;
+    bool m_underLocker = false;
+    ScheduleHandle m_waitForUnlock;  // active while a countdown waits to be shown
+    std::unique_ptr<QSocketNotifier> m_stackChanges;
 };

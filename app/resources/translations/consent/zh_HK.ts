@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo digitally provides users the ability to monitor your physical well-being through the built-in camera. Its main functions include Distance reminder, Posture reminder and Attention reminder.&lt;/p&gt;</source>
-        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo 透過內建攝影機以數位方式幫助您關注身體健康，&lt;br/&gt;主要功能包括距離提醒、坐姿提醒和注意力提醒。&lt;/p&gt;</translation>
+        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo 透過內建攝影機以數碼方式幫助您關注身體健康，&lt;br/&gt;主要功能包括距離提醒、坐姿提醒和注意力提醒。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;The camera LED light indicator will be on when Torvex Senzo is in use. Images are processed locally. Torvex Senzo does not collect any personal data.&lt;/p&gt;</source>

@@ -25,7 +25,7 @@
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo ya se está ejecutando; no hace falta volver a iniciarlo.</translation>
+        <translation>Torvex Senzo ya está en marcha; no hace falta volver a iniciarlo.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -40,19 +40,19 @@
     <name>SwivoxModeWgt</name>
     <message>
         <source>笔记本模式：支持</source>
-        <translation>Portátil: sí</translation>
+        <translation>Modo portátil: sí</translation>
     </message>
     <message>
         <source>帐篷模式：不支持</source>
-        <translation>Tienda de campaña: no</translation>
+        <translation>Modo tienda: no</translation>
     </message>
     <message>
         <source>站立模式：支持</source>
-        <translation>Atril: sí</translation>
+        <translation>Modo atril: sí</translation>
     </message>
     <message>
         <source>平板模式：不支持</source>
-        <translation>Tableta: no</translation>
+        <translation>Modo tableta: no</translation>
     </message>
     <message>
         <source>当前电脑模式不支持坐姿监测，请切换到&lt;font color="#0091ad"&gt;笔记本模式&lt;/font&gt;或&lt;font color="#0091ad"&gt;站立模式&lt;/font&gt;继续使用</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>清醒</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>健康坐姿</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>开启实时坐姿引导</source>
-        <translation>Abrir la guía</translation>
+        <translation>Abrir la guía de postura</translation>
     </message>
     <message>
         <source>点击卡片查看分析详情</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>儿童坐姿游戏</source>
-        <translation>Juego infantil</translation>
+        <translation>Juego de postura infantil</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -314,11 +314,11 @@
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Body tilted&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Inclinado hacia delante&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Inclinación hacia delante&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Avoid &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;leaning forwardand &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;take care of your health~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evita &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinarse hacia delante y &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;cuida tu salud~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Evita &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;inclinarte hacia delante y &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;cuida tu salud~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Tilted head&lt;/font&gt;</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Siéntate recto y atrapa las monedas</translation>
+        <translation>Corrige tu postura y atrapa las monedas</translation>
     </message>
     <message>
         <source>开始游戏</source>
@@ -395,7 +395,7 @@
     <name>StudentPostureGuide</name>
     <message>
         <source>坐直身体，不要前倾</source>
-        <translation>Siéntate recto, sin inclinarte</translation>
+        <translation>Espalda recta, sin inclinarte</translation>
     </message>
     <message>
         <source>屏幕距离保持 50 厘米以上</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>检测到新版本，是否立即升级？</source>
-        <translation>检测到新版本，是否立即升级？</translation>
+        <translation>检测到新版本，是否立即更新？</translation>
     </message>
     <message>
         <source>确定</source>

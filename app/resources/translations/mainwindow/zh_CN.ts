@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Honey, today's health report.</source>
-        <translation>亲，今天的健康报告已生成</translation>
+        <translation>您今天的健康报告已生成</translation>
     </message>
 </context>
 <context>

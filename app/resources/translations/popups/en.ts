@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>Reminds you when your focus drifts.</translation>
+        <translation>Reminds you when your attention drifts.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
-        <translation>Warns you when you sit too close.</translation>
+        <translation>Reminds you when you sit too close.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
-        <translation>Tracks PC time, reminds on schedule.</translation>
+        <translation>Tracks PC use, reminds on schedule.</translation>
     </message>
     <message>
         <source>30</source>
@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo will keep running on the backstage.</translation>
+        <translation>Torvex Senzo will keep running in the background.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>The camera is turned on, Torvex Senzo is taking care of your health.</translation>
+        <translation>The camera is on. Torvex Senzo is taking care of your health.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Captured picture too dark. Please check for proper light.</source>
-        <translation>Captured picture too dark. Please check for proper light.</translation>
+        <translation>The picture is too dark. Please check the light.</translation>
     </message>
 </context>
 <context>
@@ -331,11 +331,11 @@
     </message>
     <message>
         <source>External monitor is disconnected</source>
-        <translation>External monitor is disconnected</translation>
+        <translation>The external monitor is disconnected.</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>, distance</translation>
+        <translation> The distance</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -363,26 +363,26 @@
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation> reminder is enabled again.</translation>
+        <translation> reminder is on again.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation> reminders are enabled again.</translation>
+        <translation> reminders are on again.</translation>
     </message>
     <message>
         <source>, posture</source>
         <comment>first named</comment>
-        <translation>, posture</translation>
+        <translation> The posture</translation>
     </message>
     <message>
         <source>, attention</source>
         <comment>first named</comment>
-        <translation>, attention</translation>
+        <translation> The attention</translation>
     </message>
     <message>
         <source>, fatigue</source>
         <comment>first named</comment>
-        <translation>, fatigue</translation>
+        <translation> The fatigue</translation>
     </message>
 </context>
 <context>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</translation>
+        <translation>Not connected to external power. To save power, the distance, posture, attention and fatigue reminders are off for now.</translation>
     </message>
     <message>
         <source>PowerRemindWgt</source>
@@ -416,15 +416,15 @@
     </message>
     <message>
         <source>Connected to external power supply</source>
-        <translation>Connected to external power supply</translation>
+        <translation>Connected to external power.</translation>
     </message>
     <message>
         <source>, distance</source>
-        <translation>, distance</translation>
+        <translation> The distance</translation>
     </message>
     <message>
         <source>posture</source>
-        <translation>, posture</translation>
+        <translation> The posture</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>attention</source>
-        <translation>, attention</translation>
+        <translation> The attention</translation>
     </message>
     <message>
         <source>, attention</source>
@@ -452,15 +452,15 @@
     </message>
     <message>
         <source>, fatigue</source>
-        <translation>, fatigue</translation>
+        <translation> The fatigue</translation>
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation> reminder is enabled again.</translation>
+        <translation> reminder is on again.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation> reminders are enabled again.</translation>
+        <translation> reminders are on again.</translation>
     </message>
     <message>
         <source>PowerPluginRemindWgt</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</source>
-        <translation>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</translation>
+        <translation>A new version is available. Update now? The program closes during the update.</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>请保持坐姿端正，呵护您的脊柱健康。</source>
-        <translation>Siéntate recto para cuidar tu columna.</translation>
+        <translation>Mantén una postura recta para cuidar tu columna.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>Pareces algo cansado. Descansa un poco.</translation>
+        <translation>Se te nota algo de fatiga. Descansa un poco.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>Te avisa si te distraes.</translation>
+        <translation>Te avisa si se dispersa tu atención.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
-        <translation>Te avisa si estás muy cerca.</translation>
+        <translation>Te avisa si estás muy cerca de la pantalla.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>Te avisa si estás cansado.</translation>
+        <translation>Te avisa si detecta fatiga.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
-        <translation>Cuenta tu tiempo y te avisa.</translation>
+        <translation>Cuenta tu uso del ordenador y te avisa.</translation>
     </message>
     <message>
         <source>30</source>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>2. 您的相机是否在系统设置中打开；</source>
-        <translation>2. que esté activada en los ajustes;</translation>
+        <translation>2. que la cámara esté activada en los ajustes;</translation>
     </message>
     <message>
         <source>3. 您的相机是否被其他应用占用。</source>
-        <translation>3. que no la use otra aplicación.</translation>
+        <translation>3. que ninguna otra aplicación use la cámara.</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>
-        <translation>Escanea para tu informe</translation>
+        <translation>Escanea y mira tu informe</translation>
     </message>
 </context>
 </TS>

@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo는 백그라운드에서 계속 실행됩니다.</translation>
+        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo는 백그라운드에서 계속 실행됩니다.</translation>
+        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
-        <translation>외부 모니터가 연결되었어요. 외부 모니터를 보는 동안 거리/자세/집중력/피로 알림이 정확하지 않아 잠시 끕니다.</translation>
+        <translation>외부 모니터가 연결되었어요. 외부 모니터를 보는 동안 거리/자세/집중력/피로 알림이 정확하지 않아 잠시 꺼 둘게요.</translation>
     </message>
     <message>
         <source>依然开启</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</source>
-        <translation>새 버전이 있어요. 지금 업데이트할까요? 업데이트하는 동안 프로그램이 종료됩니다.</translation>
+        <translation>새 버전이 있습니다. 지금 업데이트하시겠습니까? 업데이트하는 동안 프로그램이 종료됩니다.</translation>
     </message>
 </context>
 <context>

@@ -489,7 +489,7 @@ Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>版本:</source>
-        <translation>版本:</translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>V1.0.2</source>
@@ -509,8 +509,8 @@ Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</source>
-        <translation>有新版本可用，是否立即升级？
-升级过程中程序将退出。</translation>
+        <translation>有新版本可用，是否立即更新？
+更新过程中程序将退出。</translation>
     </message>
 </context>
 <context>

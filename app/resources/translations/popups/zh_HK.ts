@@ -207,11 +207,11 @@
     <name>RunningMessageBox</name>
     <message>
         <source>RunningMessageBox</source>
-        <translation>仍在運行</translation>
+        <translation>仍在執行</translation>
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo 將在背景保持運行狀態。</translation>
+        <translation>Torvex Senzo 將在背景繼續執行。</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo 將在背景保持運行狀態。</translation>
+        <translation>Torvex Senzo 將在背景繼續執行。</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
@@ -489,7 +489,7 @@ Torvex Senzo 正在守護您的健康。</translation>
     </message>
     <message>
         <source>版本:</source>
-        <translation>版本:</translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>V1.0.2</source>
@@ -509,8 +509,8 @@ Torvex Senzo 正在守護您的健康。</translation>
     </message>
     <message>
         <source>New version available, do you want to upgrade now? During the upgrade process, the program will exit.</source>
-        <translation>有新版本可用，是否立即升級？
-升級過程中程式將結束。</translation>
+        <translation>有新版本可用，是否立即更新？
+更新過程中程式將結束。</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Camera failed to turn on, this feature is not available</source>
-        <translation>Camera failed to turn on, this feature is not available</translation>
+        <translation>The camera could not be turned on, so this feature is not available</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>记录使用时长</source>
-        <translation>Records your screen time</translation>
+        <translation>Records your PC use time</translation>
     </message>
     <message>
         <source>普通模式</source>
@@ -531,11 +531,11 @@ improvement program</translation>
     </message>
     <message>
         <source>Currently the latest version</source>
-        <translation>Currently the latest version</translation>
+        <translation>You have the latest version</translation>
     </message>
     <message>
         <source>New version detected</source>
-        <translation>New version detected</translation>
+        <translation>A new version is available</translation>
     </message>
     <message>
         <source>UserSettingWgt</source>

@@ -98,23 +98,23 @@
     </message>
     <message>
         <source>很满意</source>
-        <translation>Muy satisfecho</translation>
+        <translation>Muy alto</translation>
     </message>
     <message>
         <source>满意</source>
-        <translation>Satisfecho</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>一般</source>
-        <translation>Normal</translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>不满意</source>
-        <translation>Insatisfecho</translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>很不满意</source>
-        <translation>Muy insatisfecho</translation>
+        <translation>Muy bajo</translation>
     </message>
     <message>
         <source>距离提醒</source>
@@ -173,11 +173,11 @@
     <name>SettingPage</name>
     <message>
         <source>SettingPage</source>
-        <translation>Avisos</translation>
+        <translation>Ajustes de avisos</translation>
     </message>
     <message>
         <source>提醒设置</source>
-        <translation>Avisos</translation>
+        <translation>Ajustes de avisos</translation>
     </message>
     <message>
         <source>弹窗提醒</source>

@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>记录使用时长</source>
-        <translation>記錄使用時間</translation>
+        <translation>記錄使用時長</translation>
     </message>
     <message>
         <source>普通模式</source>

@@ -20,7 +20,7 @@
     <name>VersionManager</name>
     <message>
         <source>更新失败,错误码：%1</source>
-        <translation>更新失败,错误码：%1</translation>
+        <translation>更新失败，错误码：%1</translation>
     </message>
 </context>
 </TS>

@@ -227,15 +227,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%1 tired at %2:00-%3:00. </translation>
+        <translation>Your fatigue level was rated %1 at %2:00-%3:00. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>Moderately</translation>
+        <translation>poor</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>Very</translation>
+        <translation>exhausted</translation>
     </message>
     <message>
         <source>Good</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>Acceptable PC usage time.</translation>
+        <translation>Acceptable PC use time.</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1 tired. </translation>
+        <translation>Your fatigue level was rated %1. </translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>距屏幕一臂远</source>
-        <translation>An arm's length away</translation>
+        <translation>An arm's length from the screen</translation>
     </message>
     <message>
         <source>脖子垂直于地面</source>
@@ -517,7 +517,7 @@
     <name>HistogramWgt</name>
     <message>
         <source>Average PC Time</source>
-        <translation>Average PC time</translation>
+        <translation>Average PC use</translation>
     </message>
     <message>
         <source>%1hr</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>Your fatigue grade for the past week: good. You were energetic most of the time.</translation>
+        <translation>In the past week, your fatigue level was rated good. You were energetic most of the time.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -855,11 +855,11 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>Your fatigue grade for the past %1: %2. %3</translation>
+        <translation>In the past %1, your fatigue level was rated %2. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
-        <translation>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes, can help to alleviate fatigue. </translation>
+        <translation>Fatigue can come from too little or poor sleep. When we are tired, our productivity drops. Rest, relaxation and a healthier lifestyle can help to ease it. </translation>
     </message>
     <message>
         <source>Please remember to take breaks. </source>
@@ -898,7 +898,7 @@ Shoulders slouched: %4%</translation>
     <name>PastDayPostureWgt</name>
     <message>
         <source>健康坐姿报告</source>
-        <translation>Sitting posture report</translation>
+        <translation>Posture report</translation>
     </message>
     <message>
         <source>在过去一周里，你的坐姿总体良好。</source>
@@ -975,7 +975,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>very good</source>
-        <translation>very good</translation>
+        <translation>excellent</translation>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
@@ -1105,7 +1105,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Keep &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Distance&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; for healthy eyes&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Keep &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Distance&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; for healthy eyes&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Keep &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;distance&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; for healthy eyes&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Proper posture keeps you &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;positive&lt;/font&gt;</source>
@@ -1117,11 +1117,11 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stay focused,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Look at me now&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stay focused,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Look at me now&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stay focused,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; look at me now&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stand up and move,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Clear your head&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stand up and move,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Clear your head&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stand up and move,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; clear your head&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Take care of yourself&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; during work and study&lt;/font&gt;</source>
@@ -1261,7 +1261,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>屏幕前未识别到人，请检查摄像头状态</source>
-        <translation>No one is recognized in front of the screen. Please check the camera.</translation>
+        <translation>No one is detected in front of the screen. Please check the camera.</translation>
     </message>
     <message>
         <source>知道了</source>

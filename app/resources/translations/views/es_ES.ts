@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Very focused on your task! Keep it up.</source>
-        <translation>¡Muy concentrado en tu tarea! Sigue así.</translation>
+        <translation>¡Muy buena concentración en tu tarea! Sigue así.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>lean forward</source>
-        <translation>inclinado hacia delante</translation>
+        <translation>con el cuerpo hacia delante</translation>
     </message>
     <message>
         <source>slouch your shoulders</source>
@@ -227,20 +227,20 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%1 de %2:00 a %3:00. </translation>
+        <translation>Tu fatiga fue %1 de %2:00 a %3:00. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>Fatiga moderada</translation>
+        <translation>moderada</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>Fatiga excesiva</translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Good</source>
         <comment>fatigue</comment>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Energetic all the time. </source>
@@ -249,7 +249,7 @@
     <message>
         <source>Fair</source>
         <comment>fatigue</comment>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Energetic most of the time. </source>
@@ -258,12 +258,12 @@
     <message>
         <source>Poor</source>
         <comment>fatigue</comment>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Very focused and attentive. </source>
-        <translation>Muy concentrado y atento. </translation>
+        <translation>Mucha concentración y atención. </translation>
     </message>
     <message>
         <source>Good</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%1 más de uso que %2; %3 más de las 8 h recomendadas. </translation>
+        <translation>%1 más de uso del ordenador que %2; %3 más de las 8 h recomendadas. </translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%1 menos de uso que %2, pero %3 más de las 8 h recomendadas. </translation>
+        <translation>%1 menos de uso del ordenador que %2, pero %3 más de las 8 h recomendadas. </translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1. </translation>
+        <translation>Tu fatiga fue %1. </translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>距屏幕一臂远</source>
-        <translation>A un brazo de distancia</translation>
+        <translation>A un brazo de la pantalla</translation>
     </message>
     <message>
         <source>脖子垂直于地面</source>
@@ -463,35 +463,35 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Energetic and alert! Keep it up.</source>
-        <translation>¡Con energía y atento! Sigue así.</translation>
+        <translation>¡Con energía y alerta! Sigue así.</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>You look a little tired. Please get up and move around.</source>
-        <translation>Pareces un poco cansado. Levántate y muévete un poco.</translation>
+        <translation>Se te nota un poco de fatiga. Levántate y muévete un poco.</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>Pareces cansado. Tómate un descanso.</translation>
+        <translation>Se te nota la fatiga. Tómate un descanso.</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
-        <translation>Pareces agotado. Para y descansa un rato.</translation>
+        <translation>Se te nota mucha fatiga. Para y descansa un rato.</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@
     <name>HistogramWgt</name>
     <message>
         <source>Average PC Time</source>
-        <translation>Uso medio</translation>
+        <translation>Uso medio del ordenador</translation>
     </message>
     <message>
         <source>%1hr</source>
@@ -615,11 +615,11 @@
     </message>
     <message>
         <source>You were focused on your work or studies most of the time. </source>
-        <translation>Estuviste concentrado en tu trabajo o estudios casi todo el tiempo. </translation>
+        <translation>Mantuviste la concentración en tu trabajo o estudios casi todo el tiempo. </translation>
     </message>
     <message>
         <source>You could stay focused on your work or studies most of the time. Keep it up. </source>
-        <translation>Te mantuviste concentrado casi todo el tiempo. Sigue así. </translation>
+        <translation>Lograste concentrarte casi todo el tiempo. Sigue así. </translation>
     </message>
     <message>
         <source>You were unable to concentrate on your study or work most of the time. Please improve your concentration. </source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>When we are focused, we can complete our tasks more quicklyand with fewer mistakes. Our productivityand quality of work increases! Train our minds to be more disciplinedand stay focused. Take breaks to rest can give us the concentration we need when we return to our task. </source>
-        <translation>La concentración nos hace más rápidos y precisos. Sé disciplinado y descansa para recuperar la atención. </translation>
+        <translation>Con concentración trabajamos con más rapidez y precisión. Ten disciplina y descansa para recuperar la atención. </translation>
     </message>
 </context>
 <context>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>A menudo te sentaste %1 (a menos de 40 cm). </translation>
+        <translation>A menudo te sentaste %1 de la pantalla (a menos de 40 cm). </translation>
     </message>
     <message>
         <source>too close</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>Según la ISO 9241-306:2018(E), la distancia mínima segura es de 30 cm y la recomendada, de 40 cm. Sentarse muy cerca de la pantalla daña la vista.</translation>
+        <translation>Según la ISO 9241-306:2018(E), la distancia mínima segura es de 30 cm y la recomendada, de 40 cm. Sentarse muy cerca de la pantalla puede dañar la vista.</translation>
     </message>
 </context>
 <context>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>En la última semana, tu nivel de fatiga fue bueno. Tuviste energía la mayor parte del tiempo.</translation>
+        <translation>En la última semana, tu fatiga fue mínima. Tuviste energía la mayor parte del tiempo.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>良好</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -769,71 +769,71 @@
     </message>
     <message>
         <source>Good</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Moderate Fatigue</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Good</source>
         <comment>Upper</comment>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Fair</source>
         <comment>Upper</comment>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Poor</source>
         <comment>Upper</comment>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>good</source>
         <comment>Lower</comment>
-        <translation>bien</translation>
+        <translation>mínima</translation>
     </message>
     <message>
         <source>fair</source>
         <comment>Lower</comment>
-        <translation>regular</translation>
+        <translation>leve</translation>
     </message>
     <message>
         <source>poor</source>
         <comment>Lower</comment>
-        <translation>cansado</translation>
+        <translation>moderada</translation>
     </message>
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>agotado</translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -855,11 +855,11 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>En %1 estuviste %2, según tu nivel de fatiga. %3</translation>
+        <translation>En %1, tu fatiga fue %2. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
-        <translation>La fatiga puede deberse a dormir poco o mal. Cansados rendimos menos; descansar, relajarse y llevar hábitos sanos ayuda a aliviarla. </translation>
+        <translation>La fatiga puede deberse a dormir poco o mal. Con fatiga rendimos menos; descansar, relajarse y llevar hábitos sanos ayuda a aliviarla. </translation>
     </message>
     <message>
         <source>Please remember to take breaks. </source>
@@ -890,7 +890,7 @@ Body tilted:%3%
 slouch your shoulders:%4%</source>
         <translation>Mala postura: %1%
 Cabeza ladeada: %2%
-Inclinado hacia delante: %3%
+Inclinación hacia delante: %3%
 Hombros caídos: %4%</translation>
     </message>
 </context>
@@ -958,7 +958,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>with your body slanted</source>
-        <translation>inclinado hacia delante</translation>
+        <translation>con el cuerpo hacia delante</translation>
     </message>
     <message>
         <source>with your shoulders slouched</source>
@@ -975,7 +975,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>very good</source>
-        <translation>muy buena</translation>
+        <translation>excelente</translation>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
@@ -1094,7 +1094,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
-        <translation>Corrige tu postura y siéntate recto.</translation>
+        <translation>Corrige tu postura y endereza la espalda.</translation>
     </message>
 </context>
 <context>
@@ -1109,7 +1109,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Proper posture keeps you &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;positive&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Una buena postura te mantiene &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;positivo&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Una buena postura te llena de &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;energía&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Close&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; your PC and look outside&lt;/font&gt;</source>
@@ -1180,7 +1180,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>轻度</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>注意力</source>
@@ -1204,19 +1204,19 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Sober</source>
-        <translation>Bien</translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Mild</source>
-        <translation>Regular</translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation>Cansado</translation>
+        <translation>Moderada</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>Agotado</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Focus</source>

@@ -42,7 +42,9 @@
     </message>
     <message>
         <source>Keep your focus on your task. Keep it up.</source>
-        <translation>作業への集中を保とう。この調子で！</translation>
+        <translation>作業への集中を
+保ちましょう。
+この調子で！</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -229,15 +231,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%2:00-%3:00に%1がありました。</translation>
+        <translation>%2:00-%3:00の疲労度は「%1」でした。</translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>中程度の疲れ</translation>
+        <translation>疲れ</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>強い疲れ</translation>
+        <translation>疲労困憊</translation>
     </message>
     <message>
         <source>Good</source>
@@ -312,7 +314,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1%2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -343,11 +345,11 @@
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2より%1長く、推奨の8時間を%3超えました。</translation>
+        <translation>PCの使用時間が%2より%1長く、推奨の8時間を%3超えました。</translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2より%1短いものの、推奨の8時間を%3超えました。</translation>
+        <translation>PCの使用時間は%2より%1短いものの、推奨の8時間を%3超えました。</translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -359,7 +361,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1がありました。</translation>
+        <translation>疲労度は「%1」でした。</translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -390,7 +392,8 @@
     </message>
     <message>
         <source>距屏幕一臂远</source>
-        <translation>画面から腕一本分離す</translation>
+        <translation>画面から
+腕の長さほど離れる</translation>
     </message>
     <message>
         <source>脖子垂直于地面</source>
@@ -529,11 +532,11 @@
     <name>HistogramWgt</name>
     <message>
         <source>Average PC Time</source>
-        <translation>平均使用時間</translation>
+        <translation>PCの平均使用時間</translation>
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1時間</translation>
+        <translation>%1時間 </translation>
     </message>
     <message>
         <source>%1min</source>
@@ -702,22 +705,22 @@
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
-        <translation>過去%1の画面との平均距離は%2でした。</translation>
+        <translation>過去%1の画&#x2060;面との平均距&#x2060;離は%2でした。</translation>
     </message>
     <message>
         <source>%1 viewing distance. Keep it up. </source>
         <comment>No Keep it up</comment>
-        <translation>画面との距離は%1です。この調子を続けましょう。</translation>
+        <translation>画面との距離は「%1」です。この調子を続けましょう。</translation>
     </message>
     <message>
         <source>Excellent</source>
         <comment>very good</comment>
-        <translation>とても良好</translation>
+        <translation>優秀</translation>
     </message>
     <message>
         <source>%1 viewing distance, please keep it up! </source>
         <comment>No Keep it up</comment>
-        <translation>画面との距離は%1です。この調子を続けてください！</translation>
+        <translation>画面との距離は「%1」です。この調子で！</translation>
     </message>
     <message>
         <source>Good</source>
@@ -726,7 +729,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>&lt;br&gt;画面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
+        <translation>画&#x2060;面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
     </message>
     <message>
         <source>too close</source>
@@ -734,7 +737,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>ISO 9241-306:2018(E)によると、画面との安全な距離は&lt;br&gt;最低30cm、公式の推奨距離は40cmです。&lt;br&gt;画面に近づきすぎると視力を損ないます。</translation>
+        <translation>ISO 9241-306:2018(E)によると、画&#x2060;面との安全な距&#x2060;離は最低30cm、公式の推奨距&#x2060;離は40cmです。近&#x2060;す&#x2060;ぎ&#x2060;る&#x2060;と視力を損なうおそれがあります。</translation>
     </message>
 </context>
 <context>
@@ -983,16 +986,16 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1, Keep it up. </source>
         <comment>excellent</comment>
-        <translation>姿勢はおおむね%1です。この調子を続けましょう。</translation>
+        <translation>姿勢はおおむね「%1」です。この調子を続けましょう。</translation>
     </message>
     <message>
         <source>very good</source>
-        <translation>とても良好</translation>
+        <translation>優秀</translation>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
         <comment>good</comment>
-        <translation>姿勢はおおむね%1です。この調子を続けましょう。</translation>
+        <translation>姿勢はおおむね「%1」です。この調子を続けましょう。</translation>
     </message>
     <message>
         <source>good</source>
@@ -1000,11 +1003,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Please adjust your posture and sit up straight. </source>
-        <translation>姿勢はおおむね%1。姿勢を直して、背筋を伸ばして座りましょう。</translation>
+        <translation>姿勢はおおむね「%1」です。姿勢を直して、背筋を伸ばして座りましょう。</translation>
     </message>
     <message>
         <source>poor</source>
-        <translation>よくありません</translation>
+        <translation>要改善</translation>
     </message>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>
@@ -1138,7 +1141,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Stand up and move,&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Clear your head&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;立って体を動かし、&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;頭をすっきりさせよう&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;立って体を動かし、&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;頭をすっきりさせましょう&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Take care of yourself&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; during work and study&lt;/font&gt;</source>

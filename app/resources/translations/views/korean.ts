@@ -227,15 +227,15 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>%2:00-%3:00에 %1를 느꼈습니다. </translation>
+        <translation>%2:00-%3:00에 피로도가 ‘%1’ 단계였습니다. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
-        <translation>중간 정도의 피로</translation>
+        <translation>피곤</translation>
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>심한 피로</translation>
+        <translation>매우 피곤</translation>
     </message>
     <message>
         <source>Good</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2보다 %1 더 사용했고, 권장 8시간을 %3 넘었습니다. </translation>
+        <translation>PC 사용 시간이 %2보다 %1 길었고, 권장 8시간을 %3 넘었습니다. </translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%2보다 %1 덜 사용했지만, 권장 8시간을 %3 넘었습니다. </translation>
+        <translation>PC 사용 시간이 %2보다 %1 짧았지만, 권장 8시간을 %3 넘었습니다. </translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>%1를 느꼈습니다. </translation>
+        <translation>피로도가 ‘%1’ 단계였습니다. </translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -517,7 +517,7 @@
     <name>HistogramWgt</name>
     <message>
         <source>Average PC Time</source>
-        <translation>평균 사용 시간</translation>
+        <translation>평균 PC 사용 시간</translation>
     </message>
     <message>
         <source>%1hr</source>
@@ -695,22 +695,22 @@
     <message>
         <source>%1 viewing distance. Keep it up. </source>
         <comment>No Keep it up</comment>
-        <translation>화면 거리가 %1. 계속 유지하세요. </translation>
+        <translation>화면 거리가 %1합니다. 계속 유지하세요. </translation>
     </message>
     <message>
         <source>Excellent</source>
         <comment>very good</comment>
-        <translation>매우 좋습니다</translation>
+        <translation>우수</translation>
     </message>
     <message>
         <source>%1 viewing distance, please keep it up! </source>
         <comment>No Keep it up</comment>
-        <translation>화면 거리가 %1. 계속 유지해 주세요! </translation>
+        <translation>화면 거리가 %1합니다. 계속 유지해 주세요! </translation>
     </message>
     <message>
         <source>Good</source>
         <comment>promptStr</comment>
-        <translation>좋습니다</translation>
+        <translation>양호</translation>
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
@@ -898,7 +898,7 @@ slouch your shoulders:%4%</source>
     <name>PastDayPostureWgt</name>
     <message>
         <source>健康坐姿报告</source>
-        <translation>건강한 자세 보고서</translation>
+        <translation>자세 보고서</translation>
     </message>
     <message>
         <source>在过去一周里，你的坐姿总体良好。</source>
@@ -971,28 +971,28 @@ slouch your shoulders:%4%</source>
     <message>
         <source>Your sitting posture is generally %1, Keep it up. </source>
         <comment>excellent</comment>
-        <translation>자세가 전반적으로 %1. 계속 유지하세요. </translation>
+        <translation>자세가 전반적으로 %1합니다. 계속 유지하세요. </translation>
     </message>
     <message>
         <source>very good</source>
-        <translation>매우 좋습니다</translation>
+        <translation>우수</translation>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>
         <comment>good</comment>
-        <translation>자세가 전반적으로 %1. 계속 유지하세요. </translation>
+        <translation>자세가 전반적으로 %1합니다. 계속 유지하세요. </translation>
     </message>
     <message>
         <source>good</source>
-        <translation>좋습니다</translation>
+        <translation>양호</translation>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Please adjust your posture and sit up straight. </source>
-        <translation>자세가 전반적으로 %1. 자세를 고쳐 똑바로 앉으세요. </translation>
+        <translation>자세가 전반적으로 %1합니다. 자세를 고쳐 똑바로 앉으세요. </translation>
     </message>
     <message>
         <source>poor</source>
-        <translation>좋지 않습니다</translation>
+        <translation>미흡</translation>
     </message>
     <message>
         <source>Try to maintain your head and neck in a straight line. A good sitting position is essential to promote a healthy back and spine.</source>

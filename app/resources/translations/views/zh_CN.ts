@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
-        <translation>您一直保持着优秀的坐姿。</translation>
+        <translation>坐姿一直保持优秀。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>过度疲劳</translation>
+        <translation>重度疲劳</translation>
     </message>
     <message>
         <source>Good</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1%2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -333,19 +333,19 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>使用时长合理。</translation>
+        <translation>电脑使用时长合理。</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>电脑使用时长超出建议的8小时%1。</translation>
+        <translation>电脑使用时长比建议的8小时多%1。</translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>使用时长比%2多%1，超出建议的8小时%3。</translation>
+        <translation>电脑使用时长比%2多%1，比建议的8小时多%3。</translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>使用时长比%2少%1，但仍超出建议的8小时%3。</translation>
+        <translation>电脑使用时长比%2少%1，但仍比建议的8小时多%3。</translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -521,11 +521,11 @@
     <name>HistogramWgt</name>
     <message>
         <source>Average PC Time</source>
-        <translation>平均使用时长</translation>
+        <translation>平均使用电脑时长</translation>
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1小时</translation>
+        <translation>%1小时 </translation>
     </message>
     <message>
         <source>%1min</source>
@@ -704,7 +704,7 @@
     <message>
         <source>Excellent</source>
         <comment>very good</comment>
-        <translation>非常好</translation>
+        <translation>优秀</translation>
     </message>
     <message>
         <source>%1 viewing distance, please keep it up! </source>
@@ -979,7 +979,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>very good</source>
-        <translation>非常好</translation>
+        <translation>优秀</translation>
     </message>
     <message>
         <source>Your sitting posture is generally %1. Keep it up. </source>

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class ConfirmUpdateWgt;
 class PackageDownloadingWgt;
@@ -31,20 +32,20 @@ public:
     VersionManager(const VersionManager&) = delete;
     VersionManager& operator=(const VersionManager&) = delete;
 
-    // How `offered` stands to the program's own version: the fields at the same positions
-    // compared as numbers (a field that is no number counts 0), as many as the shorter text has;
-    // the first that differs decides. Below 0 older, 0 the same, above 0 newer.
-    static int compareWithOwnVersion(const QString& offered);
-    // True when `offered` is newer than the program's own version (all compared fields equal is
-    // not newer).
+    // How `offered` stands to the program's own version (updater/UpdateVersion.h): field by field
+    // as numbers, a missing field counting 0. Below 0 older, 0 the same, above 0 newer; nothing
+    // when the text is no version, which is neither newer nor the same.
+    static std::optional<int> compareWithOwnVersion(const QString& offered);
+    // True when `offered` is a version newer than the program's own.
     static bool shoudUpdate(const QString& offered);
 
     // The messages from the updater (its replies, package ready, failure); always 0, "not
-    // handled", so nothing else changes. The automatic check asks for the package of a newer
-    // offer only; the user's request also for one of the same version (a repair), never for an
-    // older one, which closes the download dialog instead. A failure closes it too and is shown;
-    // only the end of a check that found no version is not shown unless the user waits for it
-    // (the automatic check at start-up stays quiet).
+    // handled", so nothing else changes. Only those of the check under way are taken: one from an
+    // updater let go is dropped. The automatic check asks for the package of a newer offer
+    // only; the user's request also for one of the same version (a repair), never for an older
+    // one or a text that is no version, which closes the download dialog instead. A failure is
+    // shown only to a user who waits for it (in the download dialog, or for the setup confirmed)
+    // and closes the dialog; the automatic check at start-up logs its failures on standard error.
     using QWidget::nativeEvent;
     platform::winmsg::Result nativeEvent(const platform::winmsg::Message& message);
 
@@ -92,10 +93,13 @@ private:
     void stopWaitingForPackage();
     // The user asked for the update and its download dialog is up.
     bool userWaiting() const;
-    // The user's request ends in a failure: the dialog closes and the code is shown.
+    // A failure ends the check: a user who waits for it sees the dialog close and the code; else
+    // it is only logged.
     void failRequest(std::int32_t code);
-    // The updater ended, or its window took no message: it is forgotten, and a user waiting for
-    // it is shown the failure.
+    // The message comes from this process or from the updater of the check under way.
+    bool fromCheckUnderWay(const platform::winmsg::Message& message) const;
+    // The updater ended, or its window took no message: it is forgotten, and the end is a
+    // failure unless the updater ended after starting the setup.
     void onUpdaterGone();
     void watchUpdaterEnd(int fd);
     void dropUpdaterEndWatch();
@@ -104,8 +108,11 @@ private:
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
     std::unique_ptr<PackageDownloadingWgt> m_downloading;
     bool m_userRequested = false;
-    // WMU_CHECK_UPDATE is posted and neither a version nor a failure has come back.
-    bool m_awaitingVersion = false;
+    // The user confirmed the setup: the updater's failure to start it is shown.
+    bool m_setupAsked = false;
+    // The updater asked by the check under way: its messages alone are taken, also those queued
+    // before it ended by itself; cleared when it is let go or a new updater is launched.
+    pid_t m_checkUpdater = 0;
     // Readable once the known updater has ended (a child of this object), and its descriptor.
     QSocketNotifier* m_updaterEnd = nullptr;
     int m_updaterEndFd = -1;

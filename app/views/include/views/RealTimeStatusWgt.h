@@ -7,6 +7,7 @@
 // The main window sets the five references (work time, distance and posture statistics, the two
 // monitors) before the page shows any frame result or refresh.
 
+#include <QRect>
 #include <QVector>
 #include <QWidget>
 #include <memory>
@@ -114,6 +115,11 @@ private:
     void resetAttentionTile();
     void showAdultPictures();
     void showChildPictures(int stars);
+    // The banner's text runs up to the pictures shown over the banner's right end, where they
+    // draw beside the rows its lines take, so that a sentence that fits there is not wrapped
+    // early; fitted again for each sentence and at each mode change, which notes the pictures.
+    void setBannerText(const QString& text);
+    void fitBannerTextBesidePictures();
     void showTileHover(const Tile& tile, bool hover);
     // A detail page takes the main window's place.
     void leaveForDetailPage();
@@ -133,5 +139,9 @@ private:
     PostureDetailWgt* m_postureDetailPage = nullptr;
     int m_lastFatigueGrade = 0;
     int m_lastAttentionGrade = 0;
+    // The last frame was counted: a person in front of the running camera.
+    bool m_personInView = false;
+    // Where the pictures shown over the banner's right end draw (the page's coordinates).
+    QVector<QRect> m_bannerPictures;
     QVector<Tile> m_tiles;
 };

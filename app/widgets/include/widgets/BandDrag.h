@@ -6,7 +6,8 @@
 //   - a move while dragging moves the window to its position + the event's position - the press
 //     point and, with RememberPosition::Yes, records that position as the main window's place
 //     (MainWindowPresence), so that the next window of a sequence (main window, guides, feedback
-//     pages) opens where this one was left;
+//     pages) opens where this one was left; a move of the window manager's is recorded too
+//     (PlaceFollower);
 //   - a release ends the drag.
 //
 //   void Page::mousePressEvent(QMouseEvent* e) { drag.press(e); }
@@ -15,6 +16,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <memory>
+
+#include "widgets/PlaceFollower.h"
 
 class QMouseEvent;
 class QWidget;
@@ -42,4 +46,5 @@ private:
     RememberPosition remember_;
     QPoint pressPoint_;
     bool dragging_ = false;
+    std::unique_ptr<PlaceFollower> follower_;
 };

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <memory>
+
+#include "widgets/PlaceFollower.h"
 
 class QEvent;
 class QWidget;
@@ -15,7 +18,7 @@ class QWidget;
 class WidgetMoveEventProcessor : public QObject {
 public:
     // With rememberPosition each drag move records the window's new place as the main window's
-    // (MainWindowPresence).
+    // (MainWindowPresence), and so does a move of the window manager's (PlaceFollower).
     WidgetMoveEventProcessor(QWidget* target, bool rememberPosition);
 
     // A press is always swallowed (a left-only press starts the drag); a drag move moves the
@@ -33,4 +36,5 @@ private:
     int lastScreen = -1;
     float startDpi = 0.0f;
     QSize startSize;
+    std::unique_ptr<PlaceFollower> follower;
 };

@@ -42,10 +42,10 @@ struct StartOptions {
     // process's session nor its process group.
     bool newSession = false;
     // Standard error alone into a pipe, read in the background from the start so the child never
-    // blocks on it, its first line kept (firstErrorLine); standard output goes to /dev/null. For
-    // a long-running child whose only words worth keeping are why it ended early. captureOutput
-    // takes precedence.
-    bool keepFirstErrorLine = false;
+    // blocks on it, the start of what it wrote kept (errorText); standard output goes to
+    // /dev/null. For a long-running child whose only words worth keeping are why it ended early.
+    // captureOutput takes precedence.
+    bool keepErrorText = false;
     // For a program started from a copy in memory (sealedCopy): the folder of the file it was
     // copied from, where its libraries lie. The loader finds them beside the running file, which a
     // copy has none of, so the folder goes first in the child's LD_LIBRARY_PATH. It goes there as
@@ -76,10 +76,13 @@ public:
     // nothing came in time or every writer has closed the output.
     std::string readOnce(std::size_t maxBytes, std::chrono::milliseconds deadline);
 
-    // With StartOptions::keepFirstErrorLine: the first line the child wrote on its standard error
-    // (without its line end; at most 4096 bytes of it), once it has come in full or the child
-    // closed its output, waiting up to the deadline for that. Nothing when no such line came.
-    std::optional<std::string> firstErrorLine(std::chrono::milliseconds deadline);
+    // With StartOptions::keepErrorText: what the child wrote on its standard error, every line of
+    // it up to kErrorTextLimit bytes, once the child closed its standard error or the limit was
+    // reached, waiting up to the deadline for that (what came by then otherwise: a process it left
+    // behind may hold the pipe). A reason may run over several lines: a folder's name in it may
+    // hold a line break. Nothing when nothing came.
+    static constexpr std::size_t kErrorTextLimit = 4096;
+    std::optional<std::string> errorText(std::chrono::milliseconds deadline);
 
     // Waits for the child's own end, however long it takes; the status as from waitpid, or -1
     // when it cannot be waited for.
@@ -101,7 +104,7 @@ private:
     friend std::unique_ptr<ChildProcess> startProcessImpl(const Argv&, int, bool, StartOptions);
     friend void letGo(std::unique_ptr<ChildProcess> child);
     ChildProcess(pid_t pid, int outFd);
-    void startDrain(bool keepFirstLine = false);
+    void startDrain(bool keepErrorText = false);
 
     pid_t pid_;
     int outFd_;

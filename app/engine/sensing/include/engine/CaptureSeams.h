@@ -40,8 +40,9 @@ public:
     virtual void stop() = 0;
     // A service was started and has not ended.
     virtual bool alive() = 0;
-    // Why the last launch's service is not running, as it said so (the loader's or its own first
-    // error line) or why it could not be started; outside text, raw. Empty when unknown.
+    // Why the last launch's service is not running, as it said so (what the loader or the service
+    // wrote on its standard error, every line of it) or why it could not be started; outside
+    // text, raw. Empty when unknown.
     virtual std::string endReason() { return {}; }
 };
 

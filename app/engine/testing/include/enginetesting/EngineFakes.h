@@ -3,6 +3,9 @@
 // with a person and the per-test reset of the settings the watchers read.
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QObject>
 #include <algorithm>
 #include <memory>
@@ -136,6 +139,8 @@ struct RecordingSinks : ReminderSink, VoiceSink {
     void closeIfVisible(Reminder r) override { events.push_back("close " + name(r)); }
     void hide(Reminder r) override { events.push_back("hide " + name(r)); }
     void showExposeInfo(bool covered) override { events.push_back(covered ? "expose covered" : "expose dark"); }
+    void endCountdown() override { events.push_back("end countdown"); }
+    void setScreenLocked(bool locked) override { events.push_back(locked ? "screen locked" : "screen unlocked"); }
     void enqueue(VoicePrompt prompt) override { events.push_back("voice " + std::to_string(static_cast<int>(prompt))); }
     void playNext() override { events.push_back("voice tick"); }
 
@@ -158,6 +163,12 @@ inline FrameResult personAt(float distanceCm) {
     r.headTiltClass = 0;
     r.shoulderTiltClass = 0;
     return r;
+}
+
+// A stored value as compact JSON text, for readable comparisons.
+inline QString jsonText(const QJsonValue& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
 // The values of a fresh process, then the watchers' settings.

@@ -274,7 +274,8 @@ class SoftwareBitmap : public std::enable_shared_from_this<SoftwareBitmap> {
 
 public:
     // stride 0: tightly packed rows. Planar formats (NV12) use the same stride for both planes.
-    // The bytes start cleared.
+    // The bytes start cleared. A size whose bytes a buffer cannot describe (more than 2^31 - 1,
+    // its offsets and strides being 32-bit) throws PlatformError.
     SoftwareBitmap(BitmapPixelFormat format, int width, int height,
                    BitmapAlphaMode alpha = BitmapAlphaMode::Premultiplied, int stride = 0);
     // For a producer that writes every byte, row padding included, before anybody else sees
@@ -285,7 +286,8 @@ public:
     SoftwareBitmap(Uncleared, BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha, int stride);
     // A bitmap over memory that stays its producer's (a camera's picture that other frames show
     // too): no byte is copied. Nobody writes such memory; a bitmap locked for writing takes a
-    // copy of its own first. Null unless the block is exactly stride x height.
+    // copy of its own first. Null unless the rows are as wide as the picture needs and the block
+    // is exactly stride x height.
     static std::shared_ptr<SoftwareBitmap> Share(BitmapPixelFormat format, int width, int height, BitmapAlphaMode alpha,
                                                  int stride, std::shared_ptr<const PixelBlock> memory);
 

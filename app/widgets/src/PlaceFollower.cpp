@@ -1,0 +1,38 @@
+#include "widgets/PlaceFollower.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "widgets/MainWindowPresence.h"
+
+PlaceFollower::PlaceFollower(QWidget* window) : m_window(window), m_programPlace(window->pos()) {
+    window->installEventFilter(this);
+}
+
+void PlaceFollower::programMoved(const QPoint& place) {
+    m_programPlace = place;
+    m_followed = false;
+}
+
+void PlaceFollower::reportedAt(const QPoint& place) {
+    MainWindowPresence& presence = mainWindowPresence();
+    if (place != m_programPlace) {
+        if (!m_followed) m_placeBefore = presence.place();
+        presence.recordPlace(place);
+        m_followed = true;
+    } else if (m_followed) {
+        // The report of the program's last move, after a late one of an earlier move.
+        presence.recordPlace(m_placeBefore);
+        m_followed = false;
+    }
+}
+
+bool PlaceFollower::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Move) {
+        if (!event->spontaneous())
+            programMoved(m_window->pos());
+        else if (m_window->isVisible())
+            reportedAt(m_window->pos());
+    }
+    return QObject::eventFilter(watched, event);
+}

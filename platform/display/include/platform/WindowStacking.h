@@ -1,0 +1,66 @@
+#pragma once
+// Where a window that stands outside the window manager's stacking (an override-redirect window,
+// which the window manager neither raises nor lowers) goes among the X display's top-level windows:
+// above other programs' windows that overlap it, fullscreen ones included, but under the program's
+// own windows that stand over it, and under a screen locker or screen saver. No Qt here: Xlib's and
+// xcb's macros clash with Qt's headers.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/XMonitors.h"
+
+namespace platform {
+
+// One child of the root window (a window manager's frame, or a window outside its stacking).
+struct StackedWindow {
+    std::uint32_t id = 0;
+    DesktopRect place;                  // physical pixels, border included
+    bool shown = false;                 // viewable and drawn (not an input-only window)
+    bool outsideWindowManager = false;  // override-redirect
+    bool own = false;                   // holds one of the program's own windows
+};
+
+enum class StackPlace {
+    Unknown,         // no X display, or the window is not among the root's children
+    AboveOthers,     // nothing of another program lies over it
+    UnderOwnWindow,  // right under the program's own windows that stand over it
+    UnderLocker,     // under a screen locker or saver
+};
+
+// What to do with the window, and where it then is.
+struct StackMove {
+    enum class Kind { Stay, ToTop, Under } kind = Kind::Stay;
+    std::uint32_t sibling = 0;  // Under: the window goes right under this one
+    StackPlace place = StackPlace::Unknown;
+};
+
+// The rule, over the root's children bottom to top:
+// - a screen locker or saver is another program's shown window outside the window manager's
+//   stacking that covers all of the window and the whole monitor that holds it; the window stays
+//   under the topmost one (it is never raised over it, which a locker that keeps itself on top
+//   would answer by raising itself again);
+// - else, of the shown windows that overlap it, the program's own ones that stand above every
+//   other program's ones keep it under them (the tray panel, a menu, a dialog the user opened);
+// - else it goes above everything that overlaps it.
+// It moves only when it is not in that place already. `monitors` are the display's monitors (the
+// root window when there are none).
+StackMove decideStackMove(const std::vector<StackedWindow>& bottomToTop, std::uint32_t window,
+                          const std::vector<DesktopRect>& monitors);
+
+// Applies the rule on DISPLAY to `window`, the program's override-redirect window; `own` are the
+// program's other shown windows (any X window inside a top-level one will do; the notices the
+// window keeps clear of need not be among them). Without `mayRaise` it only goes down (under the
+// program's own windows or a locker): a caller that answers every change on the display raises at
+// its own pace, so another program that keeps itself on top is not fought at the speed of events.
+// Unknown without an X display. GUI thread only.
+StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>& own, bool mayRaise = true);
+
+// While watched, a window mapped, unmapped, moved or restacked on the display makes the descriptor
+// readable; takeStackChanges() then reads what came, and says whether anything did since its last
+// call (a move of keepStackPlace's own included). Watching returns the descriptor, -1 without an X
+// display; unwatched, nothing more comes. GUI thread only.
+int watchStackChanges(bool watch);
+bool takeStackChanges();
+
+}  // namespace platform
