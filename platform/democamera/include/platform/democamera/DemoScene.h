@@ -8,7 +8,8 @@
 //
 // Scene description: a text file named by the environment value SENZO_DEMO_SCENE, one
 // "key = value" per line, '#' starts a comment, unknown keys are ignored. The demo camera re-reads
-// it while running. The keys are listed in README.md (section "Framepump") and in parseScene.
+// it while running. The keys are listed in platform/democamera/README.md (section "Scene
+// description") and in parseScene.
 
 #include "platform/democamera/DemoFigure.h"
 #include <cstddef>
