@@ -205,8 +205,8 @@ void drawAdult(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
     p.drawPath(collar);
     p.setBrush(kSkin);
     p.drawRect(QRectF(132, 78, 16, 16));
+    // No check mark: the figure stands beside every banner sentence, hints and an empty seat too.
     frontHead(p, QPointF(140, 52), 34, false);
-    checkBadge(p, QPointF(200, 40), 15);
 }
 
 void drawChild(QPainter& p, const QRectF& r, const QColor& c, const QString&) {
