@@ -417,6 +417,8 @@ TEST_F(UpdateEndToEnd, AListAnsweredWithAnErrorStatusIsAFailedDownload) {
         pointUpdaterAt(*server_, path);
         const pid_t updater = launchUpdater();
         ASSERT_TRUE(logShows("download failed: HTTP status " + status, 4));
+        // Each attempt's failure line follows its download line.
+        EXPECT_TRUE(logShows("wm_recv_WMU_CHECK_UPDATE lastError=6", 4));
         EXPECT_EQ(logCount("wm_recv_WMU_CHECK_UPDATE lastError=6"), 4u);
         EXPECT_EQ(logCountStarting("Validate xml"), 0u);
         EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
@@ -772,7 +774,10 @@ TEST_P(CheckWithoutAVersion, TheUserWhoAskedSeesTheDialogCloseAndTheFailure) {
     EXPECT_EQ(shown.at("shown"), std::string("更新失败,错误码：") + GetParam().code);
     EXPECT_EQ(shown.at("confirm"), "none");
     if (reported()) {
-        EXPECT_EQ(logCount(std::string("wm_send_WMU_UPDATE_ERROR lastError=") + GetParam().code), 1u);
+        // The updater writes its line once the report is queued here, so it may come after the info.
+        const std::string sent = std::string("wm_send_WMU_UPDATE_ERROR lastError=") + GetParam().code;
+        EXPECT_TRUE(logShows(sent));
+        EXPECT_EQ(logCount(sent), 1u);
     }
     if (way() == NoVersion::UpdaterEnds) {
         EXPECT_EQ(shown.at("updater"), "0");
