@@ -336,6 +336,9 @@ TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOld
             EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE"), 0u);
             EXPECT_FALSE(processGone(second));
         }
+        // The updater writes the line once the program has taken the reply, so it may come after
+        // what the program shows.
+        EXPECT_TRUE(logShows(offered)) << "the second updater's own log";
         EXPECT_EQ(logCount(offered), 1u) << "the second updater's own log";
         EXPECT_EQ(requestsFor("/files/" + package), c.fetched ? 1u : 0u);
         host_.reset();
