@@ -252,9 +252,10 @@ TEST_F(TodayRecordFileTest, AHalfHourReadAsMissingIsKeptAsItStood) {
         EXPECT_EQ(slotText(fileTop(), "Hour5"), R"({"ExcellentCount":0,"GoodCount":4,"SlackCount":0,"SlightCount":0})");
         const QList<QByteArray> aside = keptAside();
         EXPECT_EQ(aside.size(), 1);
-        if (aside.size() == 1)
+        if (aside.size() == 1) {
             EXPECT_EQ(jsonText(QJsonDocument::fromJson(aside.front()).object()),
                       QStringLiteral(R"({"/2024-3-7":{"%1":{"Hour5":%2}}})").arg(QLatin1String(c.metric), stored));
+        }
     }
 }
 
@@ -284,10 +285,11 @@ TEST_F(TodayRecordFileTest, WhatIsNoObjectRestoresNothingAndIsKeptAsideOnce) {
             ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
         const QList<QByteArray> aside = keptAside();
         EXPECT_EQ(aside.size(), 1);
-        if (aside.size() == 1 && c.keptAside)
+        if (aside.size() == 1 && c.keptAside) {
             EXPECT_EQ(jsonText(QJsonDocument::fromJson(aside.front()).object()), c.keptAside);
-        else if (aside.size() == 1)
+        } else if (aside.size() == 1) {
             EXPECT_EQ(aside.front(), c.text);
+        }
         EXPECT_EQ(fileTop().value("/2024-3-7").toObject().value("Fatigue").toObject().size(), 48);
     }
 }
