@@ -7,9 +7,9 @@ Without files it checks every Markdown file of the tree (git's list, else every 
 build folders). Printed, one line each: a heading without the space after its '#' (it shows as
 text), a heading pushed into body text by indentation, an indented code block (a table or a
 paragraph shifted right turns into one; samples go in fenced blocks) and a code fence that is
-never closed (or an HTML comment or block that never ends). HTML blocks and comments are passed over as Markdown passes them; a heading may be
-indented up to three columns, and a line such as `#56` or `#include <x>` is prose, not a heading.
-Exit status 1 when anything is printed.
+never closed (or an HTML comment or block that never ends). HTML blocks and comments are passed
+over as Markdown passes them; a heading may be indented up to three columns, and a line such as
+`#56` or `#include <x>` is prose, not a heading. Exit status 1 when anything is printed.
 """
 import os
 import re

@@ -913,8 +913,8 @@ def main():
             desktop.close()
     if args.check:
         expected = ["start_page", "health_report_morning", "main_status", "main_status_nobody", "main_reports",
-                    "main_settings",
-                    "side_distance_detail", "side_posture_guide", "side_licence", "distance_reminder", "posture_reminder", "rest_reminder"] + (["tray_panel"] if desktop.tray else [])
+                    "main_settings", "side_distance_detail", "side_posture_guide", "side_licence",
+                    "distance_reminder", "posture_reminder", "rest_reminder"] + (["tray_panel"] if desktop.tray else [])
         for language in args.languages.split(","):
             for name in expected:
                 path = out / f"{name}_{language}.png"

@@ -371,10 +371,11 @@ public:
         const TextBox box =
             rich ? richText(text, label.font(), area.width(), label.wordWrap(), label.alignment())
                  : plainText(text, label.font(), &label, area.width(), label.wordWrap(), label.alignment());
-        const QString what = describe(label, rich ? joined(box) : text);
+        const QString shownText = rich ? joined(box) : text;
+        const QString what = describe(label, shownText);
         const QPointF at = placed(box.size, area, label.alignment(), rich);
         check(label, what, box.ink.translated(at), area);
-        phrase(what, rich ? joined(box) : text);
+        phrase(what, shownText);
         inks[&label] = box.ink.translated(at + label.mapTo(&window_, QPoint()));
         show(label, what, box, at, area, true);
         const TextKind kind = label.property("bodyText").toBool() ? TextKind::Body : TextKind::Phrases;
@@ -405,11 +406,12 @@ public:
             area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
         const Qt::Alignment align =
             contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-        const TextBox box = plainText(withoutMnemonic(text), button.font(), &button, area.width(), false, align);
+        const QString shownText = withoutMnemonic(text);
+        const TextBox box = plainText(shownText, button.font(), &button, area.width(), false, align);
         const QString what = describe(button, text);
         const QPointF at = placed(box.size, area, align, false);
         check(button, what, box.ink.translated(at), area);
-        phrase(what, withoutMnemonic(text));
+        phrase(what, shownText);
         show(button, what, box, at, area, true);
     }
 
@@ -461,18 +463,18 @@ public:
     // list shows it.
     void combo(const QComboBox& combo) {
         const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = combo.isEditable();
+        option.frame = combo.hasFrame();
+        option.iconSize = combo.iconSize();
         for (int i = 0; i < combo.count(); ++i) {
             const QString text = combo.itemText(i);
             if (text.trimmed().isEmpty()) continue;
             const QString what = describe(combo, text);
             phrase(what, text);
-            QStyleOptionComboBox option;
-            option.initFrom(&combo);
-            option.editable = combo.isEditable();
-            option.frame = combo.hasFrame();
             option.currentText = text;
             option.currentIcon = combo.itemIcon(i);
-            option.iconSize = combo.iconSize();
             QRect area =
                 combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
             if (!option.currentIcon.isNull()) area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
@@ -502,14 +504,14 @@ private:
         const QAbstractItemView& view = *combo.view();
         const bool menu = qstrcmp(view.itemDelegate()->metaObject()->className(), "QComboMenuDelegate") == 0;
         const QFontMetrics metrics(view.font(), const_cast<QAbstractItemView*>(&view));
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
         for (int i = 0; i < combo.count(); ++i) {
             const QString text = combo.itemText(i);
             if (text.trimmed().isEmpty()) continue;
             const QModelIndex index = combo.model()->index(i, combo.modelColumn(), combo.rootModelIndex());
             int need = 0, room = 0;
             if (menu) {
-                QStyleOptionComboBox option;
-                option.initFrom(&combo);
                 int width = metrics.horizontalAdvance(text);
                 if (!combo.itemIcon(i).isNull()) width += combo.iconSize().width() + kIconSpacing;
                 need = combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, 0), &combo).width();

@@ -376,7 +376,6 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
     }
 }
 
-// A phrase left in Latin letters in a Japanese window is found wherever the window shows it.
 // A widget of the window, named, in a row of its own.
 template <typename Widget>
 Widget* added(QWidget& window, const char* name, int top) {
@@ -386,6 +385,7 @@ Widget* added(QWidget& window, const char* name, int top) {
     return widget;
 }
 
+// A phrase left in Latin letters in a Japanese window is found wherever the window shows it.
 TEST(TextFit, PhrasesLeftInLatinLettersWhereverAWindowShowsThem) {
     const struct {
         const char* what;
