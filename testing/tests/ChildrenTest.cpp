@@ -8,7 +8,6 @@
 #include <csignal>
 #include <filesystem>
 #include <spawn.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -77,10 +76,8 @@ TEST(ChildrenNamed, FindsARealChildByItsProgramName) {
     ASSERT_EQ(posix_spawn(&pid, sleep, nullptr, nullptr, argv, environ), 0);
     // Until the child has run exec it still bears this program's name.
     std::vector<pid_t> found;
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         found.empty() && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(5)))
-        found = childrenNamed(::getpid(), "sleep");
+    senzo::testing::within(std::chrono::seconds(10),
+                           [&] { return !(found = childrenNamed(::getpid(), "sleep")).empty(); });
     EXPECT_EQ(found, std::vector<pid_t>{pid});
     EXPECT_TRUE(childrenNamed(::getpid(), "Camsvc").empty());
     ::kill(pid, SIGKILL);

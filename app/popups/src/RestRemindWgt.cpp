@@ -65,8 +65,7 @@ void RestRemindWgt::showRemind(int minutes) {
         ui->labelSecondShadow->setText(QStringLiteral("60"));
         ui->labelSecond->setText(QString::number(m_lockCountdown));
         startCountdown();
-        keepInPlace();  // a screen locker over its place is seen before it is mapped
-        if (m_screenLocked || m_underLocker) {
+        if (keepInPlace()) {  // a screen locker over its place is seen before it is mapped
             showWhenUnlocked();
             return;
         }
@@ -132,8 +131,7 @@ void RestRemindWgt::showWhenUnlocked() {
 }
 
 void RestRemindWgt::showIfUnlocked() {
-    keepInPlace();
-    if (m_screenLocked || m_underLocker) return;
+    if (keepInPlace()) return;
     m_waitForUnlock->cancel();  // not dropped inside its own call
     show();
 }
@@ -153,8 +151,9 @@ void RestRemindWgt::setScreenLocked(bool locked) {
         keepInPlace();
 }
 
-void RestRemindWgt::keepInPlace(bool mayRaise) {
-    if (m_screenLocked || !m_lockTimer->isActive() || !onX()) return;
+bool RestRemindWgt::keepInPlace(bool mayRaise) {
+    if (m_screenLocked) return true;
+    if (!m_lockTimer->isActive() || !onX()) return false;
     // The windows the user opens; the reminders and notices (which take no focus) open clear of
     // the countdown.
     std::vector<std::uint32_t> own;
@@ -162,11 +161,13 @@ void RestRemindWgt::keepInPlace(bool mayRaise) {
         if (window != windowHandle() && window->isVisible() && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
             own.push_back(static_cast<std::uint32_t>(window->winId()));
     // Again while windows moved meanwhile (its own move among them), a few times at most.
+    bool underLocker = false;
     for (int round = 0; round < 4; ++round) {
-        m_underLocker = platform::keepStackPlace(static_cast<std::uint32_t>(winId()), own, mayRaise) ==
-                        platform::StackPlace::UnderLocker;
+        underLocker = platform::keepStackPlace(static_cast<std::uint32_t>(winId()), own, mayRaise) ==
+                      platform::StackPlace::UnderLocker;
         if (!platform::takeStackChanges()) break;
     }
+    return underLocker;
 }
 
 void RestRemindWgt::stepAside() {
@@ -182,10 +183,10 @@ void RestRemindWgt::onLockTimeout() {
     --m_lockCountdown;
     ui->labelSecondShadow->setText(QString::number(m_lockCountdown));
     ui->labelSecond->setText(QString::number(m_lockCountdown));
-    keepInPlace();  // back over a window that came over it since the last tick
+    const bool underLocker = keepInPlace();  // back over a window that came over it since the last tick
     if (m_lockCountdown > 0) return;
     // Only a countdown the user saw to its end locks; a locked screen is not locked again.
-    const bool inSight = isVisible() && !m_screenLocked && !m_underLocker;
+    const bool inSight = isVisible() && !underLocker;
     stopCountdown();
     hide();
     if (inSight) platform::lockWorkStation();  // the result changes nothing here

@@ -34,6 +34,14 @@ using senzo::testing::pumpUntil;
 using senzo::testing::settle;
 using namespace std::chrono_literals;
 
+// A parameterised test's name: its parameter's name, with '_' for what gtest does not take.
+const auto testName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+};
+
 struct Kind {
     const char* name;
     std::function<std::unique_ptr<QWidget>(const ProgramClock&)> showIt;
@@ -274,12 +282,7 @@ TEST_P(CountdownUnderOwnWindow, ComesAboveItAndTheCountdownStaysAboveOtherProgra
     EXPECT_TRUE(countdown.lockTimer()->isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnWindows, CountdownUnderOwnWindow, ::testing::ValuesIn(kOwnWindows), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(OwnWindows, CountdownUnderOwnWindow, ::testing::ValuesIn(kOwnWindows), testName);
 
 TEST_F(CountdownOnDesktop, StaysUnderAScreenLockerThatKeepsItselfOnTopAndLocksNothingMore) {
     // A locker that only the X server shows (the session manager was not told), started while the
@@ -322,11 +325,6 @@ TEST_F(CountdownOnDesktop, StaysUnderAScreenLockerThatKeepsItselfOnTopAndLocksNo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PopupsOnDesktop, ::testing::ValuesIn(kKinds), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, PopupsOnDesktop, ::testing::ValuesIn(kKinds), testName);
 
 }  // namespace

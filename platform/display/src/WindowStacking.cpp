@@ -71,16 +71,27 @@ xcb_connection_t* connection(xcb_window_t* root) {
     return c;
 }
 
-// The root's child that holds the window; 0 when the window is gone.
-xcb_window_t rootChildOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) {
-    for (int depth = 0; depth < 32 && window != XCB_NONE; ++depth) {
-        Answer<xcb_query_tree_reply_t> tree;
-        tree.reply = xcb_query_tree_reply(c, xcb_query_tree(c, window), &tree.error);
-        if (!tree.reply) return 0;
-        if (tree.reply->parent == root) return window;
-        window = tree.reply->parent;
+// The root's children that hold the windows (a window gone adds none), found a level at a time
+// for all of them: one round trip per level, not per window and level.
+std::set<xcb_window_t> rootChildrenHolding(xcb_connection_t* c, xcb_window_t root, std::vector<xcb_window_t> windows) {
+    std::set<xcb_window_t> tops;
+    for (int depth = 0; depth < 32 && !windows.empty(); ++depth) {
+        std::vector<xcb_query_tree_cookie_t> trees;
+        trees.reserve(windows.size());
+        for (const xcb_window_t w : windows) trees.push_back(xcb_query_tree(c, w));
+        std::vector<xcb_window_t> parents;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            Answer<xcb_query_tree_reply_t> tree;
+            tree.reply = xcb_query_tree_reply(c, trees[i], &tree.error);
+            if (!tree.reply || tree.reply->parent == XCB_NONE) continue;
+            if (tree.reply->parent == root)
+                tops.insert(windows[i]);
+            else
+                parents.push_back(tree.reply->parent);
+        }
+        windows = std::move(parents);
     }
-    return 0;
+    return tops;
 }
 
 std::vector<StackedWindow> rootChildren(xcb_connection_t* c, xcb_window_t root, const std::set<xcb_window_t>& own) {
@@ -172,9 +183,8 @@ StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>
     xcb_window_t root = 0;
     xcb_connection_t* c = connection(&root);
     if (!c) return StackPlace::Unknown;
-    std::set<xcb_window_t> ownTops;
-    for (const std::uint32_t w : own)
-        if (const xcb_window_t top = rootChildOf(c, root, w); top != 0 && top != window) ownTops.insert(top);
+    std::set<xcb_window_t> ownTops = rootChildrenHolding(c, root, {own.begin(), own.end()});
+    ownTops.erase(window);
     const std::vector<StackedWindow> windows = rootChildren(c, root, ownTops);
 
     // The monitors matter only for a window that might be a locker.

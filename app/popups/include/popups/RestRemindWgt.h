@@ -59,10 +59,11 @@ private:
     void startCountdown();
     void stopCountdown();
     // On X: above other programs' windows, under the program's own ones over it and under a screen
-    // locker (which it then notes). While the countdown runs, also whenever a window on the display
-    // is mapped, moved or restacked (the tray panel or a dialog the user opens, a locker), then
-    // only downwards: it rises again at its next second.
-    void keepInPlace(bool mayRaise = true);
+    // locker. While the countdown runs, also whenever a window on the display is mapped, moved or
+    // restacked (the tray panel or a dialog the user opens, a locker), then only downwards: it
+    // rises again at its next second. True while a screen locker covers it (the session's, or one
+    // only the X server shows).
+    bool keepInPlace(bool mayRaise = true);
     // Shows a countdown that fell due while the screen is locked once it is unlocked (the program
     // clock asks each second): shown under a locker, it would come above it for a moment.
     void showWhenUnlocked();
@@ -75,7 +76,6 @@ private:
     std::unique_ptr<OnScreenTimer> m_lockTimer;
     int m_lockCountdown = kLockSeconds;
     bool m_screenLocked = false;
-    bool m_underLocker = false;
     ScheduleHandle m_waitForUnlock;  // active while a countdown waits to be shown
     std::unique_ptr<QSocketNotifier> m_stackChanges;
 };
