@@ -2,6 +2,7 @@
 // window manager (openbox on the test's X server, divided into monitors): where the program puts
 // them is where they are, the notice is seen for its whole time and never takes the keyboard.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "testing/PumpUntil.h"
 #include "testing/XDesktop.h"
 #include "widgets/MainWindowPresence.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 
@@ -354,6 +356,84 @@ TEST_F(OnDesktop, TheTrayPanelOpensAboveARunningLockCountdownAndItsButtonsAreRea
     EXPECT_EQ(lock.lockCount, 0);
     platform::setScreenLockForTesting(nullptr);
 }
+
+// Where the main window stands when the lock countdown comes, or what the user does with it then.
+struct UnderTheCountdown {
+    const char* what;
+    // Moves the main window over the countdown's corner (its place on screen) or opens a page there;
+    // the window that then lies over that corner, or null.
+    std::function<QWidget*(TorvexSenzo& w, const QRect& corner)> bring;
+};
+
+void PrintTo(const UnderTheCountdown& c, std::ostream* os) { *os << c.what; }
+
+// The main window and its pages may stay open all day: the countdown stays above them, at once
+// when the user brings one forward, and the screen locks at its end as the user saw it coming.
+class CountdownAboveTheMainWindow : public OnDesktop, public ::testing::WithParamInterface<UnderTheCountdown> {};
+
+TEST_P(CountdownAboveTheMainWindow, StaysUncoveredForItsMinuteAndLocksAtItsEnd) {
+    ScreenMonitors monitors({{"*A", "1366/361x768/203+0+0", "screen"}});
+    platform::FakeScreenLock lock;
+    platform::setScreenLockForTesting(&lock);
+    mainWindowPresence().recordPlace(primaryCentrePosition(QSize(884, 582)));  // its own place
+    auto w = makeWindow();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    auto* lockBox = w->findChild<QAbstractButton*>(QStringLiteral("checkBox_restLock"));
+    ASSERT_NE(lockBox, nullptr);
+    if (!lockBox->isChecked()) lockBox->click();
+    ASSERT_TRUE(settings().activeSettings.restLockEnabled);
+    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
+    auto* countdown = topLevel<RestRemindWgt>();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*countdown); }, 10s));
+    settle();
+    const QRect corner = placeOnScreen(*countdown);
+    ASSERT_TRUE(placeOnScreen(*w).intersects(corner)) << "the main window's own place is clear of the countdown";
+    EXPECT_TRUE(senzo::testing::uncovered(*countdown)) << "under the main window";
+
+    QWidget* over = GetParam().bring(*w, corner);
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*over); }, 10s));
+    // Brought forward as a click on it does: the countdown is back above it before its next second.
+    senzo::testing::runX("xdotool", {"windowactivate", "--sync", QString::number(over->winId())});
+    settle();
+    ASSERT_TRUE(placeOnScreen(*over).intersects(corner)) << text(placeOnScreen(*over)).toStdString();
+    EXPECT_TRUE(senzo::testing::uncovered(*countdown)) << "under the window brought forward";
+    for (const int second : {1, 30, 59}) {
+        SCOPED_TRACE(second);
+        clock.advanceSeconds(second - (60 - countdown->lockCountdown()));
+        settle();
+        EXPECT_TRUE(senzo::testing::uncovered(*countdown));
+    }
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceSeconds(1);
+    EXPECT_EQ(lock.lockCount, 1) << "not locked at the end of a countdown in sight";
+    EXPECT_FALSE(countdown->isVisible());
+    platform::setScreenLockForTesting(nullptr);
+}
+
+const UnderTheCountdown kUnderTheCountdown[] = {
+    {"TheMainWindowAtItsOwnPlace", [](TorvexSenzo& w, const QRect&) -> QWidget* { return &w; }},
+    {"TheMainWindowMovedOverItsCorner",
+     [](TorvexSenzo& w, const QRect& corner) -> QWidget* {
+         senzo::testing::moveByWindowManager(w, corner.topLeft() - QPoint(300, 200));
+         pumpUntil([&] { return w.pos() == corner.topLeft() - QPoint(300, 200); }, 10s);
+         return &w;
+     }},
+    {"ADetailPageOverItsCorner",
+     [](TorvexSenzo& w, const QRect& corner) -> QWidget* {
+         mainWindowPresence().recordPlace(corner.topLeft() - QPoint(300, 200));
+         w.findChild<QPushButton*>(QStringLiteral("btnDistanceDetail"))->click();
+         for (QWidget* window : QApplication::topLevelWidgets())
+             if (auto* page = qobject_cast<DistanceDetailWgt*>(window)) return page;
+         return nullptr;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, CountdownAboveTheMainWindow, ::testing::ValuesIn(kUnderTheCountdown),
+                         [](const ::testing::TestParamInfo<UnderTheCountdown>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(OnDesktop, TheHealthReportNoticeIsSeenForItsEightSecondsAlsoWhenMappedLate) {
     for (const bool late : {false, true}) {

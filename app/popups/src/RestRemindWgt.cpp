@@ -1,8 +1,14 @@
 #include "popups/RestRemindWgt.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLabel>
 #include <QSocketNotifier>
-#include <QWindow>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/FeatureSettings.h"
@@ -12,6 +18,7 @@
 #include "platform/WindowStacking.h"
 #include "popups/PopupCommon.h"
 #include "ui_RestRemindWgt.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 constexpr int kRedFromMinutes = 120;
@@ -154,20 +161,113 @@ void RestRemindWgt::setScreenLocked(bool locked) {
 bool RestRemindWgt::keepInPlace(bool mayRaise) {
     if (m_screenLocked) return true;
     if (!m_lockTimer->isActive() || !onX()) return false;
-    // The windows the user opens; the reminders and notices (which take no focus) open clear of
-    // the countdown.
-    std::vector<std::uint32_t> own;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (window != windowHandle() && window->isVisible() && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
-            own.push_back(static_cast<std::uint32_t>(window->winId()));
+    // The windows the user opens over it for a moment (the tray panel, menus, dialogs) come above
+    // it; the main window and its pages, which may stay open all day, count as other programs'
+    // windows, which it stays above. The reminders and notices (which take no focus) open clear of it.
+    std::vector<std::uint32_t> over;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && !(window->windowFlags() & Qt::WindowDoesNotAcceptFocus) &&
+            !isMainWindowOrPage(*window))
+            over.push_back(static_cast<std::uint32_t>(window->winId()));
     // Again while windows moved meanwhile (its own move among them), a few times at most.
     bool underLocker = false;
     for (int round = 0; round < 4; ++round) {
-        underLocker = platform::keepStackPlace(static_cast<std::uint32_t>(winId()), own, mayRaise) ==
+        underLocker = platform::keepStackPlace(static_cast<std::uint32_t>(winId()), over, mayRaise) ==
                       platform::StackPlace::UnderLocker;
         if (!platform::takeStackChanges()) break;
     }
     return underLocker;
+}
+
+namespace {
+
+// The rectangle a label gives its text: the contents less margin and indent (a label with a frame,
+// one of its style sheet's too, indents by half an "x" when it sets no indent).
+QRect textArea(const QLabel& label) {
+    const int margin = label.margin();
+    QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
+        if (align & Qt::AlignRight) area.setRight(area.right() - indent);
+        if (align & Qt::AlignTop) area.setTop(area.top() + indent);
+        if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+    }
+    return area;
+}
+
+// The box of a plain-text label's line, as the label draws it, in the window's coordinates.
+QRect textLineIn(const QLabel& label) {
+    const QRect box = label.fontMetrics().boundingRect(textArea(label), int(label.alignment()), label.text());
+    return box.translated(label.mapTo(label.window(), QPoint()));
+}
+
+// The box of a rich-text label's last span, as the label lays it out (a document without margin
+// as wide as the label's text area, placed by the label's alignment), in the window's coordinates.
+QRect lastSpanIn(const QLabel& label) {
+    const QRect area = textArea(label);
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setAlignment(label.alignment() & Qt::AlignHorizontal_Mask);
+    document.setDefaultTextOption(option);
+    document.setHtml(label.text());
+    document.setTextWidth(area.width());
+    const double height = document.size().height();
+    QTextBlock block;
+    QTextFragment last;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().text().trimmed().isEmpty()) {
+                block = b;
+                last = it.fragment();
+            }
+    if (!last.isValid()) return {};
+    const QTextLayout* layout = block.layout();
+    const int start = last.position() - block.position(), end = start + last.length();
+    QRectF box;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int from = std::max(start, line.textStart()), to = std::min(end, line.textStart() + line.textLength());
+        if (from >= to) continue;
+        const double x1 = line.cursorToX(from), x2 = line.cursorToX(to);
+        box |= QRectF(std::min(x1, x2), line.y(), std::abs(x2 - x1), line.height()).translated(layout->position());
+    }
+    const double room = std::max(0.0, area.height() - height);
+    const double down = label.alignment() & Qt::AlignBottom    ? room
+                        : label.alignment() & Qt::AlignVCenter ? room / 2
+                                                               : 0;
+    return box.translated(area.left(), area.top() + down)
+        .toAlignedRect()
+        .translated(label.mapTo(label.window(), QPoint()));
+}
+
+}  // namespace
+
+QVector<QRect> RestRemindWgt::sightParts() const {
+    ensurePolished();
+    for (QLabel* label : {ui->labelSecond, ui->labelSecondShadow, ui->label}) label->ensurePolished();
+    return {textLineIn(*ui->labelSecond) | textLineIn(*ui->labelSecondShadow), lastSpanIn(*ui->label)};
+}
+
+bool RestRemindWgt::inSightAtZero() {
+    if (!isVisible() || keepInPlace()) return false;  // a locker over it, or the session locked
+    if (!onX()) return true;
+    // Whatever window of any program lies over the number or "Take a break" now, not merely whether
+    // the countdown is shown.
+    std::vector<platform::DesktopRect> parts;
+    const double ratio = devicePixelRatioF();
+    for (const QRect& part : sightParts()) {
+        const QRect physical =
+            QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio).toAlignedRect();
+        parts.push_back({physical.x(), physical.y(), physical.width(), physical.height()});
+    }
+    return platform::partsInSightOnDisplay(static_cast<std::uint32_t>(winId()), parts);
 }
 
 void RestRemindWgt::stepAside() {
@@ -183,10 +283,12 @@ void RestRemindWgt::onLockTimeout() {
     --m_lockCountdown;
     ui->labelSecondShadow->setText(QString::number(m_lockCountdown));
     ui->labelSecond->setText(QString::number(m_lockCountdown));
-    const bool underLocker = keepInPlace();  // back over a window that came over it since the last tick
-    if (m_lockCountdown > 0) return;
-    // Only a countdown the user saw to its end locks; a locked screen is not locked again.
-    const bool inSight = isVisible() && !underLocker;
+    if (m_lockCountdown > 0) {
+        keepInPlace();  // back over a window that came over it since the last tick
+        return;
+    }
+    // Only a countdown the user sees at its end locks; a locked screen is not locked again.
+    const bool inSight = inSightAtZero();
     stopCountdown();
     hide();
     if (inSight) platform::lockWorkStation();  // the result changes nothing here

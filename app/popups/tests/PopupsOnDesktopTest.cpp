@@ -325,6 +325,63 @@ TEST_F(CountdownOnDesktop, StaysUnderAScreenLockerThatKeepsItselfOnTopAndLocksNo
     }
 }
 
+// A window of the program the user opens over the countdown a moment before its end, over a part of
+// it (in the countdown's coordinates), and the locks that follow at zero.
+struct CoverAtZero {
+    const char* name;
+    std::function<QRect(const RestRemindWgt&)> part;
+    int locks;
+};
+
+const CoverAtZero kCoversAtZero[] = {
+    {"over the number", [](const RestRemindWgt& w) { return w.sightParts().value(0); }, 0},
+    {"over Take a break", [](const RestRemindWgt& w) { return w.sightParts().value(1); }, 0},
+    {"over one corner of the number",
+     [](const RestRemindWgt& w) { return QRect(w.sightParts().value(0).bottomRight() - QPoint(3, 3), QSize(40, 40)); },
+     0},
+    {"over the clock picture alone",
+     [](const RestRemindWgt& w) {
+         const QWidget* clock = w.findChild<QWidget*>(QStringLiteral("label_2"));
+         return QRect(clock->mapTo(&w, QPoint()), clock->size());
+     },
+     1},
+};
+
+void PrintTo(const CoverAtZero& cover, std::ostream* os) { *os << cover.name; }
+
+class CountdownCoveredAtZero : public OnDesktop<::testing::TestWithParam<CoverAtZero>> {};
+
+TEST_P(CountdownCoveredAtZero, LocksOnlyWhenItsNumberAndTakeABreakAreUncovered) {
+    settings().activeSettings.restLockEnabled = true;
+    FakeClock clock;
+    RestRemindWgt countdown(nullptr, clock);
+    countdown.showRemind(60);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
+    clock.advanceSeconds(58);
+    settle();
+    ASSERT_TRUE(senzo::testing::uncovered(countdown));
+
+    const QRect part = GetParam().part(countdown);
+    ASSERT_FALSE(part.isEmpty());
+    const QRect over(senzo::testing::placeOnScreen(countdown).topLeft() + part.topLeft(), part.size());
+    QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::Dialog);
+    cover.setGeometry(over);
+    cover.show();
+    cover.activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(cover); }, 10s));
+    settle();
+    ASSERT_EQ(senzo::testing::placeOnScreen(cover), over);
+    EXPECT_TRUE(senzo::testing::uncovered(cover)) << "under the countdown";
+    clock.advanceSeconds(1);
+    EXPECT_EQ(lock.lockCount, 0);
+    clock.advanceSeconds(1);
+    EXPECT_EQ(lock.lockCount, GetParam().locks);
+    EXPECT_FALSE(countdown.isVisible());
+    EXPECT_FALSE(countdown.lockTimer()->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, CountdownCoveredAtZero, ::testing::ValuesIn(kCoversAtZero), testName);
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PopupsOnDesktop, ::testing::ValuesIn(kKinds), testName);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -7,9 +8,11 @@
 #include "core/FeatureSettings.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
+#include "core/StartupValues.h"
 #include "enginetesting/EngineFakes.h"
 #include "platform/ScreenLock.h"
 #include "popups/RestRemindWgt.h"
+#include "testing/ReviewShots.h"
 
 namespace {
 
@@ -240,6 +243,67 @@ TEST_F(RestCountdown, EndsAlsoWhenABreakReminderFallsDueEveryMinute) {
     ASSERT_TRUE(countdown.lockTimer()->isCounting());
     clock.advanceSeconds(60);
     EXPECT_EQ(lock.lockCount, 2);
+}
+
+std::string box(const QRect& r) {
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
+// The pixels that change when `change` is made to the shown window, their bounding box.
+QRect changedPixels(QWidget& window, const std::function<void()>& change) {
+    const QImage before = window.grab().toImage();
+    change();
+    const QImage after = window.grab().toImage();
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// What must be uncovered at zero for the screen to lock holds what the user reads there: every
+// pixel the number and the usage text's last part ("Take a break") paint, in every language, for
+// both usage colours and for two digits and one.
+TEST_F(RestCountdown, ItsSightPartsHoldTheNumberAndTakeABreakAsPainted) {
+    for (const auto& language : senzo::testing::kUiLanguages) {
+        gLanguageIndex = language.index;
+        senzo::testing::ScopedTranslation translation(language.file);
+        ASSERT_TRUE(translation.loaded()) << language.file;
+        for (const int minutes : {45, 150}) {
+            for (const int elapsed : {0, 51}) {
+                SCOPED_TRACE(::testing::Message() << language.file << ", " << minutes << " min, " << elapsed << " s");
+                RestRemindWgt countdown(nullptr, clock);
+                countdown.showRemind(minutes);
+                ASSERT_TRUE(onScreen(countdown));
+                clock.advanceSeconds(elapsed);
+                const QVector<QRect> parts = countdown.sightParts();
+                ASSERT_EQ(parts.size(), 2);
+                // One pixel of a glyph's edge may stand outside its line.
+                auto holds = [](const QRect& part, const QRect& painted) {
+                    return !painted.isEmpty() && part.adjusted(-1, -1, 1, 1).contains(painted);
+                };
+                const QRect number = changedPixels(countdown, [&] {
+                    for (const char* name : {"labelSecond", "labelSecondShadow"})
+                        countdown.findChild<QLabel*>(name)->setText(QString());
+                });
+                EXPECT_TRUE(holds(parts[0], number)) << "number " << box(parts[0]) << " painted " << box(number);
+                auto* usage = countdown.findChild<QLabel*>(QStringLiteral("label"));
+                const QString text = usage->text();
+                const int lastSpan = text.lastIndexOf(QLatin1String("<font"));
+                const int colour = text.indexOf(QLatin1String("color:"), lastSpan);
+                const int colourEnd = text.indexOf(QLatin1Char(';'), colour);
+                ASSERT_GT(colour, lastSpan);
+                ASSERT_GT(colourEnd, colour);
+                const QRect lastPart = changedPixels(countdown, [&] {
+                    usage->setText(
+                        QString(text).replace(colour, colourEnd - colour, QLatin1String("color: transparent")));
+                });
+                EXPECT_TRUE(holds(parts[1], lastPart))
+                    << "Take a break " << box(parts[1]) << " painted " << box(lastPart);
+                EXPECT_TRUE(QRect(usage->mapTo(&countdown, QPoint()), usage->size()).contains(parts[1]));
+            }
+        }
+    }
 }
 
 }  // namespace

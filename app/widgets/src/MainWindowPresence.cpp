@@ -1,9 +1,20 @@
 #include "widgets/MainWindowPresence.h"
 
+#include <QVariant>
+#include <QWidget>
+
 #include "core/ProcessValues.h"
 #include "widgets/PopupHelpers.h"
 
+namespace {
+constexpr char kMainWindowOrPage[] = "senzoMainWindowOrPage";
+}  // namespace
+
 QPoint MainWindowPresence::sidePagePlace(QSize page) const { return sidePagePosition(m_place, page); }
+
+void markAsMainWindowOrPage(QWidget& window) { window.setProperty(kMainWindowOrPage, true); }
+
+bool isMainWindowOrPage(const QWidget& window) { return window.property(kMainWindowOrPage).toBool(); }
 
 MainWindowPresence& mainWindowPresence() {
     static MainWindowPresence presence;

@@ -7,6 +7,7 @@
 
 PlaceFollower::PlaceFollower(QWidget* window) : m_window(window), m_programPlace(window->pos()) {
     window->installEventFilter(this);
+    markAsMainWindowOrPage(*window);  // a window that keeps the main window's place stands in for it
 }
 
 void PlaceFollower::programMoved(const QPoint& place) {

@@ -94,7 +94,8 @@ std::set<xcb_window_t> rootChildrenHolding(xcb_connection_t* c, xcb_window_t roo
     return tops;
 }
 
-std::vector<StackedWindow> rootChildren(xcb_connection_t* c, xcb_window_t root, const std::set<xcb_window_t>& own) {
+std::vector<StackedWindow> rootChildren(xcb_connection_t* c, xcb_window_t root,
+                                        const std::set<xcb_window_t>& own = {}) {
     Answer<xcb_query_tree_reply_t> tree;
     tree.reply = xcb_query_tree_reply(c, xcb_query_tree(c, root), &tree.error);
     if (!tree.reply) return {};
@@ -179,6 +180,21 @@ StackMove decideStackMove(const std::vector<StackedWindow>& bottomToTop, std::ui
     return {Kind::Stay, 0, StackPlace::AboveOthers};
 }
 
+bool partsInSight(const std::vector<StackedWindow>& bottomToTop, std::uint32_t window,
+                  const std::vector<DesktopRect>& parts) {
+    const auto self =
+        std::find_if(bottomToTop.begin(), bottomToTop.end(), [&](const StackedWindow& w) { return w.id == window; });
+    if (self == bottomToTop.end() || !self->shown) return false;
+    for (auto above = self + 1; above != bottomToTop.end(); ++above) {
+        if (!above->shown) continue;
+        for (const DesktopRect& part : parts) {
+            const DesktopRect onScreen{self->place.x + part.x, self->place.y + part.y, part.width, part.height};
+            if (overlaps(above->place, onScreen)) return false;
+        }
+    }
+    return true;
+}
+
 StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>& own, bool mayRaise) {
     xcb_window_t root = 0;
     xcb_connection_t* c = connection(&root);
@@ -210,6 +226,12 @@ StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>
         std::free(xcb_request_check(c, cookie));  // a sibling gone meanwhile: the next call puts it right
     }
     return move.place;
+}
+
+bool partsInSightOnDisplay(std::uint32_t window, const std::vector<DesktopRect>& parts) {
+    xcb_window_t root = 0;
+    xcb_connection_t* c = connection(&root);
+    return c && partsInSight(rootChildren(c, root), window, parts);
 }
 
 int watchStackChanges(bool watch) {

@@ -28,6 +28,8 @@ const StackedWindow kPanel{30, {1612, 735, 308, 345}, true, false, true};
 const StackedWindow kDialog{31, {100, 100, 600, 400}, true, false, true};
 const StackedWindow kHiddenPanel{32, {1612, 735, 308, 345}, false, false, true};
 const StackedWindow kOwnMenu{33, {1500, 800, 200, 150}, true, true, true};
+// The program's main window over the corner: not among its windows that may come over it.
+const StackedWindow kMainWindow{40, {1200, 600, 884, 582}, true, false, false};
 
 const std::vector<DesktopRect> kTwoMonitors{{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}};
 
@@ -55,6 +57,11 @@ TEST(WindowStacking, WhereTheProgramsWindowOutsideTheStackingGoes) {
         {"the panel covered by the program", {kSelf, kPanel, kFullscreen}, Kind::ToTop, 0, StackPlace::AboveOthers},
         {"a dialog elsewhere", {kSelf, kFullscreen, kDialog}, Kind::ToTop, 0, StackPlace::AboveOthers},
         {"a hidden panel", {kSelf, kFullscreen, kHiddenPanel}, Kind::ToTop, 0, StackPlace::AboveOthers},
+        {"the main window came over it", {kSelf, kMainWindow}, Kind::ToTop, 0, StackPlace::AboveOthers},
+        {"the tray panel over the main window", {kSelf, kMainWindow, kPanel}, Kind::Under, kPanel.id,
+         StackPlace::UnderOwnWindow},
+        {"under the tray panel, over the main window", {kMainWindow, kSelf, kPanel}, Kind::Stay, 0,
+         StackPlace::UnderOwnWindow},
         {"a locker over it", {kFullscreen, kSelf, kLocker}, Kind::Stay, 0, StackPlace::UnderLocker},
         {"a locker under it", {kFullscreen, kLocker, kSelf}, Kind::Under, kLocker.id, StackPlace::UnderLocker},
         {"a locker under it and the panel", {kLocker, kPanel, kSelf}, Kind::Under, kLocker.id,
@@ -89,6 +96,44 @@ TEST(WindowStacking, ALockerCoversTheWholeMonitorThatHoldsTheWindow) {
         const StackMove move = platform::decideStackMove({kSelf, locker}, kCountdown, kTwoMonitors);
         EXPECT_EQ(move.place == StackPlace::UnderLocker, c.locked);
         EXPECT_EQ(move.kind, c.kind);
+    }
+}
+
+TEST(WindowStacking, PartsInSightWhenNoShownWindowAboveLiesOverThem) {
+    // The countdown's number and its "Take a break", from its top-left corner.
+    const std::vector<DesktopRect> parts{{294, 48, 100, 72}, {160, 212, 120, 26}};
+    const DesktopRect number{kCorner.x + 294, kCorner.y + 48, 100, 72};
+    const DesktopRect takeABreak{kCorner.x + 160, kCorner.y + 212, 120, 26};
+    const DesktopRect buttons{kCorner.x + 23, kCorner.y + 240, 371, 42};
+    auto window = [](std::uint32_t id, DesktopRect place, bool own = false, bool shown = true) {
+        return StackedWindow{id, place, shown, false, own};
+    };
+    StackedWindow hiddenSelf = kSelf;
+    hiddenSelf.shown = false;
+    const struct {
+        const char* what;
+        std::vector<StackedWindow> bottomToTop;
+        bool inSight;
+    } cases[] = {
+        {"nothing above", {kFullscreen, kMainWindow, kSelf}, true},
+        {"the tray panel over the number", {kFullscreen, kSelf, kPanel}, false},
+        {"one pixel of the number covered", {kSelf, window(50, {number.x + 99, number.y + 71, 5, 5}, true)}, false},
+        {"a dialog over \"Take a break\"",
+         {kSelf, window(51, {takeABreak.x - 50, takeABreak.y + 20, 400, 300}, true)},
+         false},
+        {"another program's window over the text", {kSelf, window(52, takeABreak)}, false},
+        {"the main window over it", {kSelf, kMainWindow}, false},
+        {"a locker over it", {kSelf, kLocker}, false},
+        {"a panel over the buttons alone", {kSelf, window(53, buttons, true)}, true},
+        {"a window beside the number", {kSelf, window(54, {number.x + number.width, number.y, 40, 72})}, true},
+        {"a hidden window over it", {kSelf, window(55, kCorner, true, false)}, true},
+        {"windows over it but under it", {kPanel, kMainWindow, kLocker, kSelf}, true},
+        {"not shown itself", {hiddenSelf}, false},
+        {"not among the windows", {kFullscreen}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::partsInSight(c.bottomToTop, kCountdown, parts), c.inSight);
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The rest reminder: the usage text for 6 seconds, or, with the lock option on, a 60-second
 // countdown that locks the workstation at zero. Both count on the program clock from when the window
-// is first on screen. The screen locks only from a countdown in sight: other reminders and notices
-// do not take it off screen (stepAside), and on X it stands above other programs' windows, a
-// fullscreen program's too (outside the window manager's stacking, put back at every tick), but
-// under the program's own windows over it (the tray panel, a menu, a dialog the user opened) and
-// under a screen locker. A countdown that goes before zero ("Got it", "No Screen Lock", the rest
-// reminder stopped) ends without the lock, and one that is running is never started again.
+// is first on screen. The screen locks only from a countdown in sight at zero (its number and its
+// "Take a break" uncovered): other reminders and notices do not take it off screen (stepAside), and
+// on X it stands above other programs' windows, a fullscreen program's too (outside the window
+// manager's stacking, put back at every tick), and above the program's main window and its pages,
+// but under the program's windows the user opens over it for a moment (the tray panel, a menu, a
+// dialog) and under a screen locker. A countdown that goes before zero ("Got it", "No Screen Lock",
+// the rest reminder stopped) ends without the lock, and one that is running is never started again.
 
+#include <QRect>
+#include <QVector>
 #include <QWidget>
 #include <memory>
 
@@ -47,6 +50,9 @@ public:
     OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
     OnScreenTimer* lockTimer() const { return m_lockTimer.get(); }
     int lockCountdown() const { return m_lockCountdown; }
+    // What must be uncovered at zero for the screen to lock, in the window's coordinates: the
+    // number and the usage text's last part ("Take a break"), each as the labels lay them out.
+    QVector<QRect> sightParts() const;
 
 public slots:
     void onHideTimeout();
@@ -58,12 +64,15 @@ private:
     void setAboveEveryWindow(bool above);
     void startCountdown();
     void stopCountdown();
-    // On X: above other programs' windows, under the program's own ones over it and under a screen
-    // locker. While the countdown runs, also whenever a window on the display is mapped, moved or
-    // restacked (the tray panel or a dialog the user opens, a locker), then only downwards: it
-    // rises again at its next second. True while a screen locker covers it (the session's, or one
-    // only the X server shows).
+    // On X: above other programs' windows and the program's main window and pages, under the
+    // program's windows the user opens over it and under a screen locker. While the countdown runs,
+    // also whenever a window on the display is mapped, moved or restacked (the tray panel or a
+    // dialog the user opens, a locker), then only downwards: it rises again at its next second. True
+    // while a screen locker covers it (the session's, or one only the X server shows).
     bool keepInPlace(bool mayRaise = true);
+    // At zero, after keepInPlace: shown on an unlocked screen and, on X, no window of any program
+    // over the number or "Take a break".
+    bool inSightAtZero();
     // Shows a countdown that fell due while the screen is locked once it is unlocked (the program
     // clock asks each second): shown under a locker, it would come above it for a moment.
     void showWhenUnlocked();

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QSize>
 
+class QWidget;
+
 class MainWindowPresence {
 public:
     // The main window may not be brought forward.
@@ -34,3 +36,10 @@ private:
 // The program's one presence. resetProcessValuesForTesting() puts it back to its start: forward
 // allowed, at (0, 0).
 MainWindowPresence& mainWindowPresence();
+
+// The main window and the pages that stand in for it (the windows that keep its place:
+// PlaceFollower marks each): windows the user keeps open and works in, which the rest reminder's
+// lock countdown stays above. The program's other windows the user opens (the tray panel, its
+// menus, dialogs) come over the countdown for as long as they are open.
+void markAsMainWindowOrPage(QWidget& window);
+bool isMainWindowOrPage(const QWidget& window);

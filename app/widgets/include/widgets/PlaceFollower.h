@@ -11,7 +11,8 @@
 // for a moment and undone when the report of the program's last move comes.
 //
 // The drag helpers that remember (WidgetMoveEventProcessor, BandDrag) each keep one for their
-// window, and so does the first-run tour, which has no drag handle. GUI thread only.
+// window, and so does the first-run tour, which has no drag handle. The window is marked as the main
+// window or one of its pages (markAsMainWindowOrPage). GUI thread only.
 
 #include <QObject>
 #include <QPoint>

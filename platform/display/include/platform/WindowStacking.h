@@ -2,8 +2,9 @@
 // Where a window that stands outside the window manager's stacking (an override-redirect window,
 // which the window manager neither raises nor lowers) goes among the X display's top-level windows:
 // above other programs' windows that overlap it, fullscreen ones included, but under the program's
-// own windows that stand over it, and under a screen locker or screen saver. No Qt here: Xlib's and
-// xcb's macros clash with Qt's headers.
+// own windows that stand over it, and under a screen locker or screen saver; and whether the parts
+// of a window that must be seen are uncovered. No Qt here: Xlib's and xcb's macros clash with Qt's
+// headers.
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,7 @@ struct StackedWindow {
     DesktopRect place;                  // physical pixels, border included
     bool shown = false;                 // viewable and drawn (not an input-only window)
     bool outsideWindowManager = false;  // override-redirect
-    bool own = false;                   // holds one of the program's own windows
+    bool own = false;                   // holds one of the program's own windows that may come over it
 };
 
 enum class StackPlace {
@@ -49,12 +50,22 @@ StackMove decideStackMove(const std::vector<StackedWindow>& bottomToTop, std::ui
                           const std::vector<DesktopRect>& monitors);
 
 // Applies the rule on DISPLAY to `window`, the program's override-redirect window; `own` are the
-// program's other shown windows (any X window inside a top-level one will do; the notices the
-// window keeps clear of need not be among them). Without `mayRaise` it only goes down (under the
+// program's other shown windows that may come over it (any X window inside a top-level one will do;
+// the notices the window keeps clear of need not be among them; the program's windows it stays
+// above are left out and count as any other window). Without `mayRaise` it only goes down (under the
 // program's own windows or a locker): a caller that answers every change on the display raises at
 // its own pace, so another program that keeps itself on top is not fought at the speed of events.
 // Unknown without an X display. GUI thread only.
 StackPlace keepStackPlace(std::uint32_t window, const std::vector<std::uint32_t>& own, bool mayRaise = true);
+
+// Whether the user sees all of `parts` of the window (physical pixels, from its top-left corner):
+// it is shown and no shown window stacked above it, of any program, lies over any of them. False
+// when the window is not among the windows.
+bool partsInSight(const std::vector<StackedWindow>& bottomToTop, std::uint32_t window,
+                  const std::vector<DesktopRect>& parts);
+
+// The same on DISPLAY for the program's window; false without an X display. GUI thread only.
+bool partsInSightOnDisplay(std::uint32_t window, const std::vector<DesktopRect>& parts);
 
 // While watched, a window mapped, unmapped, moved or restacked on the display makes the descriptor
 // readable; takeStackChanges() then reads what came, and says whether anything did since its last
