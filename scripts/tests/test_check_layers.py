@@ -1,7 +1,11 @@
 """scripts/check-layers.py on small trees made for each case."""
+import contextlib
+import io
 import os
+import runpy
 import shutil
 import subprocess
+import sys
 import tempfile
 import textwrap
 import unittest
@@ -94,9 +98,19 @@ class Tree(unittest.TestCase):
             return f.read()
 
     def run_check(self, *args):
-        run = subprocess.run(["/usr/bin/python3", os.path.join(self.root, "scripts/check-layers.py"), *args],
-                             capture_output=True, text=True)
-        return run.returncode, run.stdout
+        """The tree's copy of the check, run in this process (a new interpreter per run costs more
+        than the check on a busy machine): its exit status and what it printed."""
+        script, out, argv = os.path.join(self.root, "scripts/check-layers.py"), io.StringIO(), sys.argv
+        sys.argv = [script, *args]
+        try:
+            with contextlib.redirect_stdout(out):
+                runpy.run_path(script, run_name="__main__")
+            code = 0
+        except SystemExit as end:
+            code = end.code
+        finally:
+            sys.argv = argv
+        return code, out.getvalue()
 
 
 class CheckLayers(Tree):
@@ -272,6 +286,9 @@ class References(Tree):
         self.write("mid/tests/MidTest.cpp", '#include "support/Api.h"\n#include "midtesting/Fakes.h"\n')
         self.write("mid/testing/include/midtesting/Fakes.h", '#include "mid/Api.h"\n')
         self.write("high/CMakeLists.txt", "target_link_libraries(high PRIVATE T::mid)\n")
+        # a program a tests/ folder makes is a test's, whatever its sources are called
+        self.write("high/tests/CMakeLists.txt", "add_executable(high_host Host.cpp)\n"
+                                                "target_link_libraries(high_host PRIVATE T::other)\n")
         self.assertEqual(self.run_check("--write")[0], 0)
 
     def change(self, rel, edit):
@@ -291,6 +308,8 @@ class References(Tree):
         self.assertIn("- **Uses:** no other module.\n" + LOW_USED_BY + "\n", self.read("low/README.md"))
         self.assertIn("- **Used by:** no module.\n- **Used by the tests of:** [`mid`](../mid/README.md).\n",
                       self.read("support/README.md"))
+        self.assertIn("- **Uses:** [`mid`](../mid/README.md).\n- **Its tests also use:** [`other`](../other/README.md).\n",
+                      self.read("high/README.md"))
         self.assertEqual(self.run_check(), (0, ""))
         self.assertEqual(self.run_check("--write"), (0, ""))  # nothing left to write
         self.assertEqual(self.read("mid/README.md"), readme)
