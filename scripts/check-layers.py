@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Checks the includes and links between our modules against the layers of cmake/layers.txt.
+"""Checks the includes and links between our modules against the layers of cmake/layers.txt, and
+each module reference's "Uses and used by" against them.
 
-  scripts/check-layers.py [path...]
+  scripts/check-layers.py [--write] [path...]
 
 Include edges: every '#include "..."', '#include <...>' and '#include_next' of a C/C++ source and
 every custom-widget <header> of a designer form, resolved to the module holding the header (through
@@ -11,9 +12,13 @@ target_link_libraries, link_libraries, senzo_test LIBS, the LINK_LIBRARIES prope
 target_sources) between targets the tree defines, also inside generator expressions and in the
 bodies of the tree's own functions (its CMakeLists files' and cmake/*.cmake's) at each call.
 Printed: an edge that runs up a layer, an edge into build-time code from anything but a test, an
-edge into test support from anything but a test, test support or a benchmark, a link through a variable of the tree that the check cannot resolve in the file, a circle between
-modules of one layer, and a SENZO_MODULES or senzo_add_subfolders list out of layer order. With paths,
-only edges that start under one of them count. Exit status 1 when anything is printed.
+edge into test support from anything but a test, test support or a benchmark, a link through a
+variable of the tree that the check cannot resolve in the file, a circle between modules of one
+layer, a SENZO_MODULES or senzo_add_subfolders list out of layer order, and each reference whose
+"Uses and used by" names other modules than the edges give (see "the references" below), or that
+the README's Map leaves out. With paths, only edges that start under one of them and the
+references under them count. --write first writes each such section as the tree gives it,
+keeping what a module is said to be used for. Exit status 1 when anything is printed.
 """
 import os
 import re
@@ -153,7 +158,7 @@ class Build:
     """Targets, link items and include folders as the CMakeLists files declare them."""
 
     def __init__(self):
-        self.targets = {}          # name -> (module, is a test)
+        self.targets = {}          # name -> (module, is a test, the CMake file that makes it)
         self.links = []            # (file, linking target, module of the file, linked item)
         self.include_roots = set()
         self.subfolder_lists = []  # (file, [folders])
@@ -222,11 +227,13 @@ class Build:
                         variables[f"{prefix}_{current}"].append(a)
             elif name in ("add_library", "add_executable"):
                 if "ALIAS" in args:
-                    self.targets[args[0]] = self.targets.get(args[-1], (module, False))
+                    self.targets[args[0]] = self.targets.get(args[-1], (module, False, rel))
                     continue
                 sources = [a for a in args[1:] if a not in CMAKE_KEYWORDS]
                 own = [s for s in sources if not s.startswith("$<")]
-                self.targets[args[0]] = (module, bool(own) and all(is_test_path(s) for s in own))
+                # a test program: its own sources lie in a tests/ folder, or its CMakeLists.txt does
+                own = [os.path.relpath(os.path.join(folder, s), ROOT) for s in own]
+                self.targets[args[0]] = (module, is_test_path(rel) or bool(own) and all(map(is_test_path, own)), rel)
                 for s in sources:
                     for t in re.findall(r"\$<TARGET_OBJECTS:([^>]+)>", s):
                         link(args[0], t)
@@ -235,13 +242,13 @@ class Build:
                     for t in re.findall(r"\$<TARGET_OBJECTS:([^>]+)>", s):
                         link(args[0], t)
             elif name == "senzo_test":
-                self.targets[args[0]] = (module, True)
+                self.targets[args[0]] = (module, True, rel)
                 for lib in values_after(args, "LIBS", {"SOURCES", "LABELS", "RESOURCE_LOCK", "DEPENDS", "TIMEOUT"}):
                     link(args[0], lib)
             elif name == "senzo_model_library":
                 core = values_after(args, "CORE", {"CORE_SOURCES", "EXPORTS"})
                 for t in [args[0], args[0] + "_demo", "Senzo::" + args[0], "Senzo::" + args[0] + "_demo"] + core:
-                    self.targets[t] = (module, False)
+                    self.targets[t] = (module, False, rel)
             elif name == "target_link_libraries":
                 for a in args[1:]:
                     if a not in CMAKE_KEYWORDS:
@@ -305,11 +312,13 @@ def read_tree():
 
 
 def include_edges(files, build, problems):
-    headers = {}  # the text of an include -> modules holding such a header
+    """(kind, file, file it uses, is it a test's, text) of every include between files of two modules
+    or of one (a part of a module is used by the rest of it)."""
+    headers = {}  # the text of an include -> the files it may name
     for rel in files:
         for root in build.include_roots:
             if rel.startswith(root + "/"):
-                headers.setdefault(rel[len(root) + 1:], set()).add(module_of(rel))
+                headers.setdefault(rel[len(root) + 1:], set()).add(rel)
     for rel in files:
         if rel.endswith(SOURCE_EXTENSIONS):
             pattern = re.compile(r'^\s*#\s*include(_next)?\s*(?:"([^"]+)"|<([^>]+)>)')
@@ -328,21 +337,22 @@ def include_edges(files, build, problems):
                     included = quoted or included
                     # <...> of one of our headers is an edge like "...", but never names a file beside
                     beside = os.path.normpath(os.path.join(os.path.dirname(rel), included))
-                    owners = {module_of(beside)} if quoted and not following and \
+                    owners = {beside} if quoted and not following and \
                         os.path.exists(os.path.join(ROOT, beside)) else set(headers.get(included, set()))
                     if following:  # the next header of that name: another module's, never the file itself
-                        owners.discard(source)
-                    if source not in owners:
-                        for owner in sorted(o for o in owners if o):
-                            yield "include", source, owner, is_test_path(rel), f"{rel}:{number} includes {included}"
+                        owners = {o for o in owners if module_of(o) != source}
+                    own = {o for o in owners if module_of(o) == source}
+                    for owner in sorted(own or owners):
+                        if owner != rel:
+                            yield "include", rel, owner, is_test_path(rel), f"{rel}:{number} includes {included}"
 
 
 def link_edges(build):
     for rel, target, module, item in build.links:
         for name in linked_names(item):
             if name in build.targets:
-                source, is_test = build.targets.get(target, (module, is_test_path(rel)))
-                yield "link", source, build.targets[name][0], is_test, f"{rel}: {target} links {name}"
+                _, is_test, source = build.targets.get(target, (module, is_test_path(rel), rel))
+                yield "link", source, build.targets[name][2], is_test, f"{rel}: {target} links {name}"
 
 
 def circles(graph):
@@ -388,11 +398,342 @@ def order_problems(build):
                 yield f"order: {rel}: {a} is listed before {b}, which lies lower"
 
 
-def main(scopes):
+# --- the references' "Uses and used by" --------------------------------------------------------------
+#
+# A module's reference is the README.md beside it; a module without one (platform) has one per
+# sub-folder, and each such sub-folder counts as a module here. The README's Map links them all; a
+# README it links inside a module is a part of that module (the engine's sensing part). Each has a
+# section "## Uses and used by": a paragraph that opens with its layer ("Layer: `<its line of
+# cmake/layers.txt>`"; a part's "Part of `<module>`"), a list whose items start with the LABELS
+# below and name modules as links [`<module>`](<its README.md>), each followed by what it is used
+# for where that helps, and more paragraphs if wanted. The modules under each label are exactly
+# those the tree's includes and links give; a test is a file in a tests/ folder or a test program.
+
+SECTION = "## Uses and used by"
+# (label, does it name what the module uses (else what uses it), tests only, said for none or None
+# when the item is left out then)
+LABELS = [("Uses", True, False, "no other module."),
+          ("Its tests also use", True, True, None),
+          ("Used by", False, False, "no module."),
+          ("Used by the tests of", False, True, None)]
+LABEL_NAMES = [label for label, *_ in LABELS]
+LABEL_ITEM = re.compile(r"^- \*\*([^*]+):\*\*(?: (.*)|$)")
+MODULE_LINK = re.compile(r"\[`([^`\]]+)`\]\(([^)\s#]*)(#[^)\s]*)?\)")
+# What follows a module's link up to the next one: what it is used for, then ",", "and", ", and".
+WHAT_FOR = re.compile(r"^(.*?)\s*(?:[,;]\s*and|[,;]|\band)?\s*$", re.S)
+# A word a wrapped line must not start with: it would begin a list, quote, heading or table.
+BLOCK_START = re.compile(r"^([-*+]|\d{1,9}[.)])$|^[#>|]")
+WIDTH = 100
+
+
+def read_text(rel):
+    try:
+        with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def section_lines(text, heading):
+    """The lines before the section, its body and the lines from the next heading of its level or
+    above on; the body is None when there is no such section."""
+    lines = text.split("\n")
+    if heading not in lines:
+        return lines, None, []
+    start = lines.index(heading)
+    end = next((i for i in range(start + 1, len(lines)) if re.match(r"#{1,2} ", lines[i])), len(lines))
+    return lines[:start], lines[start + 1:end], lines[end:]
+
+
+def references(files, problems):
+    """{folder: None for a module's reference, the module for a part's}, the unit of a file (the
+    module, or the sub-folder with its own reference) and each reference's place in the Map."""
+    readmes = {os.path.dirname(f) for f in files if os.path.basename(f) == "README.md"}
+    units = []
+    for m in LAYER:
+        subs = [m] if m in readmes else sorted(
+            r for r in readmes if r.startswith(m + "/") and "/" not in r[len(m) + 1:] and module_of(r + "/x") == m)
+        if not subs:
+            problems.append(f"reference: {m} has no README.md, nor has any of its sub-folders")
+        units += subs
+    by_length = sorted(units, key=len, reverse=True)
+    cache = {}
+
+    def unit_of(rel):
+        folder = os.path.dirname(rel)
+        if folder not in cache:
+            cache[folder] = next((u for u in by_length if folder == u or folder.startswith(u + "/")), module_of(rel))
+        return cache[folder]
+
+    refs, order = {u: None for u in units}, []
+    _, in_map, _ = section_lines(read_text("README.md") or "", "## Map")
+    if in_map is None:
+        problems.append("reference: README.md has no Map (## Map) listing the module references")
+        in_map = []
+    for href in re.findall(r"\]\(([^)\s#]*README\.md)(?:#[^)\s]*)?\)", "\n".join(in_map)):
+        folder = os.path.dirname(os.path.normpath(href))
+        if folder in order:
+            continue
+        order.append(folder)
+        if folder in refs:
+            continue
+        if folder not in readmes:
+            problems.append(f"reference: README.md: the Map links {href}, which is missing")
+        elif unit_of(folder + "/README.md") in units:
+            refs[folder] = unit_of(folder + "/README.md")
+        else:
+            problems.append(f"reference: README.md: the Map links {href}, which lies in no module")
+    for u in units:
+        if u not in order:
+            problems.append(f"reference: README.md: the Map has no row for `{u}` ({u}/README.md)")
+    rank = {f: i for i, f in enumerate(order)}
+    rank.update({u: len(order) + LAYER[module_of(u + "/x")] for u in units if u not in rank})
+    return refs, unit_of, rank
+
+
+def tree_sets(edges, refs, unit_of):
+    """{reference: {label: {module: an edge that puts it there}}} as the tree's edges give them."""
+    found = {r: {} for r in refs}  # reference -> (uses?, module) -> [an edge from code, from a test]
+
+    def note(ref, uses, other, is_test, text):
+        examples = found[ref].setdefault((uses, other), [None, None])
+        examples[is_test] = examples[is_test] or text
+
+    parts = [(r, u) for r, u in refs.items() if u]
+    for _, src, dst, is_test, text in edges:
+        a, b = unit_of(src), unit_of(dst)
+        if a != b:
+            if a in found:
+                note(a, True, b, is_test, text)
+            if b in found:
+                note(b, False, a, is_test, text)
+        for part, unit in parts:
+            in_a, in_b = a == unit and src.startswith(part + "/"), b == unit and dst.startswith(part + "/")
+            if in_a != in_b:
+                note(part, in_a, b if in_a else a, is_test, text)
+    sets = {}
+    for ref, pairs in found.items():
+        sets[ref] = {label: {} for label in LABEL_NAMES}
+        for (uses, other), (from_code, from_test) in pairs.items():
+            label = next(lb for lb, u, t, _ in LABELS if u == uses and t == (from_code is None))
+            sets[ref][label][other] = from_code or from_test
+    return sets
+
+
+class Section:
+    """A reference's "Uses and used by" as its README has it."""
+
+    def __init__(self, ref, text, units):
+        self.ref, self.units, self.problems = ref, units, []
+        self.misnamed = []  # links --write mends by writing the item again
+        self.before, body, self.after = section_lines(text, SECTION)
+        self.found = body is not None
+        self.blocks = []   # ("line", text) and ("item", label), in order
+        self.lines = {}    # label -> the item's lines
+        self.items = {}    # label -> [(module, what it is used for)]
+        self.lead = {}     # label -> words before its first module
+        current = None
+        for line in body or []:
+            m = LABEL_ITEM.match(line)
+            if m and m.group(1) in LABEL_NAMES and m.group(1) not in self.lines:
+                current = m.group(1)
+                self.lines[current] = [line]
+                self.blocks.append(("item", current))
+                continue
+            if m:
+                self.problems.append(f"“{m.group(1)}” twice" if m.group(1) in LABEL_NAMES else
+                                     f"an item labelled “{m.group(1)}”; the labels are "
+                                     + ", ".join(f"“{lb}”" for lb in LABEL_NAMES))
+            elif current and line.strip() and not line.startswith("- "):
+                self.lines[current].append(line)
+                continue
+            elif line.startswith("- "):
+                self.problems.append(f"a list item without a label: {line[:50]}")
+            current = None
+            self.blocks.append(("line", line))
+        for label, lines in self.lines.items():
+            self.items[label] = self.parse(label, LABEL_ITEM.match(" ".join(l.strip() for l in lines)).group(2) or "")
+
+    def parse(self, label, body):
+        links = []
+        for m in MODULE_LINK.finditer(body):
+            name, href = m.group(1), m.group(2)
+            target = os.path.dirname(os.path.normpath(os.path.join(self.ref, href))) \
+                if os.path.basename(href) == "README.md" else None
+            if name == target and name in self.units:
+                links.append(m)
+            elif name == target:
+                self.misnamed.append(f"“{label}” names `{name}`, which is part of a module: name the module")
+            elif name in self.units:
+                self.misnamed.append(f"“{label}”: the link of `{name}` leads to {href or 'nowhere'}, "
+                                     f"not to {os.path.relpath(name + '/README.md', self.ref)}")
+        items = []
+        if links:
+            self.lead[label] = body[:links[0].start()].strip()
+        for i, m in enumerate(links):
+            rest = body[m.end():links[i + 1].start() if i + 1 < len(links) else len(body)]
+            if i + 1 == len(links):
+                rest = re.sub(r"\.\s*$", "", rest)
+            items.append((m.group(1), WHAT_FOR.match(rest).group(1).strip()))
+        return items
+
+
+def opening(ref, part_of):
+    """How the section's first paragraph starts, and the name in its backticks."""
+    if part_of:
+        return "Part of", part_of
+    module = module_of(ref + "/x")
+    return "Layer:", (f"{TAG[module]}: " if TAG[module] else "") + LAYER_NAMES[LAYER[module]]
+
+
+def reference_problems(ref, part_of, section, tree, text):
+    readme = f"reference: {ref}/README.md"
+    if text is None:
+        return [f"{readme} is missing"]
+    if not section.found:
+        return [f"{readme} has no section “{SECTION[3:]}”"]
+    said = [f"{readme}: {p}" for p in section.problems + section.misnamed]
+    lead, wanted = opening(ref, part_of)
+    first = next((t for kind, t in section.blocks if t.strip()), "")
+    m = re.match(re.escape(lead) + r" `([^`]*)`", first)
+    if not m or m.group(1) != wanted:
+        said.append(f"{readme}: the section opens with “{lead} `{wanted}`”, not “{first[:60]}”")
+    for label, uses, _, none in LABELS:
+        names = [n for n, _ in section.items.get(label, [])]
+        said += [f"{readme}: “{label}” names `{n}` twice" for n in sorted({n for n in names if names.count(n) > 1})]
+        if none and label not in section.items:
+            said.append(f"{readme}: no “{label}” item (“- **{label}:** {none}” when there is none)")
+    for direction in (True, False):
+        labels = [lb for lb, uses, *_ in LABELS if uses == direction]
+        listed = {n: lb for lb in labels for n, _ in section.items.get(lb, [])}
+        for n in sorted(listed):
+            twice = [lb for lb in labels if n in [m for m, _ in section.items.get(lb, [])]]
+            if len(twice) > 1:
+                said.append(f"{readme}: `{n}` is named under both “{twice[0]}” and “{twice[1]}”")
+                listed[n] = None
+        actual = {n: (lb, tree[lb][n]) for lb in labels for n in tree[lb]}
+        for n in sorted(set(listed) | set(actual)):
+            was, (should, why) = listed.get(n), actual.get(n, (None, None))
+            if was == should:
+                continue
+            if should is None:
+                said.append(f"{readme}: “{was}” names `{n}`, but no include or link of the tree joins them")
+            elif was is None:
+                said.append(f"{readme}: “{should}” leaves out `{n}` ({why})")
+            else:
+                said.append(f"{readme}: “{was}” names `{n}`, which belongs under “{should}” ({why})")
+    return said
+
+
+def wrap(first, text):
+    """The item's lines, at most WIDTH columns where the words allow, continued two columns in."""
+    lines, line = [], first
+    for word in text.split():
+        if len(line) + 1 + len(word) > WIDTH and line != first and not BLOCK_START.match(word):
+            lines.append(line)
+            line = "  " + word
+        else:
+            line += " " + word
+    return lines + [line]
+
+
+def written_section(ref, part_of, section, tree, rank):
+    """The section's lines as the tree gives them; an item that is right keeps its lines, and a
+    module kept keeps what it is used for."""
+    lead, wanted = opening(ref, part_of)
+    blocks = list(section.blocks)
+    first = next((i for i, (kind, t) in enumerate(blocks) if t.strip()), None)
+    if first is None or blocks[first][0] == "item":
+        first = 1
+        blocks[0:0] = [("line", ""), ("line", f"Part of `{wanted}`." if part_of else
+                                      f"Layer: `{wanted}` in `cmake/layers.txt`."), ("line", "")]
+    m = re.match(re.escape(lead) + r" `([^`]*)`", blocks[first][1])
+    if m:
+        blocks[first] = ("line", blocks[first][1][:m.start(1)] + wanted + blocks[first][1][m.end(1):])
+    else:
+        blocks[first:first] = [("line", f"{lead} `{wanted}`."), ("line", "")]
+    whats = {}
+    for label, uses, *_ in LABELS:
+        for n, what in section.items.get(label, []):
+            whats.setdefault((uses, n), what)
+    written = []
+    for label, uses, _, none in LABELS:
+        names = sorted(tree[label], key=lambda n: (rank.get(n, len(rank)), n))
+        had = [n for n, _ in section.items.get(label, [])]
+        if label in section.lines and sorted(had) == sorted(names):
+            written += section.lines[label]
+        elif names or none:
+            links = [f"[`{n}`]({os.path.relpath(n + '/README.md', ref)})"
+                     + (" " + whats[uses, n] if whats.get((uses, n)) else "") for n in names]
+            text = none if not links else ", ".join(links[:-1]) + (" and " if len(links) > 1 else "") + links[-1] + "."
+            written += wrap(f"- **{label}:**", (section.lead.get(label, "") + " " if links else "") + text)
+    lines, placed = [], False
+    for kind, t in blocks:
+        if kind == "line":
+            lines.append(t)
+        elif not placed:
+            lines += written
+            placed = True
+    if not placed:  # after the first paragraph
+        at = next(i for i in range(first, len(lines) + 1) if i == len(lines) or not lines[i].strip())
+        lines[at:at] = [""] + written
+    text = "\n".join(lines).strip("\n")
+    return ["", *text.split("\n"), ""]
+
+
+def write_reference(ref, part_of, section, tree, rank, text):
+    """Writes the section into the README (a new one after "What it owns"); True if it changed."""
+    body = written_section(ref, part_of, section, tree, rank)
+    if section.found:
+        lines = section.before + [SECTION] + body + section.after
+    else:
+        lines = text.split("\n")
+        owns = next((i + 1 for i, l in enumerate(lines) if l.startswith("## What it owns")), 0)
+        at = next((i for i in range(owns, len(lines)) if re.match(r"#{1,2} ", lines[i])), None)
+        if at is None:
+            lines = lines[:len(lines) - (lines[-1] == "")] + ["", SECTION] + body
+        else:
+            lines[at:at] = [SECTION] + body
+    new = "\n".join(lines)
+    if new != text:
+        with open(os.path.join(ROOT, ref, "README.md"), "w", encoding="utf-8") as f:
+            f.write(new)
+    return new != text
+
+
+def check_references(files, edges, problems, scopes, write):
+    refs, unit_of, rank = references(files, problems)
+    units = {r for r, part_of in refs.items() if not part_of}
+
+    def in_scope(path):
+        return not scopes or any(path == s.rstrip("/") or path.startswith(s.rstrip("/") + "/") for s in scopes)
+
+    for _, src, dst, _, text in edges:
+        for f in (src, dst):
+            if unit_of(f) not in units and in_scope(src):
+                problems.append(f"reference: {f} lies in no folder with a module reference ({text})")
+    tree = tree_sets(edges, refs, unit_of)
+    for ref, part_of in sorted(refs.items(), key=lambda r: (rank.get(r[0], len(rank)), r[0])):
+        if not in_scope(ref):
+            continue
+        text = read_text(f"{ref}/README.md")
+        section = Section(ref, text or "", units)
+        if write and text is not None and not section.problems \
+                and write_reference(ref, part_of, section, tree[ref], rank, text):
+            print(f"wrote the uses and users of {ref}/README.md")
+            text = read_text(f"{ref}/README.md")
+            section = Section(ref, text, units)
+        problems += reference_problems(ref, part_of, section, tree[ref], text)
+
+
+def main(args):
+    write = "--write" in args
+    scopes = [a for a in args if a != "--write"]
     files, build, problems = read_tree()
     edges = list(include_edges(files, build, problems)) + list(link_edges(build))
     wrong, sideways = [], {}
-    for kind, source, target, is_test, text in edges:
+    for kind, src, dst, is_test, text in edges:
+        source, target = module_of(src), module_of(dst)
         if scopes and not any(text.startswith(s.rstrip("/") + c) for s in scopes for c in "/:"):
             continue
         if source == target or (is_test and TAG[target] == "test-support"):
@@ -406,10 +747,13 @@ def main(scopes):
         elif LAYER[target] == LAYER[source]:
             sideways.setdefault(source, {}).setdefault(target, text)
     problems += sorted(set(wrong)) + circles(sideways) + list(order_problems(build))
+    check_references(files, edges, problems, scopes, write)
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(set(wrong))} wrong edge(s), {len(problems) - len(set(wrong))} other problem(s)")
+        print(f"{len(set(wrong))} wrong edge(s), {len(problems) - len(set(wrong))} other problem(s)"
+              + ("; scripts/check-layers.py --write writes the references' uses and users"
+                 if any(p.startswith("reference: ") for p in problems) else ""))
     return 1 if problems else 0
 
 

@@ -1,7 +1,11 @@
 """scripts/check-layers.py on small trees made for each case."""
+import contextlib
+import io
 import os
+import runpy
 import shutil
 import subprocess
+import sys
 import tempfile
 import textwrap
 import unittest
@@ -54,7 +58,15 @@ FORMS = [
 ]
 
 
-class CheckLayers(unittest.TestCase):
+MODULES = ("low", "gen", "support", "mid", "other", "high")
+# A reference without its "Uses and used by", which --write puts after "What it owns".
+README = "# {0}\n\nWhat {0} is.\n\n## What it owns\n\nIts targets.\n\n## Tests\n\nIts tests.\n"
+
+
+class Tree(unittest.TestCase):
+    """A small tree: the layers above, a module per folder with a header, a library and a
+    reference, and the README's Map of them."""
+
     def setUp(self):
         self.make_tree()
 
@@ -63,23 +75,49 @@ class CheckLayers(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.root)
         self.write("cmake/layers.txt", LAYERS)
         self.write("CMakeLists.txt", "set(SENZO_MODULES low gen support mid other high)\n")
-        for module in ("low", "gen", "support", "mid", "other", "high"):
+        for module in MODULES:
             self.write(f"{module}/include/{module}/Api.h", "#pragma once\n")
             self.write(f"{module}/CMakeLists.txt", f"add_library({module} STATIC src/{module}.cpp)\n"
                                                    f"add_library(T::{module} ALIAS {module})\n")
+        for module in MODULES + ("mid/testing", "bench"):
+            self.write(f"{module}/README.md", README.format(module))
+        self.write("README.md", "# Tree\n\n## Map\n\n" + "".join(
+            f"- [`{m}`]({m}/README.md)\n" for m in MODULES[:4] + ("mid/testing",) + MODULES[4:] + ("bench",))
+            + "\n## Later\n")
         os.makedirs(os.path.join(self.root, "scripts"))
         shutil.copy(SCRIPT, os.path.join(self.root, "scripts"))
 
-    def write(self, rel, text):
+    def write(self, rel, text, mode="a"):
         path = os.path.join(self.root, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "a") as f:
+        with open(path, mode) as f:
             f.write(textwrap.dedent(text))
 
+    def read(self, rel):
+        with open(os.path.join(self.root, rel)) as f:
+            return f.read()
+
+    def run_check(self, *args):
+        """The tree's copy of the check, run in this process (a new interpreter per run costs more
+        than the check on a busy machine): its exit status and what it printed."""
+        script, out, argv = os.path.join(self.root, "scripts/check-layers.py"), io.StringIO(), sys.argv
+        sys.argv = [script, *args]
+        try:
+            with contextlib.redirect_stdout(out):
+                runpy.run_path(script, run_name="__main__")
+            code = 0
+        except SystemExit as end:
+            code = end.code
+        finally:
+            sys.argv = argv
+        return code, out.getvalue()
+
+
+class CheckLayers(Tree):
     def check(self, *paths):
-        run = subprocess.run(["/usr/bin/python3", os.path.join(self.root, "scripts/check-layers.py"), *paths],
-                             capture_output=True, text=True)
-        return run.returncode, run.stdout
+        """The check with the references written as the tree gives them: only the edges speak."""
+        code, out = self.run_check("--write", *paths)
+        return code, "".join(line for line in out.splitlines(True) if not line.startswith("wrote "))
 
     def test_a_tree_that_keeps_its_layers_passes(self):
         self.write("high/src/high.cpp", '#include "mid/Api.h"\n#include "low/Api.h"\n#include "high/Api.h"\n')
@@ -184,6 +222,149 @@ class CheckLayers(unittest.TestCase):
         code, out = self.check("mid")
         self.assertIn("mid/src/mid.cpp", out)
         self.assertNotIn("low/src/low.cpp", out)
+
+
+# The references of the tree References makes, as --write gives them.
+MID_SECTION = """\
+## Uses and used by
+
+Layer: `mid other` in `cmake/layers.txt`.
+
+- **Uses:** [`low`](../low/README.md).
+- **Its tests also use:** [`support`](../support/README.md) and [`mid/testing`](testing/README.md).
+- **Used by:** [`mid/testing`](testing/README.md) and [`high`](../high/README.md).
+
+## Tests
+"""
+LOW_USED_BY = "- **Used by:** [`mid`](../mid/README.md)."
+
+# A change to the tree or to a reference after its references were written, what the check then
+# prints, and whether --write mends it.
+DRIFT = [
+    ("a module taken out of a list", {"low/README.md": (LOW_USED_BY, "- **Used by:** no module.")},
+     "low/README.md: “Used by” leaves out `mid` (mid/src/mid.cpp:1 includes low/Api.h)", True),
+    ("a new include", {"other/src/other.cpp": '#include "low/Api.h"\n'},
+     "other/README.md: “Uses” leaves out `low` (other/src/other.cpp:1 includes low/Api.h)", True),
+    ("a new link", {"other/CMakeLists.txt": "target_link_libraries(other PRIVATE T::low)\n"},
+     "low/README.md: “Used by” leaves out `other` (other/CMakeLists.txt: other links T::low)", True),
+    ("a test's use listed as the code's",
+     {"mid/README.md": ("[`low`](../low/README.md).\n- **Its tests also use:** [`support`](../support/README.md) and",
+                        "[`low`](../low/README.md) and [`support`](../support/README.md).\n- **Its tests also use:**")},
+     "mid/README.md: “Uses” names `support`, which belongs under “Its tests also use” "
+     "(mid/tests/MidTest.cpp:1 includes support/Api.h)", True),
+    ("a use by tests listed as a use by code",
+     {"support/README.md": ("no module.\n- **Used by the tests of:**", "")},
+     "support/README.md: “Used by” names `mid`, which belongs under “Used by the tests of”", True),
+    ("a module under two labels",
+     {"mid/README.md": ("[`low`](../low/README.md).", "[`low`](../low/README.md) and [`support`](../support/README.md).")},
+     "mid/README.md: `support` is named under both “Uses” and “Its tests also use”", True),
+    ("a module that no edge joins", {"low/README.md": (LOW_USED_BY, LOW_USED_BY[:-1] + " and [`other`](../other/README.md).")},
+     "low/README.md: “Used by” names `other`, but no include or link of the tree joins them", True),
+    ("a missing section", {"high/README.md": (None, README.format("high"))},
+     "high/README.md has no section “Uses and used by”", True),
+    ("a missing item", {"high/README.md": ("- **Used by:** no module.\n", "")},
+     "high/README.md: no “Used by” item (“- **Used by:** no module.” when there is none)", True),
+    ("a link that leads elsewhere", {"mid/README.md": ("(../low/README.md)", "(../other/README.md)")},
+     "mid/README.md: “Uses”: the link of `low` leads to ../other/README.md, not to ../low/README.md", True),
+    ("an old layer line", {"mid/README.md": ("Layer: `mid other`", "Layer: `mid`")},
+     "mid/README.md: the section opens with “Layer: `mid other`”, not “Layer: `mid` in", True),
+    ("an item of another label", {"low/README.md": (LOW_USED_BY, LOW_USED_BY + "\n- **Started by:** [`high`](../high/README.md).")},
+     "low/README.md: an item labelled “Started by”", False),
+    ("a module without a reference", {"other/README.md": None},
+     "reference: other has no README.md, nor has any of its sub-folders", False),
+    ("a module missing from the Map", {"README.md": ("- [`high`](high/README.md)\n", "")},
+     "reference: README.md: the Map has no row for `high` (high/README.md)", False),
+]
+
+
+class References(Tree):
+    """Each module's "Uses and used by" against the includes and links of the tree."""
+
+    def setUp(self):
+        super().setUp()
+        self.write("mid/src/mid.cpp", '#include "low/Api.h"\n')
+        self.write("mid/tests/MidTest.cpp", '#include "support/Api.h"\n#include "midtesting/Fakes.h"\n')
+        self.write("mid/testing/include/midtesting/Fakes.h", '#include "mid/Api.h"\n')
+        self.write("high/CMakeLists.txt", "target_link_libraries(high PRIVATE T::mid)\n")
+        # a program a tests/ folder makes is a test's, whatever its sources are called
+        self.write("high/tests/CMakeLists.txt", "add_executable(high_host Host.cpp)\n"
+                                                "target_link_libraries(high_host PRIVATE T::other)\n")
+        self.assertEqual(self.run_check("--write")[0], 0)
+
+    def change(self, rel, edit):
+        if edit is None:
+            os.remove(os.path.join(self.root, rel))
+        elif isinstance(edit, str):
+            self.write(rel, edit)
+        else:
+            old, new = edit
+            text = self.read(rel)
+            self.assertTrue(old is None or old in text, (rel, old))
+            self.write(rel, new if old is None else text.replace(old, new, 1), "w")
+
+    def test_write_puts_the_uses_and_users_after_what_it_owns_and_the_tree_then_passes(self):
+        readme = self.read("mid/README.md")
+        self.assertIn("## What it owns\n\nIts targets.\n\n" + MID_SECTION, readme)
+        self.assertIn("- **Uses:** no other module.\n" + LOW_USED_BY + "\n", self.read("low/README.md"))
+        self.assertIn("- **Used by:** no module.\n- **Used by the tests of:** [`mid`](../mid/README.md).\n",
+                      self.read("support/README.md"))
+        self.assertIn("- **Uses:** [`mid`](../mid/README.md).\n- **Its tests also use:** [`other`](../other/README.md).\n",
+                      self.read("high/README.md"))
+        self.assertEqual(self.run_check(), (0, ""))
+        self.assertEqual(self.run_check("--write"), (0, ""))  # nothing left to write
+        self.assertEqual(self.read("mid/README.md"), readme)
+
+    def test_a_reference_that_differs_from_the_tree_fails_and_write_mends_what_it_can(self):
+        written = self.root
+        for case, edits, printed, mended in DRIFT:
+            with self.subTest(case=case):
+                self.root = os.path.join(tempfile.mkdtemp(), "tree")
+                self.addCleanup(shutil.rmtree, os.path.dirname(self.root))
+                shutil.copytree(written, self.root)
+                for rel, edit in edits.items():
+                    self.change(rel, edit)
+                code, out = self.run_check()
+                self.assertEqual(code, 1, out)
+                self.assertIn(printed, out)
+                self.assertIn("scripts/check-layers.py --write", out.splitlines()[-1])
+                code, out = self.run_check("--write")  # it checks again after writing
+                self.assertEqual(code, 0 if mended else 1, out)
+
+    def test_write_keeps_what_a_module_is_used_for_and_the_words_around_the_list(self):
+        self.change("low/README.md", (LOW_USED_BY, LOW_USED_BY[:-1] + " (its API).\n\nSee also the tests."))
+        # mid's code stops using low, its tests start; other's code starts
+        self.write("mid/src/mid.cpp", "", "w")
+        self.write("mid/tests/MidTest.cpp", '#include "low/Api.h"\n')
+        self.write("other/src/other.cpp", '#include "low/Api.h"\n')
+        self.assertEqual(self.run_check("--write")[0], 0)
+        self.assertIn("- **Uses:** no other module.\n"
+                      "- **Used by:** [`other`](../other/README.md).\n"
+                      "- **Used by the tests of:** [`mid`](../mid/README.md) (its API).\n\n"
+                      "See also the tests.\n\n## Tests", self.read("low/README.md"))
+        self.assertIn("- **Uses:** no other module.\n- **Its tests also use:** [`low`](../low/README.md), "
+                      "[`support`]", self.read("mid/README.md"))
+
+    def test_a_part_the_map_lists_is_checked_on_its_own_files(self):
+        self.change("README.md", ("\n## Later", "- [`mid`'s part](mid/part/README.md)\n\n## Later"))
+        self.write("mid/part/README.md", README.format("mid/part"))
+        self.write("mid/part/include/part/Part.h", '#include "other/Api.h"\n')
+        self.write("mid/src/mid.cpp", '#include "part/Part.h"\n')
+        self.write("high/src/high.cpp", '#include "part/Part.h"\n')
+        self.assertEqual(self.run_check("--write")[0], 0)
+        self.assertIn("Part of `mid`.\n\n- **Uses:** [`other`](../../other/README.md).\n"
+                      "- **Used by:** [`mid`](../README.md) and [`high`](../../high/README.md).\n",
+                      self.read("mid/part/README.md"))
+        self.assertIn("- **Uses:** [`low`](../low/README.md) and [`other`](../other/README.md).\n",
+                      self.read("mid/README.md"))
+        # a list names modules, not their parts
+        self.change("high/README.md", ("[`mid`](../mid/README.md)", "[`mid/part`](../mid/part/README.md)"))
+        code, out = self.run_check()
+        self.assertIn("high/README.md: “Uses” names `mid/part`, which is part of a module: name the module", out)
+        self.assertIn("high/README.md: “Uses” leaves out `mid`", out)
+
+    def test_the_references_of_this_tree_agree_with_it(self):
+        run = subprocess.run(["/usr/bin/python3", SCRIPT], capture_output=True, text=True)
+        self.assertEqual((run.returncode, run.stdout), (0, ""))
 
 
 if __name__ == "__main__":

@@ -103,6 +103,38 @@ SOUND = {
         The header is included with
         #include <vector>
         as usual.
+
+        #!/bin/sh opens every script,
+        #!/usr/bin/python3 each Python one.
+        """,
+    "a footnote and a paragraph continued four columns in": """\
+        # Title
+
+        A claim[^1] and a paragraph
+            continued four columns in,
+            to its end.
+
+        [^1]: The note that backs it,
+            continued four columns in.
+
+            And a second paragraph of the note.
+
+        - an item
+          whose paragraph
+              goes on four columns further in.
+        """,
+    "block quotes with headings": """\
+        > # Quoted title
+        >
+        > A quoted paragraph
+        > #56 and on.
+
+        <details>
+        <summary>More</summary>
+
+        Text shown when opened.
+
+        </details>
         """,
 }
 
@@ -113,6 +145,17 @@ MORE_DAMAGE = [
     ("# T\n\n<!-- note -->\n\n    shifted paragraph\n", 5, CODE_BLOCK),
     ("# T\n\n<div>\nx\n</div>\n\n      ## Pushed\n", 7, HEADING_INDENTED),
     ("# T\n\n<!--\nnote\n\n#Sub\n", 3, "HTML block or comment never closed"),
+    ("# T\n\nA paragraph line\n###Heading\n", 4, HEADING_NO_SPACE),
+    ("# T\n\nA paragraph line\n#Heading\n", 4, HEADING_NO_SPACE),
+    ("# T\n\n>##Heading\n", 3, HEADING_NO_SPACE),
+    ("# T\n\n> A quoted line\n>##Heading\n", 4, HEADING_NO_SPACE),
+    ("# T\n\n> > A nested quote\n> >#Heading\n", 4, HEADING_NO_SPACE),
+    ("# T\n\n<details>\n<summary>More</summary>\n\nThe rest of the file.\n", 3, "<details> never closed"),
+    ("# T\n\n<details><summary>More</summary>\n\n<details>\n\n</details>\n", 3, "<details> never closed"),
+    # a four-column continuation that the paragraph leaves again is a shifted line, not a hanging indent
+    ("# T\n\nA line\n    shifted\nback at its column.\n", 4, SHIFTED),
+    ("# T\n\nA line\n    shifted\n        further\n", 5, SHIFTED),
+    ("# T\n\n[^1]: A note\n        shifted past the note's column\n    and back at it.\n", 4, SHIFTED),
 ]
 
 

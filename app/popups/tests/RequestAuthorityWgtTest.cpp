@@ -4,6 +4,7 @@
 #include "core/SettingKeys.h"
 #include "core/StartupValues.h"
 #include "testing/ModalDialogAnswerer.h"
+#include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 
 #include <QApplication>
@@ -48,9 +49,8 @@ TEST(RequestAuthorityWgt, LookAndKoreanWidth) {
 }
 
 TEST(RequestAuthorityWgt, EveryLanguageTranslatesTheTexts) {
-    const char* const files[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
     QString english;
-    for (const char* file : files) {
+    for (const char* file : senzo::testing::uiLanguageFiles()) {
         SCOPED_TRACE(file);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QString::fromStdString((senzo::testing::distDir() / "languages").string()) + "/" +

@@ -63,15 +63,12 @@ struct Shot {
     std::function<QWidget*()> make;
 };
 
-struct Language {
-    const char* name;  // of the translation file
-    int index;         // gLanguageIndex
-};
+using Language = senzo::testing::UiLanguage;
 
 class ReviewShots : public PopupTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(ReviewShots, EveryWindow) {
-    const std::string language = GetParam().name;
+    const std::string language = GetParam().file;
     gLanguageIndex = GetParam().index;
     QTranslator translator;
     const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
@@ -135,9 +132,7 @@ TEST_P(ReviewShots, EveryWindow) {
     QApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots,
-                         ::testing::Values(Language{"en", 0}, Language{"zh_CN", 1}, Language{"zh_HK", 2},
-                                           Language{"japanese", 3}, Language{"korean", 4}, Language{"es_ES", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),
+                         senzo::testing::UiLanguageName());
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -55,7 +57,7 @@ TEST(Resources, FovTableIsAnArrayOfForty) {
     EXPECT_EQ(doc.array().size(), 40);
 }
 
-const char* const kLanguages[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
+const std::vector<const char*> kLanguages = senzo::testing::uiLanguageFiles();
 
 struct Message {
     QString context, source, comment, translation;

@@ -31,7 +31,7 @@
 
 namespace {
 
-const char* const kLanguages[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
+const std::vector<const char*> kLanguages = senzo::testing::uiLanguageFiles();
 
 // Han ideographs: the untranslated form texts, in a language that does not write them.
 bool hasHan(const QString& text) {

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "core/StartupValues.h"
+#include "testing/ReviewShots.h"
 #include "widgets/MainWindowPresence.h"
 
 void ViewsTest::SetUp() {
@@ -79,9 +80,8 @@ FrameResult frameWith(float distanceCm, float yaw, float eyeClosed, float yawn, 
 FrameResult nobody() { return FrameResult(); }
 
 int languageIndexOf(const std::string& language) {
-    const char* order[] = {"en", "zh_CN", "zh_HK", "japanese", "korean", "es_ES"};
-    for (int i = 0; i < 6; ++i) {
-        if (language == order[i]) return i;
+    for (const auto& known : senzo::testing::kUiLanguages) {
+        if (language == known.file) return known.index;
     }
     return 0;
 }

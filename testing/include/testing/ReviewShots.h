@@ -27,8 +27,17 @@ struct UiLanguage {
     const char* file;  // languages/<file>.qm beside the program
     int index;         // the program's language index
 };
+// The program's languages in index order: the build's list (SENZO_LANGUAGES in app/CMakeLists.txt;
+// Languages.TheReviewPicturesTakeTheBuildsLanguagesInItsOrder holds them alike).
 inline constexpr UiLanguage kUiLanguages[] = {{"en", 0},       {"zh_CN", 1},  {"zh_HK", 2},
                                               {"japanese", 3}, {"korean", 4}, {"es_ES", 5}};
+
+// Their file names, for tests that take the languages by name.
+inline std::vector<const char*> uiLanguageFiles() {
+    std::vector<const char*> files;
+    for (const UiLanguage& language : kUiLanguages) files.push_back(language.file);
+    return files;
+}
 
 // For tests parameterised by language: its name in messages, and in the test's name
 // (INSTANTIATE_TEST_SUITE_P(Languages, Suite, ::testing::ValuesIn(kUiLanguages), UiLanguageName())).

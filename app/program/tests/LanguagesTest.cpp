@@ -1,0 +1,139 @@
+// The places that name the program's languages agree with the build's list (SENZO_LANGUAGES in
+// app/CMakeLists.txt, in order: a language's place is its index). "Adding a language" in
+// app/resources/README.md names the places; these tests fail on one left out.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "program/StartupSteps.h"
+#include "testing/ReviewShots.h"
+#include "voice/VoicePlayer.h"
+
+namespace {
+
+const QStringList& buildLanguages() {
+    static const QStringList languages = QStringLiteral(SENZO_LANGUAGE_LIST).split(QLatin1Char(','));
+    return languages;
+}
+
+QString sourcePath(const char* rel) { return QStringLiteral(SENZO_SOURCE_ROOT "/") + QLatin1String(rel); }
+
+QString readSource(const char* rel) {
+    QFile file(sourcePath(rel));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+std::string printed(const QStringList& list) { return list.join(QLatin1Char(' ')).toStdString(); }
+
+TEST(Languages, TheReviewPicturesTakeTheBuildsLanguagesInItsOrder) {
+    QStringList review;
+    for (const auto& language : senzo::testing::kUiLanguages) {
+        EXPECT_EQ(language.index, review.size()) << language.file;
+        review << QString::fromLatin1(language.file);
+    }
+    EXPECT_EQ(printed(review), printed(buildLanguages())) << "kUiLanguages in testing/include/testing/ReviewShots.h";
+}
+
+TEST(Languages, EachLanguageIsChosenBySomeLocaleWithItsFileAndIndex) {
+    // Every locale Qt knows, as the first of the user's UI languages: what it chooses must be a
+    // language of the build, with the file of that name and its place as the index.
+    std::map<QString, QSet<int>> chosen;
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry))
+        for (const QString& name : {locale.name(), locale.bcp47Name()}) {
+            const startup::TranslationChoice choice = startup::chooseTranslation({name});
+            chosen[choice.file] << choice.languageIndex;
+        }
+    QStringList files;
+    for (const auto& [file, indexes] : chosen) files << file;
+    QStringList wanted;
+    for (const QString& language : buildLanguages()) wanted << "/languages/" + language + ".qm";
+    files.sort();
+    wanted.sort();
+    EXPECT_EQ(printed(files), printed(wanted)) << "chooseTranslation in app/program/src/StartupSteps.cpp";
+    for (int i = 0; i < buildLanguages().size(); ++i) {
+        const QString file = "/languages/" + buildLanguages()[i] + ".qm";
+        if (chosen.count(file)) {
+            EXPECT_EQ(chosen[file], QSet<int>{i}) << file.toStdString();
+        }
+    }
+    EXPECT_EQ(startup::chooseTranslation({}).file, "/languages/" + buildLanguages().first() + ".qm");
+}
+
+TEST(Languages, EveryTranslationFolderHasAFileForEachLanguageAndNoOther) {
+    QStringList wanted = buildLanguages();
+    wanted.sort();
+    const QDir translations(sourcePath("app/resources/translations"));
+    const QStringList modules = translations.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(modules.isEmpty());
+    for (const QString& module : modules) {
+        QStringList found;
+        for (const QString& name : QDir(translations.filePath(module)).entryList({"*.ts"}, QDir::Files))
+            found << name.chopped(3);
+        found.sort();
+        EXPECT_EQ(printed(found), printed(wanted)) << "app/resources/translations/" << module.toStdString();
+    }
+}
+
+TEST(Languages, TheGlossaryNamesThingsInEachLanguage) {
+    const QJsonDocument glossary =
+        QJsonDocument::fromJson(readSource("app/resources/translations/glossary.json").toUtf8());
+    ASSERT_TRUE(glossary.isObject());
+    QSet<QString> columns;
+    for (const QJsonValue& thing : glossary.object().value("things").toArray())
+        for (const QString& key : thing.toObject().keys()) columns << key;
+    for (const QString& language : buildLanguages())
+        EXPECT_TRUE(columns.contains(language)) << "no thing of the glossary has a name in " << language.toStdString();
+}
+
+TEST(Languages, EachLanguageSpeaksItsPromptsInItsOwnVoice) {
+    QSet<QString> prompts;  // the files tools/voiceprompts makes
+    for (const QString& line : readSource("tools/voiceprompts/prompts.txt").split(QLatin1Char('\n')))
+        if (!line.startsWith(QLatin1Char('#')) && line.contains(QLatin1Char('|'))) prompts << line.section('|', 0, 0);
+    ASSERT_FALSE(prompts.isEmpty());
+    const QStringList english = VoicePlayer::soundFileNames(0, 5);
+    QSet<QString> spoken;
+    for (int index = 0; index < buildLanguages().size(); ++index)
+        for (int region : {1, 5}) {  // Hong Kong, elsewhere
+            SCOPED_TRACE(buildLanguages()[index].toStdString() + " in region " + std::to_string(region));
+            const QStringList names = VoicePlayer::soundFileNames(index, region);
+            for (const QString& name : names) {
+                EXPECT_TRUE(prompts.contains(name)) << name.toStdString() << " is not in prompts.txt";
+                spoken << name;
+            }
+            if (index > 0) {
+                EXPECT_NE(printed(names), printed(english))
+                    << "VoicePlayer::soundFileNames gives it the English prompts";
+            }
+        }
+    const QSet<QString> unspoken = prompts - spoken;
+    EXPECT_TRUE(unspoken.isEmpty()) << "prompts no language plays: " << printed(unspoken.values());
+}
+
+TEST(Languages, TheProgramReviewRunsEachLanguageUnderALocaleThatChoosesIt) {
+    // LANGUAGES = {"<language>": "<locale>", ...} in the review script
+    const QString script = readSource("testing/review/program_review.py");
+    const QRegularExpression table(QStringLiteral("\\nLANGUAGES = \\{([^}]*)\\}"));
+    const QRegularExpressionMatch found = table.match(script);
+    ASSERT_TRUE(found.hasMatch()) << "no LANGUAGES table in testing/review/program_review.py";
+    QStringList reviewed;
+    auto entries =
+        QRegularExpression(QStringLiteral("\"([^\"]+)\":\\s*\"([^\".]+)[^\"]*\"")).globalMatch(found.captured(1));
+    while (entries.hasNext()) {
+        const QRegularExpressionMatch entry = entries.next();
+        reviewed << entry.captured(1);
+        EXPECT_EQ(startup::chooseTranslation({entry.captured(2)}).file, "/languages/" + entry.captured(1) + ".qm")
+            << entry.captured(2).toStdString();
+    }
+    EXPECT_EQ(printed(reviewed), printed(buildLanguages())) << "LANGUAGES in testing/review/program_review.py";
+}
+
+}  // namespace
