@@ -138,12 +138,13 @@ ListScan references(std::string_view run, bool inAttribute) {
 // The updater's end is looked for after every this many bytes of a list's count.
 constexpr std::size_t kStopCheckBytes = 256 << 10;
 
-// Whether the text is UTF-8 (no overlong form, no surrogate) of characters XML allows. The parser
-// takes any byte; another reader refuses the document.
-ListScan xmlCharacters(std::string_view text, const UpdaterState& state) {
+// Whether the text from `checked` up to `end` (or the end of the character there) is UTF-8 (no
+// overlong form, no surrogate) of characters XML allows; `checked` moves on. The parser takes any
+// byte; another reader refuses the document.
+ListScan xmlCharacters(std::string_view text, std::size_t& checked, std::size_t end, const UpdaterState& state) {
     const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    std::size_t nextStopCheck = kStopCheckBytes;
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t nextStopCheck = checked + kStopCheckBytes;
+    for (std::size_t& i = checked; i < std::min(end, text.size());) {
         if (i >= nextStopCheck) {
             if (state.stopping()) return ListScan::Stopped;
             nextStopCheck = i + kStopCheckBytes;
@@ -209,12 +210,12 @@ bool sameLetters(std::string_view a, std::string_view b) {
 // declaration anywhere but at the start or of another encoding than UTF-8.
 ListScan scanList(std::string_view xml, const UpdaterState& state) {
     if (xml.size() > kMaxListBytes) return ListScan::TooLarge;
-    if (const ListScan characters = xmlCharacters(xml, state); characters != ListScan::Within) return characters;
     const std::size_t n = xml.size();
     // Where an XML declaration may stand: at the very start, after a byte order mark if any.
     const std::size_t declarationAt = xml.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     std::size_t at = 0, entries = 0, attributes = 0;
     std::size_t nextStopCheck = kStopCheckBytes;
+    std::size_t checked = 0;  // the characters before it are the ones XML allows
     const auto byte = [&xml](std::size_t i) { return static_cast<unsigned char>(xml[i]); };
     const auto past = [&](std::string_view end, std::size_t from) {
         const auto found = xml.find(end, from);
@@ -234,6 +235,9 @@ ListScan scanList(std::string_view xml, const UpdaterState& state) {
             if (state.stopping()) return ListScan::Stopped;
             nextStopCheck = at + kStopCheckBytes;
         }
+        // Checked as the count goes, so that it stops at the first fault.
+        if (const ListScan characters = xmlCharacters(xml, checked, at, state); characters != ListScan::Within)
+            return characters;
         if (xml[at] != '<') {
             const auto next = xml.find('<', at);
             const std::size_t end = next == std::string_view::npos ? n : next;
@@ -305,7 +309,7 @@ ListScan scanList(std::string_view xml, const UpdaterState& state) {
         if (++entries > kMaxListEntries) return ListScan::TooManyEntries;
         at = std::max(p, at);
     }
-    return ListScan::Within;
+    return xmlCharacters(xml, checked, n, state);
 }
 
 // The log line of a list beyond a bound.
