@@ -28,14 +28,14 @@
 namespace updater {
 namespace {
 
-// An element's text: its first child that is not a comment, when that child is text; else empty.
-std::string elementText(const tinyxml2::XMLElement* element) {
-    for (const tinyxml2::XMLNode* child = element->FirstChild(); child; child = child->NextSibling()) {
-        if (child->ToComment()) continue;
-        const tinyxml2::XMLText* text = child->ToText();
-        return text && text->Value() ? text->Value() : std::string();
-    }
-    return {};
+// An element's text, when it is one plain text node (or none, the empty text): a comment, CDATA,
+// an instruction or an element beside or in it would have another reader take other text.
+std::optional<std::string> plainText(const tinyxml2::XMLElement* element) {
+    const tinyxml2::XMLNode* child = element->FirstChild();
+    if (!child) return std::string();
+    const tinyxml2::XMLText* text = child->ToText();
+    if (!text || text->CData() || child->NextSibling()) return std::nullopt;
+    return std::string(text->Value() ? text->Value() : "");
 }
 
 // The element after `element` in document order, or null at the end.
@@ -54,27 +54,168 @@ std::size_t elementsNamed(const tinyxml2::XMLDocument& document, const char* nam
     return n;
 }
 
-// How a list stands against the bounds on what parsing it may cost.
-enum class ListScan { Within, TooLarge, TooManyEntries, TooManyAttributes, CrowdedElement, LongName, Stopped };
+// Why another reader would take other elements than the updater does, or empty: the document has
+// more than one root element or text beside it, more than one element of a name the updater reads,
+// or a SKU entry outside the list.
+std::string otherElementsRead(const tinyxml2::XMLDocument& document) {
+    std::size_t roots = 0;
+    for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
+        roots += node->ToElement() ? 1 : 0;
+        const tinyxml2::XMLText* text = node->ToText();
+        if (text && std::string_view(text->Value()).find_first_not_of(" \t\r\n") != std::string_view::npos)
+            return "updatelist refused: text outside the root element";
+    }
+    if (roots > 1) return "updatelist refused: more than one root element";
+    for (const char* name : {"configuration", "version", "list"})
+        if (elementsNamed(document, name) > 1) return std::string("updatelist refused: more than one ") + name;
+    // A list names one package, in "configuration", and no other anywhere, or none is taken.
+    if (elementsNamed(document, kPackageElement) > 1) return "package refused: the list names more than one";
+    for (const tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = nextInDocument(e)) {
+        const tinyxml2::XMLElement* parent = e->Parent() ? e->Parent()->ToElement() : nullptr;
+        if (std::strcmp(e->Name(), "skuNum") == 0 && (!parent || std::strcmp(parent->Name(), "list") != 0))
+            return "updatelist refused: a skuNum outside the list";
+    }
+    return {};
+}
+
+// How a list stands against the bounds on what parsing it may cost, and against what the parser
+// would read otherwise than another XML reader.
+enum class ListScan {
+    Within,
+    TooLarge,
+    TooManyEntries,
+    TooManyAttributes,
+    CrowdedElement,
+    LongName,
+    Stopped,
+    ForbiddenCharacter,  // a byte that is no UTF-8, or a character XML forbids, raw or by reference
+    UnknownReference,    // an entity nobody declared, or a bare "&"
+    MarkupInAttribute,   // a "<" in an attribute value
+    DocumentType,        // its entities and defaults are read by other readers only
+    MisplacedDeclaration,
+    OtherEncoding,
+};
+
+// A character XML allows in a document.
+bool isXmlChar(std::uint32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The references in character data or an attribute value: each one of the five predefined
+// entities, or a decimal ("&#65;") or hexadecimal ("&#x41;") reference to a character XML allows.
+// The parser resolves those as every reader does; it keeps any other "&" as text, cuts its text at
+// "&#0;" and makes no UTF-8 of a surrogate, where another reader refuses the document.
+ListScan references(std::string_view run, bool inAttribute) {
+    if (inAttribute && run.find('<') != std::string_view::npos) return ListScan::MarkupInAttribute;
+    for (std::size_t at = run.find('&'); at != std::string_view::npos; at = run.find('&', at + 1)) {
+        const std::size_t end = run.find(';', at);
+        if (end == std::string_view::npos) return ListScan::UnknownReference;
+        const std::string_view name = run.substr(at + 1, end - at - 1);
+        if (name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot") continue;
+        if (name.size() < 2 || name[0] != '#') return ListScan::UnknownReference;
+        const bool hex = name[1] == 'x';
+        const std::string_view digits = name.substr(hex ? 2 : 1);
+        if (digits.empty()) return ListScan::UnknownReference;
+        std::uint32_t c = 0;
+        for (const char d : digits) {
+            int value = -1;
+            if (d >= '0' && d <= '9')
+                value = d - '0';
+            else if (hex && d >= 'a' && d <= 'f')
+                value = d - 'a' + 10;
+            else if (hex && d >= 'A' && d <= 'F')
+                value = d - 'A' + 10;
+            if (value < 0) return ListScan::UnknownReference;
+            c = c * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
+            if (c > 0x10FFFF) return ListScan::ForbiddenCharacter;
+        }
+        if (!isXmlChar(c)) return ListScan::ForbiddenCharacter;
+    }
+    return ListScan::Within;
+}
 
 // The updater's end is looked for after every this many bytes of a list's count.
 constexpr std::size_t kStopCheckBytes = 256 << 10;
+
+// Whether the text from `checked` up to `end` (or the end of the character there) is UTF-8 (no
+// overlong form, no surrogate) of characters XML allows; `checked` moves on. The parser takes any
+// byte; another reader refuses the document.
+ListScan xmlCharacters(std::string_view text, std::size_t& checked, std::size_t end, const UpdaterState& state) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    std::size_t nextStopCheck = checked + kStopCheckBytes;
+    for (std::size_t& i = checked; i < std::min(end, text.size());) {
+        if (i >= nextStopCheck) {
+            if (state.stopping()) return ListScan::Stopped;
+            nextStopCheck = i + kStopCheckBytes;
+        }
+        const unsigned char lead = byte(i);
+        std::size_t length = 1;
+        std::uint32_t c = lead, least = 0;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, c = lead & 0x07u, least = 0x10000;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, c = lead & 0x0Fu, least = 0x800;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, c = lead & 0x1Fu, least = 0x80;
+        } else if (lead >= 0x80) {
+            return ListScan::ForbiddenCharacter;
+        }
+        if (text.size() - i < length) return ListScan::ForbiddenCharacter;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0u) != 0x80) return ListScan::ForbiddenCharacter;
+            c = (c << 6) | (byte(i + k) & 0x3Fu);
+        }
+        if (c < least || !isXmlChar(c)) return ListScan::ForbiddenCharacter;
+        i += length;
+    }
+    return ListScan::Within;
+}
 
 // The parser's white space and name characters (a byte of 128 or above may start a name).
 bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool isNameStart(unsigned char c) { return c >= 128 || std::isalpha(c) || c == ':' || c == '_'; }
 bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '.' || c == '-'; }
 
+// An XML declaration's encoding, or empty when it names none ("?" when it cannot be read).
+std::string_view declaredEncoding(std::string_view declaration) {
+    std::size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos) return {};
+    const auto skipBlanks = [&] {
+        while (at < declaration.size() && isBlank(static_cast<unsigned char>(declaration[at]))) ++at;
+    };
+    at += 8;
+    skipBlanks();
+    if (at >= declaration.size() || declaration[at] != '=') return "?";
+    ++at;
+    skipBlanks();
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return "?";
+    const std::size_t close = declaration.find(declaration[at], at + 1);
+    if (close == std::string_view::npos) return "?";
+    return declaration.substr(at + 1, close - at - 1);
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 // Counts the list's entries (declarations, comments, character data, other markup and elements),
 // its attributes and the length of its names, reading the text as the parser does: a tag's
 // attributes end only at the closing quote of their value, whatever it holds, and an end tag may
 // carry attributes too. Where the parser would stop at an error the count stops as well: what
-// follows is never parsed.
+// follows is never parsed. On the way it looks for what the parser reads otherwise than another
+// XML reader: characters and references XML does not allow, a document type, and an XML
+// declaration anywhere but at the start or of another encoding than UTF-8.
 ListScan scanList(std::string_view xml, const UpdaterState& state) {
     if (xml.size() > kMaxListBytes) return ListScan::TooLarge;
     const std::size_t n = xml.size();
+    // Where an XML declaration may stand: at the very start, after a byte order mark if any.
+    const std::size_t declarationAt = xml.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     std::size_t at = 0, entries = 0, attributes = 0;
     std::size_t nextStopCheck = kStopCheckBytes;
+    std::size_t checked = 0;  // the characters before it are the ones XML allows
     const auto byte = [&xml](std::size_t i) { return static_cast<unsigned char>(xml[i]); };
     const auto past = [&](std::string_view end, std::size_t from) {
         const auto found = xml.find(end, from);
@@ -94,22 +235,35 @@ ListScan scanList(std::string_view xml, const UpdaterState& state) {
             if (state.stopping()) return ListScan::Stopped;
             nextStopCheck = at + kStopCheckBytes;
         }
+        // Checked as the count goes, so that it stops at the first fault.
+        if (const ListScan characters = xmlCharacters(xml, checked, at, state); characters != ListScan::Within)
+            return characters;
         if (xml[at] != '<') {
             const auto next = xml.find('<', at);
-            at = next == std::string_view::npos ? n : next;
+            const std::size_t end = next == std::string_view::npos ? n : next;
+            if (const ListScan text = references(xml.substr(at, end - at), false); text != ListScan::Within)
+                return text;
+            at = end;
             continue;
         }
         const std::string_view rest = xml.substr(at);
         const auto begins = [&rest](std::string_view head) { return rest.substr(0, head.size()) == head; };
         std::size_t p = at + 1;
         if (begins("<?")) {
-            at = past("?>", at + 2);
+            const std::size_t end = past("?>", at + 2);
+            const std::size_t target = nameEnd(at + 2);
+            if (sameLetters(xml.substr(at + 2, target - at - 2), "xml")) {
+                if (at != declarationAt) return ListScan::MisplacedDeclaration;
+                const std::string_view encoding = declaredEncoding(xml.substr(target, end - target));
+                if (!encoding.empty() && !sameLetters(encoding, "UTF-8")) return ListScan::OtherEncoding;
+            }
+            at = end;
         } else if (begins("<!--")) {
             at = past("-->", at + 4);
         } else if (begins("<![CDATA[")) {
             at = past("]]>", at + 9);
         } else if (begins("<!")) {
-            at = past(">", at + 2);
+            return ListScan::DocumentType;
         } else {
             p = skipBlanks(p);
             const bool endTag = p < n && xml[p] == '/';
@@ -133,6 +287,9 @@ ListScan scanList(std::string_view xml, const UpdaterState& state) {
                     if (p >= n || (xml[p] != '"' && xml[p] != '\'')) return ListScan::Within;
                     const auto close = xml.find(xml[p], p + 1);
                     if (close == std::string_view::npos) return ListScan::Within;
+                    if (const ListScan value = references(xml.substr(p + 1, close - p - 1), true);
+                        value != ListScan::Within)
+                        return value;
                     p = close + 1;
                 } else if (xml[p] == '>') {
                     ++p;
@@ -152,7 +309,7 @@ ListScan scanList(std::string_view xml, const UpdaterState& state) {
         if (++entries > kMaxListEntries) return ListScan::TooManyEntries;
         at = std::max(p, at);
     }
-    return ListScan::Within;
+    return xmlCharacters(xml, checked, n, state);
 }
 
 // The log line of a list beyond a bound.
@@ -168,6 +325,12 @@ std::string refusal(ListScan scan) {
     case ListScan::LongName:
         return "updatelist refused: a name longer than " + std::to_string(kMaxListNameBytes) + " bytes";
     case ListScan::Stopped: return "updatelist not read: the updater is ending";
+    case ListScan::ForbiddenCharacter: return "updatelist refused: a character XML forbids";
+    case ListScan::UnknownReference: return "updatelist refused: a reference to no character or predefined entity";
+    case ListScan::MarkupInAttribute: return "updatelist refused: a \"<\" in an attribute value";
+    case ListScan::DocumentType: return "updatelist refused: a document type declaration";
+    case ListScan::MisplacedDeclaration: return "updatelist refused: an XML declaration not at the start";
+    case ListScan::OtherEncoding: return "updatelist refused: an encoding other than UTF-8";
     case ListScan::Within: break;
     }
     return {};
@@ -321,23 +484,16 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         return ListRead::Refused;
     }
     UPDATE_LOG("updatelist open success");
+    // Another reader could take another root, version or list than the first: a list has one of
+    // each, or it is refused.
+    if (const std::string why = otherElementsRead(document); !why.empty()) {
+        UPDATE_LOG(why);
+        return ListRead::Refused;
+    }
     const tinyxml2::XMLElement* configuration = document.FirstChildElement("configuration");
     if (!configuration) {
         UPDATE_LOG("get configuration failed");
         return ListRead::Refused;
-    }
-    // Another reader could take another root, version or list than the first: a list has one of
-    // each, or it is refused.
-    if (configuration->NextSiblingElement("configuration")) {
-        UPDATE_LOG("updatelist refused: more than one configuration");
-        return ListRead::Refused;
-    }
-    for (const char* name : {"version", "list"}) {
-        const tinyxml2::XMLElement* first = configuration->FirstChildElement(name);
-        if (first && first->NextSiblingElement(name)) {
-            UPDATE_LOG(std::string("updatelist refused: more than one ") + name);
-            return ListRead::Refused;
-        }
     }
     const tinyxml2::XMLElement* versionElement = configuration->FirstChildElement("version");
     if (!versionElement) {
@@ -345,7 +501,12 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         return ListRead::Refused;
     }
     UpdaterState::Shared named;
-    named.chkUpNewVersion = elementText(versionElement);
+    if (const std::optional<std::string> version = plainText(versionElement)) {
+        named.chkUpNewVersion = *version;
+    } else {
+        UPDATE_LOG("updatelist refused: the text of version is not one plain text");
+        return ListRead::Refused;
+    }
     UPDATE_LOG("chkUpNewVersion: " + loggedText(named.chkUpNewVersion));
     // The version goes into a file name and a URL: anything but dotted decimal counts as none.
     if (!named.chkUpNewVersion.empty() && !isDottedVersion(named.chkUpNewVersion)) {
@@ -357,12 +518,6 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
     const tinyxml2::XMLElement* package = configuration->FirstChildElement(kPackageElement);
     if (!package) {
         UPDATE_LOG("get package failed");
-        return ListRead::Refused;
-    }
-    // Another reader could take another of them: a list names one package, in "configuration",
-    // and no other anywhere, or none is taken.
-    if (elementsNamed(document, kPackageElement) > 1) {
-        UPDATE_LOG("package refused: the list names more than one");
         return ListRead::Refused;
     }
     if (!takePackage(package, named)) {
@@ -377,19 +532,27 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         UPDATE_LOG("get list failed");
         return ListRead::Refused;
     }
+    // Every entry from the first "skuNum" on is read, so every one is plain text.
+    bool matched = false;
     for (const tinyxml2::XMLElement* sku = list->FirstChildElement("skuNum"); sku; sku = sku->NextSiblingElement()) {
-        if (elementText(sku) == state.chkUpSKU) {
-            UPDATE_LOG("chkUpSKU matched ");
-            state.updateShared([&named](UpdaterState::Shared& s) {
-                s.chkUpNewVersion = named.chkUpNewVersion;
-                s.packageSha256 = named.packageSha256;
-                s.packageSize = named.packageSize;
-            });
-            return ListRead::Matched;
+        const std::optional<std::string> text = plainText(sku);
+        if (!text) {
+            UPDATE_LOG("updatelist refused: the text of " + loggedText(sku->Name()) + " is not one plain text");
+            return ListRead::Refused;
         }
+        matched = matched || *text == state.chkUpSKU;
     }
-    UPDATE_LOG("SKU disMatched");
-    return ListRead::NotListed;
+    if (!matched) {
+        UPDATE_LOG("SKU disMatched");
+        return ListRead::NotListed;
+    }
+    UPDATE_LOG("chkUpSKU matched ");
+    state.updateShared([&named](UpdaterState::Shared& s) {
+        s.chkUpNewVersion = named.chkUpNewVersion;
+        s.packageSha256 = named.packageSha256;
+        s.packageSize = named.packageSize;
+    });
+    return ListRead::Matched;
 }
 
 bool parseUpdateList(UpdaterState& state, std::string_view xml) {

@@ -89,12 +89,8 @@ TEST(UpdateList, FindsTheVersionForAListedSku) {
         {"empty version", list("", "<skuNum>20ABD</skuNum>"), "20ABD", true, "", "chkUpSKU matched "},
         {"empty skuNum matches an empty SKU", list("2.1.0", "<skuNum/>"), "", true, "2.1.0", "chkUpSKU matched "},
         {"entities resolved", list("2.1.0", "<skuNum>A&amp;B</skuNum>"), "A&B", true, "2.1.0", "chkUpSKU matched "},
-        {"a comment before the text is skipped", list("<!-- next -->2.1.0", "<skuNum>S</skuNum>"), "S", true, "2.1.0",
-         "chkUpSKU matched "},
-        {"an element before the text leaves it empty", list("<b/>2.1.0", "<skuNum>S</skuNum>"), "S", true, "",
-         "chkUpSKU matched "},
-        {"configuration after a comment and another element",
-         "<!-- lead -->\n<other/>\n<configuration><version>3.0</version>" + kPackage +
+        {"configuration after a declaration and a comment",
+         "<?xml version=\"1.0\"?>\n<!-- lead -->\n<configuration><version>3.0</version>" + kPackage +
              "<list><skuNum>S</skuNum></list></configuration>",
          "S", true, "3.0", "chkUpSKU matched "},
         {"not dotted decimal", list("3.beta.1", "<skuNum>S</skuNum>"), "S", true, "", "chkUpSKU matched "},
@@ -188,13 +184,13 @@ TEST(UpdateList, NamesOnePackageInOnePlaceInOneRootOrIsRefused) {
         std::string lastLine;  // empty: taken
     } shapes[] = {
         {"one of each", root + "</configuration>", ""},
-        {"beside another root element and comments", "<!-- a --><other/>" + root + "<!-- b --></configuration>", ""},
+        {"beside comments", "<!-- a -->" + root + "<!-- b --></configuration><!-- c -->", ""},
         {"a second root with its own package",
          root + "</configuration><configuration><version>2.0.8</version>" + other + "<list>" + skus +
              "</list></configuration>",
-         "updatelist refused: more than one configuration"},
+         "updatelist refused: more than one root element"},
         {"a second root without one", root + "</configuration><configuration/>",
-         "updatelist refused: more than one configuration"},
+         "updatelist refused: more than one root element"},
         {"a second package inside the list", list("2.1.0", skus + other),
          "package refused: the list names more than one"},
         {"a second package inside the version", list("2.1.0" + other, skus),
@@ -202,7 +198,7 @@ TEST(UpdateList, NamesOnePackageInOnePlaceInOneRootOrIsRefused) {
         {"a second package in an element of its own", list("2.1.0", skus, kPackage + "<extra>" + other + "</extra>"),
          "package refused: the list names more than one"},
         {"a second package in another root", "<other>" + other + "</other>" + root + "</configuration>",
-         "package refused: the list names more than one"},
+         "updatelist refused: more than one root element"},
         {"the one package in an element of its own", list("2.1.0", skus, "<extra>" + kPackage + "</extra>"),
          "get package failed"},
         {"two versions", list("2.1.0</version><version>2.0.8", skus), "updatelist refused: more than one version"},
@@ -218,6 +214,109 @@ TEST(UpdateList, NamesOnePackageInOnePlaceInOneRootOrIsRefused) {
         EXPECT_EQ(log.texts().back(), c.lastLine.empty() ? "chkUpSKU matched " : c.lastLine);
         EXPECT_EQ(state.shared().chkUpNewVersion, c.lastLine.empty() ? "2.1.0" : "");
         EXPECT_EQ(state.shared().packageSize, c.lastLine.empty() ? 7u : 0u);
+    }
+}
+
+// Another XML reader must read a list as the updater does, or the list is refused: every element
+// read is the only one of its name in the document and stands in the one root; a text read is
+// one plain text node; no document type, no entity or character XML does not know, and no
+// encoding but UTF-8. The refusals were read (some with another version, "2.0.74" from
+// "2.0.74<!--c-->.1", "2.1.0" from "2.1.0&#0;9") before.
+TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
+    const std::string package = "<package sha256=\"" + std::string(64, 'a') + "\" size=\"8\"/>";
+    const std::string skus = "<skuNum>S</skuNum>";
+    const std::string refused = "updatelist refused: ";
+    const auto plain = [&](const std::string& what) {
+        return refused + "the text of " + what + " is not one plain text";
+    };
+    const std::string forbidden = refused + "a character XML forbids";
+    const std::string unknownReference = refused + "a reference to no character or predefined entity";
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    // The list without its declaration, to put something before it.
+    const auto body = [](const std::string& version, const std::string& entries) {
+        const std::string whole = list(version, entries);
+        return whole.substr(whole.find("?>") + 3);
+    };
+    // An entry before the machine's, so that the list was read and matched.
+    const auto entryBefore = [&](const std::string& text) { return "<skuNum>" + text + "</skuNum>" + skus; };
+    const struct {
+        const char* name;
+        std::string xml;
+        std::string lastLine;  // empty: read, the version 2.1.0
+    } cases[] = {
+        {"a second version in the list before the configuration's own",
+         "<configuration><list><version>9.0</version>" + skus + "</list><version>2.1.0</version>" + kPackage +
+             "</configuration>",
+         refused + "more than one version"},
+        {"a second version in the package",
+         list("2.1.0", skus, "<package sha256=\"" + kDigestHex + "\" size=\"7\"><version>9.0</version></package>"),
+         refused + "more than one version"},
+        {"a second version in another root", "<other><version>9.0</version></other>" + body("2.1.0", skus),
+         refused + "more than one root element"},
+        {"a second root element after it", list("2.1.0", skus) + "<other/>", refused + "more than one root element"},
+        {"a second root element before it", "<!-- a --><other/>" + body("2.1.0", skus),
+         refused + "more than one root element"},
+        {"a second configuration inside the list", list("2.1.0", skus + "<configuration/>"),
+         refused + "more than one configuration"},
+        {"a second list inside the package",
+         list("2.1.0", skus, "<package sha256=\"" + kDigestHex + "\" size=\"7\"><list/></package>"),
+         refused + "more than one list"},
+        {"a skuNum outside the list", list("2.1.0", skus, kPackage + "<extra><skuNum>S</skuNum></extra>"),
+         refused + "a skuNum outside the list"},
+        {"text outside the root", "2.0.8" + body("2.1.0", skus), refused + "text outside the root element"},
+        {"a document type whose entity holds a second package",
+         "<!DOCTYPE configuration [<!ENTITY p '" + package + "'>]>\n" + body("2.1.0", skus + "&p;"),
+         refused + "a document type declaration"},
+        {"a document type alone", "<!DOCTYPE configuration>" + body("2.1.0", skus),
+         refused + "a document type declaration"},
+        {"the version cut by a comment", list("2.0.74<!--c-->.1", skus), plain("version")},
+        {"the version cut by CDATA", list("2.0.74<![CDATA[.1]]>", skus), plain("version")},
+        {"the version cut by a processing instruction", list("2.0.74<?p?>.1", skus), "updatelist.xml open failed"},
+        {"the version in CDATA", list("<![CDATA[2.1.0]]>", skus), plain("version")},
+        {"a comment before the version", list("<!-- next -->2.1.0", skus), plain("version")},
+        {"an element before the version", list("<b/>2.1.0", skus), plain("version")},
+        {"a SKU cut by a comment", list("2.1.0", "<skuNum>S<!--c-->X</skuNum>"), plain("skuNum")},
+        {"a later entry with an element in it", list("2.1.0", skus + "<model><b/>S</model>"), plain("model")},
+        {"&#0; in the version", list("2.1.0&#0;9", skus), forbidden},
+        {"&#0; in an attribute", list("2.1.0", skus, "<package sha256=\"" + kDigestHex + "\" size=\"7&#0;9\"/>"),
+         forbidden},
+        {"a control character by reference", list("2.1.0", entryBefore("X&#x1b;")), forbidden},
+        {"a surrogate by reference", list("2.1.0", entryBefore("X&#xD800;")), forbidden},
+        {"beyond Unicode by reference", list("2.1.0", entryBefore("X&#x110000;")), forbidden},
+        {"a raw control character", list("2.1.0", entryBefore("X\x01")), forbidden},
+        {"a raw control character in a comment", "<!--\x1b-->" + body("2.1.0", skus), forbidden},
+        {"a byte that is no UTF-8", list("2.1.0", entryBefore("X\xFF")), forbidden},
+        {"an entity nobody declared", list("2.1.0", entryBefore("X&p;")), unknownReference},
+        {"a bare ampersand", list("2.1.0", entryBefore("X&T")), unknownReference},
+        {"an upper-case X", list("2.1.0", "<skuNum>&#X53;</skuNum><skuNum>S</skuNum>"), unknownReference},
+        {"a reference without digits", list("2.1.0", "<skuNum>S&#;</skuNum>"), unknownReference},
+        {"a reference without its semicolon", list("2.1.0", entryBefore("&#83")), unknownReference},
+        {"a '<' in an attribute", list("2.1.0", "<skuNum a=\"<\">S</skuNum>"),
+         refused + "a \"<\" in an attribute value"},
+        {"the declaration after blanks", " " + declaration + body("2.1.0", skus),
+         refused + "an XML declaration not at the start"},
+        {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + body("2.1.0", skus),
+         refused + "an encoding other than UTF-8"},
+        {"UTF-16", "<?xml version='1.0' encoding='UTF-16'?>" + body("2.1.0", skus),
+         refused + "an encoding other than UTF-8"},
+        // Read alike by every reader.
+        {"references every reader resolves alike",
+         list("2&#46;1&#x2e;0", "<skuNum>A&amp;B&lt;&#x10000;&#9;</skuNum>" + skus), ""},
+        {"a byte order mark, a declaration, comments and CDATA outside the texts read",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a -->\n" +
+             body("2.1.0", "<!-- b -->" + skus + "<![CDATA[<x>]]>") + "<!-- signature -->\n",
+         ""},
+        {"no declaration and no BOM", list("2.1.0", skus), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogLines log;
+        UpdaterState state;
+        state.chkUpSKU = "S";
+        EXPECT_EQ(updater::parseUpdateList(state, c.xml), c.lastLine.empty());
+        ASSERT_FALSE(log.texts().empty());
+        EXPECT_EQ(log.texts().back(), c.lastLine.empty() ? "chkUpSKU matched " : c.lastLine);
+        EXPECT_EQ(state.shared().chkUpNewVersion, c.lastLine.empty() ? "2.1.0" : "");
     }
 }
 
@@ -332,7 +431,7 @@ TEST(UpdateList, AListBeyondItsBoundsIsRefusedBeforeItIsParsed) {
          "updatelist refused: an element of more than 16 attributes"},
         {"700,000 on one element", list("2.1.0", "<skuNum" + attributes(700000) + ">S</skuNum>"),
          "updatelist refused: an element of more than 16 attributes"},
-        {"a value hides the tag's end", list("2.1.0", "<skuNum v=\"/>\" w='<x>'" + attributes(14) + ">S</skuNum>"), ""},
+        {"a value hides the tag's end", list("2.1.0", "<skuNum v=\"/>\" w='x>'" + attributes(14) + ">S</skuNum>"), ""},
         {"and the attributes after it count", list("2.1.0", "<skuNum v=\">\"" + attributes(16) + ">S</skuNum>"),
          "updatelist refused: an element of more than 16 attributes"},
         {"an end tag's attributes count too", list("2.1.0", "<skuNum>S</skuNum" + attributes(17) + ">"),

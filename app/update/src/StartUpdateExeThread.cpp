@@ -5,6 +5,7 @@
 
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 std::atomic<platform::winmsg::Handle> gUpdaterWindow{0};
 std::atomic<pid_t> gUpdaterPid{0};
@@ -21,18 +22,36 @@ StartUpdateExeThread::StartUpdateExeThread(QObject* parent) : QThread(parent) {}
 StartUpdateExeThread::~StartUpdateExeThread() {
     quit();
     wait();
-    keepUpdaterEndWatch(-1);
+    if (m_found && m_found->endWatch >= 0) ::close(m_found->endWatch);
 }
 
-void StartUpdateExeThread::keepUpdaterEndWatch(int fd) {
-    if (const int old = m_updaterEnd.exchange(fd); old >= 0) ::close(old);
+std::uint64_t StartUpdateExeThread::launch() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_reporting || m_found) return 0;
+        m_reporting = true;
+    }
+    // A run that has reported is about to end: start() would do nothing before it has.
+    wait();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::uint64_t number = ++m_launches;
+    start();
+    return number;
+}
+
+std::optional<UpdaterLaunch> StartUpdateExeThread::takeLaunch() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_found, std::nullopt);
+}
+
+void StartUpdateExeThread::keep(UpdaterLaunch found) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    found.number = m_launches;
+    m_found = found;
+    m_reporting = false;
 }
 
 void StartUpdateExeThread::run() {
-    if (gUpdaterWindow != 0) {
-        emit UpdateExeLauchedSucceed(true);
-        return;
-    }
     const platform::Argv argv = updaterArguments(platform::executableFolder(), skuNumber(), getpid());
     platform::StartOptions options;
     options.captureOutput = true;
@@ -40,18 +59,20 @@ void StartUpdateExeThread::run() {
     // runs, even when its file is rewritten in place meanwhile.
     auto updater = platform::startIfSigned(argv[0], argv, options);
     if (!updater) {
+        keep({});
         emit UpdateExeLauchedSucceed(false);
         return;
     }
     std::this_thread::sleep_for(kFirstOutputPause);
     const std::string output = updater->readOnce(kHandleOutputBytes, m_handleDeadline);
-    const pid_t pid = updater->pid();
-    const platform::winmsg::Handle window = platform::winmsg::parseHandle(output);
+    UpdaterLaunch found;
+    found.window = platform::winmsg::parseHandle(output);
+    found.pid = found.window != 0 ? updater->pid() : 0;
     // Opened while the updater is not reaped yet, so its pid names no other process.
-    keepUpdaterEndWatch(window != 0 ? platform::openProcessEnd(pid) : -1);
+    found.endWatch = found.window != 0 ? platform::openProcessEnd(updater->pid()) : -1;
     // The updater must outlive this program to run the setup: never killed, reaped when it ends.
     platform::letGo(std::move(updater));
-    gUpdaterPid = window != 0 ? pid : 0;
-    gUpdaterWindow = window;
-    emit UpdateExeLauchedSucceed(window != 0);
+    const bool launched = found.window != 0;
+    keep(found);
+    emit UpdateExeLauchedSucceed(launched);
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <poll.h>
 #include <unistd.h>
 #include <utility>
 
@@ -53,13 +54,17 @@ void VersionManager::stopWaitingForPackage() {
 
 bool VersionManager::userWaiting() const { return m_userRequested && m_downloading && m_downloading->isVisible(); }
 
+bool VersionManager::questionUp() const { return m_confirm && m_confirm->isVisible(); }
+
 void VersionManager::failRequest(std::int32_t code) {
     // Nobody asked for the check at start-up: its failures would greet the user at every start.
-    if (!userWaiting() && !m_setupAsked) {
+    // Once its question is up the user is looking at it, and OK would end the program for nothing.
+    if (!userWaiting() && !m_setupAsked && !questionUp()) {
         std::fprintf(stderr, "update: a failure of an update nobody waits for, not shown: code %d\n", int(code));
         return;
     }
     m_setupAsked = false;
+    if (questionUp()) m_confirm->hide();
     stopWaitingForPackage();
     showInfo(tr("更新失败,错误码：%1").arg(code));
 }
@@ -84,11 +89,20 @@ void VersionManager::dropUpdaterEndWatch() {
     if (m_updaterEndFd >= 0) ::close(std::exchange(m_updaterEndFd, -1));
 }
 
-void VersionManager::onUpdaterGone() {
+void VersionManager::forgetUpdater() {
     dropUpdaterEndWatch();
     gUpdaterWindow = 0;
     gUpdaterPid = 0;
     bindToUpdater();
+}
+
+bool VersionManager::updaterEnded() const {
+    pollfd end{m_updaterEndFd, POLLIN, 0};
+    return m_updaterEndFd >= 0 && ::poll(&end, 1, 0) > 0;
+}
+
+void VersionManager::onUpdaterGone() {
+    forgetUpdater();
     // An updater that has started the setup ends by itself. What it reported before its end is
     // still taken: its check is not over until another starts.
     if (!m_setupAsked) failRequest(updater::kFailureUpdaterGone);
@@ -157,6 +171,9 @@ bool VersionManager::requestPackage() {
 void VersionManager::quitUpdateHelper() {
     dropUpdaterEndWatch();  // its end is asked for, not a failure
     m_setupAsked = false;
+    // The question asks about its package: OK would have another updater run a setup it never
+    // fetched.
+    if (questionUp()) m_confirm->hide();
     // Forgotten before it is told: a reply or report it sends meanwhile is refused, and one
     // already queued here is dropped when it comes out.
     m_checkUpdater = 0;
@@ -189,20 +206,51 @@ void VersionManager::showInfo(const QString& text) {
 }
 
 void VersionManager::CheckExistNewVersion() {
-    removeUpdateTempDir();
     if (!m_launchThread) {
         m_launchThread = std::make_unique<StartUpdateExeThread>();
         m_launchThread->setHandleDeadline(m_handleDeadline);
         connect(m_launchThread.get(), &StartUpdateExeThread::UpdateExeLauchedSucceed, this,
-                &VersionManager::UpdateExeLauchedSucceed);
+                &VersionManager::onLaunchReported);
     }
-    if (gUpdaterWindow == 0) {
+    if (gUpdaterWindow != 0) {
+        UpdateExeLauchedSucceed(true);  // the updater already runs
+    } else if (!launchPending()) {
+        // The last updater's folder; that of one still running (known, or launched and not heard
+        // yet) is in use.
+        removeUpdateTempDir();
         m_checkUpdater = 0;  // a new updater, a new check
         m_setupAsked = false;
-        m_launchThread->start();  // a launch still running is not started twice
-    } else if (!m_launchThread->isRunning()) {
-        UpdateExeLauchedSucceed(true);  // the updater already runs
+        startLaunch();
     }
+    // Otherwise a launch not heard yet serves this check too: its updater has been asked nothing.
+}
+
+void VersionManager::startLaunch() {
+    m_launchAwaited = m_launchThread->launch();
+    m_launchWanted = m_launchAwaited == 0;  // one let go still runs: this one starts at its report
+}
+
+void VersionManager::letLaunchGo() {
+    m_launchAwaited = 0;
+    m_launchWanted = false;
+}
+
+void VersionManager::onLaunchReported() {
+    std::optional<UpdaterLaunch> found = m_launchThread ? m_launchThread->takeLaunch() : std::nullopt;
+    if (!found) return;
+    if (found->number != m_launchAwaited) {
+        // A launch let go: nobody waits for its updater, which is told to end.
+        if (found->endWatch >= 0) ::close(found->endWatch);
+        if (found->window) wm::sendMessage(found->window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
+        if (m_launchWanted) startLaunch();
+        return;
+    }
+    m_launchAwaited = 0;
+    // Known from here on: only now can a user's request let it go.
+    gUpdaterPid = found->pid;
+    gUpdaterWindow = found->window;
+    if (found->endWatch >= 0) watchUpdaterEnd(found->endWatch);
+    UpdateExeLauchedSucceed(found->window != 0);
 }
 
 void VersionManager::UpdateExeLauchedSucceed(bool launched) {
@@ -210,8 +258,6 @@ void VersionManager::UpdateExeLauchedSucceed(bool launched) {
         failRequest(updater::kFailureUpdaterNotStarted);
         return;
     }
-    if (m_launchThread)
-        if (const int fd = m_launchThread->takeUpdaterEndWatch(); fd >= 0) watchUpdaterEnd(fd);
     bindToUpdater();
     m_checkUpdater = gUpdaterPid;
     // A window that takes no message will never answer either.
@@ -220,7 +266,13 @@ void VersionManager::UpdateExeLauchedSucceed(bool launched) {
 
 void VersionManager::onConfirmUpdate() {
     m_setupAsked = true;
-    wm::postMessage(gUpdaterWindow, updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam);
+    // Its end may be heard only after this click: an updater that has ended runs no setup, and
+    // the program goes on.
+    if (updaterEnded() || !wm::postMessage(gUpdaterWindow, updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam)) {
+        forgetUpdater();
+        failRequest(updater::kFailureUpdaterGone);
+        return;
+    }
     emit sigExit();
 }
 
@@ -241,4 +293,7 @@ void VersionManager::onUpdateBtnClicked() {
     CheckExistNewVersion();
 }
 
-void VersionManager::onSigCancelDownload() { quitUpdateHelper(); }
+void VersionManager::onSigCancelDownload() {
+    quitUpdateHelper();
+    letLaunchGo();  // the check the user ended is not to go on with an updater still starting
+}

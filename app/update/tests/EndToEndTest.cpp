@@ -441,7 +441,7 @@ TEST_F(UpdateEndToEnd, AListThatNamesTwoPackagesIsRefusedWhereverTheSecondStands
         const char* refusal;
     } shapes[] = {{"side", "package refused: the list names more than one"},
                   {"in-list", "package refused: the list names more than one"},
-                  {"two-roots", "updatelist refused: more than one configuration"}};
+                  {"two-roots", "updatelist refused: more than one root element"}};
     fs::copy_file(kFixtures / "package_outdated", files_ / kPackageName, fs::copy_options::overwrite_existing);
     startHost();
     for (const auto& shape : shapes) {
@@ -690,12 +690,124 @@ TEST_F(UpdateEndToEnd, AFailureOfTheStartUpCheckQueuedAtTheUsersClickIsNotTheUse
     EXPECT_EQ(packageRequests(), 1u);
 }
 
+// A host's launch has let the updater go: a child of the host runs Patchrun, and the host no longer
+// holds the pipe of its output, which the launch closes just before it reports.
+bool launchLetGo(pid_t host) {
+    const fs::path proc = "/proc/" + std::to_string(host);
+    std::error_code error;
+    std::istringstream children;
+    std::string all;
+    for (const auto& task : fs::directory_iterator(proc / "task", error)) all += readFile(task.path() / "children");
+    children.str(all);
+    for (pid_t child = 0; children >> child;) {
+        const fs::path it = "/proc/" + std::to_string(child);
+        const std::string argv0 = readFile(it / "cmdline").c_str();
+        const std::string output = fs::read_symlink(it / "fd" / "1", error).string();
+        if (argv0.size() < 9 || argv0.substr(argv0.size() - 9) != "/Patchrun" || output.rfind("pipe:", 0) != 0)
+            continue;
+        for (const auto& fd : fs::directory_iterator(proc / "fd", error))
+            if (fs::read_symlink(fd.path(), error).string() == output) return false;
+        return true;
+    }
+    return false;
+}
+
+// The start-up launch has ended but its result still waits in the queue when the user's click
+// comes in the same turn of the interface: that launch's updater has been asked nothing yet and
+// serves the user's request. The click used to let it go before its result was heard: the result
+// then failed the user's request with code 10, and the next launch's package was offered as if
+// nobody had asked. Cancel in the same turn lets the launch go: its updater is told to quit.
+TEST_F(UpdateEndToEnd, AClickBeforeTheStartUpLaunchIsHeardIsServedByThatLaunch) {
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "the button, then Cancel" : "the button");
+        startHost();
+        const std::size_t lists = requestsFor(kListPath);
+        EXPECT_EQ(ask("check"), "ok");
+        // The launch reads the updater's handle line only after a pause, so it still runs here.
+        EXPECT_EQ(ask("hold"), "ok");
+        ASSERT_TRUE(eventually([&] { return launchLetGo(host_->pid()); }));
+        std::this_thread::sleep_for(100ms);  // its report follows at once
+        if (cancelled) {
+            // Both in the held turn.
+            EXPECT_EQ(ask("button\ncanceldownload"), "ok");
+            EXPECT_EQ(host_->readLine(10s), "ok");
+            EXPECT_TRUE(logShows("Exit")) << "the updater quit";
+            EXPECT_EQ(logCountStarting("wm_recv_WMU_CHECK_UPDATE"), 0u) << "it was asked nothing";
+            const State after = state();
+            EXPECT_EQ(after.at("updater"), "0");
+            EXPECT_EQ(after.at("confirm"), "none");
+            EXPECT_EQ(after.at("info"), "0");
+            EXPECT_EQ(requestsFor(kListPath), lists);
+            host_.reset();
+            continue;
+        }
+        EXPECT_EQ(ask("button"), "ok");
+        ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") != "none" || s.at("info") != "0"; }));
+        const State after = state();
+        EXPECT_EQ(after.at("info"), "0");
+        EXPECT_EQ(after.at("confirm"), "asked");
+        EXPECT_EQ(after.at("dialog"), "0");
+        if (const auto pid = static_cast<pid_t>(std::stol(after.at("pid"))); pid > 0) updaters_.push_back(pid);
+        EXPECT_EQ(logCount("main"), 1u) << "one updater";
+        EXPECT_EQ(requestsFor(kListPath), lists + 1);
+        EXPECT_EQ(packageRequests(), 1u);
+        host_.reset();
+    }
+}
+
+// The updater ends while its question is up: the question closes and the user is told, whether
+// it asks about the automatic check or the user's request, and also when OK is pressed in the
+// same turn as the updater's end (the interface held). The program goes on: OK used to end it
+// "to update" with nothing to install, and nothing was shown.
+TEST_F(UpdateEndToEnd, AnUpdaterThatEndsUnderItsQuestionClosesItAndIsShown) {
+    const struct {
+        const char* name;
+        const char* command;
+        const char* question;
+        bool okInTheSameTurn;
+    } cases[] = {
+        {"automatic", "check", "auto", false},
+        {"asked", "button", "asked", false},
+        {"OK in the same turn", "check", "auto", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startHost();
+        const pid_t updater = launchUpdater(c.command);
+        ASSERT_TRUE(stateShows([&](const State& s) { return s.at("confirm") == c.question; }));
+        if (c.okInTheSameTurn) {
+            EXPECT_EQ(ask("hold"), "ok");
+        }
+        ASSERT_EQ(kill(updater, SIGKILL), 0);
+        if (c.okInTheSameTurn) {
+            ASSERT_TRUE(eventually([&] { return processGone(updater); }));
+            EXPECT_EQ(ask("confirm"), "ok");
+        }
+        EXPECT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+        const State after = state();
+        EXPECT_EQ(after.at("confirm"), "hidden");
+        EXPECT_EQ(after.count("shown") ? after.at("shown") : "", "更新失败,错误码：10");
+        EXPECT_EQ(after.at("exits"), "0");
+        EXPECT_EQ(after.at("updater"), "0");
+        EXPECT_EQ(ask("confirm"), "none");
+        host_.reset();
+    }
+}
+
 // --- A check that ends without a version ----------------------------------------------------------------
 
 // The ways a check ends without a version, each with the code a user who asked is shown: the list
-// cannot be fetched (6) or is refused (4), the machine is not on it (5), the updater cannot be
-// started (9) or ends before it answers (10).
-enum class NoVersion { NoServer, ListStatus500, ListSignatureFails, SkuNotListed, UpdaterCannotStart, UpdaterEnds };
+// cannot be fetched (6) or is refused (4: its signature fails, or its version is no version), the
+// machine is not on it (5), the updater cannot be started (9) or ends before it answers (10).
+enum class NoVersion {
+    NoServer,
+    ListStatus500,
+    ListSignatureFails,
+    ListVersionIsNoVersion,
+    SkuNotListed,
+    UpdaterCannotStart,
+    UpdaterEnds
+};
 
 struct NoVersionCase {
     NoVersion way;
@@ -707,6 +819,7 @@ const NoVersionCase kNoVersionCases[] = {
     {NoVersion::NoServer, "NoServer", "6"},
     {NoVersion::ListStatus500, "ListStatus500", "6"},
     {NoVersion::ListSignatureFails, "ListSignatureFails", "4"},
+    {NoVersion::ListVersionIsNoVersion, "ListVersionIsNoVersion", "4"},
     {NoVersion::SkuNotListed, "SkuNotListed", "5"},
     {NoVersion::UpdaterCannotStart, "UpdaterCannotStart", "9"},
     {NoVersion::UpdaterEnds, "UpdaterEndsBeforeItAnswers", "10"},
@@ -733,6 +846,7 @@ protected:
             ASSERT_TRUE(writeFile(files_ / "updatelist.xml", list));
             break;
         }
+        case NoVersion::ListVersionIsNoVersion: serveList("updatelist_beta.xml"); break;
         case NoVersion::SkuNotListed: setMachineSku("TVX_MT_FM_20abd"); break;
         case NoVersion::UpdaterCannotStart: {
             // The program folder with an updater whose signature is cut off.

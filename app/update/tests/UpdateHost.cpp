@@ -5,7 +5,9 @@
 //   check | button                 CheckExistNewVersion() | the settings pop-up's update button
 //   checkagain                      asks the running updater again, as a check does when the
 //                                   updater is known (without removing its folder first)
-//   confirm | postpone              OK | Cancel in the confirmation window -> ok, or none
+//   confirm | postpone              OK | Cancel in the confirmation window -> ok, or none;
+//                                   answered before the click, whose outcome (a failure shown
+//                                   in a modal dialog among them) the next command sees
 //   canceldownload                  Cancel in the download dialog -> ok, or none
 //   quitupdater                     quitUpdateHelper() -> ok
 //   prepare                         sends WMU_UPDATE_PREPARE as the driver does -> its answer
@@ -55,6 +57,13 @@ bool clickIn(QWidget* window, const char* button) {
     return true;
 }
 
+// The button of the confirmation window a command presses, or null.
+const char* confirmButton(const std::string& command) {
+    if (command == "confirm") return "btnOK";
+    if (command == "postpone") return "btnCancel";
+    return nullptr;
+}
+
 std::string confirmState(const ConfirmUpdateWgt* confirm) {
     if (!confirm) return "none";
     if (!confirm->isVisible()) return "hidden";
@@ -100,8 +109,7 @@ int main(int argc, char** argv) {
             manager.onUpdateBtnClicked();
             return "ok";
         }
-        if (command == "confirm") return clickIn(manager.confirmWindow(), "btnOK") ? "ok" : "none";
-        if (command == "postpone") return clickIn(manager.confirmWindow(), "btnCancel") ? "ok" : "none";
+
         if (command == "canceldownload") return clickIn(manager.downloadDialog(), "btnCancel") ? "ok" : "none";
         if (command == "quitupdater") {
             manager.quitUpdateHelper();
@@ -115,7 +123,7 @@ int main(int argc, char** argv) {
         if (command == "status")
             return wm::postMessage(gUpdaterWindow, updater::WMU_STATUS, statusWindow.handle(), 0) ? "1" : "0";
         if (command == "state") {
-            const bool launching = manager.launchThread() && manager.launchThread()->isRunning();
+            const bool launching = manager.launchPending();
             std::string line = std::string("launching=") + (launching ? "1" : "0");
             line += " updater=" + std::to_string(gUpdaterWindow) + " pid=" + std::to_string(gUpdaterPid) +
                     " confirm=" + confirmState(manager.confirmWindow()) +
@@ -166,6 +174,14 @@ int main(int argc, char** argv) {
                         return;
                     }
                 continue;  // that command is answered before the loop runs again
+            }
+            if (const char* button = confirmButton(command)) {
+                // The click may show a failure in a modal dialog, which would hold the answer.
+                QWidget* confirm = manager.confirmWindow();
+                const bool up = confirm && confirm->isVisible();
+                reply(up ? "ok" : "none");
+                if (up) clickIn(confirm, button);
+                continue;
             }
             reply(answer(command));
         }

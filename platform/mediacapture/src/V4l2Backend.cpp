@@ -321,7 +321,9 @@ private:
                 return;
             }
             std::shared_ptr<RawFrame> raw;
-            if (buf.index < buffers_.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR))
+            // A driver's count of the bytes it filled is believed only within the buffer mapped.
+            if (buf.index < buffers_.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR) &&
+                buf.bytesused <= buffers_[buf.index].second)
                 raw = lend(buf.index, static_cast<const std::uint8_t*>(buffers_[buf.index].first), buf.bytesused);
             if (!raw) {
                 io_->ioctl(fd_, VIDIOC_QBUF, &buf);
@@ -352,10 +354,10 @@ private:
 
     // Lends the driver's buffer to a frame, without copying it; the conversion (an MJPG decode
     // costs milliseconds) is left to the reader that takes the frame, so frames it drops for
-    // newer ones cost only their arrival. Null when the bytes cannot be a frame: an uncompressed
-    // one whose rows are narrower than its width needs (an odd width's last chroma pair
-    // included), or that is shorter than all its rows; the frame then holds exactly what the
-    // conversion reads.
+    // newer ones cost only their arrival. `size` is within the mapped buffer. Null when the bytes
+    // cannot be a frame: an uncompressed one whose rows are narrower than its width needs (an odd
+    // width's last chroma pair included), or that is shorter than all its rows; the frame then
+    // holds exactly what the conversion reads.
     std::shared_ptr<RawFrame> lend(std::uint32_t index, const std::uint8_t* data, std::size_t size) {
         std::size_t keep = size;  // MJPG: what the camera gave
         if (fourcc_ != V4L2_PIX_FMT_MJPEG) {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <linux/videodev2.h>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -33,10 +34,12 @@ struct NodeFormat {
     std::uint32_t fourcc = V4L2_PIX_FMT_YUYV;
     std::uint32_t width = 64, height = 48, stride = 64 * 2;
     std::vector<std::uint8_t> picture;  // empty: stride x height bytes of the node's `fill`
+    std::uint32_t bytesUsed = 0;        // what the node says a frame holds; 0: its buffer's length
 };
 
 // A camera node as its driver answers (YUYV unless told otherwise): four buffers, frames handed
-// out as the test makes them ready, and faults on request.
+// out as the test makes them ready, and faults on request. Its buffers are arrays, so they end
+// where an inaccessible page begins while a GuardedArrays lives.
 class ScriptedNode : public NodeIo {
 public:
     enum class Fault { None, PollError, PollHangUp, PollInvalid, Unplugged };
@@ -63,7 +66,7 @@ public:
     void* map(std::size_t length, int, off_t offset) override {
         std::lock_guard<std::mutex> lock(mutex_);
         const std::size_t index = static_cast<std::size_t>(offset) / length;
-        return index < buffers_.size() ? buffers_[index].data() : MAP_FAILED;
+        return index < buffers_.size() ? buffers_[index].get() : MAP_FAILED;
     }
     void unmap(void*, std::size_t) override {}
 
@@ -86,7 +89,8 @@ public:
         case VIDIOC_REQBUFS: {
             auto* req = static_cast<v4l2_requestbuffers*>(arg);
             req->count = std::min<std::uint32_t>(req->count, 4);
-            buffers_.assign(req->count, std::vector<std::uint8_t>(frameSize_));
+            buffers_.clear();
+            for (std::uint32_t i = 0; i < req->count; ++i) buffers_.emplace_back(new std::uint8_t[frameSize_]);
             queued_.clear();
             return 0;
         }
@@ -110,12 +114,12 @@ public:
             auto* buf = static_cast<v4l2_buffer*>(arg);
             buf->index = queued_.front();
             queued_.erase(queued_.begin());
-            buf->bytesused = static_cast<std::uint32_t>(frameSize_);
+            buf->bytesused = format_.bytesUsed ? format_.bytesUsed : static_cast<std::uint32_t>(frameSize_);
             buf->flags = 0;
             if (!format_.picture.empty())
-                buffers_[buf->index] = format_.picture;
+                std::memcpy(buffers_[buf->index].get(), format_.picture.data(), frameSize_);
             else  // grey: Y, U and V alike (mid grey unless told otherwise)
-                std::memset(buffers_[buf->index].data(), fill, frameSize_);
+                std::memset(buffers_[buf->index].get(), fill, frameSize_);
             return 0;
         }
         default: errno = ENOTTY; return -1;
@@ -151,7 +155,7 @@ private:
     const NodeFormat format_;
     const std::size_t frameSize_;
     std::mutex mutex_;
-    std::vector<std::vector<std::uint8_t>> buffers_;
+    std::vector<std::unique_ptr<std::uint8_t[]>> buffers_;
     std::vector<std::uint32_t> queued_;
 };
 
@@ -380,16 +384,19 @@ TEST(V4l2Stream, AFrameHeldAtTheNextArrivalKeepsTheWholeFrame) {
 }
 
 // A frame whose rows are narrower than its width needs (an odd width's last chroma pair
-// included) or that is shorter than all its rows is refused: its buffer goes back to the driver
-// and no frame is delivered. One that has what it needs is delivered, and its copy, which ends
-// where an inaccessible page begins, covers all the conversion reads.
+// included), that is shorter than all its rows, or that says it holds more than its buffer does
+// is refused: its buffer goes back to the driver and no frame is delivered. One that has what it
+// needs is delivered, and its copy, which ends where an inaccessible page begins, covers all the
+// conversion reads. (A frame that said it held more than its buffer was taken whole, and its
+// copy read past the buffer's end: the capture process ended on a segmentation fault.)
 TEST(V4l2Stream, AFrameWhoseRowsOrSizeFallShortOfItsFormatIsRefused) {
     struct Case {
         const char* name;
         std::uint32_t fourcc, width, height, stride;
-        std::uint32_t rows;  // stride-long rows of the frame's bytes
+        std::uint32_t rows;  // stride-long rows of the buffer (bytes for MJPG)
         int missing;         // bytes fewer than those rows
         bool delivered;
+        std::uint32_t bytesUsed = 0;  // what the node says the frame holds; 0: the buffer's length
     } cases[] = {
         {"NV12 of an odd width, tight rows", V4L2_PIX_FMT_NV12, 41, 48, 41, 72, 0, false},
         {"NV12 of an odd width, rows with the last chroma pair", V4L2_PIX_FMT_NV12, 41, 47, 42, 71, 0, true},
@@ -402,6 +409,10 @@ TEST(V4l2Stream, AFrameWhoseRowsOrSizeFallShortOfItsFormatIsRefused) {
         {"GREY, tight rows", V4L2_PIX_FMT_GREY, 40, 48, 40, 48, 0, true},
         {"Y16 with rows shorter than the picture", V4L2_PIX_FMT_Y16, 40, 48, 79, 48, 0, false},
         {"Z16 without a row length", V4L2_PIX_FMT_Z16, 40, 48, 0, 48, 0, false},
+        {"YUYV saying it holds more than its buffer", V4L2_PIX_FMT_YUYV, 64, 48, 128, 16, 0, false, 6144},
+        {"YUYV saying it holds a byte more", V4L2_PIX_FMT_YUYV, 64, 48, 128, 48, 1, false, 6144},
+        {"MJPG saying it holds more than its buffer", V4L2_PIX_FMT_MJPEG, 64, 48, 0, 4096, 0, false, 65536},
+        {"YUYV in a buffer larger than the frame", V4L2_PIX_FMT_YUYV, 64, 48, 128, 60, 0, true, 6144},
     };
     const GuardedArrays guard;
     for (const Case& c : cases) {
@@ -411,6 +422,7 @@ TEST(V4l2Stream, AFrameWhoseRowsOrSizeFallShortOfItsFormatIsRefused) {
         format.width = c.width;
         format.height = c.height;
         format.stride = c.stride;
+        format.bytesUsed = c.bytesUsed;
         format.picture.resize(std::size_t{std::max(c.stride, 1u)} * c.rows - static_cast<std::size_t>(c.missing));
         for (std::size_t i = 0; i < format.picture.size(); ++i)
             format.picture[i] = static_cast<std::uint8_t>(i * 37 + 11);

@@ -79,9 +79,12 @@ enum class ListRead { Matched, NotListed, Refused };
 // Reads the list `xml`: Matched when it names a version and one package, and the SKU text
 // chkUpSKU is listed; the version and the package's digest and size then become chkUpNewVersion,
 // packageSha256 and packageSize. A version that is not dotted decimal counts as empty. A list is
-// refused when it has more than one top-level "configuration", more than one "version" or "list"
-// in it, or a "package" anywhere but the one in it. A list beyond the bounds above is refused
-// before it is parsed; the count stops within a few milliseconds once the updater is ending.
+// refused when another XML reader could read it otherwise: more than one root element, text beside
+// it, more than one "configuration", "version", "list" or "package" anywhere in the document, a
+// "skuNum" outside the list, a text read (the version, each SKU entry) that is not one plain text
+// node, a document type, a character or reference XML does not allow, or an XML declaration not at
+// the start or of another encoding than UTF-8. A list beyond the bounds above is refused before
+// it is parsed; the count stops within a few milliseconds once the updater is ending.
 ListRead readUpdateList(UpdaterState& state, std::string_view xml);
 // readUpdateList(...) == ListRead::Matched.
 bool parseUpdateList(UpdaterState& state, std::string_view xml);

@@ -10,12 +10,25 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 
 // The running updater's window (0: none known) and its process, which alone may answer the
-// update driver. Written by the launch thread before it reports, cleared by the update driver.
+// update driver. Written and cleared by the update driver, once it has heard the launch.
 extern std::atomic<platform::winmsg::Handle> gUpdaterWindow;
 extern std::atomic<pid_t> gUpdaterPid;
+
+// What one launch found: its number, the updater's window (0: none started, or no handle line)
+// and process, and a descriptor that becomes readable once that updater has ended (-1: none, or
+// the system cannot tell). Whoever takes it owns the descriptor.
+struct UpdaterLaunch {
+    std::uint64_t number = 0;
+    platform::winmsg::Handle window = 0;
+    pid_t pid = 0;
+    int endWatch = -1;
+};
 
 inline constexpr const char* kUpdaterFileName = "Patchrun";
 
@@ -36,27 +49,31 @@ public:
     static constexpr std::chrono::milliseconds kHandleDeadline{10000};
 
     explicit StartUpdateExeThread(QObject* parent = nullptr);
-    // Asks a running launch to end and waits for it.
+    // Asks a running launch to end and waits for it; closes a watch nobody took.
     ~StartUpdateExeThread() override;
 
     void setHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
 
-    // After a launch that reported true: a descriptor that becomes readable once the updater it
-    // started has ended (the caller owns it), or -1 (none was started, it was taken already, or
-    // the system cannot tell).
-    int takeUpdaterEndWatch() { return m_updaterEnd.exchange(-1); }
+    // Starts a launch and gives its number; 0 while the last one has not reported, or what it
+    // found has not been taken yet.
+    std::uint64_t launch();
+    // What the last launch found, once it has reported; taken once.
+    std::optional<UpdaterLaunch> takeLaunch();
 
 signals:
-    // Exactly once per run: true when an updater window is known.
+    // Exactly once per run, after what it found can be taken: true when an updater window is known.
     void UpdateExeLauchedSucceed(bool launched);
 
 protected:
     void run() override;
 
 private:
-    // Replaces the watch not taken yet, closing it.
-    void keepUpdaterEndWatch(int fd);
+    // What the run found, to be taken.
+    void keep(UpdaterLaunch found);
 
     std::chrono::milliseconds m_handleDeadline = kHandleDeadline;
-    std::atomic<int> m_updaterEnd{-1};
+    std::mutex m_mutex;
+    std::uint64_t m_launches = 0;
+    bool m_reporting = false;  // a launch runs that has not reported yet
+    std::optional<UpdaterLaunch> m_found;
 };

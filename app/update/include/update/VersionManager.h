@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -44,14 +45,15 @@ public:
     // updater let go is dropped. The automatic check asks for the package of a newer offer
     // only; the user's request also for one of the same version (a repair), never for an older
     // one or a text that is no version, which closes the download dialog instead. A failure is
-    // shown only to a user who waits for it (in the download dialog, or for the setup confirmed)
-    // and closes the dialog; the automatic check at start-up logs its failures on standard error.
+    // shown only to a user who waits for it (in the download dialog, before the question about
+    // the package, or for the setup confirmed) and closes the dialog or the question; the
+    // automatic check at start-up logs its other failures on standard error.
     using QWidget::nativeEvent;
     platform::winmsg::Result nativeEvent(const platform::winmsg::Message& message);
 
     // Sends WMU_UPDATE_PREPARE to the updater and waits for its answer; true when accepted.
     bool requestPackage();
-    // Sends WMU_QUIT to a known updater and forgets it.
+    // Sends WMU_QUIT to a known updater and forgets it; the question about its package closes.
     void quitUpdateHelper();
     // Removes the updater's last download folder, named by "delPath", when it is the real one.
     void removeUpdateTempDir();
@@ -69,6 +71,8 @@ public:
     PackageDownloadingWgt* downloadDialog() const { return m_downloading.get(); }
     StartUpdateExeThread* launchThread() const { return m_launchThread.get(); }
     bool userRequested() const { return m_userRequested; }
+    // A launch was started, or is to start, that has not been heard yet.
+    bool launchPending() const { return m_launchAwaited != 0 || m_launchWanted; }
 
 signals:
     // The user put the update off.
@@ -77,10 +81,13 @@ signals:
     void sigExit();
 
 public slots:
+    // Asks the known updater, or launches one after removing the last updater's download folder.
+    // A launch not heard yet serves this check too.
     void CheckExistNewVersion();
     void onUpdateBtnClicked();
-    // True: the updater is asked for a version, and its end is watched. False: nothing more comes
-    // of this check; a user who waits for it is shown the failure.
+    // For the updater now known (true) or for a launch that found none (false). True: the updater
+    // is asked for a version. False: nothing more comes of this check; a user who waits for it is
+    // shown the failure.
     void UpdateExeLauchedSucceed(bool launched);
     void onConfirmUpdate();
     void onCancelUpdate();
@@ -101,6 +108,17 @@ private:
     // The updater ended, or its window took no message: it is forgotten, and the end is a
     // failure unless the updater ended after starting the setup.
     void onUpdaterGone();
+    void forgetUpdater();
+    // The known updater has ended, though its end may not have been heard yet.
+    bool updaterEnded() const;
+    // The question about a package is up.
+    bool questionUp() const;
+    // A launch reported: the updater it found becomes the known one, its end watched, when it is
+    // the launch this driver waits for. One let go has its updater told to end.
+    void onLaunchReported();
+    void startLaunch();
+    // Cancel: the launch not heard yet is nobody's any more.
+    void letLaunchGo();
     void watchUpdaterEnd(int fd);
     void dropUpdaterEndWatch();
 
@@ -113,6 +131,10 @@ private:
     // The updater asked by the check under way: its messages alone are taken, also those queued
     // before it ended by itself; cleared when it is let go or a new updater is launched.
     pid_t m_checkUpdater = 0;
+    // The number of the launch whose report is awaited (0: none); one to start once a launch let
+    // go has reported.
+    std::uint64_t m_launchAwaited = 0;
+    bool m_launchWanted = false;
     // Readable once the known updater has ended (a child of this object), and its descriptor.
     QSocketNotifier* m_updaterEnd = nullptr;
     int m_updaterEndFd = -1;
