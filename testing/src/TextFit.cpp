@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "TextLanguage.h"
+#include "testing/ReviewShots.h"
 
 namespace senzo::testing {
 namespace {
@@ -821,35 +822,42 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
         }
         if (veiled) continue;
         faults << found;
-        // The text shows against what lies under it: with and without it, what the layers paint over
-        // its glyphs' boxes differs somewhere by more than kFaintStep.
-        {
+        // The text shows against what lies under it: with and without it, what the layers paint
+        // differs somewhere by more than kFaintStep. A painted text is looked for under its glyphs'
+        // boxes; a label's or button's anywhere in the widget, wherever its style puts it. A faint
+        // copy of a text another widget shows (a wider click target over a button, a stand-in that
+        // keeps a place) is no text of its own.
+        const bool copy = std::any_of(texts.begin(), texts.end(), [&](const ShownText& other) {
+            return other.widget != text.widget && !ownText.isEmpty() && textOf(*other.widget) == ownText;
+        });
+        if (!copy && !text.lines.empty()) {
             const QImage& withoutText = text.withoutText ? *text.withoutText : own;
             const QImage& withText = layers.image(self);
             const QPoint withOrigin = layers.shown(self).topLeft();
+            const std::vector<QRect> regions = text.withoutText ? text.lines : std::vector<QRect>{visible};
             int strongest = 0;
-            for (const QRect& line : text.lines) {
+            for (const QRect& region : regions) {
                 const auto composed = [&](const QImage& top, QPoint topOrigin) {
-                    QImage image(line.size(), QImage::Format_ARGB32_Premultiplied);
+                    QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
                     image.fill(Qt::transparent);
                     QPainter painter(&image);
                     for (int j = 0; j < self; ++j) {
-                        const QRect common = line & layers.shown(j);
+                        const QRect common = region & layers.shown(j);
                         if (!common.isEmpty())
-                            painter.drawImage(common.topLeft() - line.topLeft(), layers.image(j),
+                            painter.drawImage(common.topLeft() - region.topLeft(), layers.image(j),
                                               common.translated(-layers.shown(j).topLeft()));
                     }
-                    const QRect common = line & QRect(topOrigin, top.size());
+                    const QRect common = region & QRect(topOrigin, top.size());
                     if (!common.isEmpty())
-                        painter.drawImage(common.topLeft() - line.topLeft(), top, common.translated(-topOrigin));
+                        painter.drawImage(common.topLeft() - region.topLeft(), top, common.translated(-topOrigin));
                     return image;
                 };
                 const QImage without = composed(withoutText, ownOrigin), with = composed(withText, withOrigin);
-                for (int y = 0; y < line.height(); ++y)
-                    for (int x = 0; x < line.width(); ++x)
+                for (int y = 0; y < region.height(); ++y)
+                    for (int x = 0; x < region.width(); ++x)
                         strongest = std::max(strongest, step(without.pixel(x, y), with.pixel(x, y)));
             }
-            if (!text.lines.empty() && strongest <= kFaintStep)
+            if (strongest <= kFaintStep)
                 faults << text.what + QStringLiteral(
                                           ": painted in its ground's colour (its glyphs change what lies "
                                           "under them by %1 of 255 at most)")
@@ -1037,7 +1045,8 @@ QStringList textFitFaults(const QWidget& window, Language language) {
     for (const QTextEdit* edit : window.findChildren<QTextEdit*>()) placeholder(*edit, edit->placeholderText());
     for (const QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>())
         placeholder(*edit, edit->placeholderText());
-    if (window.isWindow())
+    // A part pictured alone (a chart, a ring) has no title a user sees.
+    if (window.isWindow() && !window.property(kPicturedPart).toBool())
         collector.held(named(window) + QStringLiteral(" title \"%1\"").arg(window.windowTitle()), window.windowTitle());
     // What a widget holds for its user beyond what it shows: a tool tip, what a screen reader reads,
     // its actions' texts.

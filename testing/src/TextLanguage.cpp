@@ -94,6 +94,7 @@ struct Word {
     QString text;
     bool afterNumber;   // a blank at most between it and digits before it ("40 cm", "10s")
     bool beforeNumber;  // digits right after it ("V1.0")
+    bool inNumber;      // right after digits and an opening bracket ("2018(E)")
 };
 
 std::vector<Word> latinWords(const std::vector<char32_t>& text) {
@@ -125,6 +126,7 @@ std::vector<Word> latinWords(const std::vector<char32_t>& text) {
         word.text = QString::fromUcs4(&text[i], static_cast<int>(j - i));
         word.afterNumber = before > 0 && isDigit(text[before - 1]);
         word.beforeNumber = j < text.size() && isDigit(text[j]);
+        word.inNumber = i > 1 && text[i - 1] == '(' && isDigit(text[i - 2]);
         words.push_back(word);
         i = j;
     }
@@ -132,14 +134,15 @@ std::vector<Word> latinWords(const std::vector<char32_t>& text) {
 }
 
 // A word that stays in Latin letters in every language: a name, an acronym ("PC", "USB", "PCs"),
-// a unit beside a number, a letter marking a version ("V1.0"), an address.
+// a unit beside a number, a letter of a number's designation ("V1.0", a standard's edition
+// "2018(E)"), an address.
 bool staysLatin(const Word& word) {
     const QString& w = word.text;
     if (w.contains(QLatin1String("://")) || w.contains(QLatin1Char('@')) || w.startsWith(QLatin1String("www.")))
         return true;
     if (names().contains(w)) return true;
     if (word.afterNumber && units().contains(w)) return true;
-    if (word.beforeNumber && w.size() == 1) return true;
+    if ((word.beforeNumber || word.inNumber) && w.size() == 1) return true;
     const QString letters = w.endsWith(QLatin1Char('s')) ? w.chopped(1) : w;
     return letters.size() >= 2 && letters == letters.toUpper() && letters != letters.toLower();
 }

@@ -452,6 +452,7 @@ TEST(TextFit, TextsInTheWindowsLanguage) {
     } cases[] = {
         // Words that stay in Latin letters in every language.
         {"Torvex Senzo：40 cm、10 s、16:00、PC、V1.0.2、https://torvex.example/help", Language::Japanese, ""},
+        {"根据ISO 9241-306:2018(E)，最小安全距离为30厘米", Language::SimplifiedChinese, ""},
         {"PC 사용 시간 2 h 5 min", Language::Korean, ""},
         {"Según la ISO 9241, a 45 cm de la pantalla.", Language::Spanish, ""},
         {"I've kept my PCs 40 cm away.", Language::English, ""},
