@@ -523,6 +523,7 @@ TEST(TextFit, TextNobodyCanSee) {
              const QString cut = QString::fromUtf8("\u00bfRecomendar\u00edas Torvex Senzo a tus\u2026");
              senzo::testing::noteTranslation("Would you recommend Torvex Senzo to your friends?", cut);
              label.setText(cut);
+             label.setGeometry(10, 30, 340, 24);
          },
          "ends in an ellipsis its source \"Would you recommend Torvex Senzo to your friends?\" does not have"},
         {"an ellipsis of its source",
@@ -552,7 +553,7 @@ TEST(TextFit, TextNobodyCanSee) {
         QWidget window;
         window.setObjectName("window");
         window.setStyleSheet("QWidget#window{background:white;}");
-        window.resize(300, 120);
+        window.resize(360, 120);
         auto* label = new QLabel("Postura", &window);
         label->setObjectName("label");
         label->setStyleSheet("font-size:16px;");

@@ -57,7 +57,8 @@ private:
 // The language of a translation file's name.
 Language languageOf(const std::string& language);
 
-// Expects every text of the window to fit and to break well in the language (testing/TextFit.h).
+// Expects every text of the window to fit, to break well, to be seen and to be in the language
+// (testing/TextFit.h).
 void expectTextsFit(const QWidget& window, const std::string& language);
 
 // Set to true on a widget pictured alone that the program shows only inside a window (a chart, a
