@@ -34,10 +34,13 @@
 //   ellipsis its translator put where the source has none (a translation cut short; the review's
 //   translator notes each translation it hands out: noteTranslation);
 // - every character of a text shown has a glyph in an installed font (none shows as a box);
-// - a text shows against what lies under it: somewhere under its glyphs the colours with and
-//   without the text differ by more than kFaintStep (white on white does not);
+// - a text shows against what lies under it: with and without it, the colours painted differ by
+//   more than kFaintStep somewhere under a painted text's glyphs, or anywhere in a label or button
+//   (white on white does not); a faint copy of a text another widget shows (a stand-in that keeps
+//   a place) is no text of its own;
 // - a text inside a scroll area lies where the area can scroll to: a row beyond the view's side
 //   whose scroll bar is off can never be seen;
+// - a group box's title lies inside the title's box, as the style places it, and the group box;
 // - every item of a visible combo box fits the box as its current item, and the box's open list
 //   (the list is opened and closed again for the check);
 // - a picture a label shows at its own size (not scaled) is whole where a layout sized the label or
