@@ -502,6 +502,20 @@ TEST(TextFit, TextNobodyCanSee) {
         {"grey on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:#999;"); }, ""},
         {"white on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:white;"); },
          "QLabel label \"Postura\": painted in its ground's colour"},
+        {"a button whose style puts its text at the left",
+         [](QWidget& window, QLabel& label) {
+             label.hide();
+             auto* back = new QPushButton("Volver", &window);
+             back->setStyleSheet("font-size:14px;color:#747474;text-align:left;border:none;background:transparent;");
+             back->setGeometry(10, 10, 160, 30);
+         },
+         ""},
+        {"a see-through copy of a shown text, keeping its place",
+         [](QWidget& window, QLabel& label) {
+             label.setStyleSheet("font-size:16px;color:rgba(0,180,214,0);");
+             (new QPushButton("Postura", &window))->setGeometry(60, 70, 120, 30);
+         },
+         ""},
         {"a chart's word in its ground's colour",
          [](QWidget& window, QLabel& label) {
              label.hide();
