@@ -41,14 +41,19 @@ Language languageOf(const std::string& language) {
 // Each translation it hands out is told to the text check, which finds one cut short.
 class ReviewTranslator : public QTranslator {
 public:
+    explicit ReviewTranslator(Language language) : language_(language) {}
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
         const QString translation = QTranslator::translate(context, source, disambiguation, n);
-        if (!translation.isEmpty()) noteTranslation(QString::fromUtf8(source), translation);
+        if (!translation.isEmpty()) noteTranslation(QString::fromUtf8(source), translation, language_);
         return translation;
     }
+
+private:
+    Language language_;
 };
 
-ScopedTranslation::ScopedTranslation(const std::string& file) : translator_(std::make_unique<ReviewTranslator>()) {
+ScopedTranslation::ScopedTranslation(const std::string& file)
+    : translator_(std::make_unique<ReviewTranslator>(languageOf(file))) {
     const auto qm = distDir() / "languages" / (file + ".qm");
     loaded_ = translator_->load(QString::fromStdString(qm.string()));
     if (loaded_) QApplication::installTranslator(translator_.get());

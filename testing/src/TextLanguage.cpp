@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <hunspell/hunspell.hxx>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,16 @@ public:
     bool knows(const QString& word) const {
         QMutexLocker held(&lock_);
         return hunspell_ && hunspell_->spell(word.toStdString());
+    }
+    // Whether the dictionary holds the word as a word of its own, not only as a form of another
+    // ("error" is one; "ignore", "done" and "pause" are only forms of ignorar, donar and pausar).
+    bool holdsAsItsOwn(const QString& word) const {
+        QMutexLocker held(&lock_);
+        if (!hunspell_) return false;
+        const std::string lower = word.toLower().toStdString();
+        for (const std::string& stem : hunspell_->stem(word.toStdString()))
+            if (QString::fromStdString(stem).toLower().toStdString() == lower) return true;
+        return false;
     }
 
 private:
@@ -198,6 +209,29 @@ QString plainTextOf(const QString& text) {
     return document.toPlainText();
 }
 
+namespace {
+
+// Words in Latin letters that a translation into a language kept as its source has them, with the
+// source.
+QMutex& keptLock() {
+    static QMutex lock;
+    return lock;
+}
+
+std::map<std::pair<Language, QString>, QString>& keptWords() {
+    static std::map<std::pair<Language, QString>, QString> kept;
+    return kept;
+}
+
+// The source a translation into the language kept the word from; empty where none did.
+QString keptFrom(Language language, const QString& word) {
+    QMutexLocker held(&keptLock());
+    const auto found = keptWords().find({language, word});
+    return found == keptWords().end() ? QString() : found->second;
+}
+
+}  // namespace
+
 QStringList languageFaults(const QString& shown, Language language) {
     QStringList faults;
     const QString text = plainTextOf(shown);
@@ -230,6 +264,15 @@ QStringList languageFaults(const QString& shown, Language language) {
             const bool isEnglish = english.knows(spelt), isSpanish = spanish.knows(spelt);
             if (language == Language::Spanish && isEnglish && !isSpanish)
                 faults << QStringLiteral("\"%1\" is English, not Spanish").arg(word.text);
+            // An English word that is also a form of a Spanish one ("Pause", "Ignore", "Done") is
+            // English where the translation kept it as its source has it.
+            const QString source =
+                language == Language::Spanish && isEnglish && isSpanish && !spanish.holdsAsItsOwn(spelt)
+                    ? keptFrom(language, word.text)
+                    : QString();
+            if (!source.isEmpty())
+                faults << QStringLiteral("\"%1\" is English, kept from its source \"%2\", not Spanish")
+                              .arg(word.text, source);
             if (language == Language::English && isSpanish && !isEnglish)
                 faults << QStringLiteral("\"%1\" is Spanish, not English").arg(word.text);
             break;
@@ -272,8 +315,18 @@ std::vector<Cut>& cuts() {
 
 }  // namespace
 
-void noteTranslation(const QString& source, const QString& translation) {
+void noteTranslation(const QString& source, const QString& translation, Language language) {
     const QString shown = plainTextOf(translation), from = plainTextOf(source);
+    const QVector<uint> sourceCodes = from.toUcs4(), shownCodes = shown.toUcs4();
+    std::vector<QString> sourceWords;
+    for (const Word& word : latinWords(std::vector<char32_t>(sourceCodes.begin(), sourceCodes.end())))
+        sourceWords.push_back(word.text);
+    for (const Word& word : latinWords(std::vector<char32_t>(shownCodes.begin(), shownCodes.end()))) {
+        if (word.text.size() < 2 || std::find(sourceWords.begin(), sourceWords.end(), word.text) == sourceWords.end())
+            continue;
+        QMutexLocker held(&keptLock());
+        keptWords().emplace(std::make_pair(language, word.text), from);
+    }
     if (ellipses(shown) <= ellipses(from)) return;
     static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
     QMutexLocker held(&cutsLock());

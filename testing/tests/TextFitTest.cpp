@@ -492,6 +492,32 @@ TEST(TextFit, TextsInTheWindowsLanguage) {
     }
 }
 
+// An English word that is also a form of a Spanish one is English in a Spanish window where the
+// translation kept it from its source; a word Spanish holds as its own, or one the source lacks,
+// passes.
+TEST(TextFit, EnglishWordsASpanishTranslationKeptFromItsSource) {
+    const struct {
+        const char* source;
+        const char* translation;
+        const char* fault;
+    } cases[] = {
+        {"Pause", "Pause", "\"Pause\" is English, kept from its source \"Pause\""},
+        {"Ignore all reminders", "Ignore todos los avisos", "\"Ignore\" is English, kept from its source"},
+        {"Pause", "Pausar", ""},
+        {"Error", "Error", ""},
+        {"\u786e\u4fdd\u6ca1\u6709\u5176\u4ed6\u7a0b\u5e8f\u4f7f\u7528\u6444\u50cf\u5934",
+         "que ninguna otra aplicaci\u00f3n use la c\u00e1mara", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation);
+        const QString translation = QString::fromUtf8(c.translation);
+        EXPECT_TRUE(languageFaults(translation, Language::Spanish).isEmpty()) << "before it is noted";
+        senzo::testing::noteTranslation(QString::fromUtf8(c.source), translation, Language::Spanish);
+        expectFault(languageFaults(translation, Language::Spanish).join("\n"), c.fault);
+        EXPECT_TRUE(languageFaults(translation, Language::English).filter("kept from").isEmpty());
+    }
+}
+
 // A label "Postura" at (60, 30) in a white window: text nobody can see, though its box fits.
 TEST(TextFit, TextNobodyCanSee) {
     const struct {
@@ -535,7 +561,8 @@ TEST(TextFit, TextNobodyCanSee) {
         {"a translation cut short",
          [](QWidget&, QLabel& label) {
              const QString cut = QString::fromUtf8("\u00bfRecomendar\u00edas Torvex Senzo a tus\u2026");
-             senzo::testing::noteTranslation("Would you recommend Torvex Senzo to your friends?", cut);
+             senzo::testing::noteTranslation("Would you recommend Torvex Senzo to your friends?", cut,
+                                             Language::Spanish);
              label.setText(cut);
              label.setGeometry(10, 30, 340, 24);
          },
@@ -543,7 +570,7 @@ TEST(TextFit, TextNobodyCanSee) {
         {"an ellipsis of its source",
          [](QWidget&, QLabel& label) {
              const QString going = QString::fromUtf8("Encendiendo c\u00e1mara\u2026");
-             senzo::testing::noteTranslation(QString::fromUtf8("Camera starting..."), going);
+             senzo::testing::noteTranslation(QString::fromUtf8("Camera starting..."), going, Language::Spanish);
              label.setText(going);
          },
          ""},

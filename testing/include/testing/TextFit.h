@@ -99,18 +99,21 @@ QStringList textFitFaults(const QWidget& window, Language language);
 //   language: the names "Torvex" and "Senzo", acronyms ("PC", "PCs"), units beside a number
 //   ("40 cm", "10 s"), a letter marking a version ("V1.0"), an address;
 // - in Spanish, a word the English spelling dictionary knows and the Spanish one does not (Debian's
-//   hunspell-en-us and hunspell-es, with their inflections: "Quit", "app"); in English the other
-//   way round ("cansancio");
+//   hunspell-en-us and hunspell-es, with their inflections: "Quit", "app"), or knows only as a
+//   form of another word where the translation kept it from its source ("Pause", noteTranslation);
+//   in English a word the Spanish dictionary knows and the English one does not ("cansancio");
 // - a character of another writing: Chinese, Japanese or Korean in English or Spanish, Hangul
 //   outside Korean, kana outside Japanese, any Han character in Korean, and a Han character outside
 //   the language's character set (Simplified Chinese GB 2312, Traditional Chinese Big5 with HKSCS,
 //   Japanese JIS X 0208): 们 in a Hong Kong window, 們 in a mainland one, 这 in a Japanese one.
 QStringList languageFaults(const QString& text, Language language);
 
-// Tells the check which translation of a source text the program was handed, so a text shown that
-// holds a translation's ellipsis its source does not have (a translation cut short: "¿Recomendarías
-// Torvex Senzo a tus…") is found.
-void noteTranslation(const QString& source, const QString& translation);
+// Tells the check which translation into the language of a source text the program was handed, so
+// a text shown that holds a translation's ellipsis its source does not have (a translation cut
+// short: "¿Recomendarías Torvex Senzo a tus…") is found, and in Spanish an English word that is
+// also a form of a Spanish one ("Pause": pausar) is English where the translation kept it from its
+// source.
+void noteTranslation(const QString& source, const QString& translation, Language language);
 
 // The faults of a text laid out as lines starting at `lineStarts` (offsets into `text`; a line that
 // follows '\n' or U+2028 starts after a break the text asks for).
