@@ -29,25 +29,42 @@ bool hasCjk(const QString& text) {
 
 }  // namespace
 
-Writing writingOf(const std::string& language) {
-    if (language == "zh_CN" || language == "zh_HK") return Writing::Chinese;
-    if (language == "japanese") return Writing::Japanese;
-    if (language == "korean") return Writing::Korean;
-    return Writing::Spaced;
+Language languageOf(const std::string& language) {
+    if (language == "zh_CN") return Language::SimplifiedChinese;
+    if (language == "zh_HK") return Language::TraditionalChinese;
+    if (language == "japanese") return Language::Japanese;
+    if (language == "korean") return Language::Korean;
+    if (language == "es_ES") return Language::Spanish;
+    return Language::English;
 }
 
-ScopedTranslation::ScopedTranslation(const std::string& file) {
+// Each translation it hands out is told to the text check, which finds one cut short.
+class ReviewTranslator : public QTranslator {
+public:
+    explicit ReviewTranslator(Language language) : language_(language) {}
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        const QString translation = QTranslator::translate(context, source, disambiguation, n);
+        if (!translation.isEmpty()) noteTranslation(QString::fromUtf8(source), translation, language_);
+        return translation;
+    }
+
+private:
+    Language language_;
+};
+
+ScopedTranslation::ScopedTranslation(const std::string& file)
+    : translator_(std::make_unique<ReviewTranslator>(languageOf(file))) {
     const auto qm = distDir() / "languages" / (file + ".qm");
-    loaded_ = translator_.load(QString::fromStdString(qm.string()));
-    if (loaded_) QApplication::installTranslator(&translator_);
+    loaded_ = translator_->load(QString::fromStdString(qm.string()));
+    if (loaded_) QApplication::installTranslator(translator_.get());
 }
 
 ScopedTranslation::~ScopedTranslation() {
-    if (loaded_) QApplication::removeTranslator(&translator_);
+    if (loaded_) QApplication::removeTranslator(translator_.get());
 }
 
 void expectTextsFit(const QWidget& window, const std::string& language) {
-    const QStringList faults = textFitFaults(window, writingOf(language));
+    const QStringList faults = textFitFaults(window, languageOf(language));
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
@@ -67,8 +84,7 @@ void expectWindowTitle(const QWidget& window, const std::string& language) {
         return;
     }
     EXPECT_NE(title, kMainWindowTitle);
-    const Writing writing = writingOf(language);
-    if (writing != Writing::Spaced) {
+    if (writingOf(languageOf(language)) != Writing::Spaced) {
         EXPECT_TRUE(hasCjk(title));
     }
     if (language == "en") {

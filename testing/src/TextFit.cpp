@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGraphicsOpacityEffect>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -17,22 +19,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 #include <functional>
 #include <QWidget>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "TextLanguage.h"
+#include "testing/ReviewShots.h"
 
 namespace senzo::testing {
 namespace {
@@ -75,56 +84,6 @@ bool phraseBoundary(const QString& text, int at, Writing writing) {
     return writing != Writing::Korean && isLetter(before) && isLetter(after) && isCjk(before) != isCjk(after);
 }
 
-bool isLatinLetter(QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }
-
-// A phrase left in Latin letters in a Chinese, Japanese or Korean text: a run of three words or
-// more, or of two of which one is written in lower case, joined only by blanks and punctuation.
-// Names are capitalised ("Torvex Senzo"), acronyms ("PC", "USB") are no words of a sentence, an
-// address is one word, and digits and CJK end a run, so units and times beside numbers ("40 cm",
-// "16:00") stand alone.
-QString latinPhrase(const QString& text) {
-    static const QString joining = QString::fromUtf8(",.;:!?'\"()/&-\u2013\u2014\u2018\u2019\u201C\u201D");
-    static const QString inWord = QString::fromUtf8("'-.@_/\u2019");
-    constexpr int kSentenceWords = 3;
-    int start = -1, end = 0, words = 0;
-    bool lowerWord = false;
-    const auto phrase = [&]() {
-        return words >= kSentenceWords || (words >= 2 && lowerWord) ? text.mid(start, end - start) : QString();
-    };
-    for (int i = 0; i < text.size();) {
-        const QChar c = text.at(i);
-        if (isLatinLetter(c)) {
-            int letters = 0, upper = 0, lower = 0, j = i;
-            for (; j < text.size(); ++j) {
-                const QChar w = text.at(j);
-                if (isLatinLetter(w)) {
-                    ++letters;
-                    upper += w.isUpper();
-                    lower += w.isLower();
-                } else if (text.mid(j, 3) == QLatin1String("://")) {
-                    j += 2;  // an address is one word
-                } else if (!(inWord.contains(w) && j + 1 < text.size() && isLatinLetter(text.at(j + 1)))) {
-                    break;
-                }
-            }
-            const bool acronym = letters >= 2 && upper == letters;
-            if (!acronym) ++words;
-            lowerWord = lowerWord || (letters >= 2 && lower == letters);
-            if (start < 0) start = i;
-            end = i = j;
-        } else if (c.isSpace() || joining.contains(c)) {
-            ++i;
-        } else {
-            if (const QString found = phrase(); !found.isEmpty()) return found;
-            start = -1;
-            words = 0;
-            lowerWord = false;
-            ++i;
-        }
-    }
-    return phrase();
-}
-
 QString oneLine(const QString& text) {
     QString one = text;
     one.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(kLineSeparator, QLatin1String("\\n"));
@@ -137,17 +96,19 @@ struct TextBox {
     std::vector<QRectF> lineInks;     // the same, line by line
     std::vector<QString> paragraphs;  // each with where its lines start
     std::vector<QVector<int>> lineStarts;
+    int missing = 0;  // glyphs no font has (drawn as boxes)
 };
 
 // What the glyphs of a line cover. A glyph run's own bounding rectangle is its slice of the line
 // box; the glyphs' outlines are what shows.
-QRectF inkOf(const QTextLine& line, QPointF offset) {
+QRectF inkOf(const QTextLine& line, QPointF offset, int& missing) {
     QRectF ink;
     for (const QGlyphRun& run : line.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
         for (int i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            missing += glyphs[i] == 0;
             const QRectF glyph = font.boundingRect(glyphs[i]);
             if (!glyph.isEmpty()) ink |= glyph.translated(positions[i] + offset);
         }
@@ -184,7 +145,7 @@ TextBox plainText(const QString& source, const QFont& font, const QWidget* devic
         const QTextLine line = layout.lineAt(i);
         const double room = widest - line.naturalTextWidth();
         const double x = align & Qt::AlignRight ? room : align & Qt::AlignHCenter ? room / 2 : 0;
-        box.lineInks.push_back(inkOf(line, QPointF(x, 0)));
+        box.lineInks.push_back(inkOf(line, QPointF(x, 0), box.missing));
         box.ink |= box.lineInks.back();
     }
     box.size = QSizeF(widest, std::max(0.0, height));
@@ -212,7 +173,7 @@ TextBox richText(const QString& html, const QFont& font, double width, bool wrap
         QVector<int> starts;
         for (int i = 0; i < layout->lineCount(); ++i) {
             starts << layout->lineAt(i).textStart();
-            box.lineInks.push_back(inkOf(layout->lineAt(i), layout->position()));
+            box.lineInks.push_back(inkOf(layout->lineAt(i), layout->position(), box.missing));
             box.ink |= box.lineInks.back();
         }
         box.paragraphs.push_back(block.text());
@@ -305,6 +266,38 @@ const QWidget* cuttingParent(const QWidget& widget, QRectF box, const QWidget& w
     return nullptr;
 }
 
+// Where a text inside a scroll area's view lies beyond what the area scrolls to: past the view's
+// side where that side's scroll bar is off, or past the scroll bar's range. Empty where it can be
+// seen. `ink` is in the widget's coordinates.
+QString outOfReach(const QWidget& widget, const QRectF& ink) {
+    for (const QWidget* view = widget.parentWidget(); view; view = view->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(view->parentWidget());
+        if (!area || area->viewport() != view) continue;
+        const QRectF inView = ink.translated(QPointF(widget.mapTo(view, QPoint())));
+        // Its stretch of view coordinates that scrolling brings into view.
+        const auto reaches = [](Qt::ScrollBarPolicy policy, const QScrollBar& bar, double low, double high,
+                                int extent) {
+            double first = 0, last = extent;
+            if (policy != Qt::ScrollBarAlwaysOff) {
+                first = bar.minimum() - bar.value();
+                last = bar.maximum() - bar.value() + extent;
+            }
+            return low >= first - kUnseenCut && high <= last + kUnseenCut;
+        };
+        QStringList sides;
+        if (!reaches(area->horizontalScrollBarPolicy(), *area->horizontalScrollBar(), inView.left(), inView.right(),
+                     view->width()))
+            sides << QStringLiteral("sideways");
+        if (!reaches(area->verticalScrollBarPolicy(), *area->verticalScrollBar(), inView.top(), inView.bottom(),
+                     view->height()))
+            sides << QStringLiteral("up or down");
+        if (sides.isEmpty()) return {};
+        return QStringLiteral("out of reach in %1, which does not scroll to it %2")
+            .arg(named(*area), sides.join(QStringLiteral(" or ")));
+    }
+    return {};
+}
+
 // A premultiplied pixel's largest difference to another in one channel.
 int step(QRgb a, QRgb b) {
     return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
@@ -316,17 +309,19 @@ int step(QRgb a, QRgb b) {
 // chart drawn straight on its page.
 class Drawing {
 public:
-    explicit Drawing(const QWidget& widget) : image_(widget.size(), QImage::Format_ARGB32_Premultiplied) {
-        image_.fill(Qt::transparent);
+    explicit Drawing(const QWidget& widget)
+        : image_(std::make_shared<QImage>(widget.size(), QImage::Format_ARGB32_Premultiplied)) {
+        QImage& image = *image_;
+        image.fill(Qt::transparent);
         auto& w = const_cast<QWidget&>(widget);
         const QVariant listed = w.property("paintedTexts");
         w.setProperty("paintedTextsHidden", true);
-        w.render(&image_, QPoint(), QRegion(), QWidget::RenderFlags());
+        w.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         w.setProperty("paintedTextsHidden", QVariant());
         w.setProperty("paintedTexts", listed);
         std::map<QRgb, int> counts;
-        for (int y = 0; y < image_.height(); ++y)
-            for (int x = 0; x < image_.width(); ++x) ++counts[image_.pixel(x, y)];
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
         int most = 0;
         for (const auto& [colour, count] : counts) {
             if (count > most) {
@@ -338,15 +333,17 @@ public:
 
     // Whether the widget draws anything but its ground in these pixels (its coordinates).
     bool marksUnder(const QRect& pixels) const {
-        const QRect inside = pixels & image_.rect();
+        const QRect inside = pixels & image_->rect();
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
-                if (step(image_.pixel(x, y), ground_) > kEdgeStep) return true;
+                if (step(image_->pixel(x, y), ground_) > kEdgeStep) return true;
         return false;
     }
 
+    std::shared_ptr<const QImage> image() const { return image_; }
+
 private:
-    QImage image_;
+    std::shared_ptr<QImage> image_;
     QRgb ground_ = 0;
 };
 
@@ -356,11 +353,14 @@ struct ShownText {
     QString what;
     std::vector<QRect> lines;  // the pixels inside each line's glyphs' box that show, in the window
     bool onBackground;         // a label's or a button's, drawn over what lies below its widget
+    // A painted text's widget as it paints itself without its texts (its own coordinates); for a
+    // label or a button, what it paints under its text stands in.
+    std::shared_ptr<const QImage> withoutText;
 };
 
 class Collector {
 public:
-    Collector(const QWidget& window, Writing writing) : window_(window), writing_(writing) {}
+    Collector(const QWidget& window, Language language) : window_(window), language_(language) {}
 
     void label(const QLabel& label) {
         const QString text = label.text();
@@ -375,12 +375,14 @@ public:
         const QString what = describe(label, shownText);
         const QPointF at = placed(box.size, area, label.alignment(), rich);
         check(label, what, box.ink.translated(at), area);
-        phrase(what, shownText);
+        glyphs(what, box, shownText, label.font(), label);
+        held(what, shownText);
         inks[&label] = box.ink.translated(at + label.mapTo(&window_, QPoint()));
         show(label, what, box, at, area, true);
         const TextKind kind = label.property("bodyText").toBool() ? TextKind::Body : TextKind::Phrases;
         for (std::size_t i = 0; i < box.paragraphs.size(); ++i)
-            for (const QString& fault : lineBreakFaults(box.paragraphs[i], box.lineStarts[i], writing_, kind))
+            for (const QString& fault :
+                 lineBreakFaults(box.paragraphs[i], box.lineStarts[i], writingOf(language_), kind))
                 faults << what + ": " + fault;
     }
 
@@ -411,7 +413,8 @@ public:
         const QString what = describe(button, text);
         const QPointF at = placed(box.size, area, align, false);
         check(button, what, box.ink.translated(at), area);
-        phrase(what, shownText);
+        glyphs(what, box, shownText, button.font(), button);
+        held(what, shownText);
         show(button, what, box, at, area, true);
     }
 
@@ -425,7 +428,7 @@ public:
             std::vector<QRectF> lines;
         };
         std::vector<Drawn> drawn;
-        std::optional<Drawing> drawing;
+        std::unique_ptr<Drawing> drawing;
         for (const QVariant& item : list.toList()) {
             const QVariantMap entry = item.toMap();
             const QString text = entry.value(QStringLiteral("text")).toString();
@@ -440,11 +443,12 @@ public:
             const bool clipped = !(flags & Qt::TextDontClip);
             const QRectF area = clipped ? where.intersected(QRectF(widget.rect())) : QRectF(widget.rect());
             check(widget, what, box.ink.translated(at), area, clipped ? " of its box" : "");
-            phrase(what, text);
-            show(widget, what, box, at, area, false);
+            glyphs(what, box, text, font, widget);
+            held(what, text);
+            if (!drawing) drawing = std::make_unique<Drawing>(widget);
+            show(widget, what, box, at, area, false, drawing->image());
             Drawn current{what, {}};
             for (const QRectF& line : box.lineInks) current.lines.push_back(line.translated(at));
-            if (!drawing) drawing.emplace(widget);
             for (const QRectF& line : current.lines) {
                 if (drawing->marksUnder(innerPixels(line.intersected(area)))) {
                     faults << what + QStringLiteral(": over what %1 draws").arg(named(widget));
@@ -472,7 +476,7 @@ public:
             const QString text = combo.itemText(i);
             if (text.trimmed().isEmpty()) continue;
             const QString what = describe(combo, text);
-            phrase(what, text);
+            held(what, text);
             option.currentText = text;
             option.currentIcon = combo.itemIcon(i);
             QRect area =
@@ -480,15 +484,66 @@ public:
             if (!option.currentIcon.isNull()) area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
             const TextBox box = plainText(text, combo.font(), &combo, area.width(), false, align);
             check(combo, what, box.ink.translated(placed(box.size, area, align, false)), area);
+            glyphs(what, box, text, combo.font(), combo);
         }
         if (combo.isVisible()) list(const_cast<QComboBox&>(combo));
     }
 
-    // In a Chinese, Japanese or Korean window, a text that holds a phrase left in Latin letters.
-    void phrase(const QString& what, const QString& text) {
-        if (writing_ == Writing::Spaced) return;
-        if (const QString found = latinPhrase(text); !found.isEmpty())
-            faults << what + QStringLiteral(": \"%1\" is left in Latin letters").arg(found);
+    // A text the window shows or holds: in the window's language, in its direction, not cut short
+    // by its translator.
+    void held(const QString& what, const QString& text) {
+        if (text.trimmed().isEmpty()) return;
+        for (const QString& fault : heldTextFaults(text, language_)) faults << what + ": " + fault;
+    }
+
+    // A group box's title as the style draws it: centred in the title's box, which clips it.
+    void groupBox(const QGroupBox& box) {
+        const QString title = box.title();
+        if (title.trimmed().isEmpty()) return;
+        QStyleOptionGroupBox option;
+        option.initFrom(&box);
+        option.text = title;
+        option.lineWidth = 1;
+        option.textAlignment = box.alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (box.isFlat()) option.features |= QStyleOptionFrame::Flat;
+        const QRect area = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+        const Qt::Alignment align = Qt::AlignCenter;
+        const QString shownText = withoutMnemonic(title);
+        const TextBox text = plainText(shownText, box.font(), &box, area.width(), false, align);
+        const QString what = describe(box, title) + QStringLiteral(" title");
+        const QPointF at = placed(text.size, area, align, false);
+        check(box, what, text.ink.translated(at), QRectF(area).intersected(QRectF(box.rect())));
+        glyphs(what, text, shownText, box.font(), box);
+        held(what, shownText);
+    }
+
+    // A text shown whose characters some font has not: Qt draws a box for each.
+    void glyphs(const QString& what, const TextBox& box, const QString& text, const QFont& font,
+                const QWidget& device) {
+        if (box.missing == 0) return;
+        QStringList lacking;
+        for (const uint c : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            if (QChar::isSpace(c) || lacking.contains(one)) continue;
+            if (plainText(one, font, &device, 1e6, false, Qt::AlignLeft).missing > 0)
+                lacking << QStringLiteral("U+%1").arg(
+                    QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        }
+        faults << what + QStringLiteral(": %1 glyph(s) no installed font has, shown as boxes (%2)")
+                             .arg(box.missing)
+                             .arg(lacking.join(QStringLiteral(", ")));
+    }
+
+    // A tool tip as QToolTip shows it.
+    void toolTip(const QWidget& widget, const QString& tip) {
+        if (tip.trimmed().isEmpty()) return;
+        const QString what = named(widget) + QStringLiteral(" tool tip \"%1\"").arg(oneLine(tip));
+        held(what, tip);
+        const QString plain = plainTextOf(tip);
+        glyphs(what, plainText(plain, QToolTip::font(), &widget, 1e6, false, Qt::AlignLeft), plain, QToolTip::font(),
+               widget);
     }
 
     QStringList faults;
@@ -549,8 +604,8 @@ private:
 
     // Keeps where the lines show in the window, for the checks against the widgets around.
     void show(const QWidget& widget, const QString& what, const TextBox& box, QPointF at, const QRectF& area,
-              bool onBackground) {
-        ShownText text{&widget, what, {}, onBackground};
+              bool onBackground, std::shared_ptr<const QImage> withoutText = nullptr) {
+        ShownText text{&widget, what, {}, onBackground, std::move(withoutText)};
         const QRect visible = shownRect(widget, window_);
         const QPoint origin = widget.mapTo(&window_, QPoint());
         for (const QRectF& line : box.lineInks) {
@@ -581,10 +636,12 @@ private:
         const auto any = [](const QWidget&) { return true; };
         if (const QWidget* parent = cuttingParent(widget, ink.intersected(area), window_, kRounding, any))
             faults << what + QStringLiteral(": outside %1").arg(named(*parent));
+        if (const QString reach = outOfReach(widget, ink.intersected(area)); !reach.isEmpty())
+            faults << what + ": " + reach;
     }
 
     const QWidget& window_;
-    Writing writing_;
+    Language language_;
 };
 
 // What each visible widget of a window paints itself (not its children), in painting order: a
@@ -765,6 +822,47 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
         }
         if (veiled) continue;
         faults << found;
+        // The text shows against what lies under it: with and without it, what the layers paint
+        // differs somewhere by more than kFaintStep. A painted text is looked for under its glyphs'
+        // boxes; a label's or button's anywhere in the widget, wherever its style puts it. A faint
+        // copy of a text another widget shows (a wider click target over a button, a stand-in that
+        // keeps a place) is no text of its own.
+        const bool copy = std::any_of(texts.begin(), texts.end(), [&](const ShownText& other) {
+            return other.widget != text.widget && !ownText.isEmpty() && textOf(*other.widget) == ownText;
+        });
+        if (!copy && !text.lines.empty()) {
+            const QImage& withoutText = text.withoutText ? *text.withoutText : own;
+            const QImage& withText = layers.image(self);
+            const QPoint withOrigin = layers.shown(self).topLeft();
+            const std::vector<QRect> regions = text.withoutText ? text.lines : std::vector<QRect>{visible};
+            int strongest = 0;
+            for (const QRect& region : regions) {
+                const auto composed = [&](const QImage& top, QPoint topOrigin) {
+                    QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
+                    image.fill(Qt::transparent);
+                    QPainter painter(&image);
+                    for (int j = 0; j < self; ++j) {
+                        const QRect common = region & layers.shown(j);
+                        if (!common.isEmpty())
+                            painter.drawImage(common.topLeft() - region.topLeft(), layers.image(j),
+                                              common.translated(-layers.shown(j).topLeft()));
+                    }
+                    const QRect common = region & QRect(topOrigin, top.size());
+                    if (!common.isEmpty())
+                        painter.drawImage(common.topLeft() - region.topLeft(), top, common.translated(-topOrigin));
+                    return image;
+                };
+                const QImage without = composed(withoutText, ownOrigin), with = composed(withText, withOrigin);
+                for (int y = 0; y < region.height(); ++y)
+                    for (int x = 0; x < region.width(); ++x)
+                        strongest = std::max(strongest, step(without.pixel(x, y), with.pixel(x, y)));
+            }
+            if (strongest <= kFaintStep)
+                faults << text.what + QStringLiteral(
+                                          ": painted in its ground's colour (its glyphs change what lies "
+                                          "under them by %1 of 255 at most)")
+                                          .arg(strongest);
+        }
         if (!text.onBackground || !found.isEmpty()) continue;
         bool crossed = false;
         for (std::size_t n = 0; n < text.lines.size() && !crossed; ++n) {
@@ -922,16 +1020,18 @@ static QStringList pictureFaults(const QWidget& window) {
     return faults;
 }
 
-QStringList textFitFaults(const QWidget& window, Writing writing) {
+QStringList textFitFaults(const QWidget& window, Language language) {
     // A paint first: widgets list the texts they paint as they paint them.
     QImage painted(window.size(), QImage::Format_ARGB32_Premultiplied);
     const_cast<QWidget&>(window).render(&painted);
-    Collector collector(window, writing);
+    Collector collector(window, language);
     for (const QLabel* label : window.findChildren<QLabel*>())
         if (label->isVisibleTo(&window)) collector.label(*label);
     if (const auto* self = qobject_cast<const QLabel*>(&window)) collector.label(*self);
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&window)) collector.button(*button);
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+        if (box->isVisibleTo(&window)) collector.groupBox(*box);
     for (const QWidget* widget : window.findChildren<QWidget*>())
         if (widget->isVisibleTo(&window)) collector.painted(*widget);
     collector.painted(window);
@@ -939,15 +1039,35 @@ QStringList textFitFaults(const QWidget& window, Writing writing) {
         if (combo->isVisibleTo(&window)) collector.combo(*combo);
     const auto placeholder = [&](const QWidget& edit, const QString& text) {
         if (edit.isVisibleTo(&window))
-            collector.phrase(named(edit) + QStringLiteral(" placeholder \"%1\"").arg(text), text);
+            collector.held(named(edit) + QStringLiteral(" placeholder \"%1\"").arg(text), text);
     };
     for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) placeholder(*edit, edit->placeholderText());
     for (const QTextEdit* edit : window.findChildren<QTextEdit*>()) placeholder(*edit, edit->placeholderText());
     for (const QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>())
         placeholder(*edit, edit->placeholderText());
-    if (window.isWindow())
-        collector.phrase(named(window) + QStringLiteral(" title \"%1\"").arg(window.windowTitle()),
-                         window.windowTitle());
+    // A part pictured alone (a chart, a ring) has no title a user sees.
+    if (window.isWindow() && !window.property(kPicturedPart).toBool())
+        collector.held(named(window) + QStringLiteral(" title \"%1\"").arg(window.windowTitle()), window.windowTitle());
+    // What a widget holds for its user beyond what it shows: a tool tip, what a screen reader reads,
+    // its actions' texts.
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisibleTo(&window)) widgets << widget;
+    for (const QWidget* widget : widgets) {
+        collector.toolTip(*widget, widget->toolTip());
+        const auto heldAs = [&](const char* kind, const QString& text) {
+            collector.held(named(*widget) + QStringLiteral(" %1 \"%2\"").arg(QLatin1String(kind), oneLine(text)), text);
+        };
+        heldAs("accessible name", widget->accessibleName());
+        heldAs("accessible description", widget->accessibleDescription());
+        heldAs("status tip", widget->statusTip());
+        heldAs("what's this", widget->whatsThis());
+        for (const QAction* action : widget->actions()) {
+            heldAs("action", withoutMnemonic(action->text()));
+            if (action->toolTip() != withoutMnemonic(action->text()).trimmed())
+                collector.toolTip(*widget, action->toolTip());
+        }
+    }
     return collector.faults + coverFaults(window, collector.shown) + pictureFaults(window) +
            columnFaults(window, collector.inks);
 }

@@ -3,7 +3,9 @@
 #include "testing/TextFit.h"
 
 #include <QComboBox>
+#include <QAction>
 #include <QFont>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -20,6 +24,8 @@
 
 namespace {
 
+using senzo::testing::Language;
+using senzo::testing::languageFaults;
 using senzo::testing::lineBreakFaults;
 using senzo::testing::textFitFaults;
 using senzo::testing::TextKind;
@@ -38,7 +44,7 @@ struct LabelCase {
     QString text;
     QSize size;
     bool wrap;
-    Writing writing;
+    Language language;
     const char* fault;  // a part of the one fault expected; empty: none
     bool body = false;  // a report paragraph
 };
@@ -53,42 +59,42 @@ QString faultsOf(const LabelCase& c) {
     label->setGeometry(QRect(QPoint(10, 10), c.size));
     label->setProperty("bodyText", c.body);
     window.show();
-    return textFitFaults(window, c.writing).join("\n");
+    return textFitFaults(window, c.language).join("\n");
 }
 
 TEST(TextFit, Labels) {
     // clang-format off
     const LabelCase cases[] = {
-        {"fits", "Camera on", {200, 40}, false, Writing::Spaced, ""},
-        {"one line too wide", "Camera turned on", {80, 40}, false, Writing::Spaced, "at a side"},
-        {"wrapped too high", "Cámara activa y lista", {120, 30}, true, Writing::Spaced, "top or bottom"},
-        {"lines that fit", "Cámara activa y lista", {120, 80}, true, Writing::Spaced, ""},
-        {"line of one character", QString::fromUtf8("当前坐姿良好，请继续保持。"), {220, 120}, true, Writing::Chinese,
+        {"fits", "Camera on", {200, 40}, false, Language::English, ""},
+        {"one line too wide", "Camera turned on", {80, 40}, false, Language::English, "at a side"},
+        {"wrapped too high", "Cámara activa y lista", {120, 30}, true, Language::Spanish, "top or bottom"},
+        {"lines that fit", "Cámara activa y lista", {120, 80}, true, Language::Spanish, ""},
+        {"line of one character", QString::fromUtf8("当前坐姿良好，请继续保持。"), {220, 120}, true, Language::SimplifiedChinese,
          "holds one character"},
         {"break inside a word", QString::fromUtf8("屏幕前未识别到人，请检查摄像头状态"), {290, 120}, true,
-         Writing::Chinese, "inside a phrase"},
+         Language::SimplifiedChinese, "inside a phrase"},
         {"break between phrases", QString::fromUtf8("屏幕前未识别到人，\n请检查摄像头状态"), {290, 120}, true,
-         Writing::Chinese, ""},
-        {"kana cut", QString::fromUtf8("カメラを起動しています。"), {200, 120}, true, Writing::Japanese, "inside a phrase"},
+         Language::SimplifiedChinese, ""},
+        {"kana cut", QString::fromUtf8("カメラを起動しています。"), {200, 120}, true, Language::Japanese, "inside a phrase"},
         {"body text may break anywhere",
          QString::fromUtf8("今天整体状态优秀。与屏幕的观看距离非常合适。你一直保持着优秀的坐姿。一直精力充沛。"), {300, 200},
-         true, Writing::Chinese, "", true},
+         true, Language::SimplifiedChinese, "", true},
         {"a long note breaks between phrases",
          QString::fromUtf8("今天整体状态优秀。与屏幕的观看距离非常合适。你一直保持着优秀的坐姿。一直精力充沛。"), {300, 200},
-         true, Writing::Chinese, "inside a phrase"},
+         true, Language::SimplifiedChinese, "inside a phrase"},
         {"Korean breaks at blanks", QString::fromUtf8("카메라가 켜졌습니다 잠시만 기다려 주세요"), {200, 120}, true,
-         Writing::Korean, ""},
-        {"a sentence left in English", "Please sit up straight.", {300, 40}, false, Writing::Chinese,
-         "\"Please sit up straight\" is left in Latin letters"},
-        {"two words of a phrase left in English", "Got it", {200, 40}, false, Writing::Korean,
-         "\"Got it\" is left in Latin letters"},
+         Language::Korean, ""},
+        {"a sentence left in English", "Please sit up straight.", {300, 40}, false, Language::SimplifiedChinese,
+         "\"Please\" is left in Latin letters"},
+        {"two words of a phrase left in English", "Got it", {200, 40}, false, Language::Korean,
+         "\"Got\" is left in Latin letters"},
         {"the product's name, units, times and acronyms",
-         QString::fromUtf8("Torvex Senzo：40 cm、16:00、PC"), {380, 40}, false, Writing::Japanese, ""},
-        {"an address", QString::fromUtf8("详见 https://torvex.example/help"), {360, 40}, false, Writing::Chinese, ""},
+         QString::fromUtf8("Torvex Senzo：40 cm、16:00、PC"), {380, 40}, false, Language::Japanese, ""},
+        {"an address", QString::fromUtf8("详见 https://torvex.example/help"), {360, 40}, false, Language::SimplifiedChinese, ""},
         {"font names in rich text are not shown",
          QString::fromUtf8("<span style=\"font-family:'Gotham Book';\">5</span><span>小时</span>"), {200, 40}, false,
-         Writing::Chinese, ""},
-        {"a Spanish window reads Latin letters", "Siéntate bien, por favor.", {300, 40}, false, Writing::Spaced, ""},
+         Language::SimplifiedChinese, ""},
+        {"a Spanish window reads Latin letters", "Siéntate bien, por favor.", {300, 40}, false, Language::Spanish, ""},
     };
     // clang-format on
     for (const LabelCase& c : cases) {
@@ -110,7 +116,7 @@ TEST(TextFit, ButtonsAndWidgetsAround) {
     sticking->setStyleSheet("font-size:20px;");
     sticking->setGeometry(60, 0, 120, 40);
     window.show();
-    const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+    const QString faults = textFitFaults(window, Language::English).join("\n");
     EXPECT_TRUE(faults.contains("QPushButton")) << faults.toStdString();
     EXPECT_TRUE(faults.contains("outside QWidget")) << faults.toStdString();
 }
@@ -150,6 +156,7 @@ public:
     };
     using QWidget::QWidget;
     std::vector<Text> texts;
+    QColor colour = Qt::darkGray;
     std::function<void(QPainter&)> shapes = [](QPainter&) {};
 
 protected:
@@ -160,7 +167,7 @@ protected:
         QFont font;
         font.setPixelSize(14);
         painter.setFont(font);
-        painter.setPen(Qt::darkGray);
+        painter.setPen(colour);
         QVariantList list;
         for (const Text& t : texts) {
             if (!property("paintedTextsHidden").toBool()) painter.drawText(t.box, t.flags, t.text);
@@ -189,8 +196,8 @@ TEST(TextFit, PaintedTexts) {
         const char* fault;
     } cases[] = {
         {"legend that fits", {{{10, 10, 100, 20}, "Good"}, {{80, 10, 100, 20}, "Poor"}}, ""},
-        {"label off the chart", {{{150, 10, 100, 20}, "Cansancio moderado"}}, "at a side"},
-        {"labels over each other", {{{10, 10, 150, 20}, "Cansancio leve"}, {{40, 10, 100, 20}, "Fatiga"}}, "over"},
+        {"label off the chart", {{{150, 10, 100, 20}, "Moderate fatigue"}}, "at a side"},
+        {"labels over each other", {{{10, 10, 150, 20}, "Mild fatigue"}, {{40, 10, 100, 20}, "Fatigue"}}, "over"},
         {"a word wider than its box, cut there",
          {{{60, 10, 40, 40}, "Exhausted", centredWrapped}},
          "at a side of its box"},
@@ -206,7 +213,7 @@ TEST(TextFit, PaintedTexts) {
         chart->setGeometry(0, 0, 200, 60);
         chart->texts = c.texts;
         window.show();
-        const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+        const QString faults = textFitFaults(window, Language::English).join("\n");
         if (*c.fault == '\0')
             EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
         else
@@ -242,7 +249,7 @@ TEST(TextFit, PaintedTextsOverTheChartsOwnDrawing) {
             chart->shapes = columnsAndPie;
             chart->texts = {c.text};
             window.show();
-            const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+            const QString faults = textFitFaults(window, Language::English).join("\n");
             if (c.over)
                 EXPECT_TRUE(faults.contains("over what QWidget chart draws")) << faults.toStdString();
             else
@@ -371,7 +378,7 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
         label->setGeometry(60, 30, 200, 24);
         c.arrange(window, *label);
         window.show();
-        const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+        const QString faults = textFitFaults(window, Language::English).join("\n");
         expectFault(faults, c.fault);
     }
 }
@@ -385,40 +392,254 @@ Widget* added(QWidget& window, const char* name, int top) {
     return widget;
 }
 
-// A phrase left in Latin letters in a Japanese window is found wherever the window shows it.
-TEST(TextFit, PhrasesLeftInLatinLettersWhereverAWindowShowsThem) {
+// A word of another language is found wherever a Japanese window shows or holds it, and the same
+// English words pass in an English window.
+TEST(TextFit, WordsOfAnotherLanguageWhereverAWindowShowsOrHoldsThem) {
     const struct {
         const char* what;
         std::function<void(QWidget& window)> add;
         const char* fault;
     } cases[] = {
-        {"a button", [](QWidget& w) { added<QPushButton>(w, "retry", 0)->setText("Try again"); },
-         "QPushButton retry \"Try again\""},
+        {"a button", [](QWidget& w) { added<QPushButton>(w, "quit", 0)->setText("Quit"); },
+         "QPushButton quit \"Quit\": \"Quit\" is left in Latin letters"},
         {"an item of a combo box",
          [](QWidget& w) {
-             added<QComboBox>(w, "period", 40)->addItems({QString::fromUtf8("1時間"), "every two hours"});
+             added<QComboBox>(w, "period", 40)->addItems({"2 h", "Hourly"});
          },
-         "QComboBox period \"every two hours\""},
-        {"a placeholder", [](QWidget& w) { added<QLineEdit>(w, "mail", 80)->setPlaceholderText("Your mail address"); },
+         "QComboBox period \"Hourly\""},
+        {"a placeholder", [](QWidget& w) { added<QLineEdit>(w, "mail", 80)->setPlaceholderText("Mail"); },
          "QLineEdit mail placeholder"},
         {"a painted text",
          [](QWidget& w) {
-             added<TextChart>(w, "chart", 120)->texts = {{{0, 0, 150, 20}, "Very tired"}};
+             added<TextChart>(w, "chart", 120)->texts = {{{0, 0, 150, 20}, "Tired"}};
          },
-         "QWidget chart \"Very tired\""},
-        {"the window's title", [](QWidget& w) { w.setWindowTitle("Day report"); }, "title \"Day report\""},
+         "QWidget chart \"Tired\""},
+        {"the window's title", [](QWidget& w) { w.setWindowTitle("Report"); }, "title \"Report\""},
+        {"a tool tip",
+         [](QWidget& w) {
+             added<QPushButton>(w, "minimize", 0)->setToolTip("<span style=\"font-size:14px;\">Minimize</span>");
+         },
+         "QPushButton minimize tool tip"},
+        {"an accessible name", [](QWidget& w) { added<QPushButton>(w, "close", 0)->setAccessibleName("Close"); },
+         "QPushButton close accessible name \"Close\""},
+        {"a group box's title", [](QWidget& w) { added<QGroupBox>(w, "age", 0)->setTitle("Age"); },
+         "QGroupBox age \"Age\" title"},
+        {"an action's text", [](QWidget& w) { added<QWidget>(w, "tray", 0)->addAction(new QAction("&Quit", &w)); },
+         "QWidget tray action \"Quit\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget window;
         window.setObjectName("window");
-        window.setWindowTitle(QString::fromUtf8("設定"));
         window.resize(300, 200);
         c.add(window);
+        if (window.windowTitle().isEmpty()) window.setWindowTitle(QString::fromUtf8("設定"));
         window.show();
-        const QString faults = textFitFaults(window, Writing::Japanese).join("\n");
+        const QString faults = textFitFaults(window, Language::Japanese).join("\n");
         EXPECT_TRUE(faults.contains(c.fault) && faults.contains("left in Latin letters")) << faults.toStdString();
-        EXPECT_TRUE(textFitFaults(window, Writing::Spaced).isEmpty());
+        if (window.windowTitle() == QString::fromUtf8("設定")) window.setWindowTitle("Settings");
+        EXPECT_TRUE(textFitFaults(window, Language::English).isEmpty())
+            << textFitFaults(window, Language::English).join("\n").toStdString();
+    }
+}
+
+// What of a text a reader of the window's language would not read as theirs.
+TEST(TextFit, TextsInTheWindowsLanguage) {
+    const struct {
+        const char* text;
+        Language language;
+        const char* fault;  // a part of the first fault; empty: none
+    } cases[] = {
+        // Words that stay in Latin letters in every language.
+        {"Torvex Senzo：40 cm、10 s、16:00、PC、V1.0.2、https://torvex.example/help", Language::Japanese, ""},
+        {"根据ISO 9241-306:2018(E)，最小安全距离为30厘米", Language::SimplifiedChinese, ""},
+        {"PC 사용 시간 2 h 5 min", Language::Korean, ""},
+        {"Según la ISO 9241, a 45 cm de la pantalla.", Language::Spanish, ""},
+        {"I've kept my PCs 40 cm away.", Language::English, ""},
+        // A word left in Latin letters, one is enough.
+        {"Quit", Language::Japanese, "\"Quit\" is left in Latin letters"},
+        {"Keep On", Language::Korean, "\"Keep\" is left in Latin letters"},
+        {"退出 Senzo app", Language::SimplifiedChinese, "\"app\" is left in Latin letters"},
+        {"cm 단위", Language::Korean, "\"cm\" is left in Latin letters"},
+        // English left in Spanish, Spanish in English.
+        {"Salir", Language::Spanish, ""},
+        {"Quit", Language::Spanish, "\"Quit\" is English, not Spanish"},
+        {"Mantén la postura. Keep it up!", Language::Spanish, "\"Keep\" is English"},
+        {"Ayúdanos a mejorar la app", Language::Spanish, "\"app\" is English"},
+        {"Ya no te inclinas, evitas el cansancio y usas bien la silla.", Language::Spanish, ""},
+        {"Take a short descanso", Language::English, "\"descanso\" is Spanish, not English"},
+        // Characters of another writing.
+        {"휴식 시간", Language::Korean, ""},
+        {"休息 시간", Language::Korean, "\"休\" (U+4F11) is a Chinese character"},
+        {"おやすみ 시간", Language::Korean, "is Japanese kana"},
+        {"请休息一下。", Language::SimplifiedChinese, ""},
+        {"请休息一下。お疲れ様", Language::SimplifiedChinese, "is Japanese kana"},
+        {"請休息一下", Language::SimplifiedChinese, "\"請\" (U+8ACB) is no Simplified Chinese character"},
+        {"請休息一下，着重姿勢。", Language::TraditionalChinese, ""},
+        {"请休息一下", Language::TraditionalChinese, "\"请\" (U+8BF7) is no Traditional Chinese character"},
+        {"휴식 请", Language::TraditionalChinese, "is Korean"},
+        {"休憩してください。", Language::Japanese, ""},
+        {"这是休憩です", Language::Japanese, "\"这\" (U+8FD9) is no Japanese character"},
+        {"휴식してください", Language::Japanese, "is Korean"},
+        {"Take a break 休息", Language::English, "is a Chinese, Japanese or Korean character, not English"},
+        {"Descanso 휴식", Language::Spanish, "is a Chinese, Japanese or Korean character, not Spanish"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        const QString faults = languageFaults(text, c.language).join("\n");
+        expectFault(faults, c.fault);
+    }
+}
+
+// An English word that is also a form of a Spanish one is English in a Spanish window where the
+// translation kept it from its source; a word Spanish holds as its own, or one the source lacks,
+// passes.
+TEST(TextFit, EnglishWordsASpanishTranslationKeptFromItsSource) {
+    const struct {
+        const char* source;
+        const char* translation;
+        const char* fault;
+    } cases[] = {
+        {"Pause", "Pause", "\"Pause\" is English, kept from its source \"Pause\""},
+        {"Ignore all reminders", "Ignore todos los avisos", "\"Ignore\" is English, kept from its source"},
+        {"Pause", "Pausar", ""},
+        {"Error", "Error", ""},
+        {"\u786e\u4fdd\u6ca1\u6709\u5176\u4ed6\u7a0b\u5e8f\u4f7f\u7528\u6444\u50cf\u5934",
+         "que ninguna otra aplicaci\u00f3n use la c\u00e1mara", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation);
+        const QString translation = QString::fromUtf8(c.translation);
+        EXPECT_TRUE(languageFaults(translation, Language::Spanish).isEmpty()) << "before it is noted";
+        senzo::testing::noteTranslation(QString::fromUtf8(c.source), translation, Language::Spanish);
+        expectFault(languageFaults(translation, Language::Spanish).join("\n"), c.fault);
+        EXPECT_TRUE(languageFaults(translation, Language::English).filter("kept from").isEmpty());
+    }
+}
+
+// A label "Postura" at (60, 30) in a white window: text nobody can see, though its box fits.
+TEST(TextFit, TextNobodyCanSee) {
+    const struct {
+        const char* what;
+        std::function<void(QWidget& window, QLabel& label)> arrange;
+        const char* fault;
+    } cases[] = {
+        {"grey on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:#999;"); }, ""},
+        {"white on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:white;"); },
+         "QLabel label \"Postura\": painted in its ground's colour"},
+        {"a button whose style puts its text at the left",
+         [](QWidget& window, QLabel& label) {
+             label.hide();
+             auto* back = new QPushButton("Volver", &window);
+             back->setStyleSheet("font-size:14px;color:#747474;text-align:left;border:none;background:transparent;");
+             back->setGeometry(10, 10, 160, 30);
+         },
+         ""},
+        {"a see-through copy of a shown text, keeping its place",
+         [](QWidget& window, QLabel& label) {
+             label.setStyleSheet("font-size:16px;color:rgba(0,180,214,0);");
+             (new QPushButton("Postura", &window))->setGeometry(60, 70, 120, 30);
+         },
+         ""},
+        {"a chart's word in its ground's colour",
+         [](QWidget& window, QLabel& label) {
+             label.hide();
+             auto* chart = new TextChart(&window);
+             chart->setObjectName("chart");
+             chart->setGeometry(0, 0, 200, 60);
+             chart->colour = Qt::white;
+             chart->texts = {{{10, 10, 100, 20}, "Good"}};
+         },
+         "QWidget chart \"Good\": painted in its ground's colour"},
+        {"a glyph no font has",
+         [](QWidget&, QLabel& label) { label.setText(QString::fromUtf8("Postura \xf3\xb0\x80\x80")); },
+         "glyph(s) no installed font has, shown as boxes (U+F0000)"},
+        {"a right-to-left override",
+         [](QWidget&, QLabel& label) { label.setText(QString::fromUtf8("\u202eSi\u00e9ntate bien")); },
+         "holds the direction mark U+202E"},
+        {"a translation cut short",
+         [](QWidget&, QLabel& label) {
+             const QString cut = QString::fromUtf8("\u00bfRecomendar\u00edas Torvex Senzo a tus\u2026");
+             senzo::testing::noteTranslation("Would you recommend Torvex Senzo to your friends?", cut,
+                                             Language::Spanish);
+             label.setText(cut);
+             label.setGeometry(10, 30, 340, 24);
+         },
+         "ends in an ellipsis its source \"Would you recommend Torvex Senzo to your friends?\" does not have"},
+        {"an ellipsis of its source",
+         [](QWidget&, QLabel& label) {
+             const QString going = QString::fromUtf8("Encendiendo c\u00e1mara\u2026");
+             senzo::testing::noteTranslation(QString::fromUtf8("Camera starting..."), going, Language::Spanish);
+             label.setText(going);
+         },
+         ""},
+        {"a group box's title cut",
+         [](QWidget& window, QLabel& label) {
+             label.hide();
+             auto* box = new QGroupBox(QString::fromUtf8("Tu edad y tu ocupaci\u00f3n"), &window);
+             box->setObjectName("age");
+             box->setGeometry(10, 10, 90, 80);
+         },
+         "QGroupBox age \"Tu edad y tu ocupaci\u00f3n\" title: cut by"},
+        {"a group box's title that fits",
+         [](QWidget& window, QLabel& label) {
+             label.hide();
+             (new QGroupBox(QString::fromUtf8("Tu edad"), &window))->setGeometry(10, 10, 200, 80);
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setObjectName("window");
+        window.setStyleSheet("QWidget#window{background:white;}");
+        window.resize(360, 120);
+        auto* label = new QLabel("Postura", &window);
+        label->setObjectName("label");
+        label->setStyleSheet("font-size:16px;");
+        label->setGeometry(60, 30, 200, 24);
+        c.arrange(window, *label);
+        window.show();
+        const QString faults = textFitFaults(window, Language::Spanish).join("\n");
+        expectFault(faults, c.fault);
+    }
+}
+
+// Rows of a scroll area (a survey's answers, 400 px wide in a view of 200) are seen where the area
+// scrolls to them.
+TEST(TextFit, RowsAScrollAreaCannotScrollTo) {
+    const struct {
+        const char* what;
+        Qt::ScrollBarPolicy sideways;
+        int answerLeft;
+        int answerTop;
+        const char* fault;
+    } cases[] = {
+        {"an answer in view", Qt::ScrollBarAlwaysOff, 20, 10, ""},
+        {"an answer past the side with the horizontal bar off", Qt::ScrollBarAlwaysOff, 220, 10,
+         "QRadioButton answer \"55 a\u00f1os o m\u00e1s\": out of reach in QScrollArea survey, which does not "
+         "scroll to it sideways"},
+        {"an answer past the side with the horizontal bar on", Qt::ScrollBarAsNeeded, 220, 10, ""},
+        {"an answer further down, scrolled to", Qt::ScrollBarAlwaysOff, 20, 300, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 200);
+        auto* area = new QScrollArea(&window);
+        area->setObjectName("survey");
+        area->setGeometry(0, 0, 200, 150);
+        area->setHorizontalScrollBarPolicy(c.sideways);
+        auto* answers = new QWidget;
+        answers->resize(400, 400);
+        auto* answer = new QRadioButton(QString::fromUtf8("55 a\u00f1os o m\u00e1s"), answers);
+        answer->setObjectName("answer");
+        answer->setGeometry(c.answerLeft, c.answerTop, 170, 24);
+        area->setWidget(answers);
+        window.show();
+        const QString faults = textFitFaults(window, Language::Spanish).join("\n");
+        expectFault(faults, c.fault);
     }
 }
 
@@ -451,7 +672,7 @@ TEST(TextFit, ComboBoxItems) {
         combo->addItems({"1 hora", "Cada 45 minutos", "2 horas"});
         combo->setGeometry(10, 10, c.width, 28);
         window.show();
-        const QString faults = textFitFaults(window, Writing::Spaced).join("\n");
+        const QString faults = textFitFaults(window, Language::Spanish).join("\n");
         expectFault(faults, c.fault);
     }
 }
@@ -507,7 +728,7 @@ TEST(TextFit, PicturesInWidgetsALayoutSizes) {
             body->setGeometry(0, 15, 300, 45);
         }
         window.show();
-        const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
+        const QString faults = textFitFaults(window, Language::English).join('\n');
         if (*c.fault == '\0') {
             EXPECT_FALSE(faults.contains("picture")) << faults.toStdString();
         } else {
@@ -553,7 +774,7 @@ TEST(TextFit, CaptionsOverTheirColumns) {
         centred(window, "fatigueCaption", "Fatigue", "fatigue", {170 + c.captionShift, 10, 120, 22});
         centred(window, "fatigueValue", "Fair", "fatigue", {170, 40, 120, 39});
         window.show();
-        const QString faults = textFitFaults(window, Writing::Spaced).join('\n');
+        const QString faults = textFitFaults(window, Language::English).join('\n');
         expectFault(faults, c.fault);
     }
 }

@@ -70,7 +70,7 @@ TEST_P(GuidesReviewShots, TheTextCheckFindsTheCardBubbleOverTheGaugesRing) {
     ASSERT_NE(card, nullptr);
     const QPoint formerLineEnd(279, 332);
     card->move(formerLineEnd - QPoint(card->width(), card->height()));
-    const QString faults = senzo::testing::textFitFaults(tour, senzo::testing::writingOf(language.file)).join("\n");
+    const QString faults = senzo::testing::textFitFaults(tour, senzo::testing::languageOf(language.file)).join("\n");
     EXPECT_TRUE(faults.contains("QLabel labelCardInfo") && faults.contains("over what QLabel labelTimeProgress draws"))
         << faults.toStdString();
 }

@@ -172,7 +172,7 @@ TEST_F(SettingsTest, TheTextCheckFindsAComboBoxTooNarrowForItsSpanishItems) {
     auto* combo = page->findChild<QComboBox*>("comboBox_workTime");
     ASSERT_NE(combo, nullptr);
     const auto faults = [&] {
-        return senzo::testing::textFitFaults(*page, senzo::testing::Writing::Spaced).join("\n");
+        return senzo::testing::textFitFaults(*page, senzo::testing::Language::Spanish).join("\n");
     };
     EXPECT_FALSE(faults().contains("QComboBox")) << faults().toStdString();
     QStyleOptionComboBox option;

@@ -130,7 +130,7 @@ TEST_F(FatiguebarTest, LongWordsStayInsideAndApart) {
     // Longer than the bars' step and, together, than the chart is wide.
     const QStringList words = {"Sin fatiga", "Fatiga leve", "Fatiga moderada", "Fatiga intensa"};
     chart.setData({0.4f, 0.3f, 0.2f, 0.1f}, kColours, words, words);
-    const QStringList faults = senzo::testing::textFitFaults(chart, senzo::testing::Writing::Spaced);
+    const QStringList faults = senzo::testing::textFitFaults(chart, senzo::testing::Language::Spanish);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

@@ -131,7 +131,7 @@ TEST_P(ReportReview, TheTextCheckFindsACaptionMovedOffItsColumn) {
     auto* caption = report.findChild<QWidget*>("layoutFatigueCaption");
     ASSERT_NE(caption, nullptr);
     const auto faults = [&] {
-        return senzo::testing::textFitFaults(report, senzo::testing::writingOf(language)).join("\n");
+        return senzo::testing::textFitFaults(report, senzo::testing::languageOf(language)).join("\n");
     };
     EXPECT_FALSE(faults().contains("column")) << faults().toStdString();
     caption->move(caption->pos() + QPoint(60, 0));

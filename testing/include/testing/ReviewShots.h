@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ struct UiLanguageName {
     }
 };
 
-// Installs the program folder's translation for one language while it lives.
+// Installs the program folder's translation for one language while it lives, and tells the text
+// check each translation it hands out (noteTranslation).
 class ScopedTranslation {
 public:
     explicit ScopedTranslation(const std::string& file);
@@ -57,14 +59,15 @@ public:
     bool loaded() const { return loaded_; }
 
 private:
-    QTranslator translator_;
+    std::unique_ptr<QTranslator> translator_;
     bool loaded_ = false;
 };
 
-// How lines of the language (by its file name) may break.
-Writing writingOf(const std::string& language);
+// The language of a translation file's name.
+Language languageOf(const std::string& language);
 
-// Expects every text of the window to fit and to break well in the language (testing/TextFit.h).
+// Expects every text of the window to fit, to break well, to be seen and to be in the language
+// (testing/TextFit.h).
 void expectTextsFit(const QWidget& window, const std::string& language);
 
 // Set to true on a widget pictured alone that the program shows only inside a window (a chart, a

@@ -27,11 +27,20 @@
 //   happened to cut; a Korean one breaks at its blanks. Body text (a report's paragraphs) breaks
 //   where the line-breaking rules allow; its label says so with the dynamic property
 //   "bodyText" = true;
-// - in a Chinese, Japanese or Korean window no text (a label's, a button's, a painted one, a combo
-//   box's item, a placeholder, the window's title) holds a phrase left in Latin letters: three
-//   words or more, or two of which one is in lower case, joined only by blanks and punctuation
-//   (names are capitalised, acronyms are no words, an address is one word, digits and CJK end a
-//   phrase: "Torvex Senzo", "PC", "40 cm" and "16:00" pass);
+// - every text the window shows or holds for its user (a label's, a button's, a painted one, a
+//   group box's title, a combo box's item, a placeholder, a tool tip, an accessible name or
+//   description, the window's title) is in the window's language (languageFaults, below);
+// - no such text turns itself around with a direction mark (U+202E and its kin), nor ends in an
+//   ellipsis its translator put where the source has none (a translation cut short; the review's
+//   translator notes each translation it hands out: noteTranslation);
+// - every character of a text shown has a glyph in an installed font (none shows as a box);
+// - a text shows against what lies under it: with and without it, the colours painted differ by
+//   more than kFaintStep somewhere under a painted text's glyphs, or anywhere in a label or button
+//   (white on white does not); a faint copy of a text another widget shows (a stand-in that keeps
+//   a place) is no text of its own;
+// - a text inside a scroll area lies where the area can scroll to: a row beyond the view's side
+//   whose scroll bar is off can never be seen;
+// - a group box's title lies inside the title's box, as the style places it, and the group box;
 // - every item of a visible combo box fits the box as its current item, and the box's open list
 //   (the list is opened and closed again for the check);
 // - a picture a label shows at its own size (not scaled) is whole where a layout sized the label or
@@ -61,6 +70,11 @@ enum class Writing {
     Japanese,  // no blanks between words
 };
 
+// The window's language.
+enum class Language { English, Spanish, SimplifiedChinese, TraditionalChinese, Japanese, Korean };
+
+Writing writingOf(Language language);
+
 // Where a CJK text may break: titles, messages, notices, notes and tips between phrases only;
 // body text where the line-breaking rules allow.
 enum class TextKind { Phrases, Body };
@@ -69,11 +83,37 @@ enum class TextKind { Phrases, Body };
 // channel (of 255) are an edge of a picture.
 inline constexpr int kEdgeStep = 48;
 
+// A text whose glyphs change what lies under them by no more than this in any colour channel (of
+// 255) is painted in its ground's colour.
+inline constexpr int kFaintStep = 40;
+
 // How far apart (px) the middles of a caption and the value it stands over may lie unseen.
 inline constexpr double kColumnSlack = 6.0;
 
 // One entry per fault: "<class> <object name> \"<text>\": <what is wrong>".
-QStringList textFitFaults(const QWidget& window, Writing writing);
+QStringList textFitFaults(const QWidget& window, Language language);
+
+// What of a text (plain or rich) a reader of the language would not read as theirs, one entry per
+// word or character:
+// - in Chinese, Japanese and Korean, every word in Latin letters but those that stay so in every
+//   language: the names "Torvex" and "Senzo", acronyms ("PC", "PCs"), units beside a number
+//   ("40 cm", "10 s"), a letter marking a version ("V1.0"), an address;
+// - in Spanish, a word the English spelling dictionary knows and the Spanish one does not (Debian's
+//   hunspell-en-us and hunspell-es, with their inflections: "Quit", "app"), or knows only as a
+//   form of another word where the translation kept it from its source ("Pause", noteTranslation);
+//   in English a word the Spanish dictionary knows and the English one does not ("cansancio");
+// - a character of another writing: Chinese, Japanese or Korean in English or Spanish, Hangul
+//   outside Korean, kana outside Japanese, any Han character in Korean, and a Han character outside
+//   the language's character set (Simplified Chinese GB 2312, Traditional Chinese Big5 with HKSCS,
+//   Japanese JIS X 0208): 们 in a Hong Kong window, 們 in a mainland one, 这 in a Japanese one.
+QStringList languageFaults(const QString& text, Language language);
+
+// Tells the check which translation into the language of a source text the program was handed, so
+// a text shown that holds a translation's ellipsis its source does not have (a translation cut
+// short: "¿Recomendarías Torvex Senzo a tus…") is found, and in Spanish an English word that is
+// also a form of a Spanish one ("Pause": pausar) is English where the translation kept it from its
+// source.
+void noteTranslation(const QString& source, const QString& translation, Language language);
 
 // The faults of a text laid out as lines starting at `lineStarts` (offsets into `text`; a line that
 // follows '\n' or U+2028 starts after a break the text asks for).

@@ -479,7 +479,7 @@
         <source>Help us improve the app by
 allowing the collection of
 anonymous usage data</source>
-        <translation>Ayúdanos a mejorar la app
+        <translation>Ayúdanos a mejorar el programa
 permitiendo recoger datos
 anónimos de uso</translation>
     </message>
