@@ -25,7 +25,7 @@ Update now?</translation>
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo is already running. There is no need to start it again.</translation>
+        <translation>Torvex Senzo is already running. There is no need to start it again.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -25,7 +25,7 @@
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo ya está en marcha; no hace falta volver a iniciarlo.</translation>
+        <translation>Torvex Senzo ya está en marcha; no hace falta volver a iniciarlo.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -25,7 +25,7 @@
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo はすでに実行中です。
+        <translation>Torvex Senzo はすでに実行中です。
 もう一度起動する必要はありません。</translation>
     </message>
     <message>

@@ -25,7 +25,7 @@
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo가 이미 실행 중입니다. 다시 시작할 필요가 없습니다.</translation>
+        <translation>Torvex Senzo가 이미 실행 중입니다. 다시 시작할 필요가 없습니다.</translation>
     </message>
     <message>
         <source>OK</source>

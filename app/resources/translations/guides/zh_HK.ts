@@ -24,7 +24,7 @@
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo 已在執行，
+        <translation>Torvex Senzo 已在執行，
 無需再次啟動。</translation>
     </message>
     <message>

@@ -29,7 +29,7 @@ el informe de salud de ayer está listo.</translation>
     <name>QObject</name>
     <message>
         <source>TorvexSenzo</source>
-        <translation>Torvex Senzo</translation>
+        <translation>Torvex Senzo</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>开启呵护</source>
-        <translation>Iniciar Torvex Senzo</translation>
+        <translation>Iniciar Torvex Senzo</translation>
     </message>
     <message>
         <source>暂免打扰</source>
@@ -95,11 +95,11 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>Suspend Curava</source>
-        <translation>Pausar Torvex Senzo</translation>
+        <translation>Pausar Torvex Senzo</translation>
     </message>
     <message>
         <source>Start Curava</source>
-        <translation>Iniciar Torvex Senzo</translation>
+        <translation>Iniciar Torvex Senzo</translation>
     </message>
     <message>
         <source>Camera already turned on...</source>

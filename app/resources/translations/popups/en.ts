@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo will keep running in the background.</translation>
+        <translation>Torvex Senzo will keep running in the background.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo will keep running in the background.</translation>
+        <translation>Torvex Senzo will keep running in the background.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>The camera is on. Torvex Senzo is taking care of your health.</translation>
+        <translation>The camera is on. Torvex Senzo is taking care of your health.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo is taking care of your health.</translation>
+        <translation>Torvex Senzo is taking care of your health.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo cannot use your camera. The distance, posture and attention reminders are off for now.</translation>
+        <translation>Torvex Senzo cannot use your camera. The distance, posture and attention reminders are off for now.</translation>
     </message>
     <message>
         <source>查看详情</source>

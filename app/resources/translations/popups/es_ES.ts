@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
+        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
+        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>La cámara está encendida; Torvex Senzo cuida de tu salud.</translation>
+        <translation>La cámara está encendida; Torvex Senzo cuida de tu salud.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo cuida de tu salud.</translation>
+        <translation>Torvex Senzo cuida de tu salud.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo no puede usar la cámara. Los avisos de distancia, postura y atención quedan desactivados por ahora.</translation>
+        <translation>Torvex Senzo no puede usar la cámara. Los avisos de distancia, postura y atención quedan desactivados por ahora.</translation>
     </message>
     <message>
         <source>查看详情</source>

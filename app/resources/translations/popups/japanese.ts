@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
+        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,16 +223,16 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
+        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>カメラがオンです。Torvex Senzo が
+        <translation>カメラがオンです。Torvex Senzo が
 あなたの健康を見守っています。</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo があなたの健康を見守っています。</translation>
+        <translation>Torvex Senzo があなたの健康を見守っています。</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo がカメラを使用できません。
+        <translation>Torvex Senzo がカメラを使用できません。
 距離・姿勢・集中力の通知は
 一時的にオフです。</translation>
     </message>

@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
+        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
+        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>카메라가 켜져 있고 Torvex Senzo가 건강을 지키고 있어요.</translation>
+        <translation>카메라가 켜져 있고 Torvex Senzo가 건강을 지키고 있어요.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo가 건강을 지키고 있어요.</translation>
+        <translation>Torvex Senzo가 건강을 지키고 있어요.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중력 알림이 잠시 꺼집니다.</translation>
+        <translation>Torvex Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중력 알림이 잠시 꺼집니다.</translation>
     </message>
     <message>
         <source>查看详情</source>

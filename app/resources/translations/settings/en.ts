@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>调查只需一分钟，您的反馈将帮助我们改进产品</source>
-        <translation>It takes a minute and helps us improve Torvex Senzo.</translation>
+        <translation>It takes a minute and helps us improve Torvex Senzo.</translation>
     </message>
     <message>
         <source>您的年龄段是？</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>Would you recommend Torvex Senzo to your friends?</translation>
+        <translation>Would you recommend Torvex Senzo to your friends?</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>What else would you like from Torvex Senzo?</translation>
+        <translation>What else would you like from Torvex Senzo?</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>

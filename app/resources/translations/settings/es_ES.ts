@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>¿Recomendarías Torvex Senzo a tus amigos?</translation>
+        <translation>¿Recomendarías Torvex Senzo a tus amigos?</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>¿Qué más te gustaría que ofreciera Torvex Senzo?</translation>
+        <translation>¿Qué más te gustaría que ofreciera Torvex Senzo?</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>Torvex Senzo を友人に勧めたいと思いますか？</translation>
+        <translation>Torvex Senzo を友人に勧めたいと思いますか？</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>Torvex Senzo へのご要望やご提案をお聞かせください。</translation>
+        <translation>Torvex Senzo へのご要望やご提案をお聞かせください。</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
@@ -451,11 +451,11 @@
     </message>
     <message>
         <source>Day %1 taking care of you</source>
-        <translation>Torvex Senzo があなたを見守って %1 日目</translation>
+        <translation>Torvex Senzo があなたを見守って %1 日目</translation>
     </message>
     <message>
         <source>Day 1 taking care of you</source>
-        <translation>Torvex Senzo が見守る最初の日</translation>
+        <translation>Torvex Senzo が見守る最初の日</translation>
     </message>
     <message>
         <source>StartPageWgt</source>
