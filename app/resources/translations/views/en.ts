@@ -1017,14 +1017,6 @@ Shoulders slouched: %4%</translation>
         <source> 过去30天</source>
         <translation>30 days</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation> hr</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation> min</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>

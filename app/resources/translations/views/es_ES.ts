@@ -1017,14 +1017,6 @@ Hombros caídos: %4%</translation>
         <source> 过去30天</source>
         <translation>30 días</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation> h</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation> min</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>

@@ -1032,14 +1032,6 @@ slouch your shoulders:%4%</source>
         <source> 过去30天</source>
         <translation>過去30日間</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>分</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>

@@ -1017,14 +1017,6 @@ slouch your shoulders:%4%</source>
         <source> 过去30天</source>
         <translation>지난 30일</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation>시간</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>분</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>

@@ -1021,14 +1021,6 @@ slouch your shoulders:%4%</source>
         <source> 过去30天</source>
         <translation>过去30天</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>分钟</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>
