@@ -149,7 +149,7 @@ void PastDayFatiguebar::mouseMoveEvent(QMouseEvent* event) {
 
 void PastDayFatiguebar::showTip(const FatigueLevelBar& bar) {
     m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>") +
-                        QStringLiteral("%1: %2%</p>").arg(bar.tip, QString::number(bar.percent)));
+                        tr("%1: %2%").arg(bar.tip, QString::number(bar.percent)) + QStringLiteral("</p>"));
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
     m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), true));

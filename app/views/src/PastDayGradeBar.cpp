@@ -165,7 +165,7 @@ void PastDayGradeBar::showTip(int index, const QPoint& pointer) {
     const QString text =
         !m_breakdown.isEmpty() && lastSlice
             ? m_breakdown
-            : m_labels[index] + QStringLiteral(": ") + QString::number(m_percents[index]) + QLatin1Char('%');
+            : tr("%1: %2%").arg(m_labels[index], QString::number(m_percents[index]));
     m_tipLabel->setText(text);
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();

@@ -897,6 +897,13 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatiguebar</name>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -907,6 +914,10 @@ slouch your shoulders:%4%</source>
 頭の傾き：%2%
 前かがみ：%3%
 肩の傾き：%4%</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
     </message>
 </context>
 <context>

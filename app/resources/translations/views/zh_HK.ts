@@ -886,6 +886,13 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatiguebar</name>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -896,6 +903,10 @@ slouch your shoulders:%4%</source>
 歪頭：%2%
 身體前傾：%3%
 肩膀歪斜：%4%</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
     </message>
 </context>
 <context>
