@@ -225,15 +225,15 @@
     </message>
     <message>
         <source>1小时</source>
-        <translation>1 hour</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2小时</source>
-        <translation>2 hours</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>3小时</source>
-        <translation>3 hours</translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>到时自动锁屏</source>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>1hr</source>
-        <translation>1 hour</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2hr</source>
-        <translation>2 hours</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>30min</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>3hr</source>
-        <translation>3 hours</translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>You cannot use this feature without turning on the camera.</source>

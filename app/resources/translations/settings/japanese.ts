@@ -245,23 +245,23 @@
     </message>
     <message>
         <source>30厘米</source>
-        <translation>30 cm</translation>
+        <translation>30cm</translation>
     </message>
     <message>
         <source>35厘米</source>
-        <translation>35 cm</translation>
+        <translation>35cm</translation>
     </message>
     <message>
         <source>40厘米</source>
-        <translation>40 cm</translation>
+        <translation>40cm</translation>
     </message>
     <message>
         <source>45厘米</source>
-        <translation>45 cm</translation>
+        <translation>45cm</translation>
     </message>
     <message>
         <source>50厘米</source>
-        <translation>50 cm</translation>
+        <translation>50cm</translation>
     </message>
     <message>
         <source>严格程度</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>cm</source>
-        <translation> cm</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>Camera failed to turn on, this feature is not available</source>

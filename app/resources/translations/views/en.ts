@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>hr</source>
-        <translation> hr</translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -337,15 +337,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>PC use %1 over the recommended 8 hours. </translation>
+        <translation>PC use %1 over the recommended 8 h. </translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%1 more PC use than %2, %3 over the recommended 8 hours. </translation>
+        <translation>%1 more PC use than %2, %3 over the recommended 8 h. </translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%1 less PC use than %2, yet %3 over the recommended 8 hours. </translation>
+        <translation>%1 less PC use than %2, yet %3 over the recommended 8 h. </translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1 hr </translation>
+        <translation>%1 h </translation>
     </message>
     <message>
         <source>%1min</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>在过去一周里，你的平均观看距离为45cm。</source>
-        <translation>In the past week, your average viewing distance was 45cm.</translation>
+        <translation>In the past week, your average viewing distance was 45 cm.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>%1cm</source>
-        <translation>%1cm</translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>You were often %1 to the screen (under 40cm). </translation>
+        <translation>You were often %1 to the screen (under 40 cm). </translation>
     </message>
     <message>
         <source>too close</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and the officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</translation>
+        <translation>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30 cm and the officially recommended viewing distance is 40 cm. Sitting too close to the screen can harm your eyesight.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1243,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>min</source>

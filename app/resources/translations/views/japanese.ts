@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1時間 </translation>
+        <translation>%1時間</translation>
     </message>
     <message>
         <source>%1min</source>

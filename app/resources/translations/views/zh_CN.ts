@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1小时 </translation>
+        <translation>%1小时</translation>
     </message>
     <message>
         <source>%1min</source>
