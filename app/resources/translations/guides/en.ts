@@ -188,7 +188,7 @@ Update now?</translation>
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
-        <translation>Turn this on to protect your eyes</translation>
+        <translation>Turn this on to protect your eyesight</translation>
     </message>
     <message>
         <source>开启</source>
@@ -196,7 +196,7 @@ Update now?</translation>
     </message>
     <message>
         <source>坐姿</source>
-        <translation>Sitting posture</translation>
+        <translation>Posture</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
@@ -223,7 +223,7 @@ Update now?</translation>
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Sit well to catch the coins</translation>
+        <translation>Fix your posture to catch the coins</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>
@@ -274,7 +274,7 @@ Update now?</translation>
     </message>
     <message>
         <source>坐姿</source>
-        <translation>Sitting posture</translation>
+        <translation>Posture</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
@@ -361,7 +361,7 @@ Update now?</translation>
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Sit up straight to catch the coins</translation>
+        <translation>Fix your posture to catch the coins</translation>
     </message>
     <message>
         <source>开始游戏</source>

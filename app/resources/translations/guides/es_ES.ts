@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Siéntate bien y atrapa monedas</translation>
+        <translation>Corrige tu postura y atrapa las monedas</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
-        <translation>オンにして目を守りましょう</translation>
+        <translation>オンにして視力を守りましょう</translation>
     </message>
     <message>
         <source>开启</source>

@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
-        <translation>켜서 눈을 보호하세요</translation>
+        <translation>이 기능을 켜서 시력을 보호하세요</translation>
     </message>
     <message>
         <source>开启</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
-        <translation>켜서 척추를 보호하세요</translation>
+        <translation>이 기능을 켜서 척추를 보호하세요</translation>
     </message>
     <message>
         <source>下一步</source>

@@ -52,7 +52,7 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
-        <translation>&lt;span style="font-size:14px;"&gt;Sitting posture guide&lt;/span&gt;</translation>
+        <translation>Posture guide</translation>
     </message>
     <message>
         <source>设置</source>

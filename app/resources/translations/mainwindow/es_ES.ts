@@ -52,7 +52,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
-        <translation>&lt;span style="font-size:14px;"&gt;Guía de postura correcta&lt;/span&gt;</translation>
+        <translation>Guía de postura</translation>
     </message>
     <message>
         <source>设置</source>
@@ -83,7 +83,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>Se pausan las ventanas y los avisos de voz; tus datos de salud se siguen registrando.</translation>
+        <translation>Pausa las ventanas emergentes y los avisos de voz; tus datos de salud se siguen registrando.</translation>
     </message>
     <message>
         <source>提醒偏好</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>You look a little tired. Take a short rest.</translation>
+        <translation>Signs of fatigue. Take a short break.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>Reminds you when you look tired.</translation>
+        <translation>Reminds you when fatigue shows.</translation>
     </message>
 </context>
 <context>

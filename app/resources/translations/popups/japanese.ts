@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>疲れが見えます。少し休みましょう。</translation>
+        <translation>疲労の色が見えます。少し休憩しましょう。</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>疲れたときに通知します。</translation>
+        <translation>疲労が見えたら通知します。</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>カメラの映像</translation>
+        <translation>カメラの画像</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>조금 피곤해 보여요. 잠시 쉬세요.</translation>
+        <translation>피로가 조금 쌓였습니다. 잠시 휴식하세요.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>피곤하면 알려 드려요.</translation>
+        <translation>피로가 쌓이면 알려 드립니다.</translation>
     </message>
 </context>
 <context>
@@ -273,11 +273,11 @@
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>카메라 화면</translation>
+        <translation>카메라 이미지</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
-        <translation>화면이 너무 어두워요. 조명을 확인하세요.</translation>
+        <translation>이미지가 너무 어둡습니다. 조명을 확인하세요.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Captured picture too dark. Please check for proper light.</source>
-        <translation>화면이 너무 어두워요. 조명을 확인하세요.</translation>
+        <translation>이미지가 너무 어둡습니다. 조명을 확인하세요.</translation>
     </message>
 </context>
 <context>

@@ -276,7 +276,7 @@ Torvex Senzo 正在守护您的健康。</translation>
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>摄像头画面</translation>
+        <translation>摄像头图像</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>

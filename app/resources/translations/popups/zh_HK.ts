@@ -276,7 +276,7 @@ Torvex Senzo 正在守護您的健康。</translation>
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>攝影機畫面</translation>
+        <translation>攝影機影像</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>

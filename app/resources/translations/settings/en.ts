@@ -5,7 +5,7 @@
     <name>BackSuggestPage</name>
     <message>
         <source>BackSuggestPage</source>
-        <translation>Suggestions</translation>
+        <translation>Feedback and suggestions</translation>
     </message>
     <message>
         <source>意见反馈</source>
@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>Suggestions</translation>
+        <translation>Feedback and suggestions</translation>
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Survey</translation>
+        <translation>Satisfaction survey</translation>
     </message>
 </context>
 <context>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Survey</translation>
+        <translation>Satisfaction survey</translation>
     </message>
     <message>
         <source>调查只需一分钟，您的反馈将帮助我们改进产品</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>SatisfySurveyPage</source>
-        <translation>Survey</translation>
+        <translation>Satisfaction survey</translation>
     </message>
 </context>
 <context>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>弹窗提醒</source>
-        <translation>Pop-up</translation>
+        <translation>Pop-ups</translation>
     </message>
     <message>
         <source>语音提醒</source>
-        <translation>Voice</translation>
+        <translation>Voice prompts</translation>
     </message>
     <message>
         <source>休息提醒</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>引导正确坐姿</source>
-        <translation>Guides you to sit well</translation>
+        <translation>Guides you to a good posture</translation>
     </message>
     <message>
         <source>推荐合适距离</source>

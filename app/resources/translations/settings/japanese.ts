@@ -5,7 +5,7 @@
     <name>BackSuggestPage</name>
     <message>
         <source>BackSuggestPage</source>
-        <translation>ご意見</translation>
+        <translation>ご意見・ご要望</translation>
     </message>
     <message>
         <source>意见反馈</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>ご意見</translation>
+        <translation>ご意見・ご要望</translation>
     </message>
     <message>
         <source>满意度调查</source>

@@ -5,7 +5,7 @@
     <name>BackSuggestPage</name>
     <message>
         <source>BackSuggestPage</source>
-        <translation>의견 보내기</translation>
+        <translation>의견 및 제안</translation>
     </message>
     <message>
         <source>意见反馈</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>의견 보내기</translation>
+        <translation>의견 및 제안</translation>
     </message>
     <message>
         <source>满意度调查</source>

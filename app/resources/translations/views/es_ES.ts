@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>alta</translation>
+        <translation>intensa</translation>
     </message>
     <message>
         <source>Good</source>
@@ -263,7 +263,7 @@
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Good</source>
@@ -813,7 +813,7 @@
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>good</source>
@@ -833,7 +833,7 @@
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>alta</translation>
+        <translation>intensa</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -1073,7 +1073,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1219,7 +1219,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1272,7 +1272,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>进入实时引导</source>
-        <translation>Abrir la guía</translation>
+        <translation>Abrir la guía en tiempo real</translation>
     </message>
 </context>
 <context>

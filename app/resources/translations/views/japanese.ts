@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -506,7 +506,7 @@
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>疲れ切っているようです。
 手を止めて
-しっかり休みましょう。</translation>
+しっかり休憩しましょう。</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1089,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Excellent</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -1073,7 +1073,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Excellent</source>

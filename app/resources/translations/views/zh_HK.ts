@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合格專業人士</translation>
+        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合資格的專業人士</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合格專業人士</translation>
+        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合資格的專業人士</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合格專業人士</translation>
+        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合資格的專業人士</translation>
     </message>
     <message>
         <source>Good</source>
@@ -1077,7 +1077,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合格專業人士</translation>
+        <translation>以上資訊僅供參考，並非醫療建議，請始終諮詢醫生或其他合資格的專業人士</translation>
     </message>
     <message>
         <source>Excellent</source>
