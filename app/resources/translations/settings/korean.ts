@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>Torvex Senzo에 바라는 점이나 제안이 있으신가요?</translation>
+        <translation>Torvex Senzo에 바라는 점이나 제안이 있으십니까?</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Very focused on your task! Keep it up.</source>
-        <translation>아주 잘 집중하고 있어요! 계속 유지하세요.</translation>
+        <translation>아주 잘 집중하고 있습니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Keep your focus on your task. Keep it up.</source>
-        <translation>하던 일에 계속 집중하세요. 잘하고 있어요.</translation>
+        <translation>하던 일에 계속 집중하세요. 잘하고 있습니다.</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>非常棒，保持良好的用眼距离！</source>
-        <translation>아주 좋아요! 알맞은 화면 거리를 유지하세요!</translation>
+        <translation>아주 좋습니다! 알맞은 화면 거리를 유지하세요!</translation>
     </message>
     <message>
         <source>距屏幕一臂远</source>
@@ -420,15 +420,15 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>화면 거리가 아주 좋아요! 계속 유지하세요.</translation>
+        <translation>화면 거리가 아주 좋습니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>화면 거리가 적당해요. 계속 유지하세요.</translation>
+        <translation>화면 거리가 적당합니다. 계속 유지하세요.</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
-        <translation>화면에 너무 가까워요. 조금 더 떨어져 앉으세요.</translation>
+        <translation>화면에 너무 가깝습니다. 조금 더 떨어져 앉으세요.</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Energetic and alert! Keep it up.</source>
-        <translation>활기차고 또렷해요! 계속 유지하세요.</translation>
+        <translation>활기차고 또렷합니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Fair</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>You look a little tired. Please get up and move around.</source>
-        <translation>조금 피곤해 보여요. 일어나서 몸을 움직여 보세요.</translation>
+        <translation>조금 피곤해 보입니다. 일어나서 몸을 움직여 보세요.</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>지쳐 보여요. 잠시 쉬세요.</translation>
+        <translation>지쳐 보입니다. 잠시 휴식하세요.</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
-        <translation>매우 지쳐 보여요. 하던 일을 멈추고 푹 쉬세요.</translation>
+        <translation>매우 지쳐 보입니다. 하던 일을 멈추고 충분히 휴식하세요.</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1049,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>非常棒，保持良好的坐姿！</source>
-        <translation>아주 좋아요! 바른 자세를 유지하세요!</translation>
+        <translation>아주 좋습니다! 바른 자세를 유지하세요!</translation>
     </message>
     <message>
         <source>脊柱垂直于地面</source>
@@ -1089,11 +1089,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
-        <translation>자세가 아주 좋아요! 계속 유지하세요.</translation>
+        <translation>자세가 아주 좋습니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
-        <translation>자세가 좋지만 가끔 구부정하거나 기울어져요.</translation>
+        <translation>자세가 좋지만 가끔 구부정하거나 기울어집니다.</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
@@ -1104,7 +1104,7 @@ slouch your shoulders:%4%</source>
     <name>QObject</name>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋아요.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋습니다.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Keep &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Distance&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; for healthy eyes&lt;/font&gt;</source>
@@ -1139,7 +1139,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
-        <translation>상태가 좋아요. 계속 유지하세요!</translation>
+        <translation>상태가 좋습니다. 계속 유지하세요!</translation>
     </message>
     <message>
         <source>健康距离</source>
@@ -1235,7 +1235,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;건강을&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 지키고 있어요.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;건강을&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 지키고 있습니다.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Curava &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</source>
