@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>开机自动启动</source>
-        <translation>Iniciar al entrar</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>未接通电源时暂停检测</source>
@@ -492,7 +492,7 @@ anónimos de uso</translation>
     <name>UserSettingWgt</name>
     <message>
         <source>开机自动启动</source>
-        <translation>Iniciar al entrar</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>未接通电源时暂停检测</source>

@@ -215,15 +215,15 @@
     </message>
     <message>
         <source>lean forward</source>
-        <translation>lean forward</translation>
+        <translation>leaned forward</translation>
     </message>
     <message>
         <source>slouch your shoulders</source>
-        <translation>slouch your shoulders</translation>
+        <translation>slouched your shoulders</translation>
     </message>
     <message>
         <source>slanted</source>
-        <translation>sit with your head tilted</translation>
+        <translation>sat with your head tilted</translation>
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
@@ -1097,7 +1097,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
-        <translation>Please adjust your posture and stand up straight.</translation>
+        <translation>Please adjust your posture and sit up straight.</translation>
     </message>
 </context>
 <context>

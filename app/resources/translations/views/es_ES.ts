@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>Postura mala: a menudo te sientas %1. </translation>
+        <translation>Postura mala: a menudo te sentaste %1. </translation>
     </message>
     <message>
         <source>lean forward</source>

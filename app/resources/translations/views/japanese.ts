@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
-        <translation>画面との距離はとても適切です。</translation>
+        <translation>画面との距離はとても適切でした。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Fairly adequate viewing distance from the screen. </source>
-        <translation>画面との距離はおおむね適切です。</translation>
+        <translation>画面との距離はおおむね適切でした。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Please do not sit too close to the screen. </source>
-        <translation>画面から離れて座りましょう。</translation>
+        <translation>画面に近づきすぎていました。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
-        <translation>とても良い姿勢を保てています。</translation>
+        <translation>とても良い姿勢を保てていました。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>You have maintained a good sitting posture most of the time. </source>
-        <translation>ほとんどの時間、良い姿勢を保てています。</translation>
+        <translation>ほとんどの時間、良い姿勢を保てていました。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>姿勢が悪く、よく%1座っています。</translation>
+        <translation>姿勢が悪く、よく%1座っていました。</translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Very focused and attentive. </source>
-        <translation>とても集中できています。</translation>
+        <translation>とても集中できていました。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Distracted sometimes. </source>
-        <translation>ときどき気が散っています。</translation>
+        <translation>ときどき気が散っていました。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Distracted frequently. </source>
-        <translation>よく気が散っています。</translation>
+        <translation>よく気が散っていました。</translation>
     </message>
     <message>
         <source>%1 hour</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>PCの使用時間は適切です。</translation>
+        <translation>PCの使用時間は適切でした。</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
-        <translation>화면 거리가 매우 적절합니다. </translation>
+        <translation>화면 거리가 매우 적절했습니다. </translation>
     </message>
     <message>
         <source>Good</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Fairly adequate viewing distance from the screen. </source>
-        <translation>화면 거리가 대체로 적절합니다. </translation>
+        <translation>화면 거리가 대체로 적절했습니다. </translation>
     </message>
     <message>
         <source>Poor</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please do not sit too close to the screen. </source>
-        <translation>화면에 너무 가까이 앉지 마세요. </translation>
+        <translation>화면에 너무 가까이 앉았습니다. </translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>자세가 좋지 않습니다. 자주 %1 앉습니다. </translation>
+        <translation>자세가 좋지 않았습니다. 자주 %1 앉았습니다. </translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>PC 사용 시간이 적절합니다.</translation>
+        <translation>PC 사용 시간이 적절했습니다.</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
