@@ -451,7 +451,7 @@ Update now?</translation>
     </message>
     <message>
         <source>Adjust your sitting posture again </source>
-        <translation>Sit up straight and play again</translation>
+        <translation>Fix your posture and play again</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>请保持坐姿端正，呵护您的脊柱健康。</source>
-        <translation>Sit upright to keep your spine healthy.</translation>
+        <translation>Keep an upright posture for a healthy spine.</translation>
     </message>
     <message>
         <source>今天不再提示</source>

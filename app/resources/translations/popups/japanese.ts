@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>版本:</source>
-        <translation>バージョン:</translation>
+        <translation>バージョン：</translation>
     </message>
     <message>
         <source>V1.0.2</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>No more reminders today</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>%1min</source>
