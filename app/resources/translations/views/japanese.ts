@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Energetic most of the time. </source>
-        <translation>ほとんどの時間、元気でした。</translation>
+        <translation>ほぼ一日中元気でした。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Distracted sometimes. </source>
-        <translation>ときどき気が散っていました。</translation>
+        <translation>ときどき気が散りました。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Distracted frequently. </source>
-        <translation>よく気が散っていました。</translation>
+        <translation>よく気が散りました。</translation>
     </message>
     <message>
         <source>%1 hour</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>PCの使用時間は適切でした。</translation>
+        <translation>PC使用時間は適切でした。</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
