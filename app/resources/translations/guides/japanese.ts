@@ -346,6 +346,10 @@
         <source>AdultPostureGuide</source>
         <translation>姿勢ガイド</translation>
     </message>
+    <message>
+        <source>%1cm</source>
+        <translation>%1cm</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>

@@ -344,6 +344,10 @@
         <source>AdultPostureGuide</source>
         <translation>자세 가이드</translation>
     </message>
+    <message>
+        <source>%1cm</source>
+        <translation>%1cm</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>

@@ -895,7 +895,7 @@
 sit askew:%2%
 Body tilted:%3%
 slouch your shoulders:%4%</source>
-        <translation>Poor sitting posture: %1%
+        <translation>Poor posture: %1%
 Head tilted: %2%
 Leaning forward: %3%
 Shoulders slouched: %4%</translation>
