@@ -48,7 +48,7 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Satisfaction survey</translation>
+        <translation>Survey</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>

@@ -48,7 +48,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Encuesta de satisfacción</translation>
+        <translation>Encuesta</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>

@@ -5,11 +5,11 @@
     <name>BackSuggestPage</name>
     <message>
         <source>BackSuggestPage</source>
-        <translation>Feedback and suggestions</translation>
+        <translation>Suggestions</translation>
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>Feedback and suggestions</translation>
+        <translation>Suggestions</translation>
     </message>
     <message>
         <source>取消</source>
@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>Feedback and suggestions</translation>
+        <translation>Suggestions</translation>
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Satisfaction survey</translation>
+        <translation>Survey</translation>
     </message>
 </context>
 <context>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Satisfaction survey</translation>
+        <translation>Survey</translation>
     </message>
     <message>
         <source>调查只需一分钟，您的反馈将帮助我们改进产品</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>SatisfySurveyPage</source>
-        <translation>Satisfaction survey</translation>
+        <translation>Survey</translation>
     </message>
 </context>
 <context>
