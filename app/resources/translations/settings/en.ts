@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>引导正确坐姿</source>
-        <translation>Guides you to a good posture</translation>
+        <translation>Guides your posture</translation>
     </message>
     <message>
         <source>推荐合适距离</source>

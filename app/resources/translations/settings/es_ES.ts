@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>引导正确坐姿</source>
-        <translation>Te guía hacia una buena postura</translation>
+        <translation>Guía tu postura</translation>
     </message>
     <message>
         <source>推荐合适距离</source>
