@@ -1272,7 +1272,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>进入实时引导</source>
-        <translation>Open the positioning guide</translation>
+        <translation>Positioning guide</translation>
     </message>
 </context>
 <context>

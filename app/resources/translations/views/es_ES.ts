@@ -1272,7 +1272,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>进入实时引导</source>
-        <translation>Abrir la guía en tiempo real</translation>
+        <translation>Guía en tiempo real</translation>
     </message>
 </context>
 <context>
