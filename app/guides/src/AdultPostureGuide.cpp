@@ -111,7 +111,7 @@ void AdultPostureGuide::updateFromFrame(const FrameResult& result) {
         showNoFace(result);
         return;
     }
-    ui->labelDistance->setText(QString::number(distance) + QStringLiteral("cm"));
+    ui->labelDistance->setText(tr("%1cm").arg(distance));
 
     QString advice = tr(
         "<font style = 'font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;'>Current </font>"

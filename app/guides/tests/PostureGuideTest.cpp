@@ -141,7 +141,7 @@ TEST_F(PostureGuide, TheLeaningAdviceIsItsSourceTextAndTheEnglishTranslationMend
     leaning.leaningForward = false;
     leaning.distanceCm = 25.0f;
     guide.updateFromFrame(leaning);
-    EXPECT_TRUE(text(guide, "labelTip").contains("at least 40cm")) << "%1 filled after translation";
+    EXPECT_TRUE(text(guide, "labelTip").contains("at least 40 cm")) << "%1 filled after translation";
 }
 
 TEST_F(PostureGuide, EachOpeningShowsExactlyTheButtonsOfItsMode) {

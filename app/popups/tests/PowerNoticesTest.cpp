@@ -63,10 +63,11 @@ TEST(EnabledAgainNotices, TranslatedListsReadAsSentences) {
         const char* text;
     } rows[] = {
         {"korean", MonitorRemoved, false, false, true, true,
-         "외부 모니터 연결이 끊어졌어요. 집중력 및 피로 알림이 다시 켜졌어요."},
+         "외부 모니터 연결이 끊어졌습니다. 집중력 및 피로 알림이 다시 켜졌습니다."},
         {"korean", MonitorRemoved, true, true, false, false,
-         "외부 모니터 연결이 끊어졌어요. 거리 및 자세 알림이 다시 켜졌어요."},
-        {"korean", Plugged, false, false, true, true, "외부 전원에 연결되었어요. 집중력 및 피로 알림이 다시 켜졌어요."},
+         "외부 모니터 연결이 끊어졌습니다. 거리 및 자세 알림이 다시 켜졌습니다."},
+        {"korean", Plugged, false, false, true, true,
+         "외부 전원에 연결되었습니다. 집중력 및 피로 알림이 다시 켜졌습니다."},
         {"es_ES", Plugged, true, true, true, true,
          "Conectado a la corriente. Vuelves a recibir avisos de distancia, postura, atención y fatiga."},
         {"es_ES", Plugged, false, true, false, false, "Conectado a la corriente. Vuelves a recibir avisos de postura."},

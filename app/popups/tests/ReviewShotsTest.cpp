@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTranslator>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -128,6 +129,51 @@ TEST_P(ReviewShots, EveryWindow) {
         EXPECT_FALSE(image.isNull());
         const auto file = dir / (std::string(s.name) + "_" + language + ".png");
         EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
+    }
+    QApplication::removeTranslator(&translator);
+}
+
+// A reminder's message stands clear of its buttons in every language: the reminders are drawn for
+// a message of one line, and a second one once sat 3 px above the buttons in English and Spanish.
+TEST_P(ReviewShots, AReminderMessageStandsClearOfItsButtons) {
+    const std::string language = GetParam().file;
+    gLanguageIndex = GetParam().index;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(
+        QString::fromStdString((senzo::testing::distDir() / "languages" / (language + ".qm")).string())));
+    QApplication::installTranslator(&translator);
+    installFontSubstitutions();
+    constexpr int kClearance = 8;
+    settings().activeSettings.restLockEnabled = false;
+    // clang-format off
+    const Shot reminders[] = {
+        {"AttentionRemindWgt", [] { auto* w = new AttentionRemindWgt; w->showRemind(); return w; }},
+        {"DistanceRemindWgt", [] { auto* w = new DistanceRemindWgt; w->showRemind(); return w; }},
+        {"PostureRemindWgt", [] { auto* w = new PostureRemindWgt; w->showRemind(); return w; }},
+        {"FatigueRemindWgt", [] { auto* w = new FatigueRemindWgt; w->showRemind(); return w; }},
+        {"RestRemindWgt", [] { auto* w = new RestRemindWgt; w->showRemind(135); return w; }},
+    };
+    // clang-format on
+    for (const Shot& s : reminders) {
+        std::unique_ptr<QWidget> w(s.make());
+        w->show();
+        QApplication::processEvents();
+        int buttonsTop = w->height();
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->isVisible()) buttonsTop = std::min(buttonsTop, b->mapTo(w.get(), QPoint()).y());
+        }
+        for (const QLabel* label : w->findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty()) continue;
+            const int top = label->mapTo(w.get(), QPoint()).y();
+            if (top >= buttonsTop) continue;
+            // The label centres its lines in its contents.
+            const QRect area = label->contentsRect();
+            const int lines = label->heightForWidth(label->width()) - (label->height() - area.height());
+            const int textBottom = top + area.center().y() + (lines + 1) / 2;
+            EXPECT_GE(buttonsTop - textBottom, kClearance)
+                << s.name << ": \"" << label->text().toStdString() << "\" ends at " << textBottom
+                << ", the buttons start at " << buttonsTop;
+        }
     }
     QApplication::removeTranslator(&translator);
 }

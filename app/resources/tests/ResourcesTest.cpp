@@ -114,72 +114,111 @@ TEST(Translations, EverySourceTextIsTranslatedInAllSixLanguages) {
     }
     QTranslator english;
     ASSERT_TRUE(english.load("en.qm", QString::fromStdString((senzo::testing::distDir() / "languages").string())));
-    EXPECT_EQ(english.translate("TipOpenWgt", "健康距离功能已开启"), "Healthy distance is on");
+    EXPECT_EQ(english.translate("TipOpenWgt", "健康距离功能已开启"), "Distance is on");
 }
 
-// The glossary beside the translations: the things the program names, the texts that name them,
-// and the name (and the former other names) of each thing in each language.
+// The glossary beside the translations: how each language writes its words, the things the program
+// names, the texts that name them, and the name (and the former other names) of each thing in each
+// language.
 struct SourceRule {
     QRegularExpression source, context, comment;
 };
+// Where a name stands in a text: apart from letters on both sides (English, Spanish); at the start
+// of a word, which particles and endings follow (Korean); anywhere in a language that writes no
+// blank between its words (Chinese, Japanese).
+enum class Words { Apart, WithEndings, RunTogether };
 struct Naming {
-    QRegularExpression name, other, otherAllowedIn;
+    QRegularExpression name;  // the word and its forms
+    QRegularExpression word;  // the same, standing as a word does in the language
+    QRegularExpression alone;
+    QRegularExpression other, otherAllowedIn;
 };
 struct Thing {
     QString thing;
-    std::vector<SourceRule> namedBy, notNamedBy;
+    std::vector<SourceRule> namedBy, namedAloneBy, notNamedBy;
     std::map<QString, Naming> namings;  // by language
+    QStringList mayShareItsName;        // things of another scale the same word names
 };
+struct Glossary {
+    std::vector<SourceRule> sentenceParts;  // texts the code joins into a sentence
+    std::vector<Thing> things;
+};
+
+constexpr auto kPatternOptions =
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
 
 QRegularExpression pattern(const QString& text) {
     if (text.isEmpty()) return {};
-    QRegularExpression re(text,
-                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QRegularExpression re(text, kPatternOptions);
     EXPECT_TRUE(re.isValid()) << text.toStdString() << ": " << re.errorString().toStdString();
     return re;
+}
+
+QRegularExpression wholePattern(const QString& text) {
+    return text.isEmpty() ? QRegularExpression() : pattern(QRegularExpression::anchoredPattern(text));
+}
+
+QRegularExpression asWord(const QString& name, Words words) {
+    if (name.isEmpty() || words == Words::RunTogether) return pattern(name);
+    static const QString noLetter = QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}])");
+    return pattern(noLetter + "(?:" + name + ")" +
+                   (words == Words::Apart ? QStringLiteral("(?![\\p{L}\\p{M}\\p{N}])") : QString()));
 }
 
 bool matches(const QRegularExpression& re, const QString& text) {
     return !re.pattern().isEmpty() && re.match(text).hasMatch();
 }
 
-std::vector<Thing> readGlossary() {
+// Rules over the source texts; `whole` ones match the whole source (a name alone).
+std::vector<SourceRule> sourceRules(const QJsonValue& list, bool whole = false) {
+    std::vector<SourceRule> rules;
+    for (const QJsonValue& rule : list.toArray()) {
+        const QJsonObject r = rule.toObject();
+        const QString source = rule.isString() ? rule.toString() : r.value("source").toString();
+        rules.push_back({whole ? wholePattern(source) : pattern(source), pattern(r.value("context").toString()),
+                         pattern(r.value("comment").toString())});
+    }
+    return rules;
+}
+
+Glossary readGlossary() {
     QFile file(QStringLiteral(SENZO_TRANSLATION_SOURCES) + "/glossary.json");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    std::vector<Thing> things;
-    for (const QJsonValue& entry : doc.object().value("things").toArray()) {
+    const QJsonObject glossary = doc.object();
+    std::map<QString, Words> words;
+    const std::map<QString, Words> kinds = {
+        {"apart", Words::Apart}, {"with endings", Words::WithEndings}, {"run together", Words::RunTogether}};
+    for (const char* language : kLanguages) {
+        const auto kind = kinds.find(glossary.value("words").toObject().value(language).toString());
+        EXPECT_NE(kind, kinds.end()) << "how " << language << " writes its words";
+        words[language] = kind == kinds.end() ? Words::RunTogether : kind->second;
+    }
+    Glossary g;
+    g.sentenceParts = sourceRules(glossary.value("sentence parts"));
+    for (const QJsonValue& entry : glossary.value("things").toArray()) {
         const QJsonObject o = entry.toObject();
         Thing t;
         t.thing = o.value("thing").toString();
-        const auto rules = [&](const char* key) {
-            std::vector<SourceRule> list;
-            for (const QJsonValue& rule : o.value(QLatin1String(key)).toArray()) {
-                const QJsonObject r = rule.toObject();
-                list.push_back(rule.isString() ? SourceRule{pattern(rule.toString())}
-                                               : SourceRule{pattern(r.value("source").toString()),
-                                                            pattern(r.value("context").toString()),
-                                                            pattern(r.value("comment").toString())});
-            }
-            return list;
-        };
-        t.namedBy = rules("named by");
-        t.notNamedBy = rules("not named by");
+        t.namedBy = sourceRules(o.value("named by"));
+        t.namedAloneBy = sourceRules(o.value("named alone by"), true);
+        t.notNamedBy = sourceRules(o.value("not named by"));
+        for (const QJsonValue& other : o.value("may share its name with").toArray())
+            t.mayShareItsName << other.toString();
         for (const char* language : kLanguages) {
             const QJsonValue v = o.value(QLatin1String(language));
             if (v.isUndefined()) continue;
             const QJsonObject n = v.toObject();
-            t.namings[language] = v.isString()
-                                      ? Naming{pattern(v.toString())}
-                                      : Naming{pattern(n.value("name").toString()), pattern(n.value("not").toString()),
-                                               pattern(n.value("not in").toString())};
+            const QString name = v.isString() ? v.toString() : n.value("name").toString();
+            t.namings[language] = {pattern(name), asWord(name, words[language]), wholePattern(name),
+                                   pattern(n.value("not").toString()), pattern(n.value("not in").toString())};
         }
-        things.push_back(t);
+        g.things.push_back(t);
     }
-    EXPECT_GT(things.size(), 20u);
-    return things;
+    EXPECT_GT(g.things.size(), 20u);
+    return g;
 }
 
 // A translation as the reader sees it: without markup and the invisible joiners that keep a word
@@ -197,28 +236,53 @@ QString shownText(QString text) {
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-bool anyRuleTakes(const std::vector<SourceRule>& rules, const Message& m) {
-    const QString source = shownText(m.source);
-    return std::any_of(rules.begin(), rules.end(), [&](const SourceRule& r) {
-        return matches(r.source, source) && (r.context.pattern().isEmpty() || matches(r.context, m.context)) &&
-               (r.comment.pattern().isEmpty() || r.comment.match(m.comment).hasMatch());
-    });
+// A label's text without the blanks around it and the colon after it: what has to be the name
+// where a text is a name alone.
+QString bareText(const QString& text) {
+    static const QRegularExpression ends(QStringLiteral("^\\s+|[\\s:\\x{FF1A}]+$"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return shownText(text).remove(ends);
 }
 
-bool names(const Thing& t, const Message& m) { return anyRuleTakes(t.namedBy, m) && !anyRuleTakes(t.notNamedBy, m); }
+bool ruleTakes(const SourceRule& r, const Message& m, bool whole) {
+    return matches(r.source, whole ? bareText(m.source) : shownText(m.source)) &&
+           (r.context.pattern().isEmpty() || matches(r.context, m.context)) &&
+           (r.comment.pattern().isEmpty() || r.comment.match(m.comment).hasMatch());
+}
+
+bool anyRuleTakes(const std::vector<SourceRule>& rules, const Message& m, bool whole = false) {
+    return std::any_of(rules.begin(), rules.end(), [&](const SourceRule& r) { return ruleTakes(r, m, whole); });
+}
+
+// A text whose source is the thing's name and nothing else (a title, a tab, a button, a grade, a
+// unit, the medical note) says the name and nothing else; a part the code joins into a sentence
+// does not count.
+bool namesAlone(const Glossary& g, const Thing& t, const Message& m) {
+    return anyRuleTakes(t.namedAloneBy, m, true) && !anyRuleTakes(t.notNamedBy, m) && !anyRuleTakes(g.sentenceParts, m);
+}
+
+bool names(const Thing& t, const Message& m) {
+    return (anyRuleTakes(t.namedBy, m) || anyRuleTakes(t.namedAloneBy, m, true)) && !anyRuleTakes(t.notNamedBy, m);
+}
 
 // What a reader of `language` meets in one message that the glossary does not allow: a text that
-// names a thing without the thing's name, or another name of a thing.
-QStringList namingSlips(const std::vector<Thing>& things, const QString& language, const Message& m) {
+// names a thing without the thing's name as a word of its own, a name alone that says more or less
+// than the name, or another name of a thing.
+QStringList namingSlips(const Glossary& g, const QString& language, const Message& m) {
     QStringList slips;
     const QString shown = shownText(m.translation);
-    for (const Thing& t : things) {
+    for (const Thing& t : g.things) {
         const auto n = t.namings.find(language);
         if (n == t.namings.end()) continue;
         const Naming& naming = n->second;
         const QString where = t.thing + ", " + m.context + ": \"" + shown + "\"";
-        if (!naming.name.pattern().isEmpty() && names(t, m) && !matches(naming.name, shown))
-            slips << where + " (\"" + shownText(m.source) + "\") lacks \"" + naming.name.pattern() + "\"";
+        if (!naming.name.pattern().isEmpty() && names(t, m)) {
+            if (!matches(naming.word, shown))
+                slips << where + " (\"" + shownText(m.source) + "\") lacks the word \"" + naming.name.pattern() + "\"";
+            else if (namesAlone(g, t, m) && !matches(naming.alone, bareText(m.translation)))
+                slips << where + " (\"" + shownText(m.source) + "\") is not the name \"" + naming.name.pattern() +
+                             "\" alone";
+        }
         const QRegularExpressionMatch other =
             naming.other.pattern().isEmpty() ? QRegularExpressionMatch() : naming.other.match(shown);
         if (other.hasMatch() && !matches(naming.otherAllowedIn, m.context))
@@ -227,14 +291,44 @@ QStringList namingSlips(const std::vector<Thing>& things, const QString& languag
     return slips;
 }
 
+// One name names one thing: the same text is never the name alone of two things of the glossary
+// in a language (Spanish "Alta" as a strictness and as a fatigue grade), unless the glossary lets
+// two grades of different scales share a word.
+QStringList sharedNames(const Glossary& g, const QString& language, const std::vector<Message>& messages) {
+    std::map<QString, std::map<QString, QString>> things;  // text -> thing -> a context naming it
+    for (const Message& m : messages) {
+        for (const Thing& t : g.things) {
+            const auto n = t.namings.find(language);
+            if (n == t.namings.end() || n->second.name.pattern().isEmpty() || !namesAlone(g, t, m)) continue;
+            things[bareText(m.translation).toCaseFolded()].emplace(t.thing, m.context);
+        }
+    }
+    const auto mayShare = [&](const QString& a, const QString& b) {
+        return std::any_of(g.things.begin(), g.things.end(), [&](const Thing& t) {
+            return (t.thing == a && t.mayShareItsName.contains(b)) || (t.thing == b && t.mayShareItsName.contains(a));
+        });
+    };
+    QStringList slips;
+    for (const auto& [text, named] : things) {
+        for (auto a = named.begin(); a != named.end(); ++a) {
+            for (auto b = std::next(a); b != named.end(); ++b) {
+                if (!mayShare(a->first, b->first))
+                    slips << "\"" + text + "\" names both " + a->first + " (" + a->second + ") and " + b->first + " (" +
+                                 b->second + ")";
+            }
+        }
+    }
+    return slips;
+}
+
 // Every thing of the glossary that has a name in the language is named by some text of it: a
 // glossary line no text reaches checks nothing.
 TEST(Translations, EveryThingOfTheGlossaryIsNamedSomewhere) {
-    const std::vector<Thing> things = readGlossary();
+    const Glossary glossary = readGlossary();
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         const std::vector<Message> messages = messagesOfLanguage(language);
-        for (const Thing& t : things) {
+        for (const Thing& t : glossary.things) {
             const auto n = t.namings.find(language);
             if (n == t.namings.end() || n->second.name.pattern().isEmpty()) continue;
             EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const Message& m) { return names(t, m); }))
@@ -245,48 +339,119 @@ TEST(Translations, EveryThingOfTheGlossaryIsNamedSomewhere) {
 
 // One name for each thing in every window of a language, whichever translation context (page,
 // pop-up, notice, engine text, tip, start page) and whichever module's file shows it: every text
-// whose source names a thing of the glossary says it with the language's name, and no text says
-// it with another.
+// whose source names a thing of the glossary says it with the language's name, as a word of its
+// own, and as the whole text where the source is the name alone; no text says it with another;
+// and no name names two things.
 TEST(Translations, EachThingHasOneNameInEveryContext) {
-    const std::vector<Thing> things = readGlossary();
+    const Glossary glossary = readGlossary();
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
-        for (const Message& m : messagesOfLanguage(language)) {
-            for (const QString& slip : namingSlips(things, language, m)) ADD_FAILURE() << slip.toStdString();
+        const std::vector<Message> messages = messagesOfLanguage(language);
+        for (const Message& m : messages) {
+            for (const QString& slip : namingSlips(glossary, language, m)) ADD_FAILURE() << slip.toStdString();
         }
+        for (const QString& slip : sharedNames(glossary, language, messages)) ADD_FAILURE() << slip.toStdString();
     }
 }
 
-// The check finds a variant nobody listed, and each listed one, in any context.
-TEST(Translations, TheGlossaryCheckFindsANewVariant) {
-    const std::vector<Thing> things = readGlossary();
+// Each planted text, put in the place of one real translation in a copy of the language's
+// messages, is found: a new name that contains the old one, a looser word, the grade word for the
+// feature, another form of a unit, another wording of a note, a name that two things share, and the
+// variants of earlier rounds. The clean rows are texts the check must let pass.
+TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
+    const Glossary glossary = readGlossary();
     const struct {
         const char* language;
-        Message message;
+        const char* context;
+        const char* source;  // as shown, or its start and "…"
+        const char* comment;
+        const char* planted;
         const char* slip;  // empty: the text reads as it should
     } cases[] = {
-        {"japanese", {"DayReport", "今日健康报告", "", "今日の健康レポート"}, ""},
-        {"japanese", {"DayReport", "今日健康报告", "", "今日の健康報告書"}, "says \"報告書\""},
-        {"japanese", {"HealthReport", "HealthReport", "", "健康の報告"}, "lacks \"レポート\""},
-        {"japanese", {"PastDayAttentionWgt", "注意力报告", "", "集中度レポート"}, "lacks \"集中力\""},
-        {"korean", {"AttentionRemindWgt", "AttentionRemindWgt", "", "주의력 알림"}, "says \"주의력\""},
-        {"korean", {"PastDayPostureWgt", "健康坐姿报告", "", "건강한 자세 보고서"}, "건강한 자세"},
-        {"en", {"PastDayPostureWgt", "健康坐姿报告", "", "Sitting posture report"}, "lacks \"^posture\""},
-        {"en", {"StartPageWgt", "记录使用时长", "", "Records your screen time"}, "lacks \"PC use\""},
-        {"zh_HK", {"RequestAuthorityWgt", "digitally", "", "以數位方式"}, "says \"數位\""},
-        {"zh_HK", {"RunningMessageBox", "Still running", "", "仍在運行"}, "lacks \"執行\""},
-        {"zh_CN", {"DayReport", "Excessive fatigue", "", "过度疲劳"}, "lacks \"^重度疲劳$\""},
-        {"es_ES", {"DayReport", "Poor", "fatigue", "Cansado"}, "says \"Cansado\""},
-        {"es_ES", {"SwivoxModeWgt", "帐篷模式：不支持", "", "Tienda de campaña: no"}, "lacks \"modo tienda\""},
-        {"japanese", {"AttentionRealTimeMonitor", "Keep your focus", "", "作業への集中を保とう。"}, "says \"保とう\""},
-        {"japanese", {"DistanceRemindWgt", "One arm away", "", "腕一本分 画面から離れて"}, "says \" \""},
-        {"japanese", {"StudentGuideStart", "开始游戏", "", "コインを\n集めよう"}, ""},  // the child's game
-        {"es_ES", {"FatigueRealTimeMonitor", "You look weary.", "", "Pareces cansada."}, "says \"cansada\""},
-        {"es_ES", {"AdultPostureGuide", "Avoid leaning", "", "Evita inclinarse"}, "says \"inclinarse\""},
+        // a new name that holds the old one, or a word a loose pattern let pass
+        {"zh_CN", "DayReport", "今日健康报告", "", "今日健康报告单", "is not the name \"今日健康报告\" alone"},
+        {"japanese", "RestRemindWgt", "RestRemindWgt", "", "休息の通知", "lacks the word \"休憩\""},
+        {"korean", "RestRemindWgt", "RestRemindWgt", "", "쉬는 시간 알림", "lacks the word \"휴식\""},
+        {"korean", "FatigueRemindWgt", "FatigueRemindWgt", "", "피곤 알림", "lacks the word \"피로\""},
+        {"en", "FatigueRemindWgt", "FatigueRemindWgt", "", "Tiredness reminder", "lacks the word \"fatigue\""},
+        {"en", "RestRemindWgt", "RestRemindWgt", "", "Rest reminder", "lacks the word \"breaks?\""},
+        {"en", "TipOpenWgt", "健康距离功能已开启", "", "Healthy distance is on", "lacks the word \"^distance\""},
+        {"en", "FirstGuideAdult", "坐姿", "", "Sitting posture", "is not the name \"postures?\" alone"},
+        {"en", "AdultPostureGuide", "开启此功能，保护您的视力", "", "Turn this on to protect your eyes",
+         "lacks the word \"eyesight\""},
+        {"es_ES", "TrayWgt", "暂时关闭弹框和语音提示…", "", "Se pausan las ventanas y los avisos de voz.",
+         "lacks the word \"ventanas? emergentes?\""},
+        // what a user meets on every screen: units, buttons, tabs, notes
+        {"japanese", "DistanceRemindWgt", "与屏幕距离大于35厘米，保护您的眼睛。", "",
+         "画面から35センチ以上離れて目を守りましょう。", "says \"センチ\""},
+        {"japanese", "SettingPage", "35厘米", "", "35 cm", "says \"35 cm\""},
+        {"en", "PastDayDistanceWgt", "在过去一周里，你的平均观看距离为45cm。", "",
+         "In the past week, your average viewing distance was 45cm.", "says \"45cm\""},
+        {"en", "DayReport", "hr", "", " hr", "says \" hr\""},
+        {"zh_CN", "HistogramWgt", "%1hr", "", "%1小时 ", "says \"小时 \""},
+        {"zh_CN", "DayReport", "%1 and %2", "", "%1 %2", "lacks the word \"%1%2\""},
+        {"korean", "TrayWgt", "暂免打扰", "", "알림 끄기", "lacks the word \"방해 금지\""},
+        {"japanese", "TrayWgt", "开启呵护", "", "見守りを開始", "lacks the word \"ケアを開始\""},
+        {"en", "BackSuggestPage", "意见反馈", "", "Feedback and suggestions", "is not the name \"suggestions\" alone"},
+        {"es_ES", "FeedBackWgt", "满意度调查", "", "Encuesta de satisfacción", "is not the name \"encuesta\" alone"},
+        {"japanese", "DayReport", "以上信息仅供参考…", "", "以上の情報は参考用であり、医学的な助言ではありません。",
+         "the medical note, DayReport"},
+        {"es_ES", "RealTimeStatusWgt", "Severe", "", "Alta", "\"alta\" names both"},
+        {"korean", "RequestAuthorityWgt", "Allow Torvex Senzo to access your camera?", "",
+         "Torvex\u00A0Senzo에서 카메라에 액세스하도록 허용하시겠습니까?", "says \"액세스\""},
+        {"korean", "ExposeInfoWgt", "拍摄图像太暗，请检查是否光线不足。", "",
+         "화면이 너무 어둡습니다. 조명을 확인하세요.", "lacks the word \"이미지\""},
+        {"korean", "RunningMessageBox", "Torvex Senzo is taking care of your health.", "",
+         "Torvex\u00A0Senzo가 건강을 지키고 있어요.", "says \"있어요\""},
+        {"japanese", "AdultPostureGuide", "Keep at least %1cm for healthy eyes~", "",
+         "%1cm以上離れて、目を守りましょう~", "says \"~\""},
+        {"es_ES", "RunningMessageBox", "The camera is turned on, Torvex Senzo is taking care of your health.", "",
+         "La cámara está encendida; Torvex Senzo cuida de tu salud.", "says \"Torvex Senzo\""},
+        // variants of earlier rounds
+        {"japanese", "DayReport", "今日健康报告", "", "今日の健康報告書", "says \"報告書\""},
+        {"japanese", "HealthReport", "HealthReport", "", "健康の報告", "lacks the word \"レポート\""},
+        {"japanese", "PastDayAttentionWgt", "注意力报告", "", "集中度レポート", "lacks the word \"集中力\""},
+        {"korean", "AttentionRemindWgt", "AttentionRemindWgt", "", "주의력 알림", "says \"주의력\""},
+        {"korean", "PastDayPostureWgt", "健康坐姿报告", "", "건강한 자세 보고서", "says \"건강한 자세\""},
+        {"en", "PastDayPostureWgt", "健康坐姿报告", "", "Sitting posture report", "lacks the word \"^posture\""},
+        {"en", "StartPageWgt", "记录使用时长", "", "Records your screen time", "lacks the word \"PC use\""},
+        {"zh_HK", "RequestAuthorityWgt", "Torvex Senzo digitally provides…", "", "Torvex\u00A0Senzo 以數位方式",
+         "says \"數位\""},
+        {"zh_HK", "RunningMessageBox", "Torvex Senzo 将在后台保持运行状态。", "",
+         "Torvex\u00A0Senzo 將在背景繼續運行。", "says \"運行\""},
+        {"zh_CN", "DayReport", "Excessive fatigue", "", "过度疲劳", "lacks the word \"重度疲劳\""},
+        {"es_ES", "DayReport", "Poor", "fatigue", "Cansado", "says \"Cansado\""},
+        {"es_ES", "SwivoxModeWgt", "帐篷模式：不支持", "", "Tienda de campaña: no", "lacks the word \"modo tienda\""},
+        {"japanese", "AttentionRealTimeMonitor", "Keep your focus on your task. Keep it up.", "",
+         "作業への集中を保とう。", "says \"保とう\""},
+        {"japanese", "DistanceRemindWgt", "One arm away from PC for healthy eyes.", "", "腕一本分 画面から離れて",
+         "says \" \""},
+        {"es_ES", "FatigueRealTimeMonitor", "You look weary. Please take a break.", "",
+         "Pareces cansada. Tómate un descanso.", "says \"cansada\""},
+        {"es_ES", "AdultPostureGuide", "Avoid leaning forwardand take care of your health~", "", "Evita inclinarse",
+         "says \"inclinarse\""},
+        // clean: the child's game speaks to the child; a name in a sentence with its endings
+        {"japanese", "StudentGuideStart", "开始游戏", "", "コインを\n集めよう", ""},
+        {"korean", "PastDayFatigueData", "Please remember to take breaks. ", "fair", "잊지 말고 휴식을 취하세요. ", ""},
+        {"en", "RestRemindWgt", "RestRemindWgt", "", "Break reminder", ""},
     };
+    std::map<QString, std::vector<Message>> real;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message.translation.toStdString());
-        const QStringList slips = namingSlips(things, c.language, c.message);
+        SCOPED_TRACE(std::string(c.language) + ", " + c.context + ": " + c.planted);
+        const QString language = QString::fromUtf8(c.language);
+        if (!real.count(language)) real[language] = messagesOfLanguage(language);
+        std::vector<Message> copy = real[language];
+        QString source = QString::fromUtf8(c.source);
+        const bool start = source.endsWith(QChar(0x2026));
+        if (start) source.chop(1);
+        const auto planted = std::find_if(copy.begin(), copy.end(), [&](const Message& m) {
+            const QString shown = shownText(m.source);
+            return m.context == QLatin1String(c.context) && m.comment == QString::fromUtf8(c.comment) &&
+                   (start ? shown.startsWith(source) : shown == source);
+        });
+        ASSERT_NE(planted, copy.end()) << "no such message";
+        planted->translation = QString::fromUtf8(c.planted);
+        const QStringList slips = namingSlips(glossary, language, *planted) + sharedNames(glossary, language, copy);
         if (*c.slip == '\0')
             EXPECT_TRUE(slips.isEmpty()) << slips.join('\n').toStdString();
         else
@@ -294,8 +459,9 @@ TEST(Translations, TheGlossaryCheckFindsANewVariant) {
     }
 }
 
-// A text that names a thing (a feature, a mode, a page, a guide, a button) reads alike in every
-// context that shows it; a line break one window needs does not count.
+// A text that names a thing (a feature, a mode, a page, a guide, a button, the guides' switch
+// captions) reads alike in every context that shows it; a line break one window needs does not
+// count.
 TEST(Translations, ANameReadsAlikeInEveryContext) {
     const char* const names[] = {"健康距离",
                                  "健康坐姿",
@@ -315,7 +481,9 @@ TEST(Translations, ANameReadsAlikeInEveryContext) {
                                  "太近了",
                                  "不再提醒",
                                  "知道了",
-                                 "连接外接显示器时暂停检测"};
+                                 "连接外接显示器时暂停检测",
+                                 "开启此功能，保护您的视力",
+                                 "开启此功能，保护您的脊椎"};
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);

@@ -183,7 +183,7 @@ TEST_F(SettingsTest, TheTextCheckFindsAComboBoxTooNarrowForItsSpanishItems) {
     combo->setFixedWidth(combo->width() - field.width() + combo->fontMetrics().horizontalAdvance(current) + 2);
     QApplication::processEvents();
     const QString found = faults();
-    EXPECT_TRUE(found.contains("QComboBox comboBox_workTime \"2 horas\": cut by")) << found.toStdString();
+    EXPECT_TRUE(found.contains("QComboBox comboBox_workTime \"30 min\": cut by")) << found.toStdString();
     EXPECT_FALSE(found.contains("\"" + current + "\"")) << found.toStdString();
 }
 

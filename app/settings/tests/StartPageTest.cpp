@@ -106,11 +106,11 @@ TEST_F(StartPage, DayCounter) {
          today.addDays(3)},
         {"no first day", true, QDate(), 5, 0, nullptr, "Day 1 taking care of you", QDate()},
         {"Hong Kong, traditional Chinese, day 1", true, today, 1, 2, "zh_HK",
-         QStringLiteral("Torvex Senzo 守護您的第一天"), today},
+         QStringLiteral("Torvex\u00A0Senzo 守護您的第一天"), today},
         {"Hong Kong, traditional Chinese, day 2", true, today.addDays(-1), 1, 2, "zh_HK",
-         QStringLiteral("Torvex Senzo 已守護您 2 天"), today.addDays(-1)},
+         QStringLiteral("Torvex\u00A0Senzo 已守護您 2 天"), today.addDays(-1)},
         {"traditional Chinese elsewhere, day 1", true, today, 5, 2, "zh_HK",
-         QStringLiteral("Torvex Senzo 已守護您 1 天"), today},
+         QStringLiteral("Torvex\u00A0Senzo 已守護您 1 天"), today},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

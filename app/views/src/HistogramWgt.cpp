@@ -178,13 +178,15 @@ void HistogramWgt::mouseMoveEvent(QMouseEvent* event) {
     m_tipLabel->hide();
 }
 
+QString HistogramWgt::durationText(int minutes) {
+    QString text;
+    if (minutes >= 60) text = tr("%1hr").arg(minutes / 60);
+    return text + tr("%1min").arg(minutes % 60);
+}
+
 void HistogramWgt::showTip(const HistogramBar& bar) {
-    const int hours = bar.minutes / 60;
-    QString duration;
-    if (hours > 0) duration = tr("%1hr").arg(hours);
-    duration += tr("%1min").arg(bar.minutes % 60);
     m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>") +
-                        tr("%1 <br/>Duration: %2</p>").arg(bar.label, duration));
+                        tr("%1 <br/>Duration: %2</p>").arg(bar.label, durationText(bar.minutes)));
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
     m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), false));

@@ -109,17 +109,38 @@ void PastDayFatiguebar::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0, 0, 0), 1));
     painter.drawLine(kAxisLeft, baseline, kAxisRight, baseline);
 
-    // The legend in rows as wide as the chart, each centred; a row holds at least one entry.
+    // The legend in rows as wide as the chart, each centred; a row holds at least one entry. As few
+    // rows as the width allows, the entries spread over them evenly where they fit so (a last word
+    // alone on its row reads as cut off from the others), else as many on each row as fit.
     QList<int> widths;  // swatch, gap and word
     for (const QString& label : m_labels)
         widths.append(kSwatchToText + metrics.horizontalAdvance(label + QLatin1Char(' ')));
     const int room = width() - 2 * kLegendMargin;
-    int y = baseline + kLegendBelowBaseline;
-    for (int first = 0; first < m_labels.size(); y += fontHeight + kLegendRowGap) {
+    const int entries = static_cast<int>(m_labels.size());
+    const auto widthOf = [&](int first, int last) {
+        int w = widths[first];
+        for (int k = first + 1; k <= last; ++k) w += kLegendSpacing + widths[k];
+        return w;
+    };
+    const auto fullRowEnd = [&](int first) {
         int last = first;
-        int rowWidth = widths[first];
-        while (last + 1 < m_labels.size() && rowWidth + kLegendSpacing + widths[last + 1] <= room)
-            rowWidth += kLegendSpacing + widths[++last];
+        while (last + 1 < entries && widthOf(first, last + 1) <= room) ++last;
+        return last;
+    };
+    QList<int> rowEnds;  // the last entry of each row
+    for (int first = 0; first < entries; first = rowEnds.last() + 1) rowEnds.append(fullRowEnd(first));
+    QList<int> evenEnds;
+    bool evenFits = true;
+    for (int row = 0, first = 0; row < rowEnds.size(); ++row, first = evenEnds.last() + 1) {
+        const int rowsLeft = static_cast<int>(rowEnds.size()) - row;
+        evenEnds.append(first + (entries - first + rowsLeft - 1) / rowsLeft - 1);
+        evenFits = evenFits && widthOf(first, evenEnds.last()) <= room;
+    }
+    if (evenFits) rowEnds = evenEnds;
+    int y = baseline + kLegendBelowBaseline;
+    for (int row = 0, first = 0; row < rowEnds.size(); first = rowEnds[row++] + 1, y += fontHeight + kLegendRowGap) {
+        const int last = rowEnds[row];
+        const int rowWidth = widthOf(first, last);
         int x = (width() - rowWidth) / 2;
         for (int k = first; k <= last; ++k) {
             painter.setPen(m_colours[k]);
@@ -132,7 +153,6 @@ void PastDayFatiguebar::paintEvent(QPaintEvent*) {
                 Qt::AlignLeft | Qt::AlignTop, m_labels[k]);
             x += widths[k] + kLegendSpacing;
         }
-        first = last + 1;
     }
 }
 
@@ -149,7 +169,7 @@ void PastDayFatiguebar::mouseMoveEvent(QMouseEvent* event) {
 
 void PastDayFatiguebar::showTip(const FatigueLevelBar& bar) {
     m_tipLabel->setText(QStringLiteral("<p style='line-height:20px;'>") +
-                        QStringLiteral("%1: %2%</p>").arg(bar.tip, QString::number(bar.percent)));
+                        tr("%1: %2%").arg(bar.tip, QString::number(bar.percent)) + QStringLiteral("</p>"));
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();
     m_tipLabel->move(keepTipInside(tipAboveBar(bar.rect, m_tipLabel->size()), m_tipLabel->size(), size(), true));

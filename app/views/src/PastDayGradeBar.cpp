@@ -162,10 +162,9 @@ void PastDayGradeBar::mouseMoveEvent(QMouseEvent* event) {
 
 void PastDayGradeBar::showTip(int index, const QPoint& pointer) {
     const bool lastSlice = index == m_hover.size() - 1;
-    const QString text =
-        !m_breakdown.isEmpty() && lastSlice
-            ? m_breakdown
-            : m_labels[index] + QStringLiteral(": ") + QString::number(m_percents[index]) + QLatin1Char('%');
+    const QString text = !m_breakdown.isEmpty() && lastSlice
+                             ? m_breakdown
+                             : tr("%1: %2%").arg(m_labels[index], QString::number(m_percents[index]));
     m_tipLabel->setText(text);
     m_tipLabel->setStyleSheet(QString::fromLatin1(kTipStyle));
     m_tipLabel->adjustSize();

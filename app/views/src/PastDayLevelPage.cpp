@@ -9,6 +9,26 @@
 namespace {
 constexpr int kSpanishWeekX = 495;
 const QRect kChartGeometry(30, 104, 275, 289);
+
+// Chinese, Japanese and Korean lines may break between any two characters of the report's body
+// text; word joiners keep a highlighted phrase (a grade, a time) whole, so that 较差 never splits
+// into 较 and 差. Latin words break at their blanks anyway.
+bool breaksBetweenCharacters(QChar c) {
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+           script == QChar::Script_Hangul;
+}
+
+QString unbroken(const QString& phrase) {
+    QString joined;
+    for (int i = 0; i < phrase.size(); ++i) {
+        if (i > 0 && !phrase[i - 1].isSpace() && !phrase[i].isSpace() &&
+            (breaksBetweenCharacters(phrase[i - 1]) || breaksBetweenCharacters(phrase[i])))
+            joined += QChar(0x2060);
+        joined += phrase[i];
+    }
+    return joined;
+}
 }  // namespace
 
 PastDayLevelPage::PastDayLevelPage(const char* context, int levels, const SourceTexts& texts, const FormDetails& form,
@@ -53,7 +73,7 @@ PastDayLevelPage::~PastDayLevelPage() = default;
 
 bool PastDayLevelPage::countsDay(const DayRecord&) const { return true; }
 
-QString PastDayLevelPage::blue(const QString& text) { return formatBlueFontHtml(text); }
+QString PastDayLevelPage::blue(const QString& text) { return formatBlueFontHtml(unbroken(text)); }
 
 QString PastDayLevelPage::translated(const char* source, const char* comment) const {
     return QCoreApplication::translate(m_context, source, comment);

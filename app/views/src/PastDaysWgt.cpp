@@ -2,6 +2,7 @@
 
 #include "core/StartupValues.h"
 #include "core/TextHelpers.h"
+#include "views/HistogramWgt.h"
 #include "ui_PastDaysWgt.h"
 
 namespace {
@@ -36,11 +37,7 @@ void PastDaysWgt::showPeriod(const QList<DayRecord>& days, Period) {
         updateHistogram(days, 0);
         return;
     }
-    const int hours = average / 60;
-    QString text;
-    if (hours > 0) text = QStringLiteral("%1").arg(hours) + tr("hr");
-    text += QStringLiteral(" %1").arg(average % 60) + tr("min");
-    ui->widgetHistogram->setAverageText(text);
+    ui->widgetHistogram->setAverageText(HistogramWgt::durationText(average));
     updateHistogram(days, average);
 }
 

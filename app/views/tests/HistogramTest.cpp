@@ -132,10 +132,11 @@ TEST_F(PastDaysTest, AverageOverTheDaysWithUse) {
         int average;
         const char* text;
     };
-    const Case cases[] = {{{{1, use(95)}}, 95, "1hr 35min"},
-                          {{{1, use(59)}, {2, use(0)}}, 59, " 59min"},
-                          {{{1, use(60)}}, 60, "1hr 0min"},
-                          {{{1, use(100)}, {2, use(101)}, {3, use(100)}}, 100, "1hr 40min"}};
+    // Spelled as the tips spell a bar's time (the source texts join hours and minutes as written).
+    const Case cases[] = {{{{1, use(95)}}, 95, "1hr35min"},
+                          {{{1, use(59)}, {2, use(0)}}, 59, "59min"},
+                          {{{1, use(60)}}, 60, "1hr0min"},
+                          {{{1, use(100)}, {2, use(101)}, {3, use(100)}}, 100, "1hr40min"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         showWeek(page, c.days);

@@ -135,7 +135,7 @@ TEST_F(PositioningGuide, TheEnglishTranslationMendsStepTextFour) {
     tick();
     tick();
     paint(g);
-    EXPECT_TRUE(message(g).contains("Face detected. Torvex Senzo is now enabled.")) << message(g).toStdString();
+    EXPECT_TRUE(message(g).contains("Face detected. Torvex\u00A0Senzo is now enabled.")) << message(g).toStdString();
 }
 
 TEST_F(PositioningGuide, SmallerMessagesInEnglishJapaneseAndKorean) {

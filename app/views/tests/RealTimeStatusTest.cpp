@@ -355,10 +355,11 @@ TEST_F(StatusPage, TheEnglishTranslationNamesTheProductInTheDisabledBanner) {
     setDetection(false);
     settings().activeSettings.restCalculateEnabled = false;
     main->page.CloseCamera();
-    EXPECT_EQ(banner(), bannerStrong("Torvex Senzo ") + bannerPlain("disabled"));
+    // The translation joins the name's words with a no-break space, which keeps it on one line.
+    EXPECT_EQ(banner(), bannerStrong("Torvex\u00A0Senzo ") + bannerPlain("disabled"));
     settings().activeSettings.restCalculateEnabled = true;
     main->page.CloseCamera();
-    EXPECT_EQ(banner(), kCare);
+    EXPECT_EQ(banner(), QString(kCare).replace("Torvex Senzo", "Torvex\u00A0Senzo"));
     QApplication::removeTranslator(&english);
 }
 

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>允许 Torvex Senzo 使用摄像头？</source>
-        <translation>允許 Torvex Senzo 使用攝影機？</translation>
+        <translation>允許 Torvex Senzo 使用攝影機？</translation>
     </message>
     <message>
         <source>以后再说</source>
@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>&lt;p style=&apos;font-size:19px;font-family:FZLanTingHeiS-DB1-GB;;color: rgb(38, 39, 41);line-height:24px;&apos;&gt;Allow Torvex Senzo to access your camera?&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;font-size:19px;font-family:FZLanTingHeiS-DB1-GB;;color: rgb(38, 39, 41);line-height:24px;&apos;&gt;允許 Torvex Senzo 使用您的攝影機？&lt;/p&gt;</translation>
+        <translation>&lt;p style=&apos;font-size:19px;font-family:FZLanTingHeiS-DB1-GB;;color: rgb(38, 39, 41);line-height:24px;&apos;&gt;允許 Torvex Senzo 使用您的攝影機？&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo digitally provides users the ability to monitor your physical well-being through the built-in camera. Its main functions include Distance reminder, Posture reminder and Attention reminder.&lt;/p&gt;</source>
-        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo 透過內建攝影機以數碼方式幫助您關注身體健康，&lt;br/&gt;主要功能包括距離提醒、坐姿提醒和注意力提醒。&lt;/p&gt;</translation>
+        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo 透過內建攝影機以數碼方式幫助您關注身體健康，&lt;br/&gt;主要功能包括距離提醒、坐姿提醒和注意力提醒。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;The camera LED light indicator will be on when Torvex Senzo is in use. Images are processed locally. Torvex Senzo does not collect any personal data.&lt;/p&gt;</source>
-        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo 使用攝影機時，攝影機指示燈會亮起。影像僅在本機處理，Torvex Senzo 不會收集任何個人資料。&lt;/p&gt;</translation>
+        <translation>&lt;p style =&apos;font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;&apos;&gt;Torvex Senzo 使用攝影機時，攝影機指示燈會亮起。影像僅在本機處理，Torvex Senzo 不會收集任何個人資料。&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

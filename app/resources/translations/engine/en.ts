@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Failed initialization. No Screen Dist., Posture and Attention Reminders.</source>
-        <translation>Torvex Senzo could not start its detection. The distance, posture and attention reminders are off.</translation>
+        <translation>Torvex Senzo could not start its detection. The distance, posture and attention reminders are off.</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ Update now?</translation>
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo is already running. There is no need to start it again.</translation>
+        <translation>Torvex Senzo is already running. There is no need to start it again.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -149,7 +149,7 @@ Update now?</translation>
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
@@ -188,7 +188,7 @@ Update now?</translation>
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
-        <translation>Turn this on to protect your eyes</translation>
+        <translation>Turn this on to protect your eyesight</translation>
     </message>
     <message>
         <source>开启</source>
@@ -196,7 +196,7 @@ Update now?</translation>
     </message>
     <message>
         <source>坐姿</source>
-        <translation>Sitting posture</translation>
+        <translation>Posture</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
@@ -223,7 +223,7 @@ Update now?</translation>
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Sit well to catch the coins</translation>
+        <translation>Fix your posture to catch the coins</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>
@@ -274,7 +274,7 @@ Update now?</translation>
     </message>
     <message>
         <source>坐姿</source>
-        <translation>Sitting posture</translation>
+        <translation>Posture</translation>
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
@@ -306,11 +306,11 @@ Update now?</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;for healthy eyes~&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;away for healthy eyes~&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;Keep &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-DB1-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;at least %1 cm &lt;/font&gt;&lt;font style = &apos;font-size:28px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(52, 194, 221);line-height:44px;&apos;&gt;away for healthy eyes~&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Right Sitting Posture&lt;/font&gt;</source>
-        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Right sitting posture&lt;/font&gt;</translation>
+        <translation>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Correct posture&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = &apos;font-size:26px;font-family:FZLanTingHeiS-R-GB;font-weight:normal;color:rgb(116,116,116);line-height:32px;&apos;&gt;Body tilted&lt;/font&gt;</source>
@@ -344,6 +344,10 @@ Update now?</translation>
         <source>AdultPostureGuide</source>
         <translation>Posture guide</translation>
     </message>
+    <message>
+        <source>%1cm</source>
+        <translation>%1 cm</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>
@@ -361,7 +365,7 @@ Update now?</translation>
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Sit up straight to catch the coins</translation>
+        <translation>Fix your posture to catch the coins</translation>
     </message>
     <message>
         <source>开始游戏</source>
@@ -451,7 +455,7 @@ Update now?</translation>
     </message>
     <message>
         <source>Adjust your sitting posture again </source>
-        <translation>Sit up straight and play again</translation>
+        <translation>Fix your posture and play again</translation>
     </message>
     <message>
         <source>Try again</source>

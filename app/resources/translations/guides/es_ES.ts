@@ -25,7 +25,7 @@
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo ya está en marcha; no hace falta volver a iniciarlo.</translation>
+        <translation>Torvex Senzo ya está en marcha; no hace falta volver a iniciarlo.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Siéntate bien y atrapa monedas</translation>
+        <translation>Cuida tu postura y atrapa monedas</translation>
     </message>
     <message>
         <source>收集 5 枚金币即可获得奖励</source>
@@ -344,6 +344,10 @@
         <source>AdultPostureGuide</source>
         <translation>Guía de postura</translation>
     </message>
+    <message>
+        <source>%1cm</source>
+        <translation>%1 cm</translation>
+    </message>
 </context>
 <context>
     <name>StudentGuideStart</name>
@@ -361,7 +365,7 @@
     </message>
     <message>
         <source>调整坐姿，让金币落入碗中</source>
-        <translation>Corrige tu postura y atrapa las monedas</translation>
+        <translation>Cuida tu postura y atrapa monedas</translation>
     </message>
     <message>
         <source>开始游戏</source>

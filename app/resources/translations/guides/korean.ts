@@ -25,7 +25,7 @@
     <name>InfomationWgt</name>
     <message>
         <source>Torvex Senzo 已在运行，请勿重复启动。</source>
-        <translation>Torvex Senzo가 이미 실행 중입니다. 다시 시작할 필요가 없습니다.</translation>
+        <translation>Torvex Senzo가 이미 실행 중입니다. 다시 시작할 필요가 없습니다.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋아요.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋습니다.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>NewGuideWgt</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的视力</source>
-        <translation>켜서 눈을 보호하세요</translation>
+        <translation>이 기능을 켜서 시력을 보호하세요</translation>
     </message>
     <message>
         <source>开启</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>开启此功能，保护您的脊椎</source>
-        <translation>켜서 척추를 보호하세요</translation>
+        <translation>이 기능을 켜서 척추를 보호하세요</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -343,6 +343,10 @@
     <message>
         <source>AdultPostureGuide</source>
         <translation>자세 가이드</translation>
+    </message>
+    <message>
+        <source>%1cm</source>
+        <translation>%1cm</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@ Yesterday's health report is ready.</translation>
     <name>QObject</name>
     <message>
         <source>TorvexSenzo</source>
-        <translation>Torvex Senzo</translation>
+        <translation>Torvex Senzo</translation>
     </message>
 </context>
 <context>
@@ -48,11 +48,11 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Satisfaction survey</translation>
+        <translation>Survey</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
-        <translation>&lt;span style="font-size:14px;"&gt;Sitting posture guide&lt;/span&gt;</translation>
+        <translation>Posture guide</translation>
     </message>
     <message>
         <source>设置</source>
@@ -75,7 +75,7 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>开启呵护</source>
-        <translation>Start Torvex Senzo</translation>
+        <translation>Start Torvex Senzo</translation>
     </message>
     <message>
         <source>暂免打扰</source>
@@ -95,11 +95,11 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>Suspend Curava</source>
-        <translation>Pause Torvex Senzo</translation>
+        <translation>Pause Torvex Senzo</translation>
     </message>
     <message>
         <source>Start Curava</source>
-        <translation>Start Torvex Senzo</translation>
+        <translation>Start Torvex Senzo</translation>
     </message>
     <message>
         <source>Camera already turned on...</source>

@@ -29,7 +29,7 @@ el informe de salud de ayer está listo.</translation>
     <name>QObject</name>
     <message>
         <source>TorvexSenzo</source>
-        <translation>Torvex Senzo</translation>
+        <translation>Torvex Senzo</translation>
     </message>
 </context>
 <context>
@@ -48,11 +48,11 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>满意度调查</source>
-        <translation>Encuesta de satisfacción</translation>
+        <translation>Encuesta</translation>
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
-        <translation>&lt;span style="font-size:14px;"&gt;Guía de postura correcta&lt;/span&gt;</translation>
+        <translation>Guía de postura</translation>
     </message>
     <message>
         <source>设置</source>
@@ -75,7 +75,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>开启呵护</source>
-        <translation>Iniciar Torvex Senzo</translation>
+        <translation>Iniciar Torvex Senzo</translation>
     </message>
     <message>
         <source>暂免打扰</source>
@@ -83,7 +83,7 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>Se pausan las ventanas y los avisos de voz; tus datos de salud se siguen registrando.</translation>
+        <translation>Pausa las ventanas emergentes y los avisos de voz; tus datos de salud se siguen registrando.</translation>
     </message>
     <message>
         <source>提醒偏好</source>
@@ -95,11 +95,11 @@ el informe de salud de ayer está listo.</translation>
     </message>
     <message>
         <source>Suspend Curava</source>
-        <translation>Pausar Torvex Senzo</translation>
+        <translation>Pausar Torvex Senzo</translation>
     </message>
     <message>
         <source>Start Curava</source>
-        <translation>Iniciar Torvex Senzo</translation>
+        <translation>Iniciar Torvex Senzo</translation>
     </message>
     <message>
         <source>Camera already turned on...</source>

@@ -29,7 +29,7 @@
     <name>QObject</name>
     <message>
         <source>TorvexSenzo</source>
-        <translation>Torvex Senzo</translation>
+        <translation>Torvex Senzo</translation>
     </message>
 </context>
 <context>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
-        <translation>&lt;span style="font-size:14px;"&gt;正しい姿勢ガイド&lt;/span&gt;</translation>
+        <translation>姿勢ガイド</translation>
     </message>
     <message>
         <source>设置</source>

@@ -28,7 +28,7 @@
     <name>QObject</name>
     <message>
         <source>TorvexSenzo</source>
-        <translation>Torvex Senzo</translation>
+        <translation>Torvex Senzo</translation>
     </message>
 </context>
 <context>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
-        <translation>&lt;span style="font-size:14px;"&gt;바른 자세 가이드&lt;/span&gt;</translation>
+        <translation>자세 가이드</translation>
     </message>
     <message>
         <source>设置</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>팝업과 음성 안내를 잠시 끕니다. 건강 데이터는 계속 기록됩니다.</translation>
+        <translation>팝업과 음성 알림를 잠시 끕니다. 건강 데이터는 계속 기록됩니다.</translation>
     </message>
     <message>
         <source>提醒偏好</source>

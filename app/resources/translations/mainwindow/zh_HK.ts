@@ -28,7 +28,7 @@
     <name>QObject</name>
     <message>
         <source>TorvexSenzo</source>
-        <translation>Torvex Senzo</translation>
+        <translation>Torvex Senzo</translation>
     </message>
 </context>
 <context>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&lt;span style="font-size:14px;"&gt;正确坐姿引导&lt;/span&gt;</source>
-        <translation>&lt;span style="font-size:14px;"&gt;正確坐姿引導&lt;/span&gt;</translation>
+        <translation>坐姿引導</translation>
     </message>
     <message>
         <source>设置</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>暫時關閉彈窗和語音提示，
+        <translation>暫時關閉彈窗和語音提醒，
 開啟後仍會持續記錄您的健康數據。</translation>
     </message>
     <message>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>请保持坐姿端正，呵护您的脊柱健康。</source>
-        <translation>Sit upright to keep your spine healthy.</translation>
+        <translation>Keep an upright posture for a healthy spine.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;Good posture &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;for healthy spine.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;Good posture &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;for healthy spine.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;Good posture &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;keeps your spine healthy.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>You look a little tired. Take a short rest.</translation>
+        <translation>Signs of fatigue. Take a short break.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>您己使用电脑超过1小时，请及时休息。</source>
-        <translation>You have used the PC for more than an hour. Take a break.</translation>
+        <translation>PC use over an hour. Take a break.</translation>
     </message>
     <message>
         <source>30</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>No more reminders today</source>
-        <translation>No more reminders today</translation>
+        <translation>No reminders today</translation>
     </message>
     <message>
         <source>%1min</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used the PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;for more than %1. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PC use &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;over %1. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used the PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;for more than %1. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PC use &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;over %1. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>Reminds you when you look tired.</translation>
+        <translation>Reminds you when fatigue shows.</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo will keep running in the background.</translation>
+        <translation>Torvex Senzo will keep running in the background.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo will keep running in the background.</translation>
+        <translation>Torvex Senzo will keep running in the background.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>The camera is on. Torvex Senzo is taking care of your health.</translation>
+        <translation>The camera is on. Torvex Senzo is taking care of your health.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo is taking care of your health.</translation>
+        <translation>Torvex Senzo is taking care of your health.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo cannot use your camera. The distance, posture and attention reminders are off for now.</translation>
+        <translation>Torvex Senzo cannot use your camera. The distance, posture and attention reminders are off for now.</translation>
     </message>
     <message>
         <source>查看详情</source>

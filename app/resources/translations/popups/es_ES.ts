@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>Se te nota algo de fatiga. Descansa un poco.</translation>
+        <translation>Se te nota fatiga. Descansa un poco.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>您己使用电脑超过1小时，请及时休息。</source>
-        <translation>Llevas más de una hora con el ordenador. Tómate un descanso.</translation>
+        <translation>Más de una hora con el ordenador. Descansa.</translation>
     </message>
     <message>
         <source>30</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Llevas usando el ordenador &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;más de %1. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Tómate un descanso.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Más de &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;%1 con el ordenador. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Descansa.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Llevas usando el ordenador &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;más de %1. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Tómate un descanso.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Más de &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;%1 con el ordenador. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Descansa.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
+        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
+        <translation>Torvex Senzo seguirá funcionando en segundo plano.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>La cámara está encendida; Torvex Senzo cuida de tu salud.</translation>
+        <translation>La cámara está encendida; Torvex Senzo cuida de tu salud.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo cuida de tu salud.</translation>
+        <translation>Torvex Senzo cuida de tu salud.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo no puede usar la cámara. Los avisos de distancia, postura y atención quedan desactivados por ahora.</translation>
+        <translation>Torvex Senzo no puede usar la cámara. Los avisos de distancia, postura y atención quedan desactivados por ahora.</translation>
     </message>
     <message>
         <source>查看详情</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>疲れが見えます。少し休みましょう。</translation>
+        <translation>疲労の色が見えます。休憩しましょう。</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>您己使用电脑超过1小时，请及时休息。</source>
-        <translation>1時間以上PCを使っています。休憩しましょう。</translation>
+        <translation>PCを1時間以上使用中。休憩しましょう。</translation>
     </message>
     <message>
         <source>30</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PCを&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;%1以上使っています。&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;&lt;br&gt;休憩しましょう。&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PCを&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;%1以上使用中。&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;休憩しましょう。&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PCを&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;%1以上使っています。&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;&lt;br&gt;休憩しましょう。&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PCを&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;%1以上使用中。&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;休憩しましょう。&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>疲れたときに通知します。</translation>
+        <translation>疲労が見えたら通知します。</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
+        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,16 +223,16 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
+        <translation>Torvex Senzo はバックグラウンドで実行を続けます。</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>カメラがオンです。Torvex Senzo が
+        <translation>カメラがオンです。Torvex Senzo が
 あなたの健康を見守っています。</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo があなたの健康を見守っています。</translation>
+        <translation>Torvex Senzo があなたの健康を見守っています。</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo がカメラを使用できません。
+        <translation>Torvex Senzo がカメラを使用できません。
 距離・姿勢・集中力の通知は
 一時的にオフです。</translation>
     </message>
@@ -276,7 +276,7 @@
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>カメラの映像</translation>
+        <translation>カメラの画像</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>版本:</source>
-        <translation>バージョン:</translation>
+        <translation>バージョン：</translation>
     </message>
     <message>
         <source>V1.0.2</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>小疲劳来了，及时休息会儿。</source>
-        <translation>조금 피곤해 보여요. 잠시 쉬세요.</translation>
+        <translation>피로가 조금 쌓였습니다. 잠시 휴식하세요.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>您己使用电脑超过1小时，请及时休息。</source>
-        <translation>PC를 1시간 넘게 사용했어요. 잠시 쉬세요.</translation>
+        <translation>PC를 1시간 넘게 사용했습니다. 잠시 휴식하세요.</translation>
     </message>
     <message>
         <source>30</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PC를 &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;%1 넘게 사용했어요. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;잠시 쉬세요.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PC를 &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(0, 145, 173);'&gt;%1 넘게 사용했습니다. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;잠시 휴식하세요.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;You have used PC &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;  longer than %1.&lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;Take a break.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PC를 &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;%1 넘게 사용했어요. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;잠시 쉬세요.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;PC를 &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(184, 0, 0);'&gt;%1 넘게 사용했습니다. &lt;/font&gt;&lt;font style = 'font-size:18px;font-family:FZLanTingHeiS-R-GB;color: rgb(48, 49, 51);'&gt;잠시 휴식하세요.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>关注您的注意力，涣散时及时提醒。</source>
-        <translation>집중력이 흐트러지면 알려 드려요.</translation>
+        <translation>집중력이 흐트러지면 알려 드립니다.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>计算您与屏幕间距，过近时提醒。</source>
-        <translation>화면에 너무 가까우면 알려요.</translation>
+        <translation>화면에 너무 가까우면 알려 드립니다.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>识别肩颈脊柱弯曲，引导纠正。</source>
-        <translation>굽은 목과 허리를 바로잡아요.</translation>
+        <translation>굽은 목과 허리를 바로잡아 줍니다.</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>关注您的疲劳度，疲劳时及时提醒。</source>
-        <translation>피곤하면 알려 드려요.</translation>
+        <translation>피로가 쌓이면 알려 드립니다.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
-        <translation>PC 사용 시간을 기록하고 제때 알려요.</translation>
+        <translation>PC 사용 시간을 기록하고 제때 알려 드립니다.</translation>
     </message>
     <message>
         <source>30</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
+        <translation>Torvex Senzo는 백그라운드에서 계속 실행됩니다.</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,15 +223,15 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo는 백그라운드에서 계속 실행돼요.</translation>
+        <translation>Torvex Senzo는 백그라운드에서 계속 실행됩니다.</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
-        <translation>카메라가 켜져 있고 Torvex Senzo가 건강을 지키고 있어요.</translation>
+        <translation>카메라가 켜져 있고 Torvex Senzo가 건강을 지키고 있습니다.</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo가 건강을 지키고 있어요.</translation>
+        <translation>Torvex Senzo가 건강을 지키고 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중력 알림이 잠시 꺼집니다.</translation>
+        <translation>Torvex Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중력 알림이 잠시 꺼집니다.</translation>
     </message>
     <message>
         <source>查看详情</source>
@@ -273,11 +273,11 @@
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>카메라 화면</translation>
+        <translation>카메라 이미지</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>
-        <translation>화면이 너무 어두워요. 조명을 확인하세요.</translation>
+        <translation>이미지가 너무 어둡습니다. 조명을 확인하세요.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Captured picture too dark. Please check for proper light.</source>
-        <translation>화면이 너무 어두워요. 조명을 확인하세요.</translation>
+        <translation>이미지가 너무 어둡습니다. 조명을 확인하세요.</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
-        <translation>외부 모니터가 연결되었어요. 외부 모니터를 보는 동안 거리/자세/집중력/피로 알림이 정확하지 않아 잠시 꺼 둘게요.</translation>
+        <translation>외부 모니터가 연결되었습니다. 외부 모니터를 보는 동안에는 거리/자세/집중력/피로 알림이 정확하지 않아 잠시 꺼 둡니다.</translation>
     </message>
     <message>
         <source>依然开启</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>External monitor is disconnected</source>
-        <translation>외부 모니터 연결이 끊어졌어요.</translation>
+        <translation>외부 모니터 연결이 끊어졌습니다.</translation>
     </message>
     <message>
         <source>, distance</source>
@@ -363,11 +363,11 @@
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation> 알림이 다시 켜졌어요.</translation>
+        <translation> 알림이 다시 켜졌습니다.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation> 알림이 다시 켜졌어요.</translation>
+        <translation> 알림이 다시 켜졌습니다.</translation>
     </message>
     <message>
         <source>, posture</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
-        <translation>외부 전원에 연결되어 있지 않아요. 전력을 아끼기 위해 거리, 자세, 집중력, 피로 알림을 잠시 껐어요.</translation>
+        <translation>외부 전원에 연결되어 있지 않습니다. 전력을 아끼기 위해 거리, 자세, 집중력, 피로 알림을 잠시 껐습니다.</translation>
     </message>
     <message>
         <source>PowerRemindWgt</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Connected to external power supply</source>
-        <translation>외부 전원에 연결되었어요</translation>
+        <translation>외부 전원에 연결되었습니다</translation>
     </message>
     <message>
         <source>, distance</source>
@@ -456,11 +456,11 @@
     </message>
     <message>
         <source> reminder is enabled again.</source>
-        <translation> 알림이 다시 켜졌어요.</translation>
+        <translation> 알림이 다시 켜졌습니다.</translation>
     </message>
     <message>
         <source> reminders are enabled again.</source>
-        <translation> 알림이 다시 켜졌어요.</translation>
+        <translation> 알림이 다시 켜졌습니다.</translation>
     </message>
     <message>
         <source>PowerPluginRemindWgt</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>今天不再提示</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>No more reminders today</source>
-        <translation>今天不再提示</translation>
+        <translation>今天不再提醒</translation>
     </message>
     <message>
         <source>%1min</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Torvex Senzo 将在后台保持运行状态。</source>
-        <translation>Torvex Senzo 将在后台保持运行状态。</translation>
+        <translation>Torvex Senzo 将在后台保持运行状态。</translation>
     </message>
     <message>
         <source>知道了</source>
@@ -223,16 +223,16 @@
     </message>
     <message>
         <source>Torvex Senzo will keep running on the backstage.</source>
-        <translation>Torvex Senzo 将在后台保持运行状态。</translation>
+        <translation>Torvex Senzo 将在后台保持运行状态。</translation>
     </message>
     <message>
         <source>The camera is turned on, Torvex Senzo is taking care of your health.</source>
         <translation>摄像头已开启，
-Torvex Senzo 正在守护您的健康。</translation>
+Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>Torvex Senzo is taking care of your health.</source>
-        <translation>Torvex Senzo 正在守护您的健康。</translation>
+        <translation>Torvex Senzo 正在守护您的健康。</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@ Torvex Senzo 正在守护您的健康。</translation>
     </message>
     <message>
         <source>Torvex Senzo无法使用您的相机，距离提醒，坐姿提醒和注意力提醒功能暂时关闭。</source>
-        <translation>Torvex Senzo无法使用您的摄像头，
+        <translation>Torvex Senzo无法使用您的摄像头，
 距离提醒，坐姿提醒和注意力提醒
 功能暂时关闭。</translation>
     </message>
@@ -276,7 +276,7 @@ Torvex Senzo 正在守护您的健康。</translation>
     <name>ExposeInfoWgt</name>
     <message>
         <source>ExposeInfoWgt</source>
-        <translation>摄像头画面</translation>
+        <translation>摄像头图像</translation>
     </message>
     <message>
         <source>拍摄图像太暗，请检查是否光线不足。</source>

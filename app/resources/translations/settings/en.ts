@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>Feedback and suggestions</translation>
+        <translation>Suggestions</translation>
     </message>
     <message>
         <source>取消</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>调查只需一分钟，您的反馈将帮助我们改进产品</source>
-        <translation>It takes a minute and helps us improve Torvex Senzo.</translation>
+        <translation>It takes a minute and helps us improve Torvex Senzo.</translation>
     </message>
     <message>
         <source>您的年龄段是？</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>Would you recommend Torvex Senzo to your friends?</translation>
+        <translation>Would you recommend Torvex Senzo to your friends?</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>What else would you like from Torvex Senzo?</translation>
+        <translation>What else would you like from Torvex Senzo?</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>弹窗提醒</source>
-        <translation>Pop-up</translation>
+        <translation>Pop-ups</translation>
     </message>
     <message>
         <source>语音提醒</source>
-        <translation>Voice</translation>
+        <translation>Voice prompts</translation>
     </message>
     <message>
         <source>休息提醒</source>
@@ -225,15 +225,15 @@
     </message>
     <message>
         <source>1小时</source>
-        <translation>1 hour</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2小时</source>
-        <translation>2 hours</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>3小时</source>
-        <translation>3 hours</translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>到时自动锁屏</source>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>1hr</source>
-        <translation>1 hour</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2hr</source>
-        <translation>2 hours</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>30min</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>3hr</source>
-        <translation>3 hours</translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>You cannot use this feature without turning on the camera.</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>引导正确坐姿</source>
-        <translation>Guides you to sit well</translation>
+        <translation>Guides your posture</translation>
     </message>
     <message>
         <source>推荐合适距离</source>

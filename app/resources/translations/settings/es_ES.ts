@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>Comentarios y sugerencias</translation>
+        <translation>Sugerencias</translation>
     </message>
     <message>
         <source>取消</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>¿Recomendarías Torvex Senzo a tus amigos?</translation>
+        <translation>¿Recomendarías Torvex Senzo a tus amigos?</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>¿Qué más te gustaría que ofreciera Torvex Senzo?</translation>
+        <translation>¿Qué más te gustaría que ofreciera Torvex Senzo?</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>弹窗提醒</source>
-        <translation>Ventana emergente</translation>
+        <translation>Ventanas emergentes</translation>
     </message>
     <message>
         <source>语音提醒</source>
-        <translation>Voz</translation>
+        <translation>Avisos de voz</translation>
     </message>
     <message>
         <source>休息提醒</source>
@@ -225,15 +225,15 @@
     </message>
     <message>
         <source>1小时</source>
-        <translation>1 hora</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2小时</source>
-        <translation>2 horas</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>3小时</source>
-        <translation>3 horas</translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>到时自动锁屏</source>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>1hr</source>
-        <translation>1 hora</translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>2hr</source>
-        <translation>2 horas</translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <source>30min</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>3hr</source>
-        <translation>3 horas</translation>
+        <translation>3 h</translation>
     </message>
     <message>
         <source>You cannot use this feature without turning on the camera.</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>开机自动启动</source>
-        <translation>Iniciar al entrar</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>未接通电源时暂停检测</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>引导正确坐姿</source>
-        <translation>Te guía para sentarte bien</translation>
+        <translation>Guía tu postura</translation>
     </message>
     <message>
         <source>推荐合适距离</source>
@@ -492,7 +492,7 @@ anónimos de uso</translation>
     <name>UserSettingWgt</name>
     <message>
         <source>开机自动启动</source>
-        <translation>Iniciar al entrar</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>未接通电源时暂停检测</source>

@@ -5,7 +5,7 @@
     <name>BackSuggestPage</name>
     <message>
         <source>BackSuggestPage</source>
-        <translation>ご意見</translation>
+        <translation>ご意見・ご要望</translation>
     </message>
     <message>
         <source>意见反馈</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>ご意見</translation>
+        <translation>ご意見・ご要望</translation>
     </message>
     <message>
         <source>满意度调查</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>Torvex Senzo を友人に勧めたいと思いますか？</translation>
+        <translation>Torvex Senzo を友人に勧めたいと思いますか？</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>Torvex Senzo へのご要望やご提案をお聞かせください。</translation>
+        <translation>Torvex Senzo へのご要望やご提案をお聞かせください。</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
@@ -245,23 +245,23 @@
     </message>
     <message>
         <source>30厘米</source>
-        <translation>30 cm</translation>
+        <translation>30cm</translation>
     </message>
     <message>
         <source>35厘米</source>
-        <translation>35 cm</translation>
+        <translation>35cm</translation>
     </message>
     <message>
         <source>40厘米</source>
-        <translation>40 cm</translation>
+        <translation>40cm</translation>
     </message>
     <message>
         <source>45厘米</source>
-        <translation>45 cm</translation>
+        <translation>45cm</translation>
     </message>
     <message>
         <source>50厘米</source>
-        <translation>50 cm</translation>
+        <translation>50cm</translation>
     </message>
     <message>
         <source>严格程度</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>cm</source>
-        <translation> cm</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>Camera failed to turn on, this feature is not available</source>
@@ -451,11 +451,11 @@
     </message>
     <message>
         <source>Day %1 taking care of you</source>
-        <translation>Torvex Senzo があなたを見守って %1 日目</translation>
+        <translation>Torvex Senzo があなたを見守って %1 日目</translation>
     </message>
     <message>
         <source>Day 1 taking care of you</source>
-        <translation>Torvex Senzo が見守る最初の日</translation>
+        <translation>Torvex Senzo が見守る最初の日</translation>
     </message>
     <message>
         <source>StartPageWgt</source>

@@ -5,7 +5,7 @@
     <name>BackSuggestPage</name>
     <message>
         <source>BackSuggestPage</source>
-        <translation>의견 보내기</translation>
+        <translation>의견 및 제안</translation>
     </message>
     <message>
         <source>意见反馈</source>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>意见反馈</source>
-        <translation>의견 보내기</translation>
+        <translation>의견 및 제안</translation>
     </message>
     <message>
         <source>满意度调查</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>Torvex Senzo를 친구에게 추천하시겠습니까?</translation>
+        <translation>Torvex Senzo를 친구에게 추천하시겠습니까?</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>Torvex Senzo에 바라는 점이나 제안이 있으신가요?</translation>
+        <translation>Torvex Senzo에 바라는 점이나 제안이 있으십니까?</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
@@ -451,11 +451,11 @@
     </message>
     <message>
         <source>Day %1 taking care of you</source>
-        <translation>Torvex Senzo가 함께한 지 %1일째</translation>
+        <translation>Torvex Senzo가 함께한 지 %1일째</translation>
     </message>
     <message>
         <source>Day 1 taking care of you</source>
-        <translation>Torvex Senzo와 함께하는 첫날</translation>
+        <translation>Torvex Senzo와 함께하는 첫날</translation>
     </message>
     <message>
         <source>StartPageWgt</source>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>您是否会向朋友推荐 Torvex Senzo？</translation>
+        <translation>您是否会向朋友推荐 Torvex Senzo？</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>您对 Torvex Senzo 还有哪些期待和建议？</translation>
+        <translation>您对 Torvex Senzo 还有哪些期待和建议？</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
@@ -450,11 +450,11 @@
     </message>
     <message>
         <source>Day %1 taking care of you</source>
-        <translation>Torvex Senzo 已守护您 %1 天</translation>
+        <translation>Torvex Senzo 已守护您 %1 天</translation>
     </message>
     <message>
         <source>Day 1 taking care of you</source>
-        <translation>Torvex Senzo 守护您的第一天</translation>
+        <translation>Torvex Senzo 守护您的第一天</translation>
     </message>
     <message>
         <source>StartPageWgt</source>

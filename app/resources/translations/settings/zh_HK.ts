@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
-        <translation>您會向朋友推薦 Torvex Senzo 嗎？</translation>
+        <translation>您會向朋友推薦 Torvex Senzo 嗎？</translation>
     </message>
     <message>
         <source>会</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>您对 Torvex Senzo 还有哪些期待和建议？</source>
-        <translation>您對 Torvex Senzo 還有哪些期待和建議？</translation>
+        <translation>您對 Torvex Senzo 還有哪些期待和建議？</translation>
     </message>
     <message>
         <source>请写下您的建议（选填）</source>
@@ -450,11 +450,11 @@
     </message>
     <message>
         <source>Day %1 taking care of you</source>
-        <translation>Torvex Senzo 已守護您 %1 天</translation>
+        <translation>Torvex Senzo 已守護您 %1 天</translation>
     </message>
     <message>
         <source>Day 1 taking care of you</source>
-        <translation>Torvex Senzo 守護您的第一天</translation>
+        <translation>Torvex Senzo 守護您的第一天</translation>
     </message>
     <message>
         <source>StartPageWgt</source>

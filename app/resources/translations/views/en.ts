@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>hr</source>
-        <translation> hr</translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -215,15 +215,15 @@
     </message>
     <message>
         <source>lean forward</source>
-        <translation>lean forward</translation>
+        <translation>leaned forward</translation>
     </message>
     <message>
         <source>slouch your shoulders</source>
-        <translation>slouch your shoulders</translation>
+        <translation>slouched your shoulders</translation>
     </message>
     <message>
         <source>slanted</source>
-        <translation>sit with your head tilted</translation>
+        <translation>sat with your head tilted</translation>
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
@@ -337,15 +337,15 @@
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>PC use %1 over the recommended 8 hours. </translation>
+        <translation>PC use %1 over the recommended 8 h. </translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%1 more PC use than %2, %3 over the recommended 8 hours. </translation>
+        <translation>%1 more PC use than %2, %3 over the recommended 8 h. </translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>%1 less PC use than %2, yet %3 over the recommended 8 hours. </translation>
+        <translation>%1 less PC use than %2, yet %3 over the recommended 8 h. </translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1 hr </translation>
+        <translation>%1 h </translation>
     </message>
     <message>
         <source>%1min</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>在过去一周里，你的平均观看距离为45cm。</source>
-        <translation>In the past week, your average viewing distance was 45cm.</translation>
+        <translation>In the past week, your average viewing distance was 45 cm.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>%1cm</source>
-        <translation>%1cm</translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <source>In the past %1, your average viewing distance was %2. </source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>You were often %1 to the screen (under 40cm). </translation>
+        <translation>You were often %1 to the screen (under 40 cm). </translation>
     </message>
     <message>
         <source>too close</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</source>
-        <translation>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and the officially recommended viewing distance is 40cm. Sitting too close to the screen can harm your eyesight.</translation>
+        <translation>Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30 cm and the officially recommended viewing distance is 40 cm. Sitting too close to the screen can harm your eyesight.</translation>
     </message>
 </context>
 <context>
@@ -882,16 +882,27 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatiguebar</name>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
 sit askew:%2%
 Body tilted:%3%
 slouch your shoulders:%4%</source>
-        <translation>Poor sitting posture: %1%
+        <translation>Poor posture: %1%
 Head tilted: %2%
 Leaning forward: %3%
 Shoulders slouched: %4%</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
     </message>
 </context>
 <context>
@@ -1017,14 +1028,6 @@ Shoulders slouched: %4%</translation>
         <source> 过去30天</source>
         <translation>30 days</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation> hr</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation> min</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>
@@ -1094,7 +1097,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
-        <translation>Please adjust your posture and stand up straight.</translation>
+        <translation>Please adjust your posture and sit up straight.</translation>
     </message>
 </context>
 <context>
@@ -1232,15 +1235,15 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Curava &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</translation>
     </message>
     <message>
         <source>hr</source>
-        <translation>hr</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>min</source>
@@ -1269,7 +1272,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>进入实时引导</source>
-        <translation>Open the guide</translation>
+        <translation>Positioning guide</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1331,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected. Torvex Senzo is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected. Torvex Senzo is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>

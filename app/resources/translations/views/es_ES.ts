@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>Postura mala: a menudo te sientas %1. </translation>
+        <translation>Postura mala: a menudo te sentaste %1. </translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Excessive fatigue</source>
-        <translation>alta</translation>
+        <translation>intensa</translation>
     </message>
     <message>
         <source>Good</source>
@@ -263,7 +263,7 @@
     <message>
         <source>Exhausted</source>
         <comment>fatigue</comment>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Exhausted</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Mild Fatigue</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Severe Fatigue</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Good</source>
@@ -813,7 +813,7 @@
     <message>
         <source>Exhausted</source>
         <comment>Upper</comment>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>good</source>
@@ -833,7 +833,7 @@
     <message>
         <source>exhausted</source>
         <comment>Lower</comment>
-        <translation>alta</translation>
+        <translation>intensa</translation>
     </message>
     <message>
         <source>You are energetic most of the time. </source>
@@ -882,6 +882,13 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatiguebar</name>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -892,6 +899,10 @@ slouch your shoulders:%4%</source>
 Cabeza ladeada: %2%
 Inclinación hacia delante: %3%
 Hombros caídos: %4%</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
     </message>
 </context>
 <context>
@@ -1017,14 +1028,6 @@ Hombros caídos: %4%</translation>
         <source> 过去30天</source>
         <translation>30 días</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation> h</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation> min</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>
@@ -1070,7 +1073,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>Información solo orientativa, no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
+        <translation>Solo orientativo; no es consejo médico. Consulta siempre a un médico u otro profesional cualificado.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1216,7 +1219,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>Severe</source>
-        <translation>Alta</translation>
+        <translation>Intensa</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1232,11 +1235,11 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo está &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;cuidando&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; de tu salud.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo está &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;cuidando&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; de tu salud.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Curava &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;desactivado&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;desactivado&lt;/font&gt;</translation>
     </message>
     <message>
         <source>hr</source>
@@ -1269,7 +1272,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>进入实时引导</source>
-        <translation>Abrir la guía</translation>
+        <translation>Guía en tiempo real</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1331,7 @@ Hombros caídos: %4%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Rostro detectado. Torvex Senzo está activado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Rostro detectado. Torvex Senzo está activado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
-        <translation>画面との距離はとても適切です。</translation>
+        <translation>画面との距離はとても適切でした。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Fairly adequate viewing distance from the screen. </source>
-        <translation>画面との距離はおおむね適切です。</translation>
+        <translation>画面との距離はおおむね適切でした。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Please do not sit too close to the screen. </source>
-        <translation>画面から離れて座りましょう。</translation>
+        <translation>画面に近づきすぎていました。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>You have maintained an excellent sitting posture. </source>
-        <translation>とても良い姿勢を保てています。</translation>
+        <translation>とても良い姿勢を保てていました。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>You have maintained a good sitting posture most of the time. </source>
-        <translation>ほとんどの時間、良い姿勢を保てています。</translation>
+        <translation>ほとんどの時間、良い姿勢を保てていました。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>姿勢が悪く、よく%1座っています。</translation>
+        <translation>姿勢が悪く、よく%1座っていました。</translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Energetic most of the time. </source>
-        <translation>ほとんどの時間、元気でした。</translation>
+        <translation>ほぼ一日中元気でした。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Very focused and attentive. </source>
-        <translation>とても集中できています。</translation>
+        <translation>とても集中できていました。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Distracted sometimes. </source>
-        <translation>ときどき気が散っています。</translation>
+        <translation>ときどき気が散りました。</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Distracted frequently. </source>
-        <translation>よく気が散っています。</translation>
+        <translation>よく気が散りました。</translation>
     </message>
     <message>
         <source>%1 hour</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>PCの使用時間は適切です。</translation>
+        <translation>PC使用時間は適切でした。</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Good</source>
@@ -506,7 +506,7 @@
         <source>You look exhausted. Please take a break and rest.</source>
         <translation>疲れ切っているようです。
 手を止めて
-しっかり休みましょう。</translation>
+しっかり休憩しましょう。</translation>
     </message>
 </context>
 <context>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1時間 </translation>
+        <translation>%1時間</translation>
     </message>
     <message>
         <source>%1min</source>
@@ -897,6 +897,13 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatiguebar</name>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -907,6 +914,10 @@ slouch your shoulders:%4%</source>
 頭の傾き：%2%
 前かがみ：%3%
 肩の傾き：%4%</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
     </message>
 </context>
 <context>
@@ -1032,14 +1043,6 @@ slouch your shoulders:%4%</source>
         <source> 过去30天</source>
         <translation>過去30日間</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>分</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>
@@ -1086,7 +1089,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上の情報は参考用であり、医学的な助言ではありません。必ず医師または資格のある専門家にご相談ください。</translation>
+        <translation>参考情報であり、医療上の助言ではありません。必ず医師などの専門家にご相談ください。</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1252,11 +1255,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo が&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;健康&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;を見守っています。&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo が&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;健康&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;を見守っています。&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Curava &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;は停止中です&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;は停止中です&lt;/font&gt;</translation>
     </message>
     <message>
         <source>hr</source>
@@ -1349,7 +1352,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;顔を検出しました。&lt;br/&gt;Torvex Senzo が&lt;br/&gt;有効になりました。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;顔を検出しました。&lt;br/&gt;Torvex Senzo が&lt;br/&gt;有効になりました。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>

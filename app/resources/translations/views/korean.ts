@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Very focused on your task! Keep it up.</source>
-        <translation>아주 잘 집중하고 있어요! 계속 유지하세요.</translation>
+        <translation>아주 잘 집중하고 있습니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Keep your focus on your task. Keep it up.</source>
-        <translation>하던 일에 계속 집중하세요. 잘하고 있어요.</translation>
+        <translation>하던 일에 계속 집중하세요. 잘하고 있습니다.</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
-        <translation>화면 거리가 매우 적절합니다. </translation>
+        <translation>화면 거리가 매우 적절했습니다. </translation>
     </message>
     <message>
         <source>Good</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Fairly adequate viewing distance from the screen. </source>
-        <translation>화면 거리가 대체로 적절합니다. </translation>
+        <translation>화면 거리가 대체로 적절했습니다. </translation>
     </message>
     <message>
         <source>Poor</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Please do not sit too close to the screen. </source>
-        <translation>화면에 너무 가까이 앉지 마세요. </translation>
+        <translation>화면에 너무 가까이 앉았습니다. </translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>자세가 좋지 않습니다. 자주 %1 앉습니다. </translation>
+        <translation>자세가 좋지 않았습니다. 자주 %1 앉았습니다. </translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>PC 사용 시간이 적절합니다.</translation>
+        <translation>PC 사용 시간이 적절했습니다.</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>非常棒，保持良好的用眼距离！</source>
-        <translation>아주 좋아요! 알맞은 화면 거리를 유지하세요!</translation>
+        <translation>아주 좋습니다! 알맞은 화면 거리를 유지하세요!</translation>
     </message>
     <message>
         <source>距屏幕一臂远</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -420,15 +420,15 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>화면 거리가 아주 좋아요! 계속 유지하세요.</translation>
+        <translation>화면 거리가 아주 좋습니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>화면 거리가 적당해요. 계속 유지하세요.</translation>
+        <translation>화면 거리가 적당합니다. 계속 유지하세요.</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
-        <translation>화면에 너무 가까워요. 조금 더 떨어져 앉으세요.</translation>
+        <translation>화면에 너무 가깝습니다. 조금 더 떨어져 앉으세요.</translation>
     </message>
 </context>
 <context>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Good</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Energetic and alert! Keep it up.</source>
-        <translation>활기차고 또렷해요! 계속 유지하세요.</translation>
+        <translation>활기차고 또렷합니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Fair</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>You look a little tired. Please get up and move around.</source>
-        <translation>조금 피곤해 보여요. 일어나서 몸을 움직여 보세요.</translation>
+        <translation>조금 피곤해 보입니다. 일어나서 몸을 움직여 보세요.</translation>
     </message>
     <message>
         <source>Poor</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>You look weary. Please take a break.</source>
-        <translation>지쳐 보여요. 잠시 쉬세요.</translation>
+        <translation>지쳐 보입니다. 잠시 휴식하세요.</translation>
     </message>
     <message>
         <source>Exhausted</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>You look exhausted. Please take a break and rest.</source>
-        <translation>매우 지쳐 보여요. 하던 일을 멈추고 푹 쉬세요.</translation>
+        <translation>매우 지쳐 보입니다. 하던 일을 멈추고 충분히 휴식하세요.</translation>
     </message>
 </context>
 <context>
@@ -882,6 +882,13 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatiguebar</name>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -892,6 +899,10 @@ slouch your shoulders:%4%</source>
 고개 기울임: %2%
 앞으로 숙임: %3%
 어깨 기울임: %4%</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
     </message>
 </context>
 <context>
@@ -1017,14 +1028,6 @@ slouch your shoulders:%4%</source>
         <source> 过去30天</source>
         <translation>지난 30일</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation>시간</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>분</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>
@@ -1046,7 +1049,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>非常棒，保持良好的坐姿！</source>
-        <translation>아주 좋아요! 바른 자세를 유지하세요!</translation>
+        <translation>아주 좋습니다! 바른 자세를 유지하세요!</translation>
     </message>
     <message>
         <source>脊柱垂直于地面</source>
@@ -1070,7 +1073,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>위 정보는 참고용이며 의학적 조언이 아닙니다. 항상 의사 또는 자격을 갖춘 전문가와 상담하세요.</translation>
+        <translation>참고용 정보이며 의학적 조언이 아닙니다. 항상 의사나 다른 자격을 갖춘 전문가와 상담하세요.</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1086,11 +1089,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>Great sitting posture! Keep it up.</source>
-        <translation>자세가 아주 좋아요! 계속 유지하세요.</translation>
+        <translation>자세가 아주 좋습니다! 계속 유지하세요.</translation>
     </message>
     <message>
         <source>Good posture with occasional body slouching or slanting. Keep it up.</source>
-        <translation>자세가 좋지만 가끔 구부정하거나 기울어져요.</translation>
+        <translation>자세가 좋지만 가끔 구부정하거나 기울어집니다.</translation>
     </message>
     <message>
         <source>Please adjust your posture and stand up straight.</source>
@@ -1101,7 +1104,7 @@ slouch your shoulders:%4%</source>
     <name>QObject</name>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;You perform &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;well.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; Keep it up.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋아요.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;상태가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;좋습니다.&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 계속 유지하세요.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Keep &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Distance&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; for healthy eyes&lt;/font&gt;</source>
@@ -1136,7 +1139,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>
-        <translation>상태가 좋아요. 계속 유지하세요!</translation>
+        <translation>상태가 좋습니다. 계속 유지하세요!</translation>
     </message>
     <message>
         <source>健康距离</source>
@@ -1232,11 +1235,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;건강을&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 지키고 있어요.&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo가 &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;건강을&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; 지키고 있습니다.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Curava &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;사용 중지됨&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;사용 중지됨&lt;/font&gt;</translation>
     </message>
     <message>
         <source>hr</source>
@@ -1328,7 +1331,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;얼굴이 감지되었습니다. Torvex Senzo가 켜졌습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;얼굴이 감지되었습니다. Torvex Senzo가 켜졌습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>

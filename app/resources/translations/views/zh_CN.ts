@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</translation>
+        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格的专业人士</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>No data</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</translation>
+        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格的专业人士</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
-        <translation>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</translation>
+        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格的专业人士</translation>
     </message>
     <message>
         <source>Good</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>%1hr</source>
-        <translation>%1小时 </translation>
+        <translation>%1小时</translation>
     </message>
     <message>
         <source>%1min</source>
@@ -886,6 +886,13 @@
     </message>
 </context>
 <context>
+    <name>PastDayFatiguebar</name>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
+    </message>
+</context>
+<context>
     <name>PastDayGradeBar</name>
     <message>
         <source>Poor sitting posture:%1%
@@ -896,6 +903,10 @@ slouch your shoulders:%4%</source>
 歪头：%2%
 身体前倾：%3%
 肩膀歪斜：%4%</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1：%2%</translation>
     </message>
 </context>
 <context>
@@ -1021,14 +1032,6 @@ slouch your shoulders:%4%</source>
         <source> 过去30天</source>
         <translation>过去30天</translation>
     </message>
-    <message>
-        <source>hr</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>分钟</translation>
-    </message>
 </context>
 <context>
     <name>PostureDetailWgt</name>
@@ -1074,7 +1077,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
-        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</translation>
+        <translation>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格的专业人士</translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -1238,11 +1241,11 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo is &lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;taking care&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt; of your health.&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo 正在&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;守护&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;您的健康。&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;Torvex Senzo 正在&lt;/font&gt;&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;守护&lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;您的健康。&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Curava &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;disabled&lt;/font&gt;</source>
-        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;已停用&lt;/font&gt;</translation>
+        <translation>&lt;font style = 'font-size:29px;color:white;font-family:FZLanTingHeiS-DB1-GB;'&gt;Torvex Senzo &lt;/font&gt;&lt;font style = 'font-size:21px;font-family:FZLanTingHeiS-R-GB;'&gt;已停用&lt;/font&gt;</translation>
     </message>
     <message>
         <source>hr</source>
@@ -1335,7 +1338,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;Face detected.Curava is now enabled.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已检测到人脸，&lt;br/&gt;Torvex Senzo&lt;br/&gt;已开启。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style = &apos;line-height:37px&apos;&gt;已检测到人脸，&lt;br/&gt;Torvex Senzo&lt;br/&gt;已开启。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Finish</source>

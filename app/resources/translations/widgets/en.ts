@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>健康距离功能已开启</source>
-        <translation>Healthy distance is on</translation>
+        <translation>Distance is on</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>健康距离功能已开启</source>
-        <translation>Distancia saludable activada</translation>
+        <translation>Distancia activada</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,9 @@ public:
     void setData(const QStringList& labels, const QList<int>& minutes, int average);
     // Drawn under the legend's title; shown at the next paint.
     void setAverageText(const QString& text);
+    // A number of minutes as the legend and the tips spell it, hours and minutes joined as the
+    // language writes them.
+    static QString durationText(int minutes);
 
     const QStringList& labels() const { return m_labels; }
     const QList<int>& minutes() const { return m_minutes; }

@@ -67,6 +67,7 @@ protected:
 
     QWidget* chartWidget() const { return m_chart; }
     QString translated(const char* source, const char* comment = nullptr) const;
+    // A highlighted phrase, kept on one line where the language breaks between characters.
     static QString blue(const QString& text);
 
 private:
