@@ -226,7 +226,10 @@ class Build:
                     continue
                 sources = [a for a in args[1:] if a not in CMAKE_KEYWORDS]
                 own = [s for s in sources if not s.startswith("$<")]
-                self.targets[args[0]] = (module, bool(own) and all(is_test_path(s) for s in own))
+                # Sources name their path from the folder of the CMakeLists.txt that lists them.
+                here = os.path.dirname(rel)
+                self.targets[args[0]] = (module, bool(own) and all(
+                    is_test_path(os.path.relpath(os.path.join(ROOT, here, s), ROOT)) for s in own))
                 for s in sources:
                     for t in re.findall(r"\$<TARGET_OBJECTS:([^>]+)>", s):
                         link(args[0], t)

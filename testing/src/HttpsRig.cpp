@@ -1,4 +1,5 @@
 #include "testing/HttpsRig.h"
+#include "testing/TimeScale.h"
 
 #include "platform/Process.h"
 #include "testing/TestPaths.h"
@@ -123,7 +124,7 @@ std::vector<RecordedRequest> HttpsTestServer::requests() const {
 }
 
 bool HttpsTestServer::waitForRequests(std::size_t count, std::chrono::milliseconds deadline) const {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + scaled(deadline);
     while (requests().size() < count) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(10ms);
