@@ -63,7 +63,7 @@ protected:
 
     // Reads what the service printed while the consumer keeps calling (or not) for `d`.
     void pump(std::chrono::milliseconds d, bool refresh = true) {
-        const auto end = Clock::now() + d;
+        const auto end = Clock::now() + d;  // a span to measure in, not a bound
         while (Clock::now() < end) {
             if (refresh) {
                 const std::string got = consumer->ask("get 15116544");

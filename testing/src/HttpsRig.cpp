@@ -23,7 +23,7 @@ constexpr auto kServerStartDeadline = 20s;
 
 bool openssl(std::vector<std::string> args) {
     args.insert(args.begin(), "/usr/bin/openssl");
-    const auto r = platform::runAndCollect(args, kOpensslDeadline, 4096);
+    const auto r = platform::runAndCollect(args, scaled(kOpensslDeadline), 4096);
     return r.started && !r.timedOut && r.exitCode == 0;
 }
 

@@ -56,9 +56,9 @@ struct Outcome {
 enum class Output { Pipe, ClosedPipe };
 
 // The updater's hidden window once the process `pid` has made it; 0 when it has not within the
-// deadline.
+// deadline (stretched by the suite's time scale).
 wm::Handle updaterWindow(pid_t pid, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(deadline);
     do {
         const wm::Handle h = wm::findWindow(std::string("Patchrun Class"), std::string());
         if (h != 0 && wm::windowProcessId(h) == pid) return h;

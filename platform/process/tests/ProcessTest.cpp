@@ -106,10 +106,10 @@ TEST(RunAndCollect, ABackgroundProcessLeftBehindNeitherDelaysNorOutlivesTheRun) 
 }
 
 TEST(RunAndCollect, MissingProgramIsNotStartedAndPathIsNotSearched) {
-    EXPECT_FALSE(platform::runAndCollect({"/nonexistent/program"}, 1000ms, 10).started);
+    EXPECT_FALSE(platform::runAndCollect({"/nonexistent/program"}, senzo::testing::scaled(1000ms), 10).started);
     // A bare name is never looked up through PATH.
-    EXPECT_FALSE(platform::runAndCollect({"sh", "-c", "true"}, 1000ms, 10).started);
-    EXPECT_FALSE(platform::runAndCollect({}, 1000ms, 10).started);
+    EXPECT_FALSE(platform::runAndCollect({"sh", "-c", "true"}, senzo::testing::scaled(1000ms), 10).started);
+    EXPECT_FALSE(platform::runAndCollect({}, senzo::testing::scaled(1000ms), 10).started);
 }
 
 TEST(RunAndCollect, ArgumentsAreNotInterpretedByAShellAndStdinIsEmpty) {

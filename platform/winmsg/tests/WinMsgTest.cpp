@@ -549,7 +549,7 @@ TEST(WinMsg, AReceiverOutOfDescriptorsWaitsAndServesAgainAfterTheFlood) {
 
     std::vector<wire::Fd> flood;
     for (int i = 0; i < 80; ++i) {
-        wire::Fd fd = wire::connectTo(socket, wire::Clock::now() + 5ms);
+        wire::Fd fd = wire::connectTo(socket, wire::Clock::now() + 5ms);  // the flood's pace, not a bound
         if (fd.valid()) flood.push_back(std::move(fd));
     }
     ASSERT_GT(flood.size(), 10u);
