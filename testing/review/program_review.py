@@ -463,12 +463,14 @@ def check_tray_splash(desktop, main_window, main, icon, path, log):
     """With the main window closed to the tray, the tray icon's first left click shows the start
     page as a splash over the main window's place for a second, painted: a picture of it differs
     from what lay beneath before it came (an unpainted window shows that, or black). A splash left
-    out is allowed; the main window comes back in its place either way. Returns the picture's path,
-    None without a splash."""
+    out is allowed, and so is one gone before its picture could be taken when its own paints had
+    covered it; the main window comes back in its place either way. Returns the picture's path,
+    None without a picture."""
     desktop.click(main[0] + MAIN_CLOSE[0], main[1] + MAIN_CLOSE[1])
     wait_until("the main window to go to the tray", lambda: desktop.geometry(main_window) is None, 15)
     beneath = desktop.screen.pixels(main)
     shown = desktop.windows_shown()
+    since = desktop.paints()
     desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
     found = desktop.screen.wait_shown(shown, lambda window: window != main_window and (desktop.geometry(window) or (
         0, 0, 0, 0))[2:] == main[2:], scaled(20))
@@ -483,14 +485,25 @@ def check_tray_splash(desktop, main_window, main, icon, path, log):
 
         def painted():
             if desktop.geometry(splash_window) is None:
-                raise ReviewError("the tray splash left the screen without being seen painted")
+                return ["gone"]
             pixels = desktop.screen.pixels(splash)
             changed = numpy.any(pixels != beneath, axis=2).mean()
             return [pixels] if xscreen.colours(pixels) > BLANK_COLOURS and changed > 0.5 else None
-        with open(path, "wb") as picture:
-            picture.write(xscreen.png_bytes(wait_until("the tray splash painted", painted, 15)[0]))
-        log(path.name)
-        wait_until("the tray splash to go", lambda: desktop.geometry(splash_window) is None, 15)
+        seen = wait_until("the tray splash painted", painted, 15)[0]
+        if isinstance(seen, str):
+            # Its second is the program's, and a machine busy with more than it has processors for
+            # may not let the review grab it within that second. The X server reports the splash's
+            # own paints in order whatever the load: they must have reached all of it.
+            unpainted = xscreen.Unpainted(splash, desktop.screen.size())
+            if not desktop.screen.wait_own_paint(splash_window, since, unpainted, 0):
+                raise ReviewError("the tray splash left the screen without being painted")
+            log("tray splash: painted, gone before its picture could be taken")
+            path = None
+        else:
+            with open(path, "wb") as picture:
+                picture.write(xscreen.png_bytes(seen))
+            log(path.name)
+            wait_until("the tray splash to go", lambda: desktop.geometry(splash_window) is None, 15)
     back = wait_until("the main window back", lambda: desktop.geometry(main_window), 15)
     if back[:2] != main[:2]:
         raise ReviewError(f"the main window came back at {back[:2]}, not at {main[:2]}")
