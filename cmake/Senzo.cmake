@@ -89,16 +89,82 @@ function(senzo_deliverable target)
 endfunction()
 
 set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTERNAL "")
+# Each senzo_test's program and the folder of its module, for the label check
+# (scripts/tests/test_thread_labels.py); written anew at each configure.
+file(WRITE "${CMAKE_BINARY_DIR}/senzo-test-modules.txt" "")
 
-# Test programs whose tests carry the label "threads": the camera road (media capture, Framepump,
-# Camgrab, Camsvc), the frame channel and shared memory, the message layer and the capture
-# thread. The thread checker runs them (scripts/sanitize.sh tsan -L threads).
-set(SENZO_THREAD_TESTS
-    mediacapture_tests framepump_unit_tests framepump_export_tests framepump_library_tests
-    camgrab_unit_tests camgrab_pipeline_tests camgrab_library_tests camservice_tests camsvc_end_to_end_tests
-    framechannel_tests frameshm_process_tests sharedmem_tests
-    winmsg_tests winmsg_qt_tests
-    app_capture_tests)
+# The label "threads" marks the tests the thread checker runs (scripts/sanitize.sh tsan -L threads).
+# A test carries it when the code of its module starts a thread (the module: the folder of the
+# CMakeLists.txt that adds the test, or the folder above a tests/ folder; its sources outside
+# tests/, testing/ and the folders of other modules), or when its own sources start one. Found in
+# the sources, so that a module that starts its first thread brings its tests with it; scripts/
+# check-thread-labels.py checks the labels against the tree. Starting a thread is what this
+# pattern finds: a std::thread or std::jthread made, pthread_create, std::async, QtConcurrent, a
+# QThread made, started or derived from.
+set(SENZO_THREAD_START_PATTERN
+    "std::j?thread[ \t]*([A-Za-z_][A-Za-z0-9_]*[ \t]*)?[({]|pthread_create|std::async|QtConcurrent::|QThread::create|public[ \t]+QThread|start\\(QThread::")
+# Tests that need the label beside those: Framepump's, whose code runs on the threads of the media
+# capture layer it drives, and the frame channel's and the shared memory's, which other processes
+# share.
+set(SENZO_THREAD_TESTS framepump_unit_tests framepump_export_tests framepump_library_tests
+    framechannel_tests frameshm_process_tests sharedmem_tests)
+
+# _senzo_starts_threads(<out> <file>...): TRUE when one of the files starts a thread.
+function(_senzo_starts_threads out)
+    foreach(file IN LISTS ARGN)
+        if(file MATCHES "\\.(c|cc|cpp|h|hpp)$" AND EXISTS "${file}")
+            file(STRINGS "${file}" hits REGEX "${SENZO_THREAD_START_PATTERN}" LIMIT_COUNT 1)
+            if(hits)
+                set(${out} TRUE PARENT_SCOPE)
+                return()
+            endif()
+        endif()
+    endforeach()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# _senzo_module_starts_threads(<out> <folder>): whether the code of the module the calling
+# CMakeLists.txt belongs to starts a thread (found once per module), and the module's folder.
+function(_senzo_module_starts_threads out folder_out)
+    set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(name "${folder}" NAME)
+    if(name STREQUAL "tests")
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endif()
+    get_property(known GLOBAL PROPERTY "SENZO_THREADS_${folder}" SET)
+    if(NOT known)
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/*.c" "${folder}/*.cc" "${folder}/*.cpp" "${folder}/*.h"
+             "${folder}/*.hpp")
+        file(GLOB_RECURSE lists RELATIVE "${folder}" "${folder}/*/CMakeLists.txt")
+        set(others "")
+        foreach(list IN LISTS lists)
+            get_filename_component(sub "${list}" DIRECTORY)
+            list(APPEND others "${sub}")
+        endforeach()
+        set(code "")
+        foreach(file IN LISTS files)
+            file(RELATIVE_PATH rel "${folder}" "${file}")
+            if(rel MATCHES "(^|/)(tests|testing)/")
+                continue()
+            endif()
+            set(own TRUE)
+            foreach(sub IN LISTS others)
+                string(FIND "${rel}" "${sub}/" at)
+                if(at EQUAL 0)
+                    set(own FALSE)
+                endif()
+            endforeach()
+            if(own)
+                list(APPEND code "${file}")
+            endif()
+        endforeach()
+        _senzo_starts_threads(starts ${code})
+        set_property(GLOBAL PROPERTY "SENZO_THREADS_${folder}" ${starts})
+    endif()
+    get_property(starts GLOBAL PROPERTY "SENZO_THREADS_${folder}")
+    set(${out} ${starts} PARENT_SCOPE)
+    set(${folder_out} "${folder}" PARENT_SCOPE)
+endfunction()
 
 # senzo_test(<name> SOURCES ... LIBS ... [QT | QTCORE] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
 # Every discovered test runs in its own process with its own HOME / XDG folders. QT gives the
@@ -134,7 +200,15 @@ function(senzo_test name)
         set(T_TIMEOUT 120)
     endif()
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${SENZO_TEST_TIME_SCALE}")
-    if(name IN_LIST SENZO_THREAD_TESTS)
+    set(sources "")
+    foreach(source IN LISTS T_SOURCES)
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        list(APPEND sources "${source}")
+    endforeach()
+    _senzo_module_starts_threads(module_threads module_folder)
+    file(APPEND "${CMAKE_BINARY_DIR}/senzo-test-modules.txt" "${name}\t${module_folder}\n")
+    _senzo_starts_threads(own_threads ${sources})
+    if(module_threads OR own_threads OR name IN_LIST SENZO_THREAD_TESTS)
         list(APPEND T_LABELS threads)
     endif()
     # The properties reach the discovered tests through a file of our own that CTest reads after

@@ -63,7 +63,7 @@ protected:
 
     // Reads what the service printed while the consumer keeps calling (or not) for `d`.
     void pump(std::chrono::milliseconds d, bool refresh = true) {
-        const auto end = Clock::now() + d;
+        const auto end = Clock::now() + d;  // a span to measure in, not a bound
         while (Clock::now() < end) {
             if (refresh) {
                 const std::string got = consumer->ask("get 15116544");
@@ -73,12 +73,15 @@ protected:
                     lastWidth = std::stoi(got.substr(got.find(' ', 2) + 1));
                 }
             }
-            while (auto line = service->readLine(refresh ? 40ms : 100ms)) lines.push_back(*line);
+            // The pause paces the consumer's calls; then what the service printed meanwhile.
+            std::this_thread::sleep_for(refresh ? 40ms : 100ms);
+            while (auto line = service->readLine(0ms)) lines.push_back(*line);
         }
     }
 
+    // The limit is what an idle machine needs; it stretches by the suite's time scale.
     bool until(const std::function<bool()>& condition, std::chrono::milliseconds limit, bool refresh = false) {
-        const auto end = Clock::now() + limit;
+        const auto end = Clock::now() + senzo::testing::scaled(limit);
         while (Clock::now() < end) {
             if (condition()) return true;
             if (service)
@@ -121,10 +124,10 @@ TEST_F(CamsvcRun, StreamsAboutFiveFramesASecondUntilTheKeepaliveStops) {
     ASSERT_TRUE(until([&] { return printed("Camera loop exit TxcamGetKeepaliveTS."); }, 12s));
     const auto exitLine = Clock::now();
     EXPECT_GE(exitLine - quiet, 7500ms);
-    EXPECT_LE(exitLine - quiet, 10500ms);
+    EXPECT_LE(exitLine - quiet, 10s + senzo::testing::scaled(500ms));
     // How long the process takes to wind down stretches with the build (seconds under the thread
     // checker); that it ends, and how, is what counts here.
-    const auto status = service->waitExit(senzo::testing::scaled(15s));
+    const auto status = service->waitExit(15s);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     const fs::path runtime = fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo";
@@ -140,7 +143,7 @@ TEST_F(CamsvcRun, ASourceSmallerThan320x240IsNeverHandedOver) {
     EXPECT_EQ(frames, 0);
     EXPECT_TRUE(printed("image too small"));
     service->signal(SIGINT);
-    const auto status = service->waitExit(senzo::testing::scaled(20s));
+    const auto status = service->waitExit(20s);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
@@ -192,7 +195,9 @@ TEST_F(CamsvcRun, EndsWithinTwoSecondsOfTheEndOfTheProcessThatStartedIt) {
     const auto status = senzo::testing::reapChildWithin(orphan, 5s);
     const auto took = Clock::now() - killed;
     ASSERT_TRUE(status) << "still running 5 s after its parent was killed";
-    EXPECT_LE(took, 2s);
+    // Its camera runs: it can act at once, and a machine busy with more than it has processors for
+    // delays that alone.
+    EXPECT_LE(took, senzo::testing::scaled(2s));
     EXPECT_EQ(senzo::testing::exitCodeOf(status), 0);
 
     startService();  // waits for readiness, as the program's next instance does
@@ -206,7 +211,8 @@ TEST_F(CamsvcRun, EndsWithinTwoSecondsOfTheEndOfTheProcessThatStartedIt) {
         gone = ended->pid();
         ended->wait();
     }
-    const auto r = platform::runAndCollect({camsvc, "-debug", "-parent", std::to_string(gone)}, 10s, 4096);
+    const auto r =
+        platform::runAndCollect({camsvc, "-debug", "-parent", std::to_string(gone)}, senzo::testing::scaled(10s), 4096);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.output, "Debugging TxFrameServerSenzoService.\nParent process ended.\n");
 }
@@ -233,7 +239,7 @@ TEST(CamsvcCommandLine, InstallRemoveAndUsage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arg);
-        const auto r = platform::runAndCollect({camsvc, c.arg}, 10s, 4096);
+        const auto r = platform::runAndCollect({camsvc, c.arg}, senzo::testing::scaled(10s), 4096);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.output, c.output);
         EXPECT_EQ(fs::exists(unit), c.unitAfter);

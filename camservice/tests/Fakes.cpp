@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include "testing/TimeScale.h"
+
 #include <algorithm>
 #include <thread>
 #include <unistd.h>
@@ -130,7 +132,7 @@ void LocalChannel::closeRequestEvent() { event_.reset(); }
 bool LocalChannel::eventExists() { return event_ != nullptr; }
 
 bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(std::chrono::seconds(2));
     while (std::chrono::steady_clock::now() < deadline) {
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

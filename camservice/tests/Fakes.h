@@ -84,7 +84,7 @@ private:
     std::unique_ptr<platform::NamedEvent> event_;
 };
 
-// Polls a condition for up to two seconds of real time.
+// Polls a condition for up to two seconds of real time, stretched by the suite's time scale.
 bool eventually(const std::function<bool()>& condition);
 
 }  // namespace fakes

@@ -76,10 +76,10 @@ struct Deliveries {
         d.changed.notify_all();
         if (again) register_callback(callback);
     }
-    bool waitFor(std::size_t count,
-                 std::chrono::milliseconds timeout = senzo::testing::scaled(std::chrono::milliseconds(10000))) {
+    // The timeout is what an idle machine needs; it stretches by the suite's time scale.
+    bool waitFor(std::size_t count, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, timeout, [&] { return list.size() >= count; });
+        return changed.wait_for(lock, senzo::testing::scaled(timeout), [&] { return list.size() >= count; });
     }
     std::size_t count() {
         std::lock_guard<std::mutex> lock(mutex);

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Elements.h"
 #include "FrameReaderSource.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -316,7 +317,7 @@ TEST(CamgrabSource, AtMostFourQueuedWithTheReaderWaitingForACredit) {
             ++fed_;
         }
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(std::chrono::seconds(5));
     while (fed.source->rawCalls < 5 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -102,7 +102,7 @@ TEST_F(CamgrabPipeline, OtherPixelFormatsNeverArrive) {
 
     camera.write("deliver = NV12\n");
     const int calls = source.rawCalls;
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(5s);
     while (source.rawCalls < calls + 6 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     const std::int64_t queued = static_cast<std::int64_t>(source.queued());
@@ -251,7 +251,7 @@ TEST_F(CamgrabPipeline, AViewCallbackHasTheFrameWrittenWhereItWants) {
     register_view_callback(viewCallback);
     {
         std::unique_lock<std::mutex> lock(seen.mutex);
-        ASSERT_TRUE(seen.changed.wait_for(lock, 10s, [] { return !seen.views.empty(); }));
+        ASSERT_TRUE(seen.changed.wait_for(lock, senzo::testing::scaled(10s), [] { return !seen.views.empty(); }));
     }
     stop_camera_pipeline();
     std::lock_guard<std::mutex> lock(seen.mutex);
@@ -286,7 +286,8 @@ TEST_F(CamgrabPipeline, TheReaderTakesOnlyFramesThatAreHandedOn) {
     ASSERT_NE(source, nullptr);
     const int taken0 = source->rawCalls;
     const std::size_t delivered0 = d.count();
-    std::this_thread::sleep_for(2s);
+    // Three hand-overs come within 2 s on an idle machine (five a second).
+    std::this_thread::sleep_for(senzo::testing::scaled(2s));
     const int taken = source->rawCalls - taken0;
     const int delivered = static_cast<int>(d.count() - delivered0);
     stop_camera_pipeline();

@@ -8,6 +8,7 @@
 #include "testing/ForgingName.h"
 #include "testing/HostPeer.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST_F(FrameshmProcesses, AProducerKilledWhileHoldingTheMutexDoesNotBlockTheNext
     holder->kill();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(producer->ask("add 1" + kVga + "9"), "1");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(1s));
     EXPECT_EQ(producer->ask("getblock"), "0");
 }
 
@@ -254,7 +255,7 @@ TEST(FrameshmLifetime, ARuntimeFolderOthersCanEnterKeepsTheProgramFromStarting) 
         fs::permissions(session, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
         setenv("XDG_RUNTIME_DIR", session.c_str(), 1);
-        auto r = platform::runAndCollect({(kHosts / "TorvexSenzo").string()}, 10s, 4096);
+        auto r = platform::runAndCollect({(kHosts / "TorvexSenzo").string()}, senzo::testing::scaled(10s), 4096);
         ASSERT_TRUE(r.started);
         EXPECT_EQ(r.exitCode, kRefused);
         EXPECT_EQ(r.output.rfind("Frameshm: the shared frame section cannot be mapped: the runtime folder " +
@@ -308,7 +309,7 @@ TEST(FrameshmHostCheck, OnlyTheTwoSignedProgramsStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host.string());
         // The host greets, then reads commands until its input (here /dev/null) ends.
-        auto r = platform::runAndCollect({c.host.string()}, 10s, 4096);
+        auto r = platform::runAndCollect({c.host.string()}, senzo::testing::scaled(10s), 4096);
         ASSERT_TRUE(r.started);
         if (c.starts) {
             EXPECT_EQ(r.exitCode, 0);

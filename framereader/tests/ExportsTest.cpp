@@ -3,6 +3,7 @@
 #include "Internal.h"
 #include "Recorder.h"
 #include "platform/LogText.h"
+#include "testing/Children.h"
 #include "testing/ForgingName.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ protected:
         for (auto* list : {&groupIds, &groupNames, &sourceNames, &formatTexts}) list->clear();
         SDKTemplate::setGroupWaitSleeper([](std::chrono::milliseconds) {
             ++sleeps;
-            std::this_thread::sleep_for(20ms);  // 50 polls: at most a second
+            std::this_thread::sleep_for(senzo::testing::scaled(20ms));  // 50 polls: a second on an idle machine
         });
     }
     void TearDown() override { FinitScenario(); }
@@ -187,9 +188,7 @@ TEST_F(FramepumpExports, CameraAddedAfterTheWaitIsListedButNotUsed) {
     EXPECT_EQ(GetMCStatus(), 3);
     auto collection = SDKTemplate::scenario2Collection();
     ASSERT_TRUE(collection);
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (collection->snapshot().empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
+    senzo::testing::within(5s, [&] { return !collection->snapshot().empty(); });
     ASSERT_EQ(collection->snapshot().size(), 1u);
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(rec.rawCount(), 0u);
@@ -225,8 +224,7 @@ TEST_F(FramepumpExports, StatusTable) {
         camera.write(c.scene);
         rec.raw.clear();
         InitScenario(2, &userA, c.raw, c.converted);
-        std::this_thread::sleep_for(150ms);
-        EXPECT_EQ(GetMCStatus(), c.status);
+        EXPECT_TRUE(senzo::testing::within(150ms, [&] { return GetMCStatus() == c.status; })) << GetMCStatus();
         EXPECT_EQ(rec.rawCount(), 0u);
         FinitScenario();
     }
@@ -235,8 +233,7 @@ TEST_F(FramepumpExports, StatusTable) {
 TEST_F(FramepumpExports, FramesWithoutBitmapGiveSixAndConvertedGetsSizeOnly) {
     camera.write("no_bitmap = on\n");
     InitScenario(2, &userA, rawCallback, nullptr);
-    std::this_thread::sleep_for(150ms);
-    EXPECT_EQ(GetMCStatus(), 6);
+    EXPECT_TRUE(senzo::testing::within(150ms, [] { return GetMCStatus() == 6; })) << GetMCStatus();
     EXPECT_EQ(rec.rawCount(), 0u);
     FinitScenario();
 

@@ -47,7 +47,7 @@ TEST(FramepumpLibrary, WaitsFiveSecondsForACameraThatNeverComes) {
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(GetMCStatus(), 3);
     EXPECT_GE(waited, 4900ms);
-    EXPECT_LT(waited, 8000ms);
+    EXPECT_LT(waited, 5s + senzo::testing::scaled(3s));
     FinitScenario();
 }
 

@@ -4,6 +4,7 @@
 #include "framereader/Framepump.h"
 #include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,11 @@ struct Recorder {
         onRaw = nullptr;
     }
 
+    // The timeout is what an idle machine needs; it stretches by the suite's time scale.
     template <typename Pred>
     bool waitFor(Pred pred, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, timeout, [&] { return pred(*this); });
+        return changed.wait_for(lock, senzo::testing::scaled(timeout), [&] { return pred(*this); });
     }
     std::size_t rawCount() {
         std::lock_guard<std::mutex> lock(mutex);

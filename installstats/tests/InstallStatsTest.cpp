@@ -4,6 +4,7 @@
 
 #include "platform/Process.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 #include "trak/TrakRecord.h"
 
 using namespace std::chrono_literals;
@@ -26,7 +27,7 @@ TEST_P(InstallStats, SendsExactlyOneEvent) {
     platform::Argv argv{(senzo::testing::distDir() / c.program).string()};
     if (c.argument) argv.push_back(c.argument);
 
-    auto r = platform::runAndCollect(argv, 20000ms, 4096);
+    auto r = platform::runAndCollect(argv, senzo::testing::scaled(20000ms), 4096);
     ASSERT_TRUE(r.started);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.output, "Trak trackEvent Callbace return 0");
@@ -50,7 +51,8 @@ TEST_P(InstallStats, ExitsZeroWhenTheLibraryIsNotReady) {
     auto record = senzo::testing::makeTempDir() / "events.jsonl";
     setenv("TRAK_RECORD_FILE", record.c_str(), 1);
     setenv("TRAK_FAIL_INITIALIZE", "1", 1);
-    auto r = platform::runAndCollect({(senzo::testing::distDir() / c.program).string()}, 20000ms, 4096);
+    auto r = platform::runAndCollect({(senzo::testing::distDir() / c.program).string()},
+                                     senzo::testing::scaled(20000ms), 4096);
     unsetenv("TRAK_FAIL_INITIALIZE");
     ASSERT_TRUE(r.started);
     EXPECT_EQ(r.exitCode, 0);

@@ -146,6 +146,16 @@ class CheckLayers(Tree):
         self.assertIn("build-time link: high/CMakeLists.txt: high links T::gen", out)
         self.assertIn("upward include: low/src/low.cpp:1 includes support/Api.h", out)
 
+    def test_a_test_program_listed_in_its_tests_folder_may_link_test_support(self):
+        self.write("low/tests/CMakeLists.txt", "add_executable(low_peer Peer.cpp)\n"
+                                               "target_link_libraries(low_peer PRIVATE T::support)\n")
+        self.write("low/CMakeLists.txt", "add_subdirectory(tests)\n")
+        self.write("high/CMakeLists.txt", "add_executable(high_tool Tool.cpp)\n"
+                                          "target_link_libraries(high_tool PRIVATE T::support)\n")
+        code, out = self.check()
+        self.assertNotIn("low_peer", out)
+        self.assertIn("test-support link: high/CMakeLists.txt: high_tool links T::support", out)
+
     def test_a_modules_own_test_support_is_for_tests_test_support_and_benchmarks(self):
         self.write("mid/testing/include/midtesting/Fakes.h", '#include "mid/Api.h"\n#include "support/Api.h"\n')
         self.write("mid/testing/CMakeLists.txt", "add_library(mid_testing INTERFACE)\n"

@@ -7,6 +7,7 @@
 
 #include "SysParamMap.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 using sysprobe::detail::ParamMap;
 
@@ -98,7 +99,7 @@ TEST(ParamMapFill, HugeOutputIsCutAndTheChildStillEnds) {
     sysprobe::detail::setWmicPathForTesting(wmic.string());
     auto start = std::chrono::steady_clock::now();
     std::string out = sysprobe::detail::runWmic("bios list full");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(std::chrono::seconds(3)));
     EXPECT_EQ(out.size(), 4096u);
     EXPECT_EQ(out.substr(0, 9), "Name=X\r\r\n");
 }

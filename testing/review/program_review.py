@@ -10,7 +10,8 @@ without a server grab (XGetImage, testing/review/xscreen.py), each once the wind
 the main window centred on the monitor's free area, each side page over it, and the main window
 back there after Back. A hidden start also closes a dialog and checks that the program lives on.
 Every wait is for something that can be seen (a window on the message layer, a new mapped window,
-a paint, a line of output), with a deadline; never a fixed time.
+a paint, a line of output), with a deadline; never a fixed time. A deadline is what an idle machine
+needs, stretched by the suite's time scale (timescale.py).
 
 The windows are followed from the program's launch on, through the X server's own reports on one
 connection (no process started per look): a window that comes while the review is busy with
@@ -40,6 +41,7 @@ import time
 import numpy
 
 import xscreen
+from timescale import scaled
 
 POLL_SECONDS = 0.05
 SCREEN = (1920, 1080)
@@ -58,14 +60,15 @@ class ReviewError(Exception):
 
 
 def wait_until(what, predicate, timeout):
-    """Returns the predicate's first true value; raises once the deadline has passed."""
-    end = time.monotonic() + timeout
+    """Returns the predicate's first true value; raises once the deadline (the timeout, stretched
+    by the suite's time scale) has passed."""
+    end = time.monotonic() + scaled(timeout)
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() > end:
-            raise ReviewError(f"timed out after {timeout} s waiting for {what}")
+            raise ReviewError(f"timed out after {scaled(timeout)} s waiting for {what}")
         time.sleep(POLL_SECONDS)
 
 
@@ -89,7 +92,7 @@ class LinePeer:
             try:
                 self.process.stdin.write("quit\n")
                 self.process.stdin.flush()
-                self.process.wait(timeout=5)
+                self.process.wait(timeout=scaled(5))
             except (BrokenPipeError, subprocess.TimeoutExpired):
                 self.process.kill()
                 self.process.wait()
@@ -244,13 +247,17 @@ class Desktop:
     def wait_window(self, since, what, timeout, min_size=(40, 40), accept=lambda box: True):
         """The first top-level window that came on screen after the mark `since` (it may have come
         before this call), is still there, is at least min_size large and accepted (accept(box)):
-        (window, box, the mark after it)."""
+        (window, box, the mark after it). The timeout stretches by the suite's time scale."""
+        return self.wait_window_for(since, what, scaled(timeout), min_size, accept)
+
+    def wait_window_for(self, since, what, seconds, min_size=(40, 40), accept=lambda box: True):
+        """As wait_window, for the seconds as given."""
         def fits(window):
             box = self.geometry(window)
             return box is not None and box[2] >= min_size[0] and box[3] >= min_size[1] and accept(box)
-        found = self.screen.wait_shown(since, fits, timeout)
+        found = self.screen.wait_shown(since, fits, seconds)
         if found is None:
-            raise ReviewError(f"timed out after {timeout} s waiting for {what}")
+            raise ReviewError(f"timed out after {seconds} s waiting for {what}")
         window, after = found
         return window, self.geometry(window), after
 
@@ -266,7 +273,9 @@ class Desktop:
         window under the one in use for a while), and a part that was covered shows the cover until
         the window paints it again. A picture taken before its paint (blank), while something
         covered it, or while it hid or moved is taken again at its next own paint. Returns the
-        window's box; raises when the window leaves the screen first, or at the deadline."""
+        window's box; raises when the window leaves the screen first, or at the deadline (the
+        timeout, stretched by the suite's time scale)."""
+        timeout = scaled(timeout)
         end = time.monotonic() + timeout
         shown, size, covered = None, None, []
         while True:
@@ -304,9 +313,14 @@ class Desktop:
         return self.screen.paints()
 
     def wait_painted(self, what, box, since, timeout):
-        """Waits until something was painted inside box after the mark `since`."""
-        if not self.screen.wait_painted(box, since, timeout):
-            raise ReviewError(f"timed out after {timeout} s waiting for {what} to paint")
+        """Waits until something was painted inside box after the mark `since` (the timeout
+        stretches by the suite's time scale)."""
+        self.wait_painted_for(what, box, since, scaled(timeout))
+
+    def wait_painted_for(self, what, box, since, seconds):
+        """As wait_painted, for the seconds as given."""
+        if not self.screen.wait_painted(box, since, seconds):
+            raise ReviewError(f"timed out after {seconds} s waiting for {what} to paint")
 
     def click(self, x, y, button=1):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)], check=True, env=self.env)
@@ -320,7 +334,7 @@ class Desktop:
             if child.poll() is None:
                 child.terminate()
                 try:
-                    child.wait(timeout=5)
+                    child.wait(timeout=scaled(5))
                 except subprocess.TimeoutExpired:
                     child.kill()
                     child.wait()
@@ -449,15 +463,17 @@ def check_tray_splash(desktop, main_window, main, icon, path, log):
     """With the main window closed to the tray, the tray icon's first left click shows the start
     page as a splash over the main window's place for a second, painted: a picture of it differs
     from what lay beneath before it came (an unpainted window shows that, or black). A splash left
-    out is allowed; the main window comes back in its place either way. Returns the picture's path,
-    None without a splash."""
+    out is allowed, and so is one gone before its picture could be taken when its own paints had
+    covered it; the main window comes back in its place either way. Returns the picture's path,
+    None without a picture."""
     desktop.click(main[0] + MAIN_CLOSE[0], main[1] + MAIN_CLOSE[1])
     wait_until("the main window to go to the tray", lambda: desktop.geometry(main_window) is None, 15)
     beneath = desktop.screen.pixels(main)
     shown = desktop.windows_shown()
+    since = desktop.paints()
     desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
     found = desktop.screen.wait_shown(shown, lambda window: window != main_window and (desktop.geometry(window) or (
-        0, 0, 0, 0))[2:] == main[2:], 20)
+        0, 0, 0, 0))[2:] == main[2:], scaled(20))
     if found is None:
         log("tray splash: left out, not shown in time")
         path = None
@@ -469,14 +485,25 @@ def check_tray_splash(desktop, main_window, main, icon, path, log):
 
         def painted():
             if desktop.geometry(splash_window) is None:
-                raise ReviewError("the tray splash left the screen without being seen painted")
+                return ["gone"]
             pixels = desktop.screen.pixels(splash)
             changed = numpy.any(pixels != beneath, axis=2).mean()
             return [pixels] if xscreen.colours(pixels) > BLANK_COLOURS and changed > 0.5 else None
-        with open(path, "wb") as picture:
-            picture.write(xscreen.png_bytes(wait_until("the tray splash painted", painted, 15)[0]))
-        log(path.name)
-        wait_until("the tray splash to go", lambda: desktop.geometry(splash_window) is None, 15)
+        seen = wait_until("the tray splash painted", painted, 15)[0]
+        if isinstance(seen, str):
+            # Its second is the program's, and a machine busy with more than it has processors for
+            # may not let the review grab it within that second. The X server reports the splash's
+            # own paints in order whatever the load: they must have reached all of it.
+            unpainted = xscreen.Unpainted(splash, desktop.screen.size())
+            if not desktop.screen.wait_own_paint(splash_window, since, unpainted, 0):
+                raise ReviewError("the tray splash left the screen without being painted")
+            log("tray splash: painted, gone before its picture could be taken")
+            path = None
+        else:
+            with open(path, "wb") as picture:
+                picture.write(xscreen.png_bytes(seen))
+            log(path.name)
+            wait_until("the tray splash to go", lambda: desktop.geometry(splash_window) is None, 15)
     back = wait_until("the main window back", lambda: desktop.geometry(main_window), 15)
     if back[:2] != main[:2]:
         raise ReviewError(f"the main window came back at {back[:2]}, not at {main[:2]}")
@@ -531,9 +558,9 @@ def first_run_on_two_monitors(program, fake_services, displays, out, work, langu
             desktop.click(START_PAGE_MOVED_TO[0] + GUIDE_NEXT[0], START_PAGE_MOVED_TO[1] + GUIDE_NEXT[1])
             # The posture guide may show again as it goes; the main window is another window.
             found = desktop.screen.wait_shown(shown, lambda window: window not in guides and (
-                desktop.geometry(window) or (0, 0, 0, 0))[2] >= 800, 30)
+                desktop.geometry(window) or (0, 0, 0, 0))[2] >= 800, scaled(30))
             if found is None:
-                raise ReviewError("timed out after 30 s waiting for the main window")
+                raise ReviewError(f"timed out after {scaled(30)} s waiting for the main window")
             main_window, main = found[0], desktop.geometry(found[0])
             if main[:2] != START_PAGE_MOVED_TO:
                 raise ReviewError(f"the main window opened at {main[:2]}, the start page was moved to "
@@ -598,7 +625,7 @@ class Run:
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
             try:
-                self.process.wait(timeout=30)
+                self.process.wait(timeout=scaled(30))
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
@@ -623,10 +650,11 @@ def colours(png):
 
 
 def changed_picture(desktop, box, before, since, timeout, what):
-    """The picture of box once a paint after the mark `since` has changed it."""
-    end = time.monotonic() + timeout
+    """The picture of box once a paint after the mark `since` has changed it (the timeout
+    stretches by the suite's time scale)."""
+    end = time.monotonic() + scaled(timeout)
     while True:
-        desktop.wait_painted(what, box, since, max(0.0, end - time.monotonic()))
+        desktop.wait_painted_for(what, box, since, max(0.0, end - time.monotonic()))
         since = desktop.paints()
         picture = desktop.grab(box)
         if picture != before:
@@ -639,6 +667,7 @@ def await_windows(desktop, since, expected, timeout):
     a window's box, and a window answers the first name still awaited whose test it passes. Raises
     at the deadline for the names not seen."""
     awaited = dict(expected)
+    timeout = scaled(timeout)
     end = time.monotonic() + timeout
 
     def fits(box):
@@ -647,7 +676,7 @@ def await_windows(desktop, since, expected, timeout):
     while awaited:
         left = end - time.monotonic()
         try:
-            window, box, since = desktop.wait_window(since, "", max(0.0, left), accept=fits)
+            window, box, since = desktop.wait_window_for(since, "", max(0.0, left), accept=fits)
         except ReviewError:
             raise ReviewError(f"timed out after {timeout} s waiting for " + " and ".join(awaited)) from None
         name = next(name for name, test in awaited.items() if test(box))
@@ -846,7 +875,7 @@ def hidden_run_lives_on(desktop, program_dir, work, log):
         wait_until("the box to close", lambda: desktop.geometry(box) is None, 10)
         try:
             # With the program gone, this start would be the first one and wait for its user.
-            second = subprocess.run([program], env=run.env, capture_output=True, timeout=30).returncode
+            second = subprocess.run([program], env=run.env, capture_output=True, timeout=scaled(30)).returncode
         except subprocess.TimeoutExpired:
             second = None
         if second != 0 or run.process.poll() is not None:

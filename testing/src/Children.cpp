@@ -36,7 +36,7 @@ std::optional<std::string> readWhole(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + scaled(deadline);
     for (;;) {
         int status = 0;
         const pid_t r = waitpid(pid, &status, WNOHANG);

@@ -1,5 +1,6 @@
 #include "testing/HostPeer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -35,8 +36,7 @@ std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args, 
         return nullptr;
     }
     std::unique_ptr<HostPeer> peer(new HostPeer(pid, toChild[1], fromChild[0]));
-    if (!greeting.empty() &&
-        peer->readLine(scaled(std::chrono::milliseconds(10000))) != std::optional<std::string>(greeting))
+    if (!greeting.empty() && peer->readLine(std::chrono::milliseconds(10000)) != std::optional<std::string>(greeting))
         return nullptr;
     return peer;
 }
@@ -48,7 +48,7 @@ HostPeer::~HostPeer() {
 }
 
 std::optional<std::string> HostPeer::readLine(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + scaled(timeout);
     for (;;) {
         const auto nl = pending_.find('\n');
         if (nl != std::string::npos) {
@@ -56,11 +56,14 @@ std::optional<std::string> HostPeer::readLine(std::chrono::milliseconds timeout)
             pending_.erase(0, nl + 1);
             return line;
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
+        const auto left = std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                     deadline - std::chrono::steady_clock::now()));
         pollfd p{out_, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        // Past the deadline it still takes what has already come.
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+            if (left.count() == 0) return std::nullopt;
+            continue;
+        }
         char buf[4096];
         const ssize_t n = read(out_, buf, sizeof buf);
         if (n <= 0) return std::nullopt;
@@ -87,7 +90,7 @@ void HostPeer::signal(int sig) {
 }
 
 std::optional<int> HostPeer::waitExit(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + scaled(timeout);
     for (;;) {
         int status = 0;
         const pid_t r = waitpid(pid_, &status, WNOHANG);

@@ -1,4 +1,5 @@
 #include "testing/HttpsRig.h"
+#include "testing/TimeScale.h"
 
 #include "platform/Process.h"
 #include "testing/TestPaths.h"
@@ -22,7 +23,7 @@ constexpr auto kServerStartDeadline = 20s;
 
 bool openssl(std::vector<std::string> args) {
     args.insert(args.begin(), "/usr/bin/openssl");
-    const auto r = platform::runAndCollect(args, kOpensslDeadline, 4096);
+    const auto r = platform::runAndCollect(args, scaled(kOpensslDeadline), 4096);
     return r.started && !r.timedOut && r.exitCode == 0;
 }
 
@@ -123,7 +124,7 @@ std::vector<RecordedRequest> HttpsTestServer::requests() const {
 }
 
 bool HttpsTestServer::waitForRequests(std::size_t count, std::chrono::milliseconds deadline) const {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + scaled(deadline);
     while (requests().size() < count) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(10ms);

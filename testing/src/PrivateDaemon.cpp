@@ -1,4 +1,5 @@
 #include "testing/PrivateDaemon.h"
+#include "testing/TimeScale.h"
 
 #include <cerrno>
 #include <chrono>
@@ -45,7 +46,7 @@ bool PrivateDaemon::start(const std::vector<std::string>& args, const std::strin
         if (why) *why = args[0] + " could not be started (" + std::to_string(rc) + ")";
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    const auto deadline = std::chrono::steady_clock::now() + scaled(kStartLimit);
     while (std::chrono::steady_clock::now() < deadline) {
         if (accepts(socketPath)) return true;
         int status = 0;
@@ -57,7 +58,7 @@ bool PrivateDaemon::start(const std::vector<std::string>& args, const std::strin
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     stop();
-    if (why) *why = args[0] + " did not accept clients within 10 s";
+    if (why) *why = args[0] + " did not accept clients within " + std::to_string(scaled(kStartLimit).count()) + " s";
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "testing/PrivateWindowManager.h"
+#include "testing/TimeScale.h"
 
 #include <cerrno>
 #include <chrono>
@@ -53,11 +54,11 @@ bool PrivateWindowManager::start(const std::string& display, std::string* why) {
         *why = std::string("cannot start openbox: ") + std::strerror(rc);
         return false;
     }
-    const auto end = std::chrono::steady_clock::now() + kStartDeadline;
+    const auto end = std::chrono::steady_clock::now() + scaled(kStartDeadline);
     while (rootProperty(display, "_NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos) {
         if (std::chrono::steady_clock::now() > end) {
             stop();
-            *why = "openbox did not manage the screen within 10 s";
+            *why = "openbox did not manage the screen within " + std::to_string(scaled(kStartDeadline).count()) + " s";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -1,4 +1,5 @@
 #include "testing/PrivateXServer.h"
+#include "testing/TimeScale.h"
 
 #include <cerrno>
 #include <chrono>
@@ -48,7 +49,7 @@ bool PrivateXServer::start(int width, int height, std::string* why) {
         return false;
     }
     std::string number;
-    const auto end = std::chrono::steady_clock::now() + kStartDeadline;
+    const auto end = std::chrono::steady_clock::now() + scaled(kStartDeadline);
     while (number.empty() || number.back() != '\n') {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         pollfd p{fds[0], POLLIN, 0};
@@ -60,7 +61,7 @@ bool PrivateXServer::start(int width, int height, std::string* why) {
     ::close(fds[0]);
     if (number.size() < 2 || number.back() != '\n') {
         stop();
-        *why = "Xvfb did not report a display within 10 s";
+        *why = "Xvfb did not report a display within " + std::to_string(scaled(kStartDeadline).count()) + " s";
         return false;
     }
     number.pop_back();

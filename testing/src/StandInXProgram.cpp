@@ -4,8 +4,11 @@
 //   "covered" on a line each time;
 // - "fullscreen": a program's fullscreen window, which the window manager stacks.
 // It prints its window id on a line once the window is mapped, and ends on SIGTERM.
+#include "testing/TimeScale.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -37,9 +40,10 @@ int main(int argc, char** argv) {
                         reinterpret_cast<const unsigned char*>(&fullscreen), 1);
     }
     // A window manager that has only just taken the screen may let the first request to map go
-    // by: it is asked again every half second.
+    // by: it is asked again every half second, for ten seconds on an idle machine.
     bool mapped = false;
-    for (int attempt = 0; !mapped && attempt < 20 && !g_ending; ++attempt) {
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(std::chrono::seconds(10));
+    while (!mapped && std::chrono::steady_clock::now() < end && !g_ending) {
         XMapRaised(display, window);
         for (int wait = 0; !mapped && wait < 5; ++wait) {
             XEvent event;

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 QString runX(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    process.waitForFinished(static_cast<int>(scaled(10000ms).count()));
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -103,7 +103,7 @@ OtherProgramWindow::OtherProgramWindow(Kind kind) {
 
 OtherProgramWindow::~OtherProgramWindow() {
     program_.terminate();
-    if (!program_.waitForFinished(5000)) {
+    if (!program_.waitForFinished(static_cast<int>(scaled(5000ms).count()))) {
         program_.kill();
         program_.waitForFinished();
     }

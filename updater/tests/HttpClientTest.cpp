@@ -4,6 +4,7 @@
 #include "testing/ForgingName.h"
 #include "testing/HttpsRig.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ protected:
 
     // Waits until the worker has taken every queued request, then stops it after the last.
     static void finish(HttpClient& c) {
-        const auto end = std::chrono::steady_clock::now() + 60s;
+        const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(60s);
         while (!c.sendQueueEmpty() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
         c.stop();
     }
@@ -266,7 +267,7 @@ TEST_F(HttpClientTest, ADownloadStopsAtItsSizeCapItsDeadlineAndTheLowSpeedAbort)
         const fs::path file = dir_ / "capped.bin";
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(updater::downloadOnce(server->url(c.path), file.string(), failed_.recorder(), transfer), c.end);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(30s));
         if (c.maxBytes != 0) {
             EXPECT_LE(fs::file_size(file), c.maxBytes);
         }
@@ -340,7 +341,7 @@ TEST_F(HttpClientTest, AStalledOrDroppedDownloadFails) {
         const auto start = std::chrono::steady_clock::now();
         http->queue(request(5));
         finish(*http);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(15s));
     }
     EXPECT_EQ(failed_.tags(), (std::vector<std::int32_t>{5, 5}));
 }

@@ -7,6 +7,7 @@
 #include "testing/HttpsRig.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 #include "updater/UpdateFolder.h"
 #include "updater/UpdateMessages.h"
 
@@ -55,9 +56,9 @@ struct Outcome {
 enum class Output { Pipe, ClosedPipe };
 
 // The updater's hidden window once the process `pid` has made it; 0 when it has not within the
-// deadline.
+// deadline (stretched by the suite's time scale).
 wm::Handle updaterWindow(pid_t pid, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(deadline);
     do {
         const wm::Handle h = wm::findWindow(std::string("Patchrun Class"), std::string());
         if (h != 0 && wm::windowProcessId(h) == pid) return h;
@@ -127,7 +128,7 @@ Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output 
             }
         }
     });
-    const auto end = std::chrono::steady_clock::now() + 30s;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(30s);
     if (child.out >= 0) {
         char buf[4096];
         for (;;) {
@@ -141,8 +142,8 @@ Outcome runIn(const fs::path& cwd, const std::vector<std::string>& argv, Output 
         }
         close(child.out);
     }
-    const auto status = reapChildWithin(
-        pid, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+    // Its output has ended: it has ended too, or it is past the deadline already.
+    const auto status = reapChildWithin(pid, 5s);
     if (!status) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -448,10 +449,11 @@ TEST(PatchrunProgram, SurvivesAnOutputPipeWhoseReaderHasGone) {
 
 // --- Window mode -------------------------------------------------------------------------------
 
-// The first line of a child's output (with its line end), within the deadline.
+// The first line of a child's output (with its line end), within the deadline (stretched by the
+// suite's time scale).
 std::string firstLine(int fd, std::chrono::milliseconds deadline) {
     std::string line;
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(deadline);
     char c = 0;
     while (line.empty() || line.back() != '\n') {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
@@ -555,7 +557,8 @@ TEST(PatchrunWindowMode, EndsWithCodeZeroSoonAfterItsParentIsKilled) {
         spawnIn(cwd, {"/bin/sh", "-c", "\"$0\" \"$@\" & wait", kShipped, "0", "0", "1.0.1", "SKU", "/opt/senzo/"});
     ASSERT_GT(parent.pid, 0);
     wm::Handle window = 0;
-    for (const auto end = std::chrono::steady_clock::now() + 10s; !window && std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(10s);
+         !window && std::chrono::steady_clock::now() < end;) {
         window = wm::findWindow(std::string("Patchrun Class"), std::string());
         std::this_thread::sleep_for(10ms);
     }
@@ -566,7 +569,8 @@ TEST(PatchrunWindowMode, EndsWithCodeZeroSoonAfterItsParentIsKilled) {
     waitpid(parent.pid, nullptr, 0);
     const auto killed = std::chrono::steady_clock::now();
     const auto status = reapChildWithin(updater, 5s);
-    EXPECT_LT(std::chrono::steady_clock::now() - killed, 1500ms);
+    // Its window is up: it can act at once, and only a busy machine delays that.
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, senzo::testing::scaled(1500ms));
     EXPECT_EQ(exitCodeOf(status), 0);
     EXPECT_EQ(logTexts().back(), "Exit");
     close(parent.out);

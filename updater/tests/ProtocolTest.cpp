@@ -11,6 +11,8 @@
 #include "testing/HttpsRig.h"
 #include "testing/RecordingWindow.h"
 #include "testing/TestPaths.h"
+#include "testing/Children.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -452,7 +454,7 @@ TEST(UpdateList, AListBeyondItsBoundsIsRefusedBeforeItIsParsed) {
         state.chkUpSKU = "S";
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(updater::parseUpdateList(state, c.xml), c.refusal.empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(5s));
         EXPECT_EQ(state.shared().chkUpNewVersion, c.refusal.empty() ? "2.1.0" : "");
         if (!c.refusal.empty()) {
             EXPECT_EQ(log.texts(), std::vector<std::string>{c.refusal});
@@ -825,8 +827,7 @@ TEST_F(WindowProcedure, TheEndAbortsARunningCheckAndJoinsItsThread) {
         state.stopWorkers();
         stopped = true;
     });
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (!stopped && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    senzo::testing::within(20s, [&] { return stopped.load(); });
     const bool prompt = stopped;
     if (!prompt) rig.server->releaseStalls();  // lets the join below end
     stopper.join();

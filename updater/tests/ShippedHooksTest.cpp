@@ -6,6 +6,7 @@
 #include "platform/Process.h"
 #include "testing/HttpsRig.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,10 @@ TEST(ShippedHooks, NoEnvironmentValueBringsInTheTestCaOrTheTestBehaviour) {
     const fs::path hashed = dir / "hashed";
     fs::create_directories(hashed);
     fs::copy_file(certs->caFile, hashed / "ca.pem");
-    ASSERT_EQ(platform::runAndCollect({"/usr/bin/openssl", "rehash", hashed.string()}, 20s, 4096).exitCode, 0);
+    ASSERT_EQ(
+        platform::runAndCollect({"/usr/bin/openssl", "rehash", hashed.string()}, senzo::testing::scaled(20s), 4096)
+            .exitCode,
+        0);
     ASSERT_TRUE(senzo::testing::writeFile(dir / "files" / "updatelist.xml", "<configuration/>"));
     auto server = senzo::testing::HttpsTestServer::start(certs->localhost, dir / "files");
     ASSERT_TRUE(server);

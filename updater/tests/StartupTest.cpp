@@ -5,6 +5,7 @@
 #include "updater/WindowMode.h"
 
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -385,7 +386,7 @@ TEST(WindowMode, TheParentsEndIsTakenFromTheSystem) {
         EXPECT_EQ(write(ends[1], "x", 1), 1);
         // A runner that never takes the descriptor is ended here instead, and the test fails.
         std::unique_lock<std::mutex> lock(mutex);
-        if (!changed.wait_for(lock, std::chrono::seconds(20), [&] { return returned; })) {
+        if (!changed.wait_for(lock, senzo::testing::scaled(std::chrono::seconds(20)), [&] { return returned; })) {
             endedOtherwise = true;
             window.endLoop();
         }

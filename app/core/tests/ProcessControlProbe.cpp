@@ -10,6 +10,7 @@
 //                             its argument count, whether it took the single-instance lock and
 //                             whether a window titled "probe" is on the layer, then ends
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include "core/ProcessControl.h"
+#include "testing/TimeScale.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowMessages.h"
 
@@ -30,7 +32,8 @@ const char* gAwaitedMark = nullptr;
 // Would write a line at normal process end (static destructors).
 struct AtNormalEnd {
     ~AtNormalEnd() {
-        for (int i = 0; gAwaitedMark && i < 200 && !std::ifstream(gAwaitedMark); ++i) usleep(50000);
+        const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(std::chrono::seconds(10));
+        while (gAwaitedMark && !std::ifstream(gAwaitedMark) && std::chrono::steady_clock::now() < end) usleep(50000);
         std::printf("static destructors ran\n");
     }
 } atNormalEnd;

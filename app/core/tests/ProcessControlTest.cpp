@@ -11,6 +11,7 @@
 #include "core/ProcessControl.h"
 #include "platform/Process.h"
 #include "platform/SingleInstance.h"
+#include "testing/Children.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -35,7 +36,7 @@ ProbeRun runProbe(const platform::Argv& arguments) {
     run.pid = child->pid();
     const int status = child->wait();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    for (std::string part; !(part = child->readOnce(4096, 1000ms)).empty();) run.output += part;
+    for (std::string part; !(part = child->readOnce(4096, senzo::testing::scaled(1000ms))).empty();) run.output += part;
     return run;
 }
 
@@ -53,12 +54,12 @@ TEST(ProcessControl, ExitEndsAtOnceOrAsExitDoesWithTheCodeAfterFlushingStandardO
 // The restarted instance's mark: argument count, the single-instance lock, the old window.
 std::string restartedMark(const fs::path& marker) {
     // The new instance runs on its own; give it time to start.
-    for (int i = 0; i < 200 && !fs::exists(marker); ++i) std::this_thread::sleep_for(50ms);
+    senzo::testing::within(10s, [&] { return fs::exists(marker); });
     std::string mark;
     std::getline(std::ifstream(marker), mark);
     // It holds the instance lock until it ends; the next run must not meet it.
-    for (int i = 0; i < 200 && platform::acquireInstanceLock("TorvexSenzo") != platform::InstanceLock::Acquired; ++i)
-        std::this_thread::sleep_for(50ms);
+    senzo::testing::within(
+        10s, [] { return platform::acquireInstanceLock("TorvexSenzo") == platform::InstanceLock::Acquired; });
     platform::releaseInstanceLock();
     return mark;
 }

@@ -122,6 +122,19 @@ bool readGroup(const QJsonObject& members, const StoredGroup& group, DayRecord& 
 
 // Reads a stored day into the record; false when any of it was damage (a value read as missing,
 // a day or a group that is no object).
+// Whether the object holds only keys the reader reads.
+template <typename Known>
+bool onlyKnownKeys(const QJsonObject& object, const Known& known) {
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (std::none_of(known.begin(), known.end(), [&](const auto& k) { return it.key() == QLatin1String(k.key); }))
+            return false;
+    }
+    return true;
+}
+
+// Reads a stored day into the record; false when any of it was damage (a value read as missing,
+// a day or a group that is no object) or held a key the reader has no place for, which a
+// rewrite of the day would lose.
 bool readDay(const QJsonValue& stored, DayRecord& record) {
     const QJsonObject day = stored.toObject();
     bool sound = stored.isObject();
@@ -131,6 +144,13 @@ bool readDay(const QJsonValue& stored, DayRecord& record) {
         const QJsonValue members = day.value(QLatin1String(group.key));
         if (members.isUndefined()) continue;
         sound = readGroup(members.toObject(), group, record) && members.isObject() && sound;
+        sound = onlyKnownKeys(members.toObject(), group.members) && sound;
+    }
+    for (auto it = day.constBegin(); it != day.constEnd(); ++it) {
+        const auto named = [&](const auto& k) { return it.key() == QLatin1String(k.key); };
+        if (std::none_of(kDayKeys.begin(), kDayKeys.end(), named) &&
+            std::none_of(kGroups.begin(), kGroups.end(), named))
+            sound = false;
     }
     return sound;
 }
@@ -145,6 +165,24 @@ bool isDamaged(const QString& path, bool isBackup) {
     QJsonObject top;
     if (!recordfile::readWhole(path, bytes) || !recordfile::parseObject(bytes, top)) return true;
     return !isBackup && !hasWriteDone(top);
+}
+
+// Whether a save of the day `written` loses what the file holds beyond the days it drops by rule
+// (more than 30 days before): a key twice (only the last is read), a top-level key that is no day
+// in the writer's form, or a day more than 30 days after (a clock set back that far). Each stored
+// day otherwise goes back as it stood, and the day written is kept aside on its own.
+bool losesMoreThanOldDays(const QByteArray& text, const QDate& written) {
+    QJsonObject top;
+    if (!recordfile::parseObject(text, top)) return false;
+    if (recordfile::hasRepeatedKey(text)) return true;
+    for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
+        if (it.key() == kWriteDone) continue;
+        const QDate day = QDate::fromString(it.key(), "yyyy-M-d");
+        if (!day.isValid() || DayRecordStore::dayKey(day) != it.key() ||
+            written.daysTo(day) > DayRecordStore::kDaysKept)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -194,24 +232,36 @@ bool DayRecordStore::load(const QString& path) {
 }
 
 bool DayRecordStore::save(const QString& path, const DayRecord& today) {
+    const QString backup = backupPath(path);
+    QByteArray previous;
+    const bool damaged = QFileInfo::exists(path) && isDamaged(path, false);
+    const bool hasPrevious = !damaged && QFileInfo::exists(path) && recordfile::readWhole(path, previous);
+    // What the file holds beyond what this save writes back is kept aside once, as the text
+    // stood; that copy also holds the stored form of the day written.
+    const bool keepWhole = hasPrevious && losesMoreThanOldDays(previous, today.date);
     // The program's own values replace the day it writes; what it read there as missing is kept
     // aside first, as stored, since no later save brings it back.
-    if (m_damaged.contains(today.date)) {
+    if (m_damaged.contains(today.date) && !keepWhole) {
         const QJsonObject stored{{dayKey(today.date), m_asRead.value(today.date)}};
         if (!recordfile::keepAside(path, QJsonDocument(stored).toJson(QJsonDocument::Indented))) return false;
         m_damaged.remove(today.date);
     }
-    const QString backup = backupPath(path);
-    QByteArray previous;
-    if (QFileInfo::exists(path)) {
-        if (isDamaged(path, false)) {
-            // Its days may be nowhere else: keep it instead of writing over it.
-            if (!recordfile::setAside(path)) return false;
-        } else if (recordfile::readWhole(path, previous)) {
-            if (QFileInfo::exists(backup) && isDamaged(backup, true) && !recordfile::setAside(backup)) return false;
-            // The previous good version stays as the fallback of the next load.
-            recordfile::writeAtomically(backup, previous);
+    if (damaged) {
+        // Its days may be nowhere else: keep it instead of writing over it.
+        if (!recordfile::setAside(path)) return false;
+        // The fallback was read instead, and the next save replaces it.
+        QByteArray fallback;
+        if (QFileInfo::exists(backup) && recordfile::readWhole(backup, fallback) &&
+            losesMoreThanOldDays(fallback, today.date) && !recordfile::keepAside(backup, fallback))
+            return false;
+    } else if (hasPrevious) {
+        if (keepWhole) {
+            if (!recordfile::keepAside(path, previous)) return false;
+            m_damaged.remove(today.date);
         }
+        if (QFileInfo::exists(backup) && isDamaged(backup, true) && !recordfile::setAside(backup)) return false;
+        // The previous good version stays as the fallback of the next load.
+        recordfile::writeAtomically(backup, previous);
     }
 
     // The 30 days before the record's date, and the days after it up to 30 days on: a clock set

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QSet>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -120,6 +123,43 @@ bool parseObject(const QByteArray& bytes, QJsonObject& top) {
     if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
     top = document.object();
     return true;
+}
+
+namespace {
+// The key a string token of the text stands for, escapes resolved as the parser resolves them.
+QString keyOf(const QByteArray& token) {
+    if (!token.contains('\\')) return QString::fromUtf8(token.mid(1, token.size() - 2));
+    return QJsonDocument::fromJson("[" + token + "]").array().at(0).toString();
+}
+}  // namespace
+
+bool hasRepeatedKey(const QByteArray& text) {
+    // One entry per open object or array; an array's holds no keys and is never asked.
+    std::vector<std::optional<QSet<QString>>> open;
+    bool keyNext = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '{' || c == '[') {
+            open.emplace_back(c == '{' ? std::optional<QSet<QString>>(QSet<QString>()) : std::nullopt);
+            keyNext = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (!open.empty()) open.pop_back();
+            keyNext = false;
+        } else if (c == ',') {
+            keyNext = !open.empty() && open.back().has_value();
+        } else if (c == '"') {
+            int end = i + 1;
+            while (end < text.size() && text.at(end) != '"') end += text.at(end) == '\\' ? 2 : 1;
+            if (keyNext && !open.empty() && open.back()) {
+                const QString key = keyOf(text.mid(i, end - i + 1));
+                if (open.back()->contains(key)) return true;
+                open.back()->insert(key);
+            }
+            keyNext = false;
+            i = end;
+        }
+    }
+    return false;
 }
 
 std::optional<int32_t> readInt(const QJsonObject& object, const char* key) {

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/RecordFileWriter.h"
@@ -21,10 +23,24 @@ std::optional<int32_t> readCount(const QJsonObject& object, const char* key) {
     return count;
 }
 
-bool parseTop(const QString& path, QJsonObject& top) {
-    QByteArray bytes;
+bool parseTop(const QString& path, QJsonObject& top, QByteArray& bytes) {
     if (!recordfile::readWhole(path, bytes)) return false;
     return recordfile::parseObject(bytes, top);
+}
+
+const char* const kMetrics[] = {"Attention", "Fatigue", "Distance", "Posture"};
+const char* const kCounts[] = {"ExcellentCount", "GoodCount", "SlackCount", "SlightCount"};
+
+template <typename Names>
+bool isOneOf(const QString& key, const Names& names) {
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const char* name) { return key == QLatin1String(name); });
+}
+
+bool isSlotKey(const QString& key) {
+    for (int i = 0; i < kHalfHourSlotsPerDay; ++i)
+        if (key == TodayRecordFile::slotKey(i)) return true;
+    return false;
 }
 
 // A stored half hour; nothing when it reads as missing (no object, a damaged count, or counts that
@@ -41,6 +57,45 @@ std::optional<HalfHourSlot> readSlot(const QJsonValue& stored) {
         int64_t{*excellent} + *good + *slack + *slight > kMostSamplesPerHalfHour)
         return std::nullopt;
     return HalfHourSlot{kHalfHourSeconds, *slack, *slight, *good, *excellent};
+}
+
+// Whether the reader finds a place for everything of a stored day: the four metrics, their 48
+// half hours and each one's four counts, and nothing else; with `soundValues`, also every value.
+bool placesWholeDay(const QJsonValue& day, bool soundValues) {
+    if (!day.isObject()) return !soundValues;
+    const QJsonObject metrics = day.toObject();
+    for (auto metric = metrics.constBegin(); metric != metrics.constEnd(); ++metric) {
+        if (!isOneOf(metric.key(), kMetrics)) return false;
+        if (!metric.value().isObject()) {
+            if (soundValues) return false;
+            continue;
+        }
+        const QJsonObject halfHours = metric.value().toObject();
+        for (auto slot = halfHours.constBegin(); slot != halfHours.constEnd(); ++slot) {
+            if (!isSlotKey(slot.key())) return false;
+            if (soundValues && !readSlot(slot.value())) return false;
+            const QJsonObject counts = slot.value().toObject();
+            for (auto count = counts.constBegin(); count != counts.constEnd(); ++count)
+                if (!isOneOf(count.key(), kCounts)) return false;
+        }
+    }
+    return true;
+}
+
+// Whether writing the day over the stored text loses nothing but what an ordinary file holds.
+// The file holds one day. Of the day written, the half hours read as missing are kept by the
+// write itself. An earlier day is the last day the program ran: its totals are in "record.json"
+// and no page shows its half hours again, so in the program's own form it is replaced whole. What
+// the reader has no place for is not ordinary: a key twice (only the last is read), a key of no
+// metric, half hour or count, a day key in another form or a second day, damage in an earlier
+// day, and a later day (the clock was set back: the day still to come would be written over).
+bool isOrdinary(const QByteArray& text, const QJsonObject& top, const QDate& written) {
+    if (top.isEmpty()) return true;
+    if (top.size() > 1 || recordfile::hasRepeatedKey(text)) return false;
+    const QString key = top.constBegin().key();
+    const QDate day = QDate::fromString(key, "/yyyy-M-d");
+    if (!day.isValid() || TodayRecordFile::dayKey(day) != key || day > written) return false;
+    return placesWholeDay(top.constBegin().value(), day < written);
 }
 
 // The metric object to write for a series, with what the file stored for it: a half hour that
@@ -100,7 +155,19 @@ bool TodayRecordFile::write(const QDate& statisticsDay, const HalfHourSeriesOwne
                             const HalfHourSeriesOwner& posture, const HalfHourSeriesOwner& fatigue,
                             const HalfHourSeriesOwner& attention) const {
     QJsonObject existing;
-    if (QFileInfo::exists(path()) && !parseTop(path(), existing) && !recordfile::setAside(path())) return false;
+    QByteArray text;
+    // The stored text itself is kept aside once when this write would lose what the reader could
+    // not place; that copy then also holds every half hour replaced below.
+    bool keptWhole = false;
+    if (QFileInfo::exists(path())) {
+        if (!parseTop(path(), existing, text)) {
+            if (!recordfile::setAside(path())) return false;
+            existing = {};
+        } else if (!isOrdinary(text, existing, statisticsDay)) {
+            if (!recordfile::keepAside(path(), text)) return false;
+            keptWhole = true;
+        }
+    }
 
     // What the file holds of the same day and read as missing is kept: written back as it stood,
     // or kept aside once before the program's own counts replace it.
@@ -122,7 +189,7 @@ bool TodayRecordFile::write(const QDate& statisticsDay, const HalfHourSeriesOwne
         keptAside = storedDay;
     else if (!replaced.isEmpty())
         keptAside = replaced;
-    if (keptAside &&
+    if (keptAside && !keptWhole &&
         !recordfile::keepAside(path(), QJsonDocument(QJsonObject{{key, *keptAside}}).toJson(QJsonDocument::Indented)))
         return false;
     return recordfile::writeAtomically(path(), QJsonDocument(QJsonObject{{key, day}}).toJson(QJsonDocument::Indented));
@@ -131,7 +198,8 @@ bool TodayRecordFile::write(const QDate& statisticsDay, const HalfHourSeriesOwne
 bool TodayRecordFile::read(const QDate& day, HalfHourSeriesOwner& distance, HalfHourSeriesOwner& posture,
                            HalfHourSeriesOwner& fatigue, HalfHourSeriesOwner& attention) const {
     QJsonObject top;
-    if (!parseTop(path(), top)) return false;
+    QByteArray text;
+    if (!parseTop(path(), top, text)) return false;
     const QJsonObject dayObject = top.value(dayKey(day)).toObject();
     for (auto it = dayObject.constBegin(); it != dayObject.constEnd(); ++it) {
         HalfHourSeriesOwner* owner = it.key() == "Attention"  ? &attention

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <algorithm>
 #include <vector>
 
 #include "enginetesting/EngineFakes.h"
 #include "engine/Clocks.h"
+#include "testing/PumpUntil.h"
 
 namespace {
 
@@ -77,14 +77,10 @@ TEST(SystemClockSchedules, NeverFireBeforeTheirTime) {
     ScheduleHandle tick = clock.every(tickMs, [&] {
         if (++ticks == 3) thirdTick = clock.elapsedMs();
     });
-    QElapsedTimer deadline;
-    deadline.start();
     const auto allFired = [&] {
         return thirdTick >= 0 && std::all_of(fired.begin(), fired.end(), [](const Fired& f) { return f.firedMs >= 0; });
     };
-    while (!allFired() && deadline.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_TRUE(allFired());
+    ASSERT_TRUE(senzo::testing::pumpUntil(allFired, std::chrono::seconds(30)));
     for (const Fired& f : fired) {
         SCOPED_TRACE(f.intervalMs);
         EXPECT_GE(f.firedMs - f.armedMs, f.intervalMs);

@@ -258,7 +258,8 @@ TEST_F(DayRecordStoreTest, WithoutACompleteMarkerTheBackupIsReadAndNothingChange
 
 TEST_F(DayRecordStoreTest, SaveKeepsThirtyDaysEitherSideOfTodayAndTodayAsGiven) {
     // 2024-4-1 lies after the day being written (a clock set back): it stays; 2024-5-1 is more
-    // than 30 days ahead and goes, like 2024-2-29 more than 30 days back.
+    // than 30 days ahead and goes, like 2024-2-29 more than 30 days back (kept aside with the
+    // file: WhatASaveWouldLoseIsKeptAsideOnce).
     write(path,
           "{\"2024-2-29\": {\"workTime\": 1}, \"2024-3-1\": {\"workTime\": 2},"
           " \"2024-3-31\": {\"workTime\": 3}, \"2024-4-1\": {\"workTime\": 4},"
@@ -351,6 +352,72 @@ TEST_F(DayRecordStoreTest, DamagedValuesOfTheDayWrittenAreKeptAside) {
         EXPECT_EQ(QJsonDocument::fromJson(read(path)).object().value("2024-3-31").toObject().value("workTime").toInt(),
                   62);
     }
+}
+
+// What a save would lose beyond the days it drops by rule (more than 30 days before the day
+// written) is kept aside once, as the text stood, before the first save writes over it: a key
+// twice anywhere (a parsed document keeps only the last), a top-level key that is no day in the
+// writer's form, a day more than 30 days ahead (a clock set back that far), and a key the reader
+// has no place for in the day written. Such a key in another day goes back as it stood.
+TEST_F(DayRecordStoreTest, WhatASaveWouldLoseIsKeptAsideOnce) {
+    const struct {
+        const char* what;
+        const char* days;       // beside "writeDone"
+        const char* keptAside;  // nullptr: the whole text; "": nothing kept
+    } cases[] = {
+        {"a day twice", R"("2024-3-30": {"workTime": 700}, "2024-3-30": {"workTime": 5})", nullptr},
+        {"a time twice", R"("2024-3-30": {"workTime": 700, "workTime": 5})", nullptr},
+        {"a count twice", R"("2024-3-30": {"attentionInfo": {"focus": 700, "focus": 5}})", nullptr},
+        {"the day written twice", R"("2024-3-31": {"workTime": 700}, "2024-3-31": {"workTime": 5})", nullptr},
+        {"a key of no day", R"("2024-3-30": {"workTime": 5}, "note": "700")", nullptr},
+        {"a day in another form", R"("2024-03-30": {"workTime": 700})", nullptr},
+        {"a day that never was", R"("2024-2-30": {"workTime": 700})", nullptr},
+        {"31 days ahead", R"("2024-5-1": {"workTime": 700})", nullptr},
+        {"a key of no value in the day written", R"("2024-3-31": {"workTime": 5, "restTime": 700})",
+         R"({"2024-3-31":{"restTime":700,"workTime":5}})"},
+        {"a key of no count in the day written", R"("2024-3-31": {"fatigueInfo": {"sober": 5, "drowsy": 700}})",
+         R"({"2024-3-31":{"fatigueInfo":{"drowsy":700,"sober":5}}})"},
+        {"a key of no value in another day", R"("2024-3-30": {"workTime": 5, "restTime": 700})", ""},
+        {"30 days ahead", R"("2024-4-30": {"workTime": 700})", ""},
+        {"31 days before", R"("2024-2-29": {"workTime": 700})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : filesHere()) QFile::remove(folder + "/" + f);
+        const QByteArray text = QByteArray("{") + c.days + R"(, "writeDone": "true"})";
+        write(path, text);
+        DayRecordStore local(clock);
+        ASSERT_TRUE(local.load(path));
+        ASSERT_TRUE(local.save(path, todayRecord(61)));
+        ASSERT_TRUE(local.save(path, todayRecord(62)));
+        ASSERT_TRUE(local.load(path));
+        ASSERT_TRUE(local.save(path, todayRecord(63)));
+
+        const QStringList aside = setAsideFiles("record.json");
+        EXPECT_EQ(aside.size(), !c.keptAside || *c.keptAside ? 1 : 0);
+        if (!c.keptAside && aside.size() == 1) {
+            EXPECT_EQ(read(folder + "/" + aside.front()), text);
+        } else if (c.keptAside && *c.keptAside && aside.size() == 1) {
+            EXPECT_EQ(jsonText(QJsonDocument::fromJson(read(folder + "/" + aside.front())).object()), c.keptAside);
+        }
+        EXPECT_TRUE(setAsideFiles("record_backup.json").isEmpty());
+        EXPECT_EQ(QJsonDocument::fromJson(read(path)).object().value("2024-3-31").toObject().value("workTime").toInt(),
+                  63);
+    }
+}
+
+// The fallback read in place of a damaged main file is replaced by the save after next: what it
+// holds beyond what that save writes back is kept aside once.
+TEST_F(DayRecordStoreTest, WhatTheFallbackHoldsBeyondItsDaysIsKeptAsideOnce) {
+    const QByteArray fallback = R"({"2024-3-30": {"workTime": 700}, "2024-3-30": {"workTime": 5}})";
+    write(path, "{\"2024-3-30\": ");
+    write(backup, fallback);
+    ASSERT_TRUE(store.load(path));
+    for (int workTime : {61, 62, 63}) ASSERT_TRUE(store.save(path, todayRecord(workTime)));
+    const QStringList aside = setAsideFiles("record_backup.json");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(read(folder + "/" + aside.front()), fallback);
+    EXPECT_EQ(setAsideFiles("record.json").size(), 1);  // the damaged main file
 }
 
 // The clock steps back 61 s over midnight: the counted day stays 31 March, and neither a save

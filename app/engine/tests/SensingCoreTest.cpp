@@ -24,6 +24,7 @@
 #include "engine/WorkTimeManager.h"
 #include "enginetesting/EngineFakes.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST_F(Core, ItsDeletionWaitsForTheModelThread) {
     std::atomic<bool> deleting{false};
     QObject::connect(&core->workTime(), &QObject::destroyed, [&] { deleting = true; });
     std::thread releaser([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(std::chrono::seconds(20));
         while (!deleting && std::chrono::steady_clock::now() < end) std::this_thread::yield();
         release.set_value();
     });

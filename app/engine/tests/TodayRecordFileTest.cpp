@@ -294,6 +294,76 @@ TEST_F(TodayRecordFileTest, WhatIsNoObjectRestoresNothingAndIsKeptAsideOnce) {
     }
 }
 
+// A whole stored day of the four metrics: every half hour of each with the given counts.
+QByteArray fullDay(const char* key, int good, int slack) {
+    QJsonObject metric;
+    for (int i = 0; i < kHalfHourSlotsPerDay; ++i)
+        metric.insert(
+            TodayRecordFile::slotKey(i),
+            QJsonObject{{"ExcellentCount", 0}, {"GoodCount", good}, {"SlackCount", slack}, {"SlightCount", 0}});
+    const QJsonObject day{{"Attention", metric}, {"Fatigue", metric}, {"Distance", metric}, {"Posture", metric}};
+    return QJsonDocument(QJsonObject{{key, day}}).toJson(QJsonDocument::Indented);
+}
+
+// What the reader has no place for would be lost at the next write with no copy: a key twice (a
+// parsed document keeps only the last), a key of no metric, half hour or count, another form of
+// the day key or a second day, damage in an earlier day, and a later day (a clock set back). The
+// file is kept aside once, as its text stood, before the first write replaces it. An earlier
+// day's file in the program's own form is ordinary: replaced whole, nothing aside.
+TEST_F(TodayRecordFileTest, WhatTheReaderHasNoPlaceForIsKeptAsideOnce) {
+    file = TodayRecordFile(folder);
+    const struct {
+        const char* what;
+        QByteArray text;
+        bool keptAside;
+    } cases[] = {
+        {"a half hour twice", R"({"/2024-3-7": {"Fatigue": {"Hour1": {"GoodCount": 700, "SlackCount": 300},
+                                                           "Hour1": {"GoodCount": 5}}}})",
+         true},
+        {"a half hour twice, spelt apart", R"({"/2024-3-7": {"Fatigue": {"Hour1": {"GoodCount": 700},
+                                                                         "Hour\u0031": {"GoodCount": 5}}}})",
+         true},
+        {"a count twice", R"({"/2024-3-7": {"Posture": {"Hour2": {"GoodCount": 700, "GoodCount": 5}}}})", true},
+        {"a metric twice", R"({"/2024-3-7": {"Distance": {"Hour2": {"GoodCount": 700}}, "Distance": {}}})", true},
+        {"the day twice", R"({"/2024-3-7": {"Distance": {"Hour2": {"GoodCount": 700}}}, "/2024-3-7": {}})", true},
+        {"a half hour past the day", R"({"/2024-3-7": {"Attention": {"Hour24": {"GoodCount": 700}}}})", true},
+        {"no half hour", R"({"/2024-3-7": {"Attention": {"Hour1_45": {"GoodCount": 700}}}})", true},
+        {"a count of no kind", R"({"/2024-3-7": {"Attention": {"Hour3": {"GoodCount": 7, "GreatCount": 700}}}})", true},
+        {"a metric of no kind", R"({"/2024-3-7": {"Light": {"Hour3": {"GoodCount": 700}}}})", true},
+        {"tomorrow, whole", fullDay("/2024-3-8", 700, 300), true},
+        {"today beside yesterday", R"({"/2024-3-6": {}, "/2024-3-7": {"Fatigue": {}}})", true},
+        {"the day in another form", R"({"/2024-03-07": {"Fatigue": {"Hour1": {"GoodCount": 700}}}})", true},
+        {"no day", R"({"2024-3-7": {"Fatigue": {"Hour1": {"GoodCount": 700}}}})", true},
+        {"yesterday with a damaged half hour",
+         R"({"/2024-3-6": {"Fatigue": {"Hour1": {"ExcellentCount": 1.5, "GoodCount": 700, "SlackCount": 300}}}})",
+         true},
+        {"yesterday with a metric that is no object", R"({"/2024-3-6": {"Fatigue": [700, 300]}})", true},
+        {"yesterday, whole", fullDay("/2024-3-6", 700, 300), false},
+        {"a week ago, whole", fullDay("/2024-2-29", 700, 300), false},
+        {"today, whole", fullDay("/2024-3-7", 7, 3), false},
+        {"today without some half hours and metrics", R"({"/2024-3-7": {"Fatigue": {"Hour1": {"GoodCount": 700}}}})",
+         false},
+        {"nothing", "{}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        plant(c.text);
+        Owners owners(clock);
+        ASSERT_TRUE(file.read(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        for (int write = 0; write < 2; ++write)
+            ASSERT_TRUE(file.write(clock.today(), owners.distance, owners.posture, owners.fatigue, owners.attention));
+        const QList<QByteArray> aside = keptAside();
+        EXPECT_EQ(aside.size(), c.keptAside ? 1 : 0);
+        if (c.keptAside && aside.size() == 1) {
+            EXPECT_EQ(aside.front().toStdString(), c.text.toStdString());
+        }
+        const QJsonObject top = fileTop();
+        EXPECT_EQ(top.keys(), QStringList{"/2024-3-7"});
+        for (const char* metric : {"Attention", "Fatigue", "Distance", "Posture"})
+            EXPECT_EQ(top.value("/2024-3-7").toObject().value(metric).toObject().size(), 48) << metric;
+    }
+}
+
 // The write at the change of date stores the old day's slots under the old day, so a restart
 // shortly after midnight starts the new day empty.
 TEST_F(TodayRecordFileTest, RestartJustAfterMidnightRestoresNothingOfYesterday) {

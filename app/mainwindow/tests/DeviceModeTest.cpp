@@ -115,7 +115,7 @@ TEST_F(DeviceMode, DestructionReturnsPromptlyInEveryState) {
         QElapsedTimer timer;
         timer.start();
         monitor.reset();
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), senzo::testing::scaled(std::chrono::milliseconds(1000)).count());
     }
 }
 

@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
@@ -9,6 +8,7 @@
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/TorvexSenzo.h"
+#include "testing/PumpUntil.h"
 #include "widgets/MainWindowPresence.h"
 
 int MainWindowFixture::criticalBoxes = 0;
@@ -90,9 +90,5 @@ bool MainWindowFixture::cameraOpened() {
 }
 
 void MainWindowFixture::waitForModels() {
-    QElapsedTimer waited;
-    waited.start();
-    while (!gCameraManager.modelsReady() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_TRUE(gCameraManager.modelsReady());
+    ASSERT_TRUE(senzo::testing::pumpUntil([] { return gCameraManager.modelsReady(); }, std::chrono::seconds(10)));
 }

@@ -17,6 +17,7 @@
 #include "MainWindowFixture.h"
 #include "platform/WindowMessages.h"
 #include "settings/UserSettingWgt.h"
+#include "testing/TimeScale.h"
 #include "trak/TrakRecord.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(WindowExit, AQuitWhileTheModelsLoadWaitsForTheirThread) {
     // Let the loader go once the shutdown has begun (it asks the capture thread to stop before it
     // deletes the parts; the core's own deletion waits for the thread, a case of the core).
     std::thread releaser([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(std::chrono::seconds(20));
         while (!gCameraManager.captureStopRequested() && std::chrono::steady_clock::now() < end)
             std::this_thread::yield();
         release.set_value();

@@ -6,6 +6,7 @@
 #include "platform/LogText.h"
 #include "platform/Process.h"
 #include "platform/SignatureCheck.h"
+#include "testing/Children.h"
 #include "testing/ForgingName.h"
 #include "testing/TestPaths.h"
 
@@ -135,11 +136,11 @@ TEST(CheckedStart, AnInPlaceRewriterNeverGetsItsProgramRunAsCamsvcOrPatchrun) {
             capture.captureOutput = true;
             auto child = platform::startIfSigned(binding, path.string(), argv, capture);
             if (child) {
-                const std::string line = child->readFirstLine(10s).value_or("");
+                const std::string line = child->readFirstLine(senzo::testing::scaled(10s)).value_or("");
                 started += std::regex_match(line, program.firstLine);
                 child->terminate();
             }
-            std::this_thread::sleep_for(50ms);  // the rewriter has put the signed bytes back
+            std::this_thread::sleep_for(senzo::testing::scaled(50ms));  // the rewriter has put the signed bytes back
         }
         EXPECT_GT(rewriter.rewrites(), 0);
         EXPECT_GT(started, 0) << "the real program ran";
@@ -221,7 +222,7 @@ TEST(CheckedStart, CamsvcAndPatchrunLoadOnlyTheLibrariesOfTheirOwnFolderWhatever
             capture.captureOutput = true;
             auto child = platform::startIfSigned(binding, path.string(), argv, capture);
             ASSERT_TRUE(child);
-            const std::string line = child->readFirstLine(10s).value_or("");
+            const std::string line = child->readFirstLine(senzo::testing::scaled(10s)).value_or("");
             EXPECT_TRUE(std::regex_match(line, program.firstLine)) << line;
             const std::vector<std::string> mapped = mappedFiles(child->pid());
             std::set<std::string> planted;  // the system's libraries are neither here nor there
@@ -252,8 +253,7 @@ TEST(CheckedStart, ACamsvcThatCannotLoadItsLibrariesTellsTheCaptureThreadWhy) {
         platform::SignatureBinding binding(config);
         SignedFrameService service((folder / "Camsvc").string(), &binding);
         ASSERT_TRUE(service.launch());
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (service.alive() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+        senzo::testing::within(10s, [&] { return !service.alive(); });
         ASSERT_FALSE(service.alive());
         const std::string reason = service.endReason();
         EXPECT_NE(reason.find("error while loading shared libraries: libCamgrab.so"), std::string::npos)

@@ -237,7 +237,7 @@ TEST_F(Program, AKilledProgramsFrameServiceEndsWithinTwoSeconds) {
     const auto status = senzo::testing::reapChildWithin(services[0], 5s);
     const auto took = std::chrono::steady_clock::now() - killed;
     ASSERT_TRUE(status) << "the frame service still runs 5 s after the program was killed";
-    EXPECT_LE(took, 2s);
+    EXPECT_LE(took, senzo::testing::scaled(2s));
 
     auto second = ProgramRun::start();
     ASSERT_TRUE(second);

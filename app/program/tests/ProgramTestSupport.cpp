@@ -81,7 +81,7 @@ void ProgramRun::signal(int sig) { ::kill(child_->pid(), sig); }
 void ProgramRun::readFor(std::chrono::milliseconds slice) { output_ += child_->readOnce(64 * 1024, slice); }
 
 int ProgramRun::waitExit(std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(deadline);
     while (child_->running()) {
         if (std::chrono::steady_clock::now() > end) return -1;
         readFor(kStep);
@@ -135,7 +135,9 @@ bool useXServer(senzo::testing::PrivateXServer& x, std::string* why) {
     return true;
 }
 
-std::string runX(const platform::Argv& argv) { return platform::runAndCollect(argv, 10s, 1 << 20).output; }
+std::string runX(const platform::Argv& argv) {
+    return platform::runAndCollect(argv, senzo::testing::scaled(10s), 1 << 20).output;
+}
 
 std::vector<XWindow> shownXWindows(pid_t pid) {
     static const std::regex line(R"x(^\s+(0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)).*\s(\d+)x(\d+)\+-?\d+\+-?\d+)x");

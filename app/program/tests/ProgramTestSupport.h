@@ -55,8 +55,9 @@ public:
     pid_t pid() const { return child_->pid(); }
     bool running() { return child_->running(); }
     void signal(int sig);
-    // The exit code once it ended within the deadline (its output read to the end meanwhile);
-    // -1 when it did not end in time or did not exit normally.
+    // The exit code once it ended within the deadline (what an idle machine needs, stretched by
+    // the suite's time scale; its output read to the end meanwhile); -1 when it did not end in
+    // time or did not exit normally.
     int waitExit(std::chrono::milliseconds deadline);
     const std::string& output() const { return output_; }
 

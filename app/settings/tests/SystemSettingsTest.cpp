@@ -17,6 +17,7 @@
 #include "platform/Process.h"
 #include "settings/SystemSettingsWgt.h"
 #include "settings/SystemSwitches.h"
+#include "testing/Children.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
     const std::string command = systemsettings::autoStartCommand(QString::fromStdString(folder.string())).toStdString();
     const std::vector<std::string> argv = execArguments(command);
     ASSERT_EQ(argv, std::vector<std::string>({"/bin/sh", (folder / "TorvexSenzo.sh").string()}));
-    const platform::RunResult result = platform::runAndCollect(argv, 10000ms, 4096);
+    const platform::RunResult result = platform::runAndCollect(argv, senzo::testing::scaled(10000ms), 4096);
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
@@ -128,8 +129,8 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
     fs::remove(record);
     const fs::path cwd = fs::current_path();
     fs::current_path(folder.parent_path());
-    const platform::RunResult relative =
-        platform::runAndCollect({"/bin/sh", folder.filename().string() + "/TorvexSenzo.sh"}, 10000ms, 4096);
+    const platform::RunResult relative = platform::runAndCollect(
+        {"/bin/sh", folder.filename().string() + "/TorvexSenzo.sh"}, senzo::testing::scaled(10000ms), 4096);
     fs::current_path(cwd);
     EXPECT_EQ(relative.exitCode, 0) << relative.output;
     EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
@@ -169,11 +170,10 @@ TEST_F(AutoStartEntry, GLibsLoaderStartsTheProgramHiddenFromAnyFolder) {
         QProcess launch;
         launch.setProcessEnvironment(environment);
         launch.start(gio, {QStringLiteral("launch"), QString::fromStdString(as::entryPath(kEntry))});
-        ASSERT_TRUE(launch.waitForFinished(10000));
+        ASSERT_TRUE(launch.waitForFinished(static_cast<int>(senzo::testing::scaled(10000ms).count())));
         EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
         if (launch.exitCode() != 0) continue;  // refused: nothing will start
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        senzo::testing::within(10s, [&] { return fs::exists(record); });
         EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
     }
 }

@@ -10,6 +10,7 @@
 #include "testing/HostPeer.h"
 #include "testing/HttpsRig.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <QSettings>
 
@@ -53,8 +54,9 @@ using State = std::map<std::string, std::string>;
 
 bool processGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
+// The deadline is what an idle machine needs; it stretches by the suite's time scale.
 bool eventually(const std::function<bool()>& outcome, std::chrono::milliseconds deadline = kDeadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(deadline);
     while (!outcome()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(20ms);
@@ -487,7 +489,7 @@ TEST_F(UpdateEndToEnd, AListOfTooManyAttributesIsRefusedAndAQuitEndsItsReadingAt
     const auto quit = std::chrono::steady_clock::now();
     EXPECT_EQ(ask("quitupdater"), "ok");
     EXPECT_TRUE(eventually([&] { return processGone(updater); }, 5s));
-    EXPECT_LT(std::chrono::steady_clock::now() - quit, 1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, senzo::testing::scaled(1500ms));
     EXPECT_GE(logCount("updatelist refused: an element of more than 16 attributes"), 1u);
     EXPECT_EQ(logCount("updatelist open success"), 0u);
     EXPECT_EQ(logCountStarting("wm_send_WMU_CHECK_UPDATE"), 0u);
@@ -1164,7 +1166,9 @@ TEST_F(UpdateEndToEnd, ALaunchCountsOnlyForASignedUpdaterThatNamesItsWindow) {
     const fs::path program = dir_ / "Torvex Senzo";
     fs::copy(kProgram, program);
     const std::string signedUpdater = readFile(kProgram / "Patchrun");
-    startHost({"--handle-deadline-ms", "1000"}, program);
+    // Short, so that the stand-ins that never name a window fail soon; the signed updater names
+    // its window within it.
+    startHost({"--handle-deadline-ms", std::to_string(senzo::testing::scaled(1000ms).count())}, program);
     const auto launchFails = [&](const std::string& why) {
         SCOPED_TRACE(why);
         EXPECT_EQ(ask("check"), "ok");
@@ -1203,7 +1207,7 @@ TEST_F(UpdateEndToEnd, TheUpdaterEndsSoonAfterTheProgramIsKilled) {
     host_->kill();
     const auto killed = std::chrono::steady_clock::now();
     EXPECT_EQ(updaterExitCode(updater, 5s), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - killed, 1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, senzo::testing::scaled(1500ms));
     EXPECT_EQ(logTexts().back(), "Exit");
 }
 

@@ -77,7 +77,7 @@ protected:
     // A failed launch (no updater beside the test program) has been reported.
     void waitForLaunch() {
         ASSERT_TRUE(manager->launchThread());
-        for (const auto end = std::chrono::steady_clock::now() + 10s;
+        for (const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(10s);
              manager->launchThread()->isRunning() && std::chrono::steady_clock::now() < end;)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
@@ -87,7 +87,7 @@ protected:
     // unheard until events are processed.
     void finishLaunchUnheard() {
         ASSERT_TRUE(manager->launchThread());
-        ASSERT_TRUE(manager->launchThread()->wait(10000));
+        ASSERT_TRUE(manager->launchThread()->wait(static_cast<unsigned long>(senzo::testing::scaled(10000ms).count())));
     }
     void setDelPath(const QString& value) {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, value);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
@@ -13,6 +12,7 @@
 #include "core/StartupValues.h"
 #include "platform/AudioMeter.h"
 #include "testing/PrivatePulse.h"
+#include "testing/PumpUntil.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -189,11 +189,9 @@ TEST(VoicePrompts, AllThirtyFilesLoadAsSoundEffects) {
         SCOPED_TRACE(name.toStdString());
         QSoundEffect effect;
         effect.setSource(QUrl::fromLocalFile(audio.filePath(name)));
-        QElapsedTimer waited;
-        waited.start();
-        while (effect.status() != QSoundEffect::Ready && effect.status() != QSoundEffect::Error &&
-               waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        senzo::testing::pumpUntil(
+            [&] { return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error; },
+            std::chrono::seconds(10));
         EXPECT_EQ(effect.status(), QSoundEffect::Ready);
     }
 }

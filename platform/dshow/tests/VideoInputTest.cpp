@@ -2,6 +2,7 @@
 
 #include "FakeSysfs.h"
 #include "platform/V4l2VideoInput.h"
+#include "testing/Children.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +57,7 @@ TEST(VideoInput, ScriptedDevicesAndFormats) {
 
     Counting receiver;
     ASSERT_TRUE(desk->run(&receiver));
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (receiver.samples == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    senzo::testing::within(5s, [&] { return receiver.samples > 0; });
     desk->stop();
     EXPECT_FALSE(desk->running());
     const int seen = receiver.samples;
@@ -81,7 +81,7 @@ TEST(VideoInput, AutoResetEvent) {
     EXPECT_TRUE(event.wait(0ms));
     EXPECT_FALSE(event.wait(0ms)) << "one wait consumes the signal";
     std::thread setter([&] { event.set(); });
-    EXPECT_TRUE(event.wait(5s));
+    EXPECT_TRUE(event.wait(senzo::testing::scaled(5s)));
     setter.join();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/democamera/DemoScene.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,10 @@ struct FakeBackend : CaptureBackend {
     }
 };
 
+// The timeout is what an idle machine needs; it stretches by the suite's time scale.
 template <typename Pred>
 bool eventually(Pred pred, std::chrono::milliseconds timeout = 3s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(timeout);
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(2ms);
@@ -219,7 +221,7 @@ TEST(MediaFrameReader, CanBeReleasedFromInsideItsOwnHandler) {
     ASSERT_EQ(reader->StartAsync().get(), MediaFrameReaderStartStatus::Success);
     reader.reset();
     stream->push(1);
-    EXPECT_EQ(done.get_future().wait_for(2s), std::future_status::ready);
+    EXPECT_EQ(done.get_future().wait_for(senzo::testing::scaled(2s)), std::future_status::ready);
     std::this_thread::sleep_for(20ms);
 }
 

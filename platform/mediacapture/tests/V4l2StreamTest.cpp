@@ -6,6 +6,7 @@
 #include "GuardedArrays.h"
 #include "platform/LogText.h"
 #include "testing/ForgingName.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -159,8 +160,9 @@ private:
     std::vector<std::uint32_t> queued_;
 };
 
+// Five seconds on an idle machine, stretched by the suite's time scale.
 bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(5s);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(2ms);
@@ -238,8 +240,7 @@ TEST(V4l2Stream, DequeuesAndConvertsFramesUntilStopped) {
     ASSERT_TRUE(rig.stream);
     ASSERT_EQ(rig.collect(), MediaFrameReaderStartStatus::Success);
     rig.node->ready = 3;
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (rig.node->ready > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    eventually([&] { return rig.node->ready == 0; });
     rig.stream->stop();
     ASSERT_EQ(rig.frames.size(), 3u);
     const auto& bitmap = rig.frames[0]->VideoFrame()->Bitmap();
@@ -304,8 +305,7 @@ TEST(V4l2Stream, ALostCameraEndsTheStreamWithALine) {
         ::testing::internal::CaptureStderr();
         ASSERT_EQ(rig.stream->start([&](FrameRef) { ++frames; }), MediaFrameReaderStartStatus::Success);
         rig.node->fault = c.fault;
-        std::this_thread::sleep_for(50ms);
-        EXPECT_TRUE(rig.streamEnded()) << rig.node->polls << " polls";
+        EXPECT_TRUE(eventually([&] { return rig.streamEnded(); })) << rig.node->polls << " polls";
         rig.stream->stop();
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.line), std::string::npos) << err;
@@ -332,8 +332,7 @@ TEST(V4l2Stream, AnUnexpectedErrorEndsTheStreamNotTheProcess) {
         ::testing::internal::CaptureStderr();
         ASSERT_EQ(rig.stream->start([&c](FrameRef) { c.fail(); }), MediaFrameReaderStartStatus::Success);
         rig.node->ready = 1;
-        std::this_thread::sleep_for(50ms);
-        EXPECT_TRUE(rig.streamEnded());
+        EXPECT_TRUE(eventually([&] { return rig.streamEnded(); }));
         rig.stream->stop();
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(err, "mediacapture: the camera stream ended on an unexpected error: " + c.why + "\n")

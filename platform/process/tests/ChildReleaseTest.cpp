@@ -1,4 +1,5 @@
 #include "platform/Process.h"
+#include "testing/TimeScale.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -38,8 +39,9 @@ std::size_t openDescriptors() {
     return n;
 }
 
+// Whether the process went within the deadline (stretched by the suite's time scale).
 bool gone(pid_t pid, std::chrono::milliseconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(deadline);
     while (fs::exists("/proc/" + std::to_string(pid))) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(10ms);
@@ -100,8 +102,9 @@ TEST(ChildStart, ADescriptorNumberedZeroToTwoStillStartsItsProgram) {
         SCOPED_TRACE(standard);
         EXPECT_EQ(fd, standard);
         ASSERT_TRUE(child);
-        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "from " + std::to_string(standard));
-        EXPECT_TRUE(child->waitFor(5000ms));
+        EXPECT_EQ(child->readFirstLine(senzo::testing::scaled(5000ms)).value_or("none"),
+                  "from " + std::to_string(standard));
+        EXPECT_TRUE(child->waitFor(senzo::testing::scaled(5000ms)));
     }
 }
 
@@ -118,11 +121,11 @@ TEST(ChildProcess, WaitsWithoutADeadlineForTheExitCode) {
 TEST(ChildProcess, ReadsOnceAtMostTheGivenBytesWithinTheDeadline) {
     auto child = platform::startProcess({"/bin/sh", "-c", "printf ABCDEF; exec sleep 30"}, {true});
     ASSERT_TRUE(child);
-    EXPECT_EQ(child->readOnce(4, 5000ms), "ABCD");
-    EXPECT_EQ(child->readOnce(100, 5000ms), "EF");
+    EXPECT_EQ(child->readOnce(4, senzo::testing::scaled(5000ms)), "ABCD");
+    EXPECT_EQ(child->readOnce(100, senzo::testing::scaled(5000ms)), "EF");
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(child->readOnce(100, 200ms), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(3s));
     EXPECT_TRUE(child->running());
 }
 

@@ -26,7 +26,8 @@ namespace {
 std::string shellPath() { return "/bin/sh"; }
 
 TEST(RunAndCollect, CollectsStdoutAndStderrOnOnePipe) {
-    auto r = platform::runAndCollect({shellPath(), "-c", "echo out; echo err 1>&2; exit 3"}, 5000ms, 4096);
+    auto r = platform::runAndCollect({shellPath(), "-c", "echo out; echo err 1>&2; exit 3"},
+                                     senzo::testing::scaled(5000ms), 4096);
     ASSERT_TRUE(r.started);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 3);
@@ -36,7 +37,8 @@ TEST(RunAndCollect, CollectsStdoutAndStderrOnOnePipe) {
 
 TEST(RunAndCollect, KeepsLimitAndDrainsTheRestSoTheChildFinishes) {
     // 1 MiB is far more than a pipe holds: without draining the child would block until killed.
-    auto r = platform::runAndCollect({shellPath(), "-c", "head -c 1048576 /dev/zero; echo done 1>&2"}, 10000ms, 4096);
+    auto r = platform::runAndCollect({shellPath(), "-c", "head -c 1048576 /dev/zero; echo done 1>&2"},
+                                     senzo::testing::scaled(10000ms), 4096);
     ASSERT_TRUE(r.started);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 0);
@@ -52,16 +54,17 @@ TEST(RunAndCollect, KillsAtDeadlineAndReaps) {
     EXPECT_TRUE(r.timedOut);
     EXPECT_EQ(r.termSignal, SIGKILL);
     EXPECT_EQ(r.output, "begin\n");
-    EXPECT_LT(took, 5s);
+    EXPECT_LT(took, senzo::testing::scaled(5s));
 }
 
 // The test process adopts orphans, so it can tell whether a background process was killed.
 struct AdoptOrphans {
     AdoptOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
     ~AdoptOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
-    // The end of an adopted process within two seconds: its status, or nothing while it runs.
+    // The end of an adopted process within two seconds (stretched by the suite's time scale): its
+    // status, or nothing while it runs.
     static std::optional<int> ended(pid_t pid) {
-        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(2s);
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) != pid) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -87,8 +90,8 @@ TEST(RunAndCollect, ABackgroundProcessLeftBehindNeitherDelaysNorOutlivesTheRun) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         const auto start = std::chrono::steady_clock::now();
-        auto r = platform::runAndCollect({shellPath(), "-c", c.script}, 1500ms, 4096);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, c.timedOut ? 3s : 1s);
+        auto r = platform::runAndCollect({shellPath(), "-c", c.script}, senzo::testing::scaled(1500ms), 4096);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(c.timedOut ? 3s : 1s));
         ASSERT_TRUE(r.started);
         EXPECT_EQ(r.timedOut, c.timedOut);
         if (!c.timedOut) {
@@ -103,16 +106,16 @@ TEST(RunAndCollect, ABackgroundProcessLeftBehindNeitherDelaysNorOutlivesTheRun) 
 }
 
 TEST(RunAndCollect, MissingProgramIsNotStartedAndPathIsNotSearched) {
-    EXPECT_FALSE(platform::runAndCollect({"/nonexistent/program"}, 1000ms, 10).started);
+    EXPECT_FALSE(platform::runAndCollect({"/nonexistent/program"}, senzo::testing::scaled(1000ms), 10).started);
     // A bare name is never looked up through PATH.
-    EXPECT_FALSE(platform::runAndCollect({"sh", "-c", "true"}, 1000ms, 10).started);
-    EXPECT_FALSE(platform::runAndCollect({}, 1000ms, 10).started);
+    EXPECT_FALSE(platform::runAndCollect({"sh", "-c", "true"}, senzo::testing::scaled(1000ms), 10).started);
+    EXPECT_FALSE(platform::runAndCollect({}, senzo::testing::scaled(1000ms), 10).started);
 }
 
 TEST(RunAndCollect, ArgumentsAreNotInterpretedByAShellAndStdinIsEmpty) {
-    auto r = platform::runAndCollect({"/bin/echo", "a; rm -rf /", "$(id)"}, 5000ms, 4096);
+    auto r = platform::runAndCollect({"/bin/echo", "a; rm -rf /", "$(id)"}, senzo::testing::scaled(5000ms), 4096);
     EXPECT_EQ(r.output, "a; rm -rf / $(id)\n");
-    auto in = platform::runAndCollect({"/bin/cat"}, 5000ms, 4096);
+    auto in = platform::runAndCollect({"/bin/cat"}, senzo::testing::scaled(5000ms), 4096);
     EXPECT_FALSE(in.timedOut);
     EXPECT_EQ(in.output, "");
 }
@@ -120,7 +123,7 @@ TEST(RunAndCollect, ArgumentsAreNotInterpretedByAShellAndStdinIsEmpty) {
 TEST(RunAndCollect, OnlyThePipeIsInherited) {
     int leaked = open("/dev/null", O_RDONLY);  // deliberately without O_CLOEXEC
     ASSERT_GE(leaked, 3);
-    auto r = platform::runAndCollect({"/bin/ls", "/proc/self/fd"}, 5000ms, 4096);
+    auto r = platform::runAndCollect({"/bin/ls", "/proc/self/fd"}, senzo::testing::scaled(5000ms), 4096);
     close(leaked);
     // ls itself opens one descriptor for the listing; nothing above that may come from us.
     std::string expected = "0\n1\n2\n3\n";
@@ -130,7 +133,7 @@ TEST(RunAndCollect, OnlyThePipeIsInherited) {
 TEST(ChildProcess, ReadsFirstLineWhileTheChildRunsOnAndTerminates) {
     auto child = platform::startProcess({shellPath(), "-c", "echo 0x1a2b; exec sleep 30"}, {true});
     ASSERT_TRUE(child);
-    auto line = child->readFirstLine(5000ms);
+    auto line = child->readFirstLine(senzo::testing::scaled(5000ms));
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(*line, "0x1a2b");
     EXPECT_TRUE(child->running());
@@ -148,8 +151,8 @@ TEST(ChildProcess, FirstLineDeadlineAndEarlyExit) {
 
     auto quitter = platform::startProcess({shellPath(), "-c", "printf partial; exit 0"}, {true});
     ASSERT_TRUE(quitter);
-    EXPECT_FALSE(quitter->readFirstLine(5000ms).has_value());
-    EXPECT_TRUE(quitter->waitFor(5000ms));
+    EXPECT_FALSE(quitter->readFirstLine(senzo::testing::scaled(5000ms)).has_value());
+    EXPECT_TRUE(quitter->waitFor(senzo::testing::scaled(5000ms)));
     EXPECT_EQ(WEXITSTATUS(*quitter->status()), 0);
 }
 
@@ -168,10 +171,10 @@ TEST(ChildProcess, StartsFromAnOpenDescriptorEvenAfterThePathIsReplaced) {
     auto child = platform::startProcessFromFd(fd, {"prog", "from-fd"}, {true});
     close(fd);
     ASSERT_TRUE(child);
-    auto line = child->readFirstLine(5000ms);
+    auto line = child->readFirstLine(senzo::testing::scaled(5000ms));
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(*line, "from-fd");
-    EXPECT_TRUE(child->waitFor(5000ms));
+    EXPECT_TRUE(child->waitFor(senzo::testing::scaled(5000ms)));
 }
 
 TEST(ChildProcess, TheDescriptorItStartedFromIsNotLeftOpenInTheChild) {
@@ -183,8 +186,8 @@ TEST(ChildProcess, TheDescriptorItStartedFromIsNotLeftOpenInTheChild) {
     close(pad);
     ASSERT_TRUE(child);
     // ls opens one descriptor (3) for the listing itself.
-    EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), "0, 1, 2, 3");
-    EXPECT_TRUE(child->waitFor(5000ms));
+    EXPECT_EQ(child->readFirstLine(senzo::testing::scaled(5000ms)).value_or("none"), "0, 1, 2, 3");
+    EXPECT_TRUE(child->waitFor(senzo::testing::scaled(5000ms)));
 }
 
 // ps, top and system monitors show a program by its process name. A start from a descriptor
@@ -208,8 +211,8 @@ TEST(ChildProcess, AProgramOfOursStartedFromADescriptorNamesItselfAfterItsFile) 
         SCOPED_TRACE(c.argv0);
         auto child = platform::startProcessFromFd(c.fd, {c.argv0}, {true});
         ASSERT_TRUE(child);
-        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), c.comm);
-        EXPECT_TRUE(child->waitFor(5000ms));
+        EXPECT_EQ(child->readFirstLine(senzo::testing::scaled(5000ms)).value_or("none"), c.comm);
+        EXPECT_TRUE(child->waitFor(senzo::testing::scaled(5000ms)));
     }
     close(file);
     close(copy);
@@ -253,8 +256,9 @@ TEST(ChildProcess, AProgramStartedFromACopyKnowsItsFolderAndLeavesTheLibraryPath
         auto child = platform::startProcessFromFd(copy, {argv0, "environment"}, options);
         ASSERT_TRUE(child);
         const std::string knownFolder = c.folder.empty() ? "" : (own / c.folder).string();
-        EXPECT_EQ(child->readFirstLine(5000ms).value_or("none"), knownFolder + "|" + c.childPath + "|0");
-        EXPECT_TRUE(child->waitFor(5000ms));
+        EXPECT_EQ(child->readFirstLine(senzo::testing::scaled(5000ms)).value_or("none"),
+                  knownFolder + "|" + c.childPath + "|0");
+        EXPECT_TRUE(child->waitFor(senzo::testing::scaled(5000ms)));
     }
     unsetenv("LD_LIBRARY_PATH");
     // A folder that cannot be opened starts nothing.
@@ -289,8 +293,8 @@ TEST(ChildProcess, KeepsWhatItWroteOnStandardErrorAndNeverBlocksTheChild) {
         options.keepErrorText = true;
         auto child = platform::startProcess({shellPath(), "-c", c.script}, options);
         ASSERT_TRUE(child);
-        EXPECT_TRUE(child->waitFor(10000ms)) << "blocked on its standard error";
-        EXPECT_EQ(child->errorText(5000ms), c.text);
+        EXPECT_TRUE(child->waitFor(senzo::testing::scaled(10000ms))) << "blocked on its standard error";
+        EXPECT_EQ(child->errorText(senzo::testing::scaled(5000ms)), c.text);
     }
 }
 
@@ -336,7 +340,7 @@ TEST(ChildStart, FromADescriptorTheChildGetsSIGPIPEAtItsDefaultAnEmptyMaskAndIts
     EXPECT_EQ(masks["SigIgn"] & bit(SIGPIPE), 0u);
     EXPECT_EQ(getsid(child->pid()), child->pid());
     kill(child->pid(), SIGTERM);
-    ASSERT_TRUE(child->waitFor(5000ms));
+    ASSERT_TRUE(child->waitFor(senzo::testing::scaled(5000ms)));
     EXPECT_TRUE(WIFSIGNALED(*child->status()) && WTERMSIG(*child->status()) == SIGTERM);
 }
 

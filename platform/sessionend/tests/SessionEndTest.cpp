@@ -1,6 +1,7 @@
 #include "platform/SessionEnd.h"
 
 #include "testing/PrivateDBus.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,10 @@ protected:
     }
 };
 
-// Any bus traffic may end one wait early, so waits are repeated up to a deadline.
+// Any bus traffic may end one wait early, so waits are repeated up to a deadline (stretched by
+// the suite's time scale).
 bool endedWithin(SessionEndWatcher& w, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(limit);
     while (std::chrono::steady_clock::now() < deadline)
         if (w.waitForEnd(50ms)) return true;
     return false;
@@ -85,7 +87,7 @@ TEST_F(FakeLogind, AGivenBusAddressIsUsedAndAnInterruptEndsEveryWait) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1)));
     stopper.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(5s));
     emit("SessionRemoved", "so", "c7");
     EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1))) << "stays interrupted";
 }

@@ -5,6 +5,7 @@
 #include "platform/LogText.h"
 #include "testing/ForgingName.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -242,8 +243,8 @@ TEST(StartIfSigned, ASignedProgramStartsFromWhatWasCheckedAndAFlippedCopyNever) 
     capture.captureOutput = true;
     auto child = platform::startIfSigned(binding, kSignedHost.string(), {"host", mark.string()}, capture);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->readFirstLine(std::chrono::seconds(10)).value_or(""), "host started");
-    EXPECT_TRUE(child->waitFor(std::chrono::seconds(10)));
+    EXPECT_EQ(child->readFirstLine(senzo::testing::scaled(std::chrono::seconds(10))).value_or(""), "host started");
+    EXPECT_TRUE(child->waitFor(senzo::testing::scaled(std::chrono::seconds(10))));
     EXPECT_TRUE(fs::exists(mark));
     fs::remove(mark);
 
@@ -305,7 +306,7 @@ TEST(StartIfSigned, WithoutRunnableMemoryFilesOnlyAFileTheUserCannotRewriteStart
              "echo 2 > /proc/sys/vm/memfd_noexec && exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" "
              "\"$@\"",
              START_PROBE, folder.string(), (folder / kSignedHost.filename()).string()},
-            std::chrono::seconds(30), 4096);
+            senzo::testing::scaled(std::chrono::seconds(30)), 4096);
         if (run.exitCode != 0) {
             fs::remove_all(base);
             GTEST_SKIP() << "memory files cannot be made unrunnable here: " << run.output;
@@ -419,8 +420,9 @@ TEST(StartIfSigned, ARacerInTheRuntimeFolderNeverGetsItsProgramRun) {
             const fs::path mark = dir / "ran";
             auto child = start(binding, mark.string());
             ASSERT_NE(child, nullptr);
-            intrusions += child->readFirstLine(std::chrono::seconds(10)).value_or("") != "host started";
-            EXPECT_TRUE(child->waitFor(std::chrono::seconds(10)));
+            intrusions +=
+                child->readFirstLine(senzo::testing::scaled(std::chrono::seconds(10))).value_or("") != "host started";
+            EXPECT_TRUE(child->waitFor(senzo::testing::scaled(std::chrono::seconds(10))));
             EXPECT_TRUE(fs::exists(mark));
             fs::remove(mark);
         }

@@ -1,6 +1,7 @@
 #include "platform/Trust.h"
 
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST(TrustOpenForCheck, AFifoADirectoryAndADeviceAreRefusedAtOnce) {
     for (const fs::path& p : {fifo, dir, fs::path("/dev/null")}) {
         SCOPED_TRACE(p.string());
         auto opening = std::async(std::launch::async, [p] { return trust::openForCheck(p.string()); });
-        if (opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        if (opening.wait_for(senzo::testing::scaled(std::chrono::seconds(5))) != std::future_status::ready) {
             ADD_FAILURE() << "the open blocks";
             // A writer lets the blocked open go on, so the test can end.
             const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);

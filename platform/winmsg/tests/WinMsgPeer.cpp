@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
             std::int64_t l = 0;
             long ms = 0;
             in >> h >> msg >> w >> l >> ms;
-            const auto r = sendMessage(h, msg, w, l, std::chrono::milliseconds(ms));
+            // The test gives what an idle machine needs; it stretches by the suite's time scale.
+            const auto r = sendMessage(h, msg, w, l, senzo::testing::scaled(std::chrono::milliseconds(ms)));
             reply = describe(r.delivery, r.result);
         } else if (command == "copydata") {
             Handle h = 0;

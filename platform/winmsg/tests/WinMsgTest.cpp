@@ -6,6 +6,7 @@
 #include "Wire.h"
 #include "platform/WindowMessages.h"
 #include "testing/HostPeer.h"
+#include "testing/TimeScale.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,10 @@ std::string number(std::uint64_t n) { return std::to_string(n); }
 
 fs::path busFolder() { return fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo" / "winmsg"; }
 
-// True when the other end closed the connection before the deadline.
+// True when the other end closed the connection before the deadline (what an idle machine needs,
+// stretched by the suite's time scale).
 bool closedByPeer(int fd, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(timeout);
     for (;;) {
         char byte;
         const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
@@ -61,9 +63,10 @@ bool closedByPeer(int fd, std::chrono::milliseconds timeout) {
     }
 }
 
-// SIGSTOP reaches every thread of a process a little later than kill() returns.
+// SIGSTOP reaches every thread of a process a little later than kill() returns (the timeout
+// stretches by the suite's time scale).
 bool allThreadsStopped(pid_t pid, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + senzo::testing::scaled(timeout);
     for (;;) {
         bool stopped = true;
         for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
@@ -171,7 +174,7 @@ TEST(WinMsg, ASendTimesOutAgainstAStoppedReceiverAndFailsForAGoneWindow) {
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(stopped.delivery, Delivery::TimedOut);
     EXPECT_GE(waited, 300ms);
-    EXPECT_LT(waited, 3s);
+    EXPECT_LT(waited, senzo::testing::scaled(3s));
     peer->signal(SIGCONT);
     EXPECT_EQ(sendMessage(theirs, kEcho, 0, 1).result, 2);
 
@@ -284,7 +287,7 @@ TEST(WinMsg, AThreadWaitingInASendAnswersNestedSendsWhilePostsWaitForItsLoop) {
     EXPECT_EQ(r.result, 7 * 2 + 100);
 
     Message m;
-    ASSERT_EQ(getMessage(m, 5s), GetResult::Message);
+    ASSERT_EQ(getMessage(m, senzo::testing::scaled(5s)), GetResult::Message);
     EXPECT_EQ(m.message, kPosted);
     dispatchMessage(m);
     EXPECT_EQ(log, (std::vector<std::string>{"during send: " + number(kNested), "after send: " + number(kPosted)}));
@@ -310,7 +313,7 @@ TEST(WinMsg, ThreadMessagesReachTheirThreadInOrder) {
 
     postQuitMessage(3);
     Message m;
-    ASSERT_EQ(getMessage(m, 1s), GetResult::Quit);
+    ASSERT_EQ(getMessage(m, senzo::testing::scaled(1s)), GetResult::Quit);
     EXPECT_EQ(m.wParam, 3u);
     EXPECT_EQ(getMessage(m, 10ms), GetResult::TimedOut);
 }
@@ -324,8 +327,8 @@ TEST(WinMsg, AMessagePostedJustBeforeItsSenderEndsComesBeforeLaterThreadMessages
     ASSERT_TRUE(postThreadMessage(currentThreadId(), WM_USER + 7, 0, 0));
 
     Message first, second;
-    ASSERT_EQ(getMessage(first, 5s), GetResult::Message);
-    ASSERT_EQ(getMessage(second, 5s), GetResult::Message);
+    ASSERT_EQ(getMessage(first, senzo::testing::scaled(5s)), GetResult::Message);
+    ASSERT_EQ(getMessage(second, senzo::testing::scaled(5s)), GetResult::Message);
     EXPECT_EQ(first.message, kPosted);
     EXPECT_EQ(first.lParam, 5);
     EXPECT_EQ(second.message, WM_USER + 7u);
@@ -418,7 +421,7 @@ TEST(WinMsg, MalformedFramesAndSilentPeersDoNotStopTheReceiver) {
     RecordingWindow mine("Test", "Receiver");
     const std::string path = receivingSocketPath();
     ASSERT_FALSE(path.empty());
-    const auto connect = [&] { return wire::connectTo(path, wire::Clock::now() + 2s); };
+    const auto connect = [&] { return wire::connectTo(path, wire::Clock::now() + senzo::testing::scaled(2s)); };
     const auto frame = [&](wire::Header h, std::uint32_t magic = wire::kMagic) {
         std::vector<unsigned char> bytes(wire::kHeaderBytes);
         wire::encode(h, bytes.data());
@@ -433,7 +436,7 @@ TEST(WinMsg, MalformedFramesAndSilentPeersDoNotStopTheReceiver) {
     const auto silent = connect();
     const auto half = connect();
     ASSERT_TRUE(silent.valid() && half.valid());
-    ASSERT_TRUE(wire::sendAll(half.get(), frame(post).data(), 20, wire::Clock::now() + 1s));
+    ASSERT_TRUE(wire::sendAll(half.get(), frame(post).data(), 20, wire::Clock::now() + senzo::testing::scaled(1s)));
 
     struct Bad {
         const char* what;
@@ -460,7 +463,8 @@ TEST(WinMsg, MalformedFramesAndSilentPeersDoNotStopTheReceiver) {
     for (const auto& b : bad) {
         SCOPED_TRACE(b.what);
         const auto fd = connect();
-        ASSERT_TRUE(wire::sendAll(fd.get(), b.bytes.data(), b.bytes.size(), wire::Clock::now() + 1s));
+        ASSERT_TRUE(
+            wire::sendAll(fd.get(), b.bytes.data(), b.bytes.size(), wire::Clock::now() + senzo::testing::scaled(1s)));
         EXPECT_TRUE(closedByPeer(fd.get(), 1s));
     }
 
@@ -486,9 +490,10 @@ TEST(WinMsg, MalformedFramesAreLoggedOnceAndThenCounted) {
     ::testing::internal::CaptureStderr();
     constexpr int kFrames = 200;
     for (int i = 0; i < kFrames; ++i) {
-        const auto fd = wire::connectTo(path, wire::Clock::now() + 2s);
+        const auto fd = wire::connectTo(path, wire::Clock::now() + senzo::testing::scaled(2s));
         ASSERT_TRUE(fd.valid());
-        ASSERT_TRUE(wire::sendAll(fd.get(), bytes.data(), bytes.size(), wire::Clock::now() + 1s));
+        ASSERT_TRUE(
+            wire::sendAll(fd.get(), bytes.data(), bytes.size(), wire::Clock::now() + senzo::testing::scaled(1s)));
         ASSERT_TRUE(closedByPeer(fd.get(), 2s));
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -544,7 +549,7 @@ TEST(WinMsg, AReceiverOutOfDescriptorsWaitsAndServesAgainAfterTheFlood) {
 
     std::vector<wire::Fd> flood;
     for (int i = 0; i < 80; ++i) {
-        wire::Fd fd = wire::connectTo(socket, wire::Clock::now() + 5ms);
+        wire::Fd fd = wire::connectTo(socket, wire::Clock::now() + 5ms);  // the flood's pace, not a bound
         if (fd.valid()) flood.push_back(std::move(fd));
     }
     ASSERT_GT(flood.size(), 10u);
@@ -555,7 +560,8 @@ TEST(WinMsg, AReceiverOutOfDescriptorsWaitsAndServesAgainAfterTheFlood) {
 
     flood.clear();
     bool taken = false;
-    for (const auto end = std::chrono::steady_clock::now() + 10s; !taken && std::chrono::steady_clock::now() < end;)
+    for (const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(10s);
+         !taken && std::chrono::steady_clock::now() < end;)
         taken = postMessage(window, kPosted, 9, 0);
     EXPECT_TRUE(taken);
     const std::string records = peer->ask("messages 1 5000");

@@ -2,6 +2,7 @@
 
 #include "platform/Process.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ TEST(Sigwarden, ASignatureMovedToTheOtherFormIsRefused) {
 // libraries the system loader finds on its own.
 TEST(Sigwarden, NeedsNoProgramFolderLibrary) {
     auto r = platform::runAndCollect({"/usr/bin/readelf", "-d", (distDir() / "libSigwarden.so").string()},
-                                     std::chrono::seconds(20), 1 << 20);
+                                     senzo::testing::scaled(std::chrono::seconds(20)), 1 << 20);
     ASSERT_TRUE(r.started);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::istringstream lines(r.output);

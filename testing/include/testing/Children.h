@@ -1,6 +1,8 @@
 #pragma once
 // Waiting for child processes in tests.
 
+#include "testing/TimeScale.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -12,7 +14,8 @@
 namespace senzo::testing {
 
 // The status (as from waitpid) of a child of this process once it has ended and is reaped;
-// nothing at the deadline, or when it is no child of this process (any more).
+// nothing at the deadline, or when it is no child of this process (any more). The deadline is
+// what an idle machine needs; it stretches by the suite's time scale.
 std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline);
 
 // The exit code in such a status; -1 when there is none or the child did not exit normally.
@@ -29,10 +32,11 @@ std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
 // The same over the process folder `proc` (tests give a folder of their own).
 std::vector<pid_t> childrenNamedIn(const std::filesystem::path& proc, pid_t parent, const std::string& name);
 
-// True once `done()` holds, asked every 50 ms; false when the deadline passed first.
+// True once `done()` holds, asked every 50 ms; false when the deadline (what an idle machine needs,
+// stretched by the suite's time scale) passed first.
 template <typename Predicate>
 bool within(std::chrono::milliseconds deadline, Predicate done) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + scaled(deadline);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

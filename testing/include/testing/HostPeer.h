@@ -15,8 +15,9 @@ namespace senzo::testing {
 
 class HostPeer {
 public:
-    // Starts argv[0] with this process's environment and waits up to ten seconds (scaled) for
-    // the greeting line (none when empty); null when it does not start or greet.
+    // Starts argv[0] with this process's environment and waits up to ten seconds for the
+    // greeting line (none when empty); null when it does not start or greet. Every wait here is
+    // what an idle machine needs, stretched by the suite's time scale.
     static std::unique_ptr<HostPeer> start(const std::vector<std::string>& argv, const std::string& greeting = "hello");
     static std::unique_ptr<HostPeer> start(const std::string& path) { return start(std::vector<std::string>{path}); }
     ~HostPeer();
@@ -27,8 +28,8 @@ public:
     std::optional<int> waitExit(std::chrono::milliseconds timeout);
 
     // Sends one command and returns the answer line ("<no answer>" when none came in time).
-    std::string ask(const std::string& command,
-                    std::chrono::milliseconds timeout = scaled(std::chrono::milliseconds(5000)));
+    std::string ask(const std::string& command, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+    // The next line; with a timeout of 0, only one that has already come.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout);
     void kill();  // SIGKILL and reap
     int quit();   // asks it to end; the exit status as from waitpid

@@ -10,10 +10,11 @@
 
 namespace senzo::testing {
 
-// True once `done()` holds; false when `timeout` (by default five seconds, scaled) passed first.
+// True once `done()` holds; false when `timeout` (what an idle machine needs, by default five
+// seconds, stretched by the suite's time scale) passed first.
 template <typename Predicate>
-bool pumpUntil(Predicate done, std::chrono::milliseconds timeout = scaled(std::chrono::milliseconds(5000))) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+bool pumpUntil(Predicate done, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) {
+    const auto deadline = std::chrono::steady_clock::now() + scaled(timeout);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         QCoreApplication::processEvents();

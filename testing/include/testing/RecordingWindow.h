@@ -3,7 +3,9 @@
 // It records every message it gets and answers sends by a few fixed rules.
 
 #include "platform/WindowMessages.h"
+#include "testing/TimeScale.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -80,10 +82,11 @@ public:
     Handle handle() const { return handle_; }
     ThreadId thread() const { return thread_id_; }
 
-    // At least `count` records (fewer when the deadline passed).
+    // At least `count` records (fewer when the deadline, what an idle machine needs stretched by
+    // the suite's time scale, passed).
     std::vector<Record> waitFor(std::size_t count, std::chrono::milliseconds timeout) {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, timeout, [&] { return records_.size() >= count; });
+        changed_.wait_for(lock, senzo::testing::scaled(timeout), [&] { return records_.size() >= count; });
         return records_;
     }
 

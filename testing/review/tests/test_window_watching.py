@@ -17,6 +17,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.path.insert(0, str(HERE))
 
 import program_review  # noqa: E402
+import timescale  # noqa: E402
 import window_program  # noqa: E402
 import xscreen  # noqa: E402
 
@@ -122,7 +123,8 @@ class WindowWatching(unittest.TestCase):
             beneath, window = (int(self.program.stdout.readline().split()[2], 0) for _ in range(2))
             program_review.wait_until("the window over the other", lambda: self.desktop.geometry(window)
                                       == self.desktop.geometry(beneath) is not None, 30)
-        self.assertIsNotNone(self.desktop.screen.wait_shown(shown, lambda shown_window: shown_window == window, 60))
+        self.assertIsNotNone(self.desktop.screen.wait_shown(shown, lambda shown_window: shown_window == window,
+                                                            timescale.scaled(60)))
         box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)
         self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), first_paint(box)))
 

@@ -2,6 +2,7 @@
 #include "platform/ProjectKey.h"
 #include "platform/Trust.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 int tool(const platform::Argv& args) {
     platform::Argv argv{SIGNING_TOOL};
     argv.insert(argv.end(), args.begin(), args.end());
-    auto r = platform::runAndCollect(argv, std::chrono::seconds(30), 1 << 16);
+    auto r = platform::runAndCollect(argv, senzo::testing::scaled(std::chrono::seconds(30)), 1 << 16);
     return r.started ? r.exitCode : -1;
 }
 

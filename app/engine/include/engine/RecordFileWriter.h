@@ -29,6 +29,11 @@ bool readWhole(const QString& path, QByteArray& bytes);
 // Parses JSON text; false on a parse error or a top level that is no object (no file of ours).
 bool parseObject(const QByteArray& bytes, QJsonObject& top);
 
+// Whether an object anywhere in the JSON text holds one key twice (also spelt apart, "A" and
+// "\u0041"). A parsed document keeps only the last of them, so the others are lost at the next
+// write: only the text shows them. Meant for text that parses.
+bool hasRepeatedKey(const QByteArray& text);
+
 // The member as a 32-bit integer; 0 when it is missing, nothing when it holds anything else than
 // a whole number in range (1.5, "7", 1e12: damage, which no caller may read as 0).
 std::optional<int32_t> readInt(const QJsonObject& object, const char* key);

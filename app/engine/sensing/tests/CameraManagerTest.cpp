@@ -6,6 +6,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "engine/FrameResult.h"
+#include "testing/Children.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -191,9 +192,7 @@ TEST(ManagerEnd, ACaptureThreadThatEndedByItselfIsDeletedAfterItsLastStep) {
     manager->startCapture();
     ImageCapturer* capturer = manager->capturer();
     ASSERT_NE(capturer, nullptr);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (capturer->isRunning() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    senzo::testing::within(std::chrono::seconds(30), [&] { return !capturer->isRunning(); });
     ASSERT_FALSE(capturer->isRunning());
     EXPECT_TRUE(manager->captureStopRequested());
     manager.reset();

@@ -4,6 +4,7 @@
 
 #include "InferenceFakes.h"
 #include "engine/CameraManager.h"
+#include "testing/TimeScale.h"
 
 #include <QCoreApplication>
 #include <atomic>
@@ -103,7 +104,8 @@ TEST(ModelInit, ThreadSignalsTheResult) {
         return UpperBodyPoseHandle{};
     };
     thread.start();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(
+        thread.wait(static_cast<unsigned long>(senzo::testing::scaled(std::chrono::milliseconds(10000)).count())));
     EXPECT_EQ(emitted.load(), 1);
     EXPECT_FALSE(result.load());
 }
