@@ -68,9 +68,8 @@ void RestRemindWgt::showRemind(int minutes) {
         ui->labelSecond->show();
         ui->labelLock->show();
         ui->btnUser->setText(tr("No Screen Lock"));
-        m_lockCountdown = kLockSeconds;
-        ui->labelSecondShadow->setText(QStringLiteral("60"));
-        ui->labelSecond->setText(QString::number(m_lockCountdown));
+        m_lockCountdown = m_lockSeconds;
+        showSecondsLeft();
         startCountdown();
         if (keepInPlace()) {  // a screen locker over its place is seen before it is mapped
             showWhenUnlocked();
@@ -279,10 +278,15 @@ void RestRemindWgt::onHideTimeout() {
     m_hideTimer->stop();
 }
 
+void RestRemindWgt::showSecondsLeft() {
+    const QString seconds = QString::number(m_lockCountdown);
+    ui->labelSecondShadow->setText(seconds);
+    ui->labelSecond->setText(seconds);
+}
+
 void RestRemindWgt::onLockTimeout() {
     --m_lockCountdown;
-    ui->labelSecondShadow->setText(QString::number(m_lockCountdown));
-    ui->labelSecond->setText(QString::number(m_lockCountdown));
+    showSecondsLeft();
     if (m_lockCountdown > 0) {
         keepInPlace();  // back over a window that came over it since the last tick
         return;

@@ -98,6 +98,29 @@ TEST_F(RestRemind, SixtyTicksLockOnceAndHide) {
     // Windows would still lock if the lock was refused; the pop-up just goes on.
 }
 
+// The number and its shadow both start at the countdown's length, whatever it is.
+TEST_F(RestRemind, TheNumberAndItsShadowStartAtTheCountdownsLength) {
+    settings().activeSettings.restLockEnabled = true;
+    for (int seconds : {RestRemindWgt::kLockSeconds, 5}) {
+        SCOPED_TRACE(seconds);
+        popup.setLockSecondsForTesting(seconds);
+        popup.showRemind(60);
+        EXPECT_EQ(popup.lockCountdown(), seconds);
+        EXPECT_EQ(label("labelSecond"), QString::number(seconds));
+        EXPECT_EQ(label("labelSecondShadow"), QString::number(seconds));
+        tick(1);
+        EXPECT_EQ(label("labelSecond"), QString::number(seconds - 1));
+        EXPECT_EQ(label("labelSecondShadow"), QString::number(seconds - 1));
+        popup.endCountdown();
+    }
+    const int locksBefore = lock.lockCount;
+    popup.showRemind(60);
+    tick(4);
+    EXPECT_EQ(lock.lockCount, locksBefore);
+    tick(1);
+    EXPECT_EQ(lock.lockCount, locksBefore + 1);
+}
+
 TEST_F(RestRemind, CancelStoresNothingAndTheNextReminderCountsAgain) {
     settings().activeSettings.restLockEnabled = true;
     popup.showRemind(60);

@@ -2,11 +2,13 @@
 // The attention watcher: reminds when the head stays turned away for the attention level.
 
 #include "engine/FeatureWatcher.h"
+#include "engine/MonitorStatistics.h"
 
 class AttentionSenzo : public FeatureWatcher {
     Q_OBJECT
 public:
-    static constexpr float kMaxYawDegrees = 28.0f;
+    // The statistics' rule of looking away: the reminder and the day's grades never disagree.
+    static constexpr float kMaxYawDegrees = AttentionStatistics::kAttentiveYawDegrees;
 
     AttentionSenzo(ReminderSink& reminders, VoiceSink& voice, const ProgramClock& clock = systemProgramClock());
 

@@ -1,6 +1,6 @@
 #pragma once
-// The distance watcher: reminds when the person sits closer than the threshold for 5 seconds and
-// counts the day's too-close seconds.
+// The distance watcher: reminds when the person sits closer than distanceThreshold for
+// kTooCloseSeconds and counts the day's too-close seconds.
 
 #include "engine/FeatureWatcher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fatigue watcher: the fatigue statistics ask for the reminder with every score above the
 // user's level (FatigueStatistics::sigFatigueRemindWgtShow); the watcher reminds when allowed
-// today and armed, then waits out the 30-second cooldown.
+// today and armed, then waits out the cooldown (FeatureWatcher::kCooldownMs).
 
 #include "engine/FeatureWatcher.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the distance, posture, attention and fatigue watchers share: the sinks, the reminder
-// window made on first use, and the reminder path with its 30-second cooldown on the program clock.
+// window made on first use, and the reminder path with its cooldown (kCooldownMs) on the program
+// clock.
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The common behaviour of the attention, distance, posture and fatigue reminder pop-ups: placed in
-// the bottom-right corner, on screen for 6 seconds (counted on the program clock from when the window
-// is first on screen), silenced for the day by btnUser.
+// the bottom-right corner, on screen for kHideAfterMs (counted on the program clock from when the
+// window is first on screen), silenced for the day by btnUser.
 
 #include <QWidget>
 #include <memory>
@@ -19,7 +19,7 @@ public:
 
     ~RemindPopupBase() override;
 
-    // Places the window and shows it for 6 seconds (a second call restarts the 6 seconds).
+    // Places the window and shows it for kHideAfterMs (a second call restarts the count).
     void showRemind();
 
     OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The rest reminder: the usage text for 6 seconds, or, with the lock option on, a 60-second
-// countdown that locks the workstation at zero. Both count on the program clock from when the window
+// The rest reminder: the usage text for kHideAfterMs, or, with the lock option on, a countdown of
+// kLockSeconds that locks the workstation at zero. Both count on the program clock from when the window
 // is first on screen. The screen locks only from a countdown in sight at zero (its number and its
 // "Take a break" uncovered): other reminders and notices do not take it off screen (stepAside), and
 // on X it stands above other programs' windows, a fullscreen program's too (outside the window
@@ -18,6 +18,7 @@ class QSocketNotifier;
 
 #include "engine/Clocks.h"
 #include "popups/OnScreenTimer.h"
+#include "popups/RemindPopupBase.h"
 namespace Ui {
 class RestRemindWgt;
 }
@@ -26,7 +27,7 @@ class RestRemindWgt : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kHideAfterMs = 6000;
+    static constexpr int kHideAfterMs = RemindPopupBase::kHideAfterMs;  // as long as the other reminders
     static constexpr int kLockTickMs = 1000;
     static constexpr int kLockSeconds = 60;
 
@@ -50,6 +51,8 @@ public:
     OnScreenTimer* hideTimer() const { return m_hideTimer.get(); }
     OnScreenTimer* lockTimer() const { return m_lockTimer.get(); }
     int lockCountdown() const { return m_lockCountdown; }
+    // The countdown's length from the next one that starts (kLockSeconds otherwise).
+    void setLockSecondsForTesting(int seconds) { m_lockSeconds = seconds; }
     // What must be uncovered at zero for the screen to lock, in the window's coordinates: the
     // number and the usage text's last part ("Take a break"), each as the labels lay them out.
     QVector<QRect> sightParts() const;
@@ -64,6 +67,8 @@ private:
     void setAboveEveryWindow(bool above);
     void startCountdown();
     void stopCountdown();
+    // The number and its shadow, from m_lockCountdown.
+    void showSecondsLeft();
     // On X: above other programs' windows and the program's main window and pages, under the
     // program's windows the user opens over it and under a screen locker. While the countdown runs,
     // also whenever a window on the display is mapped, moved or restacked (the tray panel or a
@@ -83,6 +88,7 @@ private:
     const ProgramClock& m_clock;
     std::unique_ptr<OnScreenTimer> m_hideTimer;
     std::unique_ptr<OnScreenTimer> m_lockTimer;
+    int m_lockSeconds = kLockSeconds;
     int m_lockCountdown = kLockSeconds;
     bool m_screenLocked = false;
     ScheduleHandle m_waitForUnlock;  // active while a countdown waits to be shown
