@@ -53,6 +53,20 @@ protected:
         MainWindowFixture::SetUp();
         platform::setDisplaysForTesting(nullptr);  // the X server's monitors and work area
     }
+
+    // Turns the screen lock on and lets a working time pass: the lock countdown, on screen and
+    // settled, or null.
+    RestRemindWgt* bringLockCountdown(TorvexSenzo& w) {
+        auto* lockBox = w.findChild<QAbstractButton*>(QStringLiteral("checkBox_restLock"));
+        if (!lockBox) return nullptr;
+        if (!lockBox->isChecked()) lockBox->click();
+        if (!settings().activeSettings.restLockEnabled) return nullptr;
+        clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
+        auto* countdown = topLevel<RestRemindWgt>();
+        if (!countdown || !pumpUntil([&] { return onScreen(*countdown); }, 10s)) return nullptr;
+        settle();
+        return countdown;
+    }
 };
 
 // A 1920 x 1080 monitor is 508 x 286 mm at 96 dpi, a 2560 x 1440 one 677 x 381 mm. Without a panel
@@ -325,15 +339,8 @@ TEST_F(OnDesktop, TheTrayPanelOpensAboveARunningLockCountdownAndItsButtonsAreRea
     platform::FakeScreenLock lock;
     platform::setScreenLockForTesting(&lock);
     auto w = makeWindow(false);
-    auto* lockBox = w->findChild<QAbstractButton*>(QStringLiteral("checkBox_restLock"));
-    ASSERT_NE(lockBox, nullptr);
-    if (!lockBox->isChecked()) lockBox->click();
-    ASSERT_TRUE(settings().activeSettings.restLockEnabled);
-    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
-    auto* countdown = topLevel<RestRemindWgt>();
+    auto* countdown = bringLockCountdown(*w);
     ASSERT_NE(countdown, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return onScreen(*countdown); }, 10s));
-    settle();
     const QRect corner = placeOnScreen(*countdown);
 
     // The tray icon below the countdown's corner: the panel opens over the same corner.
@@ -378,15 +385,8 @@ TEST_P(CountdownAboveTheMainWindow, StaysUncoveredForItsMinuteAndLocksAtItsEnd) 
     mainWindowPresence().recordPlace(primaryCentrePosition(QSize(884, 582)));  // its own place
     auto w = makeWindow();
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
-    auto* lockBox = w->findChild<QAbstractButton*>(QStringLiteral("checkBox_restLock"));
-    ASSERT_NE(lockBox, nullptr);
-    if (!lockBox->isChecked()) lockBox->click();
-    ASSERT_TRUE(settings().activeSettings.restLockEnabled);
-    clock.advanceSeconds(settings().activeSettings.workTimeDuration * 60);
-    auto* countdown = topLevel<RestRemindWgt>();
+    auto* countdown = bringLockCountdown(*w);
     ASSERT_NE(countdown, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return onScreen(*countdown); }, 10s));
-    settle();
     const QRect corner = placeOnScreen(*countdown);
     ASSERT_TRUE(placeOnScreen(*w).intersects(corner)) << "the main window's own place is clear of the countdown";
     EXPECT_TRUE(senzo::testing::uncovered(*countdown)) << "under the main window";
