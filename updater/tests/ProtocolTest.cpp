@@ -69,6 +69,19 @@ std::string list(const std::string& version, const std::string& skus, const std:
            "\n  <list>" + skus + "</list>\n</configuration>\n";
 }
 
+// Parses a list for SKU "S": taken (version 2.1.0, 7 bytes) when lastLine is empty, else refused
+// with lastLine as the last log line and nothing named.
+void expectReadAs(const std::string& xml, const std::string& lastLine) {
+    LogLines log;
+    UpdaterState state;
+    state.chkUpSKU = "S";
+    EXPECT_EQ(updater::parseUpdateList(state, xml), lastLine.empty());
+    ASSERT_FALSE(log.texts().empty());
+    EXPECT_EQ(log.texts().back(), lastLine.empty() ? "chkUpSKU matched " : lastLine);
+    EXPECT_EQ(state.shared().chkUpNewVersion, lastLine.empty() ? "2.1.0" : "");
+    EXPECT_EQ(state.shared().packageSize, lastLine.empty() ? 7u : 0u);
+}
+
 TEST(UpdateList, FindsTheVersionForAListedSku) {
     const std::string standard = list("2.1.0", "<skuNum>20ABC</skuNum><skuNum>20ABD</skuNum>");
     const struct Case {
@@ -208,14 +221,7 @@ TEST(UpdateList, NamesOnePackageInOnePlaceInOneRootOrIsRefused) {
     };
     for (const auto& c : shapes) {
         SCOPED_TRACE(c.name);
-        LogLines log;
-        UpdaterState state;
-        state.chkUpSKU = "S";
-        EXPECT_EQ(updater::parseUpdateList(state, c.xml), c.lastLine.empty());
-        ASSERT_FALSE(log.texts().empty());
-        EXPECT_EQ(log.texts().back(), c.lastLine.empty() ? "chkUpSKU matched " : c.lastLine);
-        EXPECT_EQ(state.shared().chkUpNewVersion, c.lastLine.empty() ? "2.1.0" : "");
-        EXPECT_EQ(state.shared().packageSize, c.lastLine.empty() ? 7u : 0u);
+        expectReadAs(c.xml, c.lastLine);
     }
 }
 
@@ -312,13 +318,7 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LogLines log;
-        UpdaterState state;
-        state.chkUpSKU = "S";
-        EXPECT_EQ(updater::parseUpdateList(state, c.xml), c.lastLine.empty());
-        ASSERT_FALSE(log.texts().empty());
-        EXPECT_EQ(log.texts().back(), c.lastLine.empty() ? "chkUpSKU matched " : c.lastLine);
-        EXPECT_EQ(state.shared().chkUpNewVersion, c.lastLine.empty() ? "2.1.0" : "");
+        expectReadAs(c.xml, c.lastLine);
     }
 }
 
