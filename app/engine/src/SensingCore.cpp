@@ -76,7 +76,7 @@ SensingCore::~SensingCore() {
     m_fatigue.reset();
     m_light.reset();
     if (m_modelInit) {
-        m_modelInit->wait();
+        m_modelInit->waitSeen();
         m_modelInit.reset();
     }
     m_distanceStats.reset();

@@ -21,7 +21,7 @@ constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED
 
 }  // namespace
 
-RegMonitorClass::RegMonitorClass(QObject* parent) : QThread(parent) {
+RegMonitorClass::RegMonitorClass(QObject* parent) : SeenThread(parent) {
     keyFile_ = platform::registryKeyFile(platform::RegistryScope::Machine, QStringLiteral("Brindle"));
     if (!QFileInfo(keyFile_).isFile()) {
         lastResult_ = ENOENT;
@@ -41,12 +41,13 @@ RegMonitorClass::~RegMonitorClass() {
         (void)!write(notifyEvent_, &one, sizeof one);
     }
     quit();
-    wait();
+    waitSeen();
     if (watchedKey_ >= 0) lastResult_ = close(watchedKey_) == 0 ? 0 : errno;
     if (notifyEvent_ >= 0) close(notifyEvent_);
 }
 
 void RegMonitorClass::run() {
+    const RunScope scope(*this);
     const QByteArray folder = QFileInfo(keyFile_).absolutePath().toLocal8Bit();
     while (running_) {
         if (readyToArm_) {

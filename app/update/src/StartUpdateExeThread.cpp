@@ -17,11 +17,11 @@ platform::Argv updaterArguments(const std::string& programFolder, const std::str
             skuModelText(skuNumber),   folder, "-parent", std::to_string(parent)};
 }
 
-StartUpdateExeThread::StartUpdateExeThread(QObject* parent) : QThread(parent) {}
+StartUpdateExeThread::StartUpdateExeThread(QObject* parent) : SeenThread(parent) {}
 
 StartUpdateExeThread::~StartUpdateExeThread() {
     quit();
-    wait();
+    waitSeen();
     if (m_found && m_found->endWatch >= 0) ::close(m_found->endWatch);
 }
 
@@ -32,7 +32,7 @@ std::uint64_t StartUpdateExeThread::launch() {
         m_reporting = true;
     }
     // A run that has reported is about to end: start() would do nothing before it has.
-    wait();
+    waitSeen();
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::uint64_t number = ++m_launches;
     start();
@@ -52,6 +52,7 @@ void StartUpdateExeThread::keep(UpdaterLaunch found) {
 }
 
 void StartUpdateExeThread::run() {
+    const RunScope scope(*this);
     const platform::Argv argv = updaterArguments(platform::executableFolder(), skuNumber(), getpid());
     platform::StartOptions options;
     options.captureOutput = true;

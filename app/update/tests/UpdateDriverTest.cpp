@@ -87,7 +87,8 @@ protected:
     // unheard until events are processed.
     void finishLaunchUnheard() {
         ASSERT_TRUE(manager->launchThread());
-        ASSERT_TRUE(manager->launchThread()->wait(static_cast<unsigned long>(senzo::testing::scaled(10000ms).count())));
+        ASSERT_TRUE(
+            manager->launchThread()->waitSeen(static_cast<unsigned long>(senzo::testing::scaled(10000ms).count())));
     }
     void setDelPath(const QString& value) {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, value);

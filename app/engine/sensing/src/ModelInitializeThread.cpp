@@ -10,11 +10,11 @@ const char* const kDevice = "CPU";
 }
 
 ModelInitializeThread::ModelInitializeThread(ModelHandles& models, QObject* parent)
-    : QThread(parent), models_(models) {}
+    : SeenThread(parent), models_(models) {}
 
 ModelInitializeThread::~ModelInitializeThread() {
     quit();
-    wait();
+    waitSeen();
 }
 
 std::string ModelInitializeThread::modelFolder() {
@@ -39,7 +39,10 @@ bool ModelInitializeThread::initModels(ModelHandles& models) {
     }
 }
 
-void ModelInitializeThread::run() { emit SigModelInit(initModels(models_)); }
+void ModelInitializeThread::run() {
+    const RunScope scope(*this);
+    emit SigModelInit(initModels(models_));
+}
 
 void finishModelInit(CameraManager& camera, bool ok, const std::function<void()>& reportFailure) {
     if (!ok && reportFailure) reportFailure();

@@ -105,7 +105,7 @@ TEST(ModelInit, ThreadSignalsTheResult) {
     };
     thread.start();
     ASSERT_TRUE(
-        thread.wait(static_cast<unsigned long>(senzo::testing::scaled(std::chrono::milliseconds(10000)).count())));
+        thread.waitSeen(static_cast<unsigned long>(senzo::testing::scaled(std::chrono::milliseconds(10000)).count())));
     EXPECT_EQ(emitted.load(), 1);
     EXPECT_FALSE(result.load());
 }

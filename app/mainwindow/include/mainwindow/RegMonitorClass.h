@@ -9,10 +9,10 @@
 // away), the thread ends quietly; the mode then only follows the main window's own readings.
 
 #include <QString>
-#include <QThread>
+#include "core/SeenThread.h"
 #include <atomic>
 
-class RegMonitorClass : public QThread {
+class RegMonitorClass : public SeenThread {
     Q_OBJECT
 
 public:

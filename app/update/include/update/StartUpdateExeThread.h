@@ -5,7 +5,7 @@
 #include "platform/Process.h"
 #include "platform/WindowMessages.h"
 
-#include <QThread>
+#include "core/SeenThread.h"
 
 #include <atomic>
 #include <chrono>
@@ -38,7 +38,7 @@ inline constexpr const char* kUpdaterFileName = "Patchrun";
 // died while it started ends at once instead of waiting for a parent it never had.
 platform::Argv updaterArguments(const std::string& programFolder, const std::string& skuNumber, pid_t parent);
 
-class StartUpdateExeThread : public QThread {
+class StartUpdateExeThread : public SeenThread {
     Q_OBJECT
 
 public:

@@ -4,13 +4,13 @@
 
 #include "engine/CaptureState.h"
 
-#include <QThread>
+#include "core/SeenThread.h"
 #include <functional>
 #include <string>
 
 class CameraManager;
 
-class ModelInitializeThread : public QThread {
+class ModelInitializeThread : public SeenThread {
     Q_OBJECT
 public:
     // models: the camera manager's (CameraManager::modelHandles), which outlive the thread.
