@@ -18,7 +18,7 @@ HAND_DEADLINE = re.compile(r"::now\(\)\s*\+(?!\s*(senzo::testing::)?scaled\()")
 WAITS = re.compile(r"\b(waitForFinished|waitForStarted|waitForReadyRead|wait_for|wait_until|readFirstLine|readOnce"
                    r"|runAndCollect|errorText)\s*\(")
 DURATION = re.compile(r"\b(\d+)(ms|s|min)\b|\b(seconds|milliseconds|minutes)\((\d+)\)")
-QT_WAITS = re.compile(r"\b(waitForFinished|waitForStarted|waitForReadyRead)\((\d+)\)")
+QT_WAITS = re.compile(r"\b(waitForFinished|waitForStarted|waitForReadyRead|waitSeen)\((\d+)\)")
 TO_MS = {"ms": 1, "s": 1000, "min": 60000, "milliseconds": 1, "seconds": 1000, "minutes": 60000}
 
 
@@ -64,13 +64,14 @@ class TestWaits(unittest.TestCase):
             "EXPECT_TRUE(child->readFirstLine(std::chrono::seconds(10)));",
             "launch.waitForFinished(10000);",
             "opening.wait_for(std::chrono::seconds(5));",
+            "ASSERT_TRUE(thread.waitSeen(10000));",
             "const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(10s);",
             "auto r = platform::runAndCollect(argv, senzo::testing::scaled(5000ms), 4096);",
             "EXPECT_FALSE(silent->readFirstLine(200ms));",
             "const auto end = Clock::now() + d;  // a span to measure in, not a bound",
             "ASSERT_TRUE(within(10s, [] { return done(); }));",
         ])
-        self.assertEqual([n for n, _ in unscaled_waits("planted.cpp", planted)], [1, 2, 3, 4, 5])
+        self.assertEqual([n for n, _ in unscaled_waits("planted.cpp", planted)], [1, 2, 3, 4, 5, 6])
 
     def test_every_bound_in_the_tests_stretches_with_the_time_scale(self):
         for path in test_files():
