@@ -66,6 +66,12 @@ DayRecord DayRecordKeeper::buildRecord() {
 }
 
 void DayRecordKeeper::writeRecordFile() {
+    // The minute in progress is written with its day: at the program's end nothing follows, and at
+    // the day's end its samples would otherwise be folded into the new day.
+    m_s.distanceStats.foldCounted();
+    m_s.postureStats.foldCounted();
+    m_s.fatigueStats.foldCounted();
+    m_s.attentionStats.foldCounted();
     TodayRecordFile(m_dataFolder)
         .write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats, m_s.attentionStats);
     m_s.store.save(recordPath(), buildRecord());

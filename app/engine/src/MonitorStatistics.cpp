@@ -40,6 +40,11 @@ void AttentionStatistics::setHalfHourSlots(const HalfHourSeries& series) {
     emit sigSlotsReplaced();
 }
 
+void AttentionStatistics::foldCounted() {
+    m_fold.foldCounted();
+    emit sigSlotsReplaced();
+}
+
 int AttentionStatistics::addYaw(float yaw) {
     if (m_window.size() >= static_cast<size_t>(kWindowSize)) m_window.pop_front();
     m_window.push_back(std::fabs(yaw) > kAttentiveYawDegrees);
@@ -88,6 +93,11 @@ void FatigueStatistics::addLevel(int level) {
 
 void FatigueStatistics::setHalfHourSlots(const HalfHourSeries& series) {
     m_fold.setSeries(series);
+    emit sigSlotsReplaced();
+}
+
+void FatigueStatistics::foldCounted() {
+    m_fold.foldCounted();
     emit sigSlotsReplaced();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "engine/DistanceGradeStats.h"
 #include "core/Settings.h"
 #include "engine/MonitorStatistics.h"
@@ -60,6 +63,70 @@ TEST(HalfHourFold, PerMinuteAttribution) {
             const auto it = steps[i].expectedSlots.find(s);
             EXPECT_EQ(series[s], it == steps[i].expectedSlots.end() ? HalfHourSlot{} : it->second) << "slot " << s;
         }
+    }
+}
+
+// Samples counted at given times (none folded by a later minute), then the counted minute folded
+// before the day is written: it goes to the half hour it was counted in, the last one when midnight
+// has passed meanwhile, and a later sample of the same minute folds only itself.
+TEST(HalfHourFold, TheCountedMinuteGoesToItsOwnHalfHourOfItsOwnDay) {
+    const QDate day(2024, 3, 7);
+    struct Case {
+        const char* what;
+        QDateTime reset;
+        std::vector<QDateTime> samples;
+        QDateTime foldedAt;
+        std::map<int, HalfHourSlot> expectedSlots;  // every other slot must be empty
+    };
+    const std::vector<Case> cases = {
+        {"within the minute",
+         QDateTime(day, QTime(10, 15)),
+         {QDateTime(day, QTime(10, 15, 10)), QDateTime(day, QTime(10, 15, 50))},
+         QDateTime(day, QTime(10, 15, 55)),
+         {{20, slot(1800, 0, 0, 0, 2)}}},
+        {"the half hour over since",
+         QDateTime(day, QTime(10, 29)),
+         {QDateTime(day, QTime(10, 29, 50))},
+         QDateTime(day, QTime(10, 30, 5)),
+         {{20, slot(1800, 0, 0, 0, 1)}}},
+        {"midnight passed since",
+         QDateTime(day, QTime(23, 59)),
+         {QDateTime(day, QTime(23, 59, 58))},
+         QDateTime(day.addDays(1), QTime(0, 0, 1)),
+         {{47, slot(1800, 0, 0, 0, 1)}}},
+        {"a frame after midnight came first",
+         QDateTime(day, QTime(23, 59)),
+         {QDateTime(day, QTime(23, 59, 58)), QDateTime(day.addDays(1), QTime(0, 0, 0, 300))},
+         QDateTime(day.addDays(1), QTime(0, 0, 1)),
+         {{47, slot(1800, 0, 0, 0, 2)}}},
+        {"nothing counted", QDateTime(day, QTime(10, 15)), {}, QDateTime(day, QTime(10, 15, 55)), {}},
+    };
+    settings().activeSettings = FeatureSettings::adultDefaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeClock clock;
+        clock.local = c.reset;
+        DistanceGradeStats stats(clock);
+        for (const QDateTime& at : c.samples) {
+            clock.local = at;
+            stats.addSample(50.0f);
+        }
+        clock.local = c.foldedAt;
+        stats.foldCounted();
+        stats.foldCounted();  // nothing twice
+        for (int s = 0; s < 48; ++s) {
+            const auto it = c.expectedSlots.find(s);
+            EXPECT_EQ(stats.halfHourSlots()[s], it == c.expectedSlots.end() ? HalfHourSlot{} : it->second)
+                << "slot " << s;
+        }
+        if (c.foldedAt.date() != day) continue;
+        clock.local = clock.local.addSecs(1);  // the minute's next sample: only itself
+        stats.addSample(50.0f);
+        clock.local = clock.local.addSecs(60);
+        stats.addSample(50.0f);
+        HalfHourSlot total;
+        addDayLevelCounts(stats.halfHourSlots(), total);
+        EXPECT_EQ(total.excellentCount, static_cast<int>(c.samples.size()) + 2);
     }
 }
 

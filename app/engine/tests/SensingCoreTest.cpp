@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "engine/DistanceGradeStats.h"
 #include "engine/CameraManager.h"
+#include "engine/DayRecordStore.h"
 #include "engine/FatigueSenzo.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/FrameStatistics.h"
@@ -21,6 +22,7 @@
 #include "engine/LightSenzo.h"
 #include "engine/MonitorStatistics.h"
 #include "engine/SensingCore.h"
+#include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
 #include "enginetesting/EngineFakes.h"
 #include "testing/TestPaths.h"
@@ -270,6 +272,100 @@ TEST_F(Core, ItsDeletionWaitsForTheModelThread) {
     EXPECT_TRUE(deleting.load());
     EXPECT_TRUE(loadReturned.load()) << "the model thread had ended when the core was gone";
     inferenceApi() = saved;
+}
+
+// One frame a second, each a sample of all four statistics; the program ends (the main window's
+// shutdown writes the records) or the day does at some point of a minute. Whatever the moment, each
+// day's record and slot file count every sample once, the four metrics alike.
+TEST_F(Core, TheMinuteInProgressIsWrittenWithItsDayAtTheProgramsEndAndAtMidnight) {
+    struct Day {
+        QDate date;
+        int samples;
+        int fatiguePeak;  // the half hour the day's Fair samples name
+    };
+    struct Case {
+        const char* what;
+        QDateTime start;
+        int tickAtMs;             // where in each second the ticker ticks; frames come at 500
+        std::vector<QTime> ends;  // the program ends at each; a restart follows all but the last
+        std::vector<Day> days;
+    };
+    const QDate day(2024, 3, 7), next(2024, 3, 8);
+    const QDateTime ten(day, QTime(10, 0, 0));
+    const QDateTime late(day, QTime(23, 59, 0));
+    const std::vector<Case> cases = {
+        {"ends at second 0, before its first frame", ten, 0, {QTime(10, 2, 0, 200)}, {{day, 120, 20}}},
+        {"ends at second 30", ten, 0, {QTime(10, 2, 30, 700)}, {{day, 151, 20}}},
+        {"ends at second 55", ten, 0, {QTime(10, 2, 55, 700)}, {{day, 176, 20}}},
+        {"midnight seen before the new day's first frame",
+         late,
+         200,
+         {QTime(0, 0, 40, 700)},
+         {{day, 60, 47}, {next, 41, 0}}},
+        {"midnight seen after the new day's first frame",
+         late,
+         800,
+         {QTime(0, 0, 40, 700)},
+         {{day, 60, 47}, {next, 40, 0}}},
+        {"a restart reads today's files back", ten, 0, {QTime(10, 1, 30, 700), QTime(10, 3, 0, 700)}, {{day, 181, 20}}},
+    };
+    const FrameResult frame = person(50.0f, 40.0f);  // Excellent distance and posture, Focus, Fair
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QString::fromStdString(senzo::testing::makeTempDir("minute").string());
+        clock.local = c.start;
+        for (const QTime& end : c.ends) {
+            core = std::make_unique<SensingCore>(sinks, sinks, windows, guides, folder, clock, clock);
+            core->loadTodayRecord();
+            core->readTodaySlots();
+            clock.advanceMs((c.tickAtMs - clock.local.time().msec() + 1000) % 1000);
+            core->startWorkTime();
+            const QDateTime endAt(c.days.back().date, end);
+            for (;;) {
+                const int toFrameMs = (1500 - clock.local.time().msec()) % 1000;
+                const QDateTime frameAt = clock.local.addMSecs(toFrameMs == 0 ? 1000 : toFrameMs);
+                if (frameAt > endAt) break;
+                clock.advanceMs(clock.local.msecsTo(frameAt));
+                feed(frame);
+            }
+            clock.advanceMs(clock.local.msecsTo(endAt));
+            core->writeRecords();  // what the shutdown does
+            core.reset();
+            take();
+        }
+
+        DayRecordStore store(clock);
+        ASSERT_TRUE(store.load(folder + "/record.json"));
+        for (const Day& d : c.days) {
+            SCOPED_TRACE(d.date.toString(Qt::ISODate).toStdString());
+            DayRecord r;
+            ASSERT_TRUE(store.dayRecord(r, d.date));
+            EXPECT_EQ(r.distanceInfo.excellent + r.distanceInfo.good + r.distanceInfo.poor, d.samples);
+            EXPECT_EQ(r.postureInfo.excellent + r.postureInfo.good + r.postureInfo.poor, d.samples);
+            EXPECT_EQ(r.attentionInfo.focus + r.attentionInfo.well + r.attentionInfo.slack, d.samples);
+            EXPECT_EQ(r.fatigueInfo.sober + r.fatigueInfo.mild + r.fatigueInfo.moderate + r.fatigueInfo.severe,
+                      d.samples);
+            EXPECT_EQ(r.fatigueInfo.time, d.fatiguePeak);
+        }
+
+        // The slot file holds the last day, its half hours the same samples.
+        struct Series : HalfHourSeriesOwner {
+            HalfHourSeries series;
+            const HalfHourSeries& halfHourSlots() const override { return series; }
+            void setHalfHourSlots(const HalfHourSeries& s) override { series = s; }
+        } distance, posture, fatigue, attention;
+        ASSERT_TRUE(TodayRecordFile(folder).read(c.days.back().date, distance, posture, fatigue, attention));
+        for (const auto& [name, metric] : {std::pair{"distance", &distance},
+                                           {"posture", &posture},
+                                           {"fatigue", &fatigue},
+                                           {"attention", &attention}}) {
+            SCOPED_TRACE(name);
+            HalfHourSlot total;
+            addDayLevelCounts(metric->series, total);
+            EXPECT_EQ(total.excellentCount + total.goodCount + total.slightCount + total.slackCount,
+                      c.days.back().samples);
+        }
+    }
 }
 
 TEST_F(Core, InGuideModeTheRouterFeedsTheGuidesItWasHandedAndNothingElse) {

@@ -48,7 +48,8 @@ public:
     QString recordPath() const { return m_dataFolder + "/record.json"; }
 
     // "Todayrecord.json" with the statistics' half hours, then today's record in "record.json",
-    // both for the day being counted (the work-time manager's date).
+    // both for the day being counted (the work-time manager's date); the minute in progress is
+    // folded into the half hours first.
     void writeRecordFile();
     // Loads the record file; restores today's totals when it holds today; hands the last 7, the 7
     // before and the last 30 days to the report page.

@@ -24,6 +24,8 @@ public:
 
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
     void setHalfHourSlots(const HalfHourSeries& series) override { m_fold.setSeries(series); }
+    // The minute's samples into the day's slots before the day is written.
+    void foldCounted() { m_fold.foldCounted(); }
 
 protected:
     explicit GradeDayCounts(const LocalTimeSource& local) : m_fold(local) { resetCounts(); }

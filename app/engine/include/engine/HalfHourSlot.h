@@ -45,21 +45,27 @@ public:
 };
 
 // A day series with its per-grade minute counters. Samples counted in one minute are credited,
-// together with the first sample of a later minute, to the half hour of that later minute.
+// together with the first sample of a later minute, to the half hour of that later minute. A fold
+// on a later day than the series' own (the date change not handled yet) credits the series' last
+// half hour: what is counted before the day is closed belongs to the day being counted.
 class HalfHourFold {
 public:
     explicit HalfHourFold(const LocalTimeSource& local) : m_local(local) { reset(); }
 
-    // 48 empty slots, counters 0, the last minute the current one.
+    // 48 empty slots of today, counters 0, the last minute the current one.
     void reset();
-    // Only the series; counters and the last minute stay.
-    void clearSeries() { m_series = emptyHalfHourSeries(); }
+    // Only the series, now today's; counters and the last minute stay.
+    void clearSeries();
     // One sample: count() then foldMinute().
     void fold(SlotCount count);
     // Adds one sample to its minute counter.
-    void count(SlotCount count) { ++m_minuteCounts[static_cast<size_t>(count)]; }
+    void count(SlotCount count);
     // In a minute other than the last fold's: credits the counters to that minute's half hour.
     void foldMinute();
+    // Credits the samples counted since the last fold to the half hour they were counted in, so
+    // that a write of the day holds them (the program's end, the day's end). The last minute
+    // stays: the minute's later samples fold as usual.
+    void foldCounted();
 
     const HalfHourSeries& series() const { return m_series; }
     bool setSeries(const HalfHourSeries& series);
@@ -67,9 +73,15 @@ public:
     int32_t minuteCount(SlotCount count) const { return m_minuteCounts[static_cast<size_t>(count)]; }
 
 private:
+    // The slot of a local time in this series.
+    int slotOf(const QDateTime& at) const;
+    void credit(int slotIndex);
+
     const LocalTimeSource& m_local;
     HalfHourSeries m_series;
+    QDate m_day;  // the day the series belongs to
     std::array<int32_t, 4> m_minuteCounts{};
+    QDateTime m_countedAt;  // the last sample counted
     int m_lastMinute = 0;
 };
 

@@ -56,6 +56,8 @@ public:
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
     // Replaces the slots only with exactly 48; sigSlotsReplaced either way.
     void setHalfHourSlots(const HalfHourSeries& series) override;
+    // The minute's samples into the day's slots before the day is written; sigSlotsReplaced.
+    void foldCounted();
     // A new day: 48 empty slots. The sample window, minute counters and current grade stay.
     void resetDay() { m_fold.clearSeries(); }
 
@@ -67,7 +69,7 @@ signals:
     void sigScoreNum(RealTimeGrade grade);
     // After each counted sample, with its grade.
     void sigSampleCounted(int grade);
-    // setHalfHourSlots was called.
+    // The slots changed other than by a sample (restored, or the minute's samples folded in).
     void sigSlotsReplaced();
 
 private:
@@ -107,6 +109,8 @@ public:
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
     // Replaces the slots only with exactly 48; sigSlotsReplaced either way.
     void setHalfHourSlots(const HalfHourSeries& series) override;
+    // The minute's samples into the day's slots before the day is written; sigSlotsReplaced.
+    void foldCounted();
     // A new day: 48 empty slots. The minute counters and the current level stay.
     void resetHalfHourSlots() { m_fold.clearSeries(); }
 
@@ -121,7 +125,7 @@ signals:
     void sigFatigueRemindWgtShow();
     // After each counted sample, with its level.
     void sigSampleCounted(int level);
-    // setHalfHourSlots was called.
+    // The slots changed other than by a sample (restored, or the minute's samples folded in).
     void sigSlotsReplaced();
 
 private:
