@@ -40,6 +40,7 @@ import time
 
 import numpy
 
+import titles
 import xscreen
 from timescale import scaled
 
@@ -62,13 +63,14 @@ class ReviewError(Exception):
 def wait_until(what, predicate, timeout):
     """Returns the predicate's first true value; raises once the deadline (the timeout, stretched
     by the suite's time scale) has passed."""
-    end = time.monotonic() + scaled(timeout)
+    seconds = scaled(timeout)
+    end = time.monotonic() + seconds
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() > end:
-            raise ReviewError(f"timed out after {scaled(timeout)} s waiting for {what}")
+            raise ReviewError(f"timed out after {seconds} s waiting for {what}")
         time.sleep(POLL_SECONDS)
 
 
@@ -235,26 +237,40 @@ class Desktop:
         """(x, y, width, height) of a mapped window, None when it is not viewable."""
         return self.screen.box(int(window, 0) if isinstance(window, str) else window)
 
-    def viewable(self, min_size=(40, 40)):
-        """Top-level windows on screen at least min_size large: {id: (x, y, width, height)}."""
+    def title(self, window):
+        """The title a window shows; None without one."""
+        return self.screen.title(int(window, 0) if isinstance(window, str) else window)
+
+    def viewable(self, min_size=(40, 40), title=None):
+        """Top-level windows on screen at least min_size large, of that title when one is given (a
+        text or a set of texts): {id: (x, y, width, height)}."""
         shown = {}
         for window in self.screen.top_windows():
             box = self.geometry(window)
-            if box and box[2] >= min_size[0] and box[3] >= min_size[1]:
+            if box and box[2] >= min_size[0] and box[3] >= min_size[1] and self._titled(window, title):
                 shown[window] = box
         return shown
 
-    def wait_window(self, since, what, timeout, min_size=(40, 40), accept=lambda box: True):
-        """The first top-level window that came on screen after the mark `since` (it may have come
-        before this call), is still there, is at least min_size large and accepted (accept(box)):
-        (window, box, the mark after it). The timeout stretches by the suite's time scale."""
-        return self.wait_window_for(since, what, scaled(timeout), min_size, accept)
+    def _titled(self, window, title):
+        if title is None:
+            return True
+        return self.title(window) in ({title} if isinstance(title, str) else title)
 
-    def wait_window_for(self, since, what, seconds, min_size=(40, 40), accept=lambda box: True):
+    def wait_window(self, since, what, timeout, title=None, min_size=(40, 40), accept=lambda box: True):
+        """The first top-level window that came on screen after the mark `since` (it may have come
+        before this call), is still there, shows the title when one is given (a text or a set of
+        texts: the program's windows are told apart by what they are, never by their size or place,
+        which a reminder that comes meanwhile may share), is at least min_size large and accepted
+        (accept(box)): (window, box, the mark after it). The timeout stretches by the suite's time
+        scale."""
+        return self.wait_window_for(since, what, scaled(timeout), title, min_size, accept)
+
+    def wait_window_for(self, since, what, seconds, title=None, min_size=(40, 40), accept=lambda box: True):
         """As wait_window, for the seconds as given."""
         def fits(window):
             box = self.geometry(window)
-            return box is not None and box[2] >= min_size[0] and box[3] >= min_size[1] and accept(box)
+            return (box is not None and box[2] >= min_size[0] and box[3] >= min_size[1]
+                    and self._titled(window, title) and accept(box))
         found = self.screen.wait_shown(since, fits, seconds)
         if found is None:
             raise ReviewError(f"timed out after {seconds} s waiting for {what}")
@@ -379,10 +395,11 @@ def inside(box, area):
     return ax <= x and ay <= y and x + w <= ax + aw and y + h <= ay + ah
 
 
-def check_side_pages(desktop, main_window, main, shot, log):
+def check_side_pages(desktop, main_window, main, titles_shown, shot, log):
     """Moves the main window elsewhere, then opens each kind of side page: each opens where the
-    main window is, and Back (or closing a page over it) leaves the main window there. Returns the
-    main window's box."""
+    main window is, and Back (or closing a page over it) leaves the main window there. Each page is
+    told by its title (titles_shown, window_titles()), not by its size: a reminder may come while
+    it opens. Returns the main window's box."""
     desktop.run_x(["xdotool", "windowmove", str(main_window), str(MOVED_TO[0]), str(MOVED_TO[1])])
     wait_until("the moved main window", lambda: (desktop.geometry(main_window) or (None, None))[:2] == MOVED_TO, 10)
     x, y = MOVED_TO
@@ -396,7 +413,7 @@ def check_side_pages(desktop, main_window, main, shot, log):
         shown = desktop.windows_shown()
         since = desktop.paints()
         desktop.click(x + opener[0], y + opener[1])
-        page_window, page, _ = desktop.wait_window(shown, f"the {name}", 15, min_size=(400, 300))
+        page_window, page, _ = desktop.wait_window(shown, f"the {name}", 15, titles_shown[name])
         expect_at(f"the {name}", page)
         shot(f"side_{name}", page_window, since)
         desktop.click(x + back[0], y + back[1])
@@ -405,11 +422,11 @@ def check_side_pages(desktop, main_window, main, shot, log):
 
     shown = desktop.windows_shown()
     desktop.click(x + SETTINGS_BUTTON[0], y + SETTINGS_BUTTON[1])
-    _, settings, _ = desktop.wait_window(shown, "the settings page", 10, min_size=(150, 150))
+    _, settings, _ = desktop.wait_window(shown, "the settings page", 10, titles_shown["settings"])
     shown = desktop.windows_shown()
     since = desktop.paints()
     desktop.click(settings[0] + LICENCE_LINK[0], settings[1] + LICENCE_LINK[1])
-    licence_window, licence, _ = desktop.wait_window(shown, "the licence page", 15, min_size=(400, 300))
+    licence_window, licence, _ = desktop.wait_window(shown, "the licence page", 15, titles_shown["licence"])
     expect_at("the licence page", licence)
     shot("side_licence", licence_window, since)
     desktop.click(x + LICENCE_CLOSE[0], y + LICENCE_CLOSE[1])
@@ -459,7 +476,7 @@ def move_by_alt_drag(desktop, window, box, to):
                15)
 
 
-def check_tray_splash(desktop, main_window, main, icon, path, log):
+def check_tray_splash(desktop, main_window, main, icon, splash_title, path, log):
     """With the main window closed to the tray, the tray icon's first left click shows the start
     page as a splash over the main window's place for a second, painted: a picture of it differs
     from what lay beneath before it came (an unpainted window shows that, or black). A splash left
@@ -472,8 +489,7 @@ def check_tray_splash(desktop, main_window, main, icon, path, log):
     shown = desktop.windows_shown()
     since = desktop.paints()
     desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
-    found = desktop.screen.wait_shown(shown, lambda window: window != main_window and (desktop.geometry(window) or (
-        0, 0, 0, 0))[2:] == main[2:], scaled(20))
+    found = desktop.screen.wait_shown(shown, lambda window: desktop.title(window) == splash_title, scaled(20))
     if found is None:
         log("tray splash: left out, not shown in time")
         path = None
@@ -516,6 +532,7 @@ def first_run_on_two_monitors(program, fake_services, displays, out, work, langu
     the main window; the tray icon's first left click then shows the start page as a splash for a
     second, painted (or not at all), over the main window. Pictures the tour there and the splash."""
     shots = []
+    titles_shown = window_titles(language)
     root = work / f"{language}-two-monitors"
     root.mkdir(parents=True)
     desktop = Desktop(root, fake_services, displays, TWO_MONITORS_SCREEN, TWO_MONITORS)
@@ -528,7 +545,7 @@ def first_run_on_two_monitors(program, fake_services, displays, out, work, langu
         run = Run(desktop, program, work / f"{language}-first-two", language)
         try:
             start_window, start, shown = desktop.wait_window(shown, "the start page", LAUNCH_SECONDS,
-                                                             min_size=(300, 200))
+                                                             titles_shown["start_page"])
             if not inside(start, FIRST_MONITOR):
                 raise ReviewError(f"the start page at {start} is not on the primary monitor")
             move_by_alt_drag(desktop, start_window, start, START_PAGE_MOVED_TO)
@@ -536,7 +553,7 @@ def first_run_on_two_monitors(program, fake_services, displays, out, work, langu
             desktop.run_x(["xdotool", "windowfocus", "--sync", str(start_window), "key", "--delay", "50", "Tab", "Tab",
                            "space", "shift+Tab", "shift+Tab", "space"])
             since = desktop.paints()
-            tour_window, tour, shown = desktop.wait_window(shown, "the tour", 30, min_size=(800, 500))
+            tour_window, tour, shown = desktop.wait_window(shown, "the tour", 30, titles_shown["tour"])
             if tour[:2] != START_PAGE_MOVED_TO:
                 raise ReviewError(f"the tour opened at {tour[:2]}, the start page was moved to {START_PAGE_MOVED_TO}")
             desktop.picture(out / f"first_run_tour_{language}.png", tour_window, since, 30, "the tour")
@@ -547,26 +564,24 @@ def first_run_on_two_monitors(program, fake_services, displays, out, work, langu
             desktop.wait_painted("the tour's second page", tour, mark, 30)
             desktop.click(tour[0] + TOUR_BUTTON[0], tour[1] + TOUR_BUTTON[1])
             since = desktop.paints()
-            question_window, question, shown = desktop.wait_window(
-                shown, "the camera question", 30, accept=lambda box: box[2] < 800)
+            question_window, question, shown = desktop.wait_window(shown, "the camera question", 30,
+                                                                   titles_shown["camera_question"])
             on_second("the camera question", question)
-            guides = [w for w, box in desktop.viewable((800, 500)).items() if box[:2] == START_PAGE_MOVED_TO]
+            guides = [w for w, box in desktop.viewable(title=titles_shown["posture_guide"]).items()
+                      if box[:2] == START_PAGE_MOVED_TO]
             if not guides:
                 raise ReviewError(f"no posture guide at {START_PAGE_MOVED_TO} under the camera question")
             desktop.click(question[0] + CONSENT_AGREE[0], question[1] + CONSENT_AGREE[1])
             wait_until("the camera question to close", lambda: desktop.geometry(question_window) is None, 15)
             desktop.click(START_PAGE_MOVED_TO[0] + GUIDE_NEXT[0], START_PAGE_MOVED_TO[1] + GUIDE_NEXT[1])
-            # The posture guide may show again as it goes; the main window is another window.
-            found = desktop.screen.wait_shown(shown, lambda window: window not in guides and (
-                desktop.geometry(window) or (0, 0, 0, 0))[2] >= 800, scaled(30))
-            if found is None:
-                raise ReviewError(f"timed out after {scaled(30)} s waiting for the main window")
-            main_window, main = found[0], desktop.geometry(found[0])
+            # The posture guide may show again as it goes.
+            main_window, main, _ = desktop.wait_window(shown, "the main window", 30, titles_shown["main"])
             if main[:2] != START_PAGE_MOVED_TO:
                 raise ReviewError(f"the main window opened at {main[:2]}, the start page was moved to "
                                   f"{START_PAGE_MOVED_TO}")
             icon = tray_icon(desktop) if desktop.tray else None
-            if icon and check_tray_splash(desktop, main_window, main, icon, out / f"tray_splash_{language}.png", log):
+            if icon and check_tray_splash(desktop, main_window, main, icon, titles_shown["start_page"],
+                                          out / f"tray_splash_{language}.png", log):
                 shots.append(out / f"tray_splash_{language}.png")
             log("first run on two monitors: the tour, the question, the guide and the main window followed the "
                 "start page onto the second monitor")
@@ -663,30 +678,51 @@ def changed_picture(desktop, box, before, since, timeout, what):
 
 def await_windows(desktop, since, expected, timeout):
     """Yields (name, window, box) for each expected window as it comes on screen after the mark
-    `since`, in the order the windows come, whatever it is: `expected` maps each name to a test of
-    a window's box, and a window answers the first name still awaited whose test it passes. Raises
-    at the deadline for the names not seen."""
+    `since`, in the order the windows come, whatever it is: `expected` maps each name to the
+    window's title, and other windows are passed over. Raises at the deadline for the names not
+    seen."""
     awaited = dict(expected)
     timeout = scaled(timeout)
     end = time.monotonic() + timeout
 
-    def fits(box):
-        return any(test(box) for test in awaited.values())
-
     while awaited:
         left = end - time.monotonic()
         try:
-            window, box, since = desktop.wait_window_for(since, "", max(0.0, left), accept=fits)
+            window, box, since = desktop.wait_window_for(since, "", max(0.0, left), set(awaited.values()))
         except ReviewError:
             raise ReviewError(f"timed out after {timeout} s waiting for " + " and ".join(awaited)) from None
-        name = next(name for name, test in awaited.items() if test(box))
+        title = desktop.title(window)
+        name = next(name for name, awaited_title in awaited.items() if awaited_title == title)
         del awaited[name]
         yield name, window, box
+
+
+def window_titles(language):
+    """The titles of the program's windows the review awaits, in the language (titles.py)."""
+    def shown(context, source=None):
+        return titles.title(language, context, source)
+    return {
+        "main": titles.MAIN_WINDOW,
+        "start_page": shown("StartPageWgt"),
+        "notice": shown("HealthReport"),
+        "distance_detail": shown("DistanceDetailWgt"),
+        "posture_guide": shown("AdultPostureGuide"),
+        "settings": shown("UserSettingWgt"),
+        "licence": shown("SoftwareLicenseWgt", "Software License Agreement"),
+        "tray_panel": shown("TrayWgt"),
+        "rest_reminder": shown("RestRemindWgt"),
+        "distance_reminder": shown("DistanceRemindWgt"),
+        "posture_reminder": shown("PostureRemindWgt"),
+        "tour": shown("NewGuideWgt"),
+        "camera_question": shown("RequestAuthorityWgt"),
+        "error_box": shown("TorvexSenzo", "Error"),
+    }
 
 
 def review_language(desktop, program, out, work, language, log):
     """The pictures of one language; the names say what they show."""
     shots = []
+    titles_shown = window_titles(language)
 
     free = desktop.work_area()
 
@@ -707,7 +743,7 @@ def review_language(desktop, program, out, work, language, log):
     since = desktop.paints()
     run = Run(desktop, program, work / f"{language}-first", language)
     try:
-        window, _, _ = desktop.wait_window(shown, "the start page", LAUNCH_SECONDS, min_size=(300, 200))
+        window, _, _ = desktop.wait_window(shown, "the start page", LAUNCH_SECONDS, titles_shown["start_page"])
         shot("start_page", window, since)
     finally:
         run.stop()
@@ -737,8 +773,8 @@ def review_language(desktop, program, out, work, language, log):
     try:
         # The program asks for the notice while it builds the main window: either may come first,
         # and the notice stays only its 8 s, so each is dealt with as it comes.
-        expected = {"the main window": lambda box: box[2] >= 800 and box[3] >= 500,
-                    "the morning health report notice": lambda box: box[2] < 800 or box[3] < 500}
+        expected = {"the main window": titles_shown["main"],
+                    "the morning health report notice": titles_shown["notice"]}
         for name, found, box in await_windows(desktop, shown, expected, LAUNCH_SECONDS):
             if name == "the main window":
                 window, main = found, box
@@ -773,7 +809,7 @@ def review_language(desktop, program, out, work, language, log):
         mark = desktop.paints()
         desktop.click(main[0] + int(main[2] * fx), main[1] + int(main[3] * fy))
         changed_picture(desktop, main, picture, mark, 10, "the status page")
-        main = check_side_pages(desktop, window, main, shot, log)
+        main = check_side_pages(desktop, window, main, titles_shown, shot, log)
 
         if desktop.tray:
             shown = desktop.windows_shown()
@@ -782,7 +818,7 @@ def review_language(desktop, program, out, work, language, log):
                 # The panel opens on the context click, never over the icon.
                 since = desktop.paints()
                 desktop.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2, button=3)
-                panel_window, panel, _ = desktop.wait_window(shown, "the tray panel", 10)
+                panel_window, panel, _ = desktop.wait_window(shown, "the tray panel", 10, titles_shown["tray_panel"])
                 if overlap(panel, icon):
                     raise ReviewError(f"the tray panel at {panel} covers its icon at {icon}")
                 shot("tray_panel", panel_window, since)
@@ -791,49 +827,31 @@ def review_language(desktop, program, out, work, language, log):
         # The reminders, under the window manager like everything else (their place on real
         # monitors is checked by app_popups_on_monitors_tests). The rest reminder comes a minute of
         # work after the start. It is pictured first and closed with "No Screen Lock": left
-        # running, its countdown would lock the session at zero, which suspends the camera. It is
-        # told apart by its green header (the distance reminder's is mint, the posture reminder's
-        # lavender); one that comes again while another reminder is awaited is closed the same way.
+        # running, its countdown would lock the session at zero, which suspends the camera. Each
+        # reminder is told by its title; a rest reminder that comes again while another reminder is
+        # awaited is closed the same way.
         rest_pictured = False
-        looked_at = {window}
         since = desktop.paints()  # before the reminder awaited
 
-        def header_colour(box):
-            return desktop.screen.pixel(box[0] + 32, box[1] + 32)
-
-        def is_rest_reminder(candidate, box):
-            def kind():
-                if desktop.geometry(candidate) is None:
-                    return "gone"  # hidden meanwhile
-                red, green, blue = header_colour(box)
-                if red > blue + 40 and green > 200:
-                    return "rest"
-                if blue > red + 10:
-                    return "other"  # lavender (posture) or mint (distance)
-                return None  # not painted yet
-            try:
-                return wait_until("a reminder's header", kind, 10) == "rest"
-            except ReviewError:
-                log(f"a window of a reminder's size with the header colour {header_colour(box)} is taken for no reminder")
-                return False
-
-        def close_if_rest_reminder(candidate, box):
+        def close_rest_reminder(candidate, box):
             nonlocal rest_pictured
-            looked_at.add(candidate)
-            if not is_rest_reminder(candidate, box):
-                return False
             if not rest_pictured:
                 shot("rest_reminder", candidate, since)
                 rest_pictured = True
-            desktop.click(box[0] + int(box[2] * 0.48), box[1] + int(box[3] * 0.84))
-            return True
+            # A click that comes before the reminder can take it is given again.
+            for attempt in range(3):
+                desktop.click(box[0] + int(box[2] * 0.48), box[1] + int(box[3] * 0.84))
+                try:
+                    wait_until("the rest reminder to close", lambda: desktop.geometry(candidate) is None, 5)
+                    return
+                except ReviewError:
+                    if attempt == 2:
+                        raise
 
         def rest_reminder_on_screen():
-            for candidate, box in desktop.viewable((200, 150)).items():
-                # Of a reminder's size: the main window and the live figure on it never count.
-                if candidate not in looked_at and box[2] < 600 and box[3] < 450:
-                    if close_if_rest_reminder(candidate, box):
-                        return True
+            for candidate, box in desktop.viewable(title=titles_shown["rest_reminder"]).items():
+                close_rest_reminder(candidate, box)
+                return True
             return False
 
         wait_until("the rest reminder", rest_reminder_on_screen, 150)
@@ -843,9 +861,11 @@ def review_language(desktop, program, out, work, language, log):
             since = desktop.paints()
             run.write_scene(scene)
             while True:
-                candidate, box, shown = desktop.wait_window(shown, f"the {name}", 90)
-                if not close_if_rest_reminder(candidate, box):
+                candidate, box, shown = desktop.wait_window(
+                    shown, f"the {name}", 90, {titles_shown[name], titles_shown["rest_reminder"]})
+                if desktop.title(candidate) != titles_shown["rest_reminder"]:
                     break
+                close_rest_reminder(candidate, box)
             shot(name, candidate, since)
             run.write_scene(SCENE_NORMAL)
     finally:
@@ -867,10 +887,12 @@ def hidden_run_lives_on(desktop, program_dir, work, log):
                     ignore=lambda where, names: ["model1.bin"] if pathlib.Path(where).name == "model" else [])
     program = str(folder / "TorvexSenzo")
     settings = {"everLaunched": "true", "cameraEnabled": "false", "canAutoRunHintShow": "false"}
+    titles_shown = window_titles("en")
     shown = desktop.windows_shown()
     run = Run(desktop, program, work / "hidden", "en", settings, arguments=["-s"])
     try:
-        box, _, after = desktop.wait_window(shown, 'the "Error" box over the hidden window', LAUNCH_SECONDS)
+        box, _, after = desktop.wait_window(shown, 'the "Error" box over the hidden window', LAUNCH_SECONDS,
+                                            titles_shown["error_box"])
         desktop.run_x(["xdotool", "windowfocus", "--sync", str(box), "key", "Return"])
         wait_until("the box to close", lambda: desktop.geometry(box) is None, 10)
         try:
@@ -881,7 +903,7 @@ def hidden_run_lives_on(desktop, program_dir, work, log):
         if second != 0 or run.process.poll() is not None:
             raise ReviewError("the hidden program ended when its dialog was closed")
         desktop.wait_window(after, "the hidden program's window, asked for by a second start", 30,
-                            min_size=(800, 500))
+                            titles_shown["main"])
         log("hidden start: the program lived on after its dialog was closed")
     finally:
         run.stop()

@@ -4,7 +4,8 @@ A wait is given what an idle machine needs, and stretches by the build's factor 
 variable SENZO_TEST_BUILD_TIME_SCALE, set by CMake: a sanitizer build runs several times slower)
 times the machine's: the load of the last minute per processor, rounded up (1 on a machine with
 processors to spare), at most MOST_LOAD_SCALE, or the whole number in SENZO_TEST_LOAD_SCALE when
-that is set. Read once, as the review starts.
+that is set. The suite reads the load as each test starts; a review runs for many minutes, through
+which the load of a busy machine climbs or falls, so each wait reads it as the wait starts.
 """
 
 import math
@@ -44,10 +45,20 @@ def _read(path):
         return ""
 
 
-TIME_SCALE = (_whole(os.environ.get("SENZO_TEST_BUILD_TIME_SCALE")) or 1) * load_scale(
-    os.environ.get("SENZO_TEST_LOAD_SCALE"), _read("/proc/loadavg"), os.cpu_count())
+def _processors():
+    """The processors online, as the suite counts them (sysconf)."""
+    try:
+        return os.sysconf("SC_NPROCESSORS_ONLN")
+    except (ValueError, OSError):
+        return os.cpu_count()
+
+
+def time_scale():
+    """The factor for a wait that starts now."""
+    build = _whole(os.environ.get("SENZO_TEST_BUILD_TIME_SCALE")) or 1
+    return build * load_scale(os.environ.get("SENZO_TEST_LOAD_SCALE"), _read("/proc/loadavg"), _processors())
 
 
 def scaled(seconds):
-    """What an idle machine needs, stretched by the suite's time scale."""
-    return seconds * TIME_SCALE
+    """What an idle machine needs, stretched by the suite's time scale as the wait starts."""
+    return seconds * time_scale()

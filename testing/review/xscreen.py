@@ -21,6 +21,8 @@ import zlib
 
 import numpy
 
+from timescale import scaled
+
 _x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
 _damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
 
@@ -114,6 +116,12 @@ _x11.XNextRequest.argtypes = [ctypes.c_void_p]
 _x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
                             ctypes.POINTER(ctypes.c_uint)]
+_x11.XInternAtom.restype = ctypes.c_ulong
+_x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+_x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                    ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                    ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
 _damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
 _damage.XDamageCreate.restype = ctypes.c_ulong
 _damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
@@ -203,7 +211,7 @@ class Screen:
         self._watcher = threading.Thread(target=self._watch, args=(display,), daemon=True)
         self._ready = threading.Event()
         self._watcher.start()
-        if not self._ready.wait(10) or self._watch_error:
+        if not self._ready.wait(scaled(10)) or self._watch_error:
             raise OSError(f"cannot follow the paints on {display}: {self._watch_error or 'no answer'}")
 
     def close(self):
@@ -366,6 +374,34 @@ class Screen:
                 if ox < x + width and x < ox + ow and oy < y + height and y < oy + oh:
                     over.append((ox, oy, ow, oh))
         return over
+
+    def title(self, window):
+        """The title a window shows (_NET_WM_NAME in UTF-8, else WM_NAME); None when it has none or is
+        gone."""
+        with self._lock:
+            if not self._display:
+                return None
+            for name, encoding in ((b"_NET_WM_NAME", "utf-8"), (b"WM_NAME", "latin-1")):
+                text = self._text_property(window, _x11.XInternAtom(self._display, name, 0), encoding)
+                if text is not None:
+                    return text
+        return None
+
+    def _text_property(self, window, atom, encoding):
+        kind, format_, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ubyte)()
+        any_type = 0
+        if _x11.XGetWindowProperty(self._display, window, atom, 0, 1024, 0, any_type, ctypes.byref(kind),
+                                   ctypes.byref(format_), ctypes.byref(count), ctypes.byref(left),
+                                   ctypes.byref(data)) != 0:
+            return None  # gone meanwhile
+        try:
+            if not kind.value or format_.value != 8:
+                return None
+            return ctypes.string_at(data, count.value).decode(encoding, errors="replace")
+        finally:
+            if data:
+                _x11.XFree(data)
 
     def box(self, window):
         """(x, y, width, height) of a window on screen, None when it is not viewable."""

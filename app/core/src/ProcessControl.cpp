@@ -23,6 +23,11 @@ StartRecorder& startRecorder() {
     return recorder;
 }
 
+QStringList& restartArguments() {
+    static QStringList arguments;
+    return arguments;
+}
+
 void startDetached(const QString& program, const QStringList& arguments) {
     if (startRecorder()) {
         startRecorder()(program, arguments);
@@ -48,12 +53,16 @@ void exitProcess(int code, ProcessEnd how) {
     std::quick_exit(code);
 }
 
-void restartProgram(ProcessEnd how) {
+void restartProgram(ProcessEnd how, const QStringList& arguments) {
     platform::releaseInstanceLock();
     platform::winmsg::leave();
-    startDetached(QCoreApplication::applicationFilePath(), {});
+    startDetached(QCoreApplication::applicationFilePath(), arguments);
     exitProcess(0, how);
 }
+
+void restartProgram(ProcessEnd how) { restartProgram(how, restartArguments()); }
+
+void setRestartArguments(const QStringList& arguments) { restartArguments() = arguments; }
 
 void setExitForTesting(ExitRecorder recorder) { exitRecorder() = std::move(recorder); }
 

@@ -4,11 +4,13 @@
 //                             exitProcess(code)
 //   probe exit-after <code>   the same, ending as after the shutdown sequence
 //   probe restart [after]     holds the single-instance lock and a window titled "probe" on the
-//                             window-message layer, writes a text, then restartProgram(); with
-//                             "after" it ends only once the new instance has left its mark
-//   probe                     (the restarted instance) writes into the file named by PROBE_MARKER
-//                             its argument count, whether it took the single-instance lock and
-//                             whether a window titled "probe" is on the layer, then ends
+//                             window-message layer, writes a text, then restartProgram() with
+//                             kRestartArguments set at its start; with "after" it ends only once
+//                             the new instance has left its mark
+//   probe restarted ...       (the restarted instance) writes into the file named by PROBE_MARKER
+//                             its arguments after the program path, each followed by "|", whether
+//                             it took the single-instance lock and whether a window titled "probe"
+//                             is on the layer, then ends
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
@@ -40,23 +42,30 @@ struct AtNormalEnd {
 
 constexpr char kLockName[] = "TorvexSenzo";
 
+// What a shell would split or run, had one a part in the start.
+const QStringList kRestartArguments = {"restarted", "two words", "$(touch started-by-a-shell);*"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     using processcontrol::ProcessEnd;
-    if (argc == 1) {
+    if (argc < 2) return 2;
+    const std::string mode = argv[1];
+    if (mode == "restarted") {
         const char* marker = std::getenv("PROBE_MARKER");
         if (!marker) return 2;
         const bool locked = platform::acquireInstanceLock(kLockName) == platform::InstanceLock::Acquired;
         const bool oldWindow = platform::winmsg::findWindow(std::nullopt, std::string("probe")) != 0;
         const std::string temporary = std::string(marker) + ".part";
-        std::ofstream(temporary) << argc << (locked ? " locked" : " refused") << (oldWindow ? " window" : " nowindow")
-                                 << '\n';
+        {
+            std::ofstream mark(temporary);
+            for (int i = 1; i < argc; ++i) mark << argv[i] << '|';
+            mark << (locked ? " locked" : " refused") << (oldWindow ? " window" : " nowindow") << '\n';
+        }
         std::rename(temporary.c_str(), marker);
         return 0;
     }
-    const std::string mode = argv[1];
     const ProcessEnd how = mode == "exit-after" || (argc == 3 && std::string(argv[2]) == "after")
                                ? ProcessEnd::AfterShutdown
                                : ProcessEnd::Immediate;
@@ -68,6 +77,9 @@ int main(int argc, char** argv) {
     std::cout << "buffered by iostream, ";
     std::printf("buffered by stdio");
     if ((mode == "exit" || mode == "exit-after") && argc == 3) processcontrol::exitProcess(std::atoi(argv[2]), how);
-    if (mode == "restart") processcontrol::restartProgram(how);
+    if (mode == "restart") {
+        processcontrol::setRestartArguments(kRestartArguments);
+        processcontrol::restartProgram(how);
+    }
     return 3;
 }

@@ -51,7 +51,7 @@ TEST(ProcessControl, ExitEndsAtOnceOrAsExitDoesWithTheCodeAfterFlushingStandardO
     EXPECT_TRUE(fs::is_empty(fs::path(std::getenv("XDG_RUNTIME_DIR")) / "torvex-senzo"));
 }
 
-// The restarted instance's mark: argument count, the single-instance lock, the old window.
+// The restarted instance's mark: its arguments, the single-instance lock, the old window.
 std::string restartedMark(const fs::path& marker) {
     // The new instance runs on its own; give it time to start.
     senzo::testing::within(10s, [&] { return fs::exists(marker); });
@@ -64,7 +64,7 @@ std::string restartedMark(const fs::path& marker) {
     return mark;
 }
 
-TEST(ProcessControl, RestartFreesTheLockAndTheLayerThenStartsTheProgramWithoutArgumentsAndEndsWithZero) {
+TEST(ProcessControl, RestartFreesTheLockAndTheLayerThenStartsTheProgramWithItsArgumentsAndEndsWithZero) {
     for (const char* how : {"", "after"}) {
         SCOPED_TRACE(how);
         const fs::path marker = senzo::testing::makeTempDir("restart") / "restarted.txt";
@@ -73,7 +73,8 @@ TEST(ProcessControl, RestartFreesTheLockAndTheLayerThenStartsTheProgramWithoutAr
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.output,
                   std::string("buffered by iostream, buffered by stdio") + (*how ? "static destructors ran\n" : ""));
-        EXPECT_EQ(restartedMark(marker), "1 locked nowindow");
+        EXPECT_EQ(restartedMark(marker), "restarted|two words|$(touch started-by-a-shell);*| locked nowindow")
+            << "each argument as it was given, no shell between";
     }
 }
 
@@ -89,12 +90,16 @@ TEST(ProcessControl, RecordersTakeThePlaceOfTheEndAndTheStart) {
     processcontrol::exitProcess(3);
     processcontrol::restartProgram();
     processcontrol::exitProcess(0, ProcessEnd::AfterShutdown);
+    processcontrol::setRestartArguments({"-s"});
     processcontrol::restartProgram(ProcessEnd::AfterShutdown);
+    processcontrol::restartProgram(ProcessEnd::AfterShutdown, {"/openhidewin"});
+    processcontrol::setRestartArguments({});
     processcontrol::setExitForTesting(nullptr);
     processcontrol::setDetachedStartForTesting(nullptr);
-    const std::string start = "start " + QCoreApplication::applicationFilePath().toStdString() + " []";
-    EXPECT_EQ(calls, std::vector<std::string>(
-                         {"exit 3", start, "exit 0", "exit 0 after shutdown", start, "exit 0 after shutdown"}));
+    const std::string start = "start " + QCoreApplication::applicationFilePath().toStdString();
+    EXPECT_EQ(calls,
+              std::vector<std::string>({"exit 3", start + " []", "exit 0", "exit 0 after shutdown", start + " [-s]",
+                                        "exit 0 after shutdown", start + " [/openhidewin]", "exit 0 after shutdown"}));
 }
 
 }  // namespace

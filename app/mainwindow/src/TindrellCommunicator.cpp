@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/FeatureSettings.h"
 #include "core/Settings.h"
@@ -147,20 +148,25 @@ void TindrellCommunicator::initAtStartup(bool mayRunCommand) {
     if (gCompanionSettingsPage != 0)
         settingsPageTimer_ = startSingleShot(&TindrellCommunicator::onTimerOpenSetUIFirstRun);
     if (gCompanionCommand != 0) {
-        if (mayRunCommand)
+        if (mayRunCommand) {
             commandTimer_ = startSingleShot(&TindrellCommunicator::onTimerHideWinFeature);
-        else
+        } else {
+            gCompanionCommand = 0;  // answered: a restart does not hand it over again
             postToPeer(kMsgAnswer, kRefused);
+        }
     }
 }
 
+// Each code is handed over once: a restart after it starts the new instance without it.
+
 void TindrellCommunicator::onTimerOpenSetUIFirstRun() {
-    if (!isSettingsPageCode(gCompanionSettingsPage)) return;
+    if (!isSettingsPageCode(std::exchange(gCompanionSettingsPage, 0))) return;
     emit sigShowPageSettings();
     postToPeer(kMsgAnswer, kDone);
 }
 
 void TindrellCommunicator::onTimerHideWinFeature() {
+    const int command = std::exchange(gCompanionCommand, 0);
     const winmsg::Handle self = winmsg::findWindow(std::nullopt, std::string(kProgramWindowTitle));
-    if (self != 0) winmsg::postMessage(self, kMsgCommand, static_cast<std::uint32_t>(gCompanionCommand), 0);
+    if (self != 0) winmsg::postMessage(self, kMsgCommand, static_cast<std::uint32_t>(command), 0);
 }

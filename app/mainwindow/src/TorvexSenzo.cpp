@@ -13,6 +13,7 @@
 #include "core/FeatureSettings.h"
 #include "core/ProcessControl.h"
 #include "core/Settings.h"
+#include "core/StartSwitches.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
@@ -650,10 +651,13 @@ void TorvexSenzo::onExitAppAction() {
 
 void TorvexSenzo::onLogicalDPIChanged(double) {
     if (m_shutDown) return;
+    // The new instance shows the window where the user left it: on screen (also minimized, or
+    // with a page or guide in its place), or in the tray, however this one was started.
+    const bool inTray = isHidden() && mainWindowPresence().mayComeForward();
     hide();
     if (m_trayIcon) m_trayIcon->hide();
     shutdown();
-    processcontrol::restartProgram(processcontrol::ProcessEnd::AfterShutdown);
+    processcontrol::restartProgram(processcontrol::ProcessEnd::AfterShutdown, startswitches::forRestart(inTray));
 }
 
 void TorvexSenzo::shutdown() {

@@ -204,7 +204,9 @@ TEST_F(Companion, TheSettingsPageCodeOpensTheSettingsWhenItsTimerRuns) {
         EXPECT_TRUE(timer->isActive() && timer->isSingleShot());
         clock.advanceMs(TindrellCommunicator::kStartupDelayMs - 1);
         EXPECT_TRUE(emitted.isEmpty()) << "not before the timer";
+        EXPECT_EQ(gCompanionSettingsPage, code);
         clock.advanceMs(1);
+        EXPECT_EQ(gCompanionSettingsPage, 0) << "handed over";
         if (code == 0x10) {
             EXPECT_EQ(emitted, QStringList{"settings"});
             EXPECT_EQ(received(1), "1 0x1445 0x1 0x1");
@@ -223,7 +225,9 @@ TEST_F(Companion, APendingCommandIsRefusedAtOnceOrPostedToTheOwnWindow) {
     EXPECT_EQ(received(1), "1 0x1445 0x2 0x2");
     winmsg::dispatchPending();
     EXPECT_EQ(activeSwitches(), "-----") << "never carried out";
+    EXPECT_EQ(gCompanionCommand, 0) << "answered, so a restart does not hand it over again";
 
+    gCompanionCommand = 0x1;
     channel->initAtStartup(true);
     ClockTimer* timer = channel->commandTimer();
     ASSERT_NE(timer, nullptr);
@@ -231,8 +235,10 @@ TEST_F(Companion, APendingCommandIsRefusedAtOnceOrPostedToTheOwnWindow) {
     clock.advanceMs(TindrellCommunicator::kStartupDelayMs - 1);
     winmsg::dispatchPending();
     EXPECT_EQ(activeSwitches(), "-----") << "not before its delay";
+    EXPECT_EQ(gCompanionCommand, 0x1) << "still to be handed over";
     clock.advanceMs(1);
     EXPECT_EQ(activeSwitches(), "-----") << "posted, not run in place";
+    EXPECT_EQ(gCompanionCommand, 0) << "handed over";
     winmsg::dispatchPending();
     EXPECT_EQ(activeSwitches(), "r----");
     EXPECT_EQ(received(1), "1 0x1445 0x1 0x1");

@@ -149,6 +149,7 @@ TEST_F(SystemSideAlone, APendingCompanionCommandWaitsItsDelayThenRunsThroughTheW
         refusing.initCompanionAtStartup(false);
         EXPECT_EQ(refusing.companion().commandTimer(), nullptr) << "refused at once";
     }
+    gCompanionCommand = companion::command::kRestOff;  // the refusal answered it
     SystemSide side(window, window, page(), clock);
     side.registerNotifications();
     side.initCompanionAtStartup(true);

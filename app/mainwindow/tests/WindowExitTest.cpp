@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "settings/UserSettingWgt.h"
 #include "testing/TimeScale.h"
 #include "trak/TrakRecord.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 
@@ -160,7 +162,7 @@ TEST_F(WindowExit, AQuitWhileTheModelsLoadWaitsForTheirThread) {
     EXPECT_TRUE(returnedAtExit) << "the model thread had ended before the process end";
 }
 
-TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewWithoutArguments) {
+TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewOnce) {
     auto w = makeWindow();
     ASSERT_FALSE(QGuiApplication::screens().isEmpty());
     emit QGuiApplication::screens().first()->logicalDotsPerInchChanged(144.0);
@@ -171,6 +173,50 @@ TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewWithoutArguments) {
     ASSERT_EQ(ends.size(), 1u) << "one restart, though the first screen is connected twice";
     EXPECT_EQ(ends[0], std::make_pair(0, ProcessEnd::AfterShutdown));
     expectShutDown(*w);
+}
+
+// The new instance is started hidden in the tray when the user left the window there, whatever
+// the start said, and with the companion's start-up code only while it has not been handed over.
+TEST_F(WindowExit, ADpiChangeRestartsTheProgramWithTheWindowWhereTheUserLeftIt) {
+    struct Case {
+        const char* name;
+        bool showWindow;
+        int companionCommand;  // 0: not started by the companion
+        std::function<void(TorvexSenzo&)> since;
+        const char* arguments;  // joined by blanks
+    };
+    using companion::command::kRestOff;
+    const std::vector<Case> cases = {
+        {"shown", true, 0, [](TorvexSenzo&) {}, ""},
+        {"a hidden start, left in the tray", false, 0, [](TorvexSenzo&) {}, "-s"},
+        {"a hidden start, opened from the tray", false, 0, [](TorvexSenzo& w) { w.onShowMainAction(); }, ""},
+        {"shown, then closed to the tray", true, 0, [](TorvexSenzo& w) { w.onBtnCloseClicked(); }, "-s"},
+        {"minimized", true, 0, [](TorvexSenzo& w) { w.onShowMinimized(); }, ""},
+        {"a detail page in its place", true, 0,
+         [](TorvexSenzo& w) {
+             mainWindowPresence().holdBack();
+             w.onSigShowMainWin(false);
+         },
+         ""},
+        {"started by the companion, its command waiting for its delay", false, kRestOff, [](TorvexSenzo&) {},
+         "/openhidewin0002"},
+        {"started by the companion, its command handed over", false, kRestOff,
+         [this](TorvexSenzo&) { clock.advanceMs(TindrellCommunicator::kStartupDelayMs); }, "/openhidewin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        starts.clear();
+        mainWindowPresence().letForward();
+        gStartedByCompanion = c.companionCommand != 0;
+        gCompanionCommand = c.companionCommand;
+        auto w = makeWindow(c.showWindow);
+        c.since(*w);
+        emit QGuiApplication::screens().first()->logicalDotsPerInchChanged(144.0);
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0].second.join(' ').toStdString(), c.arguments);
+    }
+    gStartedByCompanion = false;
+    gCompanionCommand = 0;
 }
 
 TEST_F(WindowExit, OnlyALaterLaunchChecksForAnUpdate) {

@@ -110,6 +110,7 @@ TEST_F(WindowSystem, APendingCompanionCommandIsRefusedAtOnceOnlyOnAFirstLaunchWi
         EXPECT_TRUE(settings().activeSettings.restCalculateEnabled);
     }
     answers.clear();
+    gCompanionCommand = companion::command::kRestOff;
     auto w = makeWindow();
     winmsg::dispatchPending();
     EXPECT_TRUE(answers.empty()) << "a later launch keeps the command for its delay";

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "core/Settings.h"
+#include "core/StartSwitches.h"
 #include "core/StartupValues.h"
 #include "platform/LogText.h"
 #include "platform/SingleInstance.h"
@@ -164,49 +165,15 @@ void showRunningInstance() {
     }
 }
 
-namespace {
-
-struct Switch {
-    const char* text;
-    bool byCompanion;
-    int command;       // 0: unchanged
-    int settingsPage;  // 0: unchanged
-};
-
-constexpr Switch kSwitches[] = {
-    {"-s", false, 0, 0},
-    {"/openhidewin", true, 0, 0},
-    {"/openhidepassoobe", true, 0, 0},
-    {"/openhidewin0001", true, 0x1, 0},
-    {"/openhidewin0002", true, 0x2, 0},
-    {"/openhidewin0010", true, 0x10, 0},
-    {"/openhidewin0020", true, 0x20, 0},
-    {"/openhidewin0100", true, 0x100, 0},
-    {"/openhidewin0200", true, 0x200, 0},
-    {"/openhidewin1000", true, 0x1000, 0},
-    {"/openhidewin2000", true, 0x2000, 0},
-    {"/openhidewin4001", true, 0x111, 0},
-    {"/openhidewin4002", true, 0x222, 0},
-    {"/openhidewin4000", true, 0x4000, 0},
-    {"/openhidewin8000", true, 0x8000, 0},
-    {"/openhidewin4003", true, 0, 1},
-    {"/openhidewin4004", true, 0, 2},
-    {"/openhidewin4005", true, 0, 0x10},
-    {"/openhidewin4006", true, 0, 0x20},
-};
-
-}  // namespace
-
 void parseCommandLine(bool& showWindow, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]).trimmed();
-        for (const Switch& entry : kSwitches) {
-            if (argument != QLatin1String(entry.text)) continue;
-            showWindow = false;
-            if (entry.byCompanion) gStartedByCompanion = true;
-            if (entry.command) gCompanionCommand = entry.command;
-            if (entry.settingsPage) gCompanionSettingsPage = entry.settingsPage;
-        }
+        const startswitches::Switch* entry = startswitches::find(argument);
+        if (!entry) continue;
+        showWindow = false;
+        if (entry->byCompanion) gStartedByCompanion = true;
+        if (entry->command) gCompanionCommand = entry->command;
+        if (entry->settingsPage) gCompanionSettingsPage = entry->settingsPage;
     }
 }
 

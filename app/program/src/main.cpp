@@ -9,6 +9,7 @@
 #include "core/MachineModel.h"
 #include "core/ProcessControl.h"
 #include "core/Settings.h"
+#include "core/StartSwitches.h"
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "core/TerminationSignals.h"
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     probeMachineModel();
     bool showWindow = true;
     startup::parseCommandLine(showWindow, argc, argv);
+    // The start page's restart after a DPI change starts the new instance as this one was started
+    // (the main window's restart decides for itself).
+    processcontrol::setRestartArguments(startswitches::forRestart(!showWindow));
     startup::writeVersionGroup();
     const bool everLaunched = settings().storedEverLaunched();
     mainWindowPresence().holdBack();

@@ -1,6 +1,7 @@
 // The restart after a change of the screens' logical DPI, as a real process on a private X server
 // (xrandr --dpi makes the change): from the main window and from the first-run start page. The old
-// process frees the single-instance lock before the new one starts, so the new one gets through.
+// process frees the single-instance lock before the new one starts, so the new one gets through,
+// and tells it how it was started: a program in the tray stays there.
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/Process.h"
 #include "platform/WindowMessages.h"
 #include "testing/Children.h"
+#include "testing/TimeScale.h"
 
 namespace {
 
@@ -30,6 +32,21 @@ std::vector<std::string> argumentsOf(pid_t pid) {
 }
 
 bool hasXWindow(pid_t pid) { return !shownXWindows(pid).empty(); }
+
+bool showsMainWindow(pid_t pid) {
+    for (const XWindow& window : shownXWindows(pid))
+        if (window.title == "Torvex Senzo") return true;
+    return false;
+}
+
+// Once the program answers on the message layer, its event loop runs: the main window was shown
+// before it, if it was to be.
+bool answers(pid_t pid) {
+    const auto window = platform::winmsg::findWindow(std::nullopt, std::string("Torvex Senzo"));
+    return window && platform::winmsg::windowProcessId(window) == pid &&
+           platform::winmsg::sendMessage(window, platform::winmsg::WM_USER, 0, 0, senzo::testing::scaled(kExitDeadline))
+               .handled();
+}
 
 class Restart : public ::testing::Test {
 protected:
@@ -85,9 +102,34 @@ TEST_F(Restart, FromTheStartPage) {
     EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
     const pid_t fresh = newInstance(old->pid());
     ASSERT_NE(fresh, 0);
-    EXPECT_TRUE(argumentsOf(fresh).empty());
+    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{"-s"}) << "its main window will be hidden, as told";
     EXPECT_TRUE(within(kStartDeadline, [&] { return hasXWindow(fresh); }))
         << "the new instance passed the single-instance test and shows its start page";
+}
+
+// As the autostart entry starts it.
+TEST_F(Restart, AProgramStartedHiddenStaysInTheTray) {
+    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}, {"canAutoRunHintShow", "false"}});
+    auto old = ProgramRun::start({"-s"});
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();
+    ASSERT_TRUE(answers(old->pid())) << old->output();
+    ASSERT_FALSE(showsMainWindow(old->pid()));
+
+    changeDpi();
+    EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
+    const pid_t fresh = newInstance(old->pid());
+    ASSERT_NE(fresh, 0);
+    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{"-s"});
+    ASSERT_TRUE(waitForMainWindow(fresh, kStartDeadline));
+    ASSERT_TRUE(answers(fresh));
+    EXPECT_FALSE(showsMainWindow(fresh)) << "the window stays in the tray";
+
+    // It runs on there: a second start brings its window.
+    auto second = ProgramRun::start();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->waitExit(kExitDeadline), 0) << second->output();
+    EXPECT_TRUE(within(kStartDeadline, [&] { return showsMainWindow(fresh); }));
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "core/SettingKeys.h"
+#include "core/StartSwitches.h"
 #include "core/StartupValues.h"
 #include "platform/LogText.h"
 #include "platform/XMonitors.h"
@@ -186,6 +189,34 @@ struct CommandCase {
     int settingsPage;
 };
 
+struct StartState {
+    bool showWindow;
+    bool byCompanion;
+    int command;
+    int settingsPage;
+    bool operator==(const StartState& o) const {
+        return showWindow == o.showWindow && byCompanion == o.byCompanion && command == o.command &&
+               settingsPage == o.settingsPage;
+    }
+};
+
+void PrintTo(const StartState& s, std::ostream* out) {
+    *out << (s.showWindow ? "shown" : "hidden") << (s.byCompanion ? " by the companion" : "") << " command "
+         << s.command << " settings page " << s.settingsPage;
+}
+
+// A start with the arguments after the program path.
+StartState parse(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>("/opt/torvex/TorvexSenzo")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    gStartedByCompanion = false;
+    gCompanionCommand = 0;
+    gCompanionSettingsPage = 0;
+    bool showWindow = true;
+    startup::parseCommandLine(showWindow, static_cast<int>(argv.size()), argv.data());
+    return {showWindow, gStartedByCompanion, gCompanionCommand, gCompanionSettingsPage};
+}
+
 TEST(StartupCommandLine, EverySwitch) {
     const CommandCase cases[] = {
         {{}, true, false, 0, 0},
@@ -220,17 +251,14 @@ TEST(StartupCommandLine, EverySwitch) {
         std::string trace;
         for (const char* argument : c.arguments) trace += std::string(argument) + " ";
         SCOPED_TRACE(trace);
-        std::vector<char*> argv{const_cast<char*>("/opt/torvex/TorvexSenzo")};
-        for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
-        gStartedByCompanion = false;
-        gCompanionCommand = 0;
-        gCompanionSettingsPage = 0;
-        bool showWindow = true;
-        startup::parseCommandLine(showWindow, static_cast<int>(argv.size()), argv.data());
-        EXPECT_EQ(showWindow, c.showWindow);
-        EXPECT_EQ(gStartedByCompanion, c.byCompanion);
-        EXPECT_EQ(gCompanionCommand, c.command);
-        EXPECT_EQ(gCompanionSettingsPage, c.settingsPage);
+        const std::vector<std::string> arguments(c.arguments.begin(), c.arguments.end());
+        const StartState parsed = parse(arguments);
+        EXPECT_EQ(parsed, (StartState{c.showWindow, c.byCompanion, c.command, c.settingsPage}));
+        // A restart before anything was handed over tells the new instance the same.
+        std::vector<std::string> again;
+        for (const QString& argument : startswitches::forRestart(!parsed.showWindow))
+            again.push_back(argument.toStdString());
+        EXPECT_EQ(parse(again), parsed) << "restarted with " << testing::PrintToString(again);
     }
 }
 

@@ -22,7 +22,7 @@ import window_program  # noqa: E402
 import xscreen  # noqa: E402
 
 MARGIN = 8  # the review's pictures show this much around the window
-EXPECTED = {"main": lambda box: box[2] >= 800, "notice": lambda box: box[2] < 800}
+EXPECTED = {"main": "main", "notice": "notice"}  # by title
 
 
 def window_pixels(path, box):
@@ -94,6 +94,17 @@ class WindowWatching(unittest.TestCase):
         self.assertEqual(seen, ["notice", "main"])
         self.assertGreater(window_colours(self.root / "notice.png", notice), program_review.BLANK_COLOURS)
 
+    def test_the_window_awaited_is_told_by_its_title_from_one_of_its_size_and_place_that_came_first(self):
+        # A reminder due during a slow run comes as the review opens a page: before the page, as
+        # large, where the page opens; and the page's title is a translation.
+        page = "坐姿引导"
+        shown, _ = self.launch("Break reminder:884x582:0:-:at=300x150", f"{page}:884x582:1.5:-:at=300x150")
+        window, _, _ = self.desktop.wait_window(shown, "the posture guide", 60, page)
+        self.assertEqual(self.desktop.title(window), page)
+        self.assertEqual([(name, self.desktop.title(found)) for name, found, _ in
+                          program_review.await_windows(self.desktop, shown, {"the posture guide": page}, 60)],
+                         [("the posture guide", page)])
+
     def test_a_window_is_pictured_after_its_paint_not_before(self):
         # Mapped with its grey ground, painted 1.5 s after it was exposed.
         shown, since = self.launch("late:400x300:0:-:1.5")
@@ -106,8 +117,7 @@ class WindowWatching(unittest.TestCase):
         # it for its first 2 s and paints 2.5 s after its exposure.
         shown, since = self.launch("beneath:500x360:0:-:0:at=200x200:repaint=0.1",
                                    "over:500x360:1:-:2.5:at=200x200:raise=3")
-        found = program_review.await_windows(self.desktop, shown, {"beneath": lambda box: True,
-                                                                   "over": lambda box: True}, 60)
+        found = program_review.await_windows(self.desktop, shown, {"beneath": "beneath", "over": "over"}, 60)
         next(found)
         _, window, _ = next(found)
         box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)

@@ -6,7 +6,7 @@ come and go at known times.
     window_program.py STEP...
 
 Each step is NAME:WIDTHxHEIGHT:SHOW:HIDE[:PAINT][:KEY=VALUE...] in seconds from the start (HIDE
-"-": never). PAINT delays the window's paint after an exposure (before it, the window shows only its
+"-": never); NAME is also the window's title. PAINT delays the window's paint after an exposure (before it, the window shows only its
 one-colour background, as a window does between its mapping and its first paint). The keys:
   at=XxY       the window asks to be moved there once it is shown
   repaint=S    it paints itself again every S seconds, in colours that shift each time
@@ -32,6 +32,10 @@ x11.XCreateSimpleWindow.restype = ctypes.c_ulong
 x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
 x11.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
 x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
@@ -51,6 +55,7 @@ x11.XFlush.argtypes = [ctypes.c_void_p]
 EXPOSURE_MASK = 1 << 15
 OVERRIDE_REDIRECT = 1 << 9  # CWOverrideRedirect
 EXPOSE = 12
+PROP_MODE_REPLACE = 0
 STRIPES = 40
 
 
@@ -94,7 +99,11 @@ def main(steps):
         if options.get("unmanaged"):
             attributes = WindowAttributes(override_redirect=1)
             x11.XChangeWindowAttributes(display, window, OVERRIDE_REDIRECT, ctypes.byref(attributes))
-        x11.XStoreName(display, window, name.encode())
+        # Its title, as Qt sets it: in UTF-8 for window managers and task switchers, and in Latin-1.
+        title = name.encode()
+        x11.XChangeProperty(display, window, x11.XInternAtom(display, b"_NET_WM_NAME", 0),
+                            x11.XInternAtom(display, b"UTF8_STRING", 0), 8, PROP_MODE_REPLACE, title, len(title))
+        x11.XStoreName(display, window, name.encode("latin-1", errors="replace"))
         x11.XSelectInput(display, window, EXPOSURE_MASK)
         windows.append({"name": name, "id": window, "size": (width, height), "show": float(show),
                         "hide": None if hide == "-" else float(hide), "paint": float(delay[0]) if delay else 0.0,

@@ -27,9 +27,15 @@ void exitProcess(int code, ProcessEnd how = ProcessEnd::Immediate);
 
 // Releases the single-instance lock and leaves the window-message layer, so that the new instance
 // passes its single-instance test and finds no window of this one; then starts the program's own
-// executable detached, with no arguments, and ends with exitProcess(0, how). The new instance
-// outlives this one; whether it could be started is not checked.
+// executable detached with the arguments (an argument vector, no shell), and ends with
+// exitProcess(0, how). The new instance outlives this one; whether it could be started is not
+// checked.
+void restartProgram(ProcessEnd how, const QStringList& arguments);
+// The same with the restart arguments set at start-up (none until they are set).
 void restartProgram(ProcessEnd how = ProcessEnd::Immediate);
+
+// What the start-up was told that a new instance must be told again (core/StartSwitches.h).
+void setRestartArguments(const QStringList& arguments);
 
 using ExitRecorder = std::function<void(int code, ProcessEnd how)>;
 using StartRecorder = std::function<void(const QString& program, const QStringList& arguments)>;

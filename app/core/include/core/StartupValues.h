@@ -12,8 +12,8 @@ extern int gLanguageIndex;               // 0 en, 1 zh_CN, 2 zh_HK/TW, 3 ja, 4 k
 extern int gRegionFlag;                  // 1 Hong Kong, 5 otherwise
 extern bool gStartModeChosen;            // the start page's adult/student choice was made
 extern bool gStartedByCompanion;         // a hidden-start switch of the companion was given
-extern int gCompanionCommand;            // companion command code, 0 = none
-extern int gCompanionSettingsPage;       // companion settings-page code, 0 = none
+extern int gCompanionCommand;            // companion command code not yet handed over, 0 = none
+extern int gCompanionSettingsPage;       // companion settings-page code not yet handed over, 0 = none
 
 extern const QString gAppVersion;  // "2.0.74"
 extern const QString gTileNormalStyle;

@@ -124,7 +124,8 @@ public slots:
     // The exit path: hides the window and the tray icon, runs the shutdown, ends the process
     // with code 0.
     void onExitAppAction();
-    // Any screen's logical DPI changed: the shutdown, then the program starts anew.
+    // Any screen's logical DPI changed: the shutdown, then the program starts anew, hidden in the
+    // tray if the window was there, with what it still needs of its start switches.
     void onLogicalDPIChanged(double dpi);
     void onScreenAdded(QScreen* screen);
     // A later launch asks the updater whether a new version exists.
