@@ -842,10 +842,13 @@ TEST_F(WindowProcedure, PrepareAnswersByWhatIsKnown) {
     EXPECT_EQ(log.texts().back(), "wm_recv_WMU_UPDATE_PREPARE PostMessage");
 }
 
-TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
+// The desktop program waits for the setup it confirmed to start before it ends: every refusal is
+// reported to it, with the refusal as the code, and the updater carries on.
+TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackageAndSaysWhy) {
     const fs::path dir = senzo::testing::makeTempDir("ready") / "{GUID}";
     state.downPackPath = dir.string() + "/";
     ASSERT_GE(updater::downloadFolder(state), 0);
+    setShared([&](UpdaterState::Shared& s) { s.hWndYour = replies.handle(); });
     const std::string package = (dir / "TorvexSenzo_v2.1.0_update.exe").string();
     EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam), updater::kReadyNotValidated);
     setShared([&](UpdaterState::Shared& s) {
@@ -862,6 +865,16 @@ TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY downPackOK=1"), 3u);
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY nIsUpdate=2"), 1u);
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY"), 0u);
+    const auto records = replies.waitFor(4, 5s);
+    std::vector<std::uint64_t> codes;
+    for (const auto& r : records) {
+        EXPECT_FALSE(r.sent);
+        EXPECT_EQ(r.message.message, updater::WMU_UPDATE_ERROR);
+        codes.push_back(r.message.wParam);
+    }
+    EXPECT_EQ(codes, (std::vector<std::uint64_t>{3, 2, 8, 8}));
+    EXPECT_EQ(state.shared().lastError, updater::kFailurePackageInvalid);
+    EXPECT_EQ(log.count("wm_send_WMU_UPDATE_ERROR lastError=8"), 2u);
 }
 
 std::size_t threadCount() {
