@@ -24,6 +24,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace updater {
 namespace {
@@ -94,6 +96,15 @@ enum class ListScan {
     DocumentType,        // its entities and defaults are read by other readers only
     MisplacedDeclaration,
     OtherEncoding,
+    // What every common XML reader refuses and the parser takes, reading on or stopping silently.
+    StrayEndTag,         // an end tag with no element open (the parser stops there, a success)
+    MalformedTag,        // a blank after "<", attributes or "/" in an end tag, attributes not apart
+    DoubleHyphen,        // "--" inside a comment
+    CdataEndInText,      // "]]>" in character data
+    TextOutsideRoot,     // anything but blanks beside the root, a byte order mark after blanks included
+    Namespace,           // a prefixed name or a namespace declaration (below)
+    TooDeep,             // nested deeper than kMaxListDepth
+    ReadElementTooDeep,  // an element the updater reads, below the depth the parser is given
 };
 
 // A character XML allows in a document.
@@ -201,21 +212,49 @@ bool sameLetters(std::string_view a, std::string_view b) {
            });
 }
 
+// The names of the elements the updater reads.
+bool isReadName(std::string_view name) {
+    return name == "configuration" || name == "version" || name == "list" || name == kPackageElement ||
+           name == "skuNum";
+}
+
+// The blanks XML allows beside the root and between a document's parts.
+bool onlyXmlBlanks(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// What the count finds: whether the list stands within its bounds, and the parts of it the parser
+// is not given (the content of each element at kParsedDepth, in document order).
+struct ListCount {
+    ListScan scan = ListScan::Within;
+    std::vector<std::pair<std::size_t, std::size_t>> cuts;  // [from, to)
+};
+
 // Counts the list's entries (declarations, comments, character data, other markup and elements),
-// its attributes and the length of its names, reading the text as the parser does: a tag's
-// attributes end only at the closing quote of their value, whatever it holds, and an end tag may
-// carry attributes too. Where the parser would stop at an error the count stops as well: what
-// follows is never parsed. On the way it looks for what the parser reads otherwise than another
-// XML reader: characters and references XML does not allow, a document type, and an XML
-// declaration anywhere but at the start or of another encoding than UTF-8.
-ListScan scanList(std::string_view xml, const UpdaterState& state) {
-    if (xml.size() > kMaxListBytes) return ListScan::TooLarge;
+// its attributes, the length of its names and its depth, reading the text as the parser does: a
+// tag's attributes end only at the closing quote of their value, whatever it holds. Where the
+// parser would stop at an error the count stops as well: what follows is never parsed. On the way
+// it looks for what the parser reads otherwise than every other XML reader, or takes where they
+// all refuse it: characters and references XML does not allow, a document type, an XML
+// declaration anywhere but at the start or of another encoding than UTF-8, an end tag that closes
+// nothing or carries more than its name, attributes without a blank between them, "--" in a
+// comment, "]]>" in text, anything but blanks beside the root, and namespaces: a reader that
+// follows them takes "v:version" for a version, one that does not takes it for another element, so
+// a list has none.
+ListCount scanList(std::string_view xml, const UpdaterState& state) {
+    ListCount count;
+    const auto stop = [&count](ListScan scan) {
+        count.scan = scan;
+        count.cuts.clear();
+        return count;
+    };
+    if (xml.size() > kMaxListBytes) return stop(ListScan::TooLarge);
     const std::size_t n = xml.size();
     // Where an XML declaration may stand: at the very start, after a byte order mark if any.
     const std::size_t declarationAt = xml.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    std::size_t at = 0, entries = 0, attributes = 0;
+    std::size_t at = declarationAt, entries = 0, attributes = 0;
     std::size_t nextStopCheck = kStopCheckBytes;
-    std::size_t checked = 0;  // the characters before it are the ones XML allows
+    std::size_t checked = 0;             // the characters before it are the ones XML allows
+    std::vector<std::string_view> open;  // the elements open at `at`, outermost first
+    std::size_t cutFrom = 0;             // where the content of the open element at kParsedDepth begins
     const auto byte = [&xml](std::size_t i) { return static_cast<unsigned char>(xml[i]); };
     const auto past = [&](std::string_view end, std::size_t from) {
         const auto found = xml.find(end, from);
@@ -232,17 +271,19 @@ ListScan scanList(std::string_view xml, const UpdaterState& state) {
     };
     while (at < n) {
         if (at >= nextStopCheck) {
-            if (state.stopping()) return ListScan::Stopped;
+            if (state.stopping()) return stop(ListScan::Stopped);
             nextStopCheck = at + kStopCheckBytes;
         }
         // Checked as the count goes, so that it stops at the first fault.
         if (const ListScan characters = xmlCharacters(xml, checked, at, state); characters != ListScan::Within)
-            return characters;
+            return stop(characters);
         if (xml[at] != '<') {
             const auto next = xml.find('<', at);
             const std::size_t end = next == std::string_view::npos ? n : next;
-            if (const ListScan text = references(xml.substr(at, end - at), false); text != ListScan::Within)
-                return text;
+            const std::string_view text = xml.substr(at, end - at);
+            if (open.empty() && !onlyXmlBlanks(text)) return stop(ListScan::TextOutsideRoot);
+            if (text.find("]]>") != std::string_view::npos) return stop(ListScan::CdataEndInText);
+            if (const ListScan found = references(text, false); found != ListScan::Within) return stop(found);
             at = end;
             continue;
         }
@@ -253,63 +294,94 @@ ListScan scanList(std::string_view xml, const UpdaterState& state) {
             const std::size_t end = past("?>", at + 2);
             const std::size_t target = nameEnd(at + 2);
             if (sameLetters(xml.substr(at + 2, target - at - 2), "xml")) {
-                if (at != declarationAt) return ListScan::MisplacedDeclaration;
+                if (at != declarationAt) return stop(ListScan::MisplacedDeclaration);
                 const std::string_view encoding = declaredEncoding(xml.substr(target, end - target));
-                if (!encoding.empty() && !sameLetters(encoding, "UTF-8")) return ListScan::OtherEncoding;
+                // "UTF8" is read as UTF-8 by every common reader.
+                if (!encoding.empty() && !sameLetters(encoding, "UTF-8") && !sameLetters(encoding, "UTF8"))
+                    return stop(ListScan::OtherEncoding);
             }
             at = end;
         } else if (begins("<!--")) {
-            at = past("-->", at + 4);
+            // The first "--" must end the comment.
+            const std::size_t dashes = xml.find("--", at + 4);
+            if (dashes != std::string_view::npos && dashes + 2 < n && xml[dashes + 2] != '>')
+                return stop(ListScan::DoubleHyphen);
+            at = dashes == std::string_view::npos ? n : std::min(n, dashes + 3);
         } else if (begins("<![CDATA[")) {
+            if (open.empty()) return stop(ListScan::TextOutsideRoot);
             at = past("]]>", at + 9);
         } else if (begins("<!")) {
-            return ListScan::DocumentType;
+            return stop(ListScan::DocumentType);
         } else {
-            p = skipBlanks(p);
             const bool endTag = p < n && xml[p] == '/';
             if (endTag) ++p;
+            if (p < n && isBlank(byte(p))) return stop(ListScan::MalformedTag);
             const std::size_t name = nameEnd(p);
-            if (name == p) return ListScan::Within;
-            if (name - p > kMaxListNameBytes) return ListScan::LongName;
-            p = name;
-            std::size_t own = 0;
-            for (;;) {
-                p = skipBlanks(p);
-                if (p >= n) return ListScan::Within;
-                if (isNameStart(byte(p))) {
-                    const std::size_t attributeName = nameEnd(p);
-                    if (attributeName - p > kMaxListNameBytes) return ListScan::LongName;
-                    if (++own > kMaxElementAttributes) return ListScan::CrowdedElement;
-                    if (++attributes > kMaxListAttributes) return ListScan::TooManyAttributes;
-                    p = skipBlanks(attributeName);
-                    if (p >= n || xml[p] != '=') return ListScan::Within;
-                    p = skipBlanks(p + 1);
-                    if (p >= n || (xml[p] != '"' && xml[p] != '\'')) return ListScan::Within;
-                    const auto close = xml.find(xml[p], p + 1);
-                    if (close == std::string_view::npos) return ListScan::Within;
-                    if (const ListScan value = references(xml.substr(p + 1, close - p - 1), true);
-                        value != ListScan::Within)
-                        return value;
-                    p = close + 1;
-                } else if (xml[p] == '>') {
-                    ++p;
-                    break;
-                } else if (xml[p] == '/' && p + 1 < n && xml[p + 1] == '>') {
-                    p += 2;
-                    break;
-                } else {
-                    return ListScan::Within;
-                }
-            }
+            if (name == p) return count;
+            if (name - p > kMaxListNameBytes) return stop(ListScan::LongName);
+            const std::string_view tagName = xml.substr(p, name - p);
+            if (tagName.find(':') != std::string_view::npos) return stop(ListScan::Namespace);
+            p = skipBlanks(name);
             if (endTag) {
-                at = p;
+                // An end tag is its name alone.
+                if (p >= n) return count;
+                if (xml[p] != '>') return stop(ListScan::MalformedTag);
+                if (open.empty()) return stop(ListScan::StrayEndTag);
+                if (open.back() != tagName) return count;  // the parser refuses a mismatched end tag
+                if (open.size() == kParsedDepth && at > cutFrom) count.cuts.emplace_back(cutFrom, at);
+                open.pop_back();
+                at = p + 1;
                 continue;
             }
+            std::size_t own = 0;
+            bool empty = false;
+            for (std::size_t valueEnd = name;;) {
+                if (p >= n) return count;
+                if (xml[p] == '>') {
+                    ++p;
+                    break;
+                }
+                if (xml[p] == '/' && p + 1 < n && xml[p + 1] == '>') {
+                    p += 2;
+                    empty = true;
+                    break;
+                }
+                if (!isNameStart(byte(p))) return count;
+                if (p == valueEnd) return stop(ListScan::MalformedTag);  // no blank before the attribute
+                const std::size_t attributeName = nameEnd(p);
+                if (attributeName - p > kMaxListNameBytes) return stop(ListScan::LongName);
+                if (++own > kMaxElementAttributes) return stop(ListScan::CrowdedElement);
+                if (++attributes > kMaxListAttributes) return stop(ListScan::TooManyAttributes);
+                const std::string_view attribute = xml.substr(p, attributeName - p);
+                if (attribute.find(':') != std::string_view::npos || attribute == "xmlns")
+                    return stop(ListScan::Namespace);
+                p = skipBlanks(attributeName);
+                if (p >= n || xml[p] != '=') return count;
+                p = skipBlanks(p + 1);
+                if (p >= n || (xml[p] != '"' && xml[p] != '\'')) return count;
+                const auto close = xml.find(xml[p], p + 1);
+                if (close == std::string_view::npos) return count;
+                if (const ListScan value = references(xml.substr(p + 1, close - p - 1), true);
+                    value != ListScan::Within)
+                    return stop(value);
+                valueEnd = close + 1;
+                p = skipBlanks(valueEnd);
+            }
+            // The element's level, the root being the first.
+            const std::size_t level = open.size() + 1;
+            if (level > kMaxListDepth) return stop(ListScan::TooDeep);
+            if (level > kParsedDepth && isReadName(tagName)) return stop(ListScan::ReadElementTooDeep);
+            if (!empty) {
+                open.push_back(tagName);
+                if (open.size() == kParsedDepth) cutFrom = p;
+            }
         }
-        if (++entries > kMaxListEntries) return ListScan::TooManyEntries;
+        if (++entries > kMaxListEntries) return stop(ListScan::TooManyEntries);
         at = std::max(p, at);
     }
-    return xmlCharacters(xml, checked, n, state);
+    if (const ListScan characters = xmlCharacters(xml, checked, n, state); characters != ListScan::Within)
+        return stop(characters);
+    return count;
 }
 
 // The log line of a list beyond a bound.
@@ -331,6 +403,17 @@ std::string refusal(ListScan scan) {
     case ListScan::DocumentType: return "updatelist refused: a document type declaration";
     case ListScan::MisplacedDeclaration: return "updatelist refused: an XML declaration not at the start";
     case ListScan::OtherEncoding: return "updatelist refused: an encoding other than UTF-8";
+    case ListScan::StrayEndTag: return "updatelist refused: an end tag with no element open";
+    case ListScan::MalformedTag: return "updatelist refused: a tag that is not well formed";
+    case ListScan::DoubleHyphen: return "updatelist refused: \"--\" inside a comment";
+    case ListScan::CdataEndInText: return "updatelist refused: \"]]>\" in text";
+    case ListScan::TextOutsideRoot: return "updatelist refused: text outside the root element";
+    case ListScan::Namespace: return "updatelist refused: a namespace prefix or declaration";
+    case ListScan::TooDeep:
+        return "updatelist refused: elements nested deeper than " + std::to_string(kMaxListDepth) + " levels";
+    case ListScan::ReadElementTooDeep:
+        return "updatelist refused: an element the updater reads, nested deeper than " + std::to_string(kParsedDepth) +
+               " levels";
     case ListScan::Within: break;
     }
     return {};
@@ -474,12 +557,28 @@ std::u16string wideFromLocal(const std::string& text) {
 ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
     // The parsed document costs a few hundred bytes an entry, and its attributes more than that:
     // they are counted first.
-    if (const ListScan scan = scanList(xml, state); scan != ListScan::Within) {
-        UPDATE_LOG(refusal(scan));
+    const ListCount count = scanList(xml, state);
+    if (count.scan != ListScan::Within) {
+        UPDATE_LOG(refusal(count.scan));
         return ListRead::Refused;
     }
+    // The parser stops at about 100 levels where other readers go on: it is not given what lies
+    // deeper than kParsedDepth, which the count has read, and where no element the updater reads
+    // stands.
+    std::string shallow;
+    std::string_view parsed = xml;
+    if (!count.cuts.empty()) {
+        shallow.reserve(xml.size());
+        std::size_t from = 0;
+        for (const auto& [cutFrom, cutTo] : count.cuts) {
+            shallow.append(xml.substr(from, cutFrom - from));
+            from = cutTo;
+        }
+        shallow.append(xml.substr(from));
+        parsed = shallow;
+    }
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (xml.empty() || document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+    if (parsed.empty() || document.Parse(parsed.data(), parsed.size()) != tinyxml2::XML_SUCCESS) {
         UPDATE_LOG("updatelist.xml open failed");
         return ListRead::Refused;
     }

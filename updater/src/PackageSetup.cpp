@@ -48,6 +48,15 @@ std::string nameOf(const std::string& packageFile) {
 
 enum class CopyMatch { Same, Missing, Changed };
 
+// A setup the user confirmed that is not started: the desktop program waits for the start before
+// it ends, so it is told why not, shows it and goes on.
+wm::Result refuseSetup(UpdaterState& state, wm::Result result) {
+    const auto code = static_cast<std::int32_t>(result);
+    setLastError(state, code);
+    reportFailure(state, code);
+    return result;
+}
+
 // Whether `name` in the folder still holds the bytes of the sealed copy `copy`. Read side by
 // side, a chunk at a time: the comparison costs no memory of the package's size. A name that is
 // no regular file (a FIFO would block a read) counts as missing.
@@ -235,22 +244,24 @@ wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {
     const UpdaterState::Shared now = state.shared();
     UPDATE_LOG(std::string("wm_recv_WMU_UPDATE_READLY downPackOK=") + (now.downPackOK ? "1" : "0"));
     UPDATE_LOG("wm_recv_WMU_UPDATE_READLY nIsUpdate=" + std::to_string(state.nIsUpdate));
-    if (!now.downPackOK) return kReadyNotValidated;
-    if (state.nIsUpdate != 0) return kReadyRefused;
+    if (!now.downPackOK) return refuseSetup(state, kReadyNotValidated);
+    if (state.nIsUpdate != 0) return refuseSetup(state, kReadyRefused);
     // The package in the download folder must still be the one that passed its check; its copy
     // made then is checked once more and started, so what runs is what was checked.
     const int copy = now.packageCopy;
     switch (compareWithCopy(state.downloadFolder, nameOf(now.packageFile), copy)) {
     case CopyMatch::Same: break;
-    case CopyMatch::Missing: UPDATE_LOG("wm_recv_WMU_UPDATE_READLY package missing"); return kReadyPackageInvalid;
+    case CopyMatch::Missing:
+        UPDATE_LOG("wm_recv_WMU_UPDATE_READLY package missing");
+        return refuseSetup(state, kReadyPackageInvalid);
     case CopyMatch::Changed:
         UPDATE_LOG("wm_recv_WMU_UPDATE_READLY package changed since its check");
-        return kReadyPackageInvalid;
+        return refuseSetup(state, kReadyPackageInvalid);
     }
     const std::int32_t status = platform::SignatureCheck::validateAssembly(wideFromLocal(descriptorFile(copy)).c_str());
     if (status != 0) {
         UPDATE_LOG("wm_recv_WMU_UPDATE_READLY Validate exe failed, status=" + std::to_string(status));
-        return kReadyPackageInvalid;
+        return refuseSetup(state, kReadyPackageInvalid);
     }
     if (hooks.packageStartPause.count() > 0) {
         UPDATE_LOG("package start paused");
@@ -264,6 +275,10 @@ wm::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks) {
     close(copy);
     if (setup) {
         platform::letGo(std::move(setup));  // the setup outlives the updater
+        UPDATE_LOG("wm_recv_WMU_UPDATE_READLY setup started");
+        // The desktop program ends only now, for the setup to install.
+        wm::postMessage(replyWindow(state), WMU_UPDATE_READLY, WMU_UPDATE_READLY, 0);
+        UPDATE_LOG("wm_send_WMU_UPDATE_READLY");
     } else {
         reportCannotStart(state, std::string("the start failed: ") + std::strerror(cause));
     }

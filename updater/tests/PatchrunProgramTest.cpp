@@ -510,8 +510,12 @@ TEST_F(WindowModeUpdater, TheHandleLineNamesItsWindowWhichAnswersAndQuits) {
     ASSERT_TRUE(wm::postMessage(window_, updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam));
     EXPECT_EQ(wm::sendMessage(window_, updater::WMU_UPDATE_ERROR, 5, 0).result, 0);
 
-    const auto records = replies.waitFor(2, 5s);
-    ASSERT_EQ(records.size(), 2u);
+    // The two status replies, then the setup's refusal: no validated package.
+    const auto records = replies.waitFor(3, 5s);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_FALSE(records[2].sent);
+    EXPECT_EQ(records[2].message.message, updater::WMU_UPDATE_ERROR);
+    EXPECT_EQ(records[2].message.wParam, static_cast<std::uint64_t>(updater::kReadyNotValidated));
     const std::uint64_t codes[] = {0, 3};
     for (std::size_t i = 0; i < 2; ++i) {
         const wm::Message& m = records[i].message;

@@ -227,9 +227,11 @@ TEST(UpdateList, NamesOnePackageInOnePlaceInOneRootOrIsRefused) {
 
 // Another XML reader must read a list as the updater does, or the list is refused: every element
 // read is the only one of its name in the document and stands in the one root; a text read is
-// one plain text node; no document type, no entity or character XML does not know, and no
-// encoding but UTF-8. The refusals were read (some with another version, "2.0.74" from
-// "2.0.74<!--c-->.1", "2.1.0" from "2.1.0&#0;9") before.
+// one plain text node; no document type, no entity or character XML does not know, no encoding
+// but UTF-8, no namespace, and nothing every common reader refuses as not well formed. The
+// refusals were read (some with another version, "2.0.74" from "2.0.74<!--c-->.1", "2.1.0" from
+// "2.1.0&#0;9", or without the second configuration after a stray end tag) before. Lists every
+// common reader reads alike are taken, however deep, within the bound on nesting.
 TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
     const std::string package = "<package sha256=\"" + std::string(64, 'a') + "\" size=\"8\"/>";
     const std::string skus = "<skuNum>S</skuNum>";
@@ -247,6 +249,17 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
     };
     // An entry before the machine's, so that the list was read and matched.
     const auto entryBefore = [&](const std::string& text) { return "<skuNum>" + text + "</skuNum>" + skus; };
+    const std::string namespaced = refused + "a namespace prefix or declaration";
+    const std::string malformed = refused + "a tag that is not well formed";
+    // `levels` elements, each in the one before, around `inner`.
+    const auto nested = [](std::size_t levels, const std::string& inner = "") {
+        std::string open, close;
+        for (std::size_t i = 0; i < levels; ++i) open += "<d>", close += "</d>";
+        return open + inner + close;
+    };
+    // Elements beside the package, in the configuration: the first of them on the second level.
+    const auto besideThePackage = [&](const std::string& more) { return list("2.1.0", skus, kPackage + more); };
+    const std::string tooDeepToRead = refused + "an element the updater reads, nested deeper than 64 levels";
     const struct {
         const char* name;
         std::string xml;
@@ -307,7 +320,53 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
          refused + "an encoding other than UTF-8"},
         {"UTF-16", "<?xml version='1.0' encoding='UTF-16'?>" + body("2.1.0", skus),
          refused + "an encoding other than UTF-8"},
+        // A reader that follows namespaces reads "v:version" as a version, one that does not as
+        // another element: a list has no namespace.
+        {"a second version under a prefix",
+         "<configuration xmlns:v=\"urn:v\"><version>2.1.0</version><v:version>2.2.0</v:version>" + kPackage + "<list>" +
+             skus + "</list></configuration>",
+         namespaced},
+        {"a second package under a prefix",
+         besideThePackage("<v:package xmlns:v=\"urn:v\" sha256=\"" + std::string(64, 'a') + "\" size=\"8\"/>"),
+         namespaced},
+        {"an unbound prefix", list("2.1.0", skus + "<v:x/>"), namespaced},
+        {"a prefixed attribute", besideThePackage("<x v:size=\"8\"/>"), namespaced},
+        {"a default namespace",
+         "<configuration xmlns=\"urn:v\"><version>2.1.0</version>" + kPackage + "<list>" + skus +
+             "</list></configuration>",
+         namespaced},
+        // Not well formed: every common reader refuses them; the parser took them.
+        {"a stray end tag after the root", list("2.1.0", skus) + "</x>", refused + "an end tag with no element open"},
+        {"a stray end tag before a second configuration the parser never read",
+         list("2.1.0", skus) + "</x>" + body("2.2.0", skus), refused + "an end tag with no element open"},
+        {"attributes on an end tag", list("2.1.0", "<skuNum>S</skuNum a=\"1\">"), malformed},
+        {"an end tag closed as an empty element", list("2.1.0", skus + "</d/>"), malformed},
+        {"no blank between attributes", list("2.1.0", skus, "<package sha256=\"" + kDigestHex + "\"size=\"7\"/>"),
+         malformed},
+        {"a blank after '<'", list("2.1.0", "< skuNum>S</skuNum>"), malformed},
+        {"\"--\" inside a comment", "<!-- a -- b -->" + body("2.1.0", skus), refused + "\"--\" inside a comment"},
+        {"a comment ending in three hyphens", list("2.1.0", skus + "<!-- a --->"), refused + "\"--\" inside a comment"},
+        {"\"]]>\" in text", list("2.1.0", skus + "]]>"), refused + "\"]]>\" in text"},
+        {"blanks before a byte order mark", " \xEF\xBB\xBF" + body("2.1.0", skus),
+         refused + "text outside the root element"},
+        {"CDATA beside the root", "<![CDATA[]]>" + body("2.1.0", skus), refused + "text outside the root element"},
+        // Deep lists: the parser is not given what lies deeper than 64 levels.
+        {"a version deeper than the parser reads", besideThePackage(nested(70, "<version>9.0</version>")),
+         tooDeepToRead},
+        {"a package deeper than the parser reads",
+         besideThePackage(nested(100, "<package sha256=\"" + std::string(64, 'a') + "\" size=\"8\"/>")), tooDeepToRead},
+        {"a skuNum deeper than the parser reads", besideThePackage(nested(63, "<skuNum>S</skuNum>")), tooDeepToRead},
+        {"a second version at the deepest level the parser reads",
+         besideThePackage(nested(62, "<version>9.0</version>")), refused + "more than one version"},
+        {"a later entry with deep nesting in it", list("2.1.0", skus + "<model>" + nested(150) + "</model>"),
+         plain("model")},
+        {"257 levels", besideThePackage(nested(256)), refused + "elements nested deeper than 256 levels"},
         // Read alike by every reader.
+        {"150 levels below the configuration", besideThePackage(nested(150, "<a b=\"c\">text<!-- d --></a>")), ""},
+        {"256 levels, the deepest a list may hold", besideThePackage(nested(255)), ""},
+        {"deep lists side by side", besideThePackage(nested(100) + "<e>" + nested(200) + "</e>" + nested(64)), ""},
+        {"an encoding named UTF8", "<?xml version=\"1.0\" encoding=\"utf8\"?>" + body("2.1.0", skus), ""},
+        {"an end tag with blanks before its end", list("2.1.0", "<skuNum>S</skuNum \n>"), ""},
         {"references every reader resolves alike",
          list("2&#46;1&#x2e;0", "<skuNum>A&amp;B&lt;&#x10000;&#9;</skuNum>" + skus), ""},
         {"a byte order mark, a declaration, comments and CDATA outside the texts read",
@@ -436,8 +495,8 @@ TEST(UpdateList, AListBeyondItsBoundsIsRefusedBeforeItIsParsed) {
         {"a value hides the tag's end", list("2.1.0", "<skuNum v=\"/>\" w='x>'" + attributes(14) + ">S</skuNum>"), ""},
         {"and the attributes after it count", list("2.1.0", "<skuNum v=\">\"" + attributes(16) + ">S</skuNum>"),
          "updatelist refused: an element of more than 16 attributes"},
-        {"an end tag's attributes count too", list("2.1.0", "<skuNum>S</skuNum" + attributes(17) + ">"),
-         "updatelist refused: an element of more than 16 attributes"},
+        {"an end tag's attributes are refused at once", list("2.1.0", "<skuNum>S</skuNum" + attributes(700000) + ">"),
+         "updatelist refused: a tag that is not well formed"},
         {"names of 256 bytes", list("2.1.0", "<skuNum>S</skuNum><" + name + " " + name + "=\"\"/>"), ""},
         {"an element name longer", list("2.1.0", "<skuNum>S</skuNum><" + name + "n/>"),
          "updatelist refused: a name longer than 256 bytes"},
@@ -783,10 +842,13 @@ TEST_F(WindowProcedure, PrepareAnswersByWhatIsKnown) {
     EXPECT_EQ(log.texts().back(), "wm_recv_WMU_UPDATE_PREPARE PostMessage");
 }
 
-TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
+// The desktop program waits for the setup it confirmed to start before it ends: every refusal is
+// reported to it, with the refusal as the code, and the updater carries on.
+TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackageAndSaysWhy) {
     const fs::path dir = senzo::testing::makeTempDir("ready") / "{GUID}";
     state.downPackPath = dir.string() + "/";
     ASSERT_GE(updater::downloadFolder(state), 0);
+    setShared([&](UpdaterState::Shared& s) { s.hWndYour = replies.handle(); });
     const std::string package = (dir / "TorvexSenzo_v2.1.0_update.exe").string();
     EXPECT_EQ(deliver(updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam), updater::kReadyNotValidated);
     setShared([&](UpdaterState::Shared& s) {
@@ -803,6 +865,16 @@ TEST_F(WindowProcedure, ReadyRefusesWithoutAValidPackage) {
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY downPackOK=1"), 3u);
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY nIsUpdate=2"), 1u);
     EXPECT_EQ(log.count("wm_recv_WMU_UPDATE_READLY"), 0u);
+    const auto records = replies.waitFor(4, 5s);
+    std::vector<std::uint64_t> codes;
+    for (const auto& r : records) {
+        EXPECT_FALSE(r.sent);
+        EXPECT_EQ(r.message.message, updater::WMU_UPDATE_ERROR);
+        codes.push_back(r.message.wParam);
+    }
+    EXPECT_EQ(codes, (std::vector<std::uint64_t>{3, 2, 8, 8}));
+    EXPECT_EQ(state.shared().lastError, updater::kFailurePackageInvalid);
+    EXPECT_EQ(log.count("wm_send_WMU_UPDATE_ERROR lastError=8"), 2u);
 }
 
 std::size_t threadCount() {

@@ -10,6 +10,7 @@
 #include "updater/UpdateVersion.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,11 +60,11 @@ bool VersionManager::questionUp() const { return m_confirm && m_confirm->isVisib
 void VersionManager::failRequest(std::int32_t code) {
     // Nobody asked for the check at start-up: its failures would greet the user at every start.
     // Once its question is up the user is looking at it, and OK would end the program for nothing.
-    if (!userWaiting() && !m_setupAsked && !questionUp()) {
+    if (!userWaiting() && m_setup != Setup::Asked && !questionUp()) {
         std::fprintf(stderr, "update: a failure of an update nobody waits for, not shown: code %d\n", int(code));
         return;
     }
-    m_setupAsked = false;
+    m_setup = Setup::None;
     if (questionUp()) m_confirm->hide();
     stopWaitingForPackage();
     showInfo(tr("更新失败,错误码：%1").arg(code));
@@ -103,9 +104,12 @@ bool VersionManager::updaterEnded() const {
 
 void VersionManager::onUpdaterGone() {
     forgetUpdater();
-    // An updater that has started the setup ends by itself. What it reported before its end is
-    // still taken: its check is not over until another starts.
-    if (!m_setupAsked) failRequest(updater::kFailureUpdaterGone);
+    // What it reported before its end is still taken, and first: its reports were queued here
+    // before it ended, though its end may be heard before them (that the setup started, or why
+    // not). Its check is not over until another starts.
+    wm::dispatchPending();
+    // An updater that has started the setup ends by itself.
+    if (m_setup != Setup::Started) failRequest(updater::kFailureUpdaterGone);
 }
 
 void VersionManager::bindToUpdater() {
@@ -155,8 +159,17 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
         } else {
             showConfirmUpdate(1);
         }
+    } else if (message.message == updater::WMU_UPDATE_READLY) {
+        // The setup the user confirmed has started: now the program ends, for it to install. Its
+        // end, which releases this object and its window, runs from the event loop, not inside
+        // the message's delivery to that window.
+        if (m_setup == Setup::Asked) {
+            m_setup = Setup::Started;
+            QTimer::singleShot(0, this, [this] { emit sigExit(); });
+        }
     } else if (message.message == updater::WMU_UPDATE_ERROR) {
-        // No package-ready message follows. Shown only to a user who waits for it.
+        // No package-ready message follows, or the setup confirmed does not start. Shown only to a
+        // user who waits for it.
         failRequest(failureCode(message));
     }
     return 0;
@@ -170,7 +183,7 @@ bool VersionManager::requestPackage() {
 
 void VersionManager::quitUpdateHelper() {
     dropUpdaterEndWatch();  // its end is asked for, not a failure
-    m_setupAsked = false;
+    m_setup = Setup::None;
     // The question asks about its package: OK would have another updater run a setup it never
     // fetched.
     if (questionUp()) m_confirm->hide();
@@ -219,7 +232,7 @@ void VersionManager::CheckExistNewVersion() {
         // yet) is in use.
         removeUpdateTempDir();
         m_checkUpdater = 0;  // a new updater, a new check
-        m_setupAsked = false;
+        m_setup = Setup::None;
         startLaunch();
     }
     // Otherwise a launch not heard yet serves this check too: its updater has been asked nothing.
@@ -265,7 +278,7 @@ void VersionManager::UpdateExeLauchedSucceed(bool launched) {
 }
 
 void VersionManager::onConfirmUpdate() {
-    m_setupAsked = true;
+    m_setup = Setup::Asked;
     // Its end may be heard only after this click: an updater that has ended runs no setup, and
     // the program goes on.
     if (updaterEnded() || !wm::postMessage(gUpdaterWindow, updater::WMU_UPDATE_READLY, 0, updater::kReadyLParam)) {
@@ -273,7 +286,9 @@ void VersionManager::onConfirmUpdate() {
         failRequest(updater::kFailureUpdaterGone);
         return;
     }
-    emit sigExit();
+    // The program ends once the updater says the setup has started. Until then the package may
+    // still be found changed, the setup may not start, or the updater may end: the user is then
+    // shown the failure by the program, which is still running.
 }
 
 void VersionManager::onCancelUpdate() {
@@ -282,6 +297,9 @@ void VersionManager::onCancelUpdate() {
 }
 
 void VersionManager::onUpdateBtnClicked() {
+    // The setup confirmed is starting: another updater would let it start with the program still
+    // running. The program ends in a moment, or shows why the setup did not start.
+    if (m_setup == Setup::Asked) return;
     m_userRequested = true;
     if (!m_downloading) {
         m_downloading = std::make_unique<PackageDownloadingWgt>();

@@ -256,10 +256,10 @@ TEST_F(UpdateEndToEnd, ANewerVersionIsFetchedOnceConfirmedAndSetUpSilently) {
     EXPECT_EQ(requestsFor(kListPath), 1u);
     EXPECT_EQ(packageRequests(), 1u);
 
-    // OK: the setup is posted, the program exits, and its end tells the updater to quit; the
-    // setup that was queued first still runs.
+    // OK: the setup is posted, the program exits once it has started, and its end tells the
+    // updater to quit.
     EXPECT_EQ(ask("confirm"), "ok");
-    EXPECT_EQ(state().at("exits"), "1");
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("exits") == "1"; }));
     EXPECT_EQ(host_->quit(), 0);
     EXPECT_TRUE(endedWithCodeZero(updater));
     ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
@@ -1103,6 +1103,67 @@ TEST_F(UpdateEndToEnd, AStartThatFailsIsLoggedAndReported) {
     EXPECT_FALSE(fs::exists(marker()));
 }
 
+// --- A setup confirmed that does not start --------------------------------------------------------------
+
+// The ways the step after OK fails, each with the code the user is shown: the package changed in
+// the download folder after its check or gone (8), a setup that cannot start here (7), an updater
+// that ends while the setup is about to start (10).
+enum class SetupEnd { PackageChanged, PackageGone, CannotStart, UpdaterDiesInItsStartPause };
+
+struct SetupFailure {
+    SetupEnd way;
+    const char* name;
+    const char* code;
+};
+
+const SetupFailure kSetupFailures[] = {
+    {SetupEnd::PackageChanged, "PackageChangedAfterItsCheck", "8"},
+    {SetupEnd::PackageGone, "PackageGoneAfterItsCheck", "8"},
+    {SetupEnd::CannotStart, "SetupCannotStart", "7"},
+    {SetupEnd::UpdaterDiesInItsStartPause, "UpdaterDiesInItsStartPause", "10"},
+};
+
+void PrintTo(const SetupFailure& c, std::ostream* out) { *out << c.name; }
+
+class SetupFails : public UpdateEndToEnd, public ::testing::WithParamInterface<SetupFailure> {};
+
+// The program, which ends at its sigExit as the real one does, waits for the setup to start: the
+// user sees the failure and the program goes on. It used to end at OK, and nothing was installed
+// and nothing shown.
+TEST_P(SetupFails, TheUserSeesTheFailureAndTheProgramGoesOn) {
+    const SetupEnd way = GetParam().way;
+    if (way == SetupEnd::CannotStart) {
+        serveList("updatelist_other_system.xml");
+        fs::copy_file(kFixtures / "package_other_system", files_ / kPackageName, fs::copy_options::overwrite_existing);
+    }
+    if (way == SetupEnd::UpdaterDiesInItsStartPause)
+        setenv("SENZO_UPDATER_TEST_START_PAUSE_MS", std::to_string(senzo::testing::scaled(5000ms).count()).c_str(), 1);
+    startHost({"--exit-on-sigexit"});
+    const pid_t updater = launchUpdater();
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+    const fs::path package = packageFile();
+    if (way == SetupEnd::PackageChanged) {
+        const std::string validated = readFile(package);
+        ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - 1) + "x"));
+    }
+    if (way == SetupEnd::PackageGone) fs::remove(package);
+    EXPECT_EQ(ask("confirm"), "ok");
+    if (way == SetupEnd::UpdaterDiesInItsStartPause) {
+        ASSERT_TRUE(logShows("package start paused"));
+        ASSERT_EQ(kill(updater, SIGKILL), 0);
+    }
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+    const State shown = state();
+    EXPECT_EQ(shown.count("shown") ? shown.at("shown") : "", std::string("更新失败,错误码：") + GetParam().code);
+    EXPECT_EQ(shown.at("exits"), "0");
+    EXPECT_EQ(shown.at("confirm"), "hidden");
+    EXPECT_FALSE(fs::exists(marker()));
+    EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY setup started"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterOk, SetupFails, ::testing::ValuesIn(kSetupFailures),
+                         [](const ::testing::TestParamInfo<SetupFailure>& info) { return info.param.name; });
+
 // --- Signatures bound to their form ------------------------------------------------------------------------
 
 TEST_F(UpdateEndToEnd, ASignatureMadeForOneFormNeverPassesAsTheOther) {
@@ -1152,9 +1213,9 @@ TEST_F(UpdateEndToEnd, AFifoInPlaceOfThePackageIsRefusedAtOnce) {
     ASSERT_EQ(mkfifo(package.c_str(), 0600), 0);
     EXPECT_EQ(ask("confirm"), "ok");
     ASSERT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0"));
-    // The window thread is free again at once: it answers a status query.
+    // The window thread is free again at once: it answers a status query, with the refusal.
     EXPECT_EQ(ask("status"), "1");
-    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "1"; }));
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "8"; }));
     EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY"), 0u);
     EXPECT_FALSE(fs::exists(marker()));
     EXPECT_FALSE(processGone(updater));
@@ -1211,12 +1272,17 @@ TEST_F(UpdateEndToEnd, TheUpdaterEndsSoonAfterTheProgramIsKilled) {
     EXPECT_EQ(logTexts().back(), "Exit");
 }
 
-TEST_F(UpdateEndToEnd, ThePackageStillRunsWhenTheProgramEndsRightAfterConfirming) {
+// The program ends as soon as the setup it confirmed has started, and not before: its end tells
+// the updater to quit, and the setup runs on.
+TEST_F(UpdateEndToEnd, TheProgramEndsOnceTheSetupHasStartedAndTheSetupRunsOn) {
+    const auto pause = senzo::testing::scaled(2000ms);
+    setenv("SENZO_UPDATER_TEST_START_PAUSE_MS", std::to_string(pause.count()).c_str(), 1);
     startHost({"--exit-on-sigexit"});
     const pid_t updater = launchUpdater();
     ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
-    host_->ask("confirm", 2s);  // the program is gone before it can answer
-    ASSERT_TRUE(host_->waitExit(5s));
+    host_->ask("confirm", 2s);  // the program may be gone before it can answer
+    ASSERT_TRUE(host_->waitExit(pause + 10s));
+    EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY setup started"), 1u);
     EXPECT_EQ(updaterExitCode(updater), 0);
     ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
     EXPECT_EQ(markerLines("arg"), (std::vector<std::string>{packageFile().string(), "/VERYSILENT"}));

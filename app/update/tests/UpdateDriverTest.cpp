@@ -424,14 +424,23 @@ TEST_F(UpdateDriver, ThePackageReadyMessageAsksTheUserInTheRightVariant) {
     EXPECT_FALSE(manager->downloadDialog()->isVisible());
     EXPECT_FALSE(manager->userRequested());
 
-    // OK posts the setup request to the updater and ends the program.
+    // OK posts the setup request to the updater; the program ends once the updater says the
+    // setup has started, once.
     winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
     gUpdaterWindow = updaterWindow.handle();
     int exits = 0;
     QObject::connect(manager.get(), &VersionManager::sigExit, [&] { ++exits; });
     manager->confirmWindow()->findChild<QPushButton*>("btnOK")->click();
+    EXPECT_EQ(exits, 0);
+    // Meanwhile the update button lets no other updater come: the setup would start with the
+    // program running.
+    manager->onUpdateBtnClicked();
+    EXPECT_FALSE(manager->downloadDialog()->isVisible());
+    EXPECT_EQ(gUpdaterWindow, updaterWindow.handle());
+    for (int i = 0; i < 2; ++i) manager->nativeEvent(posted(updater::WMU_UPDATE_READLY, updater::WMU_UPDATE_READLY));
+    QCoreApplication::processEvents();
     EXPECT_EQ(exits, 1);
-    const auto records = updaterWindow.waitFor(1, 5s);
+    const auto records = updaterWindow.waitFor(2, 1s);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_FALSE(records[0].sent);
     EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_READLY);

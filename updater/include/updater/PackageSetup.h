@@ -42,8 +42,10 @@ void downloadPackage(UpdaterState& state, UpdaterHooks hooks);
 // WMU_UPDATE_READLY: 1 started, 2 refused (nIsUpdate not 0), 3 no validated package, 8 package
 // missing or no longer valid. The package is copied into a sealed memory file, that copy is
 // checked and started (so a package rewritten after the check never runs), in a session of its
-// own with its standard streams on /dev/null; the updater then quits. A start that fails is
-// logged and reported as kFailureCannotStart.
+// own with its standard streams on /dev/null; the desktop program is told with WMU_UPDATE_READLY
+// and the updater then quits. Every other result is reported with WMU_UPDATE_ERROR as its code
+// (it becomes lastError), and the updater goes on; a start that fails is logged and reported as
+// kFailureCannotStart, and the updater quits.
 platform::winmsg::Result onUpdateReady(UpdaterState& state, const UpdaterHooks& hooks);
 
 }  // namespace updater

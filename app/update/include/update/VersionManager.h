@@ -1,7 +1,8 @@
 #pragma once
 // The desktop program's side of the update protocol: has the updater started, asks it for a newer
 // version for this machine, has it fetch and validate the package, asks the user, and on
-// confirmation has it run the setup while the program exits. A hidden widget whose window on the
+// confirmation has it run the setup, the program exiting once the updater says the setup has
+// started (else the program shows why not and goes on). A hidden widget whose window on the
 // message layer answers only the updater its launch thread started.
 
 #include "platform/QtMessageWindow.h"
@@ -77,7 +78,7 @@ public:
 signals:
     // The user put the update off.
     void sigNewVersionDownloded();
-    // Install now: the program exits.
+    // Install now: the setup confirmed has started, and the program exits.
     void sigExit();
 
 public slots:
@@ -105,8 +106,8 @@ private:
     void failRequest(std::int32_t code);
     // The message comes from this process or from the updater of the check under way.
     bool fromCheckUnderWay(const platform::winmsg::Message& message) const;
-    // The updater ended, or its window took no message: it is forgotten, and the end is a
-    // failure unless the updater ended after starting the setup.
+    // The updater ended, or its window took no message: it is forgotten, what it reported before
+    // is taken, and the end is a failure unless the updater ended after starting the setup.
     void onUpdaterGone();
     void forgetUpdater();
     // The known updater has ended, though its end may not have been heard yet.
@@ -126,8 +127,11 @@ private:
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
     std::unique_ptr<PackageDownloadingWgt> m_downloading;
     bool m_userRequested = false;
-    // The user confirmed the setup: the updater's failure to start it is shown.
-    bool m_setupAsked = false;
+    // The setup the user confirmed: asked (the updater's failure to start it, or its end, is
+    // shown, and the program waits to end until it has started), then started (the updater ends
+    // by itself, and the program ends).
+    enum class Setup { None, Asked, Started };
+    Setup m_setup = Setup::None;
     // The updater asked by the check under way: its messages alone are taken, also those queued
     // before it ended by itself; cleared when it is let go or a new updater is launched.
     pid_t m_checkUpdater = 0;

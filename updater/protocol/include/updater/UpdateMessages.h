@@ -15,7 +15,9 @@ inline constexpr std::uint32_t WMU_STATUS = 1034;
 inline constexpr std::uint32_t WMU_CHECK_UPDATE = 1035;
 // To the updater, sent: wParam the reply window. From the updater, posted: the package is ready.
 inline constexpr std::uint32_t WMU_UPDATE_PREPARE = 1036;
-// Posted with lParam kReadyLParam: run the package's setup.
+// To the updater, posted with lParam kReadyLParam: run the package's setup. From the updater,
+// posted with wParam 1037: the setup has started (else WMU_UPDATE_ERROR says why not), and the
+// desktop program may end.
 inline constexpr std::uint32_t WMU_UPDATE_READLY = 1037;
 // wParam: a failure code for the desktop program to show.
 inline constexpr std::uint32_t WMU_UPDATE_ERROR = 1038;
@@ -33,7 +35,8 @@ inline constexpr std::uint32_t kStatusFillerBytes = 4;
 // Results of WMU_UPDATE_PREPARE.
 inline constexpr std::int64_t kPrepareAccepted = 1;
 inline constexpr std::int64_t kPrepareNoVersion = 3;
-// Results of WMU_UPDATE_READLY (posted, so nobody reads them).
+// Results of WMU_UPDATE_READLY (posted, so nobody reads them). Every one but kReadyStarted is
+// also reported with WMU_UPDATE_ERROR and becomes the failure code.
 inline constexpr std::int64_t kReadyStarted = 1;
 inline constexpr std::int64_t kReadyRefused = 2;
 inline constexpr std::int64_t kReadyNotValidated = 3;
@@ -49,6 +52,8 @@ inline constexpr std::int32_t kFailureNotListed = 5;
 inline constexpr std::int32_t kFailureDownload = 6;
 // A valid package cannot be started on this machine.
 inline constexpr std::int32_t kFailureCannotStart = 7;
+// The setup confirmed: its package is missing, changed since its check, or fails it again.
+inline constexpr std::int32_t kFailurePackageInvalid = static_cast<std::int32_t>(kReadyPackageInvalid);
 // Failures the desktop program finds itself and shows the same way: the updater could not be
 // started, or it ended (or its window went) while the program waited for it.
 inline constexpr std::int32_t kFailureUpdaterNotStarted = 9;
