@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>与屏幕距离大于35厘米，保护您的眼睛。</source>
-        <translation>Mantén más de 35 cm de la pantalla para proteger tus ojos.</translation>
+        <translation>Mantente a más de 35 cm de la pantalla para proteger tus ojos.</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>2. 您的相机是否在系统设置中打开；</source>
-        <translation>2. que la cámara esté activada en los ajustes;</translation>
+        <translation>2. que la cámara esté activada en los ajustes del sistema;</translation>
     </message>
     <message>
         <source>3. 您的相机是否被其他应用占用。</source>
