@@ -731,7 +731,10 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
          "Torvex\u00A0Senzo cannot use your camera. The Distance, posture and attention reminders are off for now.",
          "writes \"distance\" as \"Distance\""},
         {"es_ES", "SettingPage", "普通模式", "", "Modo Estándar", "writes \"modo estándar\" as \"Modo Estándar\""},
-        {"korean", "TrayWgt", "暂免打扰", "", "방해금지", "writes \"방해 금지\" as \"방해금지\""},
+        {"korean", "RequestAuthorityWgt", "Torvex Senzo digitally provides…", "",
+         "Torvex\u00A0Senzo는 내장 카메라를 통해 신체 건강을 살피는 기능을 제공합니다. 주요 기능은 거리알림, 자세 알림, "
+         "집중력 알림입니다.",
+         "writes \"거리 알림\" as \"거리알림\""},
         {"japanese", "SettingPage", "2小时", "", "２時間", "as \"２時間\""},
         {"japanese", "DistanceRemindWgt", "与屏幕距离大于35厘米，保护您的眼睛。", "",
          "画面から３５cm以上離れて目を守りましょう。", "as \"３５cm\""},

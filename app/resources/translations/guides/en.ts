@@ -115,7 +115,7 @@ Update now?</translation>
     </message>
     <message>
         <source>查看数据报告</source>
-        <translation>See your data report</translation>
+        <translation>See your reports</translation>
     </message>
     <message>
         <source>开启更多个性化设置</source>

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>2. 您的相机是否在系统设置中打开；</source>
-        <translation>2. Is the camera turned on in the system settings?</translation>
+        <translation>2. Is the camera on in the system settings?</translation>
     </message>
     <message>
         <source>3. 您的相机是否被其他应用占用。</source>
