@@ -199,9 +199,8 @@ std::vector<SourceRule> sourceRules(const QJsonValue& list, bool whole = false) 
 // The classes whose window title is their own name, from the forms and the code of the tree: the
 // translation of such a title names what the class is.
 std::set<QString> titleClasses() {
-    static const QRegularExpression formTitle(
-        QStringLiteral("<class>(\\w+)</class>\\s*<widget [^>]*>(?:\\s*<property name=\"(?!windowTitle)[\\s\\S]*?</"
-                       "property>)*\\s*<property name=\"windowTitle\">\\s*<string>(\\w+)</string>"));
+    static const QRegularExpression formClass(QStringLiteral("<class>(\\w+)</class>\\s*<widget [^>]*>"));
+    static const QRegularExpression formTitle(QStringLiteral("name=\"windowTitle\">\\s*<string>(\\w+)</string>"));
     static const QRegularExpression codeTitle(
         QStringLiteral("setWindowTitle\\(QCoreApplication::translate\\(\"(\\w+)\",\\s*\"(\\w+)\"\\)"));
     std::set<QString> classes;
@@ -212,8 +211,21 @@ std::set<QString> titleClasses() {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString text = QString::fromUtf8(file.readAll());
-        const QRegularExpressionMatch title = (path.endsWith(QLatin1String(".ui")) ? formTitle : codeTitle).match(text);
-        if (title.hasMatch() && title.captured(1) == title.captured(2)) classes.insert(title.captured(1));
+        if (path.endsWith(QLatin1String(".ui"))) {
+            // The form's own title stands among the properties before its first child or layout.
+            const QRegularExpressionMatch form = formClass.match(text);
+            if (!form.hasMatch()) continue;
+            const int children =
+                text.indexOf(QRegularExpression(QStringLiteral("<widget |<layout ")), form.capturedEnd());
+            const QRegularExpressionMatch title =
+                formTitle.match(text.mid(form.capturedEnd(), children < 0 ? -1 : children - form.capturedEnd()));
+            if (title.hasMatch() && title.captured(1) == form.captured(1)) classes.insert(form.captured(1));
+        } else {
+            for (auto titles = codeTitle.globalMatch(text); titles.hasNext();) {
+                const QRegularExpressionMatch title = titles.next();
+                if (title.captured(1) == title.captured(2)) classes.insert(title.captured(1));
+            }
+        }
     }
     EXPECT_GT(classes.size(), 20u);
     return classes;
@@ -622,6 +634,10 @@ TEST(Translations, EachThingHasOneNameInEveryContext) {
         const std::vector<Message> messages = messagesOfLanguage(language);
         for (const Message& m : messages) {
             for (const QString& slip : namingSlips(glossary, language, m)) ADD_FAILURE() << slip.toStdString();
+            if (m.source == m.context) {
+                EXPECT_TRUE(glossary.titleClasses.count(m.context))
+                    << "no form or class titled " << m.context.toStdString();
+            }
         }
         for (const QString& slip : sharedNames(glossary, language, messages)) ADD_FAILURE() << slip.toStdString();
     }
