@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
-        <translation>Tracks PC use and reminds you on time.</translation>
+        <translation>Tracks PC use and reminds you to rest.</translation>
     </message>
     <message>
         <source>30</source>
