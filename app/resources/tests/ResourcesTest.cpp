@@ -824,7 +824,7 @@ TEST(Translations, AKoreanParticleFitsTheSyllableBeforeIt) {
         {"CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…",
          "Torvex\u00A0Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중력 알림는 잠시 꺼집니다.", "는 after 림 (은)"},
         {"SwivoxModeWgt", "当前电脑模式不支持坐姿监测…",
-         "현재 모드에서는 자세를 확인할 수 없습니다. 노트북 모드으로 바꿔 주세요.", "으로 after 드 (로)"},
+         "현재 모드에서는 자세를 확인할 수 없습니다. 스탠드 모드나 노트북 모드으로 바꿔 주세요.", "으로 after 드 (로)"},
         {"AttentionRemindWgt", "请集中注意力，提高工作学习效率。", "집중력로 효율적으로 일하고 공부하세요.",
          "로 after 력 (으로)"},
         {"StudentPostureGuide", "坐直身体，不要前倾", "몸를 펴고 앞으로 숙이지 마세요", "를 after 몸 (을)"},
