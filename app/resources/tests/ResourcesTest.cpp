@@ -430,7 +430,7 @@ QStringList secondForms(const Naming& naming, Words words, const Shown& forms) {
     for (int i = 0; i < shown.size(); ++i) {
         const ushort c = shown[i].unicode();
         if (words != Words::Apart && shown[i].isSpace() && i >= first && i < last) continue;
-        folded += c >= 0xFF01 && c <= 0xFF5E ? QChar(c - 0xFEE0) : shown[i];
+        folded += c >= 0xFF01 && c <= 0xFF5E ? QChar(c - 0xFEE0) : c == 0x3000 ? QChar(' ') : shown[i];
         at.push_back(i);
     }
     for (auto it = naming.loose.globalMatch(folded); it.hasNext();) {
@@ -481,9 +481,10 @@ QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
     const QString& text = shown.text;
     const auto check = [&](int end, const QString& written) {
         const QString right = particleAfter(text[end - 1], written);
+        const int from = std::max(0, end - 4);
         if (right != written)
-            slips << "\"" + text.mid(std::max(0, end - 4), end - std::max(0, end - 4)) + written + "\": " + written +
-                         " after " + text[end - 1] + " (" + right + ")";
+            slips << "\"" + text.mid(from, end - from) + written + "\": " + written + " after " + text[end - 1] + " (" +
+                         right + ")";
     };
     for (const Thing& t : g.things) {
         const auto n = t.namings.find(QStringLiteral("korean"));
@@ -503,29 +504,28 @@ QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
 
 // A compound name that its source names in running text stands whole, or its parts stand as items
 // of a list ("the distance, posture and attention reminders"): two parts next to each other with
-// anything but a list between them split the name (休息时间提醒).
-bool listedParts(const Glossary& g, const Thing& t, const QString& language, const Shown& shown) {
-    if (!exactSpans(t.namings.at(language).word, shown).empty()) return true;
+// anything but a list between them split the name (休息时间提醒), and without one of its parts the
+// name is not there at all.
+enum class Compound { Stands, Split, Missing };
+
+Compound compoundIn(const Glossary& g, const Thing& t, const QString& language, const Shown& shown) {
+    if (!exactSpans(t.namings.at(language).word, shown).empty()) return Compound::Stands;
+    std::vector<std::tuple<int, int, int>> spans;  // start, end, which part
     for (int i = 0; i < t.parts.size(); ++i) {
-        for (int j = i + 1; j < t.parts.size(); ++j) {
-            const Thing* a = g.find(t.parts[i]);
-            const Thing* b = g.find(t.parts[j]);
-            if (!a || !b || !a->namings.count(language) || !b->namings.count(language)) continue;
-            std::vector<std::tuple<int, int, int>> spans;  // start, end, which part
-            for (const auto& [from, to] : exactSpans(a->namings.at(language).word, shown))
-                spans.emplace_back(from, to, 0);
-            for (const auto& [from, to] : exactSpans(b->namings.at(language).word, shown))
-                spans.emplace_back(from, to, 1);
-            std::sort(spans.begin(), spans.end());
-            for (std::size_t k = 1; k < spans.size(); ++k) {
-                const auto& [fromA, toA, partA] = spans[k - 1];
-                const auto& [fromB, toB, partB] = spans[k];
-                if (partA != partB && fromB >= toA && !matches(g.listJoiner, shown.text.mid(toA, fromB - toA)))
-                    return false;
-            }
-        }
+        const Thing* part = g.find(t.parts[i]);
+        if (!part || !part->namings.count(language)) continue;
+        const auto at = exactSpans(part->namings.at(language).word, shown);
+        if (at.empty()) return Compound::Missing;
+        for (const auto& [from, to] : at) spans.emplace_back(from, to, i);
     }
-    return true;
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t k = 1; k < spans.size(); ++k) {
+        const auto& [fromA, toA, partA] = spans[k - 1];
+        const auto& [fromB, toB, partB] = spans[k];
+        if (partA != partB && fromB >= toA && !matches(g.listJoiner, shown.text.mid(toA, fromB - toA)))
+            return Compound::Split;
+    }
+    return Compound::Stands;
 }
 
 // What a reader of `language` meets in one message that the glossary does not allow: a text whose
@@ -547,16 +547,16 @@ QStringList namingSlips(const Glossary& g, const QString& language, const Messag
         const auto it = std::find_if(named.begin(), named.end(), [&](const auto& x) { return x.first == &t; });
         if (!naming.name.isEmpty() && it != named.end()) {
             const bool alone = it->second;
-            const bool stands = !exactSpans(naming.word, shown).empty();
-            if (!alone && !t.parts.isEmpty() && !stands) {
-                if (!listedParts(g, t, language, shown))
-                    slips << where + " (\"" + source.text + "\") splits the name \"" + naming.name + "\"";
-            } else if (!stands) {
+            // In running text a compound name may also stand as items of a list.
+            const Compound compound = !alone && !t.parts.isEmpty()             ? compoundIn(g, t, language, shown)
+                                      : exactSpans(naming.word, shown).empty() ? Compound::Missing
+                                                                               : Compound::Stands;
+            if (compound == Compound::Split)
+                slips << where + " (\"" + source.text + "\") splits the name \"" + naming.name + "\"";
+            else if (compound == Compound::Missing)
                 slips << where + " (\"" + source.text + "\") lacks the word \"" + naming.name + "\"";
-            } else if (alone && !matches(naming.alone, bare(shown.text)) &&
-                       !matches(naming.alone, bare(shown.lowered))) {
+            else if (alone && !matches(naming.alone, bare(shown.text)) && !matches(naming.alone, bare(shown.lowered)))
                 slips << where + " (\"" + source.text + "\") is not the name \"" + naming.name + "\" alone";
-            }
         }
         // An English text the Parts give is shown as they give it, in its own case.
         if (m.translation != m.source || language != QLatin1String("en")) {
