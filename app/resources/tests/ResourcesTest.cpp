@@ -15,6 +15,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "testing/ReviewShots.h"
@@ -128,41 +130,54 @@ struct SourceRule {
 // blank between its words (Chinese, Japanese).
 enum class Words { Apart, WithEndings, RunTogether };
 struct Naming {
-    QRegularExpression name;  // the word and its forms
-    QRegularExpression word;  // the same, standing as a word does in the language
+    QString name;              // as the glossary gives it
+    QRegularExpression word;   // the word and its forms, in the glossary's case and width, standing as a word does
+    QRegularExpression loose;  // the same in any case and width (and, where words have no blank of their own
+                               // to keep, across blanks): where it matches, `word` has to match too
     QRegularExpression alone;
     QRegularExpression other, otherAllowedIn;
 };
 struct Thing {
     QString thing;
     std::vector<SourceRule> namedBy, namedAloneBy, notNamedBy;
+    QStringList parts;                  // the things whose names a compound name joins
     std::map<QString, Naming> namings;  // by language
     QStringList mayShareItsName;        // things of another scale the same word names
 };
 struct Glossary {
+    std::map<QString, Words> words;
+    QRegularExpression listJoiner;          // what stands between the items of a list
     std::vector<SourceRule> sentenceParts;  // texts the code joins into a sentence
     std::vector<Thing> things;
+    std::set<QString> titleClasses;  // classes whose window title is the class's own name
+    const Thing* find(const QString& name) const {
+        const auto t = std::find_if(things.begin(), things.end(), [&](const Thing& x) { return x.thing == name; });
+        return t == things.end() ? nullptr : &*t;
+    }
 };
 
+// Source texts and other names are matched in any case; a language's name of a thing in its own.
 constexpr auto kPatternOptions =
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+constexpr auto kNameOptions = QRegularExpression::UseUnicodePropertiesOption;
 
-QRegularExpression pattern(const QString& text) {
+QRegularExpression pattern(const QString& text, QRegularExpression::PatternOptions options = kPatternOptions) {
     if (text.isEmpty()) return {};
-    QRegularExpression re(text, kPatternOptions);
+    QRegularExpression re(text, options);
     EXPECT_TRUE(re.isValid()) << text.toStdString() << ": " << re.errorString().toStdString();
     return re;
 }
 
-QRegularExpression wholePattern(const QString& text) {
-    return text.isEmpty() ? QRegularExpression() : pattern(QRegularExpression::anchoredPattern(text));
+QRegularExpression wholePattern(const QString& text, QRegularExpression::PatternOptions options = kPatternOptions) {
+    return text.isEmpty() ? QRegularExpression() : pattern(QRegularExpression::anchoredPattern(text), options);
 }
 
-QRegularExpression asWord(const QString& name, Words words) {
-    if (name.isEmpty() || words == Words::RunTogether) return pattern(name);
+QRegularExpression asWord(const QString& name, Words words, QRegularExpression::PatternOptions options) {
+    if (name.isEmpty() || words == Words::RunTogether) return pattern(name, options);
     static const QString noLetter = QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}])");
     return pattern(noLetter + "(?:" + name + ")" +
-                   (words == Words::Apart ? QStringLiteral("(?![\\p{L}\\p{M}\\p{N}])") : QString()));
+                       (words == Words::Apart ? QStringLiteral("(?![\\p{L}\\p{M}\\p{N}])") : QString()),
+                   options);
 }
 
 bool matches(const QRegularExpression& re, const QString& text) {
@@ -181,6 +196,41 @@ std::vector<SourceRule> sourceRules(const QJsonValue& list, bool whole = false) 
     return rules;
 }
 
+// The classes whose window title is their own name, from the forms and the code of the tree: the
+// translation of such a title names what the class is.
+std::set<QString> titleClasses() {
+    static const QRegularExpression formClass(QStringLiteral("<class>(\\w+)</class>\\s*<widget [^>]*>"));
+    static const QRegularExpression formTitle(QStringLiteral("name=\"windowTitle\">\\s*<string>(\\w+)</string>"));
+    static const QRegularExpression codeTitle(
+        QStringLiteral("setWindowTitle\\(QCoreApplication::translate\\(\"(\\w+)\",\\s*\"(\\w+)\"\\)"));
+    std::set<QString> classes;
+    for (QDirIterator it(SENZO_FORM_SOURCES, {"*.ui", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/tests/"))) continue;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        if (path.endsWith(QLatin1String(".ui"))) {
+            // The form's own title stands among the properties before its first child or layout.
+            const QRegularExpressionMatch form = formClass.match(text);
+            if (!form.hasMatch()) continue;
+            const int children =
+                text.indexOf(QRegularExpression(QStringLiteral("<widget |<layout ")), form.capturedEnd());
+            const QRegularExpressionMatch title =
+                formTitle.match(text.mid(form.capturedEnd(), children < 0 ? -1 : children - form.capturedEnd()));
+            if (title.hasMatch() && title.captured(1) == form.captured(1)) classes.insert(form.captured(1));
+        } else {
+            for (auto titles = codeTitle.globalMatch(text); titles.hasNext();) {
+                const QRegularExpressionMatch title = titles.next();
+                if (title.captured(1) == title.captured(2)) classes.insert(title.captured(1));
+            }
+        }
+    }
+    EXPECT_GT(classes.size(), 20u);
+    return classes;
+}
+
 Glossary readGlossary() {
     QFile file(QStringLiteral(SENZO_TRANSLATION_SOURCES) + "/glossary.json");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -188,15 +238,16 @@ Glossary readGlossary() {
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonObject glossary = doc.object();
-    std::map<QString, Words> words;
+    Glossary g;
     const std::map<QString, Words> kinds = {
         {"apart", Words::Apart}, {"with endings", Words::WithEndings}, {"run together", Words::RunTogether}};
     for (const char* language : kLanguages) {
         const auto kind = kinds.find(glossary.value("words").toObject().value(language).toString());
         EXPECT_NE(kind, kinds.end()) << "how " << language << " writes its words";
-        words[language] = kind == kinds.end() ? Words::RunTogether : kind->second;
+        g.words[language] = kind == kinds.end() ? Words::RunTogether : kind->second;
     }
-    Glossary g;
+    g.listJoiner = pattern(glossary.value("list joiners").toString());
+    EXPECT_FALSE(g.listJoiner.pattern().isEmpty()) << "what joins the items of a list";
     g.sentenceParts = sourceRules(glossary.value("sentence parts"));
     for (const QJsonValue& entry : glossary.value("things").toArray()) {
         const QJsonObject o = entry.toObject();
@@ -205,6 +256,7 @@ Glossary readGlossary() {
         t.namedBy = sourceRules(o.value("named by"));
         t.namedAloneBy = sourceRules(o.value("named alone by"), true);
         t.notNamedBy = sourceRules(o.value("not named by"));
+        for (const QJsonValue& part : o.value("parts").toArray()) t.parts << part.toString();
         for (const QJsonValue& other : o.value("may share its name with").toArray())
             t.mayShareItsName << other.toString();
         for (const char* language : kLanguages) {
@@ -212,81 +264,312 @@ Glossary readGlossary() {
             if (v.isUndefined()) continue;
             const QJsonObject n = v.toObject();
             const QString name = v.isString() ? v.toString() : n.value("name").toString();
-            t.namings[language] = {pattern(name), asWord(name, words[language]), wholePattern(name),
-                                   pattern(n.value("not").toString()), pattern(n.value("not in").toString())};
+            const Words words = g.words[language];
+            // Where words carry no blank of their own to keep, a blank inside a name is a second form of
+            // it, and a name with a blank of its own is also found without it.
+            QString looseName = name;
+            if (words != Words::Apart) looseName.remove(QLatin1Char(' '));
+            t.namings[language] = {name,
+                                   asWord(name, words, kNameOptions),
+                                   pattern(looseName),
+                                   wholePattern(name, kNameOptions),
+                                   pattern(n.value("not").toString()),
+                                   pattern(n.value("not in").toString())};
         }
         g.things.push_back(t);
     }
+    for (const Thing& t : g.things) {
+        for (const QString& part : t.parts)
+            EXPECT_TRUE(g.find(part)) << t.thing.toStdString() << ": " << part.toStdString();
+    }
+    g.titleClasses = titleClasses();
     EXPECT_GT(g.things.size(), 20u);
     return g;
 }
 
 // A translation as the reader sees it: without markup and the invisible joiners that keep a word
 // on one line, its lines joined (with a blank, but between two CJK characters, where the reader
-// sees none).
-QString shownText(QString text) {
+// sees none). `lowered` is the same text with the capital that starts a sentence, a line or an item
+// lowered ("Break reminder": "break reminder"), so that a name matches in its own case in one of
+// the two.
+struct Shown {
+    QString text, lowered;
+};
+
+bool startsASentence(const QString& text, int at) {
+    static const QString opening = QStringLiteral("¿¡(\"'\u201C\u2018\u00AB");
+    static const QString closing = QStringLiteral(".!?:;\u2026");
+    while (at > 0 && opening.contains(text[at - 1])) --at;
+    int blanks = 0;
+    while (at > 0 && (text[at - 1] == QLatin1Char(' ') || text[at - 1] == QLatin1Char('\t'))) --at, ++blanks;
+    return at == 0 || text[at - 1] == QLatin1Char('\n') || blanks >= 2 ||
+           (blanks > 0 && closing.contains(text[at - 1]));
+}
+
+Shown shownForms(QString text) {
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
     static const QRegularExpression cjkBreak(
         QStringLiteral("(?<=[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}])\n"),
         QRegularExpression::UseUnicodePropertiesOption);
-    return text.remove(markup)
-        .remove(QChar(0x2060))
-        .remove(QChar(0x00AD))
-        .remove(cjkBreak)
-        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(lineBreak, QStringLiteral("\n")).remove(markup).remove(QChar(0x2060)).remove(QChar(0x00AD));
+    QString lowered = text;
+    for (int i = 0; i + 1 < lowered.size(); ++i) {
+        if (lowered[i].isUpper() && lowered[i + 1].isLower() && startsASentence(lowered, i))
+            lowered[i] = lowered[i].toLower();
+    }
+    const auto joined = [&](QString lines) {
+        return lines.remove(cjkBreak).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    return {joined(text), joined(lowered)};
 }
+
+QString shownText(const QString& text) { return shownForms(text).text; }
 
 // A label's text without the blanks around it and the colon after it: what has to be the name
 // where a text is a name alone.
-QString bareText(const QString& text) {
+QString bare(QString shown) {
     static const QRegularExpression ends(QStringLiteral("^\\s+|[\\s:\\x{FF1A}]+$"),
                                          QRegularExpression::UseUnicodePropertiesOption);
-    return shownText(text).remove(ends);
+    return shown.remove(ends);
 }
 
-bool ruleTakes(const SourceRule& r, const Message& m, bool whole) {
-    return matches(r.source, whole ? bareText(m.source) : shownText(m.source)) &&
+QString bareText(const QString& text) { return bare(shownText(text)); }
+
+// A class's name as words ("ExScreenRemindWgt": "ex screen remind wgt").
+QString classWords(const QString& name) {
+    static const QRegularExpression between(QStringLiteral("(?<=[a-z0-9])(?=[A-Z])|(?<=[A-Z])(?=[A-Z][a-z])"));
+    return QString(name).replace(between, QStringLiteral(" ")).toLower();
+}
+
+// A source text as the glossary reads it: a title that is its class's name by the class's words,
+// any other source as shown.
+struct Source {
+    QString text, bare;
+    bool title = false;
+};
+
+Source sourceOf(const Glossary& g, const Message& m) {
+    if (m.source == m.context && g.titleClasses.count(m.context)) {
+        const QString words = classWords(m.context);
+        return {words, words, true};
+    }
+    return {shownText(m.source), bareText(m.source)};
+}
+
+bool ruleTakes(const SourceRule& r, const Source& s, const Message& m, bool whole) {
+    return matches(r.source, whole ? s.bare : s.text) &&
            (r.context.pattern().isEmpty() || matches(r.context, m.context)) &&
            (r.comment.pattern().isEmpty() || r.comment.match(m.comment).hasMatch());
 }
 
-bool anyRuleTakes(const std::vector<SourceRule>& rules, const Message& m, bool whole = false) {
-    return std::any_of(rules.begin(), rules.end(), [&](const SourceRule& r) { return ruleTakes(r, m, whole); });
+bool anyRuleTakes(const std::vector<SourceRule>& rules, const Source& s, const Message& m, bool whole = false) {
+    return std::any_of(rules.begin(), rules.end(), [&](const SourceRule& r) { return ruleTakes(r, s, m, whole); });
 }
 
 // A text whose source is the thing's name and nothing else (a title, a tab, a button, a grade, a
-// unit, the medical note) says the name and nothing else; a part the code joins into a sentence
-// does not count.
-bool namesAlone(const Glossary& g, const Thing& t, const Message& m) {
-    return anyRuleTakes(t.namedAloneBy, m, true) && !anyRuleTakes(t.notNamedBy, m) && !anyRuleTakes(g.sentenceParts, m);
+// unit, the medical note, a title that is its class's name) says the name and nothing else; a part
+// the code joins into a sentence does not count.
+bool namesAlone(const Glossary& g, const Thing& t, const Source& s, const Message& m) {
+    return anyRuleTakes(t.namedAloneBy, s, m, true) && !anyRuleTakes(t.notNamedBy, s, m) &&
+           (s.title || !anyRuleTakes(g.sentenceParts, s, m));
 }
 
-bool names(const Thing& t, const Message& m) {
-    return (anyRuleTakes(t.namedBy, m) || anyRuleTakes(t.namedAloneBy, m, true)) && !anyRuleTakes(t.notNamedBy, m);
+bool names(const Thing& t, const Source& s, const Message& m) {
+    return (anyRuleTakes(t.namedBy, s, m) || anyRuleTakes(t.namedAloneBy, s, m, true)) &&
+           !anyRuleTakes(t.notNamedBy, s, m);
 }
 
-// What a reader of `language` meets in one message that the glossary does not allow: a text that
-// names a thing without the thing's name as a word of its own, a name alone that says more or less
-// than the name, or another name of a thing.
+// The things a source names, and whether it names them alone: a source that is a thing's name
+// alone names that thing and nothing besides (the break reminder's 休息提醒 is its name, not a break
+// and a reminder); any other source names every thing it names.
+std::vector<std::pair<const Thing*, bool>> namedThings(const Glossary& g, const Source& s, const Message& m) {
+    std::vector<std::pair<const Thing*, bool>> alone, named;
+    for (const Thing& t : g.things) {
+        if (namesAlone(g, t, s, m))
+            alone.emplace_back(&t, true);
+        else if (names(t, s, m))
+            named.emplace_back(&t, false);
+    }
+    return alone.empty() ? named : alone;
+}
+
+// Where a name stands exactly: matched in the glossary's case (or with a sentence's first capital)
+// and width.
+std::vector<std::pair<int, int>> exactSpans(const QRegularExpression& word, const Shown& shown) {
+    std::vector<std::pair<int, int>> spans;
+    if (word.pattern().isEmpty()) return spans;
+    for (const QString* text : {&shown.text, &shown.lowered}) {
+        for (auto it = word.globalMatch(*text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            if (match.capturedLength() > 0) spans.emplace_back(match.capturedStart(), match.capturedEnd());
+        }
+    }
+    return spans;
+}
+
+bool standsAt(const QRegularExpression& word, const Shown& shown, int start, int end) {
+    return std::any_of(&shown.text, &shown.lowered + 1, [&](const QString& text) {
+        const QRegularExpressionMatch match =
+            word.match(text, start, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        return match.hasMatch() && match.capturedEnd() == end;
+    });
+}
+
+// The forms of a name that are not the name: the name in another case or width ("Do Not Disturb",
+// ２時間), and, where words run together or carry endings, the name split by a blank (休息 提醒).
+QStringList secondForms(const Naming& naming, Words words, const Shown& forms) {
+    const QString& shown = forms.text;
+    QStringList found;
+    if (naming.loose.pattern().isEmpty()) return found;
+    QString folded;
+    std::vector<int> at;                 // where each folded character stands in the shown text
+    int first = 0, last = shown.size();  // blanks around the text stay: a name may be anchored on its ends
+    while (first < last && shown[first].isSpace()) ++first;
+    while (last > first && shown[last - 1].isSpace()) --last;
+    for (int i = 0; i < shown.size(); ++i) {
+        const ushort c = shown[i].unicode();
+        if (words != Words::Apart && shown[i].isSpace() && i >= first && i < last) continue;
+        folded += c >= 0xFF01 && c <= 0xFF5E ? QChar(c - 0xFEE0) : c == 0x3000 ? QChar(' ') : shown[i];
+        at.push_back(i);
+    }
+    for (auto it = naming.loose.globalMatch(folded); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedLength() == 0) continue;
+        const int start = at[match.capturedStart()], end = at[match.capturedEnd() - 1] + 1;
+        const auto letter = [&](int i) {
+            return i >= 0 && i < shown.size() && (shown[i].isLetterOrNumber() || shown[i].isMark());
+        };
+        if (words != Words::RunTogether && letter(start - 1)) continue;  // inside another word
+        if (words == Words::Apart && letter(end)) continue;
+        if (!standsAt(naming.word, forms, start, end)) found << shown.mid(start, end - start);
+    }
+    return found;
+}
+
+// Korean particles follow the syllable before them: 을, 이, 은, 과 and 으로 after a final consonant,
+// 를, 가, 는, 와 and 로 after a vowel (로 also after ㄹ). After a name of the glossary, whose last
+// syllable ends a noun, every pair is checked; anywhere else only the particles no common word ends
+// in (를 and 와 after a final consonant, 을 and 은 after a vowel): 가, 이, 는, 과 and 으로 also end
+// words (평가, 가까이, 있는, 효과).
+int finalConsonant(QChar c) {
+    const int u = c.unicode();
+    return u >= 0xAC00 && u <= 0xD7A3 ? (u - 0xAC00) % 28 : -1;
+}
+
+QString particleAfter(QChar syllable, const QString& particle) {
+    static const std::map<QString, std::pair<QString, QString>> pairs = {
+        {"을", {"을", "를"}},     {"를", {"을", "를"}},  {"이", {"이", "가"}}, {"가", {"이", "가"}},
+        {"은", {"은", "는"}},     {"는", {"은", "는"}},  {"과", {"과", "와"}}, {"와", {"과", "와"}},
+        {"으로", {"으로", "로"}}, {"로", {"으로", "로"}}};
+    constexpr int kRieul = 8;
+    const int final = finalConsonant(syllable);
+    const auto& [afterConsonant, afterVowel] = pairs.at(particle);
+    if (final < 0) return particle;
+    if (afterConsonant == QLatin1String("으로") && final == kRieul) return afterVowel;
+    return final > 0 ? afterConsonant : afterVowel;
+}
+
+QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
+    static const QRegularExpression particle(
+        QStringLiteral("^(으로|로|을|를|이|가|은|는|과|와)(?![\\p{L}\\p{M}\\p{N}])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression anywhere(
+        QStringLiteral("(?<=[\\x{AC00}-\\x{D7A3}])(를|와|을|은)(?![\\p{L}\\p{M}\\p{N}])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList slips;
+    const QString& text = shown.text;
+    const auto check = [&](int end, const QString& written) {
+        const QString right = particleAfter(text[end - 1], written);
+        const int from = std::max(0, end - 4);
+        if (right != written)
+            slips << "\"" + text.mid(from, end - from) + written + "\": " + written + " after " + text[end - 1] + " (" +
+                         right + ")";
+    };
+    for (const Thing& t : g.things) {
+        const auto n = t.namings.find(QStringLiteral("korean"));
+        if (n == t.namings.end()) continue;
+        for (const auto& [start, end] : exactSpans(n->second.word, shown)) {
+            const QRegularExpressionMatch after = particle.match(text.mid(end));
+            if (after.hasMatch() && end > start) check(end, after.captured(1));
+        }
+    }
+    for (auto it = anywhere.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        check(match.capturedStart(), match.captured(1));
+    }
+    slips.removeDuplicates();
+    return slips;
+}
+
+// A compound name that its source names in running text stands whole, or its parts stand as items
+// of a list ("the distance, posture and attention reminders"): two parts next to each other with
+// anything but a list between them split the name (休息时间提醒), and without one of its parts the
+// name is not there at all.
+enum class Compound { Stands, Split, Missing };
+
+Compound compoundIn(const Glossary& g, const Thing& t, const QString& language, const Shown& shown) {
+    if (!exactSpans(t.namings.at(language).word, shown).empty()) return Compound::Stands;
+    std::vector<std::tuple<int, int, int>> spans;  // start, end, which part
+    for (int i = 0; i < t.parts.size(); ++i) {
+        const Thing* part = g.find(t.parts[i]);
+        if (!part || !part->namings.count(language)) continue;
+        const auto at = exactSpans(part->namings.at(language).word, shown);
+        if (at.empty()) return Compound::Missing;
+        for (const auto& [from, to] : at) spans.emplace_back(from, to, i);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t k = 1; k < spans.size(); ++k) {
+        const auto& [fromA, toA, partA] = spans[k - 1];
+        const auto& [fromB, toB, partB] = spans[k];
+        if (partA != partB && fromB >= toA && !matches(g.listJoiner, shown.text.mid(toA, fromB - toA)))
+            return Compound::Split;
+    }
+    return Compound::Stands;
+}
+
+// What a reader of `language` meets in one message that the glossary does not allow: a text whose
+// source names a thing without the thing's name as a word of its own (a compound name split by
+// something that is not a list), a name alone that says more or less than the name, a name in
+// another case, width or split by a blank, another name of a thing, and in Korean a particle that
+// does not fit the syllable before it.
 QStringList namingSlips(const Glossary& g, const QString& language, const Message& m) {
     QStringList slips;
-    const QString shown = shownText(m.translation);
+    const Shown shown = shownForms(m.translation);
+    const Source source = sourceOf(g, m);
+    const auto named = namedThings(g, source, m);
+    const Words words = g.words.at(language);
     for (const Thing& t : g.things) {
         const auto n = t.namings.find(language);
         if (n == t.namings.end()) continue;
         const Naming& naming = n->second;
-        const QString where = t.thing + ", " + m.context + ": \"" + shown + "\"";
-        if (!naming.name.pattern().isEmpty() && names(t, m)) {
-            if (!matches(naming.word, shown))
-                slips << where + " (\"" + shownText(m.source) + "\") lacks the word \"" + naming.name.pattern() + "\"";
-            else if (namesAlone(g, t, m) && !matches(naming.alone, bareText(m.translation)))
-                slips << where + " (\"" + shownText(m.source) + "\") is not the name \"" + naming.name.pattern() +
-                             "\" alone";
+        const QString where = t.thing + ", " + m.context + ": \"" + shown.text + "\"";
+        const auto it = std::find_if(named.begin(), named.end(), [&](const auto& x) { return x.first == &t; });
+        if (!naming.name.isEmpty() && it != named.end()) {
+            const bool alone = it->second;
+            // In running text a compound name may also stand as items of a list.
+            const Compound compound = !alone && !t.parts.isEmpty()             ? compoundIn(g, t, language, shown)
+                                      : exactSpans(naming.word, shown).empty() ? Compound::Missing
+                                                                               : Compound::Stands;
+            if (compound == Compound::Split)
+                slips << where + " (\"" + source.text + "\") splits the name \"" + naming.name + "\"";
+            else if (compound == Compound::Missing)
+                slips << where + " (\"" + source.text + "\") lacks the word \"" + naming.name + "\"";
+            else if (alone && !matches(naming.alone, bare(shown.text)) && !matches(naming.alone, bare(shown.lowered)))
+                slips << where + " (\"" + source.text + "\") is not the name \"" + naming.name + "\" alone";
+        }
+        // An English text the Parts give is shown as they give it, in its own case.
+        if (m.translation != m.source || language != QLatin1String("en")) {
+            for (const QString& form : secondForms(naming, words, shown))
+                slips << where + " writes \"" + naming.name + "\" as \"" + form + "\"";
         }
         const QRegularExpressionMatch other =
-            naming.other.pattern().isEmpty() ? QRegularExpressionMatch() : naming.other.match(shown);
+            naming.other.pattern().isEmpty() ? QRegularExpressionMatch() : naming.other.match(shown.text);
         if (other.hasMatch() && !matches(naming.otherAllowedIn, m.context))
             slips << where + " says \"" + other.captured() + "\"";
+    }
+    if (language == QLatin1String("korean")) {
+        for (const QString& slip : koreanParticleSlips(g, shown)) slips << m.context + ": " + slip;
     }
     return slips;
 }
@@ -297,9 +580,10 @@ QStringList namingSlips(const Glossary& g, const QString& language, const Messag
 QStringList sharedNames(const Glossary& g, const QString& language, const std::vector<Message>& messages) {
     std::map<QString, std::map<QString, QString>> things;  // text -> thing -> a context naming it
     for (const Message& m : messages) {
+        const Source source = sourceOf(g, m);
         for (const Thing& t : g.things) {
             const auto n = t.namings.find(language);
-            if (n == t.namings.end() || n->second.name.pattern().isEmpty() || !namesAlone(g, t, m)) continue;
+            if (n == t.namings.end() || n->second.name.isEmpty() || !namesAlone(g, t, source, m)) continue;
             things[bareText(m.translation).toCaseFolded()].emplace(t.thing, m.context);
         }
     }
@@ -330,9 +614,10 @@ TEST(Translations, EveryThingOfTheGlossaryIsNamedSomewhere) {
         const std::vector<Message> messages = messagesOfLanguage(language);
         for (const Thing& t : glossary.things) {
             const auto n = t.namings.find(language);
-            if (n == t.namings.end() || n->second.name.pattern().isEmpty()) continue;
-            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const Message& m) { return names(t, m); }))
-                << t.thing.toStdString();
+            if (n == t.namings.end() || n->second.name.isEmpty()) continue;
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const Message& m) {
+                return names(t, sourceOf(glossary, m), m);
+            })) << t.thing.toStdString();
         }
     }
 }
@@ -349,6 +634,10 @@ TEST(Translations, EachThingHasOneNameInEveryContext) {
         const std::vector<Message> messages = messagesOfLanguage(language);
         for (const Message& m : messages) {
             for (const QString& slip : namingSlips(glossary, language, m)) ADD_FAILURE() << slip.toStdString();
+            if (m.source == m.context) {
+                EXPECT_TRUE(glossary.titleClasses.count(m.context))
+                    << "no form or class titled " << m.context.toStdString();
+            }
         }
         for (const QString& slip : sharedNames(glossary, language, messages)) ADD_FAILURE() << slip.toStdString();
     }
@@ -370,11 +659,12 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
     } cases[] = {
         // a new name that holds the old one, or a word a loose pattern let pass
         {"zh_CN", "DayReport", "今日健康报告", "", "今日健康报告单", "is not the name \"今日健康报告\" alone"},
-        {"japanese", "RestRemindWgt", "RestRemindWgt", "", "休息の通知", "lacks the word \"休憩\""},
-        {"korean", "RestRemindWgt", "RestRemindWgt", "", "쉬는 시간 알림", "lacks the word \"휴식\""},
-        {"korean", "FatigueRemindWgt", "FatigueRemindWgt", "", "피곤 알림", "lacks the word \"피로\""},
-        {"en", "FatigueRemindWgt", "FatigueRemindWgt", "", "Tiredness reminder", "lacks the word \"fatigue\""},
-        {"en", "RestRemindWgt", "RestRemindWgt", "", "Rest reminder", "lacks the word \"breaks?\""},
+        {"japanese", "RestRemindWgt", "RestRemindWgt", "", "休息の通知", "lacks the word \"休憩の通知\""},
+        {"korean", "RestRemindWgt", "RestRemindWgt", "", "쉬는 시간 알림", "lacks the word \"휴식 알림\""},
+        {"korean", "FatigueRemindWgt", "FatigueRemindWgt", "", "피곤 알림", "lacks the word \"피로 알림\""},
+        {"en", "FatigueRemindWgt", "FatigueRemindWgt", "", "Tiredness reminder",
+         "lacks the word \"fatigue reminders?\""},
+        {"en", "RestRemindWgt", "RestRemindWgt", "", "Rest reminder", "lacks the word \"break reminders?\""},
         {"en", "TipOpenWgt", "健康距离功能已开启", "", "Healthy distance is on", "lacks the word \"^distance\""},
         {"en", "FirstGuideAdult", "坐姿", "", "Sitting posture", "is not the name \"postures?\" alone"},
         {"en", "AdultPostureGuide", "开启此功能，保护您的视力", "", "Turn this on to protect your eyes",
@@ -430,6 +720,57 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
          "Pareces cansada. Tómate un descanso.", "says \"cansada\""},
         {"es_ES", "AdultPostureGuide", "Avoid leaning forwardand take care of your health~", "", "Evita inclinarse",
          "says \"inclinarse\""},
+        // anchored on the source: a longer name, a name split by a blank or a word, a title that is its
+        // class's name, a reminder row, a name in another case or width
+        {"zh_CN", "SettingPage", "休息提醒", "", "休息时间提醒", "lacks the word \"休息提醒\""},
+        {"zh_CN", "RestRemindWgt", "RestRemindWgt", "", "休息 提醒", "writes \"休息提醒\" as \"休息 提醒\""},
+        {"zh_CN", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo无法使用您的摄像头，距离提醒，坐姿时间提醒和注意力提醒功能暂时关闭。",
+         "splits the name \"坐姿提醒\""},
+        {"zh_CN", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo无法使用您的摄像头，距离 提醒，坐姿提醒和注意力提醒功能暂时关闭。",
+         "writes \"距离提醒\" as \"距离 提醒\""},
+        {"zh_CN", "PowerRemindWgt", "Not connected to external power supply.…", "",
+         "未连接外部电源。为节省电量，距离、坐姿、注意力和疲劳度提醒已暂时关闭。", "splits the name \"疲劳提醒\""},
+        {"en", "FatigueRemindWgt", "FatigueRemindWgt", "", "Fatigue alert", "lacks the word \"fatigue reminders?\""},
+        {"japanese", "AttentionRemindPic", "AttentionRemindPic", "", "集中力のお知らせ",
+         "lacks the word \"集中力の通知\""},
+        {"es_ES", "RestRemindWgt", "RestRemindWgt", "", "Aviso para descansar",
+         "lacks the word \"avisos? de descanso\""},
+        {"korean", "PostureRemindWgt", "PostureRemindWgt", "", "자세 교정 알림", "lacks the word \"자세 알림\""},
+        {"en", "SettingPage", "疲劳提醒", "", "Fatigue alert", "lacks the word \"fatigue reminders?\""},
+        {"japanese", "SettingPage", "疲劳提醒", "", "疲労のお知らせ", "lacks the word \"疲労の通知\""},
+        {"zh_HK", "SettingPage", "注意力提醒", "", "注意力通知", "lacks the word \"注意力提醒\""},
+        {"en", "SatisfySurveyPage", "休息提醒", "", "Breaks", "lacks the word \"break reminders?\""},
+        {"en", "TrayWgt", "暂免打扰", "", "Do Not Disturb", "writes \"do not disturb\" as \"Do Not Disturb\""},
+        {"en", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo cannot use your camera. The Distance, posture and attention reminders are off for now.",
+         "writes \"distance\" as \"Distance\""},
+        {"es_ES", "SettingPage", "普通模式", "", "Modo Estándar", "writes \"modo estándar\" as \"Modo Estándar\""},
+        {"korean", "RequestAuthorityWgt", "Torvex Senzo digitally provides…", "",
+         "Torvex\u00A0Senzo는 내장 카메라를 통해 신체 건강을 살피는 기능을 제공합니다. 주요 기능은 거리알림, 자세 알림, "
+         "집중력 알림입니다.",
+         "writes \"거리 알림\" as \"거리알림\""},
+        {"japanese", "SettingPage", "2小时", "", "２時間", "as \"２時間\""},
+        {"japanese", "DistanceRemindWgt", "与屏幕距离大于35厘米，保护您的眼睛。", "",
+         "画面から３５cm以上離れて目を守りましょう。", "as \"３５cm\""},
+        // wording an English or Spanish editor stops at
+        {"en", "NewGuideWgt", "开启更多个性化设置", "", "Make more settings your own", "says \"settings your own\""},
+        {"en", "TrayWgt", "暂时关闭弹框和语音提示…", "",
+         "Pop-ups and voice prompts pause; your health data is still recorded.", "says \"prompts pause\""},
+        {"en", "PostureDetailWgt", "状态记录", "", "Status record", "says \"Status record\""},
+        {"es_ES", "NewGuideWgt", "点击卡片查看分析详情", "", "Pulsa una tarjeta para ver detalles",
+         "says \"para ver detalles\""},
+        // clean: reminders named as items of a list; a reminder's title in a sentence's case
+        {"en", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo cannot use your camera. The distance, posture and attention reminders are off for now.",
+         ""},
+        {"japanese", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo がカメラを使用できません。距離・姿勢・集中力の通知は一時的にオフです。", ""},
+        {"es_ES", "RequestAuthorityWgt", "Torvex Senzo digitally provides…", "",
+         "Torvex\u00A0Senzo te ayuda a cuidar tu bienestar físico a través de la cámara integrada. Sus funciones "
+         "principales son los avisos de distancia, de postura y de atención.",
+         ""},
         // clean: the child's game speaks to the child; a name in a sentence with its endings
         {"japanese", "StudentGuideStart", "开始游戏", "", "コインを\n集めよう", ""},
         {"korean", "PastDayFatigueData", "Please remember to take breaks. ", "fair", "잊지 말고 휴식을 취하세요. ", ""},
@@ -452,6 +793,60 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
         ASSERT_NE(planted, copy.end()) << "no such message";
         planted->translation = QString::fromUtf8(c.planted);
         const QStringList slips = namingSlips(glossary, language, *planted) + sharedNames(glossary, language, copy);
+        if (*c.slip == '\0')
+            EXPECT_TRUE(slips.isEmpty()) << slips.join('\n').toStdString();
+        else
+            EXPECT_TRUE(slips.join('\n').contains(QString::fromUtf8(c.slip))) << slips.join('\n').toStdString();
+    }
+}
+
+// A Korean particle fits the syllable before it. Each planted text, in the place of one real
+// translation, is found: a name of the glossary followed by the other form of its particle, and
+// anywhere 를 or 와 after a final consonant, 을 or 은 after a vowel. The clean rows hold words that end
+// in 이 or 는 without a particle (가까이, 있는).
+TEST(Translations, AKoreanParticleFitsTheSyllableBeforeIt) {
+    const Glossary glossary = readGlossary();
+    const struct {
+        const char* context;
+        const char* source;  // as shown, or its start and "…"
+        const char* planted;
+        const char* slip;  // empty: every particle fits
+    } cases[] = {
+        {"TrayWgt", "暂时关闭弹框和语音提示…", "팝업과 음성 알림를 잠시 끕니다. 건강 데이터는 계속 기록됩니다.",
+         "를 after 림 (을)"},
+        {"TrayWgt", "暂时关闭弹框和语音提示…", "팝업와 음성 알림을 잠시 끕니다. 건강 데이터는 계속 기록됩니다.",
+         "와 after 업 (과)"},
+        {"ExposeInfoWgt", "Please check if the camera lens…", "카메라이 꺼져 있는지 확인하세요.", "이 after 라 (가)"},
+        {"DayReport", "Very good viewing distance from the screen. ", "화면 거리이 매우 적절했습니다. ",
+         "이 after 리 (가)"},
+        {"DayReport", "Your sitting posture is poor. You often sit %1. ",
+         "자세은 좋지 않았습니다. 자주 %1 앉았습니다. ", "은 after 세 (는)"},
+        {"CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…",
+         "Torvex\u00A0Senzo가 카메라를 사용할 수 없어 거리, 자세, 집중력 알림는 잠시 꺼집니다.", "는 after 림 (은)"},
+        {"SwivoxModeWgt", "当前电脑模式不支持坐姿监测…",
+         "현재 모드에서는 자세를 확인할 수 없습니다. 스탠드 모드나 노트북 모드으로 바꿔 주세요.", "으로 after 드 (로)"},
+        {"AttentionRemindWgt", "请集中注意力，提高工作学习效率。", "집중력로 효율적으로 일하고 공부하세요.",
+         "로 after 력 (으로)"},
+        {"StudentPostureGuide", "坐直身体，不要前倾", "몸를 펴고 앞으로 숙이지 마세요", "를 after 몸 (을)"},
+        {"StudentPostureGuide", "坐直身体，不要前倾", "허리을 펴고 앞으로 숙이지 마세요", "을 after 리 (를)"},
+        {"DayReport", "Please do not sit too close to the screen. ", "화면에 너무 가까이 앉았습니다. ", ""},
+        {"StartPageWgt", "严格督促，趣味引导", "꼼꼼한 관리, 재미있는 안내", ""},
+        {"TrayWgt", "暂时关闭弹框和语音提示…", "팝업과 음성 알림을 잠시 끕니다. 건강 데이터는 계속 기록됩니다.", ""},
+    };
+    const std::vector<Message> messages = messagesOfLanguage("korean");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + ": " + c.planted);
+        QString source = QString::fromUtf8(c.source);
+        const bool start = source.endsWith(QChar(0x2026));
+        if (start) source.chop(1);
+        const auto real = std::find_if(messages.begin(), messages.end(), [&](const Message& m) {
+            const QString shown = shownText(m.source);
+            return m.context == QLatin1String(c.context) && (start ? shown.startsWith(source) : shown == source);
+        });
+        ASSERT_NE(real, messages.end()) << "no such message";
+        Message planted = *real;
+        planted.translation = QString::fromUtf8(c.planted);
+        const QStringList slips = namingSlips(glossary, "korean", planted);
         if (*c.slip == '\0')
             EXPECT_TRUE(slips.isEmpty()) << slips.join('\n').toStdString();
         else

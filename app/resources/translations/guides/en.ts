@@ -115,11 +115,11 @@ Update now?</translation>
     </message>
     <message>
         <source>查看数据报告</source>
-        <translation>See your data report</translation>
+        <translation>See your reports</translation>
     </message>
     <message>
         <source>开启更多个性化设置</source>
-        <translation>Make more settings your own</translation>
+        <translation>Customize your settings</translation>
     </message>
     <message>
         <source>开启实时坐姿引导</source>
@@ -403,7 +403,7 @@ Update now?</translation>
     </message>
     <message>
         <source>屏幕距离保持 50 厘米以上</source>
-        <translation>Keep 50 cm or more from the screen</translation>
+        <translation>Stay 50 cm or more from the screen</translation>
     </message>
     <message>
         <source>坐姿引导</source>

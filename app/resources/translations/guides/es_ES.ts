@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>点击卡片查看分析详情</source>
-        <translation>Pulsa una tarjeta para ver detalles</translation>
+        <translation>Pulsa una tarjeta para ver los detalles</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>摄像头正在开启…</source>
-        <translation>Encendiendo cámara…</translation>
+        <translation>Encendiendo la cámara…</translation>
     </message>
     <message>
         <source>StudentGuideStart</source>

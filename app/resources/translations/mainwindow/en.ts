@@ -83,7 +83,7 @@ Yesterday's health report is ready.</translation>
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>Pop-ups and voice prompts pause; your health data is still recorded.</translation>
+        <translation>Pauses pop-ups and voice prompts; your health data is still recorded.</translation>
     </message>
     <message>
         <source>提醒偏好</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>与屏幕距离大于35厘米，保护您的眼睛。</source>
-        <translation>Mantén más de 35 cm de la pantalla para proteger tus ojos.</translation>
+        <translation>Mantente a más de 35 cm de la pantalla para proteger tus ojos.</translation>
     </message>
     <message>
         <source>今天不再提示</source>

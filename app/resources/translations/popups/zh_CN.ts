@@ -311,7 +311,7 @@ Torvex Senzo 正在守护您的健康。</translation>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
         <translation>已连接外接显示器，看向它时
-距离、坐姿、注意力和疲劳度提醒
+距离、坐姿、注意力和疲劳提醒
 可能出错，将暂时关闭。</translation>
     </message>
     <message>
@@ -411,7 +411,7 @@ Torvex Senzo 正在守护您的健康。</translation>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
         <translation>未连接外部电源。
 为节省电量，距离、坐姿、注意力
-和疲劳度提醒已暂时关闭。</translation>
+和疲劳提醒已暂时关闭。</translation>
     </message>
     <message>
         <source>PowerRemindWgt</source>

@@ -311,7 +311,7 @@ Torvex Senzo 正在守護您的健康。</translation>
     <message>
         <source>当前连接了外接显示器，看向外接显示器时，距离/坐姿/注意力/疲劳度提醒功能会出现异常，将暂时关闭。</source>
         <translation>已連接外接顯示器，看向它時
-距離、坐姿、注意力和疲勞度提醒
+距離、坐姿、注意力和疲勞提醒
 可能出錯，將暫時關閉。</translation>
     </message>
     <message>
@@ -411,7 +411,7 @@ Torvex Senzo 正在守護您的健康。</translation>
         <source>Not connected to external power supply. To save power, distance, posture, attention and fatigue reminders are temporarily disabled.</source>
         <translation>未連接外部電源。
 為節省電量，距離、坐姿、注意力
-和疲勞度提醒已暫時關閉。</translation>
+和疲勞提醒已暫時關閉。</translation>
     </message>
     <message>
         <source>PowerRemindWgt</source>

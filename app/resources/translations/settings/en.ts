@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>休息提醒</source>
-        <translation>Breaks</translation>
+        <translation>Break reminder</translation>
     </message>
     <message>
         <source>很满意</source>
@@ -118,19 +118,19 @@
     </message>
     <message>
         <source>距离提醒</source>
-        <translation>Distance</translation>
+        <translation>Distance reminder</translation>
     </message>
     <message>
         <source>坐姿提醒</source>
-        <translation>Posture</translation>
+        <translation>Posture reminder</translation>
     </message>
     <message>
         <source>注意力提醒</source>
-        <translation>Attention</translation>
+        <translation>Attention reminder</translation>
     </message>
     <message>
         <source>疲劳提醒</source>
-        <translation>Fatigue</translation>
+        <translation>Fatigue reminder</translation>
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>休息提醒</source>
-        <translation>Descansos</translation>
+        <translation>Aviso de descanso</translation>
     </message>
     <message>
         <source>很满意</source>
@@ -118,19 +118,19 @@
     </message>
     <message>
         <source>距离提醒</source>
-        <translation>Distancia</translation>
+        <translation>Aviso de distancia</translation>
     </message>
     <message>
         <source>坐姿提醒</source>
-        <translation>Postura</translation>
+        <translation>Aviso de postura</translation>
     </message>
     <message>
         <source>注意力提醒</source>
-        <translation>Atención</translation>
+        <translation>Aviso de atención</translation>
     </message>
     <message>
         <source>疲劳提醒</source>
-        <translation>Fatiga</translation>
+        <translation>Aviso de fatiga</translation>
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>休息提醒</source>
-        <translation>Descansos</translation>
+        <translation>Aviso de descanso</translation>
     </message>
     <message>
         <source>此功能需要开启摄像头</source>
@@ -197,19 +197,19 @@
     </message>
     <message>
         <source>距离提醒</source>
-        <translation>Distancia</translation>
+        <translation>Aviso de distancia</translation>
     </message>
     <message>
         <source>坐姿提醒</source>
-        <translation>Postura</translation>
+        <translation>Aviso de postura</translation>
     </message>
     <message>
         <source>注意力提醒</source>
-        <translation>Atención</translation>
+        <translation>Aviso de atención</translation>
     </message>
     <message>
         <source>疲劳提醒</source>
-        <translation>Fatiga</translation>
+        <translation>Aviso de fatiga</translation>
     </message>
     <message>
         <source>休息间隔</source>

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>休息提醒</source>
-        <translation>休憩</translation>
+        <translation>休憩の通知</translation>
     </message>
     <message>
         <source>很满意</source>
@@ -118,19 +118,19 @@
     </message>
     <message>
         <source>距离提醒</source>
-        <translation>距離</translation>
+        <translation>距離の通知</translation>
     </message>
     <message>
         <source>坐姿提醒</source>
-        <translation>姿勢</translation>
+        <translation>姿勢の通知</translation>
     </message>
     <message>
         <source>注意力提醒</source>
-        <translation>集中力</translation>
+        <translation>集中力の通知</translation>
     </message>
     <message>
         <source>疲劳提醒</source>
-        <translation>疲労</translation>
+        <translation>疲労の通知</translation>
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>

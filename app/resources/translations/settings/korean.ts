@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>休息提醒</source>
-        <translation>휴식</translation>
+        <translation>휴식 알림</translation>
     </message>
     <message>
         <source>很满意</source>
@@ -118,19 +118,19 @@
     </message>
     <message>
         <source>距离提醒</source>
-        <translation>거리</translation>
+        <translation>거리 알림</translation>
     </message>
     <message>
         <source>坐姿提醒</source>
-        <translation>자세</translation>
+        <translation>자세 알림</translation>
     </message>
     <message>
         <source>注意力提醒</source>
-        <translation>집중력</translation>
+        <translation>집중력 알림</translation>
     </message>
     <message>
         <source>疲劳提醒</source>
-        <translation>피로</translation>
+        <translation>피로 알림</translation>
     </message>
     <message>
         <source>您是否会向朋友推荐 Torvex Senzo？</source>

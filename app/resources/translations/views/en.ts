@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>Status record</translation>
+        <translation>Status history</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>状态记录</source>
-        <translation>Status record</translation>
+        <translation>Status history</translation>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>状态记录：</source>
-        <translation>Status record</translation>
+        <translation>Status history</translation>
     </message>
     <message>
         <source>以上信息仅供参考并非医疗建议，请始终咨询医生或者其他合格专业人士</source>
@@ -1069,7 +1069,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>状态记录</source>
-        <translation>Status record</translation>
+        <translation>Status history</translation>
     </message>
     <message>
         <source>以上信息仅供参考，并非医疗建议，请始终咨询医生或其他合格专业人士</source>
@@ -1264,7 +1264,7 @@ Shoulders slouched: %4%</translation>
     </message>
     <message>
         <source>屏幕前未识别到人，请检查摄像头状态</source>
-        <translation>No one is detected in front of the screen. Please check the camera.</translation>
+        <translation>No one detected in front of the screen. Please check the camera.</translation>
     </message>
     <message>
         <source>知道了</source>
