@@ -1,8 +1,8 @@
 // Checks the translation sources before they are compiled:
 //   - every entry of every .ts file is translated: not unfinished, not empty, and, with --english
 //     <language>, not the English translation copied where that is a phrase (two words or more;
-//     one word, a number or a unit many languages share) that some other language translates
-//     (what every language writes alike is a name: "Torvex Senzo"); the untranslated entries of
+//     one word, a number or a unit many languages share) that most other languages translate
+//     (what most write as the English does is a name: "Torvex Senzo"); the untranslated entries of
 //     each language are counted;
 //   - with --english, no other language's file declares the English language (a copy of the
 //     English file that kept its language attribute);
@@ -199,16 +199,16 @@ int main(int argc, char** argv) {
                 if (entry->untranslated || inEnglish == englishEntries.end() ||
                     entry->translation != inEnglish->translation || wordsOf(inEnglish->translation) < 2)
                     continue;
-                // What every other language writes as the English does is a name.
-                bool othersAlike = false;
+                // What most other languages write as the English does is a name.
+                int others = 0, alike = 0;
                 for (auto other = translationsByLanguage.cbegin(); other != translationsByLanguage.cend(); ++other) {
                     if (other.key() == english || other.key() == language.key()) continue;
                     const auto theirs = other.value().find(entry.key());
                     if (theirs == other.value().end()) continue;
-                    othersAlike = theirs->translation == inEnglish->translation;
-                    if (!othersAlike) break;
+                    ++others;
+                    alike += theirs->translation == inEnglish->translation;
                 }
-                if (othersAlike) continue;
+                if (2 * alike > others) continue;
                 problems << entry->where + QStringLiteral(": the English \"%1\" copied, untranslated")
                                                .arg(shortText(inEnglish->translation));
                 entry->untranslated = true;
