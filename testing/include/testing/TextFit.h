@@ -9,6 +9,8 @@
 //   legend over the columns or the pie): under a painted text's glyphs the widget's own drawing
 //   without its texts shows only its ground, the colour it covers most;
 // - no other widget painted after a text (above it) is half opaque or more over its glyphs' box;
+//   one over all of them that also covers the whole widget the text lies in veils a page on
+//   purpose (a cover until the camera runs): the text is checked as it shows once the veil goes;
 // - neither the ground a label or button paints itself under its text (a bubble's picture, a
 //   button's face) nor a painted text's glyphs' box hides what another widget painted before it
 //   draws (a dial's ring, a picture, a button, another bubble): a sharp edge of that widget's own
@@ -28,16 +30,20 @@
 //   where the line-breaking rules allow; its label says so with the dynamic property
 //   "bodyText" = true;
 // - every text the window shows or holds for its user (a label's, a button's, a painted one, a
-//   group box's title, a combo box's item, a placeholder, a tool tip, an accessible name or
-//   description, the window's title) is in the window's language (languageFaults, below);
+//   group box's title, a combo box's item, a placeholder, a progress bar's, what a read-only text
+//   box holds, a tool tip, an accessible name or description, the window's title) is in the
+//   window's language (languageFaults, below), a document in a read-only text box in the one its
+//   property "documentLanguage" names (a BCP 47 tag: the licence pages are English but in
+//   Simplified Chinese);
 // - no such text turns itself around with a direction mark (U+202E and its kin), nor ends in an
 //   ellipsis its translator put where the source has none (a translation cut short; the review's
 //   translator notes each translation it hands out: noteTranslation);
-// - every character of a text shown has a glyph in an installed font (none shows as a box);
+// - every character of a text shown, a window's title and a placeholder has a glyph in an
+//   installed font (none shows as a box);
 // - a text shows against what lies under it: with and without it, the colours painted differ by
 //   more than kFaintStep somewhere under a painted text's glyphs, or anywhere in a label or button
-//   (white on white does not); a faint copy of a text another widget shows (a stand-in that keeps
-//   a place) is no text of its own;
+//   (white on white does not); a label that paints nothing at all and shows another widget's text
+//   is its measuring copy (the tour's, which holds a tab's place), no text of its own;
 // - a text inside a scroll area lies where the area can scroll to: a row beyond the view's side
 //   whose scroll bar is off can never be seen;
 // - a group box's title lies inside the title's box, as the style places it, and the group box;
