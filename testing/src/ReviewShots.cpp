@@ -29,33 +29,38 @@ bool hasCjk(const QString& text) {
 
 }  // namespace
 
-Language languageOf(const std::string& language) {
-    if (language == "zh_CN") return Language::SimplifiedChinese;
-    if (language == "zh_HK") return Language::TraditionalChinese;
-    if (language == "japanese") return Language::Japanese;
-    if (language == "korean") return Language::Korean;
-    if (language == "es_ES") return Language::Spanish;
-    return Language::English;
-}
+Language languageOf(const std::string& language) { return languageNamed(language); }
 
-// Each translation it hands out is told to the text check, which finds one cut short.
+// Each translation it hands out is told to the text check, with the program's English for the same
+// source, which an English translator beside it reads.
 class ReviewTranslator : public QTranslator {
 public:
-    explicit ReviewTranslator(Language language) : language_(language) {}
+    ReviewTranslator(Language language, std::unique_ptr<QTranslator> english)
+        : language_(language), english_(std::move(english)) {}
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
         const QString translation = QTranslator::translate(context, source, disambiguation, n);
-        if (!translation.isEmpty()) noteTranslation(QString::fromUtf8(source), translation, language_);
+        if (!translation.isEmpty())
+            noteTranslation(QString::fromUtf8(source), translation, language_,
+                            english_ ? english_->translate(context, source, disambiguation, n) : QString());
         return translation;
     }
 
 private:
     Language language_;
+    std::unique_ptr<QTranslator> english_;
 };
 
-ScopedTranslation::ScopedTranslation(const std::string& file)
-    : translator_(std::make_unique<ReviewTranslator>(languageOf(file))) {
-    const auto qm = distDir() / "languages" / (file + ".qm");
-    loaded_ = translator_->load(QString::fromStdString(qm.string()));
+namespace {
+
+std::filesystem::path translationFile(const std::string& file) { return distDir() / "languages" / (file + ".qm"); }
+
+}  // namespace
+
+ScopedTranslation::ScopedTranslation(const std::string& file) {
+    auto english = std::make_unique<QTranslator>();  // the program's language 0
+    if (!english->load(QString::fromStdString(translationFile(kUiLanguages[0].file).string()))) english.reset();
+    translator_ = std::make_unique<ReviewTranslator>(languageOf(file), std::move(english));
+    loaded_ = translator_->load(QString::fromStdString(translationFile(file).string()));
     if (loaded_) QApplication::installTranslator(translator_.get());
 }
 
@@ -87,7 +92,7 @@ void expectWindowTitle(const QWidget& window, const std::string& language) {
     if (writingOf(languageOf(language)) != Writing::Spaced) {
         EXPECT_TRUE(hasCjk(title));
     }
-    if (language == "en") {
+    if (languageOf(language) == Language::English) {
         EXPECT_FALSE(hasCjk(title));
     }
 }

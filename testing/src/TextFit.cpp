@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -24,6 +26,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionProgressBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -53,6 +56,10 @@ constexpr double kRounding = 0.5;
 constexpr double kUnseenCut = 1.0;
 
 const QChar kLineSeparator(0x2028);
+// Faults of one text named one by one; past them, how many more.
+constexpr int kMostFaultsOfAText = 12;
+// How much of a long text (a document) a fault quotes.
+constexpr int kQuotedLength = 60;
 // Between an icon and the text beside it, in a push button and a combo box.
 constexpr int kIconSpacing = 4;
 
@@ -489,11 +496,57 @@ public:
         if (combo.isVisible()) list(const_cast<QComboBox&>(combo));
     }
 
-    // A text the window shows or holds: in the window's language, in its direction, not cut short
-    // by its translator.
-    void held(const QString& what, const QString& text) {
+    // A text the window shows or holds: in the window's language (or the one given), in its
+    // direction, not cut short by its translator.
+    void held(const QString& what, const QString& text, std::optional<Language> language = std::nullopt) {
         if (text.trimmed().isEmpty()) return;
-        for (const QString& fault : heldTextFaults(text, language_)) faults << what + ": " + fault;
+        const QStringList found = heldTextFaults(text, language.value_or(language_));
+        for (int i = 0; i < found.size() && i < kMostFaultsOfAText; ++i) faults << what + ": " + found[i];
+        if (found.size() > kMostFaultsOfAText)
+            faults << what + QStringLiteral(": and %1 more").arg(found.size() - kMostFaultsOfAText);
+    }
+
+    // A progress bar's text, as the style places it in the bar.
+    void progressBar(const QProgressBar& bar) {
+        const QString text = bar.text();
+        if (!bar.isTextVisible() || text.trimmed().isEmpty()) return;
+        QStyleOptionProgressBar option;
+        option.initFrom(&bar);
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.progress = bar.value();
+        option.text = text;
+        option.textVisible = true;
+        option.textAlignment = bar.alignment();
+        const QRect area = bar.style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, &bar);
+        const Qt::Alignment align =
+            bar.alignment() & Qt::AlignHorizontal_Mask ? bar.alignment() | Qt::AlignVCenter : Qt::AlignCenter;
+        const TextBox box = plainText(text, bar.font(), &bar, area.width(), false, align);
+        const QString what = describe(bar, text);
+        check(bar, what, box.ink.translated(placed(box.size, area, align, false)), area);
+        glyphs(what, box, text, bar.font(), bar);
+        held(what, text);
+    }
+
+    // What a read-only text box holds: the program's text, in the window's language or, for a
+    // document that exists in fewer languages than the program (the licence and privacy pages,
+    // English but in Simplified Chinese), in the one the box's property "documentLanguage" names
+    // (the page's BCP 47 tag).
+    void readOnlyText(const QWidget& box, const QString& text, const QFont& font) {
+        if (text.trimmed().isEmpty()) return;
+        QString what = named(box) + QStringLiteral(" text \"%1\"").arg(oneLine(text.left(kQuotedLength)));
+        std::optional<Language> language;
+        const QString tag = box.property("documentLanguage").toString();
+        if (!tag.isEmpty()) {
+            language = languageTagged(tag);
+            if (!language) {
+                faults << what + QStringLiteral(": documentLanguage \"%1\" names no language the check knows").arg(tag);
+                return;
+            }
+            what += QStringLiteral(" (a document in %1)").arg(languageName(*language));
+        }
+        held(what, text, language);
+        glyphs(what, plainText(text, font, &box, 1e6, false, Qt::AlignLeft), text, font, box);
     }
 
     // A group box's title as the style draws it: centred in the title's box, which clips it.
@@ -742,10 +795,12 @@ QString textOf(const QWidget& widget) {
     return {};
 }
 
-// Widgets that lie partly over or under a text's glyphs (half opaque or more), and sharp edges in
-// what is painted below it. A widget painted above all of a text's glyphs veils it on purpose (a
-// page covered while the camera starts), which hides the text from every other check; a widget
-// showing the same text is its shadow or copy and belongs to it.
+// Widgets that lie partly over or under a text's glyphs (half opaque or more), or wholly over them,
+// and sharp edges in what is painted below it. A widget painted above all of a text's glyphs that
+// also covers the whole widget the text lies in (its parent) veils a page on purpose (the child
+// guide's start page under its cover until the camera runs): the text shows once the veil goes
+// and is checked as it then shows, with the veil left out. One over the text alone covers it. A
+// widget showing the same text over or under it is its shadow and belongs to it.
 QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& texts) {
     constexpr int kHalfOpaque = 128;
     QStringList faults;
@@ -757,8 +812,12 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
         const auto related = [&](int j) {
             const QWidget& other = layers.widget(j);
             return j == self || text.widget->isAncestorOf(&other) || other.isAncestorOf(text.widget) ||
-                   (!ownText.isEmpty() && textOf(other) == ownText);
+                   (!ownText.isEmpty() && textOf(other) == ownText && layers.shown(j).intersects(layers.shown(self)));
         };
+        const QRect page = text.widget != &window && text.widget->parentWidget()
+                               ? shownRect(*text.widget->parentWidget(), window)
+                               : layers.shown(self);
+        const auto veil = [&](int j) { return layers.shown(j).contains(page); };
         // The pixels of the lines' boxes a widget paints half opaque or more, of how many.
         const auto opaqueShare = [&](int j) {
             int opaque = 0, all = 0;
@@ -805,31 +864,36 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
                     if (layers.edgeIn(j, line, [](QPoint) { return true; })) return true;
             return layers.edgeIn(j, ownPixels, ownGround);
         };
-        bool veiled = false;
         QStringList found;
-        for (int j = 0; j < layers.count() && !veiled; ++j) {
+        for (int j = 0; j < layers.count(); ++j) {
             if (related(j)) continue;
             const auto [opaque, all] = j < self && ownBackground ? std::make_pair(0, 0) : opaqueShare(j);
             if (j > self && opaque == 0) continue;
-            if (j > self && opaque == all)
-                veiled = true;
-            else if (j > self)
+            if (j > self && opaque == all && veil(j)) continue;
+            if (j > self)
                 found << text.what + QStringLiteral(": covered by %1").arg(named(layers.widget(j)));
             else if (opaque > 0 && opaque < all)
                 found << text.what + QStringLiteral(": partly over %1").arg(named(layers.widget(j)));
             else if (!layers.holdsOthers(j) && overDrawing(j))
                 found << text.what + QStringLiteral(": over what %1 draws").arg(named(layers.widget(j)));
         }
-        if (veiled) continue;
         faults << found;
         // The text shows against what lies under it: with and without it, what the layers paint
         // differs somewhere by more than kFaintStep. A painted text is looked for under its glyphs'
-        // boxes; a label's or button's anywhere in the widget, wherever its style puts it. A faint
-        // copy of a text another widget shows (a wider click target over a button, a stand-in that
-        // keeps a place) is no text of its own.
-        const bool copy = std::any_of(texts.begin(), texts.end(), [&](const ShownText& other) {
-            return other.widget != text.widget && !ownText.isEmpty() && textOf(*other.widget) == ownText;
-        });
+        // boxes; a label's or button's anywhere in the widget, wherever its style puts it. A label
+        // or button that paints nothing at all (its text and ground wholly transparent) and shows
+        // the text of another widget is that text's measuring copy, no text of its own: the tour
+        // keeps one of a tab's name to hold its place. One in its ground's colour paints its glyphs.
+        const auto paintsNothing = [&] {
+            const QImage& image = layers.image(self);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) != 0) return false;
+            return true;
+        };
+        const bool copy = !ownText.isEmpty() && std::any_of(texts.begin(), texts.end(), [&](const ShownText& other) {
+            return other.widget != text.widget && textOf(*other.widget) == ownText;
+        }) && paintsNothing();
         if (!copy && !text.lines.empty()) {
             const QImage& withoutText = text.withoutText ? *text.withoutText : own;
             const QImage& withText = layers.image(self);
@@ -1037,17 +1101,36 @@ QStringList textFitFaults(const QWidget& window, Language language) {
     collector.painted(window);
     for (const QComboBox* combo : window.findChildren<QComboBox*>())
         if (combo->isVisibleTo(&window)) collector.combo(*combo);
+    const auto held = [&](const QWidget& widget, const QString& what, const QString& text, const QFont& font) {
+        collector.held(what, text);
+        if (!text.trimmed().isEmpty())
+            collector.glyphs(what, plainText(text, font, &widget, 1e6, false, Qt::AlignLeft), text, font, widget);
+    };
     const auto placeholder = [&](const QWidget& edit, const QString& text) {
         if (edit.isVisibleTo(&window))
-            collector.held(named(edit) + QStringLiteral(" placeholder \"%1\"").arg(text), text);
+            held(edit, named(edit) + QStringLiteral(" placeholder \"%1\"").arg(text), text, edit.font());
     };
-    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) placeholder(*edit, edit->placeholderText());
-    for (const QTextEdit* edit : window.findChildren<QTextEdit*>()) placeholder(*edit, edit->placeholderText());
-    for (const QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>())
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
         placeholder(*edit, edit->placeholderText());
-    // A part pictured alone (a chart, a ring) has no title a user sees.
+        if (edit->isVisibleTo(&window) && edit->isReadOnly()) collector.readOnlyText(*edit, edit->text(), edit->font());
+    }
+    for (const QTextEdit* edit : window.findChildren<QTextEdit*>()) {
+        placeholder(*edit, edit->placeholderText());
+        if (edit->isVisibleTo(&window) && edit->isReadOnly())
+            collector.readOnlyText(*edit, edit->toPlainText(), edit->document()->defaultFont());
+    }
+    for (const QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>()) {
+        placeholder(*edit, edit->placeholderText());
+        if (edit->isVisibleTo(&window) && edit->isReadOnly())
+            collector.readOnlyText(*edit, edit->toPlainText(), edit->document()->defaultFont());
+    }
+    for (const QProgressBar* bar : window.findChildren<QProgressBar*>())
+        if (bar->isVisibleTo(&window)) collector.progressBar(*bar);
+    // A part pictured alone (a chart, a ring) has no title a user sees. The window manager draws
+    // the title in a font of its own; the program's stands in for it.
     if (window.isWindow() && !window.property(kPicturedPart).toBool())
-        collector.held(named(window) + QStringLiteral(" title \"%1\"").arg(window.windowTitle()), window.windowTitle());
+        held(window, named(window) + QStringLiteral(" title \"%1\"").arg(window.windowTitle()), window.windowTitle(),
+             QApplication::font());
     // What a widget holds for its user beyond what it shows: a tool tip, what a screen reader reads,
     // its actions' texts.
     QList<const QWidget*> widgets{&window};

@@ -1,4 +1,6 @@
 // Which words and characters of a text a reader of the window's language reads as theirs.
+#include "TextLanguage.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QRegularExpression>
@@ -8,9 +10,9 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <vector>
-
-#include "testing/TextFit.h"
 
 namespace senzo::testing {
 namespace {
@@ -21,6 +23,56 @@ template <std::size_t N>
 bool within(const char32_t (&set)[N], char32_t c) {
     return std::binary_search(std::begin(set), std::end(set), c);
 }
+
+// The traditional form of a simplified one that Big5 or HKSCS holds; 0 for any other character.
+char32_t traditionalFormOf(char32_t c) {
+    const auto found =
+        std::lower_bound(std::begin(kSimplifiedForms), std::end(kSimplifiedForms), c,
+                         [](const SimplifiedForm& form, char32_t code) { return form.simplified < code; });
+    return found != std::end(kSimplifiedForms) && found->simplified == c ? found->traditional : 0;
+}
+
+// The Han characters a language writes.
+enum class HanSet { None, Gb2312, Traditional, Jis0208 };
+
+// What the check knows of a language. A language the program adds needs its row here: how it is
+// named, how its lines break, and what it writes.
+struct Traits {
+    Language language;
+    const char* translation;  // languages/<translation>.qm
+    const char* tag;          // BCP 47, as a document gives its language
+    const char* name;         // in the faults
+    Writing writing;
+    const char* dictionary;  // hunspell's, in /usr/share/hunspell, for a language of Latin letters
+    const char* package;     // the Debian package of that dictionary
+    HanSet han;
+    bool kana;
+    bool hangul;
+};
+
+// clang-format off
+constexpr Traits kLanguages[] = {
+    {Language::English, "en", "en", "English", Writing::Spaced, "en_US", "hunspell-en-us", HanSet::None, false, false},
+    {Language::SimplifiedChinese, "zh_CN", "zh-CN", "Simplified Chinese", Writing::Chinese, nullptr, nullptr,
+     HanSet::Gb2312, false, false},
+    {Language::TraditionalChinese, "zh_HK", "zh-HK", "Traditional Chinese", Writing::Chinese, nullptr, nullptr,
+     HanSet::Traditional, false, false},
+    {Language::Japanese, "japanese", "ja", "Japanese", Writing::Japanese, nullptr, nullptr, HanSet::Jis0208, true,
+     false},
+    {Language::Korean, "korean", "ko", "Korean", Writing::Korean, nullptr, nullptr, HanSet::None, false, true},
+    {Language::Spanish, "es_ES", "es", "Spanish", Writing::Spaced, "es_ES", "hunspell-es", HanSet::None, false, false},
+    {Language::French, "fr", "fr", "French", Writing::Spaced, "fr_FR", "hunspell-fr-classical", HanSet::None, false,
+     false},
+};
+// clang-format on
+
+const Traits& traitsOf(Language language) {
+    for (const Traits& traits : kLanguages)
+        if (traits.language == language) return traits;
+    throw std::invalid_argument("the text check has no row for a language of its enum");
+}
+
+const Traits& english() { return traitsOf(Language::English); }
 
 // Words that stay as they are in every language: the program's and its maker's names.
 const QStringList& names() {
@@ -37,17 +89,16 @@ const QStringList& units() {
     return list;
 }
 
-// The spelling dictionaries of both Latin-letter languages (Debian's hunspell-en-us, hunspell-es):
-// a word is English where the English one knows it, inflected forms included, and the Spanish one
-// does not.
+// A spelling dictionary of a language of Latin letters (Debian's hunspell-en-us, hunspell-es,
+// hunspell-fr-classical), with its inflection rules.
 class Speller {
 public:
-    static const Speller& of(const char* name) {
+    static const Speller& of(const Traits& language) {
         static QMutex lock;
         static std::map<QString, std::unique_ptr<Speller>> loaded;
         QMutexLocker held(&lock);
-        auto& speller = loaded[QString::fromLatin1(name)];
-        if (!speller) speller.reset(new Speller(name));
+        auto& speller = loaded[QString::fromLatin1(language.dictionary)];
+        if (!speller) speller.reset(new Speller(language.dictionary));
         return *speller;
     }
     bool loaded() const { return hunspell_ != nullptr; }
@@ -55,14 +106,19 @@ public:
         QMutexLocker held(&lock_);
         return hunspell_ && hunspell_->spell(word.toStdString());
     }
+    // The words it reads the word as a form of, as the dictionary writes them.
+    QStringList stems(const QString& word) const {
+        QMutexLocker held(&lock_);
+        QStringList found;
+        if (hunspell_)
+            for (const std::string& stem : hunspell_->stem(word.toStdString())) found << QString::fromStdString(stem);
+        return found;
+    }
     // Whether the dictionary holds the word as a word of its own, not only as a form of another
     // ("error" is one; "ignore", "done" and "pause" are only forms of ignorar, donar and pausar).
     bool holdsAsItsOwn(const QString& word) const {
-        QMutexLocker held(&lock_);
-        if (!hunspell_) return false;
-        const std::string lower = word.toLower().toStdString();
-        for (const std::string& stem : hunspell_->stem(word.toStdString()))
-            if (QString::fromStdString(stem).toLower().toStdString() == lower) return true;
+        for (const QString& stem : stems(word))
+            if (stem.toLower() == word.toLower()) return true;
         return false;
     }
 
@@ -77,13 +133,28 @@ private:
     mutable QMutex lock_;
 };
 
+// The dictionaries of every language of Latin letters the check knows, English first; empty when
+// one is not installed, with what to install in `missing`.
+std::vector<std::pair<const Traits*, const Speller*>> spellers(QString& missing) {
+    std::vector<std::pair<const Traits*, const Speller*>> all;
+    QStringList packages;
+    for (const Traits& traits : kLanguages) {
+        if (!traits.dictionary) continue;
+        const Speller& speller = Speller::of(traits);
+        if (!speller.loaded()) packages << QLatin1String(traits.package);
+        all.emplace_back(&traits, &speller);
+    }
+    missing = packages.join(QStringLiteral(", "));
+    if (!missing.isEmpty()) all.clear();
+    return all;
+}
+
 bool isLatin(char32_t c) { return QChar::script(c) == QChar::Script_Latin && QChar::isLetter(c); }
 bool isDigit(char32_t c) { return QChar::isDigit(c); }
 bool isKana(char32_t c) {
     const QChar::Script script = QChar::script(c);
     return (script == QChar::Script_Hiragana || script == QChar::Script_Katakana) && QChar::isLetter(c);
 }
-bool isHangul(char32_t c) { return QChar::script(c) == QChar::Script_Hangul && QChar::isLetter(c); }
 // The ideographs the Han database covers (not marks such as 々 or 〇).
 bool isHan(char32_t c) {
     return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -106,7 +177,32 @@ struct Word {
     bool afterNumber;   // a blank at most between it and digits before it ("40 cm", "10s")
     bool beforeNumber;  // digits right after it ("V1.0")
     bool inNumber;      // right after digits and an opening bracket ("2018(E)")
+    bool inPath;        // part of a file's path ("~/.config/autostart/", "/usr/share/doc")
+    bool midSentence;   // after a word or a comma of its sentence, not at its start
 };
+
+// Whether a run of characters that are not blanks, starting at `start`, is a file's path.
+bool startsPath(const std::vector<char32_t>& text, std::size_t start) {
+    const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : U'\0'; };
+    return at(start) == '/' || ((at(start) == '~' || at(start) == '.') && at(start + 1) == '/');
+}
+
+// Whether a sentence starts at `i`: nothing before it but blanks, brackets and quotes since the
+// text's start or a mark that ends a sentence or opens a list.
+bool startsSentence(const std::vector<char32_t>& text, std::size_t i) {
+    static const QString ends = QString::fromUtf8(".!?¿¡:;…\n\u2028\u2029。！？：；");
+    while (i > 0) {
+        const char32_t c = text[i - 1];
+        const QChar::Category category = QChar::category(c);
+        if (isBlank(c) || c == '"' || c == '\'' || category == QChar::Punctuation_Open ||
+            category == QChar::Punctuation_InitialQuote || category == QChar::Punctuation_FinalQuote) {
+            --i;
+            continue;
+        }
+        return c < 0x10000 && ends.contains(QChar(static_cast<ushort>(c)));
+    }
+    return true;
+}
 
 std::vector<Word> latinWords(const std::vector<char32_t>& text) {
     std::vector<Word> words;
@@ -138,69 +234,127 @@ std::vector<Word> latinWords(const std::vector<char32_t>& text) {
         word.afterNumber = before > 0 && isDigit(text[before - 1]);
         word.beforeNumber = j < text.size() && isDigit(text[j]);
         word.inNumber = i > 1 && text[i - 1] == '(' && isDigit(text[i - 2]);
+        std::size_t run = i;
+        while (run > 0 && text[run - 1] > 0x20 && text[run - 1] < 0x7F) --run;
+        word.inPath = startsPath(text, run);
+        word.midSentence = !startsSentence(text, i);
         words.push_back(word);
         i = j;
     }
     return words;
 }
 
-// A word that stays in Latin letters in every language: a name, an acronym ("PC", "USB", "PCs"),
-// a unit beside a number, a letter of a number's designation ("V1.0", a standard's edition
-// "2018(E)"), an address.
-bool staysLatin(const Word& word) {
+// The longest acronym the check takes on its shape alone, where no dictionary knows the word.
+constexpr int kLongestUnknownAcronym = 4;
+
+// An acronym: capitals (a plural "s" aside) that the English dictionary writes in capitals ("PC",
+// "PCs", "ISO", "USB"), or a short one no dictionary knows ("HDR"). A word in capitals is still a
+// word: "CAMERA" is "camera".
+bool isAcronym(const QString& word, const std::vector<std::pair<const Traits*, const Speller*>>& dictionaries) {
+    const QString letters = word.endsWith(QLatin1Char('s')) ? word.chopped(1) : word;
+    if (letters.size() < 2 || letters != letters.toUpper() || letters == letters.toLower()) return false;
+    if (dictionaries.empty()) return false;
+    if (dictionaries.front().second->stems(word).contains(letters)) return true;
+    if (letters.size() > kLongestUnknownAcronym) return false;
+    return std::none_of(dictionaries.begin(), dictionaries.end(),
+                        [&](const auto& dictionary) { return dictionary.second->knows(word); });
+}
+
+// A word that stays in Latin letters in every language: a name, an acronym, a unit beside a
+// number, a letter of a number's designation ("V1.0", a standard's edition "2018(E)"), an address.
+bool staysLatin(const Word& word, const std::vector<std::pair<const Traits*, const Speller*>>& dictionaries) {
     const QString& w = word.text;
-    if (w.contains(QLatin1String("://")) || w.contains(QLatin1Char('@')) || w.startsWith(QLatin1String("www.")))
+    if (w.contains(QLatin1String("://")) || w.contains(QLatin1Char('@')) || w.startsWith(QLatin1String("www.")) ||
+        word.inPath)
         return true;
     if (names().contains(w)) return true;
     if (word.afterNumber && units().contains(w)) return true;
     if ((word.beforeNumber || word.inNumber) && w.size() == 1) return true;
-    const QString letters = w.endsWith(QLatin1Char('s')) ? w.chopped(1) : w;
-    return letters.size() >= 2 && letters == letters.toUpper() && letters != letters.toLower();
+    return isAcronym(w, dictionaries);
 }
 
-QString languageName(Language language) {
-    switch (language) {
-    case Language::English: return QStringLiteral("English");
-    case Language::Spanish: return QStringLiteral("Spanish");
-    case Language::SimplifiedChinese: return QStringLiteral("Simplified Chinese");
-    case Language::TraditionalChinese: return QStringLiteral("Traditional Chinese");
-    case Language::Japanese: return QStringLiteral("Japanese");
-    case Language::Korean: return QStringLiteral("Korean");
+// The writing of a letter's script, where no language the check knows writes it.
+QString scriptOf(char32_t c) {
+    switch (QChar::script(c)) {
+    case QChar::Script_Cyrillic: return QStringLiteral("a Cyrillic letter");
+    case QChar::Script_Greek: return QStringLiteral("a Greek letter");
+    case QChar::Script_Hebrew: return QStringLiteral("a Hebrew letter");
+    case QChar::Script_Arabic: return QStringLiteral("an Arabic letter");
+    case QChar::Script_Armenian: return QStringLiteral("an Armenian letter");
+    case QChar::Script_Georgian: return QStringLiteral("a Georgian letter");
+    case QChar::Script_Thai: return QStringLiteral("a Thai letter");
+    case QChar::Script_Devanagari: return QStringLiteral("a Devanagari letter");
+    default: return QStringLiteral("a letter of another writing");
     }
-    return {};
 }
 
-// Why a character is not of the language's writing; empty where it is.
-QString foreignCharacter(char32_t c, Language language) {
-    const bool latinLanguage = language == Language::English || language == Language::Spanish;
-    if (latinLanguage && (isHan(c) || isKana(c) || isHangul(c)))
-        return QStringLiteral("a Chinese, Japanese or Korean character");
-    if (isHangul(c) && language != Language::Korean) return QStringLiteral("Korean");
-    if (isKana(c) && language != Language::Japanese) return QStringLiteral("Japanese kana");
+// Why a character is not of the language's writing; empty where it is. Latin letters in a language
+// that is not written in them are read as words (languageFaults).
+QString foreignCharacter(char32_t c, const Traits& language) {
+    const bool latinLanguage = language.dictionary != nullptr;
+    switch (QChar::script(c)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin: return {};
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        if (!isKana(c) || language.kana) return {};
+        return latinLanguage ? QStringLiteral("a Chinese, Japanese or Korean character")
+                             : QStringLiteral("Japanese kana");
+    case QChar::Script_Hangul:
+        if (!QChar::isLetter(c) || language.hangul) return {};
+        return latinLanguage ? QStringLiteral("a Chinese, Japanese or Korean character") : QStringLiteral("Korean");
+    case QChar::Script_Han: break;
+    default: return QChar::isLetter(c) ? scriptOf(c) : QString();
+    }
     if (!isHan(c)) return {};
-    switch (language) {
-    case Language::SimplifiedChinese:
+    switch (language.han) {
+    case HanSet::Gb2312:
         return within(kGb2312, c) ? QString() : QStringLiteral("no Simplified Chinese character (GB 2312)");
-    case Language::TraditionalChinese:
+    case HanSet::Traditional:
+        if (const char32_t traditional = traditionalFormOf(c))
+            return QStringLiteral("a simplified form (of %1)").arg(QString::fromUcs4(&traditional, 1));
         return within(kBig5Hkscs, c) ? QString() : QStringLiteral("no Traditional Chinese character (Big5, HKSCS)");
-    case Language::Japanese:
-        return within(kJis0208, c) ? QString() : QStringLiteral("no Japanese character (JIS X 0208)");
-    case Language::Korean: return QStringLiteral("a Chinese character (Korean is written in Hangul)");
-    default: return {};
+    case HanSet::Jis0208: return within(kJis0208, c) ? QString() : QStringLiteral("no Japanese character (JIS X 0208)");
+    case HanSet::None: break;
     }
+    return language.hangul ? QStringLiteral("a Chinese character (Korean is written in Hangul)")
+                           : QStringLiteral("a Chinese, Japanese or Korean character");
+}
+
+bool holdsHan(const QString& text) {
+    for (const uint c : text.toUcs4())
+        if (isHan(c)) return true;
+    return false;
+}
+
+bool holdsKana(const QString& text) {
+    for (const uint c : text.toUcs4())
+        if (isKana(c)) return true;
+    return false;
 }
 
 }  // namespace
 
-Writing writingOf(Language language) {
-    switch (language) {
-    case Language::SimplifiedChinese:
-    case Language::TraditionalChinese: return Writing::Chinese;
-    case Language::Japanese: return Writing::Japanese;
-    case Language::Korean: return Writing::Korean;
-    default: return Writing::Spaced;
-    }
+Language languageNamed(const std::string& translation) {
+    for (const Traits& traits : kLanguages)
+        if (translation == traits.translation) return traits.language;
+    throw std::invalid_argument("the text check does not know the language \"" + translation +
+                                "\": give it a row in kLanguages (testing/src/TextLanguage.cpp)");
 }
+
+std::optional<Language> languageTagged(const QString& tag) {
+    const QString wanted = tag.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    for (const Traits& traits : kLanguages) {
+        const QString own = QString::fromLatin1(traits.tag).toLower();
+        if (wanted == own || wanted.startsWith(own + QLatin1Char('-'))) return traits.language;
+    }
+    return std::nullopt;
+}
+
+QString languageName(Language language) { return QString::fromLatin1(traitsOf(language).name); }
+
+Writing writingOf(Language language) { return traitsOf(language).writing; }
 
 QString plainTextOf(const QString& text) {
     if (!Qt::mightBeRichText(text)) return text;
@@ -230,55 +384,70 @@ QString keptFrom(Language language, const QString& word) {
     return found == keptWords().end() ? QString() : found->second;
 }
 
+// Why a word of Latin letters is not of a language of Latin letters; empty where it is.
+QString foreignWord(const Word& shown, const Traits& language,
+                    const std::vector<std::pair<const Traits*, const Speller*>>& dictionaries) {
+    const QString& word = shown.text;
+    QString spelt = word;
+    spelt.replace(QChar(0x2019), QLatin1Char('\''));
+    const Speller& own = Speller::of(language);
+    if (!own.knows(spelt)) {
+        // A capital inside a sentence starts a name ("Qt Gui", "the Ocumo network"), not a word of
+        // another language, but an English word the translation left (title case: "Pausa los
+        // Reminders").
+        const bool capital = word.front().isUpper() && word != word.toUpper();
+        if (shown.midSentence && capital && (&language == &english() || !Speller::of(english()).knows(spelt)))
+            return {};
+        // A word another language's dictionary knows, the first in the check's order.
+        for (const auto& [other, speller] : dictionaries)
+            if (other != &language && speller->knows(spelt))
+                return QStringLiteral("\"%1\" is %2, not %3")
+                    .arg(word, QLatin1String(other->name), QLatin1String(language.name));
+        return {};
+    }
+    // An English word that is also a form of a word of the language ("Pause", "Ignore", "Done" in
+    // Spanish) is English where the translation kept it as its source has it.
+    if (&language == &english() || own.holdsAsItsOwn(spelt) || !Speller::of(english()).knows(spelt)) return {};
+    const QString source = keptFrom(language.language, word);
+    if (source.isEmpty()) return {};
+    return QStringLiteral("\"%1\" is English, kept from its source \"%2\", not %3")
+        .arg(word, source, QLatin1String(language.name));
+}
+
 }  // namespace
 
 QStringList languageFaults(const QString& shown, Language language) {
+    const Traits& traits = traitsOf(language);
     QStringList faults;
     const QString text = plainTextOf(shown);
     const QVector<uint> ucs4 = text.toUcs4();
     const std::vector<char32_t> codes(ucs4.begin(), ucs4.end());
     QString reported;
     for (const char32_t c : codes) {
-        const QString why = foreignCharacter(c, language);
+        const QString why = foreignCharacter(c, traits);
         const QString character = QString::fromUcs4(&c, 1);
         if (!why.isEmpty() && !reported.contains(character)) {
             reported += character;
             faults << QStringLiteral("\"%1\" (%2) is %3, not %4")
-                          .arg(character, codePoint(c), why, languageName(language));
+                          .arg(character, codePoint(c), why, QLatin1String(traits.name));
         }
     }
-    const Speller& english = Speller::of("en_US");
-    const Speller& spanish = Speller::of("es_ES");
-    for (const Word& word : latinWords(codes)) {
-        if (staysLatin(word)) continue;
-        QString spelt = word.text;
-        spelt.replace(QChar(0x2019), QLatin1Char('\''));
-        switch (language) {
-        case Language::English:
-        case Language::Spanish: {
-            if (!english.loaded() || !spanish.loaded()) {
-                faults << QStringLiteral("no spelling dictionary to read \"%1\" (hunspell-en-us, hunspell-es)")
-                              .arg(word.text);
-                return faults;
-            }
-            const bool isEnglish = english.knows(spelt), isSpanish = spanish.knows(spelt);
-            if (language == Language::Spanish && isEnglish && !isSpanish)
-                faults << QStringLiteral("\"%1\" is English, not Spanish").arg(word.text);
-            // An English word that is also a form of a Spanish one ("Pause", "Ignore", "Done") is
-            // English where the translation kept it as its source has it.
-            const QString source =
-                language == Language::Spanish && isEnglish && isSpanish && !spanish.holdsAsItsOwn(spelt)
-                    ? keptFrom(language, word.text)
-                    : QString();
-            if (!source.isEmpty())
-                faults << QStringLiteral("\"%1\" is English, kept from its source \"%2\", not Spanish")
-                              .arg(word.text, source);
-            if (language == Language::English && isSpanish && !isEnglish)
-                faults << QStringLiteral("\"%1\" is Spanish, not English").arg(word.text);
-            break;
+    const std::vector<Word> words = latinWords(codes);
+    if (words.empty()) return faults;
+    QString missing;
+    const auto dictionaries = spellers(missing);
+    if (!missing.isEmpty()) {
+        faults << QStringLiteral("no spelling dictionary to read \"%1\" (%2)").arg(words.front().text, missing);
+        return faults;
+    }
+    for (const Word& word : words) {
+        if (staysLatin(word, dictionaries)) continue;
+        if (!traits.dictionary) {
+            faults << QStringLiteral("\"%1\" is left in Latin letters").arg(word.text);
+            continue;
         }
-        default: faults << QStringLiteral("\"%1\" is left in Latin letters").arg(word.text);
-        }
+        const QString why = foreignWord(word, traits, dictionaries);
+        if (!why.isEmpty()) faults << why;
     }
     return faults;
 }
@@ -288,9 +457,10 @@ QStringList languageFaults(const QString& shown, Language language) {
 namespace senzo::testing {
 namespace {
 
-// Ellipses in a text: "…", "……" and "..." count once each.
+// Ellipses in a text: "…", "……", "⋯⋯", "‥", "...", "・・・" and "．．．" count once each.
 int ellipses(const QString& text) {
-    static const QRegularExpression ellipsis(QStringLiteral("\u2026+|\\.{3,}"));
+    static const QRegularExpression ellipsis(
+        QStringLiteral("\u2026+|\u22EF+|\u2025+|\\.{3,}|\u30FB{3,}|\uFF0E{3,}|\uFF65{3,}"));
     int count = 0;
     for (auto match = ellipsis.globalMatch(text); match.hasNext(); match.next()) ++count;
     return count;
@@ -303,19 +473,33 @@ struct Cut {
     QString source;
 };
 
-QMutex& cutsLock() {
-    static QMutex lock;
-    return lock;
+// What the review's translator handed out, for the checks of a text shown against it.
+struct Notes {
+    QMutex lock;
+    std::vector<Cut> cuts;
+    // Chinese sources with what the program shows for them in a language.
+    std::map<std::pair<Language, QString>, std::set<QString>> chineseSources;
+    // Japanese translations that keep a Chinese phrase character for character, with its English.
+    std::map<QString, QString> copiedPhrases;
+};
+
+Notes& notes() {
+    static Notes all;
+    return all;
 }
 
-std::vector<Cut>& cuts() {
-    static std::vector<Cut> list;
-    return list;
+// The words of an English text, its placeholders aside.
+int englishWords(const QString& english) {
+    static const QRegularExpression word(QStringLiteral("(?<![%\\w])\\p{L}+"));
+    int count = 0;
+    for (auto match = word.globalMatch(plainTextOf(english)); match.hasNext(); match.next()) ++count;
+    return count;
 }
 
 }  // namespace
 
-void noteTranslation(const QString& source, const QString& translation, Language language) {
+void noteTranslation(const QString& source, const QString& translation, Language language,
+                     const QString& englishTranslation) {
     const QString shown = plainTextOf(translation), from = plainTextOf(source);
     const QVector<uint> sourceCodes = from.toUcs4(), shownCodes = shown.toUcs4();
     std::vector<QString> sourceWords;
@@ -327,15 +511,23 @@ void noteTranslation(const QString& source, const QString& translation, Language
         QMutexLocker held(&keptLock());
         keptWords().emplace(std::make_pair(language, word.text), from);
     }
+    Notes& noted = notes();
+    QMutexLocker held(&noted.lock);
+    if (holdsHan(from) && language != Language::SimplifiedChinese)
+        noted.chineseSources[{language, from.trimmed()}].insert(shown.trimmed());
+    // Chinese and Japanese share many words (良好, 更新, 最小化) but not their grammar: a phrase, as
+    // its English says (two words or more), kept character for character is Chinese.
+    if (language == Language::Japanese && holdsHan(from) && shown.trimmed() == from.trimmed() && !holdsKana(shown) &&
+        englishWords(englishTranslation) >= 2)
+        noted.copiedPhrases.emplace(shown.trimmed(), plainTextOf(englishTranslation));
     if (ellipses(shown) <= ellipses(from)) return;
     static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
-    QMutexLocker held(&cutsLock());
     for (const QString& part : shown.split(placeholder)) {
         const QString piece = part.trimmed();
         if (ellipses(piece) == 0 || piece.size() < 2) continue;
-        const bool known = std::any_of(cuts().begin(), cuts().end(),
+        const bool known = std::any_of(noted.cuts.begin(), noted.cuts.end(),
                                        [&](const Cut& cut) { return cut.piece == piece && cut.source == from; });
-        if (!known) cuts().push_back({piece, from});
+        if (!known) noted.cuts.push_back({piece, from});
     }
 }
 
@@ -346,15 +538,31 @@ QStringList heldTextFaults(const QString& text, Language language) {
         if (u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
             faults << QStringLiteral("holds the direction mark %1, which turns text around").arg(codePoint(u));
     }
-    if (ellipses(text) > 0) {
-        const QString shown = plainTextOf(text);
-        QMutexLocker held(&cutsLock());
-        for (const Cut& cut : cuts())
+    const QString shown = plainTextOf(text);
+    const QString whole = shown.trimmed();
+    Notes& noted = notes();
+    QMutexLocker held(&noted.lock);
+    if (ellipses(shown) > 0) {
+        for (const Cut& cut : noted.cuts)
             if (shown.contains(cut.piece))
                 faults << QStringLiteral(
                               "\"%1\" ends in an ellipsis its source \"%2\" does not have: a translation cut "
                               "short")
                               .arg(cut.piece, cut.source);
+    }
+    if (holdsHan(whole)) {
+        // A Chinese source shown as it is where the program translates it.
+        const auto source = noted.chineseSources.find({language, whole});
+        if (source != noted.chineseSources.end() && !source->second.count(whole))
+            faults << QStringLiteral("\"%1\" is the program's Chinese source of \"%2\", left untranslated")
+                          .arg(whole, *source->second.begin());
+        const auto copied =
+            language == Language::Japanese ? noted.copiedPhrases.find(whole) : noted.copiedPhrases.end();
+        if (copied != noted.copiedPhrases.end())
+            faults << QStringLiteral(
+                          "\"%1\" keeps its Chinese source character for character, a phrase (\"%2\"): Chinese, not "
+                          "Japanese")
+                          .arg(whole, copied->second);
     }
     return faults;
 }

@@ -11,7 +11,8 @@ namespace senzo::testing {
 QString plainTextOf(const QString& text);
 
 // The faults of a text the window shows or holds, whatever its place: words and characters of
-// another language, direction marks, an ellipsis its translation added.
+// another language, direction marks, an ellipsis its translation added, a Chinese source left
+// untranslated.
 QStringList heldTextFaults(const QString& text, Language language);
 
 }  // namespace senzo::testing

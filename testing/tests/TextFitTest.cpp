@@ -13,14 +13,21 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+
+#include "testing/ReviewShots.h"
 
 namespace {
 
@@ -276,8 +283,18 @@ void bubbleByDial(QWidget& window, QLabel& label, int top) {
     label.raise();
 }
 
-// A label "Back to the page" at (60, 40) in a window with a blue top half and a white bottom
-// half (a sharp edge at y = 60), and what a case puts around it.
+// An opaque picture laid over a part of the window, above everything in it.
+QLabel* veilOver(QWidget& window, QRect where) {
+    auto* veil = new QLabel(&window);
+    veil->setStyleSheet("background:rgba(242,248,255,0.8);");
+    veil->setGeometry(where);
+    veil->raise();
+    return veil;
+}
+
+// A label "Back to the page" at (60, 30) in a window with a blue top half and a white bottom
+// half (a sharp edge at y = 60), and what a case puts around it. A veil over the whole widget a
+// text lies in hides a page on purpose until it goes: the text is checked as it then shows.
 TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
     const struct {
         const char* what;
@@ -348,11 +365,29 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
          [](QWidget& window, QLabel& label) { bubbleByDial(window, label, 4); }, "over what QWidget dial draws"},
         {"a bubble of its own inside a dial's ring",
          [](QWidget& window, QLabel& label) { bubbleByDial(window, label, 48); }, ""},
-        {"a veil over the whole page",
-         [](QWidget& window, QLabel&) {
-             auto* veil = new QLabel(&window);
-             veil->setStyleSheet("background:rgba(242,248,255,0.8);");
-             veil->setGeometry(0, 0, 300, 120);
+        {"a veil over the whole page", [](QWidget& window, QLabel&) { veilOver(window, QRect(0, 0, 300, 120)); }, ""},
+        {"a picture over the text alone",
+         [](QWidget& window, QLabel&) { veilOver(window, QRect(40, 20, 240, 44))->setObjectName("cover"); },
+         "QLabel label \"Back to the page\": covered by QLabel cover"},
+        {"under a veil, in its ground's colour",
+         [](QWidget& window, QLabel& label) {
+             label.setStyleSheet("font-size:16px;color:#39d;");
+             veilOver(window, QRect(0, 0, 300, 120));
+         },
+         "QLabel label \"Back to the page\": painted in its ground's colour"},
+        {"under a veil, across the picture's edge",
+         [](QWidget& window, QLabel& label) {
+             label.move(60, 50);
+             veilOver(window, QRect(0, 0, 300, 120));
+         },
+         "lies across an edge of what QWidget window paints"},
+        {"a page's text under a veil over the page",
+         [](QWidget& window, QLabel& label) {
+             auto* page = new QWidget(&window);
+             page->setGeometry(40, 20, 240, 44);
+             label.setParent(page);
+             label.setGeometry(20, 10, 200, 24);
+             veilOver(window, QRect(30, 10, 260, 64));
          },
          ""},
         {"its shadow",
@@ -468,6 +503,23 @@ TEST(TextFit, TextsInTheWindowsLanguage) {
         {"Ayúdanos a mejorar la app", Language::Spanish, "\"app\" is English"},
         {"Ya no te inclinas, evitas el cansancio y usas bien la silla.", Language::Spanish, ""},
         {"Take a short descanso", Language::English, "\"descanso\" is Spanish, not English"},
+        {"Pausa los Reminders", Language::Spanish, "\"Reminders\" is English"},
+        // A name inside a sentence, a file's path.
+        {"Built on Qt and the Ocumo network.", Language::English, ""},
+        {"Se guarda en ~/.config/autostart/ al iniciar.", Language::Spanish, ""},
+        {"保存在 ~/.config/Torvex/TorvexSenzo.conf 中", Language::SimplifiedChinese, ""},
+        // Capitals: an acronym stays, a word in capitals does not.
+        {"USB、ISO、PCs、HDR", Language::Japanese, ""},
+        {"カメラ (CAMERA)", Language::Japanese, "\"CAMERA\" is left in Latin letters"},
+        {"(CAMERA) 켜기", Language::Korean, "\"CAMERA\" is left in Latin letters"},
+        {"请 STOP", Language::SimplifiedChinese, "\"STOP\" is left in Latin letters"},
+        // French, which the program does not ship, read as itself.
+        {"Faites une pause", Language::French, ""},
+        {"Éloignez-vous un peu de l’écran.", Language::French, ""},
+        {"Take a break", Language::French, "\"Take\" is English, not French"},
+        {"Faites une pause", Language::English, "\"Faites\" is French, not English"},
+        {"Faites una pausa", Language::Spanish, "\"Faites\" is French, not Spanish"},
+        {"休憩 pause", Language::Japanese, "\"pause\" is left in Latin letters"},
         // Characters of another writing.
         {"휴식 시간", Language::Korean, ""},
         {"休息 시간", Language::Korean, "\"休\" (U+4F11) is a Chinese character"},
@@ -477,12 +529,27 @@ TEST(TextFit, TextsInTheWindowsLanguage) {
         {"請休息一下", Language::SimplifiedChinese, "\"請\" (U+8ACB) is no Simplified Chinese character"},
         {"請休息一下，着重姿勢。", Language::TraditionalChinese, ""},
         {"请休息一下", Language::TraditionalChinese, "\"请\" (U+8BF7) is no Traditional Chinese character"},
+        // Simplified forms Big5 or HKSCS holds: 运 (運), and 个, 会, 电 which HKSCS alone holds.
+        {"後台運行", Language::TraditionalChinese, ""},
+        {"后台运行", Language::TraditionalChinese, "\"运\" (U+8FD0) is a simplified form (of 運)"},
+        {"东西", Language::TraditionalChinese, "\"东\" (U+4E1C) is a simplified form (of 東)"},
+        {"每个人", Language::TraditionalChinese, "\"个\" (U+4E2A) is a simplified form (of 個)"},
+        {"会议", Language::TraditionalChinese, "\"会\" (U+4F1A) is a simplified form (of 會)"},
+        {"电脑", Language::TraditionalChinese, "\"电\" (U+7535) is a simplified form (of 電)"},
+        {"只有台灣、里程、看着、限制、50厘米", Language::TraditionalChinese, ""},
         {"휴식 请", Language::TraditionalChinese, "is Korean"},
         {"休憩してください。", Language::Japanese, ""},
         {"这是休憩です", Language::Japanese, "\"这\" (U+8FD9) is no Japanese character"},
         {"휴식してください", Language::Japanese, "is Korean"},
         {"Take a break 休息", Language::English, "is a Chinese, Japanese or Korean character, not English"},
         {"Descanso 휴식", Language::Spanish, "is a Chinese, Japanese or Korean character, not Spanish"},
+        // Letters of a writing none of the languages uses, and look-alikes of Latin ones.
+        {"Take a break \u05d0", Language::English, "\"\u05d0\" (U+05D0) is a Hebrew letter, not English"},
+        {"T\u0430ke a break", Language::English, "(U+0430) is a Cyrillic letter, not English"},
+        {"Siéntate bi\u0435n", Language::Spanish, "(U+0435) is a Cyrillic letter, not Spanish"},
+        {"Faites une p\u03b1use", Language::French, "(U+03B1) is a Greek letter, not French"},
+        {"休憩 \u0430", Language::Japanese, "(U+0430) is a Cyrillic letter, not Japanese"},
+        {"Keep it 40 cm away \u2014 5 \u00d7 2 \u00b7 \u00b0", Language::English, ""},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -518,6 +585,89 @@ TEST(TextFit, EnglishWordsASpanishTranslationKeptFromItsSource) {
     }
 }
 
+// Chinese left in a Japanese window whose characters Japanese also writes: a Chinese source shown
+// where the program translates it, and a translation that keeps a Chinese phrase (its English says
+// it is one) character for character. Words Chinese and Japanese share pass. Each case notes its
+// translation as the review's translator would, then shows a text on a button and as a window's
+// accessible name.
+TEST(TextFit, ChineseLeftInAJapaneseWindow) {
+    const struct {
+        const char* source;
+        const char* translation;
+        const char* english;
+        const char* shown;
+        const char* fault;
+    } cases[] = {
+        {"知道了", "了解", "Got it", "知道了",
+         "\"知道了\" is the program's Chinese source of \"了解\", left untranslated"},
+        {"知道了", "了解", "Got it", "了解", ""},
+        {"注意力提醒", "集中力", "Attention reminder", "注意力提醒",
+         "\"注意力提醒\" is the program's Chinese source of \"集中力\""},
+        {"好的，知道了", "好的，知道了", "OK, got it", "好的，知道了",
+         "\"好的，知道了\" keeps its Chinese source character for character, a phrase (\"OK, got it\")"},
+        {"休息提醒", "休息提醒", "Rest reminder", "休息提醒", "keeps its Chinese source character for character"},
+        {"良好", "良好", "Good", "良好", ""},
+        {"最小化", "最小化", "Minimize", "最小化", ""},
+        {"10秒", "10秒", "10 s", "10秒", ""},
+        {"开始休息", "休憩を始める", "Start the break", "休憩を始める", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        senzo::testing::noteTranslation(QString::fromUtf8(c.source), QString::fromUtf8(c.translation),
+                                        Language::Japanese, QString::fromUtf8(c.english));
+        for (const bool asName : {false, true}) {
+            QWidget window;
+            window.setWindowTitle(QString::fromUtf8("設定"));
+            window.resize(300, 100);
+            auto* button = new QPushButton(&window);
+            button->setObjectName("ok");
+            button->setGeometry(10, 10, 200, 30);
+            if (asName)
+                window.setAccessibleName(QString::fromUtf8(c.shown));
+            else
+                button->setText(QString::fromUtf8(c.shown));
+            window.show();
+            const QString faults = textFitFaults(window, Language::Japanese).join("\n");
+            expectFault(faults, c.fault);
+            if (*c.fault) {
+                EXPECT_TRUE(faults.contains(asName ? "accessible name" : "QPushButton ok")) << faults.toStdString();
+            }
+        }
+    }
+}
+
+// A translation's name gives the language the check reads it in; a name it does not know is an
+// error, never English.
+TEST(TextFit, ALanguageTheCheckDoesNotKnowIsAnError) {
+    const struct {
+        const char* name;
+        std::optional<Language> language;
+    } cases[] = {
+        {"en", Language::English},
+        {"zh_CN", Language::SimplifiedChinese},
+        {"zh_HK", Language::TraditionalChinese},
+        {"japanese", Language::Japanese},
+        {"korean", Language::Korean},
+        {"es_ES", Language::Spanish},
+        {"fr", Language::French},
+        {"de", std::nullopt},
+        {"", std::nullopt},
+        {"english", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.language) {
+            EXPECT_EQ(senzo::testing::languageOf(c.name), *c.language);
+        } else {
+            EXPECT_THROW(senzo::testing::languageOf(c.name), std::invalid_argument);
+        }
+    }
+    EXPECT_EQ(senzo::testing::languageTagged("zh-CN"), Language::SimplifiedChinese);
+    EXPECT_EQ(senzo::testing::languageTagged("en"), Language::English);
+    EXPECT_EQ(senzo::testing::languageTagged("en-GB"), Language::English);
+    EXPECT_EQ(senzo::testing::languageTagged("de"), std::nullopt);
+}
+
 // A label "Postura" at (60, 30) in a white window: text nobody can see, though its box fits.
 TEST(TextFit, TextNobodyCanSee) {
     const struct {
@@ -542,6 +692,15 @@ TEST(TextFit, TextNobodyCanSee) {
              (new QPushButton("Postura", &window))->setGeometry(60, 70, 120, 30);
          },
          ""},
+        {"white on white, the same text shown by another widget",
+         [](QWidget& window, QLabel& label) {
+             label.setStyleSheet("font-size:16px;color:white;");
+             (new QPushButton("Postura", &window))->setGeometry(60, 70, 120, 30);
+         },
+         "QLabel label \"Postura\": painted in its ground's colour"},
+        {"a see-through text no other widget shows",
+         [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:rgba(0,180,214,0);"); },
+         "QLabel label \"Postura\": painted in its ground's colour"},
         {"a chart's word in its ground's colour",
          [](QWidget& window, QLabel& label) {
              label.hide();
@@ -555,6 +714,17 @@ TEST(TextFit, TextNobodyCanSee) {
         {"a glyph no font has",
          [](QWidget&, QLabel& label) { label.setText(QString::fromUtf8("Postura \xf3\xb0\x80\x80")); },
          "glyph(s) no installed font has, shown as boxes (U+F0000)"},
+        {"a glyph no font has in the window's title",
+         [](QWidget& window, QLabel&) { window.setWindowTitle(QString::fromUtf8("Ajustes \xf3\xb0\x80\x80")); },
+         "title \"Ajustes \xf3\xb0\x80\x80\": 1 glyph(s) no installed font has, shown as boxes (U+F0000)"},
+        {"a glyph no font has in a placeholder",
+         [](QWidget& window, QLabel&) {
+             auto* mail = new QLineEdit(&window);
+             mail->setObjectName("mail");
+             mail->setPlaceholderText(QString::fromUtf8("Correo \xf3\xb0\x80\x80"));
+             mail->setGeometry(10, 70, 200, 28);
+         },
+         "QLineEdit mail placeholder \"Correo \xf3\xb0\x80\x80\": 1 glyph(s) no installed font has"},
         {"a right-to-left override",
          [](QWidget&, QLabel& label) { label.setText(QString::fromUtf8("\u202eSi\u00e9ntate bien")); },
          "holds the direction mark U+202E"},
@@ -567,6 +737,20 @@ TEST(TextFit, TextNobodyCanSee) {
              label.setGeometry(10, 30, 340, 24);
          },
          "ends in an ellipsis its source \"Would you recommend Torvex Senzo to your friends?\" does not have"},
+        {"a translation cut short with a midline ellipsis",
+         [](QWidget&, QLabel& label) {
+             const QString cut = QString::fromUtf8("Pausa los avisos\u22ef");
+             senzo::testing::noteTranslation("Pause the reminders for an hour", cut, Language::Spanish);
+             label.setText(cut);
+         },
+         "ends in an ellipsis its source \"Pause the reminders for an hour\" does not have"},
+        {"a translation cut short with a two-dot leader",
+         [](QWidget&, QLabel& label) {
+             const QString cut = QString::fromUtf8("Deja de avisar\u2025");
+             senzo::testing::noteTranslation("Stop reminding me today", cut, Language::Spanish);
+             label.setText(cut);
+         },
+         "ends in an ellipsis its source \"Stop reminding me today\" does not have"},
         {"an ellipsis of its source",
          [](QWidget&, QLabel& label) {
              const QString going = QString::fromUtf8("Encendiendo c\u00e1mara\u2026");
@@ -574,6 +758,63 @@ TEST(TextFit, TextNobodyCanSee) {
              label.setText(going);
          },
          ""},
+        {"a progress bar's text in English",
+         [](QWidget& window, QLabel&) {
+             auto* bar = new QProgressBar(&window);
+             bar->setObjectName("loading");
+             bar->setFormat("Loading %p%");
+             bar->setValue(40);
+             bar->setGeometry(10, 70, 300, 24);
+         },
+         "QProgressBar loading \"Loading 40%\": \"Loading\" is English, not Spanish"},
+        {"a progress bar's text that fits",
+         [](QWidget& window, QLabel&) {
+             auto* bar = new QProgressBar(&window);
+             bar->setFormat(QString::fromUtf8("Cargando %p%"));
+             bar->setValue(40);
+             bar->setGeometry(10, 70, 300, 24);
+         },
+         ""},
+        {"a read-only text box in English",
+         [](QWidget& window, QLabel&) {
+             auto* box = new QTextEdit(&window);
+             box->setObjectName("notes");
+             box->setReadOnly(true);
+             box->setText("Please wait");
+             box->setGeometry(10, 70, 300, 40);
+         },
+         "QTextEdit notes text \"Please wait\": \"Please\" is English, not Spanish"},
+        {"a text box the user writes in, in English",
+         [](QWidget& window, QLabel&) { (new QTextEdit("Please wait", &window))->setGeometry(10, 70, 300, 40); }, ""},
+        {"the licence page, a document in English",
+         [](QWidget& window, QLabel&) {
+             auto* page = new QTextEdit(&window);
+             page->setReadOnly(true);
+             page->setProperty("documentLanguage", "en");
+             page->setHtml("<h3>2. License</h3><p>Torvex grants you a personal license to use the Software.</p>");
+             page->setGeometry(10, 70, 300, 40);
+         },
+         ""},
+        {"a word of another language in the English licence page",
+         [](QWidget& window, QLabel&) {
+             auto* page = new QTextEdit(&window);
+             page->setObjectName("licence");
+             page->setReadOnly(true);
+             page->setProperty("documentLanguage", "en");
+             page->setHtml("<p>Take a descanso from the Software.</p>");
+             page->setGeometry(10, 70, 300, 40);
+         },
+         "QTextEdit licence text \"Take a descanso from the Software.\" (a document in English): \"descanso\" is "
+         "Spanish, not English"},
+        {"a document in a language the check does not know",
+         [](QWidget& window, QLabel&) {
+             auto* page = new QPlainTextEdit("Lizenz", &window);
+             page->setObjectName("licence");
+             page->setReadOnly(true);
+             page->setProperty("documentLanguage", "de");
+             page->setGeometry(10, 70, 300, 40);
+         },
+         "QPlainTextEdit licence text \"Lizenz\": documentLanguage \"de\" names no language the check knows"},
         {"a group box's title cut",
          [](QWidget& window, QLabel& label) {
              label.hide();

@@ -1,16 +1,23 @@
 // Checks the translation sources before they are compiled:
-//   - every entry of every .ts file is finished and has a non-empty translation;
+//   - every entry of every .ts file is translated: not unfinished, not empty, and, with --english
+//     <language>, not the English translation copied where that is a phrase (two words or more;
+//     one word, a number or a unit many languages share) that most other languages translate
+//     (what most write as the English does is a name: "Torvex Senzo"); the untranslated entries of
+//     each language are counted;
+//   - with --english, no other language's file declares the English language (a copy of the
+//     English file that kept its language attribute);
 //   - with --code <scratch.ts> (what lupdate found in the code and forms), every text found there
 //     has an entry in each language: the .ts files of one language are the files of that name
 //     (translations/<module>/<language>.ts), and an entry may sit in any module's file.
 //
-//   senzo_tscheck [--code <scratch.ts>] <file.ts>...
+//   senzo_tscheck [--code <scratch.ts>] [--english <language>] <file.ts>...
 //
 // Prints one line per problem on standard error and exits 1 when there is any.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -26,6 +33,20 @@ struct Message {
 };
 
 QString keyOf(const Message& m) { return m.context + QChar(0) + m.source + QChar(0) + m.comment; }
+
+// The language a .ts file declares (its <TS language>), as its first subtag ("en" of "en_US").
+QString declaredLanguage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("TS"))
+            return xml.attributes()
+                .value(QLatin1String("language"))
+                .toString()
+                .section(QRegularExpression("[_-]"), 0, 0);
+    return {};
+}
 
 bool readTs(const QString& path, QList<Message>& messages, QString& error) {
     QFile file(path);
@@ -85,23 +106,51 @@ QString shortText(const QString& text) {
     return one.size() > 70 ? one.left(67) + QStringLiteral("...") : one;
 }
 
+// The words of a translation as shown: its markup, entities and placeholders aside.
+int wordsOf(const QString& text) {
+    static const QRegularExpression aside(QStringLiteral("<[^>]*>|&[#\\w]+;|%L?\\d+|%n"));
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"));
+    QString shown = text;
+    shown.remove(aside);
+    int count = 0;
+    for (auto match = word.globalMatch(shown); match.hasNext(); match.next()) ++count;
+    return count;
+}
+
+QString joinedTranslation(const Message& m) { return m.translations.join(QChar(1)); }
+
+// One language's entries, with where each stands.
+struct Entry {
+    QString where;
+    QString translation;  // the numerus forms joined
+    bool untranslated = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    QString codeFile;
-    if (args.size() >= 2 && args.first() == QLatin1String("--code")) {
-        codeFile = args.at(1);
+    QString codeFile, english;
+    while (args.size() >= 2 && args.first().startsWith(QLatin1String("--"))) {
+        if (args.first() == QLatin1String("--code"))
+            codeFile = args.at(1);
+        else if (args.first() == QLatin1String("--english"))
+            english = args.at(1);
+        else
+            break;
         args = args.mid(2);
     }
-    if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: senzo_tscheck [--code <scratch.ts>] <file.ts>...\n");
+    if (args.isEmpty() || args.first().startsWith(QLatin1String("--"))) {
+        std::fprintf(stderr, "usage: senzo_tscheck [--code <scratch.ts>] [--english <language>] <file.ts>...\n");
         return 2;
     }
 
     QStringList problems;
-    QMap<QString, QSet<QString>> entriesByLanguage;  // language -> keys present
+    QMap<QString, QSet<QString>> entriesByLanguage;              // language -> keys present
+    QMap<QString, QMap<QString, Entry>> translationsByLanguage;  // language -> key -> entry
+    QMap<QString, int> untranslated;                             // language -> entries left
+    QMap<QString, QStringList> declared;                         // language -> files' declared languages
     for (const QString& path : args) {
         QList<Message> messages;
         QString error;
@@ -109,23 +158,67 @@ int main(int argc, char** argv) {
             problems << QStringLiteral("%1: %2").arg(path, error);
             continue;
         }
-        QSet<QString>& entries = entriesByLanguage[QFileInfo(path).completeBaseName()];
+        const QString language = QFileInfo(path).completeBaseName();
+        declared[language] << declaredLanguage(path);
+        QSet<QString>& entries = entriesByLanguage[language];
+        QMap<QString, Entry>& translations = translationsByLanguage[language];
         for (const Message& m : messages) {
             if (retired(m)) continue;
             entries.insert(keyOf(m));
             const QString where =
                 QStringLiteral("%1:%2: %3 \"%4\"").arg(path).arg(m.line).arg(m.context, shortText(m.source));
+            Entry& entry = translations[keyOf(m)];
+            entry = Entry{where, joinedTranslation(m), false};
             if (m.translationType == QLatin1String("unfinished")) {
                 problems << where + QStringLiteral(": unfinished entry");
+                entry.untranslated = true;
                 continue;
             }
             for (const QString& t : m.translations) {
                 if (t.trimmed().isEmpty()) {
                     problems << where + QStringLiteral(": empty translation");
+                    entry.untranslated = true;
                     break;
                 }
             }
         }
+    }
+
+    if (!english.isEmpty()) {
+        const QMap<QString, Entry> englishEntries = translationsByLanguage.value(english);
+        const QString englishDeclared = declared.value(english).value(0);
+        for (auto language = translationsByLanguage.begin(); language != translationsByLanguage.end(); ++language) {
+            if (language.key() == english) continue;
+            if (!englishDeclared.isEmpty() && declared.value(language.key()).contains(englishDeclared))
+                problems << QStringLiteral(
+                                "%1: a file declares the language \"%2\", the English one's (a copy of the "
+                                "English file: give it its own)")
+                                .arg(language.key(), englishDeclared);
+            for (auto entry = language.value().begin(); entry != language.value().end(); ++entry) {
+                const auto inEnglish = englishEntries.find(entry.key());
+                if (entry->untranslated || inEnglish == englishEntries.end() ||
+                    entry->translation != inEnglish->translation || wordsOf(inEnglish->translation) < 2)
+                    continue;
+                // What most other languages write as the English does is a name.
+                int others = 0, alike = 0;
+                for (auto other = translationsByLanguage.cbegin(); other != translationsByLanguage.cend(); ++other) {
+                    if (other.key() == english || other.key() == language.key()) continue;
+                    const auto theirs = other.value().find(entry.key());
+                    if (theirs == other.value().end()) continue;
+                    ++others;
+                    alike += theirs->translation == inEnglish->translation;
+                }
+                if (2 * alike > others) continue;
+                problems << entry->where + QStringLiteral(": the English \"%1\" copied, untranslated")
+                                               .arg(shortText(inEnglish->translation));
+                entry->untranslated = true;
+            }
+        }
+    }
+    for (auto language = translationsByLanguage.cbegin(); language != translationsByLanguage.cend(); ++language) {
+        int left = 0;
+        for (const Entry& entry : language.value()) left += entry.untranslated;
+        if (left > 0) untranslated[language.key()] = left;
     }
 
     if (!codeFile.isEmpty()) {
@@ -146,6 +239,9 @@ int main(int argc, char** argv) {
     }
 
     for (const QString& p : problems) std::fprintf(stderr, "%s\n", qPrintable(p));
+    for (auto language = untranslated.cbegin(); language != untranslated.cend(); ++language)
+        std::fprintf(stderr, "%s: %d of %lld entries untranslated\n", qPrintable(language.key()), language.value(),
+                     static_cast<long long>(translationsByLanguage.value(language.key()).size()));
     if (!problems.isEmpty()) {
         std::fprintf(stderr, "Translations are not finished: %lld problem(s)\n",
                      static_cast<long long>(problems.size()));

@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <stdexcept>
 
+#include "core/TextHelpers.h"
 #include "program/StartupSteps.h"
 #include "testing/ReviewShots.h"
 #include "voice/VoicePlayer.h"
@@ -83,15 +86,49 @@ TEST(Languages, EveryTranslationFolderHasAFileForEachLanguageAndNoOther) {
     }
 }
 
-TEST(Languages, TheGlossaryNamesThingsInEachLanguage) {
+TEST(Languages, TheGlossaryNamesThingsInEachLanguageAndSaysHowItWritesWords) {
     const QJsonDocument glossary =
         QJsonDocument::fromJson(readSource("app/resources/translations/glossary.json").toUtf8());
     ASSERT_TRUE(glossary.isObject());
     QSet<QString> columns;
     for (const QJsonValue& thing : glossary.object().value("things").toArray())
         for (const QString& key : thing.toObject().keys()) columns << key;
-    for (const QString& language : buildLanguages())
+    const QJsonObject words = glossary.object().value("words").toObject();
+    const QSet<QString> ways = {"apart", "with endings", "run together"};
+    for (const QString& language : buildLanguages()) {
         EXPECT_TRUE(columns.contains(language)) << "no thing of the glossary has a name in " << language.toStdString();
+        EXPECT_TRUE(ways.contains(words.value(language).toString()))
+            << "the glossary's \"words\" gives " << language.toStdString() << " no way of writing its words";
+    }
+    for (const QString& language : words.keys())
+        EXPECT_TRUE(buildLanguages().contains(language)) << "\"words\" names " << language.toStdString();
+}
+
+TEST(Languages, EachLanguageWritesDatesAsItsOwnLocaleDoes) {
+    // The short dates of the charts (uiLocale, app/core/src/TextHelpers.cpp): a language's locale
+    // chooses the language itself.
+    for (int index = 0; index < buildLanguages().size(); ++index) {
+        const QLocale locale = uiLocale(index);
+        SCOPED_TRACE(buildLanguages()[index].toStdString() + " writes dates as " + locale.name().toStdString());
+        const startup::TranslationChoice choice = startup::chooseTranslation({locale.bcp47Name()});
+        EXPECT_EQ(choice.file, "/languages/" + buildLanguages()[index] + ".qm");
+        EXPECT_EQ(choice.languageIndex, index);
+    }
+}
+
+TEST(Languages, TheTextCheckReadsEachLanguageAsItself) {
+    // A language the review's text check does not know is an error (kLanguages in
+    // testing/src/TextLanguage.cpp), never read as English.
+    std::set<senzo::testing::Language> read;
+    for (const QString& language : buildLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        try {
+            read.insert(senzo::testing::languageOf(language.toStdString()));
+        } catch (const std::invalid_argument& unknown) {
+            ADD_FAILURE() << unknown.what();
+        }
+    }
+    EXPECT_EQ(static_cast<int>(read.size()), buildLanguages().size()) << "two languages read as one";
 }
 
 TEST(Languages, EachLanguageSpeaksItsPromptsInItsOwnVoice) {

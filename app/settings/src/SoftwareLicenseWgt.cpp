@@ -1,6 +1,7 @@
 #include "settings/SoftwareLicenseWgt.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "core/StartupValues.h"
 #include "popups/PopupCommon.h"
@@ -68,7 +69,12 @@ void SoftwareLicenseWgt::loadPage(int type) {
     setWindowTitle(ui->labelTitle->text());
     QFile page(pagePath(type, gLanguageIndex));
     if (page.fileName().isEmpty() || !page.open(QIODevice::ReadOnly)) return;
-    ui->textEdit->setText(QString::fromUtf8(page.readAll()));
+    const QString html = QString::fromUtf8(page.readAll());
+    ui->textEdit->setText(html);
+    // The pages exist in English and Simplified Chinese only; the box says which one it shows (the
+    // page's own <html lang>), and the review's text check reads it in that language.
+    static const QRegularExpression pageLanguage(QStringLiteral("<html[^>]*\\blang=\"([^\"]+)\""));
+    ui->textEdit->setProperty("documentLanguage", pageLanguage.match(html).captured(1));
 }
 
 bool SoftwareLicenseWgt::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/AudioMeter.h"
 #include "testing/PrivatePulse.h"
 #include "testing/PumpUntil.h"
+#include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -159,17 +161,22 @@ TEST_F(VoicePlayerQueue, UnmeasurableOutputCountsAsAudibleAndUnknownNumbersAreDr
     EXPECT_EQ(log.played, (std::vector<QString>{"adultAttention_en.wav"}));
 }
 
-QStringList allThirtyFiles() {
+// The prompts of every language of the build, in Hong Kong and elsewhere.
+QStringList everyLanguagesFiles() {
     QStringList names;
-    for (const auto& [language, region] : {std::pair{0, 5}, {1, 5}, {2, 1}, {3, 5}, {4, 5}, {5, 5}})
-        names << VoicePlayer::soundFileNames(language, region);
+    for (const auto& language : senzo::testing::kUiLanguages)
+        for (const int region : {1, 5})
+            for (const QString& name : VoicePlayer::soundFileNames(language.index, region))
+                if (!names.contains(name)) names << name;
     return names;
 }
 
-TEST(VoicePrompts, AllThirtyFilesAreInTheProgramFolder) {
+TEST(VoicePrompts, EveryLanguagesFilesAreInTheProgramFolder) {
     const QDir audio(QString::fromStdString((senzo::testing::distDir() / "Resources" / "audio").string()));
-    const QStringList names = allThirtyFiles();
-    ASSERT_EQ(names.size(), 30);
+    const QStringList names = everyLanguagesFiles();
+    constexpr int kPromptsOfALanguage = 5;
+    ASSERT_GE(names.size(), kPromptsOfALanguage * static_cast<int>(std::size(senzo::testing::kUiLanguages)))
+        << "a language without prompts of its own";
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         QFile file(audio.filePath(name));
@@ -180,12 +187,12 @@ TEST(VoicePrompts, AllThirtyFilesAreInTheProgramFolder) {
     }
 }
 
-TEST(VoicePrompts, AllThirtyFilesLoadAsSoundEffects) {
+TEST(VoicePrompts, EveryLanguagesFilesLoadAsSoundEffects) {
     senzo::testing::PrivatePulse pulse;
     std::string why;
     if (!pulse.start(&why)) GTEST_SKIP() << "no private PulseAudio server, loading not checked: " << why;
     const QDir audio(QString::fromStdString((senzo::testing::distDir() / "Resources" / "audio").string()));
-    for (const QString& name : allThirtyFiles()) {
+    for (const QString& name : everyLanguagesFiles()) {
         SCOPED_TRACE(name.toStdString());
         QSoundEffect effect;
         effect.setSource(QUrl::fromLocalFile(audio.filePath(name)));

@@ -51,7 +51,8 @@ struct UiLanguageName {
 };
 
 // Installs the program folder's translation for one language while it lives, and tells the text
-// check each translation it hands out (noteTranslation).
+// check each translation it hands out with the program's English for the same source
+// (noteTranslation).
 class ScopedTranslation {
 public:
     explicit ScopedTranslation(const std::string& file);
@@ -63,7 +64,8 @@ private:
     bool loaded_ = false;
 };
 
-// The language of a translation file's name.
+// The language of a translation file's name, as the text check knows it (languageNamed: a name it
+// does not know is an error, std::invalid_argument).
 Language languageOf(const std::string& language);
 
 // Expects every text of the window to fit, to break well, to be seen and to be in the language

@@ -9,6 +9,8 @@
 //   legend over the columns or the pie): under a painted text's glyphs the widget's own drawing
 //   without its texts shows only its ground, the colour it covers most;
 // - no other widget painted after a text (above it) is half opaque or more over its glyphs' box;
+//   one over all of them that also covers the whole widget the text lies in veils a page on
+//   purpose (a cover until the camera runs): the text is checked as it shows once the veil goes;
 // - neither the ground a label or button paints itself under its text (a bubble's picture, a
 //   button's face) nor a painted text's glyphs' box hides what another widget painted before it
 //   draws (a dial's ring, a picture, a button, another bubble): a sharp edge of that widget's own
@@ -28,16 +30,20 @@
 //   where the line-breaking rules allow; its label says so with the dynamic property
 //   "bodyText" = true;
 // - every text the window shows or holds for its user (a label's, a button's, a painted one, a
-//   group box's title, a combo box's item, a placeholder, a tool tip, an accessible name or
-//   description, the window's title) is in the window's language (languageFaults, below);
+//   group box's title, a combo box's item, a placeholder, a progress bar's, what a read-only text
+//   box holds, a tool tip, an accessible name or description, the window's title) is in the
+//   window's language (languageFaults, below), a document in a read-only text box in the one its
+//   property "documentLanguage" names (a BCP 47 tag: the licence pages are English but in
+//   Simplified Chinese);
 // - no such text turns itself around with a direction mark (U+202E and its kin), nor ends in an
 //   ellipsis its translator put where the source has none (a translation cut short; the review's
 //   translator notes each translation it hands out: noteTranslation);
-// - every character of a text shown has a glyph in an installed font (none shows as a box);
+// - every character of a text shown, a window's title and a placeholder has a glyph in an
+//   installed font (none shows as a box);
 // - a text shows against what lies under it: with and without it, the colours painted differ by
 //   more than kFaintStep somewhere under a painted text's glyphs, or anywhere in a label or button
-//   (white on white does not); a faint copy of a text another widget shows (a stand-in that keeps
-//   a place) is no text of its own;
+//   (white on white does not); a label that paints nothing at all and shows another widget's text
+//   is its measuring copy (the tour's, which holds a tab's place), no text of its own;
 // - a text inside a scroll area lies where the area can scroll to: a row beyond the view's side
 //   whose scroll bar is off can never be seen;
 // - a group box's title lies inside the title's box, as the style places it, and the group box;
@@ -58,6 +64,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -70,8 +78,21 @@ enum class Writing {
     Japanese,  // no blanks between words
 };
 
-// The window's language.
-enum class Language { English, Spanish, SimplifiedChinese, TraditionalChinese, Japanese, Korean };
+// The window's language: the program's six, and French, which the program does not ship (the
+// tests of adding a language plant it).
+enum class Language { English, Spanish, SimplifiedChinese, TraditionalChinese, Japanese, Korean, French };
+
+// The language of a translation's name (languages/<name>.qm: "en", "zh_CN", "japanese", "fr").
+// A name the check does not know is an error (std::invalid_argument), never read as another
+// language: a language added to the program needs its row in the check (kLanguages in
+// testing/src/TextLanguage.cpp: its name, tag, lines, dictionary and characters).
+Language languageNamed(const std::string& translation);
+
+// The language of a BCP 47 tag ("en", "zh-CN"), as a document names the one it is written in.
+std::optional<Language> languageTagged(const QString& tag);
+
+// Its name in the faults ("Traditional Chinese").
+QString languageName(Language language);
 
 Writing writingOf(Language language);
 
@@ -96,24 +117,35 @@ QStringList textFitFaults(const QWidget& window, Language language);
 // What of a text (plain or rich) a reader of the language would not read as theirs, one entry per
 // word or character:
 // - in Chinese, Japanese and Korean, every word in Latin letters but those that stay so in every
-//   language: the names "Torvex" and "Senzo", acronyms ("PC", "PCs"), units beside a number
-//   ("40 cm", "10 s"), a letter marking a version ("V1.0"), an address;
-// - in Spanish, a word the English spelling dictionary knows and the Spanish one does not (Debian's
-//   hunspell-en-us and hunspell-es, with their inflections: "Quit", "app"), or knows only as a
-//   form of another word where the translation kept it from its source ("Pause", noteTranslation);
-//   in English a word the Spanish dictionary knows and the English one does not ("cansancio");
-// - a character of another writing: Chinese, Japanese or Korean in English or Spanish, Hangul
-//   outside Korean, kana outside Japanese, any Han character in Korean, and a Han character outside
-//   the language's character set (Simplified Chinese GB 2312, Traditional Chinese Big5 with HKSCS,
-//   Japanese JIS X 0208): 们 in a Hong Kong window, 們 in a mainland one, 这 in a Japanese one.
+//   language: the names "Torvex" and "Senzo", acronyms (capitals the English dictionary writes so,
+//   "PC", "PCs", "ISO", or a short word no dictionary knows; "CAMERA" is a word), units beside a
+//   number ("40 cm", "10 s"), a letter marking a version ("V1.0"), an address;
+// - in a language of Latin letters (English, Spanish, French), a word its spelling dictionary does
+//   not know and another's does (Debian's hunspell-en-us, hunspell-es and hunspell-fr-classical,
+//   with their inflections: "Quit" and "app" in Spanish, "cansancio" in English, "Take" in French),
+//   or an English word it knows only as a form of another where the translation kept it from its
+//   source ("Pause", noteTranslation);
+// - a character of another writing: Chinese, Japanese or Korean in a language of Latin letters,
+//   Hangul outside Korean, kana outside Japanese, any Han character in Korean, a Han character
+//   outside the language's character set (Simplified Chinese GB 2312, Traditional Chinese Big5 with
+//   HKSCS less the simplified forms, Japanese JIS X 0208): 们 or 运 in a Hong Kong window, 們 in a
+//   mainland one, 这 in a Japanese one; and any letter of a writing none of the languages uses (a
+//   Cyrillic "е" or a Hebrew letter in an English word).
 QStringList languageFaults(const QString& text, Language language);
 
-// Tells the check which translation into the language of a source text the program was handed, so
-// a text shown that holds a translation's ellipsis its source does not have (a translation cut
-// short: "¿Recomendarías Torvex Senzo a tus…") is found, and in Spanish an English word that is
-// also a form of a Spanish one ("Pause": pausar) is English where the translation kept it from its
-// source.
-void noteTranslation(const QString& source, const QString& translation, Language language);
+// Tells the check which translation into the language of a source text the program was handed,
+// with the program's English translation of the same source, so that
+// - a text shown that holds a translation's ellipsis its source does not have (a translation cut
+//   short: "¿Recomendarías Torvex Senzo a tus…") is found;
+// - in Spanish (or French) an English word that is also a form of a word of the language ("Pause":
+//   pausar) is English where the translation kept it from its source;
+// - a Chinese source shown as it is where the program translates it (a button "知道了" in a
+//   Japanese window, whose Japanese is "了解") is found;
+// - a Japanese translation that keeps its Chinese source character for character and holds no kana
+//   is Chinese where the source is a phrase, as its English (two words or more: "Got it") says;
+//   one word (良好 "Good", 更新 "Update", 最小化 "Minimize") Chinese and Japanese share.
+void noteTranslation(const QString& source, const QString& translation, Language language,
+                     const QString& englishTranslation = QString());
 
 // The faults of a text laid out as lines starting at `lineStarts` (offsets into `text`; a line that
 // follows '\n' or U+2028 starts after a break the text asks for).
