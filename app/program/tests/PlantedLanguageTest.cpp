@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QWidget>
+#include <QXmlStreamReader>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@ constexpr char kPlanted[] = "fr";
 // The break reminder's message, which the planted language says in French.
 constexpr char kMessageContext[] = "RestRemindWgt";
 constexpr char kMessageSource[] = "您己使用电脑超过1小时，请及时休息。";
-constexpr char kEnglishMessage[] = "PC use over an hour. Take a break.";
 constexpr char kFrenchMessage[] = "Plus d’une heure sur l’ordinateur. Faites une pause.";
 
 QString readFile(const fs::path& path) {
@@ -38,6 +38,24 @@ void writeFile(const fs::path& path, const QString& text) {
     QFile file(QString::fromStdString(path.string()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
     file.write(text.toUtf8());
+}
+
+// The English translation of a context's source text in one of the tree's translation files.
+QString englishOf(const fs::path& file, const QString& context, const QString& source) {
+    QXmlStreamReader xml(readFile(file));
+    QString inContext, inSource;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name"))
+            inContext = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            inSource = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText();
+            if (inContext == context && inSource == source) return text;
+        }
+    }
+    return QString();
 }
 
 // The tree's sources without its build folders and history.
@@ -191,10 +209,13 @@ TEST(PlantedLanguage, AddedAsTheHeadingSaysItIsBuiltCountedUntilTranslatedAndRea
         EXPECT_GT(count.captured(1).toInt(), 0);
     }
     // Each entry given a text of its own; the break reminder's message in French.
-    changeTranslations(tree, [](const QString& text) {
-        const QString own = text == QLatin1String(kEnglishMessage) ? QString::fromUtf8(kFrenchMessage)
-                            : text.isEmpty()                       ? text
-                                                                   : QStringLiteral("[fr] ") + text;
+    const QString englishMessage =
+        englishOf(tree / "app/resources/translations/popups/en.ts", kMessageContext, QString::fromUtf8(kMessageSource));
+    ASSERT_FALSE(englishMessage.isEmpty());
+    changeTranslations(tree, [&englishMessage](const QString& text) {
+        const QString own = text == englishMessage ? QString::fromUtf8(kFrenchMessage)
+                            : text.isEmpty()       ? text
+                                                   : QStringLiteral("[fr] ") + text;
         return QStringLiteral("<translation>%1</translation>").arg(own);
     });
     const fs::path dist = build / "dist";
