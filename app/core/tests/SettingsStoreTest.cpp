@@ -1,8 +1,13 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -32,48 +37,107 @@ const char* const kProfileFields[] = {
     "postureLevel",         "attentionCalculateEnabled", "attentionPopEnabled",      "attentionVoiceEnabled",
     "attentionLevel"};
 
+struct SwitchDefaults {
+    bool adult;
+    bool child;
+    bool operator==(const SwitchDefaults& o) const { return adult == o.adult && child == o.child; }
+};
+using SwitchTable = std::map<std::string, SwitchDefaults>;
+
+// The switches of the list of fields with their two defaults.
+SwitchTable codeSwitches() {
+    SwitchTable switches;
+#define SENZO_SWITCH_DEFAULT(type, name, adult, child) \
+    if (!std::is_same<type, int>::value) switches[#name] = SwitchDefaults{bool(adult), bool(child)};
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_SWITCH_DEFAULT)
+#undef SENZO_SWITCH_DEFAULT
+    return switches;
+}
+
+// The rows "| `name` | on | off |" of a reference's table of the switches' defaults.
+SwitchTable referenceSwitches(const QString& text) {
+    const QRegularExpression row(QStringLiteral("^\\| `(\\w+)` \\| (on|off) \\| (on|off) \\|"));
+    SwitchTable switches;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch())
+            switches[m.captured(1).toStdString()] = {m.captured(2) == QLatin1String("on"),
+                                                     m.captured(3) == QLatin1String("on")};
+    }
+    return switches;
+}
+
+// What a reference's table says otherwise than the code: one line per switch.
+std::vector<std::string> differences(const SwitchTable& reference, const SwitchTable& code) {
+    auto said = [](const SwitchDefaults& d) {
+        return std::string(d.adult ? "on" : "off") + " | " + (d.child ? "on" : "off");
+    };
+    std::vector<std::string> found;
+    for (const auto& [name, defaults] : code) {
+        const auto it = reference.find(name);
+        if (it == reference.end())
+            found.push_back(name + ": not in the table");
+        else if (!(it->second == defaults))
+            found.push_back(name + ": " + said(it->second) + ", not " + said(defaults));
+    }
+    for (const auto& [name, defaults] : reference)
+        if (!code.count(name)) found.push_back(name + ": no such switch");
+    return found;
+}
+
+QString readFile(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// Both profiles start from the one list of fields: the adult record from its adult column, the
+// child record and a record made without values from its child column. The reference's table of
+// the switches' defaults says the same as the list; its numbered settings are the engine
+// reference's (ReminderDefaults).
 TEST_F(SettingsStoreTest, ProfileDefaults) {
-    struct Row {
-        const char* field;
-        int adult, child;
-        int FeatureSettings::*intField;
-        bool FeatureSettings::*boolField;
-        std::atomic<bool> FeatureSettings::*atomicField;
-    };
-    const Row rows[] = {
-        {"workTimeDuration", 60, 20, &FeatureSettings::workTimeDuration, nullptr, nullptr},
-        {"distanceThreshold", 40, 40, &FeatureSettings::distanceThreshold, nullptr, nullptr},
-        {"restCalculateEnabled", 1, 1, nullptr, &FeatureSettings::restCalculateEnabled, nullptr},
-        {"restPopEnabled", 1, 1, nullptr, &FeatureSettings::restPopEnabled, nullptr},
-        {"restVoiceEnabled", 0, 1, nullptr, &FeatureSettings::restVoiceEnabled, nullptr},
-        {"restLockEnabled", 0, 0, nullptr, &FeatureSettings::restLockEnabled, nullptr},
-        {"distanceCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::distanceCalculateEnabled},
-        {"distancePopEnabled", 1, 1, nullptr, &FeatureSettings::distancePopEnabled, nullptr},
-        {"distanceVoiceEnabled", 0, 1, nullptr, &FeatureSettings::distanceVoiceEnabled, nullptr},
-        {"fatigueCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::fatigueCalculateEnabled},
-        {"fatiguePopEnabled", 1, 1, nullptr, &FeatureSettings::fatiguePopEnabled, nullptr},
-        {"fatigueVoiceEnabled", 0, 1, nullptr, &FeatureSettings::fatigueVoiceEnabled, nullptr},
-        {"fatigueLevel", 6, 6, &FeatureSettings::fatigueLevel, nullptr, nullptr},
-        {"postureCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::postureCalculateEnabled},
-        {"posturePopEnabled", 1, 1, nullptr, &FeatureSettings::posturePopEnabled, nullptr},
-        {"postureVoiceEnabled", 0, 1, nullptr, &FeatureSettings::postureVoiceEnabled, nullptr},
-        {"postureLevel", 20, 10, &FeatureSettings::postureLevel, nullptr, nullptr},
-        {"attentionCalculateEnabled", 0, 1, nullptr, nullptr, &FeatureSettings::attentionCalculateEnabled},
-        {"attentionPopEnabled", 0, 1, nullptr, &FeatureSettings::attentionPopEnabled, nullptr},
-        {"attentionVoiceEnabled", 0, 1, nullptr, &FeatureSettings::attentionVoiceEnabled, nullptr},
-        {"attentionLevel", 15, 8, &FeatureSettings::attentionLevel, nullptr, nullptr},
-    };
     const FeatureSettings adult = FeatureSettings::adultDefaults();
     const FeatureSettings child = FeatureSettings::childDefaults();
-    auto get = [](const FeatureSettings& s, const Row& r) {
-        if (r.intField) return s.*r.intField;
-        if (r.boolField) return int(s.*r.boolField);
-        return int((s.*r.atomicField).load());
+    const FeatureSettings made;
+    int differing = 0;
+#define SENZO_CHECK_DEFAULT(type, name, adultValue, childValue) \
+    EXPECT_EQ(int(adult.name), int(adultValue)) << #name;       \
+    EXPECT_EQ(int(child.name), int(childValue)) << #name;       \
+    EXPECT_EQ(int(made.name), int(childValue)) << #name;        \
+    differing += int(adultValue) != int(childValue);
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_CHECK_DEFAULT)
+#undef SENZO_CHECK_DEFAULT
+    EXPECT_GT(differing, 0);
+    EXPECT_NE(adult, child);
+
+    const QString reference = readFile(SENZO_CORE_REFERENCE);
+    const SwitchTable code = codeSwitches();
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(differences(referenceSwitches(reference), code), std::vector<std::string>{});
+
+    // A table that drifts from the code is caught, row by row.
+    const QString name = QString::fromStdString(code.begin()->first);
+    const QString adultWord = code.begin()->second.adult ? QStringLiteral("on") : QStringLiteral("off");
+    const QString otherWord = code.begin()->second.adult ? QStringLiteral("off") : QStringLiteral("on");
+    const struct {
+        const char* drift;
+        QString from, to;
+        std::string found;
+    } drifts[] = {
+        {"an adult default changed", QStringLiteral("| `%1` | %2 |").arg(name, adultWord),
+         QStringLiteral("| `%1` | %2 |").arg(name, otherWord), name.toStdString() + ": " + otherWord.toStdString()},
+        {"a row left out", QStringLiteral("| `%1` |").arg(name), QStringLiteral("| %1 |").arg(name),
+         name.toStdString() + ": not in the table"},
+        {"a switch the code has not", QStringLiteral("| `%1` |").arg(name),
+         QStringLiteral("| `%1Old` | on | on |\n| `%1` |").arg(name), name.toStdString() + "Old: no such switch"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.field);
-        EXPECT_EQ(get(adult, r), r.adult);
-        EXPECT_EQ(get(child, r), r.child);
+    for (const auto& d : drifts) {
+        SCOPED_TRACE(d.drift);
+        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
+        const std::vector<std::string> found =
+            differences(referenceSwitches(QString(reference).replace(d.from, d.to)), code);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].substr(0, d.found.size()), d.found);
     }
 }
 
