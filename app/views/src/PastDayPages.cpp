@@ -1,5 +1,6 @@
 #include "views/PastDayPages.h"
 
+#include "core/FeatureSettings.h"
 #include "engine/PastDayCalculate.h"
 #include "engine/PostureIssue.h"
 #include "views/FatigueBar.h"
@@ -160,7 +161,10 @@ QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QL
     case 2:
         verdict = tr("%1 viewing distance, please keep it up! ", "No Keep it up").arg(blue(tr("Good", "promptStr")));
         break;
-    default: verdict = tr("You were often %1 to the screen(< 40cm). ").arg(blue(tr("too close"))); break;
+    default:
+        verdict = tr("You were often %1 to the screen(< %2cm). ")
+                      .arg(blue(tr("too close")), QString::number(kRecommendedDistanceCm));
+        break;
     }
     const QString note =
         tr("Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially "

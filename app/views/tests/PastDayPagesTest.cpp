@@ -148,7 +148,8 @@ TEST_F(PastDayPagesTest, DistanceAverageAndVerdicts) {
         // No day with an average: the verdict alone, no "0cm".
         {{{4, distanceDay(0, 5, 5, 0)}},
          nullptr,
-         "You were often " + blueWord("too close") + " to the screen(< 40cm). "},
+         "You were often " + blueWord("too close") +
+             QStringLiteral(" to the screen(< %1cm). ").arg(kRecommendedDistanceCm)},
         // A damaged stored average is no average, not 1073741843cm.
         {{{1, distanceDay(10, 0, 0, 2147483647)}, {2, distanceDay(10, 0, 0, 40)}},
          "40cm",
