@@ -1,10 +1,8 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
+#include "testing/ReferenceTable.h"
 
 namespace {
 
@@ -37,52 +36,21 @@ const char* const kProfileFields[] = {
     "postureLevel",         "attentionCalculateEnabled", "attentionPopEnabled",      "attentionVoiceEnabled",
     "attentionLevel"};
 
-struct SwitchDefaults {
-    bool adult;
-    bool child;
-    bool operator==(const SwitchDefaults& o) const { return adult == o.adult && child == o.child; }
-};
-using SwitchTable = std::map<std::string, SwitchDefaults>;
-
-// The switches of the list of fields with their two defaults.
-SwitchTable codeSwitches() {
-    SwitchTable switches;
+// The switches of the list of fields with their two defaults, as the reference writes them
+// ("on | off": adult, child).
+senzo::testing::TableValues codeSwitches() {
+    const auto word = [](bool on) { return std::string(on ? "on" : "off"); };
+    senzo::testing::TableValues switches;
 #define SENZO_SWITCH_DEFAULT(type, name, adult, child) \
-    if (!std::is_same<type, int>::value) switches[#name] = SwitchDefaults{bool(adult), bool(child)};
+    if (!std::is_same<type, int>::value) switches[#name] = word(adult) + " | " + word(child);
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_SWITCH_DEFAULT)
 #undef SENZO_SWITCH_DEFAULT
     return switches;
 }
 
-// The rows "| `name` | on | off |" of a reference's table of the switches' defaults.
-SwitchTable referenceSwitches(const QString& text) {
-    const QRegularExpression row(QStringLiteral("^\\| `(\\w+)` \\| (on|off) \\| (on|off) \\|"));
-    SwitchTable switches;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = row.match(line);
-        if (m.hasMatch())
-            switches[m.captured(1).toStdString()] = {m.captured(2) == QLatin1String("on"),
-                                                     m.captured(3) == QLatin1String("on")};
-    }
-    return switches;
-}
-
-// What a reference's table says otherwise than the code: one line per switch.
-std::vector<std::string> differences(const SwitchTable& reference, const SwitchTable& code) {
-    auto said = [](const SwitchDefaults& d) {
-        return std::string(d.adult ? "on" : "off") + " | " + (d.child ? "on" : "off");
-    };
-    std::vector<std::string> found;
-    for (const auto& [name, defaults] : code) {
-        const auto it = reference.find(name);
-        if (it == reference.end())
-            found.push_back(name + ": not in the table");
-        else if (!(it->second == defaults))
-            found.push_back(name + ": " + said(it->second) + ", not " + said(defaults));
-    }
-    for (const auto& [name, defaults] : reference)
-        if (!code.count(name)) found.push_back(name + ": no such switch");
-    return found;
+// What the reference's rows "| `name` | on | off |" say otherwise than the code.
+std::vector<std::string> differences(const QString& reference, const senzo::testing::TableValues& code) {
+    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+"), 2), code);
 }
 
 QString readFile(const char* path) {
@@ -111,33 +79,32 @@ TEST_F(SettingsStoreTest, ProfileDefaults) {
     EXPECT_NE(adult, child);
 
     const QString reference = readFile(SENZO_CORE_REFERENCE);
-    const SwitchTable code = codeSwitches();
+    const senzo::testing::TableValues code = codeSwitches();
     ASSERT_FALSE(code.empty());
-    EXPECT_EQ(differences(referenceSwitches(reference), code), std::vector<std::string>{});
+    EXPECT_EQ(differences(reference, code), std::vector<std::string>{});
 
     // A table that drifts from the code is caught, row by row.
-    const QString name = QString::fromStdString(code.begin()->first);
-    const QString adultWord = code.begin()->second.adult ? QStringLiteral("on") : QStringLiteral("off");
-    const QString otherWord = code.begin()->second.adult ? QStringLiteral("off") : QStringLiteral("on");
+    const std::string name = code.begin()->first, value = code.begin()->second;
+    const std::string childCell = value.substr(value.find(" |"));  // " | on"
+    const std::string flipped = (value.substr(0, value.find(" |")) == "on" ? "off" : "on") + childCell;
+    const auto row = [](const std::string& name, const std::string& value) {
+        return QString::fromStdString("| `" + name + "` | " + value + " |");
+    };
     const struct {
         const char* drift;
         QString from, to;
         std::string found;
     } drifts[] = {
-        {"an adult default changed", QStringLiteral("| `%1` | %2 |").arg(name, adultWord),
-         QStringLiteral("| `%1` | %2 |").arg(name, otherWord), name.toStdString() + ": " + otherWord.toStdString()},
-        {"a row left out", QStringLiteral("| `%1` |").arg(name), QStringLiteral("| %1 |").arg(name),
-         name.toStdString() + ": not in the table"},
-        {"a switch the code has not", QStringLiteral("| `%1` |").arg(name),
-         QStringLiteral("| `%1Old` | on | on |\n| `%1` |").arg(name), name.toStdString() + "Old: no such switch"},
+        {"an adult default changed", row(name, value), row(name, flipped), name + ": " + flipped + ", not " + value},
+        {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
+         name + ": not in the table"},
+        {"a switch the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
+         name + "Old: not in the code"},
     };
     for (const auto& d : drifts) {
         SCOPED_TRACE(d.drift);
         ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
-        const std::vector<std::string> found =
-            differences(referenceSwitches(QString(reference).replace(d.from, d.to)), code);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].substr(0, d.found.size()), d.found);
+        EXPECT_EQ(differences(QString(reference).replace(d.from, d.to), code), std::vector<std::string>{d.found});
     }
 }
 

@@ -5,25 +5,25 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/DistanceGradeStats.h"
 #include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
+#include "testing/ReferenceTable.h"
 
 namespace {
 
-// Name -> value as the reference writes it ("35", "0.6").
-using Bounds = std::map<std::string, std::string>;
+using senzo::testing::TableValues;
 
 std::string written(double value) { return QString::number(value, 'g', 6).toStdString(); }
 
-// The grades' bounds of the day's statistics, as the code gives them.
+// The grades' bounds of the day's statistics, as the code gives them and the reference writes them
+// ("35", "0.6").
 #define SENZO_BOUND(constant) \
     { #constant, written(constant) }
-const Bounds kCodeBounds = {
+const TableValues kCodeBounds = {
     SENZO_BOUND(DistanceGradeStats::kPoorBelowCm),
     SENZO_BOUND(DistanceGradeStats::kGoodBelowCm),
     SENZO_BOUND(PostureGradeStats::kPoorShare),
@@ -41,36 +41,16 @@ QString readFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// The rows "| `Class::kName` | value |" of the reference.
-Bounds referenceBounds(const QString& text) {
-    const QRegularExpression row(QStringLiteral("^\\| `(\\w+::k\\w+)` \\| ([0-9.]+) \\|"));
-    Bounds bounds;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = row.match(line);
-        if (m.hasMatch()) bounds[m.captured(1).toStdString()] = m.captured(2).toStdString();
-    }
-    return bounds;
-}
-
-// What the reference says otherwise than the code, one line per bound.
-std::vector<std::string> differences(const Bounds& reference, const Bounds& code) {
-    std::vector<std::string> found;
-    for (const auto& [name, value] : code) {
-        const auto it = reference.find(name);
-        if (it == reference.end())
-            found.push_back(name + ": not in the table");
-        else if (it->second != value)
-            found.push_back(name + ": " + it->second + ", not " + value);
-    }
-    for (const auto& [name, value] : reference)
-        if (!code.count(name)) found.push_back(name + ": no such bound");
-    return found;
+// What the reference's rows "| `Class::kName` | value |" say otherwise than the code.
+std::vector<std::string> differences(const QString& reference) {
+    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+::k\\w+")),
+                                            kCodeBounds);
 }
 
 // The engine reference's table states each bound of the statistics' grades with the code's value.
 TEST(GradeBounds, TheReferenceStatesTheCodesBounds) {
     const QString reference = readFile(QStringLiteral(SENZO_ENGINE_REFERENCE));
-    EXPECT_EQ(differences(referenceBounds(reference), kCodeBounds), std::vector<std::string>{});
+    EXPECT_EQ(differences(reference), std::vector<std::string>{});
 
     // Every bound the statistics' headers declare (a constant named for what lies below it or for a
     // share) is one of those above.
@@ -103,13 +83,12 @@ TEST(GradeBounds, TheReferenceStatesTheCodesBounds) {
         {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
          name + ": not in the table"},
         {"a bound the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
-         name + "Old: no such bound"},
+         name + "Old: not in the code"},
     };
     for (const auto& d : drifts) {
         SCOPED_TRACE(d.drift);
         ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
-        EXPECT_EQ(differences(referenceBounds(QString(reference).replace(d.from, d.to)), kCodeBounds),
-                  std::vector<std::string>{d.found});
+        EXPECT_EQ(differences(QString(reference).replace(d.from, d.to)), std::vector<std::string>{d.found});
     }
 }
 
