@@ -8,10 +8,6 @@
 
 namespace {
 
-// Score bands of the verdict: below 20 Excellent, below 50 Good, else Poor.
-constexpr int kGoodFrom = 20;
-constexpr int kPoorFrom = 50;
-
 // The source texts of each page in its own translation context (the form texts are Chinese, the
 // texts set by the code English). Source texts are translation keys and stay as they are, slips
 // included; the English translation words them properly.
