@@ -14,11 +14,13 @@ bodies of the tree's own functions (its CMakeLists files' and cmake/*.cmake's) a
 Printed: an edge that runs up a layer, an edge into build-time code from anything but a test, an
 edge into test support from anything but a test, test support or a benchmark, a link through a
 variable of the tree that the check cannot resolve in the file, a circle between modules of one
-layer, a SENZO_MODULES or senzo_add_subfolders list out of layer order, and each reference whose
-"Uses and used by" names other modules than the edges give (see "the references" below), or that
-the README's Map leaves out. With paths, only edges that start under one of them and the
-references under them count. --write first writes each such section as the tree gives it,
-keeping what a module is said to be used for. Exit status 1 when anything is printed.
+layer, a SENZO_MODULES or senzo_add_subfolders list out of layer order, each reference whose
+"Uses and used by" names other modules than the edges give or is out of the section's form (see
+"the references" below), or that the README's Map leaves out, and each row of the Map whose layer
+is not its module's line of cmake/layers.txt or that stands above a lower module's. With paths, only
+edges that start under one of them and the references under them count. --write first writes each
+such section as the tree gives it, keeping what a module is said to be used for, and each Map row's
+layer; a section out of its form it leaves as it stands. Exit status 1 when anything is printed.
 """
 import os
 import re
@@ -406,8 +408,9 @@ def order_problems(build):
 # section "## Uses and used by": a paragraph that opens with its layer ("Layer: `<its line of
 # cmake/layers.txt>`"; a part's "Part of `<module>`"), a list whose items start with the LABELS
 # below and name modules as links [`<module>`](<its README.md>), each followed by what it is used
-# for where that helps, and more paragraphs if wanted. The modules under each label are exactly
-# those the tree's includes and links give; a test is a file in a tests/ folder or a test program.
+# for in parentheses where that helps, and more paragraphs if wanted. The modules under each label
+# are exactly those the tree's includes and links give; a test is a file in a tests/ folder or a
+# test program.
 
 SECTION = "## Uses and used by"
 # (label, does it name what the module uses (else what uses it), tests only, said for none or None
@@ -419,8 +422,14 @@ LABELS = [("Uses", True, False, "no other module."),
 LABEL_NAMES = [label for label, *_ in LABELS]
 LABEL_ITEM = re.compile(r"^- \*\*([^*]+):\*\*(?: (.*)|$)")
 MODULE_LINK = re.compile(r"\[`([^`\]]+)`\]\(([^)\s#]*)(#[^)\s]*)?\)")
-# What follows a module's link up to the next one: what it is used for, then ",", "and", ", and".
-WHAT_FOR = re.compile(r"^(.*?)\s*(?:[,;]\s*and|[,;]|\band)?\s*$", re.S)
+# A row of the README's Map: its layer, then its module's link.
+MAP_ROW = re.compile(r"^\|\s*(.*?)\s*\|\s*\[`([^`]+)`\]\(([^)\s#]*README\.md)\)\s*\|")
+# What may stand between two modules' links, after what the first is used for.
+SEPARATORS = {",", "and", ", and", ";", "; and"}
+# A list item, of any kind and depth; a heading; a code fence.
+BULLET = re.compile(r"^\s*(?:[-*+]|\d{1,9}[.)])(?:\s|$)")
+HEADING = re.compile(r"^ {0,3}#{1,6}(?:\s|$)")
+FENCE = re.compile(r"^ {0,3}(`{3,}|~{3,})")
 # A word a wrapped line must not start with: it would begin a list, quote, heading or table.
 BLOCK_START = re.compile(r"^([-*+]|\d{1,9}[.)])$|^[#>|]")
 WIDTH = 100
@@ -443,6 +452,20 @@ def section_lines(text, heading):
     start = lines.index(heading)
     end = next((i for i in range(start + 1, len(lines)) if re.match(r"#{1,2} ", lines[i])), len(lines))
     return lines[:start], lines[start + 1:end], lines[end:]
+
+
+def headings(lines):
+    """The heading lines, those in fenced code left out."""
+    fence = None
+    for line in lines:
+        m = FENCE.match(line)
+        if m:
+            if fence is None:
+                fence = m.group(1)
+            elif m.group(1)[0] == fence[0] and len(m.group(1)) >= len(fence) and not line[m.end():].strip():
+                fence = None
+        elif fence is None and HEADING.match(line):
+            yield line
 
 
 def references(files, problems):
@@ -521,10 +544,14 @@ def tree_sets(edges, refs, unit_of):
 
 
 class Section:
-    """A reference's "Uses and used by" as its README has it."""
+    """A reference's "Uses and used by" as its README has it. What does not have the section's form
+    (an item that is no "- **<label>:** ..." line, a module named otherwise than as its link, words
+    between the links that say nothing of what a module is used for, a heading like the section's or
+    the section twice) is a problem, and --write leaves such a reference as it stands."""
 
-    def __init__(self, ref, text, units):
+    def __init__(self, ref, text, units, names=()):
         self.ref, self.units, self.problems = ref, units, []
+        self.names = set(units) | set(names)  # what a module may be called: every reference's folder
         self.misnamed = []  # links --write mends by writing the item again
         self.before, body, self.after = section_lines(text, SECTION)
         self.found = body is not None
@@ -532,6 +559,15 @@ class Section:
         self.lines = {}    # label -> the item's lines
         self.items = {}    # label -> [(module, what it is used for)]
         self.lead = {}     # label -> words before its first module
+        for line in headings(text.split("\n")):
+            if line == SECTION:
+                continue
+            words = set(re.findall(r"[a-z]+", line.lower()))
+            if words & {"uses", "used", "users"}:
+                self.problems.append(f"a heading “{line.strip()}”: the section's heading is “{SECTION}”, "
+                                     "and a reference has one")
+        if sum(line == SECTION for line in headings(text.split("\n"))) > 1:
+            self.problems.append(f"“{SECTION}” twice: a reference has one such section")
         current = None
         for line in body or []:
             m = LABEL_ITEM.match(line)
@@ -544,18 +580,18 @@ class Section:
                 self.problems.append(f"“{m.group(1)}” twice" if m.group(1) in LABEL_NAMES else
                                      f"an item labelled “{m.group(1)}”; the labels are "
                                      + ", ".join(f"“{lb}”" for lb in LABEL_NAMES))
-            elif current and line.strip() and not line.startswith("- "):
+            elif BULLET.match(line):
+                self.problems.append(f"a list item that is no “- **<label>:** …” line: {line.strip()[:50]}")
+            elif current and line.strip():
                 self.lines[current].append(line)
                 continue
-            elif line.startswith("- "):
-                self.problems.append(f"a list item without a label: {line[:50]}")
             current = None
             self.blocks.append(("line", line))
         for label, lines in self.lines.items():
             self.items[label] = self.parse(label, LABEL_ITEM.match(" ".join(l.strip() for l in lines)).group(2) or "")
 
     def parse(self, label, body):
-        links = []
+        slots, links = [], []  # every link that stands for a module, and those that are right
         for m in MODULE_LINK.finditer(body):
             name, href = m.group(1), m.group(2)
             target = os.path.dirname(os.path.normpath(os.path.join(self.ref, href))) \
@@ -567,15 +603,68 @@ class Section:
             elif name in self.units:
                 self.misnamed.append(f"“{label}”: the link of `{name}` leads to {href or 'nowhere'}, "
                                      f"not to {os.path.relpath(name + '/README.md', self.ref)}")
-        items = []
-        if links:
-            self.lead[label] = body[:links[0].start()].strip()
-        for i, m in enumerate(links):
-            rest = body[m.end():links[i + 1].start() if i + 1 < len(links) else len(body)]
-            if i + 1 == len(links):
-                rest = re.sub(r"\.\s*$", "", rest)
-            items.append((m.group(1), WHAT_FOR.match(rest).group(1).strip()))
-        return items
+            else:
+                continue
+            slots.append(m)
+        whats = self.read_words(label, body, slots)
+        if slots:
+            self.lead[label] = body[:slots[0].start()].strip()
+        return [(m.group(1), whats[i]) for i, m in enumerate(slots) if m in links]
+
+    def read_words(self, label, body, slots):
+        """What each module is used for (the words in parentheses after its link); a problem for
+        any other words: before the first link only words that end with ":", between the links
+        only ",", "and" or ", and", after the last a full stop."""
+        none = next(n for lb, _, _, n in LABELS if lb == label)
+        if not slots:
+            if body.strip() != (none or ""):
+                self.word_problem(label, body, f"names no module as its link: “{body.strip()[:50]}” "
+                                  + (f"(“{none}” when there is none)" if none else "(no item when there is none)"))
+            return []
+        lead = body[:slots[0].start()].strip()
+        if lead and not lead.endswith(":"):
+            self.word_problem(label, lead, f"“{lead[:50]}” before the first module: words there end with “:”")
+        elif lead:
+            self.word_problem(label, lead, None)
+        whats = []
+        for i, m in enumerate(slots):
+            last = i + 1 == len(slots)
+            rest = body[m.end():len(body) if last else slots[i + 1].start()]
+            what, after = "", rest.strip()
+            if after.startswith("("):
+                depth, end = 0, None
+                for at, c in enumerate(after):
+                    depth += {"(": 1, ")": -1}.get(c, 0)
+                    if depth == 0:
+                        end = at + 1
+                        break
+                if end is not None:
+                    what, after = after[:end], after[end:].strip()
+            whats.append(what)
+            self.word_problem(label, what, None)
+            if after not in ((".",) if last else SEPARATORS):
+                self.word_problem(label, after, f"“{after[:50]}” after `{m.group(1)}`: what a module is used for "
+                                  "stands in parentheses after its link, and the links are joined by “,” or "
+                                  "“and” and end with “.”")
+        return whats
+
+    def word_problem(self, label, text, otherwise):
+        """A problem for a module named in the text without its link (in a code span, or bare
+        outside parentheses), else `otherwise` when given."""
+        spans = re.findall(r"`([^`]+)`", text)
+        plain = re.sub(r"`[^`]*`", " ", re.sub(r"\]\([^)\s]*\)", "]", MODULE_LINK.sub(" ", text)))
+        while re.search(r"\([^()]*\)", plain):
+            plain = re.sub(r"\([^()]*\)", " ", plain)
+        spanned = sorted({n for n in spans if n in self.names})
+        bare = sorted(n for n in self.names if re.search(r"(?<![\w/.-])" + re.escape(n) + r"(?![\w/-])", plain))
+        if spanned:
+            self.problems += [f"“{label}” names `{n}` in a code span: a module is named as its link, "
+                              f"[`{n}`]({os.path.relpath(n + '/README.md', self.ref)})" for n in spanned]
+        elif bare:
+            self.problems += [f"“{label}” names {n} without its link [`{n}`]"
+                              f"({os.path.relpath(n + '/README.md', self.ref)})" for n in bare]
+        elif otherwise:
+            self.problems.append(f"“{label}”: {otherwise}")
 
 
 def opening(ref, part_of):
@@ -590,9 +679,9 @@ def reference_problems(ref, part_of, section, tree, text):
     readme = f"reference: {ref}/README.md"
     if text is None:
         return [f"{readme} is missing"]
-    if not section.found:
-        return [f"{readme} has no section “{SECTION[3:]}”"]
     said = [f"{readme}: {p}" for p in section.problems + section.misnamed]
+    if not section.found:
+        return [f"{readme} has no section “{SECTION[3:]}”"] + said
     lead, wanted = opening(ref, part_of)
     first = next((t for kind, t in section.blocks if t.strip()), "")
     m = re.match(re.escape(lead) + r" `([^`]*)`", first)
@@ -717,13 +806,55 @@ def check_references(files, edges, problems, scopes, write):
         if not in_scope(ref):
             continue
         text = read_text(f"{ref}/README.md")
-        section = Section(ref, text or "", units)
+        section = Section(ref, text or "", units, refs)
         if write and text is not None and not section.problems \
                 and write_reference(ref, part_of, section, tree[ref], rank, text):
             print(f"wrote the uses and users of {ref}/README.md")
             text = read_text(f"{ref}/README.md")
-            section = Section(ref, text, units)
+            section = Section(ref, text, units, refs)
         problems += reference_problems(ref, part_of, section, tree[ref], text)
+    check_map(units, problems, in_scope, write)
+
+
+def check_map(units, problems, in_scope, write):
+    """The Map's layer column: the row of each module gives its line of cmake/layers.txt, so the
+    Map reads in the layers' order. --write mends a row's layer."""
+    text = read_text("README.md") or ""
+    before, in_map, _ = section_lines(text, "## Map")
+    if in_map is None:
+        return
+    linked = {os.path.dirname(os.path.normpath(h))
+              for h in re.findall(r"\]\(([^)\s#]*README\.md)(?:#[^)\s]*)?\)", "\n".join(in_map))}
+    rows = {}
+    for i, line in enumerate(in_map):
+        m = MAP_ROW.match(line)
+        if m:
+            rows.setdefault(os.path.dirname(os.path.normpath(m.group(3))), (i, m))
+    lines = text.split("\n")
+    for u in sorted(units & linked):
+        if not in_scope(u):
+            continue
+        wanted = f"`{opening(u, None)[1]}`"
+        if u not in rows:
+            problems.append(f"reference: README.md: the Map has no row “| {wanted} | [`{u}`]({u}/README.md) | … |”")
+            continue
+        i, m = rows[u]
+        if m.group(2) != u:
+            problems.append(f"reference: README.md: the Map's row of {u}/README.md names `{m.group(2)}`")
+        if m.group(1) != wanted and write:
+            at = len(before) + 1 + i
+            lines[at] = lines[at][:m.start(1)] + wanted + lines[at][m.end(1):]
+        elif m.group(1) != wanted:
+            problems.append(f"reference: README.md: the Map's row of `{u}` gives the layer “{m.group(1)}”, "
+                            f"not its line of cmake/layers.txt, “{wanted}”")
+    in_order = sorted((i, u) for u, (i, _) in rows.items() if u in units)
+    for (_, a), (_, b) in zip(in_order, in_order[1:]):
+        if LAYER[module_of(a + "/x")] > LAYER[module_of(b + "/x")] and in_scope(b):
+            problems.append(f"reference: README.md: the Map's row of `{a}` comes before `{b}`, which lies lower")
+    if "\n".join(lines) != text:
+        with open(os.path.join(ROOT, "README.md"), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines))
+        print("wrote the layers of the Map in README.md")
 
 
 def main(args):

@@ -59,6 +59,10 @@ FORMS = [
 
 
 MODULES = ("low", "gen", "support", "mid", "other", "high")
+# The Map's rows, lowest layer first, each with its module's line of LAYERS.
+MAP_LAYERS = {"low": "low", "gen": "build-time: gen", "support": "test-support: support", "mid": "mid other",
+              "other": "mid other", "mid/testing": "test-support: mid/testing", "high": "high",
+              "bench": "benchmarks: bench"}
 # A reference without its "Uses and used by", which --write puts after "What it owns".
 README = "# {0}\n\nWhat {0} is.\n\n## What it owns\n\nIts targets.\n\n## Tests\n\nIts tests.\n"
 
@@ -81,9 +85,8 @@ class Tree(unittest.TestCase):
                                                    f"add_library(T::{module} ALIAS {module})\n")
         for module in MODULES + ("mid/testing", "bench"):
             self.write(f"{module}/README.md", README.format(module))
-        self.write("README.md", "# Tree\n\n## Map\n\n" + "".join(
-            f"- [`{m}`]({m}/README.md)\n" for m in MODULES[:4] + ("mid/testing",) + MODULES[4:] + ("bench",))
-            + "\n## Later\n")
+        self.write("README.md", "# Tree\n\n## Map\n\n| layer | module |\n| --- | --- |\n" + "".join(
+            f"| `{MAP_LAYERS[m]}` | [`{m}`]({m}/README.md) |\n" for m in MAP_LAYERS) + "\n## Later\n")
         os.makedirs(os.path.join(self.root, "scripts"))
         shutil.copy(SCRIPT, os.path.join(self.root, "scripts"))
 
@@ -247,6 +250,7 @@ Layer: `mid other` in `cmake/layers.txt`.
 ## Tests
 """
 LOW_USED_BY = "- **Used by:** [`mid`](../mid/README.md)."
+HIGH_ROW = "| `high` | [`high`](high/README.md) |\n"
 
 # A change to the tree or to a reference after its references were written, what the check then
 # prints, and whether --write mends it.
@@ -282,8 +286,68 @@ DRIFT = [
      "low/README.md: an item labelled “Started by”", False),
     ("a module without a reference", {"other/README.md": None},
      "reference: other has no README.md, nor has any of its sub-folders", False),
-    ("a module missing from the Map", {"README.md": ("- [`high`](high/README.md)\n", "")},
+    ("a module missing from the Map", {"README.md": (HIGH_ROW, "")},
      "reference: README.md: the Map has no row for `high` (high/README.md)", False),
+    ("a Map row's layer out of date", {"README.md": ("| `high` |", "| `mid other` |")},
+     "reference: README.md: the Map's row of `high` gives the layer “`mid other`”, not its line of "
+     "cmake/layers.txt, “`high`”", True),
+    ("a Map row's layer without its tag", {"README.md": ("| `test-support: support` |", "| support |")},
+     "reference: README.md: the Map's row of `support` gives the layer “support”, not its line of "
+     "cmake/layers.txt, “`test-support: support`”", True),
+    ("a Map row above its layer", {"README.md": [(HIGH_ROW, ""), ("| `low` |", HIGH_ROW + "| `low` |")]},
+     "reference: README.md: the Map's row of `high` comes before `low`, which lies lower", False),
+    ("a module in the Map outside its table", {"README.md": (HIGH_ROW, "\nAlso [`high`](high/README.md).\n\n")},
+     "reference: README.md: the Map has no row “| `high` | [`high`](high/README.md) | … |”", False),
+]
+
+# A section that is not in the section's form, and what the check prints. --write leaves such a
+# reference as it stands: words it cannot place would come out garbled and then pass.
+MID_USES = "- **Uses:** [`low`](../low/README.md)."
+MALFORMED = [
+    ("a `*` bullet", {"mid/README.md": ("- **Its tests", "* **Its tests")},
+     "mid/README.md: a list item that is no “- **<label>:** …” line: * **Its tests also use:**"),
+    ("a `*` bullet on the first item", {"mid/README.md": (MID_USES, "* " + MID_USES[2:])},
+     "mid/README.md: a list item that is no “- **<label>:** …” line: * **Uses:**"),
+    ("a `+` bullet", {"low/README.md": (LOW_USED_BY, "+ " + LOW_USED_BY[2:])},
+     "low/README.md: a list item that is no “- **<label>:** …” line: + **Used by:**"),
+    ("a numbered item", {"high/README.md": ("- **Uses:**", "1. **Uses:**")},
+     "high/README.md: a list item that is no “- **<label>:** …” line: 1. **Uses:**"),
+    ("an item inside another", {"mid/README.md": ("- **Used by:**", "  - **Used by:**")},
+     "mid/README.md: a list item that is no “- **<label>:** …” line: - **Used by:**"),
+    ("a label's colon outside its stars", {"high/README.md": ("- **Uses:**", "- **Uses**:")},
+     "high/README.md: a list item that is no “- **<label>:** …” line: - **Uses**:"),
+    ("a label without its stars", {"low/README.md": (LOW_USED_BY, "- Used by:" + LOW_USED_BY[13:])},
+     "low/README.md: a list item that is no “- **<label>:** …” line: - Used by:"),
+    ("a code span for a link", {"mid/README.md": (MID_USES, "- **Uses:** `low`.")},
+     "mid/README.md: “Uses” names `low` in a code span: a module is named as its link, [`low`](../low/README.md)"),
+    ("a code span beside a link", {"mid/README.md": ("and [`mid/testing`](testing/README.md).\n- **Used", "and `mid/testing`.\n- **Used")},
+     "mid/README.md: “Its tests also use” names `mid/testing` in a code span"),
+    ("a code span in what a module is used for",
+     {"low/README.md": (LOW_USED_BY, LOW_USED_BY[:-1] + " (as `other` would).")},
+     "low/README.md: “Used by” names `other` in a code span"),
+    ("a module's name without its link", {"high/README.md": ("[`mid`](../mid/README.md).", "mid.")},
+     "high/README.md: “Uses” names mid without its link [`mid`](../mid/README.md)"),
+    ("a module's name without its link after a link", {"low/README.md": (LOW_USED_BY, LOW_USED_BY[:-1] + " and other.")},
+     "low/README.md: “Used by” names other without its link [`other`](../other/README.md)"),
+    ("what a module is used for outside parentheses",
+     {"low/README.md": (LOW_USED_BY, LOW_USED_BY[:-1] + " for its API.")},
+     "low/README.md: “Used by”: “for its API.” after `mid`"),
+    ("a parenthesis left open", {"low/README.md": (LOW_USED_BY, LOW_USED_BY[:-1] + " (its API.")},
+     "low/README.md: “Used by”: “(its API.” after `mid`"),
+    ("two links with nothing between", {"mid/README.md": ("(testing/README.md) and [`high`]", "(testing/README.md) [`high`]")},
+     "mid/README.md: “Used by”: “” after `mid/testing`"),
+    ("words before the list without a colon", {"high/README.md": ("- **Uses:** [", "- **Uses:** see [")},
+     "high/README.md: “Uses”: “see” before the first module: words there end with “:”"),
+    ("an item of no module that says otherwise", {"low/README.md": ("- **Uses:** no other module.", "- **Uses:** none.")},
+     "low/README.md: “Uses”: names no module as its link: “none.” (“no other module.” when there is none)"),
+    ("a reworded heading", {"low/README.md": ("## Uses and used by", "## Uses and users")},
+     "low/README.md: a heading “## Uses and users”: the section's heading is “## Uses and used by”"),
+    ("the heading a level down", {"low/README.md": ("## Uses and used by", "### Uses and used by")},
+     "low/README.md: a heading “### Uses and used by”"),
+    ("the heading in other capitals", {"low/README.md": ("## Uses and used by", "## Uses and Used By")},
+     "low/README.md: a heading “## Uses and Used By”"),
+    ("the section twice", {"low/README.md": ("## Tests", "## Uses and used by\n\n- **Uses:** [`high`](../high/README.md).\n\n## Tests")},
+     "low/README.md: “## Uses and used by” twice"),
 ]
 
 
@@ -306,11 +370,22 @@ class References(Tree):
             os.remove(os.path.join(self.root, rel))
         elif isinstance(edit, str):
             self.write(rel, edit)
+        elif isinstance(edit, list):
+            for each in edit:
+                self.change(rel, each)
         else:
             old, new = edit
             text = self.read(rel)
             self.assertTrue(old is None or old in text, (rel, old))
             self.write(rel, new if old is None else text.replace(old, new, 1), "w")
+
+    def copy_written(self):
+        """A copy of the tree as setUp wrote it, to change for one case."""
+        written = getattr(self, "written", self.root)
+        self.written = written
+        self.root = os.path.join(tempfile.mkdtemp(), "tree")
+        self.addCleanup(shutil.rmtree, os.path.dirname(self.root))
+        shutil.copytree(written, self.root)
 
     def test_write_puts_the_uses_and_users_after_what_it_owns_and_the_tree_then_passes(self):
         readme = self.read("mid/README.md")
@@ -325,12 +400,9 @@ class References(Tree):
         self.assertEqual(self.read("mid/README.md"), readme)
 
     def test_a_reference_that_differs_from_the_tree_fails_and_write_mends_what_it_can(self):
-        written = self.root
         for case, edits, printed, mended in DRIFT:
             with self.subTest(case=case):
-                self.root = os.path.join(tempfile.mkdtemp(), "tree")
-                self.addCleanup(shutil.rmtree, os.path.dirname(self.root))
-                shutil.copytree(written, self.root)
+                self.copy_written()
                 for rel, edit in edits.items():
                     self.change(rel, edit)
                 code, out = self.run_check()
@@ -339,6 +411,21 @@ class References(Tree):
                 self.assertIn("scripts/check-layers.py --write", out.splitlines()[-1])
                 code, out = self.run_check("--write")  # it checks again after writing
                 self.assertEqual(code, 0 if mended else 1, out)
+
+    def test_a_section_out_of_its_form_fails_and_write_leaves_it_as_it_stands(self):
+        for case, edits, printed in MALFORMED:
+            with self.subTest(case=case):
+                self.copy_written()
+                for rel, edit in edits.items():
+                    self.change(rel, edit)
+                changed = {rel: self.read(rel) for rel in edits}
+                code, out = self.run_check()
+                self.assertEqual(code, 1, out)
+                self.assertIn(printed, out)
+                code, out = self.run_check("--write")
+                self.assertEqual(code, 1, out)
+                self.assertIn(printed, out)
+                self.assertEqual({rel: self.read(rel) for rel in edits}, changed)
 
     def test_write_keeps_what_a_module_is_used_for_and_the_words_around_the_list(self):
         self.change("low/README.md", (LOW_USED_BY, LOW_USED_BY[:-1] + " (its API).\n\nSee also the tests."))

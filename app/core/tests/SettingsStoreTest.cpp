@@ -3,12 +3,16 @@
 #include <QFile>
 #include <QSet>
 #include <filesystem>
+#include <string>
+#include <type_traits>
+#include <vector>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
+#include "testing/ReferenceTable.h"
 
 namespace {
 
@@ -32,48 +36,75 @@ const char* const kProfileFields[] = {
     "postureLevel",         "attentionCalculateEnabled", "attentionPopEnabled",      "attentionVoiceEnabled",
     "attentionLevel"};
 
+// The switches of the list of fields with their two defaults, as the reference writes them
+// ("on | off": adult, child).
+senzo::testing::TableValues codeSwitches() {
+    const auto word = [](bool on) { return std::string(on ? "on" : "off"); };
+    senzo::testing::TableValues switches;
+#define SENZO_SWITCH_DEFAULT(type, name, adult, child) \
+    if (!std::is_same<type, int>::value) switches[#name] = word(adult) + " | " + word(child);
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_SWITCH_DEFAULT)
+#undef SENZO_SWITCH_DEFAULT
+    return switches;
+}
+
+// What the reference's rows "| `name` | on | off |" say otherwise than the code.
+std::vector<std::string> differences(const QString& reference, const senzo::testing::TableValues& code) {
+    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+"), 2), code);
+}
+
+QString readFile(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// Both profiles start from the one list of fields: the adult record from its adult column, the
+// child record and a record made without values from its child column. The reference's table of
+// the switches' defaults says the same as the list; its numbered settings are the engine
+// reference's (ReminderDefaults).
 TEST_F(SettingsStoreTest, ProfileDefaults) {
-    struct Row {
-        const char* field;
-        int adult, child;
-        int FeatureSettings::*intField;
-        bool FeatureSettings::*boolField;
-        std::atomic<bool> FeatureSettings::*atomicField;
-    };
-    const Row rows[] = {
-        {"workTimeDuration", 60, 20, &FeatureSettings::workTimeDuration, nullptr, nullptr},
-        {"distanceThreshold", 40, 40, &FeatureSettings::distanceThreshold, nullptr, nullptr},
-        {"restCalculateEnabled", 1, 1, nullptr, &FeatureSettings::restCalculateEnabled, nullptr},
-        {"restPopEnabled", 1, 1, nullptr, &FeatureSettings::restPopEnabled, nullptr},
-        {"restVoiceEnabled", 0, 1, nullptr, &FeatureSettings::restVoiceEnabled, nullptr},
-        {"restLockEnabled", 0, 0, nullptr, &FeatureSettings::restLockEnabled, nullptr},
-        {"distanceCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::distanceCalculateEnabled},
-        {"distancePopEnabled", 1, 1, nullptr, &FeatureSettings::distancePopEnabled, nullptr},
-        {"distanceVoiceEnabled", 0, 1, nullptr, &FeatureSettings::distanceVoiceEnabled, nullptr},
-        {"fatigueCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::fatigueCalculateEnabled},
-        {"fatiguePopEnabled", 1, 1, nullptr, &FeatureSettings::fatiguePopEnabled, nullptr},
-        {"fatigueVoiceEnabled", 0, 1, nullptr, &FeatureSettings::fatigueVoiceEnabled, nullptr},
-        {"fatigueLevel", 6, 6, &FeatureSettings::fatigueLevel, nullptr, nullptr},
-        {"postureCalculateEnabled", 1, 1, nullptr, nullptr, &FeatureSettings::postureCalculateEnabled},
-        {"posturePopEnabled", 1, 1, nullptr, &FeatureSettings::posturePopEnabled, nullptr},
-        {"postureVoiceEnabled", 0, 1, nullptr, &FeatureSettings::postureVoiceEnabled, nullptr},
-        {"postureLevel", 20, 10, &FeatureSettings::postureLevel, nullptr, nullptr},
-        {"attentionCalculateEnabled", 0, 1, nullptr, nullptr, &FeatureSettings::attentionCalculateEnabled},
-        {"attentionPopEnabled", 0, 1, nullptr, &FeatureSettings::attentionPopEnabled, nullptr},
-        {"attentionVoiceEnabled", 0, 1, nullptr, &FeatureSettings::attentionVoiceEnabled, nullptr},
-        {"attentionLevel", 15, 8, &FeatureSettings::attentionLevel, nullptr, nullptr},
-    };
     const FeatureSettings adult = FeatureSettings::adultDefaults();
     const FeatureSettings child = FeatureSettings::childDefaults();
-    auto get = [](const FeatureSettings& s, const Row& r) {
-        if (r.intField) return s.*r.intField;
-        if (r.boolField) return int(s.*r.boolField);
-        return int((s.*r.atomicField).load());
+    const FeatureSettings made;
+    int differing = 0;
+#define SENZO_CHECK_DEFAULT(type, name, adultValue, childValue) \
+    EXPECT_EQ(int(adult.name), int(adultValue)) << #name;       \
+    EXPECT_EQ(int(child.name), int(childValue)) << #name;       \
+    EXPECT_EQ(int(made.name), int(childValue)) << #name;        \
+    differing += int(adultValue) != int(childValue);
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_CHECK_DEFAULT)
+#undef SENZO_CHECK_DEFAULT
+    EXPECT_GT(differing, 0);
+    EXPECT_NE(adult, child);
+
+    const QString reference = readFile(SENZO_CORE_REFERENCE);
+    const senzo::testing::TableValues code = codeSwitches();
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(differences(reference, code), std::vector<std::string>{});
+
+    // A table that drifts from the code is caught, row by row.
+    const std::string name = code.begin()->first, value = code.begin()->second;
+    const std::string childCell = value.substr(value.find(" |"));  // " | on"
+    const std::string flipped = (value.substr(0, value.find(" |")) == "on" ? "off" : "on") + childCell;
+    const auto row = [](const std::string& name, const std::string& value) {
+        return QString::fromStdString("| `" + name + "` | " + value + " |");
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.field);
-        EXPECT_EQ(get(adult, r), r.adult);
-        EXPECT_EQ(get(child, r), r.child);
+    const struct {
+        const char* drift;
+        QString from, to;
+        std::string found;
+    } drifts[] = {
+        {"an adult default changed", row(name, value), row(name, flipped), name + ": " + flipped + ", not " + value},
+        {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
+         name + ": not in the table"},
+        {"a switch the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
+         name + "Old: not in the code"},
+    };
+    for (const auto& d : drifts) {
+        SCOPED_TRACE(d.drift);
+        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
+        EXPECT_EQ(differences(QString(reference).replace(d.from, d.to), code), std::vector<std::string>{d.found});
     }
 }
 

@@ -5,8 +5,8 @@
 #include "core/Settings.h"
 
 int attentionWindowGrade(int inattentive, int size) {
-    if (inattentive < 0.3 * size) return 1;
-    if (inattentive < 0.5 * size) return 2;
+    if (inattentive < AttentionStatistics::kFocusBelowShare * size) return 1;
+    if (inattentive < AttentionStatistics::kWellBelowShare * size) return 2;
     return 4;
 }
 
@@ -68,8 +68,8 @@ int AttentionStatistics::dayGrade(const HalfHourSlot& unslotted) const {
     if (total == 0) return 0;
     const double t = static_cast<double>(total);
     const int score = static_cast<int>((well / t + (slack / t) * 2) * 100);
-    if (score < 20) return 1;
-    if (score < 40) return 2;
+    if (score < kFocusDayBelowScore) return 1;
+    if (score < kWellDayBelowScore) return 2;
     return 4;
 }
 

@@ -509,7 +509,7 @@ TEST_F(Window, TheEveningNoticeNeedsTheNoticeMadeAtStartUp) {
     EXPECT_FALSE(settings().reportPopAllowedToday);
 }
 
-// What the user does to stop reminders, or the session locked, 14 s into a lock countdown.
+// What the user does to stop reminders, or the session locked, a quarter into a lock countdown.
 struct StopDuringCountdown {
     const char* what;
     std::function<void(TorvexSenzo&, TrayWgt&, platform::FakeSessionPower&)> act;
@@ -553,11 +553,12 @@ TEST_P(CountdownStopped, LocksNothing) {
     auto* countdown = topLevel<RestRemindWgt>();
     ASSERT_NE(countdown, nullptr);
     ASSERT_TRUE(senzo::testing::pumpUntil([&] { return countdown->lockTimer()->isCounting(); }));
-    clock.advanceSeconds(14);
+    const int early = RestRemindWgt::kLockSeconds / 4;
+    clock.advanceSeconds(early);
     auto* tray = topLevel<TrayWgt>();
     ASSERT_NE(tray, nullptr);
     GetParam().act(*w, *tray, power);
-    clock.advanceSeconds(46);
+    clock.advanceSeconds(RestRemindWgt::kLockSeconds - early);
     EXPECT_EQ(lock.lockCount, 0);
     EXPECT_FALSE(countdown->lockTimer()->isActive());
     platform::setScreenLockForTesting(nullptr);

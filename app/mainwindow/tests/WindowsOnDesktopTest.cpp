@@ -359,7 +359,7 @@ TEST_F(OnDesktop, TheTrayPanelOpensAboveARunningLockCountdownAndItsButtonsAreRea
     senzo::testing::clickOn(*panel->findChild<QPushButton*>(QStringLiteral("btnMaster")));
     ASSERT_TRUE(pumpUntil([&] { return !countdown->isVisible(); }, 5s));
     EXPECT_FALSE(settings().activeSettings.restCalculateEnabled) << "the click missed Pause";
-    clock.advanceSeconds(60);
+    clock.advanceSeconds(RestRemindWgt::kLockSeconds);
     EXPECT_EQ(lock.lockCount, 0);
     platform::setScreenLockForTesting(nullptr);
 }
@@ -399,9 +399,10 @@ TEST_P(CountdownAboveTheMainWindow, StaysUncoveredForItsMinuteAndLocksAtItsEnd) 
     settle();
     ASSERT_TRUE(placeOnScreen(*over).intersects(corner)) << text(placeOnScreen(*over)).toStdString();
     EXPECT_TRUE(senzo::testing::uncovered(*countdown)) << "under the window brought forward";
-    for (const int second : {1, 30, 59}) {
+    const int length = RestRemindWgt::kLockSeconds;
+    for (const int second : {1, length / 2, length - 1}) {
         SCOPED_TRACE(second);
-        clock.advanceSeconds(second - (60 - countdown->lockCountdown()));
+        clock.advanceSeconds(second - (length - countdown->lockCountdown()));
         settle();
         EXPECT_TRUE(senzo::testing::uncovered(*countdown));
     }

@@ -34,6 +34,8 @@ using senzo::testing::pumpUntil;
 using senzo::testing::settle;
 using namespace std::chrono_literals;
 
+constexpr int kLockSeconds = RestRemindWgt::kLockSeconds;
+
 // A parameterised test's name: its parameter's name, with '_' for what gtest does not take.
 const auto testName = [](const auto& info) {
     std::string name = info.param.name;
@@ -73,7 +75,7 @@ const Kind kKinds[] = {
          w->showRemind(60);
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     60000, "btnUser", false},
+     kLockSeconds * 1000, "btnUser", false},
     {"running notice",
      [](const ProgramClock& clock) {
          auto w = std::make_unique<RunningMessageBox>(nullptr, clock);
@@ -197,14 +199,14 @@ TEST_F(CountdownOnDesktop, StaysInSightAboveAFullscreenProgramForItsWholeMinute)
     settle();
     EXPECT_TRUE(senzo::testing::uncovered(countdown)) << "under the fullscreen program";
     // The user brings the program forward again: the countdown is back on top by its next second.
-    for (const qint64 atMs : {1000, 21000, 41000}) {
+    for (const qint64 atMs : {1000, 1000 + kLockSeconds * 1000 / 3, 1000 + kLockSeconds * 2000 / 3}) {
         SCOPED_TRACE(atMs);
         program.activate();
         clock.advanceMs(atMs - clock.ms);
         settle();
         EXPECT_TRUE(senzo::testing::uncovered(countdown));
     }
-    clock.advanceMs(59999 - clock.ms);
+    clock.advanceMs(kLockSeconds * 1000 - 1 - clock.ms);
     EXPECT_TRUE(countdown.isVisible());
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceMs(1);
@@ -295,7 +297,7 @@ TEST_F(CountdownOnDesktop, StaysUnderAScreenLockerThatKeepsItselfOnTopAndLocksNo
         if (countdownFirst) {
             countdown.showRemind(60);
             ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
-            clock.advanceSeconds(10);
+            clock.advanceSeconds(kLockSeconds / 6);
         }
         auto locker = std::make_unique<OtherProgramWindow>(OtherProgramWindow::Kind::ScreenLocker);
         ASSERT_NE(locker->window(), 0u);
@@ -308,7 +310,7 @@ TEST_F(CountdownOnDesktop, StaysUnderAScreenLockerThatKeepsItselfOnTopAndLocksNo
         settle();
         EXPECT_EQ(locker->timesCovered(), 0) << "raised over the locker";
         EXPECT_TRUE(senzo::testing::uncovered(locker->window()));
-        clock.advanceSeconds(60);
+        clock.advanceSeconds(kLockSeconds);
         EXPECT_EQ(lock.lockCount, 0) << "locked a locked screen";
 
         // Unlocked: a countdown that fell due under the locker comes now, for its whole minute.
@@ -320,7 +322,7 @@ TEST_F(CountdownOnDesktop, StaysUnderAScreenLockerThatKeepsItselfOnTopAndLocksNo
             continue;
         }
         ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
-        clock.advanceSeconds(60);
+        clock.advanceSeconds(kLockSeconds);
         EXPECT_EQ(lock.lockCount, 1);
     }
 }
@@ -357,7 +359,7 @@ TEST_P(CountdownCoveredAtZero, LocksOnlyWhenItsNumberAndTakeABreakAreUncovered) 
     RestRemindWgt countdown(nullptr, clock);
     countdown.showRemind(60);
     ASSERT_TRUE(pumpUntil([&] { return onScreen(countdown); }, 10s));
-    clock.advanceSeconds(58);
+    clock.advanceSeconds(kLockSeconds - 2);
     settle();
     ASSERT_TRUE(senzo::testing::uncovered(countdown));
 

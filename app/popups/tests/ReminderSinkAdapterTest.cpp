@@ -161,7 +161,7 @@ TEST_F(SinkAdapter, AReminderDueDuringTheLockCountdownOpensClearOfItAndTheCountd
     ASSERT_NE(countdown, nullptr);
     ASSERT_TRUE(onScreen(*countdown));
     ASSERT_TRUE(countsFromNow(countdown->lockTimer(), clock));
-    const qint64 lockAt = clock.ms + 60000;
+    const qint64 lockAt = clock.ms + RestRemindWgt::kLockSeconds * 1000;
 
     for (int second = 0; second <= DistanceSenzo::kTooCloseSeconds; ++second) {
         distance.check(25);
@@ -207,7 +207,7 @@ protected:
 TEST_F(SinkAdapterCountdown, OfAStoppedRestReminderOrALockedSessionLocksNothing) {
     const struct {
         const char* what;
-        std::function<void()> at14s;
+        std::function<void()> act;  // a quarter into the countdown
     } cases[] = {
         {"the session locked", [&] { rest.screenLocked(true); }},
         {"the rest reminder switched off",
@@ -218,9 +218,9 @@ TEST_F(SinkAdapterCountdown, OfAStoppedRestReminderOrALockedSessionLocksNothing)
         RestRemindWgt* countdown = remind();
         ASSERT_NE(countdown, nullptr);
         ASSERT_TRUE(onScreen(*countdown));
-        clock.advanceSeconds(14);
-        c.at14s();
-        clock.advanceSeconds(46);
+        clock.advanceSeconds(RestRemindWgt::kLockSeconds / 4);
+        c.act();
+        clock.advanceSeconds(RestRemindWgt::kLockSeconds - RestRemindWgt::kLockSeconds / 4);
         EXPECT_EQ(lock.lockCount, 0);
         EXPECT_FALSE(countdown->isVisible());
         rest.screenLocked(false);
@@ -232,12 +232,12 @@ TEST_F(SinkAdapterCountdown, DueWhileTheSessionIsLockedComesWhenItIsUnlocked) {
     rest.screenLocked(true);  // before the window is made
     RestRemindWgt* countdown = remind();
     ASSERT_NE(countdown, nullptr);
-    clock.advanceSeconds(90);
+    clock.advanceSeconds(RestRemindWgt::kLockSeconds * 3 / 2);
     EXPECT_FALSE(countdown->isVisible()) << "over the locker";
     EXPECT_EQ(lock.lockCount, 0);
     rest.screenLocked(false);
     ASSERT_TRUE(onScreen(*countdown));
-    clock.advanceSeconds(59);
+    clock.advanceSeconds(RestRemindWgt::kLockSeconds - 1);
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceSeconds(1);
     EXPECT_EQ(lock.lockCount, 1);

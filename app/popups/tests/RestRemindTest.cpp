@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr int kLockSeconds = RestRemindWgt::kLockSeconds;
+QString seconds(int n) { return QString::number(n); }
+
 class RestRemind : public PopupTest {
 protected:
     void SetUp() override {
@@ -80,14 +83,14 @@ TEST_F(RestRemind, SixtyTicksLockOnceAndHide) {
     EXPECT_TRUE(popup.lockTimer()->isActive());
     EXPECT_FALSE(popup.hideTimer()->isActive());
     EXPECT_EQ(button("btnUser")->text(), "No Screen Lock");
-    EXPECT_EQ(label("labelSecond"), "60");
-    EXPECT_EQ(label("labelSecondShadow"), "60");
+    EXPECT_EQ(label("labelSecond"), seconds(kLockSeconds));
+    EXPECT_EQ(label("labelSecondShadow"), seconds(kLockSeconds));
     EXPECT_TRUE(popup.findChild<QLabel*>("labelLock")->isVisible());
 
     tick(1);
-    EXPECT_EQ(label("labelSecond"), "59");
-    EXPECT_EQ(label("labelSecondShadow"), "59");
-    tick(58);
+    EXPECT_EQ(label("labelSecond"), seconds(kLockSeconds - 1));
+    EXPECT_EQ(label("labelSecondShadow"), seconds(kLockSeconds - 1));
+    tick(kLockSeconds - 2);
     EXPECT_EQ(label("labelSecond"), "1");
     EXPECT_EQ(lock.lockCount, 0);
     EXPECT_TRUE(popup.isVisible());
@@ -101,16 +104,16 @@ TEST_F(RestRemind, SixtyTicksLockOnceAndHide) {
 // The number and its shadow both start at the countdown's length, whatever it is.
 TEST_F(RestRemind, TheNumberAndItsShadowStartAtTheCountdownsLength) {
     settings().activeSettings.restLockEnabled = true;
-    for (int seconds : {RestRemindWgt::kLockSeconds, 5}) {
-        SCOPED_TRACE(seconds);
-        popup.setLockSecondsForTesting(seconds);
+    for (int length : {kLockSeconds, 5}) {
+        SCOPED_TRACE(length);
+        popup.setLockSecondsForTesting(length);
         popup.showRemind(60);
-        EXPECT_EQ(popup.lockCountdown(), seconds);
-        EXPECT_EQ(label("labelSecond"), QString::number(seconds));
-        EXPECT_EQ(label("labelSecondShadow"), QString::number(seconds));
+        EXPECT_EQ(popup.lockCountdown(), length);
+        EXPECT_EQ(label("labelSecond"), seconds(length));
+        EXPECT_EQ(label("labelSecondShadow"), seconds(length));
         tick(1);
-        EXPECT_EQ(label("labelSecond"), QString::number(seconds - 1));
-        EXPECT_EQ(label("labelSecondShadow"), QString::number(seconds - 1));
+        EXPECT_EQ(label("labelSecond"), seconds(length - 1));
+        EXPECT_EQ(label("labelSecondShadow"), seconds(length - 1));
         popup.endCountdown();
     }
     const int locksBefore = lock.lockCount;
@@ -132,13 +135,13 @@ TEST_F(RestRemind, CancelStoresNothingAndTheNextReminderCountsAgain) {
     EXPECT_FALSE(storedValue(SettingKeys::restPopTodayDiabled).isValid());
 
     popup.showRemind(120);
-    EXPECT_EQ(label("labelSecond"), "60");
+    EXPECT_EQ(label("labelSecond"), seconds(kLockSeconds));
     EXPECT_TRUE(popup.lockTimer()->isActive());
     // A second showing during a countdown leaves it counting, with the new usage text.
-    tick(30);
+    tick(kLockSeconds / 2);
     popup.showRemind(180);
-    EXPECT_EQ(popup.lockCountdown(), 30);
-    EXPECT_EQ(label("labelSecondShadow"), "30");
+    EXPECT_EQ(popup.lockCountdown(), kLockSeconds - kLockSeconds / 2);
+    EXPECT_EQ(label("labelSecondShadow"), seconds(kLockSeconds - kLockSeconds / 2));
     EXPECT_TRUE(label("label").contains("3hr"));
 }
 
@@ -148,7 +151,7 @@ TEST_F(RestRemind, GotItEndsTheCountdownAndHideAllLeavesItRunning) {
     mainWindow.addReminderWindow(&popup);
 
     popup.showRemind(60);
-    tick(20);
+    tick(kLockSeconds / 3);
     button("btnClose")->click();
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(popup.lockTimer()->isActive()) << "would lock with nothing on screen";
@@ -159,7 +162,7 @@ TEST_F(RestRemind, GotItEndsTheCountdownAndHideAllLeavesItRunning) {
     mainWindow.onHideAllDlg(false);
     EXPECT_TRUE(popup.isVisible());
     EXPECT_TRUE(popup.lockTimer()->isActive());
-    tick(59);
+    tick(kLockSeconds - 1);
     EXPECT_TRUE(popup.isVisible());
     tick(1);
     EXPECT_EQ(lock.lockCount, 1);
@@ -193,7 +196,7 @@ TEST_F(RestRemind, AHideAllBeforeTheCountdownCameOnScreenLeavesItToBeSeenForItsM
     clock.advanceMs(5000);
     ASSERT_TRUE(onScreen(countdown));
     ASSERT_TRUE(countdown.lockTimer()->isCounting());
-    clock.advanceMs(59999);
+    clock.advanceMs(kLockSeconds * 1000 - 1);
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceMs(1);
     EXPECT_EQ(lock.lockCount, 1);
@@ -210,12 +213,13 @@ protected:
 
 TEST_F(RestCountdown, LocksOnlyWhenSeenToItsEndOnAnUnlockedScreen) {
     using Act = std::function<void(RestRemindWgt&)>;
+    const int early = kLockSeconds / 4;
     const auto click = [](const char* name) {
         return [name](RestRemindWgt& w) { w.findChild<QPushButton*>(name)->click(); };
     };
     const struct {
         const char* what;
-        Act at14s;
+        Act act;  // a quarter into the countdown
         int locks;
     } cases[] = {
         {"left alone", [](RestRemindWgt&) {}, 1},
@@ -237,34 +241,35 @@ TEST_F(RestCountdown, LocksOnlyWhenSeenToItsEndOnAnUnlockedScreen) {
         RestRemindWgt countdown(nullptr, clock);
         countdown.showRemind(60);
         ASSERT_TRUE(onScreen(countdown));
-        clock.advanceSeconds(14);
-        c.at14s(countdown);
-        clock.advanceSeconds(46);
+        clock.advanceSeconds(early);
+        c.act(countdown);
+        clock.advanceSeconds(kLockSeconds - early);
         EXPECT_EQ(lock.lockCount, c.locks);
         EXPECT_FALSE(countdown.lockTimer()->isActive());
-        clock.advanceSeconds(60);
+        clock.advanceSeconds(kLockSeconds);
         EXPECT_EQ(lock.lockCount, c.locks) << "a second lock";
     }
 }
 
 TEST_F(RestCountdown, EndsAlsoWhenABreakReminderFallsDueEveryMinute) {
-    // A one-minute break time: the next reminder falls due as the countdown reaches zero, and is
-    // handled first (its timer was armed first).
+    // A break time as long as the countdown (a one-minute break time against the minute's
+    // countdown): the next reminder falls due as the countdown reaches zero, and is handled first
+    // (its timer was armed first).
     RestRemindWgt countdown(nullptr, clock);
     int minutes = 1;
-    const ScheduleHandle everyMinute = clock.every(60000, [&] { countdown.showRemind(++minutes); });
+    const ScheduleHandle everyBreak = clock.every(kLockSeconds * 1000, [&] { countdown.showRemind(++minutes); });
     countdown.showRemind(minutes);
     ASSERT_TRUE(onScreen(countdown));
-    clock.advanceSeconds(59);
+    clock.advanceSeconds(kLockSeconds - 1);
     EXPECT_EQ(lock.lockCount, 0);
     clock.advanceSeconds(1);
     EXPECT_EQ(lock.lockCount, 1);
     EXPECT_FALSE(countdown.isVisible());
-    // The next reminder counts a new minute from when it is on screen.
-    clock.advanceSeconds(60);
+    // The next reminder counts a new countdown from when it is on screen.
+    clock.advanceSeconds(kLockSeconds);
     ASSERT_TRUE(onScreen(countdown));
     ASSERT_TRUE(countdown.lockTimer()->isCounting());
-    clock.advanceSeconds(60);
+    clock.advanceSeconds(kLockSeconds);
     EXPECT_EQ(lock.lockCount, 2);
 }
 
@@ -293,7 +298,7 @@ TEST_F(RestCountdown, ItsSightPartsHoldTheNumberAndTakeABreakAsPainted) {
         senzo::testing::ScopedTranslation translation(language.file);
         ASSERT_TRUE(translation.loaded()) << language.file;
         for (const int minutes : {45, 150}) {
-            for (const int elapsed : {0, 51}) {
+            for (const int elapsed : {0, kLockSeconds - 9}) {
                 SCOPED_TRACE(::testing::Message() << language.file << ", " << minutes << " min, " << elapsed << " s");
                 RestRemindWgt countdown(nullptr, clock);
                 countdown.showRemind(minutes);

@@ -5,10 +5,6 @@
 
 namespace {
 
-// Score bands of the verdict: below 35 Good, below 55 Fair, below 75 Poor, else Exhausted.
-constexpr int kFairFrom = 35;
-constexpr int kPoorFrom = 55;
-constexpr int kExhaustedFrom = 75;
 constexpr int kSlotsPerDay = 48;
 
 const QList<QColor> kLevelColours = {QColor(93, 213, 237), QColor(182, 202, 206), QColor(247, 216, 0),

@@ -1,15 +1,12 @@
 #include "views/PastDayPages.h"
 
+#include "core/FeatureSettings.h"
 #include "engine/PastDayCalculate.h"
 #include "engine/PostureIssue.h"
 #include "views/FatigueBar.h"
 #include "views/PastDayGradeBar.h"
 
 namespace {
-
-// Score bands of the verdict: below 20 Excellent, below 50 Good, else Poor.
-constexpr int kGoodFrom = 20;
-constexpr int kPoorFrom = 50;
 
 // The source texts of each page in its own translation context (the form texts are Chinese, the
 // texts set by the code English). Source texts are translation keys and stay as they are, slips
@@ -160,7 +157,10 @@ QString PastDayDistanceWgt::paragraph(int grade, const QString& period, const QL
     case 2:
         verdict = tr("%1 viewing distance, please keep it up! ", "No Keep it up").arg(blue(tr("Good", "promptStr")));
         break;
-    default: verdict = tr("You were often %1 to the screen(< 40cm). ").arg(blue(tr("too close"))); break;
+    default:
+        verdict = tr("You were often %1 to the screen(< %2cm). ")
+                      .arg(blue(tr("too close")), QString::number(kRecommendedDistanceCm));
+        break;
     }
     const QString note =
         tr("Based on ISO 9241-306:2018(E), the minimum safe viewing distance is 30cm and officially "

@@ -1,12 +1,19 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
 
+#include "core/FeatureSettings.h"
 #include "core/StartupValues.h"
 #include "ReportTestSupport.h"
+#include "testing/ReferenceTable.h"
 #include "testing/TestPaths.h"
+#include "views/PastDayFatigueData.h"
 #include "views/PastDayGradeBar.h"
 #include "views/PastDayPages.h"
 
@@ -148,7 +155,8 @@ TEST_F(PastDayPagesTest, DistanceAverageAndVerdicts) {
         // No day with an average: the verdict alone, no "0cm".
         {{{4, distanceDay(0, 5, 5, 0)}},
          nullptr,
-         "You were often " + blueWord("too close") + " to the screen(< 40cm). "},
+         "You were often " + blueWord("too close") +
+             QStringLiteral(" to the screen(< %1cm). ").arg(kRecommendedDistanceCm)},
         // A damaged stored average is no average, not 1073741843cm.
         {{{1, distanceDay(10, 0, 0, 2147483647)}, {2, distanceDay(10, 0, 0, 40)}},
          "40cm",
@@ -308,6 +316,69 @@ TEST_F(PastDayPagesTest, EnglishTranslationMendsTheNote) {
         EXPECT_FALSE(prompt.contains(fault)) << fault;
     EXPECT_EQ(textOf(page, "label"), "Attention report");
     EXPECT_EQ(button(page, "btnPast7Days")->text(), "7 days");
+}
+
+// The pages' score bands, as the code gives them.
+#define SENZO_BAND(constant) \
+    { #constant, std::to_string(constant) }
+const senzo::testing::TableValues kCodeBands = {
+    SENZO_BAND(PastDayPiePage::kGoodFrom),          SENZO_BAND(PastDayPiePage::kPoorFrom),
+    SENZO_BAND(PastDayFatigueData::kFairFrom),      SENZO_BAND(PastDayFatigueData::kPoorFrom),
+    SENZO_BAND(PastDayFatigueData::kExhaustedFrom),
+};
+#undef SENZO_BAND
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// What the reference's rows "| `Class::kName` | value |" say otherwise than the code.
+std::vector<std::string> bandDifferences(const QString& reference) {
+    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+::k\\w+")),
+                                            kCodeBands);
+}
+
+// The views reference's table states each page's score bands with the code's value.
+TEST(PastDayBands, TheReferenceStatesTheCodesBands) {
+    const QString reference = readFile(QStringLiteral(SENZO_VIEWS_REFERENCE));
+    EXPECT_EQ(bandDifferences(reference), std::vector<std::string>{});
+
+    // Every band the pages' headers declare is one of those above.
+    const QDir headers = QFileInfo(QStringLiteral(SENZO_VIEWS_REFERENCE)).dir().filePath("include/views");
+    const QRegularExpression declared(QStringLiteral("static constexpr \\w+ (k\\w*From) ="));
+    for (const char* header : {"PastDayPages.h", "PastDayFatigueData.h", "PastDayLevelPage.h"}) {
+        auto it = declared.globalMatch(readFile(headers.filePath(header)));
+        while (it.hasNext()) {
+            const std::string name = it.next().captured(1).toStdString();
+            bool listed = false;
+            for (const auto& [band, value] : kCodeBands) listed = listed || band.substr(band.find("::") + 2) == name;
+            EXPECT_TRUE(listed) << header << ": " << name << " is in no table";
+        }
+    }
+
+    // A table that drifts from the code is caught, row by row.
+    const auto row = [](const std::string& name, const std::string& value) {
+        return QString::fromStdString("| `" + name + "` | " + value + " |");
+    };
+    const auto& [name, value] = *kCodeBands.begin();
+    const struct {
+        const char* drift;
+        QString from, to;
+        std::string found;
+    } drifts[] = {
+        {"a value changed", row(name, value), row(name, value + "5"), name + ": " + value + "5, not " + value},
+        {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
+         name + ": not in the table"},
+        {"a band the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
+         name + "Old: not in the code"},
+    };
+    for (const auto& d : drifts) {
+        SCOPED_TRACE(d.drift);
+        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
+        EXPECT_EQ(bandDifferences(QString(reference).replace(d.from, d.to)), std::vector<std::string>{d.found});
+    }
 }
 
 }  // namespace

@@ -3,29 +3,34 @@
 
 #include <atomic>
 
+// The shortest viewing distance the program recommends, cm: the distance threshold of both profiles
+// until a machine's table or the user sets another, and what the past days' distance page calls
+// too close.
+inline constexpr int kRecommendedDistanceCm = 40;
+
 // (type, name, adult default, child default), in record order. The four detection switches are
 // read by the capture thread without a lock, so they are atomic.
-#define SENZO_FEATURE_SETTINGS_FIELDS(X)                         \
-    X(int, workTimeDuration, 60, 20)                             \
-    X(int, distanceThreshold, 40, 40)                            \
-    X(bool, restCalculateEnabled, true, true)                    \
-    X(bool, restPopEnabled, true, true)                          \
-    X(bool, restVoiceEnabled, false, true)                       \
-    X(bool, restLockEnabled, false, false)                       \
-    X(std::atomic<bool>, distanceCalculateEnabled, true, true)   \
-    X(bool, distancePopEnabled, true, true)                      \
-    X(bool, distanceVoiceEnabled, false, true)                   \
-    X(std::atomic<bool>, fatigueCalculateEnabled, true, true)    \
-    X(bool, fatiguePopEnabled, true, true)                       \
-    X(bool, fatigueVoiceEnabled, false, true)                    \
-    X(int, fatigueLevel, 6, 6)                                   \
-    X(std::atomic<bool>, postureCalculateEnabled, true, true)    \
-    X(bool, posturePopEnabled, true, true)                       \
-    X(bool, postureVoiceEnabled, false, true)                    \
-    X(int, postureLevel, 20, 10)                                 \
-    X(std::atomic<bool>, attentionCalculateEnabled, false, true) \
-    X(bool, attentionPopEnabled, false, true)                    \
-    X(bool, attentionVoiceEnabled, false, true)                  \
+#define SENZO_FEATURE_SETTINGS_FIELDS(X)                                      \
+    X(int, workTimeDuration, 60, 20)                                          \
+    X(int, distanceThreshold, kRecommendedDistanceCm, kRecommendedDistanceCm) \
+    X(bool, restCalculateEnabled, true, true)                                 \
+    X(bool, restPopEnabled, true, true)                                       \
+    X(bool, restVoiceEnabled, false, true)                                    \
+    X(bool, restLockEnabled, false, false)                                    \
+    X(std::atomic<bool>, distanceCalculateEnabled, true, true)                \
+    X(bool, distancePopEnabled, true, true)                                   \
+    X(bool, distanceVoiceEnabled, false, true)                                \
+    X(std::atomic<bool>, fatigueCalculateEnabled, true, true)                 \
+    X(bool, fatiguePopEnabled, true, true)                                    \
+    X(bool, fatigueVoiceEnabled, false, true)                                 \
+    X(int, fatigueLevel, 6, 6)                                                \
+    X(std::atomic<bool>, postureCalculateEnabled, true, true)                 \
+    X(bool, posturePopEnabled, true, true)                                    \
+    X(bool, postureVoiceEnabled, false, true)                                 \
+    X(int, postureLevel, 20, 10)                                              \
+    X(std::atomic<bool>, attentionCalculateEnabled, false, true)              \
+    X(bool, attentionPopEnabled, false, true)                                 \
+    X(bool, attentionVoiceEnabled, false, true)                               \
     X(int, attentionLevel, 15, 8)
 
 struct FeatureSettings {

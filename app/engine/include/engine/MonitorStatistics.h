@@ -13,7 +13,8 @@
 #include "engine/RealTimeGrade.h"
 
 // Grade of an attention window of `size` samples of which `inattentive` looked away: 1 (Focus)
-// below 0.3 x size, 2 (Well) below 0.5 x size, else 4 (Slack); products and comparisons in double.
+// below AttentionStatistics::kFocusBelowShare x size, 2 (Well) below kWellBelowShare x size, else 4
+// (Slack); products and comparisons in double.
 int attentionWindowGrade(int inattentive, int size);
 
 // Level of a fatigue score (single precision): 1 (Good) below 35, 2 (Fair) below 55, 3 (Poor)
@@ -35,6 +36,12 @@ public:
     static constexpr int kWindowSize = 10;
     // A yaw strictly beyond this, either way, looks away from the screen.
     static constexpr float kAttentiveYawDegrees = 28.0f;
+    // The window's grade by the share of its samples that looked away.
+    static constexpr double kFocusBelowShare = 0.3;
+    static constexpr double kWellBelowShare = 0.5;
+    // The day's grade by its score: the Well share plus twice the Slack share, in percent.
+    static constexpr int kFocusDayBelowScore = 20;
+    static constexpr int kWellDayBelowScore = 40;
 
     explicit AttentionStatistics(const LocalTimeSource& local, QObject* parent = nullptr);
 
@@ -48,9 +55,9 @@ public:
     int addYaw(float yaw);
     // One graded sample (1, 2 or 4): its minute counter, then the fold.
     void addGrade(int grade);
-    // 0 without any count; else 1 (score below 20), 2 (below 40) or 4, from the day's slots and
-    // the day's counts that no slot holds (`unslotted`), or from the samples not folded yet while
-    // there are none.
+    // 0 without any count; else 1 (score below kFocusDayBelowScore), 2 (below kWellDayBelowScore) or
+    // 4, from the day's slots and the day's counts that no slot holds (`unslotted`), or from the
+    // samples not folded yet while there are none.
     int dayGrade(const HalfHourSlot& unslotted = {}) const;
 
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }

@@ -713,8 +713,8 @@
         <translation>Good</translation>
     </message>
     <message>
-        <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>You were often %1 to the screen (under 40 cm). </translation>
+        <source>You were often %1 to the screen(&lt; %2cm). </source>
+        <translation>You were often %1 to the screen (under %2 cm). </translation>
     </message>
     <message>
         <source>too close</source>

@@ -713,8 +713,8 @@
         <translation>buena</translation>
     </message>
     <message>
-        <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>A menudo te sentaste %1 de la pantalla (a menos de 40 cm). </translation>
+        <source>You were often %1 to the screen(&lt; %2cm). </source>
+        <translation>A menudo te sentaste %1 de la pantalla (a menos de %2 cm). </translation>
     </message>
     <message>
         <source>too close</source>

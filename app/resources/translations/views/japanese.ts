@@ -728,8 +728,8 @@
         <translation>良好</translation>
     </message>
     <message>
-        <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>画&#x2060;面に%1ことがよくありました（40cm&#x2060;未&#x2060;満）。</translation>
+        <source>You were often %1 to the screen(&lt; %2cm). </source>
+        <translation>画&#x2060;面に%1ことがよくありました（%2cm&#x2060;未&#x2060;満）。</translation>
     </message>
     <message>
         <source>too close</source>

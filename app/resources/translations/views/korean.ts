@@ -713,8 +713,8 @@
         <translation>양호</translation>
     </message>
     <message>
-        <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>화면에 %1 앉는 일이 많았습니다(40cm 미만). </translation>
+        <source>You were often %1 to the screen(&lt; %2cm). </source>
+        <translation>화면에 %1 앉는 일이 많았습니다(%2cm 미만). </translation>
     </message>
     <message>
         <source>too close</source>

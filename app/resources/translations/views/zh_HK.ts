@@ -717,8 +717,8 @@
         <translation>良好</translation>
     </message>
     <message>
-        <source>You were often %1 to the screen(&lt; 40cm). </source>
-        <translation>您經常離螢幕%1（不足40厘米）。</translation>
+        <source>You were often %1 to the screen(&lt; %2cm). </source>
+        <translation>您經常離螢幕%1（不足%2厘米）。</translation>
     </message>
     <message>
         <source>too close</source>

@@ -1,7 +1,7 @@
 #pragma once
 // The 7/30-day fatigue page of the report area: four levels (Good, Fair, Poor, Exhausted) in a bar
-// chart, graded below 35, 55 and 75, and advice that names the hour at which the days' fatigue
-// peaked most often.
+// chart, graded by the period's score against kFairFrom, kPoorFrom and kExhaustedFrom, and advice
+// that names the hour at which the days' fatigue peaked most often.
 
 #include "views/PastDayLevelPage.h"
 
@@ -11,6 +11,12 @@ class PastDayFatigueData : public PastDayLevelPage {
     Q_OBJECT
 
 public:
+    // The verdict's score bands: below kFairFrom Good, below kPoorFrom Fair, below kExhaustedFrom
+    // Poor, else Exhausted.
+    static constexpr int kFairFrom = 35;
+    static constexpr int kPoorFrom = 55;
+    static constexpr int kExhaustedFrom = 75;
+
     explicit PastDayFatigueData(QWidget* parent = nullptr);
 
     // The hour (0 to 23) in which the most days had their peak half hour; the earliest wins a tie,

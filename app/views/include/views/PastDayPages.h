@@ -1,6 +1,7 @@
 #pragma once
 // The 7/30-day attention, viewing-distance and sitting-posture pages of the report area: three
-// levels (Excellent, Good, Poor) in a pie chart, graded below 20, below 50 or above.
+// levels (Excellent, Good, Poor) in a pie chart, graded by the period's score against kGoodFrom and
+// kPoorFrom.
 
 #include "views/PastDayLevelPage.h"
 
@@ -8,6 +9,11 @@ class PastDayGradeBar;
 
 class PastDayPiePage : public PastDayLevelPage {
     Q_OBJECT
+
+public:
+    // The verdict's score bands: below kGoodFrom Excellent, below kPoorFrom Good, else Poor.
+    static constexpr int kGoodFrom = 20;
+    static constexpr int kPoorFrom = 50;
 
 protected:
     // `levels`: the words of the three levels, best first, marked in the page's context.

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "engine/DistanceGradeStats.h"
+#include "engine/MonitorStatistics.h"
+#include "engine/PostureGradeStats.h"
+#include "testing/ReferenceTable.h"
+
+namespace {
+
+using senzo::testing::TableValues;
+
+std::string written(double value) { return QString::number(value, 'g', 6).toStdString(); }
+
+// The grades' bounds of the day's statistics, as the code gives them and the reference writes them
+// ("35", "0.6").
+#define SENZO_BOUND(constant) \
+    { #constant, written(constant) }
+const TableValues kCodeBounds = {
+    SENZO_BOUND(DistanceGradeStats::kPoorBelowCm),
+    SENZO_BOUND(DistanceGradeStats::kGoodBelowCm),
+    SENZO_BOUND(PostureGradeStats::kPoorShare),
+    SENZO_BOUND(PostureGradeStats::kExcellentShare),
+    SENZO_BOUND(AttentionStatistics::kFocusBelowShare),
+    SENZO_BOUND(AttentionStatistics::kWellBelowShare),
+    SENZO_BOUND(AttentionStatistics::kFocusDayBelowScore),
+    SENZO_BOUND(AttentionStatistics::kWellDayBelowScore),
+};
+#undef SENZO_BOUND
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// What the reference's rows "| `Class::kName` | value |" say otherwise than the code.
+std::vector<std::string> differences(const QString& reference) {
+    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+::k\\w+")),
+                                            kCodeBounds);
+}
+
+// The engine reference's table states each bound of the statistics' grades with the code's value.
+TEST(GradeBounds, TheReferenceStatesTheCodesBounds) {
+    const QString reference = readFile(QStringLiteral(SENZO_ENGINE_REFERENCE));
+    EXPECT_EQ(differences(reference), std::vector<std::string>{});
+
+    // Every bound the statistics' headers declare (a constant named for what lies below it or for a
+    // share) is one of those above.
+    const QDir headers = QFileInfo(QStringLiteral(SENZO_ENGINE_REFERENCE)).dir().filePath("include/engine");
+    const QRegularExpression declared(QStringLiteral("static constexpr \\w+ (k\\w*(?:Below|Share)\\w*) ="));
+    for (const char* header : {"DistanceGradeStats.h", "PostureGradeStats.h", "MonitorStatistics.h"}) {
+        auto it = declared.globalMatch(readFile(headers.filePath(header)));
+        while (it.hasNext()) {
+            const std::string name = it.next().captured(1).toStdString();
+            bool listed = false;
+            for (const auto& [bound, value] : kCodeBounds)
+                listed = listed || bound.substr(bound.find("::") + 2) == name;
+            EXPECT_TRUE(listed) << header << ": " << name << " is in no table";
+        }
+    }
+
+    // A table that drifts from the code is caught, row by row.
+    const auto row = [](const std::string& name, const std::string& value) {
+        return QString::fromStdString("| `" + name + "` | " + value + " |");
+    };
+    const auto& [name, value] = *kCodeBounds.begin();
+    const struct {
+        const char* drift;
+        QString from, to;
+        std::string found;
+    } drifts[] = {
+        {"a value changed", row(name, value), row(name, value + "1"), name + ": " + value + "1, not " + value},
+        {"a share written as a percent", row("PostureGradeStats::kPoorShare", "0.6"),
+         row("PostureGradeStats::kPoorShare", "60"), "PostureGradeStats::kPoorShare: 60, not 0.6"},
+        {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
+         name + ": not in the table"},
+        {"a bound the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
+         name + "Old: not in the code"},
+    };
+    for (const auto& d : drifts) {
+        SCOPED_TRACE(d.drift);
+        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
+        EXPECT_EQ(differences(QString(reference).replace(d.from, d.to)), std::vector<std::string>{d.found});
+    }
+}
+
+}  // namespace
