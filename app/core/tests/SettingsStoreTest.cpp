@@ -87,25 +87,8 @@ TEST_F(SettingsStoreTest, ProfileDefaults) {
     const std::string name = code.begin()->first, value = code.begin()->second;
     const std::string childCell = value.substr(value.find(" |"));  // " | on"
     const std::string flipped = (value.substr(0, value.find(" |")) == "on" ? "off" : "on") + childCell;
-    const auto row = [](const std::string& name, const std::string& value) {
-        return QString::fromStdString("| `" + name + "` | " + value + " |");
-    };
-    const struct {
-        const char* drift;
-        QString from, to;
-        std::string found;
-    } drifts[] = {
-        {"an adult default changed", row(name, value), row(name, flipped), name + ": " + flipped + ", not " + value},
-        {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
-         name + ": not in the table"},
-        {"a switch the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
-         name + "Old: not in the code"},
-    };
-    for (const auto& d : drifts) {
-        SCOPED_TRACE(d.drift);
-        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
-        EXPECT_EQ(differences(QString(reference).replace(d.from, d.to), code), std::vector<std::string>{d.found});
-    }
+    senzo::testing::expectDriftsFound(reference, senzo::testing::rowDrifts(name, value, flipped),
+                                      [&code](const QString& changed) { return differences(changed, code); });
 }
 
 TEST_F(SettingsStoreTest, EmptyStoreKeepsDefaultsAndSelectsTheChildProfile) {

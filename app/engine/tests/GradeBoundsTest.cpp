@@ -68,28 +68,12 @@ TEST(GradeBounds, TheReferenceStatesTheCodesBounds) {
     }
 
     // A table that drifts from the code is caught, row by row.
-    const auto row = [](const std::string& name, const std::string& value) {
-        return QString::fromStdString("| `" + name + "` | " + value + " |");
-    };
     const auto& [name, value] = *kCodeBounds.begin();
-    const struct {
-        const char* drift;
-        QString from, to;
-        std::string found;
-    } drifts[] = {
-        {"a value changed", row(name, value), row(name, value + "1"), name + ": " + value + "1, not " + value},
-        {"a share written as a percent", row("PostureGradeStats::kPoorShare", "0.6"),
-         row("PostureGradeStats::kPoorShare", "60"), "PostureGradeStats::kPoorShare: 60, not 0.6"},
-        {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
-         name + ": not in the table"},
-        {"a bound the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
-         name + "Old: not in the code"},
-    };
-    for (const auto& d : drifts) {
-        SCOPED_TRACE(d.drift);
-        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
-        EXPECT_EQ(differences(QString(reference).replace(d.from, d.to)), std::vector<std::string>{d.found});
-    }
+    std::vector<senzo::testing::PlantedDrift> drifts = senzo::testing::rowDrifts(name, value, value + "1");
+    drifts.push_back({"a share written as a percent", senzo::testing::tableRow("PostureGradeStats::kPoorShare", "0.6"),
+                      senzo::testing::tableRow("PostureGradeStats::kPoorShare", "60"),
+                      "PostureGradeStats::kPoorShare: 60, not 0.6"});
+    senzo::testing::expectDriftsFound(reference, drifts, differences);
 }
 
 }  // namespace

@@ -359,26 +359,8 @@ TEST(PastDayBands, TheReferenceStatesTheCodesBands) {
     }
 
     // A table that drifts from the code is caught, row by row.
-    const auto row = [](const std::string& name, const std::string& value) {
-        return QString::fromStdString("| `" + name + "` | " + value + " |");
-    };
     const auto& [name, value] = *kCodeBands.begin();
-    const struct {
-        const char* drift;
-        QString from, to;
-        std::string found;
-    } drifts[] = {
-        {"a value changed", row(name, value), row(name, value + "5"), name + ": " + value + "5, not " + value},
-        {"a row left out", row(name, value), QString::fromStdString("| " + name + " | " + value + " |"),
-         name + ": not in the table"},
-        {"a band the code has not", row(name, value), row(name + "Old", value) + "\n" + row(name, value),
-         name + "Old: not in the code"},
-    };
-    for (const auto& d : drifts) {
-        SCOPED_TRACE(d.drift);
-        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
-        EXPECT_EQ(bandDifferences(QString(reference).replace(d.from, d.to)), std::vector<std::string>{d.found});
-    }
+    senzo::testing::expectDriftsFound(reference, senzo::testing::rowDrifts(name, value, value + "5"), bandDifferences);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // module's reference equal to the constants it states.
 
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -46,6 +47,42 @@ inline std::vector<std::string> tableDifferences(const TableValues& reference, c
     for (const auto& [name, value] : reference)
         if (!code.count(name)) found.push_back(name + ": not in the code");
     return found;
+}
+
+// One row of a reference's table, as the tables write it.
+inline QString tableRow(const std::string& name, const std::string& cells) {
+    return QString::fromStdString("| `" + name + "` | " + cells + " |");
+}
+
+// A reference changed in one place (`from` replaced by `to`) and what the check must then find.
+struct PlantedDrift {
+    const char* drift;
+    QString from, to;
+    std::string found;
+};
+
+// The drifts every table must catch for one of its rows (`name`, `cells` as the code gives them):
+// the row left out (its name without backticks) and a row the code has not; `changed` is the row
+// with other cells, found as "<name>: <changed>, not <cells>".
+inline std::vector<PlantedDrift> rowDrifts(const std::string& name, const std::string& cells,
+                                           const std::string& changed) {
+    const QString row = tableRow(name, cells);
+    return {
+        {"a value changed", row, tableRow(name, changed), name + ": " + changed + ", not " + cells},
+        {"a row left out", row, QString::fromStdString("| " + name + " | " + cells + " |"),
+         name + ": not in the table"},
+        {"a row the code has not", row, tableRow(name + "Old", cells) + "\n" + row, name + "Old: not in the code"},
+    };
+}
+
+// Each drift planted alone in `reference`: `differences` finds exactly what the drift says.
+template <typename Differences>
+void expectDriftsFound(const QString& reference, const std::vector<PlantedDrift>& drifts, Differences differences) {
+    for (const PlantedDrift& d : drifts) {
+        SCOPED_TRACE(d.drift);
+        ASSERT_TRUE(reference.contains(d.from)) << d.from.toStdString();
+        EXPECT_EQ(differences(QString(reference).replace(d.from, d.to)), std::vector<std::string>{d.found});
+    }
 }
 
 }  // namespace senzo::testing
