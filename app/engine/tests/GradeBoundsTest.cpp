@@ -55,17 +55,9 @@ TEST(GradeBounds, TheReferenceStatesTheCodesBounds) {
     // Every bound the statistics' headers declare (a constant named for what lies below it or for a
     // share) is one of those above.
     const QDir headers = QFileInfo(QStringLiteral(SENZO_ENGINE_REFERENCE)).dir().filePath("include/engine");
-    const QRegularExpression declared(QStringLiteral("static constexpr \\w+ (k\\w*(?:Below|Share)\\w*) ="));
-    for (const char* header : {"DistanceGradeStats.h", "PostureGradeStats.h", "MonitorStatistics.h"}) {
-        auto it = declared.globalMatch(readFile(headers.filePath(header)));
-        while (it.hasNext()) {
-            const std::string name = it.next().captured(1).toStdString();
-            bool listed = false;
-            for (const auto& [bound, value] : kCodeBounds)
-                listed = listed || bound.substr(bound.find("::") + 2) == name;
-            EXPECT_TRUE(listed) << header << ": " << name << " is in no table";
-        }
-    }
+    senzo::testing::expectEveryDeclaredConstantListed(
+        headers, {"DistanceGradeStats.h", "PostureGradeStats.h", "MonitorStatistics.h"},
+        QRegularExpression(QStringLiteral("static constexpr \\w+ (k\\w*(?:Below|Share)\\w*) =")), kCodeBounds);
 
     // A table that drifts from the code is caught, row by row.
     const auto& [name, value] = *kCodeBounds.begin();

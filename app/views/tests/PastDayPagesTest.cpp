@@ -347,16 +347,9 @@ TEST(PastDayBands, TheReferenceStatesTheCodesBands) {
 
     // Every band the pages' headers declare is one of those above.
     const QDir headers = QFileInfo(QStringLiteral(SENZO_VIEWS_REFERENCE)).dir().filePath("include/views");
-    const QRegularExpression declared(QStringLiteral("static constexpr \\w+ (k\\w*From) ="));
-    for (const char* header : {"PastDayPages.h", "PastDayFatigueData.h", "PastDayLevelPage.h"}) {
-        auto it = declared.globalMatch(readFile(headers.filePath(header)));
-        while (it.hasNext()) {
-            const std::string name = it.next().captured(1).toStdString();
-            bool listed = false;
-            for (const auto& [band, value] : kCodeBands) listed = listed || band.substr(band.find("::") + 2) == name;
-            EXPECT_TRUE(listed) << header << ": " << name << " is in no table";
-        }
-    }
+    senzo::testing::expectEveryDeclaredConstantListed(
+        headers, {"PastDayPages.h", "PastDayFatigueData.h", "PastDayLevelPage.h"},
+        QRegularExpression(QStringLiteral("static constexpr \\w+ (k\\w*From) =")), kCodeBands);
 
     // A table that drifts from the code is caught, row by row.
     const auto& [name, value] = *kCodeBands.begin();

@@ -3,6 +3,8 @@
 // README.md read as name -> cells, and what they say otherwise than the code. For tests that keep a
 // module's reference equal to the constants it states.
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <QString>
@@ -47,6 +49,23 @@ inline std::vector<std::string> tableDifferences(const TableValues& reference, c
     for (const auto& [name, value] : reference)
         if (!code.count(name)) found.push_back(name + ": not in the code");
     return found;
+}
+
+// Every constant the headers (in `folder`) declare whose name `declared` captures is a row of `code`
+// ("Class::kName"), so that a new bound or band cannot stay out of the reference's table.
+inline void expectEveryDeclaredConstantListed(const QDir& folder, std::initializer_list<const char*> headers,
+                                              const QRegularExpression& declared, const TableValues& code) {
+    for (const char* header : headers) {
+        QFile file(folder.filePath(QString::fromUtf8(header)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << header;
+        for (auto it = declared.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+            const std::string name = it.next().captured(1).toStdString();
+            bool listed = false;
+            for (const auto& [constant, value] : code)
+                listed = listed || constant.substr(constant.find("::") + 2) == name;
+            EXPECT_TRUE(listed) << header << ": " << name << " is in no table";
+        }
+    }
 }
 
 // One row of a reference's table, as the tables write it.
