@@ -26,7 +26,8 @@ static int inBuild(const char* path) {
 }
 
 /* "function at file:line" for an address of a module of the build, through addr2line; empty when
- * that cannot be had. */
+ * that cannot be had. Of a call inlined into others, the innermost that is not in a system header
+ * (std::thread's constructor is inlined into the function that makes the thread). */
 static void sourceOf(const char* module, unsigned long offset, char* out, size_t size) {
     out[0] = '\0';
     int pipeFds[2];
@@ -37,30 +38,50 @@ static void sourceOf(const char* module, unsigned long offset, char* out, size_t
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     char address[32];
     snprintf(address, sizeof address, "0x%lx", offset);
-    char* argv[] = {"addr2line", "-C", "-f", "-p", "-e", (char*)module, address, NULL};
-    /* The check's own variables stay out of addr2line: it is no program of the build anyway. */
+    char* argv[] = {"addr2line", "-C", "-f", "-i", "-p", "-e", (char*)module, address, NULL};
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, "/usr/bin/addr2line", &actions, NULL, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
+    char text[4096];
+    size_t used = 0;
     if (rc == 0) {
-        size_t used = 0;
         ssize_t n;
-        while (used + 1 < size && (n = read(pipeFds[0], out + used, size - 1 - used)) != 0) {
+        while (used + 1 < sizeof text && (n = read(pipeFds[0], text + used, sizeof text - 1 - used)) != 0) {
             if (n < 0) {
                 if (errno == EINTR) continue;
                 break;
             }
             used += (size_t)n;
         }
-        out[used] = '\0';
-        char* newline = strchr(out, '\n');
-        if (newline) *newline = '\0';
-        if (strncmp(out, "??", 2) == 0) out[0] = '\0';
         while (waitpid(pid, NULL, 0) < 0 && errno == EINTR) {
         }
     }
     close(pipeFds[0]);
+    text[used] = '\0';
+    const char* chosen = NULL;
+    for (char* line = strtok(text, "\n"); line; line = strtok(NULL, "\n")) {
+        const char* inlined = " (inlined by) ";
+        if (strncmp(line, inlined, strlen(inlined)) == 0) line += strlen(inlined);
+        if (strncmp(line, "??", 2) == 0) continue;
+        if (!chosen) chosen = line;
+        const char* at = strstr(line, " at ");
+        if (at && strncmp(at + 4, "/usr/", 5) != 0) {
+            chosen = line;
+            break;
+        }
+    }
+    if (chosen) snprintf(out, size, "%s", chosen);
+}
+
+/* A C++ name as written, where the program has the C++ library's demangler. */
+static void nameOf(const char* symbol, char* out, size_t size) {
+    typedef char* (*Demangle)(const char*, char*, size_t*, int*);
+    const Demangle demangle = (Demangle)dlsym(RTLD_DEFAULT, "__cxa_demangle");
+    int status = -1;
+    char* plain = demangle ? demangle(symbol, NULL, NULL, &status) : NULL;
+    snprintf(out, size, "%s", status == 0 && plain ? plain : symbol);
+    free(plain);
 }
 
 static void append(char* out, size_t size, size_t* used, const char* text) {
@@ -90,7 +111,7 @@ size_t senzoStackText(void* const* frames, int count, int first, char* out, size
             sourceOf(module, offset, where, sizeof where);
             if (starterSize && !starter[0] && where[0]) snprintf(starter, starterSize, "%s", where);
         }
-        if (!where[0] && info.dli_sname) snprintf(where, sizeof where, "%s", info.dli_sname);
+        if (!where[0] && info.dli_sname) nameOf(info.dli_sname, where, sizeof where);
         snprintf(line, sizeof line, "  #%d %s (%s+0x%lx)\n", i - first, where[0] ? where : "?", info.dli_fname, offset);
         append(out, size, &used, line);
     }

@@ -52,7 +52,7 @@ void killChildren() {
     if (!tasks) return;
     while (dirent* task = readdir(tasks)) {
         if (task->d_name[0] == '.') continue;
-        char path[128];
+        char path[320];
         std::snprintf(path, sizeof path, "/proc/self/task/%s/children", task->d_name);
         const int fd = open(path, O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;

@@ -39,8 +39,16 @@ static void noteStart(void) {
     const int count = backtrace(frames, kMostFrames);
     char stack[kReportSize];
     char starter[1024];
-    /* Frame 0 is this check. */
-    senzoStackText(frames, count, 1, stack, sizeof stack, starter, sizeof starter);
+    /* The frames of this check first. */
+    Dl_info own;
+    int first = 0;
+    if (dladdr((void*)noteStart, &own))
+        while (first < count) {
+            Dl_info info;
+            if (!dladdr(frames[first], &info) || info.dli_fbase != own.dli_fbase) break;
+            ++first;
+        }
+    senzoStackText(frames, count, first, stack, sizeof stack, starter, sizeof starter);
     char report[kReportSize + 2048];
     const int length =
         snprintf(report, sizeof report,

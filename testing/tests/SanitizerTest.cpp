@@ -91,7 +91,9 @@ TEST(SanitizerRun, LeaksOfOurOwnAreFoundBesideQtsSuppressedOne) {
         SCOPED_TRACE(c.fault);
         const Findings found = runProbe(c.fault, "SENZO_ASAN_OPTIONS", "TSAN_OPTIONS");
         EXPECT_EQ(found.leaks, c.leaks) << found.text.toStdString();
-        if (c.named) EXPECT_TRUE(found.text.contains(c.named)) << found.text.toStdString();
+        if (c.named) {
+            EXPECT_TRUE(found.text.contains(c.named)) << found.text.toStdString();
+        }
     }
 }
 
@@ -115,7 +117,8 @@ TEST(SanitizerRun, RacesEachThreadCheckerRunFinds) {
         SCOPED_TRACE(std::string(c.fault) + " with " + c.options);
         const Findings found = runProbe(c.fault, "ASAN_OPTIONS", c.options);
         EXPECT_EQ(found.races > 0, c.found) << found.races << " reports\n" << found.text.toStdString();
-        if (std::string(c.options) == "SENZO_TSAN_STRICT_OPTIONS")
+        if (std::string(c.options) == "SENZO_TSAN_STRICT_OPTIONS") {
             EXPECT_EQ(found.strictExit, 1) << found.text.toStdString();
+        }
     }
 }

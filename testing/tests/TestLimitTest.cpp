@@ -22,15 +22,15 @@ extern char** environ;
 
 namespace {
 
-struct Run {
+struct PlantedRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
 // Runs the planted test with a limit of one second (times the build's part of the time scale).
-Run runPlanted(const std::string& test) {
-    Run run;
+PlantedRun runPlanted(const std::string& test) {
+    PlantedRun run;
     int out[2], err[2];
     EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
     EXPECT_EQ(pipe2(err, O_CLOEXEC), 0);
@@ -98,7 +98,7 @@ bool ended(int pid) {
 }  // namespace
 
 TEST(TestLimit, AHungTestEndsItselfNamingItselfAndWhereItWaits) {
-    const Run run = runPlanted("Planted.WaitsForAnAnswerThatNeverComes");
+    const PlantedRun run = runPlanted("Planted.WaitsForAnAnswerThatNeverComes");
     EXPECT_EQ(senzo::testing::exitCodeOf(run.status), 1) << run.err;
     EXPECT_NE(run.err.find("test limit: Planted.WaitsForAnAnswerThatNeverComes did not end within"), std::string::npos)
         << run.err;
@@ -107,7 +107,7 @@ TEST(TestLimit, AHungTestEndsItselfNamingItselfAndWhereItWaits) {
 }
 
 TEST(TestLimit, AHungTestKillsTheProgramsItStarted) {
-    const Run run = runPlanted("Planted.WaitsWithAProgramStarted");
+    const PlantedRun run = runPlanted("Planted.WaitsWithAProgramStarted");
     EXPECT_EQ(senzo::testing::exitCodeOf(run.status), 1) << run.err;
     int pid = 0;
     ASSERT_EQ(std::sscanf(run.out.substr(run.out.find("started ")).c_str(), "started %d", &pid), 1) << run.out;
@@ -115,7 +115,7 @@ TEST(TestLimit, AHungTestKillsTheProgramsItStarted) {
 }
 
 TEST(TestLimit, ATestWithinItsLimitIsLeftAlone) {
-    const Run run = runPlanted("Planted.EndsInTime");
+    const PlantedRun run = runPlanted("Planted.EndsInTime");
     EXPECT_EQ(senzo::testing::exitCodeOf(run.status), 0) << run.err;
     EXPECT_EQ(run.err.find("test limit:"), std::string::npos) << run.err;
 }

@@ -3,7 +3,8 @@
 // Each way starts a thread as code of the tree does: a std::thread made in a vector, a QThread
 // subclass started (as SeenThread's are), a library that starts one for the caller (Qt's thread
 // pool), a program of the build started by this one that starts one, and a program from outside
-// the build that starts one (python).
+// the build that starts one (python). Each in a function of its own, kept out of main, so that the
+// report names it.
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
@@ -22,7 +23,7 @@ namespace {
 
 std::atomic<int> ran{0};
 
-void startThroughVector() {
+__attribute__((noinline)) void startThroughVector() {
     std::vector<std::thread> threads;
     for (int i = 0; i < 2; ++i) threads.emplace_back([] { ++ran; });
     for (auto& thread : threads) thread.join();
@@ -32,13 +33,13 @@ class Worker : public QThread {
     void run() override { ++ran; }
 };
 
-void startThroughQThread() {
+__attribute__((noinline)) void startThroughQThread() {
     Worker worker;
     worker.start();
     worker.wait();
 }
 
-void startThroughPool() {
+__attribute__((noinline)) void startThroughPool() {
     QThreadPool::globalInstance()->start([] { ++ran; });
     QThreadPool::globalInstance()->waitForDone();
 }
