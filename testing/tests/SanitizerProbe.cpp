@@ -1,8 +1,11 @@
 // Planted faults for testing_sanitizer_tests (SanitizerTest.cpp), run in the sanitizer builds:
-//   sanitizer_probe json-repeated-key | json-own-leak | race-own | race-through-qt
+//   sanitizer_probe json-repeated-key | json-own-leak | json-own-leak-in-qt-call | race-own |
+//                   race-through-qt
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaObject>
+#include <QObject>
 #include <QThread>
 
 #include <atomic>
@@ -27,6 +30,17 @@ int leakOwnObject() {
     return 0;
 }
 
+// The same leak made where Qt calls our code (a slot, an event): Qt's frames lie below it, so a
+// suppression by Qt's library name would hide it.
+int leakInsideQtCall() {
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [] { keptForever = new QJsonObject(QJsonDocument::fromJson(kRepeatedDays).object()); },
+        Qt::DirectConnection);
+    keptForever = nullptr;
+    return 0;
+}
+
 // Two threads of ours count without a lock.
 int raceOwnCounter() {
     long counter = 0;
@@ -38,18 +52,20 @@ int raceOwnCounter() {
     return counter > 0 ? 0 : 2;
 }
 
-// The program's threads as they share bytes: a model loader writes into a buffer while the
-// registry monitor copies it into a QByteArray, with nothing ordering the two. One side's access is
-// our code's, the other is Qt's copy.
+// The program's threads as they share bytes: a model loader copies a model's bytes into a buffer
+// while the registry monitor copies the buffer into a QByteArray, with nothing ordering the two.
+// One side's access is our code's (a memcpy of a size known only as it runs: one the compiler
+// writes out inline is not seen by the checker), the other is Qt's copy.
 class ModelLoader : public QThread {
 public:
-    explicit ModelLoader(char* bytes) : bytes_(bytes) {}
+    explicit ModelLoader(char* bytes) : bytes_(bytes), model_(64, 'm') {}
     void run() override {
-        for (int round = 0; round < 200; ++round) std::memset(bytes_, 'a' + round % 26, 64);
+        for (int round = 0; round < 200; ++round) std::memcpy(bytes_, model_.constData(), model_.size());
     }
 
 private:
     char* bytes_;
+    const QByteArray model_;
 };
 
 class RegistryMonitor : public QThread {
@@ -81,8 +97,11 @@ int main(int argc, char** argv) {
     const std::string fault = argc > 1 ? argv[1] : "";
     if (fault == "json-repeated-key") return readRepeatedKey();
     if (fault == "json-own-leak") return leakOwnObject();
+    if (fault == "json-own-leak-in-qt-call") return leakInsideQtCall();
     if (fault == "race-own") return raceOwnCounter();
     if (fault == "race-through-qt") return raceThroughQt();
-    std::fprintf(stderr, "usage: %s json-repeated-key|json-own-leak|race-own|race-through-qt\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|race-own|race-through-qt\n",
+                 argv[0]);
     return 2;
 }

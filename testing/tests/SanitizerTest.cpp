@@ -75,7 +75,7 @@ Findings runProbe(const QString& fault, const char* asanOptions, const char* tsa
 }  // namespace
 
 // LeakSanitizer with lsan.supp: Qt's own leak on a repeated key is passed, our leak of what the
-// same read gives is found.
+// same read gives is found, also where Qt called the code that leaks.
 TEST(SanitizerRun, LeaksOfOurOwnAreFoundBesideQtsSuppressedOne) {
     if (kSanitize.find("address") == std::string::npos) GTEST_SKIP() << "not an AddressSanitizer build";
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("LSAN_OPTIONS")) << "run through scripts/sanitize.sh asan-ubsan";
@@ -86,6 +86,7 @@ TEST(SanitizerRun, LeaksOfOurOwnAreFoundBesideQtsSuppressedOne) {
     } cases[] = {
         {"json-repeated-key", 0, nullptr},
         {"json-own-leak", 1, "leakOwnObject"},
+        {"json-own-leak-in-qt-call", 1, "leakInsideQtCall"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
