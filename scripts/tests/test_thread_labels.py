@@ -46,8 +46,8 @@ def property_of(test, name):
 
 @unittest.skipIf(sanitizer_build(), "the thread check belongs to the normal run")
 class ThreadCheck(unittest.TestCase):
-    # way, arguments, the function of the probe the report names as the starter (None: no thread of
-    # the build is started)
+    # way, arguments, the function of the probe the report names as the starter (None: our code
+    # starts no thread)
     WAYS = [
         ("a std::thread made in a vector", ["vector"], "startThroughVector"),
         ("a QThread subclass started", ["qthread"], "startThroughQThread"),
@@ -55,6 +55,7 @@ class ThreadCheck(unittest.TestCase):
         ("a program of the build the test starts", ["child", "vector"], "startThroughVector"),
         ("no thread", ["none"], None),
         ("a program from outside the build", ["outside"], None),
+        ("a library's own threads within one call", ["picture"], None),
     ]
 
     def test_a_thread_started_without_the_label_fails_and_names_its_starter(self):

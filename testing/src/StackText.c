@@ -93,6 +93,18 @@ static void append(char* out, size_t size, size_t* used, const char* text) {
     out[*used] = '\0';
 }
 
+int senzoInBuild(const void* address) {
+    Dl_info info;
+    char module[PATH_MAX];
+    return dladdr(address, &info) && info.dli_fname && realpath(info.dli_fname, module) && inBuild(module);
+}
+
+void senzoFunctionName(const void* address, char* out, size_t size) {
+    Dl_info info;
+    if (size) out[0] = '\0';
+    if (dladdr(address, &info) && info.dli_sname) nameOf(info.dli_sname, out, size);
+}
+
 size_t senzoStackText(void* const* frames, int count, int first, char* out, size_t size, char* starter,
                       size_t starterSize) {
     size_t used = 0;

@@ -15,6 +15,12 @@ extern "C" {
 size_t senzoStackText(void* const* frames, int count, int first, char* out, size_t size, char* starter,
                       size_t starterSize);
 
+/* Whether the address lies in a program or library of the build. */
+int senzoInBuild(const void* address);
+
+/* The name of the exported function the address lies in, as written in C++ ("" when none). */
+void senzoFunctionName(const void* address, char* out, size_t size);
+
 #ifdef __cplusplus
 }
 #endif

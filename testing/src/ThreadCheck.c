@@ -1,11 +1,17 @@
 /* The thread check of the normal test run, preloaded by the isolating launcher (testing/isolated-
- * run.sh) into every process of a test without the label "threads": a program of this build that
- * starts a thread there (the test itself or a program it starts) writes what started it into the
- * file SENZO_THREAD_FAULTS names, and the launcher fails the test with it. The label puts a test
- * into the thread checker's run, so it follows from what the test does when it runs. Programs from
- * outside the build (a server, python) start their threads unseen. In C, so that it brings no C++
- * library into the programs it is preloaded into. Not in the sanitizer builds: their runtimes must
- * come first in the library list. */
+ * run.sh) into every process of a test without the label "threads": when code of this build starts
+ * a thread there (in the test itself or in a program of the build it starts), what started it goes
+ * into the file SENZO_THREAD_FAULTS names, and the launcher fails the test with it. The label puts a
+ * test into the thread checker's run, so it follows from what the test does when it runs.
+ *
+ * Our code starts a thread when it calls pthread_create, or a call whose work is to run the
+ * caller's code on a thread (kThreadCalls); a library that spreads its own work over threads
+ * inside a call that returns when the work is done (Qt converting a large picture on its thread
+ * pool, OpenCV's image reading, the X connection's reader, a sound server's client) runs none of
+ * our code there, and the thread checker, which does not see into libraries we do not build, has
+ * nothing to check in it. Programs from outside the build (a server, python) are not checked.
+ * In C, so that it brings no C++ library into the programs it is preloaded into. Not in the
+ * sanitizer builds: their runtimes must come first in the library list. */
 #define _GNU_SOURCE
 #include "StackText.h"
 
@@ -26,9 +32,30 @@ typedef int (*CreateFunction)(pthread_t*, const pthread_attr_t*, void* (*)(void*
 
 static int reported;
 
+/* The calls that run the caller's code on a thread, as their names begin. */
+static const char* const kThreadCalls[] = {
+    "std::thread::",     /* std::thread and std::async, whose constructors are inlined into ours */
+    "QThread::start",    /* a QThread subclass's run(), SeenThread's too */
+    "QThreadPool::start", "QThreadPool::tryStart", "QtConcurrent::", "g_thread_new", "g_thread_try_new",
+};
+
+/* The frame whose code of the build started the thread, or -1 when the thread is a library's own. */
+static int starterFrame(void* const* frames, int first, int count) {
+    for (int i = first; i < count; ++i) {
+        if (!senzoInBuild(frames[i])) continue;
+        if (i == first) return i; /* pthread_create itself */
+        char called[1024];
+        senzoFunctionName(frames[i - 1], called, sizeof called);
+        for (size_t k = 0; k < sizeof kThreadCalls / sizeof kThreadCalls[0]; ++k)
+            if (strncmp(called, kThreadCalls[k], strlen(kThreadCalls[k])) == 0) return i;
+        return -1;
+    }
+    return -1;
+}
+
 /* Once per process: the first start names its starter, and one is enough to fail the test. */
 static void noteStart(void) {
-    if (__atomic_exchange_n(&reported, 1, __ATOMIC_ACQ_REL)) return;
+    if (__atomic_load_n(&reported, __ATOMIC_ACQUIRE)) return;
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) return;
@@ -48,6 +75,8 @@ static void noteStart(void) {
             if (!dladdr(frames[first], &info) || info.dli_fbase != own.dli_fbase) break;
             ++first;
         }
+    if (starterFrame(frames, first, count) < 0) return;
+    if (__atomic_exchange_n(&reported, 1, __ATOMIC_ACQ_REL)) return;
     senzoStackText(frames, count, first, stack, sizeof stack, starter, sizeof starter);
     char report[kReportSize + 2048];
     const int length =

@@ -1,11 +1,13 @@
 // Planted thread starts for the thread check's own test (scripts/tests/test_thread_labels.py):
-//   thread_start_probe none | vector | qthread | pool | child <way> | outside
+//   thread_start_probe none | vector | qthread | pool | child <way> | outside | picture
 // Each way starts a thread as code of the tree does: a std::thread made in a vector, a QThread
 // subclass started (as SeenThread's are), a library that starts one for the caller (Qt's thread
 // pool), a program of the build started by this one that starts one, and a program from outside
-// the build that starts one (python). Each in a function of its own, kept out of main, so that the
-// report names it.
+// the build that starts one (python); and a library that spreads its own work over threads within
+// one call (Qt converting a large picture), which runs none of our code there. Each in a function
+// of its own, kept out of main, so that the report names it.
 #include <QCoreApplication>
+#include <QImage>
 #include <QThread>
 #include <QThreadPool>
 
@@ -44,6 +46,12 @@ __attribute__((noinline)) void startThroughPool() {
     QThreadPool::globalInstance()->waitForDone();
 }
 
+__attribute__((noinline)) void convertPicture() {
+    QImage picture(2000, 2000, QImage::Format_ARGB32);
+    picture.fill(Qt::darkCyan);
+    ran += picture.convertToFormat(QImage::Format_RGB16).width();
+}
+
 int run(const char* path, std::vector<const char*> argv) {
     argv.push_back(nullptr);
     pid_t pid = -1;
@@ -66,6 +74,8 @@ int main(int argc, char** argv) {
         startThroughPool();
     } else if (way == "child" && argc > 2) {
         return run("/proc/self/exe", {argv[0], argv[2]});
+    } else if (way == "picture") {
+        convertPicture();
     } else if (way == "outside") {
         return run("/usr/bin/python3",
                    {"python3", "-c", "import threading; t = threading.Thread(target=print); t.start(); t.join()"});
