@@ -21,7 +21,7 @@ add_library(Senzo::settings ALIAS senzo_settings)
 target_compile_features(senzo_settings INTERFACE cxx_std_17)
 set_target_properties(senzo_settings PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
 target_compile_options(senzo_settings INTERFACE
-    -Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers
+    -Wall -Wextra $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor> -Wno-missing-field-initializers
     # Several rules compare single-precision results exactly: no fused multiply-add, baseline ISA.
     -ffp-contract=off)
 target_compile_definitions(senzo_settings INTERFACE
@@ -112,6 +112,10 @@ set(SENZO_THREAD_TESTS
     # and the shared memory are shared with other processes.
     framepump_unit_tests framepump_export_tests framepump_library_tests framechannel_tests frameshm_process_tests
     sharedmem_tests
+    # Start threads as the guess does not see them: the probe's eight through
+    # std::vector<std::thread>::emplace_back; the engine host program's capture thread; the
+    # program's own threads (SeenThread's subclasses, which derive from no QThread by name).
+    sysprobe_tests engine_e2e_tests app_program_run_tests
     # Runs the planted races of the thread checker's own test.
     testing_sanitizer_tests)
 
