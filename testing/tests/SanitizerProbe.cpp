@@ -19,8 +19,14 @@ namespace {
 // A record file with a day twice, as the record store reads such files on purpose.
 const QByteArray kRepeatedDays = R"({"2024-3-30": {"workTime": 700}, "2024-3-30": {"workTime": 5}})";
 
-// Qt 5.15 loses the object of a repeated key inside its parser (testing/sanitizers/lsan.supp).
-int readRepeatedKey() { return QJsonDocument::fromJson(kRepeatedDays).object().size() == 1 ? 0 : 2; }
+// Qt 5.15 loses the object of a repeated key inside its parser (testing/sanitizers/lsan.supp). Read
+// three times, as the record store reads a file: the block the last read lost may still be pointed
+// at from what the process keeps, which the leak checker takes as a reference.
+int readRepeatedKey() {
+    int objects = 0;
+    for (int read = 0; read < 3; ++read) objects += QJsonDocument::fromJson(kRepeatedDays).object().size();
+    return objects == 3 ? 0 : 2;
+}
 
 // Our own leak through the same read: the object read is never deleted.
 QJsonObject* keptForever = nullptr;
