@@ -5,19 +5,22 @@
 
 The strict run sees the memory that calls from libraries we do not build touch (memcpy, free and
 their kin called from Qt, GLib, libdbus, the C++ library), and so the hand-overs those libraries
-order under locks the checker cannot see: a block allocated in one thread and freed in another,
-both inside Qt. A data race counts when one of its two accesses is made by our code: the first
-frame of its stack below the checker's own (an interceptor) lies in a program or library of the
-build. A race whose both sides lie in outside libraries is theirs to order, and only counted. Any
-other kind of report (a lock-order inversion, a thread leak, an unsafe call in a signal handler)
-counts. Prints each report that counts and the number of the others; exit status 1 when any counts.
+order under locks and atomics the checker cannot see: a block allocated in one thread and freed in
+another, both inside Qt; a reference count dropped in our code by Qt's inline functions and the
+block freed by Qt on its D-Bus thread. A report counts when one of its stacks (an access of a race,
+a lock taken in a lock-order cycle, a call in a signal handler) is our code's: the first frame of
+the stack below the checker's own (an interceptor) lies in a program or library of the build, in
+a source of ours, not in a header of a library that the compiler wrote into our code (/usr/...).
+The other reports are the libraries' to order, and only counted. Prints each report that counts and
+the number of the others; exit status 1 when any counts.
 """
 import os
 import re
 import sys
 
-ACCESS = re.compile(r"^  (Previous )?(atomic )?(read|write)\b", re.I)
-FRAME = re.compile(r"^\s+#\d+ .*\((?P<module>[^()\s]+)\+0x[0-9a-f]+\)\s*$")
+# A stack's heading line that says where something came from, not what the report is about.
+ORIGIN = re.compile(r"created (by|at)|allocated by|^  Location is")
+FRAME = re.compile(r"^\s+#\d+ (?P<function>.*?) (?P<source>\S+) \((?P<module>[^()\s]+)\+0x[0-9a-f]+\)\s*$")
 SEPARATOR = "=================="
 
 
@@ -51,31 +54,33 @@ def reports_of(text):
     return [c for c in chunks if any(line.startswith("WARNING: ThreadSanitizer:") for line in c)]
 
 
-def access_modules(report):
-    """For each access of a data race, the module whose code made it."""
-    modules, in_access, decided = [], False, False
+def stacks_of(report):
+    """The stacks a report is about, each as its frames (source, module)."""
+    stacks, current = [], None
     for line in report:
-        if ACCESS.match(line):
-            in_access, decided = True, False
-            continue
-        if not in_access:
-            continue
         m = FRAME.match(line)
-        if not m:
-            if not line.strip():
-                in_access = False
+        if m:
+            if current is not None:
+                current.append((m.group("source"), os.path.basename(m.group("module"))))
             continue
-        module = os.path.basename(m.group("module"))
-        if not decided and not module.startswith("libtsan"):
-            modules.append(module)
-            decided = True
-    return modules
+        if line.strip():
+            current = None if ORIGIN.search(line) else []
+            if current is not None:
+                stacks.append(current)
+    return [s for s in stacks if s]
+
+
+def made_by_us(stack, ours):
+    """Whether the stack's first frame below the checker's interceptors is code of ours."""
+    for source, module in stack:
+        if module.startswith("libtsan"):
+            continue
+        return module in ours and not source.startswith("/usr/")
+    return False
 
 
 def counts(report, ours):
-    if not any("WARNING: ThreadSanitizer: data race" in line for line in report):
-        return True
-    return any(module in ours for module in access_modules(report))
+    return any(made_by_us(stack, ours) for stack in stacks_of(report))
 
 
 def main(argv):
@@ -92,7 +97,7 @@ def main(argv):
                     passed += 1
     for path, report in kept:
         print("==== %s\n%s\n%s\n%s" % (path, SEPARATOR, "\n".join(report), SEPARATOR))
-    print("tsan-reports: %d report(s) of our code, %d with both sides in outside libraries" % (len(kept), passed),
+    print("tsan-reports: %d report(s) of our code, %d of outside libraries alone" % (len(kept), passed),
           file=sys.stderr)
     return 1 if kept else 0
 

@@ -1,5 +1,6 @@
-"""The strict thread checker run's sorting (scripts/tsan-reports.py): a race counts when one of its
-accesses is made by code of the build; one whose both sides lie in outside libraries does not."""
+"""The strict thread checker run's sorting (scripts/tsan-reports.py): a report counts when one of its
+stacks (an access, a lock taken, a call in a signal handler) is made by our code; one whose stacks
+all lie in outside libraries, or in their headers written into our code, does not."""
 import importlib.util
 import os
 import subprocess
@@ -14,36 +15,60 @@ tsan_reports = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(tsan_reports)
 
 
-def race(first, second, kind="data race"):
-    """A report of two accesses, each given as its frames (function, module)."""
-    lines = ["WARNING: ThreadSanitizer: %s (pid=4242)" % kind]
-    for title, frames in (("  Write of size 8 at 0x7b0400000010 by thread T1:", first),
-                          ("  Previous read of size 8 at 0x7b0400000010 by thread T2:", second)):
-        lines.append(title)
-        lines += ["    #%d %s <null> (%s+0x1a2b)" % (i, f, m) for i, (f, m) in enumerate(frames)]
-        lines.append("")
-    lines += ["  Thread T1 (tid=4243, running) created by main thread at:",
-              "    #0 pthread_create <null> (libtsan.so.2+0x5ff5)",
-              "    #1 main /work/app/Probe.cpp:10 (sanitizer_probe+0x1234)",
-              "", "SUMMARY: ThreadSanitizer: %s" % kind]
+def frames(stack):
+    return ["    #%d %s %s (%s+0x1a2b)" % (i, f[0], f[2] if len(f) > 2 else "<null>", f[1]) for i, f in enumerate(stack)]
+
+
+def race(first, second):
+    """A data race of two accesses, each given as its frames (function, module[, source])."""
+    lines = ["WARNING: ThreadSanitizer: data race (pid=4242)", "  Write of size 8 at 0x7b0400000010 by thread T1:"]
+    lines += frames(first) + ["", "  Previous read of size 8 at 0x7b0400000010 by thread T2:"] + frames(second)
+    lines += ["", "  Location is heap block of size 64 at 0x7b0400000000 allocated by main thread:"]
+    lines += frames([MALLOC, OURS]) + ["", "  Thread T1 (tid=4243, running) created by main thread at:"]
+    lines += frames([("pthread_create", "libtsan.so.2"), OURS]) + ["", "SUMMARY: ThreadSanitizer: data race"]
     return lines
 
 
-OURS = ("ModelLoader::run()", "sanitizer_probe")
-OUR_LIBRARY = ("senzo::Registry::read()", "libsenzo_registry.so")
+def cycle(first, second):
+    """A lock-order cycle of two locks, each taken where the frames say."""
+    lines = ["WARNING: ThreadSanitizer: lock-order-inversion (potential deadlock) (pid=4242)",
+             "  Cycle in lock order graph: M1 (0x7b0c0002f0d0) => M2 (0x7b0c0002f8e0) => M1", "",
+             "  Mutex M2 acquired here while holding mutex M1 in thread T2:"] + frames([LOCK] + first)
+    lines += ["", "  Mutex M1 acquired here while holding mutex M2 in thread T2:"] + frames([LOCK] + second)
+    lines += ["", "  Mutex M1 (0x7b0c0002f0d0) created at:"] + frames([LOCK, OURS])
+    return lines + ["", "SUMMARY: ThreadSanitizer: lock-order-inversion (potential deadlock)"]
+
+
+def signal_unsafe(stack):
+    return ["WARNING: ThreadSanitizer: signal-unsafe call inside of a signal (pid=4242)"] + frames([FREE] + stack) + [
+        "", "SUMMARY: ThreadSanitizer: signal-unsafe call inside of a signal"]
+
+
+OURS = ("ModelLoader::run()", "sanitizer_probe", "../testing/tests/SanitizerProbe.cpp:40")
+OUR_LIBRARY = ("senzo::Registry::read()", "libsenzo_registry.so", "../platform/registry/src/Registry.cpp:12")
+QT_INLINE = ("QtPrivate::RefCount::deref()", "TorvexSenzo", "/usr/include/x86_64-linux-gnu/qt5/QtCore/qrefcount.h:73")
 MEMCPY = ("memcpy", "libtsan.so.2")
 FREE = ("free", "libtsan.so.2")
+MALLOC = ("malloc", "libtsan.so.2")
+LOCK = ("pthread_mutex_lock", "libtsan.so.2")
 QT_COPY = ("QByteArray::QByteArray(char const*, int)", "libQt5Core.so.5")
 QT_EVENT = ("QCoreApplication::notifyInternal2(QObject*, QEvent*)", "libQt5Core.so.5")
 GLIB = ("g_main_context_dispatch", "libglib-2.0.so.0")
+DBUS = ("dbus_connection_close", "libdbus-1.so.3")
+LIBC = ("_dlerror_run", "libc.so.6", "dlfcn/dlerror.c:127")
 
 CASES = [
     ("two accesses of our code", race([OURS], [OURS]), True),
-    ("our write, Qt's copy of it", race([OURS], [MEMCPY, QT_COPY, OURS]), True),
-    ("a copy of ours, a free in Qt", race([MEMCPY, OUR_LIBRARY], [FREE, QT_EVENT, OURS]), True),
+    ("our copy into a buffer, Qt's copy of it", race([MEMCPY, OURS], [MEMCPY, QT_COPY, OURS]), True),
+    ("a read of our library, a free in Qt", race([OUR_LIBRARY], [FREE, QT_EVENT, OURS]), True),
     ("Qt's hand-over: allocated and freed inside Qt and GLib", race([MEMCPY, QT_COPY, OURS], [FREE, QT_EVENT, GLIB]),
      False),
-    ("a lock-order inversion inside Qt", race([QT_EVENT], [GLIB], "lock-order-inversion (potential deadlock)"), True),
+    ("Qt's reference count dropped by its header in our code, the block freed by Qt",
+     race([FREE, QT_EVENT], [QT_INLINE, OURS]), False),
+    ("a lock-order cycle inside libdbus", cycle([DBUS], [DBUS, OURS]), False),
+    ("a lock-order cycle of our locks", cycle([OURS], [OUR_LIBRARY]), True),
+    ("a call in a signal handler of ours", signal_unsafe([OURS]), True),
+    ("a call of the C library in a signal handler", signal_unsafe([LIBC, OURS]), False),
 ]
 
 
@@ -78,7 +103,7 @@ class TsanReports(unittest.TestCase):
                                         text=True)
                 self.assertEqual(result.returncode, code, result.stdout + result.stderr)
                 counted = sum(1 for c in chosen if c[2])
-                self.assertIn("%d report(s) of our code, %d with both sides in outside libraries"
+                self.assertIn("%d report(s) of our code, %d of outside libraries alone"
                               % (counted, len(chosen) - counted), result.stderr)
                 self.assertEqual(result.stdout.count("WARNING: ThreadSanitizer:"), counted)
 
