@@ -13,8 +13,8 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # Tests that need a bus start a private one and point at it.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$base/runtime/bus"
 # The thread check (testing/src/ThreadCheck.c): a test without the label "threads" gets the library
-# SENZO_THREAD_CHECK names preloaded into it and every program it starts, and fails when a program
-# of the build among them starts a thread.
+# SENZO_THREAD_CHECK names preloaded into it and every program it starts, and fails when our code
+# starts a thread in one of them; what started it is printed after the test.
 faults="$base/thread-starts"
 if [ -n "${SENZO_THREAD_CHECK:-}" ]; then
   export SENZO_THREAD_FAULTS="$faults" LD_PRELOAD="$SENZO_THREAD_CHECK${LD_PRELOAD:+ $LD_PRELOAD}"
