@@ -96,14 +96,14 @@ set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTE
 set(SENZO_THREAD_CHECK_LIBRARY "${CMAKE_BINARY_DIR}/tests/libsenzo_thread_check.so" CACHE INTERNAL "")
 
 # The label "threads" marks the tests the thread checker runs (scripts/sanitize.sh tsan -L threads):
-# those that start a thread when they run, in the test's process or in a program of the build it
-# starts. What a test does decides, not this guess: in the normal run every test without the label
-# runs under the thread check (testing/isolated-run.sh), which fails it, naming the code that
-# started the thread, as soon as one starts. The first guess comes from the sources: the code of the
-# test's module (the folder of the CMakeLists.txt that adds the test, or the folder above a tests/
-# folder; its sources outside tests/, testing/ and the folders of other modules) or the test's own
-# sources make a std::thread or std::jthread, call pthread_create, std::async or QtConcurrent, or
-# make, start or derive from a QThread.
+# those in which our code starts a thread when they run, in the test's process or in a program of
+# the build it starts. What a test does decides, not this guess: in the normal run every test
+# without the label runs under the thread check (testing/isolated-run.sh), which fails it as soon
+# as one starts, naming the code that started it. The first guess comes from the sources: the code
+# of the test's module (the folder of the CMakeLists.txt that adds the test, or the folder above a
+# tests/ folder; its sources outside tests/, testing/ and the folders of other modules) or the
+# test's own sources make a std::thread or std::jthread, call pthread_create, std::async or
+# QtConcurrent, or make, start or derive from a QThread.
 set(SENZO_THREAD_START_PATTERN
     "std::j?thread[ \t]*([A-Za-z_][A-Za-z0-9_]*[ \t]*)?[({]|pthread_create|std::async|QtConcurrent::|QThread::create|public[ \t]+QThread|start\\(QThread::")
 # The tests that start threads the guess does not see, as the thread check found them.
