@@ -55,13 +55,13 @@ def reports_of(text):
 
 
 def stacks_of(report):
-    """The stacks a report is about, each as its frames (source, module)."""
+    """The stacks a report is about, each as its frames (function, source, module)."""
     stacks, current = [], None
     for line in report:
         m = FRAME.match(line)
         if m:
             if current is not None:
-                current.append((m.group("source"), os.path.basename(m.group("module"))))
+                current.append((m.group("function"), m.group("source"), os.path.basename(m.group("module"))))
             continue
         if line.strip():
             current = None if ORIGIN.search(line) else []
@@ -70,9 +70,17 @@ def stacks_of(report):
     return [s for s in stacks if s]
 
 
+ALLOCATION = re.compile(r"^(operator new|malloc|calloc|realloc|memalign|aligned_alloc|posix_memalign|valloc)\b")
+
+
 def made_by_us(stack, ours):
-    """Whether the stack's first frame below the checker's interceptors is code of ours."""
-    for source, module in stack:
+    """Whether the stack's first frame below the checker's interceptors is code of ours. A block's
+    allocation is no access: the checker takes it as a write to say the memory is new, so a race
+    with it tells that the block went to another thread, and whose hand-over that was is the other
+    side's to say."""
+    if stack and ALLOCATION.match(stack[0][0]):
+        return False
+    for _, source, module in stack:
         if module.startswith("libtsan"):
             continue
         return module in ours and not source.startswith("/usr/")

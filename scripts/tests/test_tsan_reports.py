@@ -51,6 +51,8 @@ MEMCPY = ("memcpy", "libtsan.so.2")
 FREE = ("free", "libtsan.so.2")
 MALLOC = ("malloc", "libtsan.so.2")
 LOCK = ("pthread_mutex_lock", "libtsan.so.2")
+NEW = ("operator new(unsigned long)", "libtsan.so.2")
+QT_EVENT_TYPE = ("QEvent::type() const", "update_e2e_host", "/usr/include/x86_64-linux-gnu/qt5/QtCore/qcoreevent.h:301")
 QT_COPY = ("QByteArray::QByteArray(char const*, int)", "libQt5Core.so.5")
 QT_EVENT = ("QCoreApplication::notifyInternal2(QObject*, QEvent*)", "libQt5Core.so.5")
 GLIB = ("g_main_context_dispatch", "libglib-2.0.so.0")
@@ -65,6 +67,9 @@ CASES = [
      False),
     ("Qt's reference count dropped by its header in our code, the block freed by Qt",
      race([FREE, QT_EVENT], [QT_INLINE, OURS]), False),
+    ("an event of ours posted through Qt and read by Qt's header on the other thread",
+     race([QT_EVENT_TYPE, OURS], [NEW, OURS]), False),
+    ("a block of ours handed to another thread of ours with nothing ordering it", race([OURS], [NEW, OURS]), True),
     ("a lock-order cycle inside libdbus", cycle([DBUS], [DBUS, OURS]), False),
     ("a lock-order cycle of our locks", cycle([OURS], [OUR_LIBRARY]), True),
     ("a call in a signal handler of ours", signal_unsafe([OURS]), True),
