@@ -21,7 +21,7 @@ add_library(Senzo::settings ALIAS senzo_settings)
 target_compile_features(senzo_settings INTERFACE cxx_std_17)
 set_target_properties(senzo_settings PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
 target_compile_options(senzo_settings INTERFACE
-    -Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers
+    -Wall -Wextra $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor> -Wno-missing-field-initializers
     # Several rules compare single-precision results exactly: no fused multiply-add, baseline ISA.
     -ffp-contract=off)
 target_compile_definitions(senzo_settings INTERFACE
@@ -47,12 +47,15 @@ if(SENZO_SANITIZE)
 endif()
 
 # How many times longer the build's code takes than a plain build's: sanitizer builds run it
-# several times slower. Test time-outs and the bounds tests set on how long something may take
-# (testing/TimeScale.h) stretch by it.
-set(SENZO_TEST_TIME_SCALE 1)
+# several times slower. The bounds tests set on how long something may take (testing/TimeScale.h)
+# stretch by it, times the machine's load up to SENZO_TEST_MOST_LOAD_SCALE; so do the test time-outs
+# (senzo_test).
+# In the cache for the scripts' checks (scripts/tests/test_test_waits.py).
+set(SENZO_TEST_TIME_SCALE 1 CACHE INTERNAL "")
 if(SENZO_SANITIZE)
-    set(SENZO_TEST_TIME_SCALE 4)
+    set(SENZO_TEST_TIME_SCALE 4 CACHE INTERNAL "")
 endif()
+set(SENZO_TEST_MOST_LOAD_SCALE 8 CACHE INTERNAL "")
 
 # Build settings that must not appear on compiler command lines go into generated headers.
 set(SENZO_TELEMETRY_APP_KEY "R4B8NX27MQ3C" CACHE STRING "Telemetry application key (kept out of logs)")
@@ -89,25 +92,32 @@ function(senzo_deliverable target)
 endfunction()
 
 set(SENZO_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/testing/isolated-run.sh" CACHE INTERNAL "")
-# Each senzo_test's program and the folder of its module, for the label check
-# (scripts/tests/test_thread_labels.py); written anew at each configure.
-file(WRITE "${CMAKE_BINARY_DIR}/senzo-test-modules.txt" "")
+# The thread check of the normal run (testing/src/ThreadCheck.c, built by testing/CMakeLists.txt).
+set(SENZO_THREAD_CHECK_LIBRARY "${CMAKE_BINARY_DIR}/tests/libsenzo_thread_check.so" CACHE INTERNAL "")
 
-# The label "threads" marks the tests the thread checker runs (scripts/sanitize.sh tsan -L threads).
-# A test carries it when the code of its module starts a thread (the module: the folder of the
-# CMakeLists.txt that adds the test, or the folder above a tests/ folder; its sources outside
-# tests/, testing/ and the folders of other modules), or when its own sources start one. Found in
-# the sources, so that a module that starts its first thread brings its tests with it; scripts/
-# check-thread-labels.py checks the labels against the tree. Starting a thread is what this
-# pattern finds: a std::thread or std::jthread made, pthread_create, std::async, QtConcurrent, a
-# QThread made, started or derived from.
+# The label "threads" marks the tests the thread checker runs (scripts/sanitize.sh tsan -L threads):
+# those in which our code starts a thread when they run, in the test's process or in a program of
+# the build it starts. What a test does decides, not this guess: in the normal run every test
+# without the label runs under the thread check (testing/isolated-run.sh), which fails it as soon
+# as one starts, naming the code that started it. The first guess comes from the sources: the code
+# of the test's module (the folder of the CMakeLists.txt that adds the test, or the folder above a
+# tests/ folder; its sources outside tests/, testing/ and the folders of other modules) or the
+# test's own sources make a std::thread or std::jthread, call pthread_create, std::async or
+# QtConcurrent, or make, start or derive from a QThread.
 set(SENZO_THREAD_START_PATTERN
     "std::j?thread[ \t]*([A-Za-z_][A-Za-z0-9_]*[ \t]*)?[({]|pthread_create|std::async|QtConcurrent::|QThread::create|public[ \t]+QThread|start\\(QThread::")
-# Tests that need the label beside those: Framepump's, whose code runs on the threads of the media
-# capture layer it drives, and the frame channel's and the shared memory's, which other processes
-# share.
-set(SENZO_THREAD_TESTS framepump_unit_tests framepump_export_tests framepump_library_tests
-    framechannel_tests frameshm_process_tests sharedmem_tests)
+# The tests that start threads the guess does not see, as the thread check found them.
+set(SENZO_THREAD_TESTS
+    # Framepump's code runs on the threads of the media capture layer it drives; the frame channel
+    # and the shared memory are shared with other processes.
+    framepump_unit_tests framepump_export_tests framepump_library_tests framechannel_tests frameshm_process_tests
+    sharedmem_tests
+    # Start threads as the guess does not see them: the probe's eight through
+    # std::vector<std::thread>::emplace_back; the engine host program's capture thread; the
+    # program's own threads (SeenThread's subclasses, which derive from no QThread by name).
+    sysprobe_tests engine_e2e_tests app_program_run_tests
+    # Runs the planted races of the thread checker's own test.
+    testing_sanitizer_tests)
 
 # _senzo_starts_threads(<out> <file>...): TRUE when one of the files starts a thread.
 function(_senzo_starts_threads out)
@@ -185,7 +195,7 @@ function(senzo_test name)
     elseif(T_QTCORE)
         target_link_libraries(${name} PRIVATE Senzo::testing_qtcore_main)
         list(APPEND T_LABELS headless)
-        set(environment "QT_QPA_PLATFORM=${SENZO_NO_PLATFORM}")
+        list(APPEND environment "QT_QPA_PLATFORM=${SENZO_NO_PLATFORM}")
         senzo_headless(${name})
     elseif(NOT T_LIBS MATCHES "senzo_testing_qt_main|testing_x_main")
         target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
@@ -196,33 +206,41 @@ function(senzo_test name)
     if(T_DEPENDS)
         add_dependencies(${name} ${T_DEPENDS})
     endif()
+    # The test's own limit: T_TIMEOUT seconds on an idle machine in a plain build, stretched by the
+    # time scale the test reads as it starts. The test ends itself there, saying what it was doing
+    # (testing/src/TestLimit.cpp); CTest's time-out lies past the most that scale can reach, with
+    # one limit more for what comes before the test's own code (the dynamic loader took 11.8 s at a
+    # load of 30), so that it never cuts a test short before the test could say why.
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${SENZO_TEST_TIME_SCALE}")
+    math(EXPR ctest_timeout "${T_TIMEOUT} * ${SENZO_TEST_TIME_SCALE} * (${SENZO_TEST_MOST_LOAD_SCALE} + 1)")
+    target_link_libraries(${name} PRIVATE Senzo::test_limit)
+    list(APPEND environment "SENZO_TEST_TIME_LIMIT=${T_TIMEOUT}")
     set(sources "")
     foreach(source IN LISTS T_SOURCES)
         get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
         list(APPEND sources "${source}")
     endforeach()
     _senzo_module_starts_threads(module_threads module_folder)
-    file(APPEND "${CMAKE_BINARY_DIR}/senzo-test-modules.txt" "${name}\t${module_folder}\n")
     _senzo_starts_threads(own_threads ${sources})
     if(module_threads OR own_threads OR name IN_LIST SENZO_THREAD_TESTS)
         list(APPEND T_LABELS threads)
     endif()
-    # The properties reach the discovered tests through a file of our own that CTest reads after
-    # the discovery's: gtest_discover_tests(PROPERTIES) flattens a value that is a list, so two
-    # labels turned into a label and a stray property, and what followed was lost.
-    set(props "TIMEOUT ${T_TIMEOUT}")
+    if(NOT "threads" IN_LIST T_LABELS AND NOT SENZO_SANITIZE)
+        list(APPEND environment "SENZO_THREAD_CHECK=${SENZO_THREAD_CHECK_LIBRARY}")
+        add_dependencies(${name} senzo_thread_check)
+    endif()
+    # The properties reach the discovered tests through a file of our own that CTest reads after the
+    # discovery's: gtest_discover_tests(PROPERTIES) flattens a value that is a list, so two labels
+    # turned into a label and a stray property, and what followed was lost.
+    set(props "TIMEOUT ${ctest_timeout}")
     foreach(prop IN ITEMS LABELS RESOURCE_LOCK)
         if(T_${prop})
             string(APPEND props " ${prop} [==[${T_${prop}}]==]")
         endif()
     endforeach()
-    if(environment)
-        string(APPEND props " ENVIRONMENT [==[${environment}]==]")
-    endif()
+    string(APPEND props " ENVIRONMENT [==[${environment}]==]")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60)

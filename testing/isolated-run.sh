@@ -12,7 +12,18 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # has libdbus launch one for it (that launch leaks, and where dbus-launch exists leaves a daemon).
 # Tests that need a bus start a private one and point at it.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$base/runtime/bus"
+# The thread check (testing/src/ThreadCheck.c): a test without the label "threads" gets the library
+# SENZO_THREAD_CHECK names preloaded into it and every program it starts, and fails when our code
+# starts a thread in one of them; what started it is printed after the test.
+faults="$base/thread-starts"
+if [ -n "${SENZO_THREAD_CHECK:-}" ]; then
+  export SENZO_THREAD_FAULTS="$faults" LD_PRELOAD="$SENZO_THREAD_CHECK${LD_PRELOAD:+ $LD_PRELOAD}"
+fi
 "$@"
 rc=$?
+if [ -s "$faults" ]; then
+  cat "$faults" >&2
+  [ "$rc" -ne 0 ] || rc=1
+fi
 rm -rf "$base"
 exit $rc

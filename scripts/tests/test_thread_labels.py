@@ -1,11 +1,12 @@
-"""Every test of code that starts a thread carries the label "threads", which the thread checker
-runs (scripts/sanitize.sh tsan -L threads).
+"""The label "threads" puts a test into the thread checker's run (scripts/sanitize.sh tsan -L threads);
+a test that starts a thread without it fails in the normal run.
 
-The code of a test: its module's, the folder of the CMakeLists.txt that adds the test (the folder
-above, for a tests/ folder), without tests/, testing/ and the folders of other modules. Found here
-in the tree itself, apart from what senzo_test (cmake/Senzo.cmake) found when the build was made,
-so that neither a module's first thread nor a test added another way goes unchecked. The build
-lists each senzo_test's folder in senzo-test-modules.txt; SENZO_BUILD_DIR names the build folder.
+The isolating launcher (testing/isolated-run.sh) preloads the thread check (testing/src/ThreadCheck.c)
+into every test that senzo_test (cmake/Senzo.cmake) gave no label "threads", through the environment
+variable SENZO_THREAD_CHECK, and fails the test when a program of the build starts a thread in it,
+naming what started it. Here: planted starts (build/tests/thread_start_probe) through the launcher with
+and without the check, and every test of the build under the check or labelled. SENZO_BUILD_DIR names
+the build folder.
 """
 import json
 import os
@@ -15,62 +16,84 @@ import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.environ.get("SENZO_BUILD_DIR", os.path.join(ROOT, "build"))
-
-# The same pattern as SENZO_THREAD_START_PATTERN: a std::thread or std::jthread made,
-# pthread_create, std::async, QtConcurrent, a QThread made, started or derived from.
-STARTS_A_THREAD = re.compile(r"std::j?thread[ \t]*([A-Za-z_][A-Za-z0-9_]*[ \t]*)?[({]|pthread_create|std::async"
-                             r"|QtConcurrent::|QThread::create|public[ \t]+QThread|start\(QThread::")
-CODE = (".c", ".cc", ".cpp", ".h", ".hpp")
+LAUNCHER = os.path.join(ROOT, "testing", "isolated-run.sh")
+PROBE = os.path.join(BUILD, "tests", "thread_start_probe")
+CHECK = os.path.join(BUILD, "tests", "libsenzo_thread_check.so")
 
 
-def tree_files():
-    return subprocess.run(["git", "ls-files"], cwd=ROOT, capture_output=True, text=True, check=True).stdout.split()
+def sanitizer_build():
+    with open(os.path.join(BUILD, "CMakeCache.txt")) as cache:
+        return bool(re.search(r"^SENZO_SANITIZE:STRING=\S", cache.read(), re.M))
 
 
-def module_starts_threads(folder, files):
-    """The files of the module at folder (relative to the tree) that start a thread."""
-    prefix = folder + "/"
-    others = {os.path.dirname(f)[len(prefix):] + "/" for f in files
-              if f.startswith(prefix) and f.endswith("/CMakeLists.txt") and os.path.dirname(f) != folder}
-    found = []
-    for f in files:
-        if not f.startswith(prefix) or not f.endswith(CODE):
-            continue
-        rel = f[len(prefix):]
-        if re.search(r"(^|/)(tests|testing)/", rel) or any(rel.startswith(o) for o in others):
-            continue
-        with open(os.path.join(ROOT, f), errors="replace") as text:
-            if STARTS_A_THREAD.search(text.read()):
-                found.append(f)
-    return found
+def run_probe(args, checked):
+    env = {k: v for k, v in os.environ.items() if k not in ("SENZO_THREAD_CHECK", "LD_PRELOAD")}
+    if checked:
+        env["SENZO_THREAD_CHECK"] = CHECK
+    return subprocess.run([LAUNCHER, PROBE] + args, env=env, capture_output=True, text=True, timeout=120)
 
 
-class ThreadLabels(unittest.TestCase):
-    def test_every_test_of_code_that_starts_a_thread_carries_the_label(self):
-        with open(os.path.join(BUILD, "senzo-test-modules.txt")) as manifest:
-            modules = dict(line.rstrip("\n").split("\t") for line in manifest if line.strip())
-        shown = json.loads(subprocess.run(["ctest", "--test-dir", BUILD, "--show-only=json-v1"],
-                                          capture_output=True, text=True, check=True).stdout)
-        labels = {}  # test program -> the label sets of its tests
-        for test in shown["tests"]:
-            command = test.get("command") or []
-            program = next((os.path.basename(c) for c in command if os.path.basename(c) in modules), None)
-            if program:
-                found = [p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"]
-                labels.setdefault(program, []).append(set(found[0]) if found else set())
-        files = tree_files()
-        starting = {}
-        for program, folder in sorted(modules.items()):
-            rel = os.path.relpath(folder, ROOT)
-            if rel not in starting:
-                starting[rel] = module_starts_threads(rel, files)
-            if starting[rel]:
-                with self.subTest(program=program, starts=starting[rel][0]):
-                    self.assertIn(program, labels, "no test listed")
-                    unlabelled = sum("threads" not in found for found in labels.get(program, []))
-                    self.assertEqual(unlabelled, 0, "tests without the label")
-        # The check sees the modules that start threads at all.
-        self.assertIn("platform/process", [m for m, found in starting.items() if found])
+def shown_tests():
+    shown = subprocess.run(["ctest", "--test-dir", BUILD, "--show-only=json-v1"], capture_output=True, text=True,
+                           check=True).stdout
+    return json.loads(shown)["tests"]
+
+
+def property_of(test, name):
+    found = [p["value"] for p in test.get("properties", []) if p["name"] == name]
+    return found[0] if found else []
+
+
+@unittest.skipIf(sanitizer_build(), "the thread check belongs to the normal run")
+class ThreadCheck(unittest.TestCase):
+    # way, arguments, the function of the probe the report names as the starter (None: our code
+    # starts no thread)
+    WAYS = [
+        ("a std::thread made in a vector", ["vector"], "startThroughVector"),
+        ("a QThread subclass started", ["qthread"], "startThroughQThread"),
+        ("a library starting one for its caller", ["pool"], "startThroughPool"),
+        ("a program of the build the test starts", ["child", "vector"], "startThroughVector"),
+        ("no thread", ["none"], None),
+        ("a program from outside the build", ["outside"], None),
+        ("a library's own threads within one call", ["picture"], None),
+    ]
+
+    def test_a_thread_started_without_the_label_fails_and_names_its_starter(self):
+        for what, args, starter in self.WAYS:
+            with self.subTest(what):
+                result = run_probe(args, checked=True)
+                if starter:
+                    self.assertNotEqual(result.returncode, 0, result.stderr)
+                    self.assertIn('without the label "threads"', result.stderr)
+                    self.assertRegex(result.stderr, r"Started by: .*%s.* at .*ThreadStartProbe\.cpp:\d+" % starter)
+                else:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertNotIn("thread check:", result.stderr)
+
+    def test_with_the_label_the_same_threads_pass(self):
+        for what, args, _ in self.WAYS:
+            with self.subTest(what):
+                result = run_probe(args, checked=False)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertNotIn("thread check:", result.stderr)
+
+    def test_every_test_is_labelled_or_checked(self):
+        checked, labelled = 0, 0
+        for test in shown_tests():
+            env = property_of(test, "ENVIRONMENT")
+            if not any(e.startswith("SENZO_TEST_TIME_LIMIT=") for e in env):
+                continue  # not a test of senzo_test
+            with self.subTest(test["name"]):
+                if "threads" in property_of(test, "LABELS"):
+                    labelled += 1
+                    self.assertNotIn("SENZO_THREAD_CHECK=" + CHECK, env)
+                else:
+                    checked += 1
+                    self.assertIn("SENZO_THREAD_CHECK=" + CHECK, env)
+                    self.assertEqual(os.path.abspath(test["command"][0]), LAUNCHER)
+        self.assertGreater(checked, 0)
+        self.assertGreater(labelled, 0)
+        self.assertTrue(os.path.exists(CHECK))
 
 
 if __name__ == "__main__":

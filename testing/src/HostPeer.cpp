@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -35,7 +36,7 @@ std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args, 
         close(fromChild[0]);
         return nullptr;
     }
-    std::unique_ptr<HostPeer> peer(new HostPeer(pid, toChild[1], fromChild[0]));
+    std::unique_ptr<HostPeer> peer(new HostPeer(pid, toChild[1], fromChild[0], args[0]));
     if (!greeting.empty() && peer->readLine(std::chrono::milliseconds(10000)) != std::optional<std::string>(greeting))
         return nullptr;
     return peer;
@@ -104,9 +105,14 @@ std::optional<int> HostPeer::waitExit(std::chrono::milliseconds timeout) {
     }
 }
 
-int HostPeer::quit() {
-    int status = -1;
+int HostPeer::quit(std::chrono::milliseconds timeout) {
+    if (pid_ <= 0) return -1;
     (void)!write(in_, "quit\n", 5);
+    if (const auto status = waitExit(timeout)) return *status;
+    std::fprintf(stderr, "HostPeer: %s (pid %d) did not end within %lld ms of \"quit\"; killed\n", program_.c_str(),
+                 static_cast<int>(pid_), static_cast<long long>(scaled(timeout).count()));
+    int status = -1;
+    ::kill(pid_, SIGKILL);
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace senzo::testing {
@@ -32,13 +33,18 @@ public:
     // The next line; with a timeout of 0, only one that has already come.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout);
     void kill();  // SIGKILL and reap
-    int quit();   // asks it to end; the exit status as from waitpid
+    // Asks it to end ("quit") and waits up to `timeout` (stretched) for that: the status as from
+    // waitpid. A peer that has not ended by then is killed and reaped, and says so on standard
+    // error: a hung peer ends its test with a failure, not in a wait without end.
+    int quit(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
 private:
-    HostPeer(pid_t pid, int in, int out) : pid_(pid), in_(in), out_(out) {}
+    HostPeer(pid_t pid, int in, int out, std::string program)
+        : pid_(pid), in_(in), out_(out), program_(std::move(program)) {}
     pid_t pid_;
     int in_;
     int out_;
+    std::string program_;
     std::string pending_;
 };
 

@@ -13,16 +13,17 @@
 
 #include <chrono>
 
-#ifndef SENZO_TEST_TIME_SCALE
-#error "SENZO_TEST_TIME_SCALE comes with Senzo::testing"
+#if !defined(SENZO_TEST_TIME_SCALE) || !defined(SENZO_TEST_MOST_LOAD_SCALE)
+#error "SENZO_TEST_TIME_SCALE and SENZO_TEST_MOST_LOAD_SCALE come with Senzo::testing"
 #endif
 
 namespace senzo::testing {
 
 constexpr int kBuildTimeScale = SENZO_TEST_TIME_SCALE;
 // The machine's part can stretch a bound at most this many times: past that, a test would
-// rather meet its time-out than wait on.
-constexpr int kMostLoadScale = 8;
+// rather meet its time-out than wait on. CTest's time-outs lie past what it can reach
+// (cmake/Senzo.cmake).
+constexpr int kMostLoadScale = SENZO_TEST_MOST_LOAD_SCALE;
 
 // The machine's part of the factor, read once per process.
 int loadTimeScale();

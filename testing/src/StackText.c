@@ -1,0 +1,131 @@
+/* See StackText.h. Written in C for the thread check, which is preloaded into programs of every
+ * kind; only calls that need no C++ library. */
+#define _GNU_SOURCE
+#include "StackText.h"
+
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifndef SENZO_BINARY_DIR
+#error "SENZO_BINARY_DIR names the build folder"
+#endif
+
+extern char** environ;
+
+static int inBuild(const char* path) {
+    const size_t length = strlen(SENZO_BINARY_DIR);
+    return strncmp(path, SENZO_BINARY_DIR, length) == 0 && path[length] == '/';
+}
+
+/* "function at file:line" for an address of a module of the build, through addr2line; empty when
+ * that cannot be had. Of a call inlined into others, the innermost that is not in a system header
+ * (std::thread's constructor is inlined into the function that makes the thread). */
+static void sourceOf(const char* module, unsigned long offset, char* out, size_t size) {
+    out[0] = '\0';
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char address[32];
+    snprintf(address, sizeof address, "0x%lx", offset);
+    char* argv[] = {"addr2line", "-C", "-f", "-i", "-p", "-e", (char*)module, address, NULL};
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, "/usr/bin/addr2line", &actions, NULL, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    char text[4096];
+    size_t used = 0;
+    if (rc == 0) {
+        ssize_t n;
+        while (used + 1 < sizeof text && (n = read(pipeFds[0], text + used, sizeof text - 1 - used)) != 0) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            used += (size_t)n;
+        }
+        while (waitpid(pid, NULL, 0) < 0 && errno == EINTR) {
+        }
+    }
+    close(pipeFds[0]);
+    text[used] = '\0';
+    const char* chosen = NULL;
+    for (char* line = strtok(text, "\n"); line; line = strtok(NULL, "\n")) {
+        const char* inlined = " (inlined by) ";
+        if (strncmp(line, inlined, strlen(inlined)) == 0) line += strlen(inlined);
+        if (strncmp(line, "??", 2) == 0) continue;
+        if (!chosen) chosen = line;
+        const char* at = strstr(line, " at ");
+        if (at && strncmp(at + 4, "/usr/", 5) != 0) {
+            chosen = line;
+            break;
+        }
+    }
+    if (chosen) snprintf(out, size, "%s", chosen);
+}
+
+/* A C++ name as written, where the program has the C++ library's demangler. */
+static void nameOf(const char* symbol, char* out, size_t size) {
+    typedef char* (*Demangle)(const char*, char*, size_t*, int*);
+    const Demangle demangle = (Demangle)dlsym(RTLD_DEFAULT, "__cxa_demangle");
+    int status = -1;
+    char* plain = demangle ? demangle(symbol, NULL, NULL, &status) : NULL;
+    snprintf(out, size, "%s", status == 0 && plain ? plain : symbol);
+    free(plain);
+}
+
+static void append(char* out, size_t size, size_t* used, const char* text) {
+    const size_t length = strlen(text);
+    const size_t room = size - 1 - *used;
+    const size_t n = length < room ? length : room;
+    memcpy(out + *used, text, n);
+    *used += n;
+    out[*used] = '\0';
+}
+
+int senzoInBuild(const void* address) {
+    Dl_info info;
+    char module[PATH_MAX];
+    return dladdr(address, &info) && info.dli_fname && realpath(info.dli_fname, module) && inBuild(module);
+}
+
+void senzoFunctionName(const void* address, char* out, size_t size) {
+    Dl_info info;
+    if (size) out[0] = '\0';
+    if (dladdr(address, &info) && info.dli_sname) nameOf(info.dli_sname, out, size);
+}
+
+size_t senzoStackText(void* const* frames, int count, int first, char* out, size_t size, char* starter,
+                      size_t starterSize) {
+    size_t used = 0;
+    if (size == 0) return 0;
+    out[0] = '\0';
+    if (starterSize) starter[0] = '\0';
+    char line[PATH_MAX + 1200];
+    for (int i = first; i < count; ++i) {
+        Dl_info info;
+        if (!dladdr(frames[i], &info) || !info.dli_fname) continue;
+        /* A return address points after its call: one byte back lies within it. */
+        const unsigned long offset = (unsigned long)((char*)frames[i] - 1 - (char*)info.dli_fbase);
+        char where[1024] = "";
+        char module[PATH_MAX];
+        if (realpath(info.dli_fname, module) && inBuild(module)) {
+            sourceOf(module, offset, where, sizeof where);
+            if (starterSize && !starter[0] && where[0]) snprintf(starter, starterSize, "%s", where);
+        }
+        if (!where[0] && info.dli_sname) nameOf(info.dli_sname, where, sizeof where);
+        snprintf(line, sizeof line, "  #%d %s (%s+0x%lx)\n", i - first, where[0] ? where : "?", info.dli_fname, offset);
+        append(out, size, &used, line);
+    }
+    return used;
+}

@@ -1,0 +1,102 @@
+/* The thread check of the normal test run, preloaded by the isolating launcher (testing/isolated-
+ * run.sh) into every process of a test without the label "threads": when code of this build starts
+ * a thread there (in the test itself or in a program of the build it starts), what started it goes
+ * into the file SENZO_THREAD_FAULTS names, and the launcher fails the test with it. The label puts a
+ * test into the thread checker's run, so it follows from what the test does when it runs.
+ *
+ * Our code starts a thread when it calls pthread_create, or a call whose work is to run the
+ * caller's code on a thread (kThreadCalls); a library that spreads its own work over threads
+ * inside a call that returns when the work is done (Qt converting a large picture on its thread
+ * pool, OpenCV's image reading, the X connection's reader, a sound server's client) runs none of
+ * our code there, and the thread checker, which does not see into libraries we do not build, has
+ * nothing to check in it. Programs from outside the build (a server, python) are not checked.
+ * In C, so that it brings no C++ library into the programs it is preloaded into. Not in the
+ * sanitizer builds: their runtimes must come first in the library list. */
+#define _GNU_SOURCE
+#include "StackText.h"
+
+#include <dlfcn.h>
+#include <errno.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+enum { kMostFrames = 24, kReportSize = 8192 };
+
+typedef int (*CreateFunction)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+
+static int reported;
+
+/* The calls that run the caller's code on a thread, as their names begin. */
+static const char* const kThreadCalls[] = {
+    "std::thread::",     /* std::thread and std::async, whose constructors are inlined into ours */
+    "QThread::start",    /* a QThread subclass's run(), SeenThread's too */
+    "QThreadPool::start", "QThreadPool::tryStart", "QtConcurrent::", "g_thread_new", "g_thread_try_new",
+};
+
+/* The frame whose code of the build started the thread, or -1 when the thread is a library's own. */
+static int starterFrame(void* const* frames, int first, int count) {
+    for (int i = first; i < count; ++i) {
+        if (!senzoInBuild(frames[i])) continue;
+        if (i == first) return i; /* pthread_create itself */
+        char called[1024];
+        senzoFunctionName(frames[i - 1], called, sizeof called);
+        for (size_t k = 0; k < sizeof kThreadCalls / sizeof kThreadCalls[0]; ++k)
+            if (strncmp(called, kThreadCalls[k], strlen(kThreadCalls[k])) == 0) return i;
+        return -1;
+    }
+    return -1;
+}
+
+/* Once per process: the first start names its starter, and one is enough to fail the test. */
+static void noteStart(void) {
+    if (__atomic_load_n(&reported, __ATOMIC_ACQUIRE)) return;
+    char exe[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return;
+    exe[n] = '\0';
+    const size_t rootLength = strlen(SENZO_BINARY_DIR);
+    if (strncmp(exe, SENZO_BINARY_DIR, rootLength) != 0 || exe[rootLength] != '/') return;
+    void* frames[kMostFrames];
+    const int count = backtrace(frames, kMostFrames);
+    char stack[kReportSize];
+    char starter[1024];
+    /* The frames of this check first. */
+    Dl_info own;
+    int first = 0;
+    if (dladdr((void*)noteStart, &own))
+        while (first < count) {
+            Dl_info info;
+            if (!dladdr(frames[first], &info) || info.dli_fbase != own.dli_fbase) break;
+            ++first;
+        }
+    if (starterFrame(frames, first, count) < 0) return;
+    if (__atomic_exchange_n(&reported, 1, __ATOMIC_ACQ_REL)) return;
+    senzoStackText(frames, count, first, stack, sizeof stack, starter, sizeof starter);
+    char report[kReportSize + 2048];
+    const int length =
+        snprintf(report, sizeof report,
+                 "thread check: %s (pid %d) started a thread in a test without the label \"threads\", which puts a\n"
+                 "test into the thread checker's run (senzo_test in cmake/Senzo.cmake).\n"
+                 "Started by: %s\n%s",
+                 exe, (int)getpid(), starter[0] ? starter : "(no code of the build on the stack)", stack);
+    if (length <= 0) return;
+    const size_t size = (size_t)length < sizeof report ? (size_t)length : sizeof report - 1;
+    const char* faults = getenv("SENZO_THREAD_FAULTS");
+    const int fd = faults && *faults ? open(faults, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600) : -1;
+    (void)!write(fd >= 0 ? fd : STDERR_FILENO, report, size);
+    if (fd >= 0) close(fd);
+}
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*), void* argument) {
+    static CreateFunction next;
+    if (!next) next = (CreateFunction)dlsym(RTLD_NEXT, "pthread_create");
+    if (!next) return EAGAIN;
+    noteStart();
+    return next(thread, attributes, start, argument);
+}

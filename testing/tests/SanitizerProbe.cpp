@@ -1,0 +1,113 @@
+// Planted faults for testing_sanitizer_tests (SanitizerTest.cpp), run in the sanitizer builds:
+//   sanitizer_probe json-repeated-key | json-own-leak | json-own-leak-in-qt-call | race-own |
+//                   race-through-qt
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+// A record file with a day twice, as the record store reads such files on purpose.
+const QByteArray kRepeatedDays = R"({"2024-3-30": {"workTime": 700}, "2024-3-30": {"workTime": 5}})";
+
+// Qt 5.15 loses the object of a repeated key inside its parser (testing/sanitizers/lsan.supp). Read
+// three times, as the record store reads a file: the block the last read lost may still be pointed
+// at from what the process keeps, which the leak checker takes as a reference.
+int readRepeatedKey() {
+    int objects = 0;
+    for (int read = 0; read < 3; ++read) objects += QJsonDocument::fromJson(kRepeatedDays).object().size();
+    return objects == 3 ? 0 : 2;
+}
+
+// Our own leak through the same read: the object read is never deleted.
+QJsonObject* keptForever = nullptr;
+int leakOwnObject() {
+    keptForever = new QJsonObject(QJsonDocument::fromJson(kRepeatedDays).object());
+    keptForever = nullptr;
+    return 0;
+}
+
+// The same leak made where Qt calls our code (a slot, an event): Qt's frames lie below it, so a
+// suppression by Qt's library name would hide it.
+int leakInsideQtCall() {
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [] { keptForever = new QJsonObject(QJsonDocument::fromJson(kRepeatedDays).object()); },
+        Qt::DirectConnection);
+    keptForever = nullptr;
+    return 0;
+}
+
+// Two threads of ours count without a lock.
+int raceOwnCounter() {
+    long counter = 0;
+    std::thread other([&] {
+        for (int i = 0; i < 1000; ++i) ++counter;
+    });
+    for (int i = 0; i < 1000; ++i) ++counter;
+    other.join();
+    return counter > 0 ? 0 : 2;
+}
+
+// The program's threads as they share bytes: a model loader copies a model's bytes into a buffer
+// while the registry monitor copies the buffer into a QByteArray, with nothing ordering the two.
+// One side's access is our code's (a memcpy of a size known only as it runs: one the compiler
+// writes out inline is not seen by the checker), the other is Qt's copy.
+class ModelLoader : public QThread {
+public:
+    explicit ModelLoader(char* bytes) : bytes_(bytes), model_(64, 'm') {}
+    void run() override {
+        for (int round = 0; round < 200; ++round) std::memcpy(bytes_, model_.constData(), model_.size());
+    }
+
+private:
+    char* bytes_;
+    const QByteArray model_;
+};
+
+class RegistryMonitor : public QThread {
+public:
+    explicit RegistryMonitor(const char* bytes) : bytes_(bytes) {}
+    void run() override {
+        for (int round = 0; round < 200; ++round) copies_ += QByteArray(bytes_, 64).size();
+    }
+
+private:
+    const char* bytes_;
+    int copies_ = 0;
+};
+
+int raceThroughQt() {
+    static char bytes[64];
+    ModelLoader loader(bytes);
+    RegistryMonitor monitor(bytes);
+    loader.start();
+    monitor.start();
+    loader.wait();
+    monitor.wait();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string fault = argc > 1 ? argv[1] : "";
+    if (fault == "json-repeated-key") return readRepeatedKey();
+    if (fault == "json-own-leak") return leakOwnObject();
+    if (fault == "json-own-leak-in-qt-call") return leakInsideQtCall();
+    if (fault == "race-own") return raceOwnCounter();
+    if (fault == "race-through-qt") return raceThroughQt();
+    std::fprintf(stderr,
+                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|race-own|race-through-qt\n",
+                 argv[0]);
+    return 2;
+}

@@ -1,0 +1,125 @@
+// The sanitizer runs (scripts/sanitize.sh) still find a planted fault in our own code with the
+// options and suppressions they run with, and pass what the suppressions are for. The probe
+// (sanitizer_probe) writes its reports into a folder of this test's, not the run's, so that the
+// planted faults do not fail the run. In the normal build there is nothing to check.
+#include "testing/TimeScale.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+const std::string kSanitize = SENZO_SANITIZE;
+
+// The options in the variable `name` of this test's environment (the preset's), without their
+// log_path, then `extra`.
+QString optionsFrom(const char* name, const QString& extra) {
+    QStringList kept;
+    for (const QString& option : qEnvironmentVariable(name).split(':', Qt::SkipEmptyParts))
+        if (!option.startsWith("log_path=")) kept << option;
+    if (!extra.isEmpty()) kept << extra;
+    return kept.join(':');
+}
+
+struct Findings {
+    int leaks = 0;
+    int races = 0;
+    QString text;
+    QStringList reports;  // the files
+    int strictExit = -1;  // scripts/tsan-reports.py on them: 1 when one counts
+};
+
+// Runs the probe with the options of the run (the variables named) and counts its reports.
+Findings runProbe(const QString& fault, const char* asanOptions, const char* tsanOptions) {
+    Findings found;
+    QTemporaryDir logs;
+    EXPECT_TRUE(logs.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SENZO_SANITIZER_LOG_DIR", logs.path());
+    const QString logPath = "log_path=" + logs.path() + "/report";
+    env.insert("ASAN_OPTIONS", optionsFrom(asanOptions, logPath));
+    env.insert("TSAN_OPTIONS", optionsFrom(tsanOptions, logPath));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(SANITIZER_PROBE, {fault});
+    EXPECT_TRUE(
+        probe.waitForFinished(static_cast<int>(senzo::testing::scaled(std::chrono::milliseconds(60000)).count())));
+    found.text = QString::fromUtf8(probe.readAll());
+    for (const QString& name : QDir(logs.path()).entryList({"report*"}, QDir::Files)) {
+        QFile file(logs.path() + "/" + name);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString report = QString::fromUtf8(file.readAll());
+        found.text += report;
+        found.leaks += report.count("ERROR: LeakSanitizer: detected memory leaks");
+        found.races += report.count("WARNING: ThreadSanitizer: data race");
+        found.reports << file.fileName();
+    }
+    // The strict run's sorting of what it finds (scripts/sanitize.sh tsan-strict).
+    QProcess sorting;
+    sorting.start("/usr/bin/python3",
+                  QStringList{SENZO_SOURCE_DIR "/scripts/tsan-reports.py", SENZO_BINARY_DIR} + found.reports);
+    if (sorting.waitForFinished(static_cast<int>(senzo::testing::scaled(std::chrono::milliseconds(60000)).count())))
+        found.strictExit = sorting.exitCode();
+    found.text += QString::fromUtf8(sorting.readAllStandardError());
+    return found;
+}
+
+}  // namespace
+
+// LeakSanitizer with lsan.supp: Qt's own leak on a repeated key is passed, our leak of what the
+// same read gives is found, also where Qt called the code that leaks.
+TEST(SanitizerRun, LeaksOfOurOwnAreFoundBesideQtsSuppressedOne) {
+    if (kSanitize.find("address") == std::string::npos) GTEST_SKIP() << "not an AddressSanitizer build";
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("LSAN_OPTIONS")) << "run through scripts/sanitize.sh asan-ubsan";
+    const struct {
+        const char* fault;
+        int leaks;
+        const char* named;  // in the report
+    } cases[] = {
+        {"json-repeated-key", 0, nullptr},
+        {"json-own-leak", 1, "leakOwnObject"},
+        {"json-own-leak-in-qt-call", 1, "leakInsideQtCall"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const Findings found = runProbe(c.fault, "SENZO_ASAN_OPTIONS", "TSAN_OPTIONS");
+        EXPECT_EQ(found.leaks, c.leaks) << found.text.toStdString();
+        if (c.named) {
+            EXPECT_TRUE(found.text.contains(c.named)) << found.text.toStdString();
+        }
+    }
+}
+
+// ThreadSanitizer: the default run (SENZO_TSAN_OPTIONS, with ignore_noninstrumented_modules) finds a
+// race between two accesses of our code but not one whose other side is Qt's copy of our bytes; the
+// strict run (SENZO_TSAN_STRICT_OPTIONS, its reports sorted by scripts/tsan-reports.py) finds both.
+TEST(SanitizerRun, RacesEachThreadCheckerRunFinds) {
+    if (kSanitize.find("thread") == std::string::npos) GTEST_SKIP() << "not a ThreadSanitizer build";
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("SENZO_TSAN_OPTIONS")) << "run through scripts/sanitize.sh tsan";
+    const struct {
+        const char* fault;
+        const char* options;
+        bool found;
+    } cases[] = {
+        {"race-own", "SENZO_TSAN_OPTIONS", true},
+        {"race-own", "SENZO_TSAN_STRICT_OPTIONS", true},
+        {"race-through-qt", "SENZO_TSAN_OPTIONS", false},
+        {"race-through-qt", "SENZO_TSAN_STRICT_OPTIONS", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fault) + " with " + c.options);
+        const Findings found = runProbe(c.fault, "ASAN_OPTIONS", c.options);
+        EXPECT_EQ(found.races > 0, c.found) << found.races << " reports\n" << found.text.toStdString();
+        if (std::string(c.options) == "SENZO_TSAN_STRICT_OPTIONS") {
+            EXPECT_EQ(found.strictExit, 1) << found.text.toStdString();
+        }
+    }
+}
