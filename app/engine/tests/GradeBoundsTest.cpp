@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
@@ -12,6 +11,7 @@
 #include "engine/MonitorStatistics.h"
 #include "engine/PostureGradeStats.h"
 #include "testing/ReferenceTable.h"
+#include "testing/TestPaths.h"
 
 namespace {
 
@@ -35,21 +35,14 @@ const TableValues kCodeBounds = {
 };
 #undef SENZO_BOUND
 
-QString readFile(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
-
 // What the reference's rows "| `Class::kName` | value |" say otherwise than the code.
 std::vector<std::string> differences(const QString& reference) {
-    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+::k\\w+")),
-                                            kCodeBounds);
+    return senzo::testing::constantDifferences(reference, kCodeBounds);
 }
 
 // The engine reference's table states each bound of the statistics' grades with the code's value.
 TEST(GradeBounds, TheReferenceStatesTheCodesBounds) {
-    const QString reference = readFile(QStringLiteral(SENZO_ENGINE_REFERENCE));
+    const QString reference = QString::fromStdString(senzo::testing::readFile(SENZO_ENGINE_REFERENCE));
     EXPECT_EQ(differences(reference), std::vector<std::string>{});
 
     // Every bound the statistics' headers declare (a constant named for what lies below it or for a

@@ -328,21 +328,14 @@ const senzo::testing::TableValues kCodeBands = {
 };
 #undef SENZO_BAND
 
-QString readFile(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
-
 // What the reference's rows "| `Class::kName` | value |" say otherwise than the code.
 std::vector<std::string> bandDifferences(const QString& reference) {
-    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+::k\\w+")),
-                                            kCodeBands);
+    return senzo::testing::constantDifferences(reference, kCodeBands);
 }
 
 // The views reference's table states each page's score bands with the code's value.
 TEST(PastDayBands, TheReferenceStatesTheCodesBands) {
-    const QString reference = readFile(QStringLiteral(SENZO_VIEWS_REFERENCE));
+    const QString reference = QString::fromStdString(senzo::testing::readFile(SENZO_VIEWS_REFERENCE));
     EXPECT_EQ(bandDifferences(reference), std::vector<std::string>{});
 
     // Every band the pages' headers declare is one of those above.

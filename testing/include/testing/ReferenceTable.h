@@ -51,6 +51,11 @@ inline std::vector<std::string> tableDifferences(const TableValues& reference, c
     return found;
 }
 
+// The rows "| `Class::kName` | value |" of a reference's table of constants, against the code's.
+inline std::vector<std::string> constantDifferences(const QString& reference, const TableValues& code) {
+    return tableDifferences(referenceTable(reference, QStringLiteral("\\w+::k\\w+")), code);
+}
+
 // Every constant the headers (in `folder`) declare whose name `declared` captures is a row of `code`
 // ("Class::kName"), so that a new bound or band cannot stay out of the reference's table.
 inline void expectEveryDeclaredConstantListed(const QDir& folder, std::initializer_list<const char*> headers,
