@@ -47,9 +47,10 @@ void HalfHourFold::foldMinute() {
     credit(slotOf(now));
 }
 
-void HalfHourFold::foldCounted() {
-    if (std::all_of(m_minuteCounts.begin(), m_minuteCounts.end(), [](int32_t n) { return n == 0; })) return;
+bool HalfHourFold::foldCounted() {
+    if (std::all_of(m_minuteCounts.begin(), m_minuteCounts.end(), [](int32_t n) { return n == 0; })) return false;
     credit(slotOf(m_countedAt));
+    return true;
 }
 
 int HalfHourFold::slotOf(const QDateTime& at) const {

@@ -41,8 +41,7 @@ void AttentionStatistics::setHalfHourSlots(const HalfHourSeries& series) {
 }
 
 void AttentionStatistics::foldCounted() {
-    m_fold.foldCounted();
-    emit sigSlotsReplaced();
+    if (m_fold.foldCounted()) emit sigSlotsReplaced();
 }
 
 int AttentionStatistics::addYaw(float yaw) {
@@ -97,8 +96,7 @@ void FatigueStatistics::setHalfHourSlots(const HalfHourSeries& series) {
 }
 
 void FatigueStatistics::foldCounted() {
-    m_fold.foldCounted();
-    emit sigSlotsReplaced();
+    if (m_fold.foldCounted()) emit sigSlotsReplaced();
 }
 
 SlotCount FatigueStatistics::slotCountOfLevel(int level) {

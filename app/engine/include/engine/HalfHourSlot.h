@@ -64,8 +64,8 @@ public:
     void foldMinute();
     // Credits the samples counted since the last fold to the half hour they were counted in, so
     // that a write of the day holds them (the program's end, the day's end). The last minute
-    // stays: the minute's later samples fold as usual.
-    void foldCounted();
+    // stays: the minute's later samples fold as usual. False when nothing was counted.
+    bool foldCounted();
 
     const HalfHourSeries& series() const { return m_series; }
     bool setSeries(const HalfHourSeries& series);

@@ -63,7 +63,8 @@ public:
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
     // Replaces the slots only with exactly 48; sigSlotsReplaced either way.
     void setHalfHourSlots(const HalfHourSeries& series) override;
-    // The minute's samples into the day's slots before the day is written; sigSlotsReplaced.
+    // The minute's samples into the day's slots before the day is written; sigSlotsReplaced when
+    // there were any.
     void foldCounted();
     // A new day: 48 empty slots. The sample window, minute counters and current grade stay.
     void resetDay() { m_fold.clearSeries(); }
@@ -116,7 +117,8 @@ public:
     const HalfHourSeries& halfHourSlots() const override { return m_fold.series(); }
     // Replaces the slots only with exactly 48; sigSlotsReplaced either way.
     void setHalfHourSlots(const HalfHourSeries& series) override;
-    // The minute's samples into the day's slots before the day is written; sigSlotsReplaced.
+    // The minute's samples into the day's slots before the day is written; sigSlotsReplaced when
+    // there were any.
     void foldCounted();
     // A new day: 48 empty slots. The minute counters and the current level stay.
     void resetHalfHourSlots() { m_fold.clearSeries(); }
