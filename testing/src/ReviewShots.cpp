@@ -29,8 +29,6 @@ bool hasCjk(const QString& text) {
 
 }  // namespace
 
-Language languageOf(const std::string& language) { return languageNamed(language); }
-
 // Each translation it hands out is told to the text check, with the program's English for the same
 // source, which an English translator beside it reads.
 class ReviewTranslator : public QTranslator {

@@ -133,8 +133,8 @@ private:
     mutable QMutex lock_;
 };
 
-// The dictionaries of every language of Latin letters the check knows, English first; empty when
-// one is not installed, with what to install in `missing`.
+// The dictionaries of every language of Latin letters the check knows, in kLanguages' order; what to
+// install where one is not, in `missing`.
 std::vector<std::pair<const Traits*, const Speller*>> spellers(QString& missing) {
     std::vector<std::pair<const Traits*, const Speller*>> all;
     QStringList packages;
@@ -145,7 +145,6 @@ std::vector<std::pair<const Traits*, const Speller*>> spellers(QString& missing)
         all.emplace_back(&traits, &speller);
     }
     missing = packages.join(QStringLiteral(", "));
-    if (!missing.isEmpty()) all.clear();
     return all;
 }
 
@@ -253,8 +252,7 @@ constexpr int kLongestUnknownAcronym = 4;
 bool isAcronym(const QString& word, const std::vector<std::pair<const Traits*, const Speller*>>& dictionaries) {
     const QString letters = word.endsWith(QLatin1Char('s')) ? word.chopped(1) : word;
     if (letters.size() < 2 || letters != letters.toUpper() || letters == letters.toLower()) return false;
-    if (dictionaries.empty()) return false;
-    if (dictionaries.front().second->stems(word).contains(letters)) return true;
+    if (Speller::of(english()).stems(word).contains(letters)) return true;
     if (letters.size() > kLongestUnknownAcronym) return false;
     return std::none_of(dictionaries.begin(), dictionaries.end(),
                         [&](const auto& dictionary) { return dictionary.second->knows(word); });
@@ -322,21 +320,16 @@ QString foreignCharacter(char32_t c, const Traits& language) {
                            : QStringLiteral("a Chinese, Japanese or Korean character");
 }
 
-bool holdsHan(const QString& text) {
+// Whether any character of the text passes `test` (isHan, isKana).
+bool holdsAny(const QString& text, bool (*test)(char32_t)) {
     for (const uint c : text.toUcs4())
-        if (isHan(c)) return true;
-    return false;
-}
-
-bool holdsKana(const QString& text) {
-    for (const uint c : text.toUcs4())
-        if (isKana(c)) return true;
+        if (test(c)) return true;
     return false;
 }
 
 }  // namespace
 
-Language languageNamed(const std::string& translation) {
+Language languageOf(const std::string& translation) {
     for (const Traits& traits : kLanguages)
         if (translation == traits.translation) return traits.language;
     throw std::invalid_argument("the text check does not know the language \"" + translation +
@@ -513,12 +506,12 @@ void noteTranslation(const QString& source, const QString& translation, Language
     }
     Notes& noted = notes();
     QMutexLocker held(&noted.lock);
-    if (holdsHan(from) && language != Language::SimplifiedChinese)
+    if (holdsAny(from, isHan) && language != Language::SimplifiedChinese)
         noted.chineseSources[{language, from.trimmed()}].insert(shown.trimmed());
     // Chinese and Japanese share many words (良好, 更新, 最小化) but not their grammar: a phrase, as
     // its English says (two words or more), kept character for character is Chinese.
-    if (language == Language::Japanese && holdsHan(from) && shown.trimmed() == from.trimmed() && !holdsKana(shown) &&
-        englishWords(englishTranslation) >= 2)
+    if (language == Language::Japanese && holdsAny(from, isHan) && shown.trimmed() == from.trimmed() &&
+        !holdsAny(shown, isKana) && englishWords(englishTranslation) >= 2)
         noted.copiedPhrases.emplace(shown.trimmed(), plainTextOf(englishTranslation));
     if (ellipses(shown) <= ellipses(from)) return;
     static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
@@ -550,7 +543,7 @@ QStringList heldTextFaults(const QString& text, Language language) {
                               "short")
                               .arg(cut.piece, cut.source);
     }
-    if (holdsHan(whole)) {
+    if (holdsAny(whole, isHan)) {
         // A Chinese source shown as it is where the program translates it.
         const auto source = noted.chineseSources.find({language, whole});
         if (source != noted.chineseSources.end() && !source->second.count(whole))

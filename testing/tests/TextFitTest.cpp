@@ -26,8 +26,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
-
-#include "testing/ReviewShots.h"
+#include <vector>
 
 namespace {
 

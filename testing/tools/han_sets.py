@@ -47,9 +47,10 @@ def code_points(value):
 def simplified_forms(folder, big_five, hkscs):
     """Each simplified form of the Big5 and HKSCS sets, with a traditional form of it."""
     taught = {code for code, field, _ in fields(folder, "Unihan_DictionaryLikeData.txt") if field == "kGradeLevel"}
+    both = big_five | hkscs
     forms = {}
     for code, field, value in fields(folder, "Unihan_Variants.txt"):
-        if field != "kTraditionalVariant" or code not in big_five | hkscs:
+        if field != "kTraditionalVariant" or code not in both:
             continue
         variants = code_points(value)
         others = [v for v in variants if v != code]

@@ -64,10 +64,6 @@ private:
     bool loaded_ = false;
 };
 
-// The language of a translation file's name, as the text check knows it (languageNamed: a name it
-// does not know is an error, std::invalid_argument).
-Language languageOf(const std::string& language);
-
 // Expects every text of the window to fit, to break well, to be seen and to be in the language
 // (testing/TextFit.h).
 void expectTextsFit(const QWidget& window, const std::string& language);

@@ -86,7 +86,7 @@ enum class Language { English, Spanish, SimplifiedChinese, TraditionalChinese, J
 // A name the check does not know is an error (std::invalid_argument), never read as another
 // language: a language added to the program needs its row in the check (kLanguages in
 // testing/src/TextLanguage.cpp: its name, tag, lines, dictionary and characters).
-Language languageNamed(const std::string& translation);
+Language languageOf(const std::string& translation);
 
 // The language of a BCP 47 tag ("en", "zh-CN"), as a document names the one it is written in.
 std::optional<Language> languageTagged(const QString& tag);
