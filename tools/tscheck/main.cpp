@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <cstdio>
@@ -34,21 +33,10 @@ struct Message {
 
 QString keyOf(const Message& m) { return m.context + QChar(0) + m.source + QChar(0) + m.comment; }
 
-// The language a .ts file declares (its <TS language>), as its first subtag ("en" of "en_US").
-QString declaredLanguage(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("TS"))
-            return xml.attributes()
-                .value(QLatin1String("language"))
-                .toString()
-                .section(QRegularExpression("[_-]"), 0, 0);
-    return {};
-}
-
-bool readTs(const QString& path, QList<Message>& messages, QString& error) {
+// Reads a .ts file's entries, and the language it declares (its first <TS language>) as its first
+// subtag ("en" of "en_US").
+bool readTs(const QString& path, QList<Message>& messages, QString& language, QString& error) {
+    static const QRegularExpression subtagEnd(QStringLiteral("[_-]"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot be read");
@@ -57,7 +45,7 @@ bool readTs(const QString& path, QList<Message>& messages, QString& error) {
     QXmlStreamReader xml(&file);
     QString context;
     Message current;
-    bool inMessage = false;
+    bool inMessage = false, declared = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
@@ -67,7 +55,10 @@ bool readTs(const QString& path, QList<Message>& messages, QString& error) {
             continue;
         }
         const auto name = xml.name();
-        if (name == QLatin1String("name") && !inMessage) {
+        if (name == QLatin1String("TS") && !declared) {
+            language = xml.attributes().value(QLatin1String("language")).toString().section(subtagEnd, 0, 0);
+            declared = true;
+        } else if (name == QLatin1String("name") && !inMessage) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
             current = Message{context, {}, {}, {}, {}, xml.lineNumber()};
@@ -147,24 +138,20 @@ int main(int argc, char** argv) {
     }
 
     QStringList problems;
-    QMap<QString, QSet<QString>> entriesByLanguage;              // language -> keys present
     QMap<QString, QMap<QString, Entry>> translationsByLanguage;  // language -> key -> entry
-    QMap<QString, int> untranslated;                             // language -> entries left
     QMap<QString, QStringList> declared;                         // language -> files' declared languages
     for (const QString& path : args) {
         QList<Message> messages;
-        QString error;
-        if (!readTs(path, messages, error)) {
+        QString declaredLanguage, error;
+        if (!readTs(path, messages, declaredLanguage, error)) {
             problems << QStringLiteral("%1: %2").arg(path, error);
             continue;
         }
         const QString language = QFileInfo(path).completeBaseName();
-        declared[language] << declaredLanguage(path);
-        QSet<QString>& entries = entriesByLanguage[language];
+        declared[language] << declaredLanguage;
         QMap<QString, Entry>& translations = translationsByLanguage[language];
         for (const Message& m : messages) {
             if (retired(m)) continue;
-            entries.insert(keyOf(m));
             const QString where =
                 QStringLiteral("%1:%2: %3 \"%4\"").arg(path).arg(m.line).arg(m.context, shortText(m.source));
             Entry& entry = translations[keyOf(m)];
@@ -215,19 +202,15 @@ int main(int argc, char** argv) {
             }
         }
     }
-    for (auto language = translationsByLanguage.cbegin(); language != translationsByLanguage.cend(); ++language) {
-        int left = 0;
-        for (const Entry& entry : language.value()) left += entry.untranslated;
-        if (left > 0) untranslated[language.key()] = left;
-    }
 
     if (!codeFile.isEmpty()) {
         QList<Message> found;
-        QString error;
-        if (!readTs(codeFile, found, error)) {
+        QString codeLanguage, error;
+        if (!readTs(codeFile, found, codeLanguage, error)) {
             problems << QStringLiteral("%1: %2").arg(codeFile, error);
         } else {
-            for (auto language = entriesByLanguage.cbegin(); language != entriesByLanguage.cend(); ++language) {
+            for (auto language = translationsByLanguage.cbegin(); language != translationsByLanguage.cend();
+                 ++language) {
                 for (const Message& m : found) {
                     if (retired(m) || language.value().contains(keyOf(m))) continue;
                     problems << QStringLiteral("%1: no entry for %2 \"%3\"%4")
@@ -239,9 +222,13 @@ int main(int argc, char** argv) {
     }
 
     for (const QString& p : problems) std::fprintf(stderr, "%s\n", qPrintable(p));
-    for (auto language = untranslated.cbegin(); language != untranslated.cend(); ++language)
-        std::fprintf(stderr, "%s: %d of %lld entries untranslated\n", qPrintable(language.key()), language.value(),
-                     static_cast<long long>(translationsByLanguage.value(language.key()).size()));
+    for (auto language = translationsByLanguage.cbegin(); language != translationsByLanguage.cend(); ++language) {
+        int left = 0;
+        for (const Entry& entry : language.value()) left += entry.untranslated;
+        if (left > 0)
+            std::fprintf(stderr, "%s: %d of %lld entries untranslated\n", qPrintable(language.key()), left,
+                         static_cast<long long>(language.value().size()));
+    }
     if (!problems.isEmpty()) {
         std::fprintf(stderr, "Translations are not finished: %lld problem(s)\n",
                      static_cast<long long>(problems.size()));

@@ -3,7 +3,6 @@
 // its translations and prompts, its translations are counted untranslated until each entry is
 // translated and then compile, its prompts are spoken, and the review's text check reads its texts
 // as French.
-#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/ReviewShots.h"
+#include "testing/TestPaths.h"
 #include "testing/TextFit.h"
 #include "testing/TimeScale.h"
 
@@ -29,20 +29,9 @@ constexpr char kMessageContext[] = "RestRemindWgt";
 constexpr char kMessageSource[] = "您己使用电脑超过1小时，请及时休息。";
 constexpr char kFrenchMessage[] = "Plus d’une heure sur l’ordinateur. Faites une pause.";
 
-QString readFile(const fs::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void writeFile(const fs::path& path, const QString& text) {
-    QFile file(QString::fromStdString(path.string()));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
-    file.write(text.toUtf8());
-}
-
 // The English translation of a context's source text in one of the tree's translation files.
 QString englishOf(const fs::path& file, const QString& context, const QString& source) {
-    QXmlStreamReader xml(readFile(file));
+    QXmlStreamReader xml(QString::fromStdString(senzo::testing::readFile(file)));
     QString inContext, inSource;
     while (xml.readNextStartElement() || !xml.atEnd()) {
         if (!xml.isStartElement()) continue;
@@ -60,6 +49,7 @@ QString englishOf(const fs::path& file, const QString& context, const QString& s
 
 // The tree's sources without its build folders and history.
 void copyTree(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);  // a file of the top folder may come first
     for (auto entry = fs::recursive_directory_iterator(from); entry != fs::recursive_directory_iterator(); ++entry) {
         const fs::path relative = fs::relative(entry->path(), from);
         const std::string first = relative.begin()->string();
@@ -109,7 +99,7 @@ void changeTranslations(const fs::path& tree, Change change) {
         QStringLiteral("<translation( type=\"unfinished\")?>([^<]*)</translation>"));
     for (const fs::path& folder : translationFolders(tree)) {
         const fs::path file = folder / (std::string(kPlanted) + ".ts");
-        const QString text = readFile(file);
+        const QString text = QString::fromStdString(senzo::testing::readFile(file));
         QString changed;
         int last = 0;
         for (auto match = translation.globalMatch(text); match.hasNext();) {
@@ -117,14 +107,13 @@ void changeTranslations(const fs::path& tree, Change change) {
             changed += text.mid(last, found.capturedStart() - last) + change(found.captured(2));
             last = found.capturedEnd();
         }
-        writeFile(file, changed + text.mid(last));
+        ASSERT_TRUE(senzo::testing::writeFile(file, (changed + text.mid(last)).toStdString())) << file;
     }
 }
 
 TEST(PlantedLanguage, AddedAsTheHeadingSaysItIsBuiltCountedUntilTranslatedAndReadAsItself) {
-    const fs::path tree = fs::temp_directory_path() / "planted-language" / "tree";
+    const fs::path tree = senzo::testing::makeTempDir("planted-language") / "tree";
     const fs::path build = tree.parent_path() / "build";
-    fs::remove_all(tree.parent_path());
     copyTree(SENZO_SOURCE_ROOT, tree);
     const QString cmake = QStringLiteral(SENZO_CMAKE_COMMAND);
     const QStringList configure = {"-S",
@@ -141,11 +130,11 @@ TEST(PlantedLanguage, AddedAsTheHeadingSaysItIsBuiltCountedUntilTranslatedAndRea
 
     // 1. The name at the end of SENZO_LANGUAGES: the configuration stops while it has no texts.
     const fs::path languages = tree / "app/CMakeLists.txt";
-    QString list = readFile(languages);
+    QString list = QString::fromStdString(senzo::testing::readFile(languages));
     const QRegularExpression named(QStringLiteral("set\\(SENZO_LANGUAGES ([^)]*)\\)"));
     ASSERT_TRUE(named.match(list).hasMatch());
     list.replace(named, QStringLiteral("set(SENZO_LANGUAGES \\1 %1)").arg(kPlanted));
-    writeFile(languages, list);
+    ASSERT_TRUE(senzo::testing::writeFile(languages, list.toStdString())) << languages;
     {
         SCOPED_TRACE("the name alone");
         const Finished configured = run(cmake, configure);
@@ -157,16 +146,17 @@ TEST(PlantedLanguage, AddedAsTheHeadingSaysItIsBuiltCountedUntilTranslatedAndRea
     // 2. The texts, a copy of the English file with its own language and every entry marked
     // unfinished; 4. the five prompts in its own voice.
     for (const fs::path& folder : translationFolders(tree)) {
-        QString english = readFile(folder / "en.ts");
+        QString english = QString::fromStdString(senzo::testing::readFile(folder / "en.ts"));
         english.replace(QRegularExpression(QStringLiteral("language=\"en[^\"]*\"")),
                         QStringLiteral("language=\"%1\"").arg(kPlanted));
-        writeFile(folder / (std::string(kPlanted) + ".ts"), english);
+        const fs::path plantedFile = folder / (std::string(kPlanted) + ".ts");
+        ASSERT_TRUE(senzo::testing::writeFile(plantedFile, english.toStdString())) << plantedFile;
     }
     changeTranslations(tree, [](const QString& text) {
         return QStringLiteral("<translation type=\"unfinished\">%1</translation>").arg(text);
     });
     const fs::path prompts = tree / "tools/voiceprompts/prompts.txt";
-    const QString spoken = readFile(prompts);
+    const QString spoken = QString::fromStdString(senzo::testing::readFile(prompts));
     const QStringList french = {"adultRest_fr.wav|fr|Vous êtes devant l'ordinateur depuis longtemps. Faites une pause.",
                                 "adultDistance_fr.wav|fr|Vous êtes trop près de l'écran. Reculez un peu.",
                                 "adultPosture_fr.wav|fr|Tenez-vous droit.",
@@ -174,12 +164,13 @@ TEST(PlantedLanguage, AddedAsTheHeadingSaysItIsBuiltCountedUntilTranslatedAndRea
                                 "adultFatigue_fr.wav|fr|Vous semblez fatigué. Faites une courte pause."};
     {
         SCOPED_TRACE("a prompt left out");
-        writeFile(prompts, spoken + french.mid(0, 4).join('\n') + '\n');
+        ASSERT_TRUE(senzo::testing::writeFile(prompts, (spoken + french.mid(0, 4).join('\n') + '\n').toStdString()))
+            << prompts;
         const Finished configured = run(cmake, configure);
         EXPECT_NE(configured.exitCode, 0);
         EXPECT_TRUE(configured.output.contains("voiceprompts: voice_fr speaks")) << tail(configured.output);
     }
-    writeFile(prompts, spoken + french.join('\n') + '\n');
+    ASSERT_TRUE(senzo::testing::writeFile(prompts, (spoken + french.join('\n') + '\n').toStdString())) << prompts;
     {
         SCOPED_TRACE("its texts and prompts");
         const Finished configured = run(cmake, configure);
@@ -225,7 +216,7 @@ TEST(PlantedLanguage, AddedAsTheHeadingSaysItIsBuiltCountedUntilTranslatedAndRea
             {"senzo_translations", QString::fromStdString((dist / "Resources/audio/adultRest_fr.wav").string())});
         ASSERT_EQ(built.exitCode, 0) << tail(built.output);
         EXPECT_TRUE(fs::exists(dist / "languages" / (std::string(kPlanted) + ".qm")));
-        EXPECT_TRUE(readFile(dist / "Resources/audio/adultRest_fr.wav").startsWith("RIFF"));
+        EXPECT_EQ(senzo::testing::readFile(dist / "Resources/audio/adultRest_fr.wav").substr(0, 4), "RIFF");
     }
 
     // The review's text check reads its texts as French: its own pass, English left fails.

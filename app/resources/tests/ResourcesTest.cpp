@@ -203,6 +203,7 @@ std::set<QString> titleClasses() {
     static const QRegularExpression formTitle(QStringLiteral("name=\"windowTitle\">\\s*<string>(\\w+)</string>"));
     static const QRegularExpression codeTitle(
         QStringLiteral("setWindowTitle\\(QCoreApplication::translate\\(\"(\\w+)\",\\s*\"(\\w+)\"\\)"));
+    static const QRegularExpression formChild(QStringLiteral("<widget |<layout "));
     std::set<QString> classes;
     for (QDirIterator it(SENZO_FORM_SOURCES, {"*.ui", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();) {
@@ -215,8 +216,7 @@ std::set<QString> titleClasses() {
             // The form's own title stands among the properties before its first child or layout.
             const QRegularExpressionMatch form = formClass.match(text);
             if (!form.hasMatch()) continue;
-            const int children =
-                text.indexOf(QRegularExpression(QStringLiteral("<widget |<layout ")), form.capturedEnd());
+            const int children = text.indexOf(formChild, form.capturedEnd());
             const QRegularExpressionMatch title =
                 formTitle.match(text.mid(form.capturedEnd(), children < 0 ? -1 : children - form.capturedEnd()));
             if (title.hasMatch() && title.captured(1) == form.captured(1)) classes.insert(form.captured(1));
@@ -409,11 +409,12 @@ std::vector<std::pair<int, int>> exactSpans(const QRegularExpression& word, cons
 }
 
 bool standsAt(const QRegularExpression& word, const Shown& shown, int start, int end) {
-    return std::any_of(&shown.text, &shown.lowered + 1, [&](const QString& text) {
+    for (const QString* text : {&shown.text, &shown.lowered}) {
         const QRegularExpressionMatch match =
-            word.match(text, start, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
-        return match.hasMatch() && match.capturedEnd() == end;
-    });
+            word.match(*text, start, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        if (match.hasMatch() && match.capturedEnd() == end) return true;
+    }
+    return false;
 }
 
 // The forms of a name that are not the name: the name in another case or width ("Do Not Disturb",
@@ -472,7 +473,7 @@ QString particleAfter(QChar syllable, const QString& particle) {
 
 QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
     static const QRegularExpression particle(
-        QStringLiteral("^(으로|로|을|를|이|가|은|는|과|와)(?![\\p{L}\\p{M}\\p{N}])"),
+        QStringLiteral("(으로|로|을|를|이|가|은|는|과|와)(?![\\p{L}\\p{M}\\p{N}])"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression anywhere(
         QStringLiteral("(?<=[\\x{AC00}-\\x{D7A3}])(를|와|을|은)(?![\\p{L}\\p{M}\\p{N}])"),
@@ -489,9 +490,12 @@ QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
     for (const Thing& t : g.things) {
         const auto n = t.namings.find(QStringLiteral("korean"));
         if (n == t.namings.end()) continue;
-        for (const auto& [start, end] : exactSpans(n->second.word, shown)) {
-            const QRegularExpressionMatch after = particle.match(text.mid(end));
-            if (after.hasMatch() && end > start) check(end, after.captured(1));
+        // exactSpans keeps no empty match, so a span always ends after the syllable it checks.
+        for (const auto& span : exactSpans(n->second.word, shown)) {
+            const int end = span.second;
+            const QRegularExpressionMatch after =
+                particle.match(text, end, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+            if (after.hasMatch()) check(end, after.captured(1));
         }
     }
     for (auto it = anywhere.globalMatch(text); it.hasNext();) {
