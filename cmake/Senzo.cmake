@@ -133,9 +133,9 @@ function(_senzo_starts_threads out)
     set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# _senzo_module_starts_threads(<out> <folder>): whether the code of the module the calling
-# CMakeLists.txt belongs to starts a thread (found once per module), and the module's folder.
-function(_senzo_module_starts_threads out folder_out)
+# _senzo_module_starts_threads(<out>): whether the code of the module the calling
+# CMakeLists.txt belongs to starts a thread (found once per module).
+function(_senzo_module_starts_threads out)
     set(folder "${CMAKE_CURRENT_SOURCE_DIR}")
     get_filename_component(name "${folder}" NAME)
     if(name STREQUAL "tests")
@@ -173,7 +173,6 @@ function(_senzo_module_starts_threads out folder_out)
     endif()
     get_property(starts GLOBAL PROPERTY "SENZO_THREADS_${folder}")
     set(${out} ${starts} PARENT_SCOPE)
-    set(${folder_out} "${folder}" PARENT_SCOPE)
 endfunction()
 
 # senzo_test(<name> SOURCES ... LIBS ... [QT | QTCORE] [LABELS ...] [RESOURCE_LOCK ...] [NO_DISCOVER])
@@ -222,7 +221,7 @@ function(senzo_test name)
         get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
         list(APPEND sources "${source}")
     endforeach()
-    _senzo_module_starts_threads(module_threads module_folder)
+    _senzo_module_starts_threads(module_threads)
     _senzo_starts_threads(own_threads ${sources})
     if(module_threads OR own_threads OR name IN_LIST SENZO_THREAD_TESTS)
         list(APPEND T_LABELS threads)

@@ -13,14 +13,12 @@ that scale reaches. So each wait a test sets must be shorter than its test's lim
 runs out could never say so before the test is ended. SENZO_BUILD_DIR names the build whose tests'
 time-outs are checked.
 """
-import json
 import os
 import re
 import subprocess
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-BUILD = os.environ.get("SENZO_BUILD_DIR", os.path.join(ROOT, "build"))
+from build_tests import ROOT, cache_value, property_of, shown_tests, time_limit
 
 HAND_DEADLINE = re.compile(r"::now\(\)\s*\+(?!\s*(senzo::testing::)?scaled\()")
 WAITS = re.compile(r"\b(waitForFinished|waitForStarted|waitForReadyRead|wait_for|wait_until|readFirstLine|readOnce"
@@ -143,28 +141,15 @@ def limit_of(path, limits):
     return limits.get(os.path.dirname(path), DEFAULT_LIMIT_S)
 
 
-def shown_tests():
-    shown = subprocess.run(["ctest", "--test-dir", BUILD, "--show-only=json-v1"], capture_output=True, text=True,
-                           check=True).stdout
-    return json.loads(shown)["tests"]
-
-
-def cache_value(name):
-    with open(os.path.join(BUILD, "CMakeCache.txt")) as cache:
-        m = re.search(r"^%s:\w+=(.*)$" % name, cache.read(), re.M)
-    return m.group(1) if m else None
-
-
 def timeout_faults(tests, build_scale, most_load_scale):
     """The tests whose CTest time-out does not lie past their own limit at the top of the time
     scale: those would be killed as a bare time-out before they could say why."""
     faults = []
     for test in tests:
-        props = {p["name"]: p["value"] for p in test.get("properties", [])}
-        limit = [e.split("=", 1)[1] for e in props.get("ENVIRONMENT", []) if e.startswith("SENZO_TEST_TIME_LIMIT=")]
-        if not limit:
+        limit = time_limit(test)
+        if limit is None:
             continue
-        if float(props.get("TIMEOUT", 0)) <= int(limit[0]) * build_scale * most_load_scale:
+        if float(property_of(test, "TIMEOUT") or 0) <= int(limit) * build_scale * most_load_scale:
             faults.append(test["name"])
     return faults
 
@@ -225,8 +210,7 @@ class TestWaits(unittest.TestCase):
         most = int(cache_value("SENZO_TEST_MOST_LOAD_SCALE"))
         tests = shown_tests()
         self.assertEqual(timeout_faults(tests, scale, most), [])
-        limited = [t for t in tests if any(p["name"] == "ENVIRONMENT" and any(
-            e.startswith("SENZO_TEST_TIME_LIMIT=") for e in p["value"]) for p in t.get("properties", []))]
+        limited = [t for t in tests if time_limit(t) is not None]
         self.assertGreater(len(limited), 100)
 
     def test_every_bound_in_the_tests_stretches_with_the_time_scale(self):

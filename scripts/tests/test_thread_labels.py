@@ -8,22 +8,19 @@ naming what started it. Here: planted starts (build/tests/thread_start_probe) th
 and without the check, and every test of the build under the check or labelled. SENZO_BUILD_DIR names
 the build folder.
 """
-import json
 import os
-import re
 import subprocess
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-BUILD = os.environ.get("SENZO_BUILD_DIR", os.path.join(ROOT, "build"))
+from build_tests import BUILD, ROOT, cache_value, property_of, shown_tests, time_limit
+
 LAUNCHER = os.path.join(ROOT, "testing", "isolated-run.sh")
 PROBE = os.path.join(BUILD, "tests", "thread_start_probe")
 CHECK = os.path.join(BUILD, "tests", "libsenzo_thread_check.so")
 
 
 def sanitizer_build():
-    with open(os.path.join(BUILD, "CMakeCache.txt")) as cache:
-        return bool(re.search(r"^SENZO_SANITIZE:STRING=\S", cache.read(), re.M))
+    return bool(cache_value("SENZO_SANITIZE"))
 
 
 def run_probe(args, checked):
@@ -31,17 +28,6 @@ def run_probe(args, checked):
     if checked:
         env["SENZO_THREAD_CHECK"] = CHECK
     return subprocess.run([LAUNCHER, PROBE] + args, env=env, capture_output=True, text=True, timeout=120)
-
-
-def shown_tests():
-    shown = subprocess.run(["ctest", "--test-dir", BUILD, "--show-only=json-v1"], capture_output=True, text=True,
-                           check=True).stdout
-    return json.loads(shown)["tests"]
-
-
-def property_of(test, name):
-    found = [p["value"] for p in test.get("properties", []) if p["name"] == name]
-    return found[0] if found else []
 
 
 @unittest.skipIf(sanitizer_build(), "the thread check belongs to the normal run")
@@ -80,9 +66,9 @@ class ThreadCheck(unittest.TestCase):
     def test_every_test_is_labelled_or_checked(self):
         checked, labelled = 0, 0
         for test in shown_tests():
-            env = property_of(test, "ENVIRONMENT")
-            if not any(e.startswith("SENZO_TEST_TIME_LIMIT=") for e in env):
+            if time_limit(test) is None:
                 continue  # not a test of senzo_test
+            env = property_of(test, "ENVIRONMENT")
             with self.subTest(test["name"]):
                 if "threads" in property_of(test, "LABELS"):
                     labelled += 1

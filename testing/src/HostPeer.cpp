@@ -78,12 +78,17 @@ std::string HostPeer::ask(const std::string& command, std::chrono::milliseconds 
     return readLine(timeout).value_or("<no answer>");
 }
 
-void HostPeer::kill() {
-    if (pid_ <= 0) return;
+int HostPeer::killAndReap() {
+    int status = -1;
     ::kill(pid_, SIGKILL);
-    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;
+    return status;
+}
+
+void HostPeer::kill() {
+    if (pid_ > 0) killAndReap();
 }
 
 void HostPeer::signal(int sig) {
@@ -111,12 +116,7 @@ int HostPeer::quit(std::chrono::milliseconds timeout) {
     if (const auto status = waitExit(timeout)) return *status;
     std::fprintf(stderr, "HostPeer: %s (pid %d) did not end within %lld ms of \"quit\"; killed\n", program_.c_str(),
                  static_cast<int>(pid_), static_cast<long long>(scaled(timeout).count()));
-    int status = -1;
-    ::kill(pid_, SIGKILL);
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    return status;
+    return killAndReap();
 }
 
 }  // namespace senzo::testing

@@ -20,7 +20,6 @@
 #include <dirent.h>
 #include <execinfo.h>
 #include <fcntl.h>
-#include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
 

@@ -39,18 +39,18 @@ static const char* const kThreadCalls[] = {
     "QThreadPool::start", "QThreadPool::tryStart", "QtConcurrent::", "g_thread_new", "g_thread_try_new",
 };
 
-/* The frame whose code of the build started the thread, or -1 when the thread is a library's own. */
-static int starterFrame(void* const* frames, int first, int count) {
+/* 1 when code of the build started the thread, 0 when the thread is a library's own. */
+static int startedByBuild(void* const* frames, int first, int count) {
     for (int i = first; i < count; ++i) {
         if (!senzoInBuild(frames[i])) continue;
-        if (i == first) return i; /* pthread_create itself */
+        if (i == first) return 1; /* pthread_create itself */
         char called[1024];
         senzoFunctionName(frames[i - 1], called, sizeof called);
         for (size_t k = 0; k < sizeof kThreadCalls / sizeof kThreadCalls[0]; ++k)
-            if (strncmp(called, kThreadCalls[k], strlen(kThreadCalls[k])) == 0) return i;
-        return -1;
+            if (strncmp(called, kThreadCalls[k], strlen(kThreadCalls[k])) == 0) return 1;
+        return 0;
     }
-    return -1;
+    return 0;
 }
 
 /* Once per process: the first start names its starter, and one is enough to fail the test. */
@@ -75,7 +75,7 @@ static void noteStart(void) {
             if (!dladdr(frames[first], &info) || info.dli_fbase != own.dli_fbase) break;
             ++first;
         }
-    if (starterFrame(frames, first, count) < 0) return;
+    if (!startedByBuild(frames, first, count)) return;
     if (__atomic_exchange_n(&reported, 1, __ATOMIC_ACQ_REL)) return;
     senzoStackText(frames, count, first, stack, sizeof stack, starter, sizeof starter);
     char report[kReportSize + 2048];

@@ -33,11 +33,25 @@ struct Findings {
     int races = 0;
     QString text;
     QStringList reports;  // the files
-    int strictExit = -1;  // scripts/tsan-reports.py on them: 1 when one counts
+    int strictExit = -1;  // scripts/tsan-reports.py on them, when asked for: 1 when one counts
 };
 
-// Runs the probe with the options of the run (the variables named) and counts its reports.
-Findings runProbe(const QString& fault, const char* asanOptions, const char* tsanOptions) {
+// The strict run's sorting of the reports (scripts/sanitize.sh tsan-strict): its exit code, -1 when
+// it did not finish; what it says goes to `text`.
+int sortStrictly(const QStringList& reports, QString& text) {
+    QProcess sorting;
+    sorting.start("/usr/bin/python3",
+                  QStringList{SENZO_SOURCE_DIR "/scripts/tsan-reports.py", SENZO_BINARY_DIR} + reports);
+    int exitCode = -1;
+    if (sorting.waitForFinished(static_cast<int>(senzo::testing::scaled(std::chrono::milliseconds(60000)).count())))
+        exitCode = sorting.exitCode();
+    text += QString::fromUtf8(sorting.readAllStandardError());
+    return exitCode;
+}
+
+// Runs the probe with the options of the run (the variables named) and counts its reports; `strict`
+// also sorts them, here since their folder goes away on return.
+Findings runProbe(const QString& fault, const char* asanOptions, const char* tsanOptions, bool strict = false) {
     Findings found;
     QTemporaryDir logs;
     EXPECT_TRUE(logs.isValid());
@@ -62,13 +76,7 @@ Findings runProbe(const QString& fault, const char* asanOptions, const char* tsa
         found.races += report.count("WARNING: ThreadSanitizer: data race");
         found.reports << file.fileName();
     }
-    // The strict run's sorting of what it finds (scripts/sanitize.sh tsan-strict).
-    QProcess sorting;
-    sorting.start("/usr/bin/python3",
-                  QStringList{SENZO_SOURCE_DIR "/scripts/tsan-reports.py", SENZO_BINARY_DIR} + found.reports);
-    if (sorting.waitForFinished(static_cast<int>(senzo::testing::scaled(std::chrono::milliseconds(60000)).count())))
-        found.strictExit = sorting.exitCode();
-    found.text += QString::fromUtf8(sorting.readAllStandardError());
+    if (strict) found.strictExit = sortStrictly(found.reports, found.text);
     return found;
 }
 
@@ -116,9 +124,10 @@ TEST(SanitizerRun, RacesEachThreadCheckerRunFinds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fault) + " with " + c.options);
-        const Findings found = runProbe(c.fault, "ASAN_OPTIONS", c.options);
+        const bool strict = std::string(c.options) == "SENZO_TSAN_STRICT_OPTIONS";
+        const Findings found = runProbe(c.fault, "ASAN_OPTIONS", c.options, strict);
         EXPECT_EQ(found.races > 0, c.found) << found.races << " reports\n" << found.text.toStdString();
-        if (std::string(c.options) == "SENZO_TSAN_STRICT_OPTIONS") {
+        if (strict) {
             EXPECT_EQ(found.strictExit, 1) << found.text.toStdString();
         }
     }

@@ -2,7 +2,6 @@
 // senzo_test, with its time limit, but run only by that test.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <poll.h>
 #include <spawn.h>

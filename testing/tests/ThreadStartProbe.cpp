@@ -12,7 +12,6 @@
 #include <QThreadPool>
 
 #include <atomic>
-#include <cstring>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>

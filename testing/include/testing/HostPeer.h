@@ -41,6 +41,8 @@ public:
 private:
     HostPeer(pid_t pid, int in, int out, std::string program)
         : pid_(pid), in_(in), out_(out), program_(std::move(program)) {}
+    // SIGKILL and reap a running peer: the status as from waitpid (-1 when none came).
+    int killAndReap();
     pid_t pid_;
     int in_;
     int out_;
