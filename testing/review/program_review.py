@@ -239,7 +239,7 @@ class Desktop:
 
     def title(self, window):
         """The title a window shows; None without one."""
-        return self.screen.title(int(window, 0) if isinstance(window, str) else window)
+        return self.screen.title(window)
 
     def viewable(self, min_size=(40, 40), title=None):
         """Top-level windows on screen at least min_size large, of that title when one is given (a
@@ -256,21 +256,20 @@ class Desktop:
             return True
         return self.title(window) in ({title} if isinstance(title, str) else title)
 
-    def wait_window(self, since, what, timeout, title=None, min_size=(40, 40), accept=lambda box: True):
+    def wait_window(self, since, what, timeout, title=None, min_size=(40, 40)):
         """The first top-level window that came on screen after the mark `since` (it may have come
         before this call), is still there, shows the title when one is given (a text or a set of
         texts: the program's windows are told apart by what they are, never by their size or place,
-        which a reminder that comes meanwhile may share), is at least min_size large and accepted
-        (accept(box)): (window, box, the mark after it). The timeout stretches by the suite's time
-        scale."""
-        return self.wait_window_for(since, what, scaled(timeout), title, min_size, accept)
+        which a reminder that comes meanwhile may share) and is at least min_size large: (window,
+        box, the mark after it). The timeout stretches by the suite's time scale."""
+        return self.wait_window_for(since, what, scaled(timeout), title, min_size)
 
-    def wait_window_for(self, since, what, seconds, title=None, min_size=(40, 40), accept=lambda box: True):
+    def wait_window_for(self, since, what, seconds, title=None, min_size=(40, 40)):
         """As wait_window, for the seconds as given."""
         def fits(window):
             box = self.geometry(window)
             return (box is not None and box[2] >= min_size[0] and box[3] >= min_size[1]
-                    and self._titled(window, title) and accept(box))
+                    and self._titled(window, title))
         found = self.screen.wait_shown(since, fits, seconds)
         if found is None:
             raise ReviewError(f"timed out after {seconds} s waiting for {what}")
@@ -681,20 +680,17 @@ def await_windows(desktop, since, expected, timeout):
     `since`, in the order the windows come, whatever it is: `expected` maps each name to the
     window's title, and other windows are passed over. Raises at the deadline for the names not
     seen."""
-    awaited = dict(expected)
+    awaited = {title: name for name, title in expected.items()}
     timeout = scaled(timeout)
     end = time.monotonic() + timeout
 
     while awaited:
         left = end - time.monotonic()
         try:
-            window, box, since = desktop.wait_window_for(since, "", max(0.0, left), set(awaited.values()))
+            window, box, since = desktop.wait_window_for(since, "", max(0.0, left), set(awaited))
         except ReviewError:
-            raise ReviewError(f"timed out after {timeout} s waiting for " + " and ".join(awaited)) from None
-        title = desktop.title(window)
-        name = next(name for name, awaited_title in awaited.items() if awaited_title == title)
-        del awaited[name]
-        yield name, window, box
+            raise ReviewError(f"timed out after {timeout} s waiting for " + " and ".join(awaited.values())) from None
+        yield awaited.pop(desktop.title(window)), window, box
 
 
 def window_titles(language):
@@ -849,10 +845,11 @@ def review_language(desktop, program, out, work, language, log):
                         raise
 
         def rest_reminder_on_screen():
-            for candidate, box in desktop.viewable(title=titles_shown["rest_reminder"]).items():
-                close_rest_reminder(candidate, box)
-                return True
-            return False
+            found = next(iter(desktop.viewable(title=titles_shown["rest_reminder"]).items()), None)
+            if found is None:
+                return False
+            close_rest_reminder(*found)
+            return True
 
         wait_until("the rest reminder", rest_reminder_on_screen, 150)
         for name, scene in (("distance_reminder", SCENE_CLOSE), ("posture_reminder", SCENE_TILTED)):

@@ -34,11 +34,11 @@ def _messages(language, folder):
     return shown
 
 
-def title(language, context, source=None, folder=TRANSLATIONS):
+def title(language, context, source=None):
     """The title the window shows in the language: the translation of `source` (the class name when
     none is given) in the context of the window's class. Raises KeyError when the program has none."""
     key = (context, source or context)
-    messages = _messages(language, str(folder))
+    messages = _messages(language, str(TRANSLATIONS))
     if key not in messages:
         raise KeyError(f"no title {key[1]!r} of {context} in {language}")
     return messages[key]

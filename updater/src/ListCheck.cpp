@@ -241,11 +241,8 @@ struct ListCount {
 // a list has none.
 ListCount scanList(std::string_view xml, const UpdaterState& state) {
     ListCount count;
-    const auto stop = [&count](ListScan scan) {
-        count.scan = scan;
-        count.cuts.clear();
-        return count;
-    };
+    // readUpdateList reads the cuts of a list within its bounds only.
+    const auto stop = [](ListScan scan) { return ListCount{scan, {}}; };
     if (xml.size() > kMaxListBytes) return stop(ListScan::TooLarge);
     const std::size_t n = xml.size();
     // Where an XML declaration may stand: at the very start, after a byte order mark if any.
@@ -744,8 +741,7 @@ void checkUpdateList(UpdaterState& state, UpdaterHooks hooks) {
     const std::int32_t code = end == ListEnd::Refused     ? kFailureListRefused
                               : end == ListEnd::NotListed ? kFailureNotListed
                                                           : kFailureDownload;
-    setLastError(state, code);
-    reportFailure(state, code);
+    failWith(state, code);
 }
 
 }  // namespace updater

@@ -28,8 +28,7 @@ void logPrepareError(std::int32_t code) { UPDATE_LOG("wm_recv_WMU_UPDATE_PREPARE
 // A valid package that cannot run here: the desktop program hears it as a failed update.
 void reportCannotStart(UpdaterState& state, const std::string& why) {
     UPDATE_LOG("package cannot be started: " + why);
-    setLastError(state, kFailureCannotStart);
-    reportFailure(state, kFailureCannotStart);
+    failWith(state, kFailureCannotStart);
 }
 
 // How a package download ended.
@@ -52,8 +51,7 @@ enum class CopyMatch { Same, Missing, Changed };
 // it ends, so it is told why not, shows it and goes on.
 wm::Result refuseSetup(UpdaterState& state, wm::Result result) {
     const auto code = static_cast<std::int32_t>(result);
-    setLastError(state, code);
-    reportFailure(state, code);
+    failWith(state, code);
     return result;
 }
 

@@ -46,6 +46,11 @@ void reportFailure(UpdaterState& state, std::int32_t code) {
     UPDATE_LOG("wm_send_WMU_UPDATE_ERROR lastError=" + std::to_string(code));  // once it is queued there
 }
 
+void failWith(UpdaterState& state, std::int32_t code) {
+    setLastError(state, code);
+    reportFailure(state, code);
+}
+
 wm::Result sendStatusReply(UpdaterState& state) {
     const std::int32_t code = state.shared().lastError;
     wm::sendCopyData(replyWindow(state), WMU_STATUS, static_cast<std::uint64_t>(static_cast<std::int64_t>(code)),

@@ -353,8 +353,7 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
         // Deep lists: the parser is not given what lies deeper than 64 levels.
         {"a version deeper than the parser reads", besideThePackage(nested(70, "<version>9.0</version>")),
          tooDeepToRead},
-        {"a package deeper than the parser reads",
-         besideThePackage(nested(100, "<package sha256=\"" + std::string(64, 'a') + "\" size=\"8\"/>")), tooDeepToRead},
+        {"a package deeper than the parser reads", besideThePackage(nested(100, package)), tooDeepToRead},
         {"a skuNum deeper than the parser reads", besideThePackage(nested(63, "<skuNum>S</skuNum>")), tooDeepToRead},
         {"a second version at the deepest level the parser reads",
          besideThePackage(nested(62, "<version>9.0</version>")), refused + "more than one version"},

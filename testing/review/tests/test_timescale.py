@@ -33,7 +33,6 @@ class LoadScale(unittest.TestCase):
                 self.assertEqual(timescale.load_scale(setting, "30.00 28.00 20.00 40/900 42", 8), expected)
 
 
-
 class ScaleAsAWaitStarts(unittest.TestCase):
     def test_a_wait_is_stretched_by_the_load_as_it_starts_not_as_the_review_started(self):
         processors = os.sysconf("SC_NPROCESSORS_ONLN")

@@ -33,4 +33,7 @@ void setLastError(UpdaterState& state, std::int32_t code);
 // of a check or a package download that ended without a result only so, and stops waiting.
 void reportFailure(UpdaterState& state, std::int32_t code);
 
+// Sets lastError to `code` and reports it (setLastError, then reportFailure).
+void failWith(UpdaterState& state, std::int32_t code);
+
 }  // namespace updater
