@@ -1,6 +1,6 @@
 // Planted faults for testing_sanitizer_tests (SanitizerTest.cpp), run in the sanitizer builds:
 //   sanitizer_probe json-repeated-key | json-own-leak | json-own-leak-in-qt-call | race-own |
-//                   race-through-qt
+//                   race-through-qt | race-copy-through-qt
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -73,22 +74,45 @@ private:
     const QByteArray model_;
 };
 
+// The same with the copy the C++ library's std::copy makes, written into our code from its header,
+// and the other side Qt appending the buffer to what it holds.
+class CopyingModelLoader : public QThread {
+public:
+    explicit CopyingModelLoader(char* bytes) : bytes_(bytes), model_(64, 'm') {}
+    void run() override {
+        for (int round = 0; round < 200; ++round) std::copy(model_.constBegin(), model_.constEnd(), bytes_);
+    }
+
+private:
+    char* bytes_;
+    const QByteArray model_;
+};
+
 class RegistryMonitor : public QThread {
 public:
-    explicit RegistryMonitor(const char* bytes) : bytes_(bytes) {}
+    RegistryMonitor(const char* bytes, bool append) : bytes_(bytes), append_(append) {}
     void run() override {
-        for (int round = 0; round < 200; ++round) copies_ += QByteArray(bytes_, 64).size();
+        for (int round = 0; round < 200; ++round) {
+            if (append_) {
+                QByteArray seen;
+                copies_ += seen.append(bytes_, 64).size();
+            } else {
+                copies_ += QByteArray(bytes_, 64).size();
+            }
+        }
     }
 
 private:
     const char* bytes_;
+    const bool append_;
     int copies_ = 0;
 };
 
-int raceThroughQt() {
+template <typename Loader>
+int raceThroughQt(bool append) {
     static char bytes[64];
-    ModelLoader loader(bytes);
-    RegistryMonitor monitor(bytes);
+    Loader loader(bytes);
+    RegistryMonitor monitor(bytes, append);
     loader.start();
     monitor.start();
     loader.wait();
@@ -104,9 +128,11 @@ int main(int argc, char** argv) {
     if (fault == "json-own-leak") return leakOwnObject();
     if (fault == "json-own-leak-in-qt-call") return leakInsideQtCall();
     if (fault == "race-own") return raceOwnCounter();
-    if (fault == "race-through-qt") return raceThroughQt();
+    if (fault == "race-through-qt") return raceThroughQt<ModelLoader>(false);
+    if (fault == "race-copy-through-qt") return raceThroughQt<CopyingModelLoader>(true);
     std::fprintf(stderr,
-                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|race-own|race-through-qt\n",
+                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|race-own|race-through-qt|"
+                 "race-copy-through-qt\n",
                  argv[0]);
     return 2;
 }

@@ -108,7 +108,8 @@ TEST(SanitizerRun, LeaksOfOurOwnAreFoundBesideQtsSuppressedOne) {
 
 // ThreadSanitizer: the default run (SENZO_TSAN_OPTIONS, with ignore_noninstrumented_modules) finds a
 // race between two accesses of our code but not one whose other side is Qt's copy of our bytes; the
-// strict run (SENZO_TSAN_STRICT_OPTIONS, its reports sorted by scripts/tsan-reports.py) finds both.
+// strict run (SENZO_TSAN_STRICT_OPTIONS, its reports sorted by scripts/tsan-reports.py) finds both,
+// also where our side is the C++ library's std::copy written into our code.
 TEST(SanitizerRun, RacesEachThreadCheckerRunFinds) {
     if (kSanitize.find("thread") == std::string::npos) GTEST_SKIP() << "not a ThreadSanitizer build";
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("SENZO_TSAN_OPTIONS")) << "run through scripts/sanitize.sh tsan";
@@ -121,6 +122,8 @@ TEST(SanitizerRun, RacesEachThreadCheckerRunFinds) {
         {"race-own", "SENZO_TSAN_STRICT_OPTIONS", true},
         {"race-through-qt", "SENZO_TSAN_OPTIONS", false},
         {"race-through-qt", "SENZO_TSAN_STRICT_OPTIONS", true},
+        {"race-copy-through-qt", "SENZO_TSAN_OPTIONS", false},
+        {"race-copy-through-qt", "SENZO_TSAN_STRICT_OPTIONS", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fault) + " with " + c.options);
