@@ -1,6 +1,6 @@
 // Planted faults for testing_sanitizer_tests (SanitizerTest.cpp), run in the sanitizer builds:
-//   sanitizer_probe json-repeated-key | json-own-leak | json-own-leak-in-qt-call | race-own |
-//                   race-through-qt | race-copy-through-qt
+//   sanitizer_probe json-repeated-key | json-own-leak | json-own-leak-in-qt-call | peer-own-leak |
+//                   race-own | race-through-qt | race-copy-through-qt
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +46,22 @@ int leakInsideQtCall() {
         Qt::DirectConnection);
     keptForever = nullptr;
     return 0;
+}
+
+// Stale words of the stack below the caller's frame, which the leak check would read as pointers
+// once later calls take that part of the stack again.
+__attribute__((noinline)) void clearStack() {
+    volatile char words[16384];
+    for (auto& word : words) word = 0;
+}
+
+// A peer with our own leak that waits, as a test's peer does, until the test ends it.
+int leakAndWait() {
+    leakOwnObject();
+    clearStack();
+    std::printf("hello\n");
+    std::fflush(stdout);
+    for (;;) pause();
 }
 
 // Two threads of ours count without a lock.
@@ -127,12 +144,13 @@ int main(int argc, char** argv) {
     if (fault == "json-repeated-key") return readRepeatedKey();
     if (fault == "json-own-leak") return leakOwnObject();
     if (fault == "json-own-leak-in-qt-call") return leakInsideQtCall();
+    if (fault == "peer-own-leak") return leakAndWait();
     if (fault == "race-own") return raceOwnCounter();
     if (fault == "race-through-qt") return raceThroughQt<ModelLoader>(false);
     if (fault == "race-copy-through-qt") return raceThroughQt<CopyingModelLoader>(true);
     std::fprintf(stderr,
-                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|race-own|race-through-qt|"
-                 "race-copy-through-qt\n",
+                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|peer-own-leak|race-own|"
+                 "race-through-qt|race-copy-through-qt\n",
                  argv[0]);
     return 2;
 }
