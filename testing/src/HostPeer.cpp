@@ -91,6 +91,9 @@ int HostPeer::killAndReap() {
 
 int HostPeer::end() {
     const int status = endChild(pid_);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        std::fprintf(stderr, "HostPeer: %s (pid %d) did not end on SIGTERM; killed\n", program_.c_str(),
+                     static_cast<int>(pid_));
     pid_ = -1;
     return status;
 }
