@@ -7,6 +7,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <link.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -98,10 +99,44 @@ static void append(char* out, size_t size, size_t* used, const char* text) {
     out[*used] = '\0';
 }
 
+/* The modules already judged, by where they are loaded and their name: the thread check asks for
+ * every frame of every start, and Qt hands its own work to its pool thousands of times in a test of
+ * windows. Filled without a lock (a signal handler or a forked child may ask); a slot whose verdict
+ * is not yet written is judged again. */
+enum { kKnownModules = 64 };
+static struct {
+    const void* base;
+    char name[256];
+    int verdict; /* 0 not yet known, 1 in the build, 2 not */
+} known[kKnownModules];
+
 int senzoInBuild(const void* address) {
-    Dl_info info;
+    /* Not dladdr, which searches the module's symbols one by one (Qt's libraries hold tens of
+     * thousands). */
+    struct dl_find_object found;
+    if (_dl_find_object((void*)address, &found) != 0 || !found.dlfo_link_map) return 0;
+    const void* start = found.dlfo_map_start;
+    /* The program itself has no name in the list of modules. */
+    const char* name =
+        found.dlfo_link_map->l_name && found.dlfo_link_map->l_name[0] ? found.dlfo_link_map->l_name : "/proc/self/exe";
+    for (int i = 0; i < kKnownModules; ++i) {
+        const void* base = __atomic_load_n(&known[i].base, __ATOMIC_ACQUIRE);
+        if (!base) break;
+        const int verdict = __atomic_load_n(&known[i].verdict, __ATOMIC_ACQUIRE);
+        if (base == start && verdict && strcmp(known[i].name, name) == 0) return verdict == 1;
+    }
     char module[PATH_MAX];
-    return dladdr(address, &info) && info.dli_fname && realpath(info.dli_fname, module) && inBuild(module);
+    const int verdict = realpath(name, module) && inBuild(module);
+    if (strlen(name) >= sizeof known[0].name) return verdict;
+    for (int i = 0; i < kKnownModules; ++i) {
+        const void* none = NULL;
+        if (__atomic_compare_exchange_n(&known[i].base, &none, start, 0, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+            snprintf(known[i].name, sizeof known[i].name, "%s", name);
+            __atomic_store_n(&known[i].verdict, verdict ? 1 : 2, __ATOMIC_RELEASE);
+            break;
+        }
+    }
+    return verdict;
 }
 
 void senzoFunctionName(const void* address, char* out, size_t size) {

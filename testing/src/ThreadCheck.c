@@ -43,43 +43,79 @@ static const char* const kThreadCalls[] = {
     "QThreadPool::start", "QThreadPool::tryStart", "QtConcurrent::", "g_thread_new", "g_thread_try_new",
 };
 
+/* The return addresses already judged: whether the call there is one of kThreadCalls (1) or not
+ * (2). Qt hands its own work to its pool from a few places, each thousands of times, and a
+ * function's name costs a search of its library's symbols. Filled without a lock, as the modules
+ * of StackText.c. */
+enum { kKnownCalls = 256 };
+static struct {
+    void* address;
+    int verdict;
+} knownCalls[kKnownCalls];
+
+static int isThreadCall(void* address) {
+    for (int i = 0; i < kKnownCalls; ++i) {
+        void* known = __atomic_load_n(&knownCalls[i].address, __ATOMIC_ACQUIRE);
+        if (!known) break;
+        const int verdict = __atomic_load_n(&knownCalls[i].verdict, __ATOMIC_ACQUIRE);
+        if (known == address && verdict) return verdict == 1;
+    }
+    char called[1024];
+    senzoFunctionName(address, called, sizeof called);
+    int verdict = 0;
+    for (size_t k = 0; k < sizeof kThreadCalls / sizeof kThreadCalls[0] && !verdict; ++k)
+        verdict = strncmp(called, kThreadCalls[k], strlen(kThreadCalls[k])) == 0;
+    for (int i = 0; i < kKnownCalls; ++i) {
+        void* none = NULL;
+        if (__atomic_compare_exchange_n(&knownCalls[i].address, &none, address, 0, __ATOMIC_ACQ_REL,
+                                        __ATOMIC_ACQUIRE)) {
+            __atomic_store_n(&knownCalls[i].verdict, verdict ? 1 : 2, __ATOMIC_RELEASE);
+            break;
+        }
+    }
+    return verdict;
+}
+
 /* 1 when code of the build started the thread, 0 when the thread is a library's own. */
 static int startedByBuild(void* const* frames, int first, int count) {
     for (int i = first; i < count; ++i) {
         if (!senzoInBuild(frames[i])) continue;
         if (i == first) return 1; /* pthread_create itself */
-        char called[1024];
-        senzoFunctionName(frames[i - 1], called, sizeof called);
-        for (size_t k = 0; k < sizeof kThreadCalls / sizeof kThreadCalls[0]; ++k)
-            if (strncmp(called, kThreadCalls[k], strlen(kThreadCalls[k])) == 0) return 1;
-        return 0;
+        return isThreadCall(frames[i - 1]);
     }
     return 0;
 }
+
+/* The start of the module an address lies in; NULL when none. */
+static void* moduleStart(void* address) {
+    struct dl_find_object found;
+    return _dl_find_object(address, &found) == 0 ? found.dlfo_map_start : NULL;
+}
+
+/* Whether this program's file lies in the build folder: 1, 2 when not, 0 not yet known. */
+static int programVerdict;
 
 /* Once per process: the first start names its starter, and one is enough to fail the test. `what`
  * says what our code did. */
 static void noteStart(const char* what) {
     if (__atomic_load_n(&reported, __ATOMIC_ACQUIRE)) return;
+    if (__atomic_load_n(&programVerdict, __ATOMIC_ACQUIRE) == 2) return;
     char exe[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) return;
     exe[n] = '\0';
     const size_t rootLength = strlen(SENZO_BINARY_DIR);
-    if (strncmp(exe, SENZO_BINARY_DIR, rootLength) != 0 || exe[rootLength] != '/') return;
+    const int inBuild = strncmp(exe, SENZO_BINARY_DIR, rootLength) == 0 && exe[rootLength] == '/';
+    __atomic_store_n(&programVerdict, inBuild ? 1 : 2, __ATOMIC_RELEASE);
+    if (!inBuild) return;
     void* frames[kMostFrames];
     const int count = backtrace(frames, kMostFrames);
     char stack[kReportSize];
     char starter[1024];
     /* The frames of this check first. */
-    Dl_info own;
+    void* const own = moduleStart((void*)noteStart);
     int first = 0;
-    if (dladdr((void*)noteStart, &own))
-        while (first < count) {
-            Dl_info info;
-            if (!dladdr(frames[first], &info) || info.dli_fbase != own.dli_fbase) break;
-            ++first;
-        }
+    while (own && first < count && moduleStart(frames[first]) == own) ++first;
     if (!startedByBuild(frames, first, count)) return;
     if (__atomic_exchange_n(&reported, 1, __ATOMIC_ACQ_REL)) return;
     senzoStackText(frames, count, first, stack, sizeof stack, starter, sizeof starter);
