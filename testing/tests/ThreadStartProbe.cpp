@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -93,32 +94,26 @@ int run(const char* path, std::vector<const char*> argv) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const std::map<std::string, void (*)()> ways{
+        {"vector", startThroughVector},     {"async", startThroughAsync},
+        {"qthread", startThroughQThread},   {"pool", startThroughPool},
+        {"trystart", startThroughTryStart}, {"concurrent", startThroughConcurrent},
+        {"picture", convertPicture},        {"none", [] {}},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string way = argv[i];
-        if (way == "vector") {
-            startThroughVector();
-        } else if (way == "async") {
-            startThroughAsync();
-        } else if (way == "qthread") {
-            startThroughQThread();
-        } else if (way == "pool") {
-            startThroughPool();
-        } else if (way == "trystart") {
-            startThroughTryStart();
-        } else if (way == "concurrent") {
-            startThroughConcurrent();
-        } else if (way == "picture") {
-            convertPicture();
-        } else if (way == "child") {
+        if (way == "child") {
             std::vector<const char*> rest{argv[0]};
             rest.insert(rest.end(), argv + i + 1, argv + argc);
             return run("/proc/self/exe", rest);
-        } else if (way == "outside") {
+        }
+        if (way == "outside") {
             return run("/usr/bin/python3",
                        {"python3", "-c", "import threading; t = threading.Thread(target=print); t.start(); t.join()"});
-        } else if (way != "none") {
-            return 2;
         }
+        const auto found = ways.find(way);
+        if (found == ways.end()) return 2;
+        found->second();
     }
     return 0;
 }
