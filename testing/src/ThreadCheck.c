@@ -134,11 +134,12 @@ static void noteStart(const char* what) {
     if (fd >= 0) close(fd);
 }
 
-/* The next definition of a function this check stands in front of. */
-#define NEXT(type, symbol)                         \
-    static type next;                              \
-    if (!__atomic_load_n(&next, __ATOMIC_ACQUIRE)) \
-    __atomic_store_n(&next, (type)dlsym(RTLD_NEXT, symbol), __ATOMIC_RELEASE)
+/* The next definition of a function this check stands in front of, looked up once. */
+#define NEXT(type, symbol)                                                         \
+    static type next;                                                              \
+    if (!__atomic_load_n(&next, __ATOMIC_ACQUIRE)) {                               \
+        __atomic_store_n(&next, (type)dlsym(RTLD_NEXT, symbol), __ATOMIC_RELEASE); \
+    }
 
 int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*), void* argument) {
     NEXT(CreateFunction, "pthread_create");
