@@ -103,9 +103,9 @@ set(SENZO_THREAD_CHECK_LIBRARY "${CMAKE_BINARY_DIR}/tests/libsenzo_thread_check.
 # of the test's module (the folder of the CMakeLists.txt that adds the test, or the folder above a
 # tests/ folder; its sources outside tests/, testing/ and the folders of other modules) or the
 # test's own sources make a std::thread or std::jthread, call pthread_create, std::async or
-# QtConcurrent, or make, start or derive from a QThread.
+# QtConcurrent, hand work to a QThreadPool, or make, start or derive from a QThread.
 set(SENZO_THREAD_START_PATTERN
-    "std::j?thread[ \t]*([A-Za-z_][A-Za-z0-9_]*[ \t]*)?[({]|pthread_create|std::async|QtConcurrent::|QThread::create|public[ \t]+QThread|start\\(QThread::")
+    "std::j?thread[ \t]*([A-Za-z_][A-Za-z0-9_]*[ \t]*)?[({]|pthread_create|std::async|QtConcurrent::|QThreadPool|QThread::create|public[ \t]+QThread|start\\(QThread::")
 # The tests that start threads the guess does not see, as the thread check found them.
 set(SENZO_THREAD_TESTS
     # Framepump's code runs on the threads of the media capture layer it drives; the frame channel

@@ -11,8 +11,13 @@ block freed by Qt on its D-Bus thread. A report counts when one of its stacks (a
 a lock taken in a lock-order cycle, a call in a signal handler) is our code's: the first frame of
 the stack below the checker's own (an interceptor) lies in a program or library of the build, in
 a source of ours, not in a header of a library that the compiler wrote into our code (/usr/...).
-The other reports are the libraries' to order, and only counted. Prints each report that counts and
-the number of the others; exit status 1 when any counts.
+The C++ library's and the compiler's headers are the exception: their templates (std::copy,
+std::fill) do to the memory their caller names what the caller asks, and keep no hand-over of
+their own in a part the checker does not see, so their frames in our code pass the question to
+the frame below them. Another library's header (Qt's reference counts, an event's type) keeps its
+library's own books, which the library orders where the checker cannot see. The other reports are
+the libraries' to order, and only counted. Prints each report that counts and the number of the
+others; exit status 1 when any counts.
 """
 import os
 import re
@@ -71,17 +76,19 @@ def stacks_of(report):
 
 
 ALLOCATION = re.compile(r"^(operator new|malloc|calloc|realloc|memalign|aligned_alloc|posix_memalign|valloc)\b")
+# The C++ library's headers and the compiler's own (intrinsics).
+TOOL_HEADERS = ("/usr/include/c++/", "/usr/lib/gcc/")
 
 
 def made_by_us(stack, ours):
-    """Whether the stack's first frame below the checker's interceptors is code of ours. A block's
-    allocation is no access: the checker takes it as a write to say the memory is new, so a race
-    with it tells that the block went to another thread, and whose hand-over that was is the other
-    side's to say."""
+    """Whether the stack's first frame below the checker's interceptors, and below the C++
+    library's headers written into our code, is code of ours. A block's allocation is no access:
+    the checker takes it as a write to say the memory is new, so a race with it tells that the
+    block went to another thread, and whose hand-over that was is the other side's to say."""
     if stack and ALLOCATION.match(stack[0][0]):
         return False
     for _, source, module in stack:
-        if module.startswith("libtsan"):
+        if module.startswith("libtsan") or (module in ours and source.startswith(TOOL_HEADERS)):
             continue
         return module in ours and not source.startswith("/usr/")
     return False

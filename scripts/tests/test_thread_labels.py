@@ -36,12 +36,20 @@ class ThreadCheck(unittest.TestCase):
     # starts no thread)
     WAYS = [
         ("a std::thread made in a vector", ["vector"], "startThroughVector"),
+        ("std::async, its start in the C++ library's header", ["async"], "startThroughAsync"),
         ("a QThread subclass started", ["qthread"], "startThroughQThread"),
         ("a library starting one for its caller", ["pool"], "startThroughPool"),
+        ("QtConcurrent::run", ["concurrent"], "startThroughConcurrent"),
         ("a program of the build the test starts", ["child", "vector"], "startThroughVector"),
+        # Qt's picture conversion leaves the pool's threads waiting: work handed to them starts none.
+        ("work on the pool's waiting threads", ["picture", "pool"], "startThroughPool"),
+        ("a QRunnable on the pool's waiting threads", ["picture", "trystart"], "startThroughTryStart"),
+        ("QtConcurrent::run on the pool's waiting threads", ["picture", "concurrent"], "startThroughConcurrent"),
+        ("the same in a program of the build", ["child", "picture", "pool"], "startThroughPool"),
         ("no thread", ["none"], None),
         ("a program from outside the build", ["outside"], None),
         ("a library's own threads within one call", ["picture"], None),
+        ("a library's own threads within one call, twice", ["picture", "picture"], None),
     ]
 
     def test_a_thread_started_without_the_label_fails_and_names_its_starter(self):

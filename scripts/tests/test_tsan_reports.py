@@ -54,6 +54,13 @@ LOCK = ("pthread_mutex_lock", "libtsan.so.2")
 NEW = ("operator new(unsigned long)", "libtsan.so.2")
 QT_EVENT_TYPE = ("QEvent::type() const", "update_e2e_host", "/usr/include/x86_64-linux-gnu/qt5/QtCore/qcoreevent.h:301")
 QT_COPY = ("QByteArray::QByteArray(char const*, int)", "libQt5Core.so.5")
+QT_APPEND = ("QByteArray::append(char const*, int)", "libQt5Core.so.5")
+MEMMOVE = ("memmove", "libtsan.so.2")
+# std::copy written into our code, its frames in the C++ library's header.
+STD_COPY = [("std::__copy_move<false, true, std::random_access_iterator_tag>::__copy_m<char>(char const*, char const*, "
+             "char*)", "sanitizer_probe", "/usr/include/c++/12/bits/stl_algobase.h:431"),
+            ("std::copy<char const*, char*>(char const*, char const*, char*)", "sanitizer_probe",
+             "/usr/include/c++/12/bits/stl_algobase.h:620")]
 QT_EVENT = ("QCoreApplication::notifyInternal2(QObject*, QEvent*)", "libQt5Core.so.5")
 GLIB = ("g_main_context_dispatch", "libglib-2.0.so.0")
 DBUS = ("dbus_connection_close", "libdbus-1.so.3")
@@ -70,6 +77,11 @@ CASES = [
     ("an event of ours posted through Qt and read by Qt's header on the other thread",
      race([QT_EVENT_TYPE, OURS], [NEW, OURS]), False),
     ("a block of ours handed to another thread of ours with nothing ordering it", race([OURS], [NEW, OURS]), True),
+    ("our std::copy into a buffer, Qt's append of it", race([MEMMOVE] + STD_COPY + [OURS], [MEMCPY, QT_APPEND, OURS]),
+     True),
+    ("the same copy without the interceptor's frame", race(STD_COPY + [OURS], [MEMCPY, QT_APPEND, GLIB]), True),
+    ("the C++ library's header in our code, called by Qt, and Qt's hand-over",
+     race([MEMMOVE] + STD_COPY + [QT_EVENT], [FREE, QT_EVENT, GLIB]), False),
     ("a lock-order cycle inside libdbus", cycle([DBUS], [DBUS, OURS]), False),
     ("a lock-order cycle of our locks", cycle([OURS], [OUR_LIBRARY]), True),
     ("a call in a signal handler of ours", signal_unsafe([OURS]), True),

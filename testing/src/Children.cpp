@@ -46,6 +46,19 @@ std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline
     }
 }
 
+int endChild(pid_t pid, std::chrono::milliseconds grace) {
+    int status = -1;
+    // Only a child of this process is signalled: a number that is none may be another's.
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended != 0) return ended == pid ? status : -1;
+    ::kill(pid, SIGTERM);
+    if (const auto reaped = reapChildWithin(pid, grace)) return *reaped;
+    ::kill(pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 int exitCodeOf(const std::optional<int>& status) { return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1; }
 
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name) {

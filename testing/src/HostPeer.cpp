@@ -1,5 +1,7 @@
 #include "testing/HostPeer.h"
 
+#include "testing/Children.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -43,7 +45,7 @@ std::unique_ptr<HostPeer> HostPeer::start(const std::vector<std::string>& args, 
 }
 
 HostPeer::~HostPeer() {
-    if (pid_ > 0) kill();
+    if (pid_ > 0) end();
     close(in_);
     close(out_);
 }
@@ -87,6 +89,15 @@ int HostPeer::killAndReap() {
     return status;
 }
 
+int HostPeer::end() {
+    const int status = endChild(pid_);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        std::fprintf(stderr, "HostPeer: %s (pid %d) did not end on SIGTERM; killed\n", program_.c_str(),
+                     static_cast<int>(pid_));
+    pid_ = -1;
+    return status;
+}
+
 void HostPeer::kill() {
     if (pid_ > 0) killAndReap();
 }
@@ -114,9 +125,9 @@ int HostPeer::quit(std::chrono::milliseconds timeout) {
     if (pid_ <= 0) return -1;
     (void)!write(in_, "quit\n", 5);
     if (const auto status = waitExit(timeout)) return *status;
-    std::fprintf(stderr, "HostPeer: %s (pid %d) did not end within %lld ms of \"quit\"; killed\n", program_.c_str(),
+    std::fprintf(stderr, "HostPeer: %s (pid %d) did not end within %lld ms of \"quit\"; ended\n", program_.c_str(),
                  static_cast<int>(pid_), static_cast<long long>(scaled(timeout).count()));
-    return killAndReap();
+    return end();
 }
 
 }  // namespace senzo::testing

@@ -10,8 +10,9 @@ extern "C" {
 #endif
 
 /* Writes the frames into `out` (one line each, from frames[first] on) and returns its length; the
- * first frame in a program or library of the build, as "function at file:line", goes into
- * `starter` (empty when none). */
+ * first frame of a program or library of the build in a source of ours (not only in a library's
+ * header), as "function at file:line", goes into `starter` (the first of the build when none is;
+ * empty when there is none). */
 size_t senzoStackText(void* const* frames, int count, int first, char* out, size_t size, char* starter,
                       size_t starterSize);
 

@@ -3,8 +3,8 @@
 // there as a bare time-out. Here the test ends itself at its own limit: SENZO_TEST_TIME_LIMIT
 // seconds (what senzo_test gives it, for an idle machine and a plain build) times the time scale it
 // reads as it starts, after naming the running test and where its main thread waits, and after
-// killing the programs it started. A timer signal, not a thread: a thread would put every test under
-// the thread checker.
+// killing the programs it started and theirs. A timer signal, not a thread: a thread would put every
+// test under the thread checker.
 #include "StackText.h"
 #include "testing/TimeScale.h"
 
@@ -45,14 +45,21 @@ void writeAll(const char* text, std::size_t size) {
     }
 }
 
-// The programs this process started, as /proc lists them per thread.
-void killChildren() {
-    DIR* tasks = opendir("/proc/self/task");
-    if (!tasks) return;
+// The children of `pid` (0: this process), as /proc lists them per thread, appended to `found`
+// up to `most`; the new count.
+int childrenOf(pid_t pid, pid_t* found, int count, int most) {
+    char folder[64];
+    if (pid == 0) {
+        std::snprintf(folder, sizeof folder, "/proc/self/task");
+    } else {
+        std::snprintf(folder, sizeof folder, "/proc/%d/task", static_cast<int>(pid));
+    }
+    DIR* tasks = opendir(folder);
+    if (!tasks) return count;
     while (dirent* task = readdir(tasks)) {
         if (task->d_name[0] == '.') continue;
-        char path[320];
-        std::snprintf(path, sizeof path, "/proc/self/task/%s/children", task->d_name);
+        char path[sizeof folder + sizeof task->d_name + 16];
+        std::snprintf(path, sizeof path, "%s/%s/children", folder, task->d_name);
         const int fd = open(path, O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         char list[4096];
@@ -60,12 +67,48 @@ void killChildren() {
         close(fd);
         if (n <= 0) continue;
         list[n] = '\0';
-        for (char* word = std::strtok(list, " \n"); word; word = std::strtok(nullptr, " \n")) {
-            const long pid = std::strtol(word, nullptr, 10);
-            if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
+        char* rest = list;
+        while (char* word = strtok_r(rest, " \n", &rest)) {
+            const long child = std::strtol(word, nullptr, 10);
+            if (child > 0 && count < most) found[count++] = static_cast<pid_t>(child);
         }
     }
     closedir(tasks);
+    return count;
+}
+
+// Whether the process has stopped (or ended) since it was sent SIGSTOP, which the kernel delivers
+// in its own time.
+bool stopped(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    char text[512];
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0) return true;
+    text[n] = '\0';
+    const char* close = std::strrchr(text, ')');
+    return !close || std::strchr("TtZX", close[2] ? close[2] : 'X') != nullptr;
+}
+
+// Every program this process started and every one they started in turn: a program left running
+// holds the test's output open, and CTest waits for it to its own time-out. Each is stopped before
+// its children are read, top down, so that none starts another meanwhile; then all are killed.
+void killDescendants() {
+    constexpr int kMost = 1024;
+    static pid_t tree[kMost];
+    int count = childrenOf(0, tree, 0, kMost);
+    for (int i = 0; i < count; ++i) {
+        ::kill(tree[i], SIGSTOP);
+        for (int look = 0; look < 100 && !stopped(tree[i]); ++look) {
+            const timespec pause = {0, 1000 * 1000};
+            nanosleep(&pause, nullptr);
+        }
+        count = childrenOf(tree[i], tree, count, kMost);
+    }
+    for (int i = 0; i < count; ++i) ::kill(tree[i], SIGKILL);
 }
 
 void onLimit(int) {
@@ -81,7 +124,7 @@ void onLimit(int) {
     // Frame 0 is this handler, frame 1 the kernel's return from it.
     const std::size_t size = senzoStackText(frames, count, 2, text, sizeof text, nullptr, 0);
     writeAll(text, size);
-    killChildren();
+    killDescendants();
     _exit(1);
 }
 

@@ -84,4 +84,33 @@ TEST(ChildrenNamed, FindsARealChildByItsProgramName) {
     EXPECT_TRUE(senzo::testing::reapChildWithin(pid, std::chrono::seconds(10)));
 }
 
+// A child the test is done with gets SIGTERM (a program of the build runs its leak check then), and
+// SIGKILL only when it has not ended within the grace.
+TEST(EndChild, TerminatesAndKillsOnlyAfterTheGrace) {
+    const struct {
+        const char* what;
+        bool termBlocked;
+        int signal;
+    } cases[] = {{"ends on SIGTERM", false, SIGTERM}, {"SIGTERM blocked", true, SIGKILL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t mask;
+        sigemptyset(&mask);
+        if (c.termBlocked) sigaddset(&mask, SIGTERM);
+        posix_spawnattr_setsigmask(&attributes, &mask);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        pid_t pid = 0;
+        char sleep[] = "/bin/sleep";
+        char seconds[] = "30";
+        char* argv[] = {sleep, seconds, nullptr};
+        ASSERT_EQ(posix_spawn(&pid, sleep, nullptr, &attributes, argv, environ), 0);
+        posix_spawnattr_destroy(&attributes);
+        const int status = senzo::testing::endChild(pid, std::chrono::milliseconds(300));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        EXPECT_EQ(senzo::testing::endChild(pid), -1) << "reaped once";
+    }
+}
+
 }  // namespace

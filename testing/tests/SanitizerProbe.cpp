@@ -1,6 +1,6 @@
 // Planted faults for testing_sanitizer_tests (SanitizerTest.cpp), run in the sanitizer builds:
-//   sanitizer_probe json-repeated-key | json-own-leak | json-own-leak-in-qt-call | race-own |
-//                   race-through-qt
+//   sanitizer_probe json-repeated-key | json-own-leak | json-own-leak-in-qt-call | peer-own-leak |
+//                   race-own | race-through-qt | race-copy-through-qt
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +48,22 @@ int leakInsideQtCall() {
     return 0;
 }
 
+// Stale words of the stack below the caller's frame, which the leak check would read as pointers
+// once later calls take that part of the stack again.
+__attribute__((noinline)) void clearStack() {
+    volatile char words[16384];
+    for (auto& word : words) word = 0;
+}
+
+// A peer with our own leak that waits, as a test's peer does, until the test ends it.
+int leakAndWait() {
+    leakOwnObject();
+    clearStack();
+    std::printf("hello\n");
+    std::fflush(stdout);
+    for (;;) pause();
+}
+
 // Two threads of ours count without a lock.
 int raceOwnCounter() {
     long counter = 0;
@@ -73,22 +91,45 @@ private:
     const QByteArray model_;
 };
 
+// The same with the copy the C++ library's std::copy makes, written into our code from its header,
+// and the other side Qt appending the buffer to what it holds.
+class CopyingModelLoader : public QThread {
+public:
+    explicit CopyingModelLoader(char* bytes) : bytes_(bytes), model_(64, 'm') {}
+    void run() override {
+        for (int round = 0; round < 200; ++round) std::copy(model_.constBegin(), model_.constEnd(), bytes_);
+    }
+
+private:
+    char* bytes_;
+    const QByteArray model_;
+};
+
 class RegistryMonitor : public QThread {
 public:
-    explicit RegistryMonitor(const char* bytes) : bytes_(bytes) {}
+    RegistryMonitor(const char* bytes, bool append) : bytes_(bytes), append_(append) {}
     void run() override {
-        for (int round = 0; round < 200; ++round) copies_ += QByteArray(bytes_, 64).size();
+        for (int round = 0; round < 200; ++round) {
+            if (append_) {
+                QByteArray seen;
+                copies_ += seen.append(bytes_, 64).size();
+            } else {
+                copies_ += QByteArray(bytes_, 64).size();
+            }
+        }
     }
 
 private:
     const char* bytes_;
+    const bool append_;
     int copies_ = 0;
 };
 
-int raceThroughQt() {
+template <typename Loader>
+int raceThroughQt(bool append) {
     static char bytes[64];
-    ModelLoader loader(bytes);
-    RegistryMonitor monitor(bytes);
+    Loader loader(bytes);
+    RegistryMonitor monitor(bytes, append);
     loader.start();
     monitor.start();
     loader.wait();
@@ -103,10 +144,13 @@ int main(int argc, char** argv) {
     if (fault == "json-repeated-key") return readRepeatedKey();
     if (fault == "json-own-leak") return leakOwnObject();
     if (fault == "json-own-leak-in-qt-call") return leakInsideQtCall();
+    if (fault == "peer-own-leak") return leakAndWait();
     if (fault == "race-own") return raceOwnCounter();
-    if (fault == "race-through-qt") return raceThroughQt();
+    if (fault == "race-through-qt") return raceThroughQt<ModelLoader>(false);
+    if (fault == "race-copy-through-qt") return raceThroughQt<CopyingModelLoader>(true);
     std::fprintf(stderr,
-                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|race-own|race-through-qt\n",
+                 "usage: %s json-repeated-key|json-own-leak|json-own-leak-in-qt-call|peer-own-leak|race-own|"
+                 "race-through-qt|race-copy-through-qt\n",
                  argv[0]);
     return 2;
 }

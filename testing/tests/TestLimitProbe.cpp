@@ -33,4 +33,13 @@ TEST(Planted, WaitsWithAProgramStarted) {
     waitForAnswer();
 }
 
+// Starts a peer that starts a program of its own, which holds the output as the peer does; the
+// program's process number goes to the output.
+TEST(Planted, WaitsWithAPeerThatStartedAProgram) {
+    const char* argv[] = {"sh", "-c", "sleep 1000 & echo \"started $!\"; wait", nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+    waitForAnswer();
+}
+
 TEST(Planted, EndsInTime) { SUCCEED(); }

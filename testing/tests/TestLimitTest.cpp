@@ -106,12 +106,22 @@ TEST(TestLimit, AHungTestEndsItselfNamingItselfAndWhereItWaits) {
     EXPECT_NE(run.err.find("TestLimitProbe.cpp:"), std::string::npos) << run.err;
 }
 
-TEST(TestLimit, AHungTestKillsTheProgramsItStarted) {
-    const PlantedRun run = runPlanted("Planted.WaitsWithAProgramStarted");
-    EXPECT_EQ(senzo::testing::exitCodeOf(run.status), 1) << run.err;
-    int pid = 0;
-    ASSERT_EQ(std::sscanf(run.out.substr(run.out.find("started ")).c_str(), "started %d", &pid), 1) << run.out;
-    EXPECT_TRUE(senzo::testing::within(10s, [&] { return ended(pid); }));
+// What the test started and what that started in turn: a program left running would hold the
+// test's output open, and CTest would wait for it to its own time-out.
+TEST(TestLimit, AHungTestKillsEveryProgramItStartedAndTheirs) {
+    for (const char* planted : {"Planted.WaitsWithAProgramStarted", "Planted.WaitsWithAPeerThatStartedAProgram"}) {
+        SCOPED_TRACE(planted);
+        const auto start = std::chrono::steady_clock::now();
+        const PlantedRun run = runPlanted(planted);
+        EXPECT_EQ(senzo::testing::exitCodeOf(run.status), 1) << run.err;
+        const auto said = run.out.find("started ");
+        ASSERT_NE(said, std::string::npos) << run.out;
+        int pid = 0;
+        ASSERT_EQ(std::sscanf(run.out.c_str() + said, "started %d", &pid), 1) << run.out;
+        EXPECT_TRUE(senzo::testing::within(10s, [&] { return ended(pid); }));
+        // Its output closed as the test ended, not at the reader's deadline.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(20s));
+    }
 }
 
 TEST(TestLimit, ATestWithinItsLimitIsLeftAlone) {

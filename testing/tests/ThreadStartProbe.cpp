@@ -1,17 +1,23 @@
 // Planted thread starts for the thread check's own test (scripts/tests/test_thread_labels.py):
-//   thread_start_probe none | vector | qthread | pool | child <way> | outside | picture
-// Each way starts a thread as code of the tree does: a std::thread made in a vector, a QThread
-// subclass started (as SeenThread's are), a library that starts one for the caller (Qt's thread
-// pool), a program of the build started by this one that starts one, and a program from outside
-// the build that starts one (python); and a library that spreads its own work over threads within
-// one call (Qt converting a large picture), which runs none of our code there. Each in a function
-// of its own, kept out of main, so that the report names it.
+//   thread_start_probe <way>... | child <way>...
+// Each way runs in the order given and starts a thread, or hands work to one, as code of the tree
+// does: a std::thread made in a vector, std::async, a QThread subclass started (as SeenThread's
+// are), work handed to Qt's thread pool (start, tryStart with a QRunnable, QtConcurrent::run), a
+// program of the build started by this one that runs the rest of the ways, and a program from
+// outside the build that starts one (python); and a library that spreads its own work over threads
+// within one call (Qt converting a large picture), which runs none of our code there but leaves
+// the pool's threads waiting for more work: a pool way after it reuses them and starts no thread.
+// Each in a function of its own, kept out of main, so that the report names it.
 #include <QCoreApplication>
 #include <QImage>
+#include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
+#include <future>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -30,6 +36,17 @@ __attribute__((noinline)) void startThroughVector() {
     for (auto& thread : threads) thread.join();
 }
 
+int one(int value) { return value; }
+
+// The same call three times: the compiler keeps std::async's thread start out of line, in a
+// function of the C++ library's header.
+__attribute__((noinline)) void startThroughAsync() {
+    auto first = std::async(std::launch::async, one, 1);
+    auto second = std::async(std::launch::async, one, 2);
+    auto third = std::async(std::launch::async, one, 3);
+    ran += first.get() + second.get() + third.get();
+}
+
 class Worker : public QThread {
     void run() override { ++ran; }
 };
@@ -43,6 +60,19 @@ __attribute__((noinline)) void startThroughQThread() {
 __attribute__((noinline)) void startThroughPool() {
     QThreadPool::globalInstance()->start([] { ++ran; });
     QThreadPool::globalInstance()->waitForDone();
+}
+
+class Job : public QRunnable {
+    void run() override { ++ran; }
+};
+
+__attribute__((noinline)) void startThroughTryStart() {
+    if (!QThreadPool::globalInstance()->tryStart(new Job)) ++ran;
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+__attribute__((noinline)) void startThroughConcurrent() {
+    QtConcurrent::run([] { ++ran; }).waitForFinished();
 }
 
 __attribute__((noinline)) void convertPicture() {
@@ -64,22 +94,26 @@ int run(const char* path, std::vector<const char*> argv) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const std::string way = argc > 1 ? argv[1] : "none";
-    if (way == "vector") {
-        startThroughVector();
-    } else if (way == "qthread") {
-        startThroughQThread();
-    } else if (way == "pool") {
-        startThroughPool();
-    } else if (way == "child" && argc > 2) {
-        return run("/proc/self/exe", {argv[0], argv[2]});
-    } else if (way == "picture") {
-        convertPicture();
-    } else if (way == "outside") {
-        return run("/usr/bin/python3",
-                   {"python3", "-c", "import threading; t = threading.Thread(target=print); t.start(); t.join()"});
-    } else if (way != "none") {
-        return 2;
+    const std::map<std::string, void (*)()> ways{
+        {"vector", startThroughVector},     {"async", startThroughAsync},
+        {"qthread", startThroughQThread},   {"pool", startThroughPool},
+        {"trystart", startThroughTryStart}, {"concurrent", startThroughConcurrent},
+        {"picture", convertPicture},        {"none", [] {}},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string way = argv[i];
+        if (way == "child") {
+            std::vector<const char*> rest{argv[0]};
+            rest.insert(rest.end(), argv + i + 1, argv + argc);
+            return run("/proc/self/exe", rest);
+        }
+        if (way == "outside") {
+            return run("/usr/bin/python3",
+                       {"python3", "-c", "import threading; t = threading.Thread(target=print); t.start(); t.join()"});
+        }
+        const auto found = ways.find(way);
+        if (found == ways.end()) return 2;
+        found->second();
     }
     return 0;
 }

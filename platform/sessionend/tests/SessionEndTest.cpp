@@ -85,11 +85,11 @@ TEST_F(FakeLogind, AGivenBusAddressIsUsedAndAnInterruptEndsEveryWait) {
         watcher->interrupt();
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1)));
+    EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1)));  // a wait without end, not a bound
     stopper.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, senzo::testing::scaled(5s));
     emit("SessionRemoved", "so", "c7");
-    EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1))) << "stays interrupted";
+    EXPECT_FALSE(watcher->waitForEnd(std::chrono::hours(1))) << "stays interrupted";  // not a bound either
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ namespace senzo::testing {
 // what an idle machine needs; it stretches by the suite's time scale.
 std::optional<int> reapChildWithin(pid_t pid, std::chrono::milliseconds deadline);
 
+// Ends a child of this process the test is done with and reaps it: SIGTERM first, so that a
+// program of the build ends as a stopped service does (in the AddressSanitizer build, after its
+// leak check, which SIGKILL would skip), and SIGKILL when it has not ended within `grace`
+// (stretched by the suite's time scale). The status as from waitpid; -1 when it is no child.
+int endChild(pid_t pid, std::chrono::milliseconds grace = std::chrono::milliseconds(1000));
+
 // The exit code in such a status; -1 when there is none or the child did not exit normally.
 int exitCodeOf(const std::optional<int>& status);
 

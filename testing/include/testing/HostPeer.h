@@ -21,6 +21,8 @@ public:
     // what an idle machine needs, stretched by the suite's time scale.
     static std::unique_ptr<HostPeer> start(const std::vector<std::string>& argv, const std::string& greeting = "hello");
     static std::unique_ptr<HostPeer> start(const std::string& path) { return start(std::vector<std::string>{path}); }
+    // Ends a peer still running as endChild does (testing/Children.h): SIGTERM, SIGKILL after a
+    // grace.
     ~HostPeer();
 
     pid_t pid() const { return pid_; }
@@ -32,10 +34,10 @@ public:
     std::string ask(const std::string& command, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
     // The next line; with a timeout of 0, only one that has already come.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout);
-    void kill();  // SIGKILL and reap
+    void kill();  // SIGKILL and reap, as a crash ends it
     // Asks it to end ("quit") and waits up to `timeout` (stretched) for that: the status as from
-    // waitpid. A peer that has not ended by then is killed and reaped, and says so on standard
-    // error: a hung peer ends its test with a failure, not in a wait without end.
+    // waitpid. A peer that has not ended by then is ended as the destructor does, and says so on
+    // standard error: a hung peer ends its test with a failure, not in a wait without end.
     int quit(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
 private:
@@ -43,6 +45,8 @@ private:
         : pid_(pid), in_(in), out_(out), program_(std::move(program)) {}
     // SIGKILL and reap a running peer: the status as from waitpid (-1 when none came).
     int killAndReap();
+    // End a running peer as the destructor does: the status as from waitpid.
+    int end();
     pid_t pid_;
     int in_;
     int out_;
