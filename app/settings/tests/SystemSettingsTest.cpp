@@ -246,7 +246,8 @@ const char* const kAwkwardFolders[] = {"My Apps",
                                        "100% %f %%u",
                                        "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91"
                                        "and\xc3\xba",
-                                       "all \"'`$%\\ \xc3\xbc"};
+                                       "all \"'`$%\\ \xc3\xbc",
+                                       "line\nbreak\ttab"};
 
 // The entry as GLib desktops start it, where GLib's gio is installed: without camera values, and
 // with them (the scene lying in that folder) from a session that has none.
