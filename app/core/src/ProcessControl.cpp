@@ -23,7 +23,7 @@ StartRecorder& startRecorder() {
     return recorder;
 }
 
-QStringList& restartArguments() {
+QStringList& storedRestartArguments() {
     static QStringList arguments;
     return arguments;
 }
@@ -60,9 +60,11 @@ void restartProgram(ProcessEnd how, const QStringList& arguments) {
     exitProcess(0, how);
 }
 
-void restartProgram(ProcessEnd how) { restartProgram(how, restartArguments()); }
+void restartProgram(ProcessEnd how) { restartProgram(how, storedRestartArguments()); }
 
-void setRestartArguments(const QStringList& arguments) { restartArguments() = arguments; }
+void setRestartArguments(const QStringList& arguments) { storedRestartArguments() = arguments; }
+
+QStringList restartArguments() { return storedRestartArguments(); }
 
 void setExitForTesting(ExitRecorder recorder) { exitRecorder() = std::move(recorder); }
 

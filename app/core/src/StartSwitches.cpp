@@ -1,5 +1,7 @@
 #include "core/StartSwitches.h"
 
+#include <QRegularExpression>
+
 #include "core/StartupValues.h"
 
 namespace startswitches {
@@ -7,6 +9,7 @@ namespace {
 
 constexpr char kHidden[] = "-s";
 constexpr char kHiddenByCompanion[] = "/openhidewin";
+constexpr char kPlace[] = "-place=";
 
 constexpr Switch kSwitches[] = {
     {kHidden, false, 0, 0},
@@ -47,6 +50,20 @@ QStringList forRestart(bool hidden) {
     }
     if (arguments.isEmpty() && hidden) arguments << QLatin1String(gStartedByCompanion ? kHiddenByCompanion : kHidden);
     return arguments;
+}
+
+QString placeArgument(const QPoint& devicePlace) {
+    return QLatin1String(kPlace) + QString::number(devicePlace.x()) + QLatin1Char(',') +
+           QString::number(devicePlace.y());
+}
+
+std::optional<QPoint> placeIn(const QString& argument) {
+    // Far beyond any desktop, and short enough that no number overflows.
+    static const QRegularExpression form(QLatin1Char('^') + QRegularExpression::escape(QLatin1String(kPlace)) +
+                                         QStringLiteral("(-?[0-9]{1,6}),(-?[0-9]{1,6})$"));
+    const QRegularExpressionMatch match = form.match(argument);
+    if (!match.hasMatch()) return std::nullopt;
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
 }  // namespace startswitches

@@ -40,4 +40,22 @@ TEST(StartSwitches, ARestartKeepsTheHiddenStartAndOnlyTheCodesNotHandedOver) {
     gCompanionSettingsPage = 0;
 }
 
+// The main window's place goes over whole, as one argument that hides nothing; any other
+// argument hands over no place.
+TEST(StartSwitches, ThePlaceGoesOverAsOneArgumentThatHidesNothing) {
+    for (const QPoint place : {QPoint(0, 0), QPoint(2400, 310), QPoint(-1920, -1080), QPoint(999999, -999999)}) {
+        SCOPED_TRACE(place.x());
+        const QString argument = startswitches::placeArgument(place);
+        EXPECT_EQ(startswitches::placeIn(argument), std::optional<QPoint>(place));
+        EXPECT_EQ(startswitches::find(argument), nullptr);
+    }
+    EXPECT_EQ(startswitches::placeArgument(QPoint(2400, -31)), QStringLiteral("-place=2400,-31"));
+    for (const char* other :
+         {"-s", "-place=", "-place=1,", "-place=,2", "-place=1;2", "-place=1,2,3", " -place=1,2", "-place=1,2 ",
+          "-place=+1,2", "-place=1234567,0", "-place=1.5,2", "-PLACE=1,2", "-place=\u0661,2"}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(startswitches::placeIn(QString::fromUtf8(other)), std::nullopt);
+    }
+}
+
 }  // namespace

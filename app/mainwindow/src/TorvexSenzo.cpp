@@ -652,12 +652,14 @@ void TorvexSenzo::onExitAppAction() {
 void TorvexSenzo::onLogicalDPIChanged(double) {
     if (m_shutDown) return;
     // The new instance shows the window where the user left it: on screen (also minimized, or
-    // with a page or guide in its place), or in the tray, however this one was started.
+    // with a page or guide in its place), or in the tray, however this one was started; and at its
+    // place either way.
     const bool inTray = isHidden() && mainWindowPresence().mayComeForward();
+    const QStringList arguments = startswitches::forRestart(inTray) << restartPlaceArgument();
     hide();
     if (m_trayIcon) m_trayIcon->hide();
     shutdown();
-    processcontrol::restartProgram(processcontrol::ProcessEnd::AfterShutdown, startswitches::forRestart(inTray));
+    processcontrol::restartProgram(processcontrol::ProcessEnd::AfterShutdown, arguments);
 }
 
 void TorvexSenzo::shutdown() {

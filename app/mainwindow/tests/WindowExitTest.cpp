@@ -165,18 +165,22 @@ TEST_F(WindowExit, AQuitWhileTheModelsLoadWaitsForTheirThread) {
 TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewOnce) {
     auto w = makeWindow();
     ASSERT_FALSE(QGuiApplication::screens().isEmpty());
+    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+    w->move(321, 123);
+    ASSERT_EQ(mainWindowPresence().place(), QPoint(321, 123));
     emit QGuiApplication::screens().first()->logicalDotsPerInchChanged(144.0);
 
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].first, QCoreApplication::applicationFilePath());
-    EXPECT_TRUE(starts[0].second.isEmpty());
+    EXPECT_EQ(starts[0].second, QStringList{"-place=321,123"}) << "no switch, so it shows; and its place";
     ASSERT_EQ(ends.size(), 1u) << "one restart, though the first screen is connected twice";
     EXPECT_EQ(ends[0], std::make_pair(0, ProcessEnd::AfterShutdown));
     expectShutDown(*w);
 }
 
 // The new instance is started hidden in the tray when the user left the window there, whatever
-// the start said, and with the companion's start-up code only while it has not been handed over.
+// the start said, and with the companion's start-up code only while it has not been handed over;
+// told the window's place in each case.
 TEST_F(WindowExit, ADpiChangeRestartsTheProgramWithTheWindowWhereTheUserLeftIt) {
     struct Case {
         const char* name;
@@ -211,9 +215,12 @@ TEST_F(WindowExit, ADpiChangeRestartsTheProgramWithTheWindowWhereTheUserLeftIt) 
         gCompanionCommand = c.companionCommand;
         auto w = makeWindow(c.showWindow);
         c.since(*w);
+        const QPoint place = mainWindowPresence().place();
         emit QGuiApplication::screens().first()->logicalDotsPerInchChanged(144.0);
         ASSERT_EQ(starts.size(), 1u);
-        EXPECT_EQ(starts[0].second.join(' ').toStdString(), c.arguments);
+        const std::string placeArgument = "-place=" + std::to_string(place.x()) + ',' + std::to_string(place.y());
+        EXPECT_EQ(starts[0].second.join(' ').toStdString(),
+                  *c.arguments ? c.arguments + (' ' + placeArgument) : placeArgument);
     }
     gStartedByCompanion = false;
     gCompanionCommand = 0;

@@ -177,6 +177,13 @@ void parseCommandLine(bool& showWindow, int argc, char** argv) {
     }
 }
 
+std::optional<QPoint> handedPlace(int argc, char** argv) {
+    std::optional<QPoint> place;
+    for (int i = 1; i < argc; ++i)
+        if (const auto given = startswitches::placeIn(QString::fromLocal8Bit(argv[i]))) place = given;
+    return place;
+}
+
 void writeVersionGroup() {
     settings().saveVersionGroup(gAppVersion, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }

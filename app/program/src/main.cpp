@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     // The start page's restart after a DPI change starts the new instance as this one was started
     // (the main window's restart decides for itself).
     processcontrol::setRestartArguments(startswitches::forRestart(!showWindow));
+    // A restart after a DPI change hands over where the main window (or the start page) stood.
+    const std::optional<QPoint> handed = startup::handedPlace(argc, argv);
     startup::writeVersionGroup();
     const bool everLaunched = settings().storedEverLaunched();
     mainWindowPresence().holdBack();
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     auto* startPage = new StartPageWgt();
     startPage->setFirstRunMode(true);
     if (!everLaunched) {
+        startPage->move(restartedWindowPosition(startPage->size(), handed));
         startPage->showPage();
         startPage->raise();
         startPage->activateWindow();
@@ -103,9 +106,10 @@ int main(int argc, char** argv) {
     terminationsignals::hold();
     TorvexSenzo window(startPage, showWindow, nullptr);
     // Placed before it is shown, so it is where it belongs also without a window manager: where
-    // the start page was left on a first launch, else centred on the primary monitor's free area.
-    // From then on the window's moves keep its place in MainWindowPresence.
-    window.move(everLaunched ? primaryCentrePosition(window.size()) : mainWindowPresence().place());
+    // the start page was left on a first launch, else where a restart handed over while that lies
+    // on a monitor, else centred on the primary monitor's free area. From then on the window's
+    // moves keep its place in MainWindowPresence.
+    window.move(everLaunched ? restartedWindowPosition(window.size(), handed) : mainWindowPresence().place());
     mainWindowPresence().recordPlace(window.pos());
     if (showWindow) window.show();
     delete startPage;

@@ -1,10 +1,13 @@
 // The restart after a change of the screens' logical DPI, as a real process on a private X server
 // (xrandr --dpi makes the change): from the main window and from the first-run start page. The old
 // process frees the single-instance lock before the new one starts, so the new one gets through,
-// and tells it how it was started: a program in the tray stays there.
+// and tells it how it was started: a program in the tray stays there; and where the window was: it
+// comes back there while that lies on a monitor.
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <regex>
 #include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
@@ -33,11 +36,26 @@ std::vector<std::string> argumentsOf(pid_t pid) {
 
 bool hasXWindow(pid_t pid) { return !shownXWindows(pid).empty(); }
 
-bool showsMainWindow(pid_t pid) {
+// The place of the program's own argument that hands the window's place over.
+std::string placeArgument(int x, int y) { return "-place=" + std::to_string(x) + ',' + std::to_string(y); }
+
+// The shown main window of the process, when there is one.
+std::optional<XWindow> mainWindowOf(pid_t pid) {
     for (const XWindow& window : shownXWindows(pid))
-        if (window.title == "Torvex Senzo") return true;
-    return false;
+        if (window.title == "Torvex Senzo") return window;
+    return std::nullopt;
 }
+
+// Where the X server has the window's top-left corner, as "x,y".
+std::string placeOf(const XWindow& window) {
+    const std::string info = runX({"/usr/bin/xwininfo", "-id", window.id});
+    std::smatch x, y;
+    static const std::regex left(R"(Absolute upper-left X:\s+(-?\d+))"), top(R"(Absolute upper-left Y:\s+(-?\d+))");
+    if (!std::regex_search(info, x, left) || !std::regex_search(info, y, top)) return "unknown";
+    return x[1].str() + ',' + y[1].str();
+}
+
+bool showsMainWindow(pid_t pid) { return mainWindowOf(pid).has_value(); }
 
 // Once the program answers on the message layer, its event loop runs: the main window was shown
 // before it, if it was to be.
@@ -54,7 +72,7 @@ protected:
         ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // the new instance becomes ours
         std::string why;
         ASSERT_TRUE(desktop.start(&why)) << why;
-        ASSERT_TRUE(useXServer(x, &why)) << why;
+        ASSERT_TRUE(useXServer(x, &why, screenWidth)) << why;
     }
     void TearDown() override {
         for (pid_t pid : childrenNamed(::getpid(), "TorvexSenzo")) {
@@ -74,8 +92,20 @@ protected:
     }
     void changeDpi() { runX({"/usr/bin/xrandr", "--dpi", "144"}); }
 
+    int screenWidth = 1920;
     PrivateDesktop desktop;
     senzo::testing::PrivateXServer x;
+};
+
+// Two 1920 x 1080 monitors side by side on one screen, the left one primary.
+class RestartOnTwoMonitors : public Restart {
+protected:
+    RestartOnTwoMonitors() { screenWidth = 3840; }
+    void SetUp() override {
+        Restart::SetUp();
+        runX({"/usr/bin/xrandr", "--setmonitor", "*A", "1920/508x1080/286+0+0", "screen"});
+        runX({"/usr/bin/xrandr", "--setmonitor", "B", "1920/508x1080/286+1920+0", "none"});
+    }
 };
 
 TEST_F(Restart, FromTheMainWindow) {
@@ -88,7 +118,8 @@ TEST_F(Restart, FromTheMainWindow) {
     EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
     const pid_t fresh = newInstance(old->pid());
     ASSERT_NE(fresh, 0);
-    EXPECT_TRUE(argumentsOf(fresh).empty());
+    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{placeArgument(518, 249)})
+        << "no switch, so it shows; and the window's place, centred as it started";
     EXPECT_TRUE(waitForMainWindow(fresh, kStartDeadline)) << "the new instance passed the single-instance test";
     EXPECT_TRUE(within(kStartDeadline, [&] { return hasXWindow(fresh); })) << "its window is shown";
 }
@@ -96,15 +127,23 @@ TEST_F(Restart, FromTheMainWindow) {
 TEST_F(Restart, FromTheStartPage) {
     auto old = ProgramRun::start({"-s"});
     ASSERT_TRUE(old);
-    ASSERT_TRUE(within(kStartDeadline, [&] { return hasXWindow(old->pid()); })) << old->output();
+    std::vector<XWindow> shown;
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (shown = shownXWindows(old->pid())).size() == 1; }))
+        << old->output();
+    // The user moves the start page; the move reaches the program before the DPI change, in the
+    // order the X server sends them.
+    runX({"/usr/bin/xdotool", "windowmove", shown[0].id, "300", "200"});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return placeOf(shown[0]) == "300,200"; }));
 
     changeDpi();
     EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
     const pid_t fresh = newInstance(old->pid());
     ASSERT_NE(fresh, 0);
-    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{"-s"}) << "its main window will be hidden, as told";
-    EXPECT_TRUE(within(kStartDeadline, [&] { return hasXWindow(fresh); }))
+    EXPECT_EQ(argumentsOf(fresh), (std::vector<std::string>{"-s", placeArgument(300, 200)}))
+        << "its main window will be hidden, as told; its start page goes where the user left it";
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (shown = shownXWindows(fresh)).size() == 1; }))
         << "the new instance passed the single-instance test and shows its start page";
+    EXPECT_EQ(placeOf(shown[0]), "300,200");
 }
 
 // As the autostart entry starts it.
@@ -120,7 +159,7 @@ TEST_F(Restart, AProgramStartedHiddenStaysInTheTray) {
     EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
     const pid_t fresh = newInstance(old->pid());
     ASSERT_NE(fresh, 0);
-    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{"-s"});
+    EXPECT_EQ(argumentsOf(fresh), (std::vector<std::string>{"-s", placeArgument(518, 249)}));
     ASSERT_TRUE(waitForMainWindow(fresh, kStartDeadline));
     ASSERT_TRUE(answers(fresh));
     EXPECT_FALSE(showsMainWindow(fresh)) << "the window stays in the tray";
@@ -130,6 +169,39 @@ TEST_F(Restart, AProgramStartedHiddenStaysInTheTray) {
     ASSERT_TRUE(second);
     EXPECT_EQ(second->waitExit(kExitDeadline), 0) << second->output();
     EXPECT_TRUE(within(kStartDeadline, [&] { return showsMainWindow(fresh); }));
+}
+
+// Moved onto the second monitor, the window comes back there; once that monitor is gone, the next
+// restart centres it on the primary monitor, as a start does.
+TEST_F(RestartOnTwoMonitors, TheWindowComesBackAtItsPlaceWhileThatLiesOnAMonitor) {
+    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}});
+    auto old = ProgramRun::start();
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();
+    std::optional<XWindow> window;
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(old->pid())).has_value(); }));
+    EXPECT_EQ(placeOf(*window), "518,249") << "centred on the primary monitor";
+    runX({"/usr/bin/xdotool", "windowmove", window->id, "2300", "250"});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return placeOf(*window) == "2300,250"; }));
+    ASSERT_TRUE(answers(old->pid())) << "it has read the move";
+
+    changeDpi();
+    EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
+    const pid_t fresh = newInstance(old->pid());
+    ASSERT_NE(fresh, 0);
+    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{placeArgument(2300, 250)});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(fresh)).has_value(); }));
+    EXPECT_EQ(placeOf(*window), "2300,250") << "back on the second monitor";
+    ASSERT_TRUE(answers(fresh));
+
+    runX({"/usr/bin/xrandr", "--delmonitor", "B"});
+    runX({"/usr/bin/xrandr", "--dpi", "96"});
+    EXPECT_EQ(senzo::testing::exitCodeOf(senzo::testing::reapChildWithin(fresh, kExitDeadline)), 0);
+    const pid_t third = newInstance(fresh);
+    ASSERT_NE(third, 0);
+    EXPECT_EQ(argumentsOf(third), std::vector<std::string>{placeArgument(2300, 250)});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(third)).has_value(); }));
+    EXPECT_EQ(placeOf(*window), "518,249") << "that place lies on no monitor now: centred on the primary";
 }
 
 }  // namespace

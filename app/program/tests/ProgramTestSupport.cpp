@@ -128,8 +128,8 @@ std::filesystem::path programCopyWithout(const std::vector<std::string>& left) {
     return copy / "TorvexSenzo";
 }
 
-bool useXServer(senzo::testing::PrivateXServer& x, std::string* why) {
-    if (!x.start(1920, 1080, why)) return false;
+bool useXServer(senzo::testing::PrivateXServer& x, std::string* why, int width) {
+    if (!x.start(width, 1080, why)) return false;
     setenv("DISPLAY", x.display().c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     return true;

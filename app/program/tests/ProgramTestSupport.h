@@ -87,9 +87,9 @@ std::filesystem::path programCopyWithout(const std::vector<std::string>& left);
 
 // --- On a private X server ---------------------------------------------------------------
 
-// Starts it with one 1920 x 1080 screen and points this process's environment at it in place of
-// the offscreen platform; false with the reason in *why.
-bool useXServer(senzo::testing::PrivateXServer& x, std::string* why);
+// Starts it with one screen, 1080 pixels high, and points this process's environment at it in
+// place of the offscreen platform; false with the reason in *why.
+bool useXServer(senzo::testing::PrivateXServer& x, std::string* why, int width = 1920);
 
 // The standard output of an X tool.
 std::string runX(const platform::Argv& argv);

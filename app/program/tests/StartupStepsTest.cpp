@@ -262,6 +262,30 @@ TEST(StartupCommandLine, EverySwitch) {
     }
 }
 
+// The place a DPI restart hands over shows nothing and hides nothing; the last one given counts.
+TEST(StartupCommandLine, APlaceHandedOverIsReadBesideTheSwitches) {
+    const struct {
+        std::vector<const char*> arguments;
+        bool showWindow;
+        std::optional<QPoint> place;
+    } cases[] = {
+        {{"-place=2300,250"}, true, QPoint(2300, 250)},
+        {{"-s", "-place=-40,12"}, false, QPoint(-40, 12)},
+        {{"-place=1,2", "-place=3,4"}, true, QPoint(3, 4)},
+        {{"-place=2300;250"}, true, std::nullopt},
+        {{}, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv{const_cast<char*>("-place=9,9")};  // the program path is none
+        for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
+        SCOPED_TRACE(argv.size());
+        bool showWindow = true;
+        startup::parseCommandLine(showWindow, static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(showWindow, c.showWindow);
+        EXPECT_EQ(startup::handedPlace(static_cast<int>(argv.size()), argv.data()), c.place);
+    }
+}
+
 TEST(StartupCommandLine, TheProgramPathIsComparedLikeAnyArgument) {
     char* argv[] = {const_cast<char*>("/openhidewin0010")};
     bool showWindow = true;

@@ -13,6 +13,7 @@
 #include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
 #include "ui_StartPageWgt.h"
+#include "widgets/MainWindowPresence.h"
 #include "widgets/PopupHelpers.h"
 #include "widgets/WidgetMoveEventProcessor.h"
 
@@ -190,8 +191,9 @@ void StartPageWgt::onPrivacyWgtHide() { agreements::releaseViewer(privacyWgt); }
 void StartPageWgt::onExperienceImproveToggled(bool checked) { agreements::changeExperienceImproveConsent(checked); }
 
 void StartPageWgt::onLogicalDPIChanged(double /*dpi*/) {
+    const QStringList arguments = processcontrol::restartArguments() << restartPlaceArgument();
     hide();
-    processcontrol::restartProgram();
+    processcontrol::restartProgram(processcontrol::ProcessEnd::Immediate, arguments);
 }
 
 bool StartPageWgt::eventFilter(QObject* watched, QEvent* event) {

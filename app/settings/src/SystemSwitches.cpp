@@ -10,16 +10,27 @@
 namespace systemsettings {
 
 // GLib's loader looks the first word up as it stands, before it turns %% into %, and refuses the
-// whole entry when no such program exists: the launcher's path is therefore the shell's argument.
-QString autoStartCommand(const QString& programFolder) {
+// whole entry when no such program exists: the first word is a fixed program, and the launcher's
+// path the shell's argument.
+QString autoStartCommand(const QString& programFolder, const std::vector<demoscene::EnvironmentValue>& camera) {
+    const auto quoted = [](const std::string& argument) {
+        return QString::fromStdString(platform::autostart::quoteExecArgument(argument));
+    };
+    QString command;
+    if (!camera.empty()) {
+        command = QLatin1String(kEnvironmentTool);
+        for (const demoscene::EnvironmentValue& v : camera)
+            command += QLatin1Char(' ') + quoted(v.name + '=' + v.value);
+        command += QLatin1Char(' ');
+    }
     const QString launcher = programFolder + QLatin1Char('/') + QLatin1String(kLauncherScriptName);
-    return QLatin1String(kLauncherShell) + QLatin1Char(' ') +
-           QString::fromStdString(platform::autostart::quoteExecArgument(launcher.toStdString()));
+    return command + QLatin1String(kLauncherShell) + QLatin1Char(' ') + quoted(launcher.toStdString());
 }
 
 void setAutoStart(bool on) {
     const std::string stored = platform::autostart::readExec(kAutoStartEntryName);
-    const std::string target = autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
+    const std::string target =
+        autoStartCommand(QCoreApplication::applicationDirPath(), demoscene::cameraEnvironment()).toStdString();
     if (on && stored != target) {
         platform::autostart::writeEntry(kAutoStartEntryName, target);
     } else if (!on && !stored.empty()) {

@@ -210,16 +210,22 @@ TEST_F(StartPage, ClosingReportsTheOpenTimeAndEndsTheFirstRun) {
     }
 }
 
+// The new instance is started as this one was, and told where the user left the page.
 TEST_F(StartPage, ADpiChangeHidesThePageAndRestartsTheProgram) {
     StartPageWgt page(nullptr, clock, clock);
     page.showPage();
+    mainWindowPresence().recordPlace(QPoint(250, 140));  // as a drag of the page records it
+    processcontrol::setRestartArguments({"-s"});
     processcontrol::setDetachedStartForTesting([&](const QString& program, const QStringList& arguments) {
         ended.push_back(std::string(page.isVisible() ? "visible" : "hidden") + ", start " + program.toStdString() +
                         " [" + arguments.join(' ').toStdString() + "]");
     });
     page.onLogicalDPIChanged(144.0);
-    EXPECT_EQ(ended, std::vector<std::string>(
-                         {"hidden, start " + QCoreApplication::applicationFilePath().toStdString() + " []", "exit 0"}));
+    processcontrol::setRestartArguments({});
+    EXPECT_EQ(ended,
+              std::vector<std::string>(
+                  {"hidden, start " + QCoreApplication::applicationFilePath().toStdString() + " [-s -place=250,140]",
+                   "exit 0"}));
 }
 
 TEST_F(StartPage, HoverTipsSitCentredOverTheirButtons) {

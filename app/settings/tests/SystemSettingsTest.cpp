@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "engine/DistanceOptions.h"
 #include "platform/AutoStart.h"
 #include "platform/Process.h"
+#include "platform/democamera/DemoScene.h"
 #include "settings/SystemSettingsWgt.h"
 #include "settings/SystemSwitches.h"
 #include "testing/Children.h"
@@ -54,7 +57,59 @@ std::vector<std::string> execArguments(const std::string& exec) {
     return args;
 }
 
-std::string target() { return systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString(); }
+std::string target() {
+    return systemsettings::autoStartCommand(QCoreApplication::applicationDirPath(), demoscene::cameraEnvironment())
+        .toStdString();
+}
+
+// Sets an environment value (null: unsets it) for as long as it lives.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvironmentValue() { old_ ? setenv(name_.c_str(), old_->c_str(), 1) : unsetenv(name_.c_str()); }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+const char* const kBackend = demoscene::kBackendEnvironmentName;
+const char* const kScene = demoscene::kSceneEnvironmentName;
+
+// A program folder holding the launcher and, as its program, a script that writes what it was
+// started with into `record`: its argument count, its arguments, then the two camera values
+// ("(unset)" for a missing one). Written in one step, so a reader never sees a part.
+void makeRecordingProgramFolder(const fs::path& folder, const fs::path& record) {
+    fs::create_directories(folder);
+    fs::copy_file(senzo::testing::distDir() / "TorvexSenzo.sh", folder / "TorvexSenzo.sh");
+    ASSERT_TRUE(senzo::testing::writeFile(
+        folder / "TorvexSenzo", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" \"${" + std::string(kBackend) +
+                                    "-(unset)}\" \"${" + kScene + "-(unset)}\" > '" + record.string() +
+                                    ".part' && mv '" + record.string() + ".part' '" + record.string() + "'\n"));
+    fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
+}
+
+// Starts the entry with this command as GLib desktops do (GNOME's session and others), from a
+// session that has no camera values of its own; what the program was started with, or why not.
+std::string launchThroughGLib(const QString& gio, const std::string& command, const fs::path& record) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", kBackend, kScene})
+        environment.remove(QString::fromLatin1(name));  // nothing of the test's desktop is told
+    fs::remove(record);
+    if (!as::writeEntry(kEntry, command)) return "the entry was not written";
+    QProcess launch;
+    launch.setProcessEnvironment(environment);
+    launch.start(gio, {QStringLiteral("launch"), QString::fromStdString(as::entryPath(kEntry))});
+    if (!launch.waitForFinished(static_cast<int>(senzo::testing::scaled(10000ms).count()))) return "gio did not end";
+    if (launch.exitCode() != 0) return "refused: " + launch.readAllStandardError().toStdString();
+    senzo::testing::within(10s, [&] { return fs::exists(record); });
+    return senzo::testing::readFile(record);
+}
 
 class AutoStartEntry : public SettingsTest {};
 
@@ -100,6 +155,53 @@ TEST_F(AutoStartEntry, TheCommandIsTheShellWithTheQuotedLauncherPath) {
     EXPECT_EQ(command, QStringLiteral("/bin/sh \"/home/u/My \\\"Apps\\\" 100%%/TorvexSenzo.sh\""));
     EXPECT_EQ(execArguments(command.toStdString()),
               std::vector<std::string>({"/bin/sh", "/home/u/My \"Apps\" 100%/TorvexSenzo.sh"}));
+
+    // Camera values come first, through the environment tool, each quoted as one argument.
+    const QString withCamera =
+        systemsettings::autoStartCommand(folder, {{kBackend, "demo"}, {kScene, "/home/u/$HOME 5%.txt"}});
+    EXPECT_EQ(withCamera, QStringLiteral("/usr/bin/env \"SENZO_CAMERA_BACKEND=demo\" "
+                                         "\"SENZO_DEMO_SCENE=/home/u/\\$HOME 5%%.txt\" ") +
+                              command);
+}
+
+// The entry starts the program on the camera this one was started on (the demo program folder on
+// the demo camera, as scripts/run.sh starts it): the log-on session has none of its environment.
+TEST_F(AutoStartEntry, TheEntryCarriesTheCameraThisProgramWasStartedOn) {
+    const std::string launcher = QCoreApplication::applicationDirPath().toStdString() + "/TorvexSenzo.sh";
+    const std::string here = fs::current_path().string();
+    struct Row {
+        const char* what;
+        const char* backend;  // null: unset
+        const char* scene;
+        std::vector<std::string> values;  // what the entry sets, in order
+    };
+    const Row rows[] = {
+        {"no camera chosen", nullptr, nullptr, {}},
+        {"empty values choose nothing", "", "", {}},
+        {"the demo program folder",
+         "demo",
+         "/opt/Senzo demo/demo-scene.txt",
+         {"SENZO_CAMERA_BACKEND=demo", "SENZO_DEMO_SCENE=/opt/Senzo demo/demo-scene.txt"}},
+        {"a back end forced alone", "v4l2", nullptr, {"SENZO_CAMERA_BACKEND=v4l2"}},
+        {"a scene without a forced back end", nullptr, "/tmp/scene.txt", {"SENZO_DEMO_SCENE=/tmp/scene.txt"}},
+        {"a relative scene, read from the folder it was started in",
+         "demo",
+         "scenes/s.txt",
+         {"SENZO_CAMERA_BACKEND=demo", "SENZO_DEMO_SCENE=" + here + "/scenes/s.txt"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EnvironmentValue backend(kBackend, r.backend);
+        EnvironmentValue scene(kScene, r.scene);
+        systemsettings::setAutoStart(true);
+        std::vector<std::string> expected;
+        if (!r.values.empty()) {
+            expected.push_back("/usr/bin/env");
+            expected.insert(expected.end(), r.values.begin(), r.values.end());
+        }
+        expected.insert(expected.end(), {"/bin/sh", launcher});
+        EXPECT_EQ(execArguments(as::readExec(kEntry)), expected);
+    }
 }
 
 TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
@@ -136,45 +238,38 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
     EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
 }
 
-// The entry as GLib desktops start it (GNOME's session and others), where GLib's gio is installed.
+// Program folders whose names would split or cut an unquoted command, or be read as field codes.
+const char* const kAwkwardFolders[] = {"My Apps",
+                                       "My \"Apps\"",
+                                       "back\\slash",
+                                       "cost $HOME `id`",
+                                       "100% %f %%u",
+                                       "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91"
+                                       "and\xc3\xba",
+                                       "all \"'`$%\\ \xc3\xbc",
+                                       "line\nbreak\ttab"};
+
+// The entry as GLib desktops start it, where GLib's gio is installed: without camera values, and
+// with them (the scene lying in that folder) from a session that has none.
 TEST_F(AutoStartEntry, GLibsLoaderStartsTheProgramHiddenFromAnyFolder) {
     const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
     if (gio.isEmpty()) GTEST_SKIP() << "GLib's gio is not installed";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));  // nothing of the test's desktop is told
-
     const fs::path base = senzo::testing::makeTempDir("loader");
     const fs::path record = base / "arguments.txt";
-    const char* const folders[] = {"My Apps",
-                                   "My \"Apps\"",
-                                   "back\\slash",
-                                   "cost $HOME `id`",
-                                   "100% %f %%u",
-                                   "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91"
-                                   "and\xc3\xba",
-                                   "all \"'`$%\\ \xc3\xbc"};
-    for (const char* name : folders) {
+    for (const char* name : kAwkwardFolders) {
         SCOPED_TRACE(name);
         const fs::path folder = base / name;
-        fs::create_directories(folder);
-        fs::copy_file(senzo::testing::distDir() / "TorvexSenzo.sh", folder / "TorvexSenzo.sh");
-        ASSERT_TRUE(senzo::testing::writeFile(
-            folder / "TorvexSenzo", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + ".part' && mv '" +
-                                        record.string() + ".part' '" + record.string() + "'\n"));
-        fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
-        fs::remove(record);
-        ASSERT_TRUE(as::writeEntry(
-            kEntry, systemsettings::autoStartCommand(QString::fromStdString(folder.string())).toStdString()));
+        makeRecordingProgramFolder(folder, record);
+        const QString folderText = QString::fromStdString(folder.string());
+        EXPECT_EQ(launchThroughGLib(gio, systemsettings::autoStartCommand(folderText).toStdString(), record),
+                  "1\n-s\n(unset)\n(unset)\n");
 
-        QProcess launch;
-        launch.setProcessEnvironment(environment);
-        launch.start(gio, {QStringLiteral("launch"), QString::fromStdString(as::entryPath(kEntry))});
-        ASSERT_TRUE(launch.waitForFinished(static_cast<int>(senzo::testing::scaled(10000ms).count())));
-        EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
-        if (launch.exitCode() != 0) continue;  // refused: nothing will start
-        senzo::testing::within(10s, [&] { return fs::exists(record); });
-        EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
+        const std::string scene = (folder / "demo-scene.txt").string();
+        EnvironmentValue backend(kBackend, "demo");
+        EnvironmentValue sceneValue(kScene, scene.c_str());
+        const std::string command =
+            systemsettings::autoStartCommand(folderText, demoscene::cameraEnvironment()).toStdString();
+        EXPECT_EQ(launchThroughGLib(gio, command, record), "1\n-s\ndemo\n" + scene + "\n");
     }
 }
 

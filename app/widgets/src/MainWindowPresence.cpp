@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "core/ProcessValues.h"
+#include "core/StartSwitches.h"
+#include "platform/Displays.h"
 #include "widgets/PopupHelpers.h"
 
 namespace {
@@ -11,6 +13,10 @@ constexpr char kMainWindowOrPage[] = "senzoMainWindowOrPage";
 }  // namespace
 
 QPoint MainWindowPresence::sidePagePlace(QSize page) const { return sidePagePosition(m_place, page); }
+
+QString restartPlaceArgument() {
+    return startswitches::placeArgument(platform::displays().toDevicePoint(mainWindowPresence().place()));
+}
 
 void markAsMainWindowOrPage(QWidget& window) { window.setProperty(kMainWindowOrPage, true); }
 

@@ -93,6 +93,14 @@ QPoint primaryCentrePosition(QSize window) {
     return keepInsideArea(QRect(centred, window), area);
 }
 
+QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handedDevicePlace) {
+    if (handedDevicePlace) {
+        const QRect there(platform::displays().toLogicalPoint(*handedDevicePlace), window);
+        if (platform::displays().logicalWorkAreaFor(there).intersects(there)) return there.topLeft();
+    }
+    return primaryCentrePosition(window);
+}
+
 QPoint sidePagePosition(const QPoint& mainWindowPlace, QSize page) {
     const QRect atWindow(mainWindowPlace, page);
     return keepInsideArea(atWindow, platform::displays().logicalWorkAreaFor(atWindow));

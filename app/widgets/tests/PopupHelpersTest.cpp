@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/StartSwitches.h"
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
 #include "testing/TestPaths.h"
@@ -163,6 +164,50 @@ TEST(SidePagePosition, AtTheMainWindowsPlaceMovedInsideTheFreeAreaOfItsMonitor) 
         EXPECT_EQ(presence.sidePagePlace(page), row.page);
         EXPECT_EQ(presence.place(), row.window) << "the main window keeps its place";
     }
+    platform::setDisplaysForTesting(nullptr);
+}
+
+// After a DPI restart the main window comes back where the old program had it, on whichever
+// monitor, while that place still lies on one; the place goes over in physical pixels, so a
+// changed scale finds it again.
+TEST(RestartedWindowPosition, AtTheHandedPlaceWhileItLiesOnAMonitorElseCentred) {
+    platform::FakeDisplays fake;
+    platform::setDisplaysForTesting(&fake);
+    const QSize window(884, 582);
+    const QPoint centred(518, 229);  // in the primary's free area, 1920 x 1040
+    const Screens primaryOnly = {kPrimaryLeftOfLarger.first()};
+    const Screens primaryScaled = {{QRect(0, 0, 1920, 1080), 2.0, 192.0, QRect(0, 0, 1920, 1040)}};
+    const struct {
+        const char* what;
+        const Screens& screens;
+        std::optional<QPoint> handed;  // physical pixels
+        QPoint expected;
+    } rows[] = {
+        {"no place handed", kPrimaryLeftOfLarger, std::nullopt, centred},
+        {"on the primary", kPrimaryLeftOfLarger, QPoint(300, 150), {300, 150}},
+        {"on the second monitor", kPrimaryLeftOfLarger, QPoint(2500, 400), {2500, 400}},
+        {"partly off the second monitor's right edge", kPrimaryLeftOfLarger, QPoint(4200, 400), {4200, 400}},
+        {"on a second monitor that is gone", primaryOnly, QPoint(2500, 400), centred},
+        {"left of every monitor", kPrimaryLeftOfLarger, QPoint(-900, 100), centred},
+        {"only over the primary's panel, below its free area", kPrimaryLeftOfLarger, QPoint(300, 1045), centred},
+        {"on a primary now scaled by 2", primaryScaled, QPoint(2000, 400), {1000, 200}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fake.screens = row.screens;
+        EXPECT_EQ(restartedWindowPosition(window, row.handed), row.expected);
+    }
+
+    // The old program hands over its presence's place; the new one finds it again.
+    for (const Screens* screens : {&kPrimaryLeftOfLarger, &primaryScaled}) {
+        fake.screens = *screens;
+        mainWindowPresence().recordPlace(QPoint(700, 90));
+        const std::optional<QPoint> handed = startswitches::placeIn(restartPlaceArgument());
+        ASSERT_TRUE(handed);
+        EXPECT_EQ(*handed, QPoint(700, 90) * screens->first().devicePixelRatio);
+        EXPECT_EQ(restartedWindowPosition(window, handed), QPoint(700, 90));
+    }
+    mainWindowPresence().recordPlace(QPoint());
     platform::setDisplaysForTesting(nullptr);
 }
 

@@ -64,6 +64,20 @@ QScreen* screenAtDevicePoint(const QPoint& point) {
     return QGuiApplication::primaryScreen();
 }
 
+// Qt's mapping of one screen: its top-left stays, the rest is scaled from there.
+QPoint scaledFrom(const QPoint& origin, const QPoint& point, double ratio) {
+    return origin + QPoint(qRound((point.x() - origin.x()) * ratio), qRound((point.y() - origin.y()) * ratio));
+}
+
+// The screen that holds a device point: the one with it, else the nearest.
+const QScreen* screenHoldingDevicePoint(const QPoint& point) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QVector<QRect> areas;
+    for (const QScreen* s : screens) areas << deviceGeometry(s);
+    const int index = holdingIndex(areas, QRect(point, QSize()));
+    return index < 0 ? QGuiApplication::primaryScreen() : screens[index];
+}
+
 // A device-pixel rectangle in logical pixels, rounded inwards so it never grows past its edges.
 QRect deviceToLogical(const QRect& r) {
     const QScreen* s = screenAtDevicePoint(r.center());
@@ -123,6 +137,14 @@ public:
         }
         const QScreen* s = screenFor(window);
         return s ? s->availableGeometry() : QRect();
+    }
+    QPoint toDevicePoint(const QPoint& logical) const override {
+        const QScreen* s = screenFor(QRect(logical, QSize()));
+        return s ? scaledFrom(s->geometry().topLeft(), logical, s->devicePixelRatio()) : logical;
+    }
+    QPoint toLogicalPoint(const QPoint& device) const override {
+        const QScreen* s = screenHoldingDevicePoint(device);
+        return s ? scaledFrom(s->geometry().topLeft(), device, 1.0 / s->devicePixelRatio()) : device;
     }
 };
 
@@ -216,5 +238,22 @@ double FakeDisplays::logicalDpiOf(const QWidget* widget) const {
 QRect FakeDisplays::logicalWorkAreaFor(const QRect& window) const { return workAreaOf(indexFor(window)); }
 
 QRect FakeDisplays::logicalWorkAreaOf(const QWidget* widget) const { return workAreaOf(screenIndexOf(widget)); }
+
+QPoint FakeDisplays::toDevicePoint(const QPoint& logical) const {
+    const int index = indexFor(QRect(logical, QSize()));
+    if (index < 0) return logical;
+    const Screen& s = screens[index];
+    return scaledFrom(s.logicalGeometry.topLeft(), logical, s.devicePixelRatio);
+}
+
+QPoint FakeDisplays::toLogicalPoint(const QPoint& device) const {
+    QVector<QRect> areas;
+    for (const Screen& s : screens)
+        areas << QRect(s.logicalGeometry.topLeft(), s.logicalGeometry.size() * s.devicePixelRatio);
+    const int index = holdingIndex(areas, QRect(device, QSize()));
+    if (index < 0) return device;
+    const Screen& s = screens[index];
+    return scaledFrom(s.logicalGeometry.topLeft(), device, 1.0 / s.devicePixelRatio);
+}
 
 }  // namespace platform

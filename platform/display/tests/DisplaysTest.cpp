@@ -47,6 +47,38 @@ TEST(Displays, FakePicksTheScreenUnderTheWidgetCentre) {
     platform::setDisplaysForTesting(nullptr);
 }
 
+// As Qt maps a screen: its top-left stays in physical pixels, the rest is scaled from there; a point
+// on no screen goes by the nearest one.
+TEST(Displays, PointsGoToPhysicalPixelsAndBackThroughTheScaleOfTheirScreen) {
+    platform::FakeDisplays fake;
+    fake.screens = {{QRect(0, 0, 1920, 1080), 2.0, 192.0, {}}, {QRect(3840, 0, 1920, 1080), 1.0, 96.0, {}}};
+    platform::setDisplaysForTesting(&fake);
+    const platform::Displays& d = platform::displays();
+    struct Row {
+        const char* what;
+        QPoint logical, device;
+    };
+    const Row rows[] = {
+        {"on the scaled primary", QPoint(100, 50), QPoint(200, 100)},
+        {"on the second screen, right of the primary's physical edge", QPoint(4000, 500), QPoint(4000, 500)},
+        {"left of and above every screen", QPoint(-30, -10), QPoint(-60, -20)},
+        {"below the second screen", QPoint(4500, 1200), QPoint(4500, 1200)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(d.toDevicePoint(r.logical), r.device);
+        EXPECT_EQ(d.toLogicalPoint(r.device), r.logical);
+    }
+    platform::setDisplaysForTesting(nullptr);
+
+    const QScreen* s = QGuiApplication::primaryScreen();
+    ASSERT_NE(s, nullptr);
+    const platform::Displays& qt = platform::displays();
+    const QPoint inside = s->geometry().topLeft() + QPoint(40, 30);
+    EXPECT_EQ(qt.toDevicePoint(inside), s->geometry().topLeft() + QPoint(40, 30) * s->devicePixelRatio());
+    EXPECT_EQ(qt.toLogicalPoint(qt.toDevicePoint(inside)), inside);
+}
+
 // A fake /sys/class/drm: connector folders (as links to device folders, like sysfs) with their
 // status, and the entries that are not connectors.
 std::filesystem::path drmTree(const std::map<std::string, std::string>& connectors) {

@@ -1,5 +1,6 @@
 #include "platform/mediacapture/CaptureBackend.h"
 
+#include "platform/democamera/CameraEnvironment.h"
 #include "platform/democamera/DemoScene.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ std::shared_ptr<CaptureBackend> activeBackend() {
     auto demo = c.demo, v4l2 = c.v4l2;
     lock.unlock();
 
-    const char* forced = std::getenv("SENZO_CAMERA_BACKEND");
+    const char* forced = std::getenv(demoscene::kBackendEnvironmentName);
     const char* scene = std::getenv(demoscene::kSceneEnvironmentName);
     std::shared_ptr<CaptureBackend> chosen;
     const char* why;

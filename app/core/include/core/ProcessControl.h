@@ -36,6 +36,7 @@ void restartProgram(ProcessEnd how = ProcessEnd::Immediate);
 
 // What the start-up was told that a new instance must be told again (core/StartSwitches.h).
 void setRestartArguments(const QStringList& arguments);
+QStringList restartArguments();
 
 using ExitRecorder = std::function<void(int code, ProcessEnd how)>;
 using StartRecorder = std::function<void(const QString& program, const QStringList& arguments)>;

@@ -4,6 +4,7 @@
 // command line and the version group. Each sets the start-up values of core/StartupValues.h it
 // names. GUI thread, before the event loop.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -91,6 +92,10 @@ void showRunningInstance();
 // Reads the switches of the user and of the companion program; every argument counts, the
 // program path included.
 void parseCommandLine(bool& showWindow, int argc, char** argv);
+
+// The main window's place that a restart handed over (startswitches::placeIn), the last one
+// given; none without one.
+std::optional<QPoint> handedPlace(int argc, char** argv);
 
 // The settings group "config", rewritten at every start.
 void writeVersionGroup();

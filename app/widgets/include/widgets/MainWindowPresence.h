@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -32,6 +33,10 @@ private:
     bool m_forwardAllowed = true;
     QPoint m_place;
 };
+
+// The argument that hands the main window's place to the program a restart starts
+// (startswitches::placeArgument, in physical pixels); restartedWindowPosition reads it back there.
+QString restartPlaceArgument();
 
 // The program's one presence. resetProcessValuesForTesting() puts it back to its start: forward
 // allowed, at (0, 0).

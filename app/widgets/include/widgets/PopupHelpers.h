@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QVector>
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +30,12 @@ QPoint placeClearOf(const QRect& wanted, const QVector<QRect>& taken, const QRec
 // Where a window of the given logical size is centred in the primary monitor's free area (kept
 // inside it): the first place of the main window, the start page and the no-person notice.
 QPoint primaryCentrePosition(QSize window);
+
+// Where the main window, or the start page in its place, of a program restarted after a DPI change
+// goes: at the place the old program handed over (in physical pixels, startswitches::placeIn, so a
+// changed scale finds it again) while a window of this size there has a part on the free area of
+// the monitor that holds it; else, and without a place, as at any start (primaryCentrePosition).
+QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handedDevicePlace);
 
 // Where a page that takes the main window's place opens (a detail page, a guide, the licence page,
 // ...): at the main window's place, moved inside the free area of the monitor that holds the main

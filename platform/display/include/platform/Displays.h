@@ -11,6 +11,7 @@
 // screen to it. Elsewhere QScreen answers. Tests install a FakeDisplays (the offscreen platform
 // has one screen).
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QVector>
@@ -36,6 +37,12 @@ public:
     // Free area of the monitor that holds a window at the logical rectangle (an icon, a page about
     // to open), in logical pixels.
     virtual QRect logicalWorkAreaFor(const QRect& window) const = 0;
+    // A point of the desktop from logical to physical pixels and back, through the scale of the
+    // screen that holds it (the nearest one when none does), as Qt maps a screen: its top-left
+    // stays, the rest is scaled from there. A place handed to a program whose scale may differ
+    // (the restart after a DPI change) goes in physical pixels.
+    virtual QPoint toDevicePoint(const QPoint& logical) const = 0;
+    virtual QPoint toLogicalPoint(const QPoint& device) const = 0;
 };
 
 // Monitors attached: the display connectors whose status is "connected" under /sys/class/drm (or
@@ -70,6 +77,8 @@ public:
     double logicalDpiOf(const QWidget* widget) const override;
     QRect logicalWorkAreaOf(const QWidget* widget) const override;
     QRect logicalWorkAreaFor(const QRect& window) const override;
+    QPoint toDevicePoint(const QPoint& logical) const override;
+    QPoint toLogicalPoint(const QPoint& device) const override;
 
 private:
     int indexFor(const QRect& window) const;
