@@ -219,6 +219,11 @@ ListScan xmlCharacters(std::string_view text, std::size_t& checked, std::size_t 
             if (state.stopping()) return ListScan::Stopped;
             nextStopCheck = i + kStopCheckBytes;
         }
+        // Most of a list is printable ASCII.
+        if (const auto lead = static_cast<unsigned char>(text[i]); lead >= 0x20 && lead < 0x80) {
+            ++i;
+            continue;
+        }
         const Utf8Char c = utf8At(text, i);
         if (c.length == 0 || !isXmlChar(c.code)) return ListScan::ForbiddenCharacter;
         i += c.length;
