@@ -863,7 +863,7 @@ protected:
         }
         case NoVersion::UpdaterEnds: pointUpdaterAt(*server_, kStalledList); break;
         }
-        startHost({}, program);
+        startHost({"--stderr", hostErrors().string()}, program);
         if (way() == NoVersion::UpdaterCannotStart) {
             EXPECT_EQ(ask(command), "ok");
             return;
@@ -875,6 +875,8 @@ protected:
             ASSERT_EQ(kill(updater, SIGKILL), 0);
         }
     }
+
+    fs::path hostErrors() const { return dir_ / "host.stderr"; }
 
     std::string closedUrl(const std::string& path) const {
         return "https://127.0.0.1:" + std::to_string(closedPort_.port()) + path;
@@ -906,7 +908,8 @@ TEST_P(CheckWithoutAVersion, TheUserWhoAskedSeesTheDialogCloseAndTheFailure) {
 }
 
 // The automatic check at start-up comes to the same ends and shows nothing: the updater's report
-// is let go, and an updater that ended is forgotten.
+// is let go, and an updater that ended is forgotten. No version was offered, so the settings
+// pop-up's update button stays greyed; the failure goes to standard error.
 TEST_P(CheckWithoutAVersion, TheAutomaticCheckShowsNothing) {
     run("check");
     if (reported()) {
@@ -919,6 +922,12 @@ TEST_P(CheckWithoutAVersion, TheAutomaticCheckShowsNothing) {
     EXPECT_EQ(quiet.at("info"), "0");
     EXPECT_EQ(quiet.at("dialog"), "0");
     EXPECT_EQ(quiet.at("confirm"), "none");
+    EXPECT_EQ(quiet.at("offer"), "0");
+    EXPECT_NE(readFile(hostErrors())
+                  .find(std::string("update: a failure of an update nobody waits for, not shown: code ") +
+                        GetParam().code + "\n"),
+              std::string::npos)
+        << readFile(hostErrors());
     EXPECT_EQ(packageRequests(), 0u);
 }
 
