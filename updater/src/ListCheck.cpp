@@ -15,6 +15,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -95,22 +96,81 @@ enum class ListScan {
     MarkupInAttribute,   // a "<" in an attribute value
     DocumentType,        // its entities and defaults are read by other readers only
     MisplacedDeclaration,
+    MalformedDeclaration,  // not what the production of an XML declaration makes
     OtherEncoding,
     // What every common XML reader refuses and the parser takes, reading on or stopping silently.
-    StrayEndTag,         // an end tag with no element open (the parser stops there, a success)
-    MalformedTag,        // a blank after "<", attributes or "/" in an end tag, attributes not apart
-    DoubleHyphen,        // "--" inside a comment
-    CdataEndInText,      // "]]>" in character data
-    TextOutsideRoot,     // anything but blanks beside the root, a byte order mark after blanks included
-    Namespace,           // a prefixed name or a namespace declaration (below)
-    TooDeep,             // nested deeper than kMaxListDepth
-    ReadElementTooDeep,  // an element the updater reads, below the depth the parser is given
+    StrayEndTag,           // an end tag with no element open (the parser stops there, a success)
+    MalformedTag,          // a blank after "<", attributes or "/" in an end tag, attributes not apart
+    MalformedInstruction,  // an instruction without a target, of a target "xml" in other letters, or
+                           // without a blank after its target
+    ForbiddenName,         // a name that is no XML Name (the parser takes any byte from 128 on)
+    DuplicateAttribute,    // an attribute named twice in one tag
+    DoubleHyphen,          // "--" inside a comment
+    CdataEndInText,        // "]]>" in character data
+    TextOutsideRoot,       // anything but blanks beside the root, a byte order mark after blanks included
+    Namespace,             // a prefixed name or a namespace declaration (below)
+    TooDeep,               // nested deeper than kMaxListDepth
+    ReadElementTooDeep,    // an element the updater reads, below the depth the parser is given
 };
 
 // A character XML allows in a document.
 bool isXmlChar(std::uint32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
            (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML's white space (S), and XML's NameStartChar and NameChar.
+bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isXmlNameStartChar(std::uint32_t c) {
+    return c == ':' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+bool isXmlNameChar(std::uint32_t c) {
+    return isXmlNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// The character whose UTF-8 starts at `at`, and its length in bytes: 0 when the bytes there are no
+// UTF-8 (a stray or missing continuation byte, an overlong form, beyond U+10FFFF).
+struct Utf8Char {
+    std::uint32_t code = 0;
+    std::size_t length = 0;
+};
+Utf8Char utf8At(std::string_view text, std::size_t at) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    std::uint32_t c = 0, least = 0;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07u, least = 0x10000;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0Fu, least = 0x800;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1Fu, least = 0x80;
+    } else {
+        return {};
+    }
+    if (text.size() - at < length) return {};
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(at + k) & 0xC0u) != 0x80) return {};
+        c = (c << 6) | (byte(at + k) & 0x3Fu);
+    }
+    if (c < least || c > 0x10FFFF) return {};
+    return {c, length};
+}
+
+// An XML Name: a NameStartChar, then NameChars.
+bool isXmlName(std::string_view name) {
+    for (std::size_t i = 0; i < name.size();) {
+        const Utf8Char c = utf8At(name, i);
+        if (c.length == 0 || !(i == 0 ? isXmlNameStartChar(c.code) : isXmlNameChar(c.code))) return false;
+        i += c.length;
+    }
+    return !name.empty();
 }
 
 // The references in character data or an attribute value: each one of the five predefined
@@ -153,32 +213,20 @@ constexpr std::size_t kStopCheckBytes = 256 << 10;
 // overlong form, no surrogate) of characters XML allows; `checked` moves on. The parser takes any
 // byte; another reader refuses the document.
 ListScan xmlCharacters(std::string_view text, std::size_t& checked, std::size_t end, const UpdaterState& state) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     std::size_t nextStopCheck = checked + kStopCheckBytes;
     for (std::size_t& i = checked; i < std::min(end, text.size());) {
         if (i >= nextStopCheck) {
             if (state.stopping()) return ListScan::Stopped;
             nextStopCheck = i + kStopCheckBytes;
         }
-        const unsigned char lead = byte(i);
-        std::size_t length = 1;
-        std::uint32_t c = lead, least = 0;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, c = lead & 0x07u, least = 0x10000;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, c = lead & 0x0Fu, least = 0x800;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, c = lead & 0x1Fu, least = 0x80;
-        } else if (lead >= 0x80) {
-            return ListScan::ForbiddenCharacter;
+        // Most of a list is printable ASCII.
+        if (const auto lead = static_cast<unsigned char>(text[i]); lead >= 0x20 && lead < 0x80) {
+            ++i;
+            continue;
         }
-        if (text.size() - i < length) return ListScan::ForbiddenCharacter;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((byte(i + k) & 0xC0u) != 0x80) return ListScan::ForbiddenCharacter;
-            c = (c << 6) | (byte(i + k) & 0x3Fu);
-        }
-        if (c < least || !isXmlChar(c)) return ListScan::ForbiddenCharacter;
-        i += length;
+        const Utf8Char c = utf8At(text, i);
+        if (c.length == 0 || !isXmlChar(c.code)) return ListScan::ForbiddenCharacter;
+        i += c.length;
     }
     return ListScan::Within;
 }
@@ -188,28 +236,84 @@ bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c =
 bool isNameStart(unsigned char c) { return c >= 128 || std::isalpha(c) || c == ':' || c == '_'; }
 bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '.' || c == '-'; }
 
-// An XML declaration's encoding, or empty when it names none ("?" when it cannot be read).
-std::string_view declaredEncoding(std::string_view declaration) {
-    std::size_t at = declaration.find("encoding");
-    if (at == std::string_view::npos) return {};
-    const auto skipBlanks = [&] {
-        while (at < declaration.size() && isBlank(static_cast<unsigned char>(declaration[at]))) ++at;
-    };
-    at += 8;
-    skipBlanks();
-    if (at >= declaration.size() || declaration[at] != '=') return "?";
-    ++at;
-    skipBlanks();
-    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return "?";
-    const std::size_t close = declaration.find(declaration[at], at + 1);
-    if (close == std::string_view::npos) return "?";
-    return declaration.substr(at + 1, close - at - 1);
-}
-
 bool sameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+// The values an XML declaration may give: VersionNum ::= '1.' [0-9]+, EncName ::= [A-Za-z]
+// ([A-Za-z0-9._] | '-')*, and "yes" or "no" for standalone.
+bool isVersionNum(std::string_view v) {
+    return v.size() > 2 && v.substr(0, 2) == "1." &&
+           std::all_of(v.begin() + 2, v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+bool isEncName(std::string_view v) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return !v.empty() && letter(v[0]) && std::all_of(v.begin() + 1, v.end(), [&letter](char c) {
+        return letter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+    });
+}
+bool isStandalone(std::string_view v) { return v == "yes" || v == "no"; }
+
+// An XML declaration's text between "<?xml" and "?>", read by its production
+//   VersionInfo EncodingDecl? SDDecl? S?
+// each part being S name Eq value (Eq ::= S? '=' S?, the value in single or double quotes): its
+// encoding, empty when it names none; nothing when the text is not that.
+std::optional<std::string_view> declaredEncoding(std::string_view text) {
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && isXmlBlank(text[at])) ++at;
+        return at > from;
+    };
+    // The value of the part `name` when it comes next; empty and nothing read when it does not.
+    bool wellFormed = true;
+    const auto part = [&](std::string_view name, bool (*valid)(std::string_view)) -> std::string_view {
+        const std::size_t from = at;
+        if (!skipBlanks() || text.substr(at, name.size()) != name) {
+            at = from;
+            return {};
+        }
+        at += name.size();
+        skipBlanks();
+        const bool eq = at < text.size() && text[at] == '=';
+        at += eq ? 1 : 0;
+        skipBlanks();
+        const char quote = at < text.size() ? text[at] : '\0';
+        const std::size_t close = quote == '"' || quote == '\'' ? text.find(quote, at + 1) : std::string_view::npos;
+        if (!eq || close == std::string_view::npos || !valid(text.substr(at + 1, close - at - 1))) {
+            wellFormed = false;
+            return {};
+        }
+        const std::string_view value = text.substr(at + 1, close - at - 1);
+        at = close + 1;
+        return value;
+    };
+    const bool version = !part("version", isVersionNum).empty();
+    const std::string_view encoding = part("encoding", isEncName);
+    part("standalone", isStandalone);
+    skipBlanks();
+    if (!version || !wellFormed || at != text.size()) return std::nullopt;
+    return encoding;
+}
+
+// A processing instruction, "<?" `target` `body` "?>", against what every common reader takes: an
+// XML declaration as the document's first thing alone, of its production and in UTF-8; any other
+// instruction with a target that is a Name and no "xml" in other letters, and a blank after it.
+ListScan instruction(std::string_view target, std::string_view body, bool atStart) {
+    if (target == "xml") {
+        if (!atStart) return ListScan::MisplacedDeclaration;
+        const std::optional<std::string_view> encoding = declaredEncoding(body);
+        if (!encoding) return ListScan::MalformedDeclaration;
+        // "UTF8" is read as UTF-8 by every common reader.
+        if (!encoding->empty() && !sameLetters(*encoding, "UTF-8") && !sameLetters(*encoding, "UTF8"))
+            return ListScan::OtherEncoding;
+        return ListScan::Within;
+    }
+    if (target.empty() || sameLetters(target, "xml") || (!body.empty() && !isXmlBlank(body[0])))
+        return ListScan::MalformedInstruction;
+    return isXmlName(target) ? ListScan::Within : ListScan::ForbiddenName;
 }
 
 // The names of the elements the updater reads.
@@ -219,7 +323,7 @@ bool isReadName(std::string_view name) {
 }
 
 // The blanks XML allows beside the root and between a document's parts.
-bool onlyXmlBlanks(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool onlyXmlBlanks(std::string_view text) { return std::all_of(text.begin(), text.end(), isXmlBlank); }
 
 // What the count finds: whether the list stands within its bounds, and the parts of it the parser
 // is not given (the content of each element at kParsedDepth, in document order).
@@ -233,12 +337,13 @@ struct ListCount {
 // tag's attributes end only at the closing quote of their value, whatever it holds. Where the
 // parser would stop at an error the count stops as well: what follows is never parsed. On the way
 // it looks for what the parser reads otherwise than every other XML reader, or takes where they
-// all refuse it: characters and references XML does not allow, a document type, an XML
-// declaration anywhere but at the start or of another encoding than UTF-8, an end tag that closes
-// nothing or carries more than its name, attributes without a blank between them, "--" in a
-// comment, "]]>" in text, anything but blanks beside the root, and namespaces: a reader that
-// follows them takes "v:version" for a version, one that does not takes it for another element, so
-// a list has none.
+// all refuse it: characters, references and names XML does not allow, a document type, an XML
+// declaration anywhere but at the start, not of its production or of another encoding than UTF-8,
+// an instruction without a target or of a target "xml" in other letters, an end tag that closes
+// nothing or carries more than its name, attributes without a blank between them or named twice
+// (also where the parser is not given the tag), "--" in a comment, "]]>" in text, anything but
+// blanks beside the root, and namespaces: a reader that follows them takes "v:version" for a
+// version, one that does not takes it for another element, so a list has none.
 ListCount scanList(std::string_view xml, const UpdaterState& state) {
     ListCount count;
     // readUpdateList reads the cuts of a list within its bounds only.
@@ -266,6 +371,16 @@ ListCount scanList(std::string_view xml, const UpdaterState& state) {
         while (from < n && isBlank(byte(from))) ++from;
         return from;
     };
+    // The end of the name at `from`, read as the parser reads names; `fault` tells whether it is
+    // one every reader takes: within its bound and an XML Name.
+    const auto nameAt = [&](std::size_t from, ListScan& fault) {
+        const std::size_t end = nameEnd(from);
+        const std::string_view name = xml.substr(from, end - from);
+        fault = name.size() > kMaxListNameBytes ? ListScan::LongName
+                : isXmlName(name)               ? ListScan::Within
+                                                : ListScan::ForbiddenName;
+        return end;
+    };
     while (at < n) {
         if (at >= nextStopCheck) {
             if (state.stopping()) return stop(ListScan::Stopped);
@@ -288,16 +403,14 @@ ListCount scanList(std::string_view xml, const UpdaterState& state) {
         const auto begins = [&rest](std::string_view head) { return rest.substr(0, head.size()) == head; };
         std::size_t p = at + 1;
         if (begins("<?")) {
-            const std::size_t end = past("?>", at + 2);
-            const std::size_t target = nameEnd(at + 2);
-            if (sameLetters(xml.substr(at + 2, target - at - 2), "xml")) {
-                if (at != declarationAt) return stop(ListScan::MisplacedDeclaration);
-                const std::string_view encoding = declaredEncoding(xml.substr(target, end - target));
-                // "UTF8" is read as UTF-8 by every common reader.
-                if (!encoding.empty() && !sameLetters(encoding, "UTF-8") && !sameLetters(encoding, "UTF8"))
-                    return stop(ListScan::OtherEncoding);
-            }
-            at = end;
+            const std::size_t close = xml.find("?>", at + 2);
+            if (close == std::string_view::npos) return count;  // the parser refuses it
+            const std::size_t target = std::min(nameEnd(at + 2), close);
+            if (const ListScan found = instruction(xml.substr(at + 2, target - at - 2),
+                                                   xml.substr(target, close - target), at == declarationAt);
+                found != ListScan::Within)
+                return stop(found);
+            at = close + 2;
         } else if (begins("<!--")) {
             // The first "--" must end the comment.
             const std::size_t dashes = xml.find("--", at + 4);
@@ -313,9 +426,10 @@ ListCount scanList(std::string_view xml, const UpdaterState& state) {
             const bool endTag = p < n && xml[p] == '/';
             if (endTag) ++p;
             if (p < n && isBlank(byte(p))) return stop(ListScan::MalformedTag);
-            const std::size_t name = nameEnd(p);
-            if (name == p) return count;
-            if (name - p > kMaxListNameBytes) return stop(ListScan::LongName);
+            if (p >= n || !isNameStart(byte(p))) return count;  // the parser refuses a tag without a name
+            ListScan fault = ListScan::Within;
+            const std::size_t name = nameAt(p, fault);
+            if (fault != ListScan::Within) return stop(fault);
             const std::string_view tagName = xml.substr(p, name - p);
             if (tagName.find(':') != std::string_view::npos) return stop(ListScan::Namespace);
             p = skipBlanks(name);
@@ -331,6 +445,7 @@ ListCount scanList(std::string_view xml, const UpdaterState& state) {
                 continue;
             }
             std::size_t own = 0;
+            std::array<std::string_view, kMaxElementAttributes> names;  // of its attributes, `own` of them
             bool empty = false;
             for (std::size_t valueEnd = name;;) {
                 if (p >= n) return count;
@@ -345,13 +460,17 @@ ListCount scanList(std::string_view xml, const UpdaterState& state) {
                 }
                 if (!isNameStart(byte(p))) return count;
                 if (p == valueEnd) return stop(ListScan::MalformedTag);  // no blank before the attribute
-                const std::size_t attributeName = nameEnd(p);
-                if (attributeName - p > kMaxListNameBytes) return stop(ListScan::LongName);
+                const std::size_t attributeName = nameAt(p, fault);
+                if (fault != ListScan::Within) return stop(fault);
                 if (++own > kMaxElementAttributes) return stop(ListScan::CrowdedElement);
                 if (++attributes > kMaxListAttributes) return stop(ListScan::TooManyAttributes);
                 const std::string_view attribute = xml.substr(p, attributeName - p);
                 if (attribute.find(':') != std::string_view::npos || attribute == "xmlns")
                     return stop(ListScan::Namespace);
+                // The parser refuses a second one only where it is given the tag: not below kParsedDepth.
+                const auto earlier = names.begin() + static_cast<std::ptrdiff_t>(own - 1);
+                if (std::find(names.begin(), earlier, attribute) != earlier) return stop(ListScan::DuplicateAttribute);
+                *earlier = attribute;
                 p = skipBlanks(attributeName);
                 if (p >= n || xml[p] != '=') return count;
                 p = skipBlanks(p + 1);
@@ -399,9 +518,13 @@ std::string refusal(ListScan scan) {
     case ListScan::MarkupInAttribute: return "updatelist refused: a \"<\" in an attribute value";
     case ListScan::DocumentType: return "updatelist refused: a document type declaration";
     case ListScan::MisplacedDeclaration: return "updatelist refused: an XML declaration not at the start";
+    case ListScan::MalformedDeclaration: return "updatelist refused: an XML declaration that is not well formed";
     case ListScan::OtherEncoding: return "updatelist refused: an encoding other than UTF-8";
     case ListScan::StrayEndTag: return "updatelist refused: an end tag with no element open";
     case ListScan::MalformedTag: return "updatelist refused: a tag that is not well formed";
+    case ListScan::MalformedInstruction: return "updatelist refused: a processing instruction that is not well formed";
+    case ListScan::ForbiddenName: return "updatelist refused: a name XML does not allow";
+    case ListScan::DuplicateAttribute: return "updatelist refused: an attribute named twice in one tag";
     case ListScan::DoubleHyphen: return "updatelist refused: \"--\" inside a comment";
     case ListScan::CdataEndInText: return "updatelist refused: \"]]>\" in text";
     case ListScan::TextOutsideRoot: return "updatelist refused: text outside the root element";
@@ -628,9 +751,14 @@ ListRead readUpdateList(UpdaterState& state, std::string_view xml) {
         UPDATE_LOG("get list failed");
         return ListRead::Refused;
     }
-    // Every entry from the first "skuNum" on is read, so every one is plain text.
+    // Every entry from the first "skuNum" on is read, so every one is plain text, and a "skuNum": a
+    // reader of the "skuNum" entries alone would not find the machine another one names.
     bool matched = false;
     for (const tinyxml2::XMLElement* sku = list->FirstChildElement("skuNum"); sku; sku = sku->NextSiblingElement()) {
+        if (std::strcmp(sku->Name(), "skuNum") != 0) {
+            UPDATE_LOG("updatelist refused: an entry named " + loggedText(sku->Name()) + " after the first skuNum");
+            return ListRead::Refused;
+        }
         const std::optional<std::string> text = plainText(sku);
         if (!text) {
             UPDATE_LOG("updatelist refused: the text of " + loggedText(sku->Name()) + " is not one plain text");

@@ -98,8 +98,8 @@ TEST(UpdateList, FindsTheVersionForAListedSku) {
          "SKU disMatched"},
         {"elements before the first skuNum are not compared", list("2.1.0", "<model>20ABD</model><skuNum>X</skuNum>"),
          "20ABD", false, "", "SKU disMatched"},
-        {"any element after it is", list("2.1.0", "<skuNum>X</skuNum><model>20ABD</model>"), "20ABD", true, "2.1.0",
-         "chkUpSKU matched "},
+        {"any other element after it refuses the list", list("2.1.0", "<skuNum>X</skuNum><model>20ABD</model>"),
+         "20ABD", false, "", "updatelist refused: an entry named model after the first skuNum"},
         {"no skuNum at all", list("2.1.0", "<model>20ABD</model>"), "20ABD", false, "", "SKU disMatched"},
         {"empty version", list("", "<skuNum>20ABD</skuNum>"), "20ABD", true, "", "chkUpSKU matched "},
         {"empty skuNum matches an empty SKU", list("2.1.0", "<skuNum/>"), "", true, "2.1.0", "chkUpSKU matched "},
@@ -260,6 +260,10 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
     // Elements beside the package, in the configuration: the first of them on the second level.
     const auto besideThePackage = [&](const std::string& more) { return list("2.1.0", skus, kPackage + more); };
     const std::string tooDeepToRead = refused + "an element the updater reads, nested deeper than 64 levels";
+    const std::string twice = refused + "an attribute named twice in one tag";
+    const std::string declarationMalformed = refused + "an XML declaration that is not well formed";
+    const std::string instructionMalformed = refused + "a processing instruction that is not well formed";
+    const std::string forbiddenName = refused + "a name XML does not allow";
     const struct {
         const char* name;
         std::string xml;
@@ -297,7 +301,7 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
         {"a comment before the version", list("<!-- next -->2.1.0", skus), plain("version")},
         {"an element before the version", list("<b/>2.1.0", skus), plain("version")},
         {"a SKU cut by a comment", list("2.1.0", "<skuNum>S<!--c-->X</skuNum>"), plain("skuNum")},
-        {"a later entry with an element in it", list("2.1.0", skus + "<model><b/>S</model>"), plain("model")},
+        {"a later entry with an element in it", list("2.1.0", skus + "<skuNum><b/>S</skuNum>"), plain("skuNum")},
         {"&#0; in the version", list("2.1.0&#0;9", skus), forbidden},
         {"&#0; in an attribute", list("2.1.0", skus, "<package sha256=\"" + kDigestHex + "\" size=\"7&#0;9\"/>"),
          forbidden},
@@ -357,12 +361,15 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
         {"a skuNum deeper than the parser reads", besideThePackage(nested(63, "<skuNum>S</skuNum>")), tooDeepToRead},
         {"a second version at the deepest level the parser reads",
          besideThePackage(nested(62, "<version>9.0</version>")), refused + "more than one version"},
-        {"a later entry with deep nesting in it", list("2.1.0", skus + "<model>" + nested(150) + "</model>"),
-         plain("model")},
-        {"257 levels", besideThePackage(nested(256)), refused + "elements nested deeper than 256 levels"},
+        {"a later entry with deep nesting in it", list("2.1.0", skus + "<skuNum>" + nested(150) + "</skuNum>"),
+         plain("skuNum")},
+        {"258 levels, where libxml2 stops", besideThePackage(nested(257)),
+         refused + "elements nested deeper than 257 levels"},
+        {"an attribute twice below the depth the parser reads", besideThePackage(nested(70, "<e a=\"1\" a=\"2\"/>")),
+         twice},
         // Read alike by every reader.
         {"150 levels below the configuration", besideThePackage(nested(150, "<a b=\"c\">text<!-- d --></a>")), ""},
-        {"256 levels, the deepest a list may hold", besideThePackage(nested(255)), ""},
+        {"257 levels, the deepest a list may hold", besideThePackage(nested(256)), ""},
         {"deep lists side by side", besideThePackage(nested(100) + "<e>" + nested(200) + "</e>" + nested(64)), ""},
         {"an encoding named UTF8", "<?xml version=\"1.0\" encoding=\"utf8\"?>" + body("2.1.0", skus), ""},
         {"an end tag with blanks before its end", list("2.1.0", "<skuNum>S</skuNum \n>"), ""},
@@ -373,6 +380,72 @@ TEST(UpdateList, IsReadAlikeByEveryXmlReaderOrIsRefused) {
              body("2.1.0", "<!-- b -->" + skus + "<![CDATA[<x>]]>") + "<!-- signature -->\n",
          ""},
         {"no declaration and no BOM", list("2.1.0", skus), ""},
+        // The machine is looked for in every entry from the first skuNum on; a reader of the
+        // skuNum entries alone would not find one another entry names.
+        {"an entry of another name after the first skuNum", list("2.1.0", "<skuNum>X</skuNum><other>S</other>"),
+         refused + "an entry named other after the first skuNum"},
+        {"an entry whose name begins with skuNum", list("2.1.0", "<skuNum>X</skuNum><skuNum2>S</skuNum2>"),
+         refused + "an entry named skuNum2 after the first skuNum"},
+        {"another entry after the machine's", list("2.1.0", skus + "<model>X</model>"),
+         refused + "an entry named model after the first skuNum"},
+        {"entries of another name before the first skuNum", list("2.1.0", "<model>X</model>" + skus), ""},
+        // An attribute named twice: every reader refuses it, wherever it stands.
+        {"an attribute twice", list("2.1.0", "<skuNum a=\"1\" a=\"2\">S</skuNum>"), twice},
+        {"the package's size twice",
+         list("2.1.0", skus, "<package sha256=\"" + kDigestHex + "\" size=\"7\" size=\"8\"/>"), twice},
+        // The XML declaration by its production: VersionInfo EncodingDecl? SDDecl? S?, in that order.
+        {"the target XML", "<?XML version=\"1.0\"?>" + body("2.1.0", skus), instructionMalformed},
+        {"the target Xml", "<?Xml version=\"1.0\"?>" + body("2.1.0", skus), instructionMalformed},
+        {"no version", "<?xml encoding=\"UTF-8\"?>" + body("2.1.0", skus), declarationMalformed},
+        {"nothing declared", "<?xml?>" + body("2.1.0", skus), declarationMalformed},
+        {"an unknown pseudo-attribute", "<?xml version=\"1.0\" foo=\"bar\"?>" + body("2.1.0", skus),
+         declarationMalformed},
+        {"the encoding before the version", "<?xml encoding=\"UTF-8\" version=\"1.0\"?>" + body("2.1.0", skus),
+         declarationMalformed},
+        {"standalone before the encoding",
+         "<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-8\"?>" + body("2.1.0", skus), declarationMalformed},
+        {"standalone neither yes nor no", "<?xml version=\"1.0\" standalone=\"maybe\"?>" + body("2.1.0", skus),
+         declarationMalformed},
+        {"version 2.0", "<?xml version=\"2.0\"?>" + body("2.1.0", skus), declarationMalformed},
+        {"version 1.", "<?xml version=\"1.\"?>" + body("2.1.0", skus), declarationMalformed},
+        {"version in capitals", "<?xml VERSION=\"1.0\"?>" + body("2.1.0", skus), declarationMalformed},
+        {"no blank between the parts", "<?xml version=\"1.0\"encoding=\"UTF-8\"?>" + body("2.1.0", skus),
+         declarationMalformed},
+        {"quotes that do not match", "<?xml version=\"1.0'?>" + body("2.1.0", skus), declarationMalformed},
+        {"an encoding name that starts with a digit", "<?xml version=\"1.0\" encoding=\"8UTF\"?>" + body("2.1.0", skus),
+         declarationMalformed},
+        {"every part, with the blanks the production allows",
+         "<?xml\tversion = '1.1'\r\nencoding=\"utf-8\" standalone='no' ?>" + body("2.1.0", skus), ""},
+        // Other instructions: a target that is a Name, never "xml" in any letters, a blank after it.
+        {"an instruction without a target", "<? x?>" + body("2.1.0", skus), instructionMalformed},
+        {"an empty instruction",
+         "<?"
+         "?>" +
+             body("2.1.0", skus),
+         instructionMalformed},
+        {"the target xMl after the declaration", declaration + "<?xMl x?>" + body("2.1.0", skus), instructionMalformed},
+        {"no blank after the target", "<?p\"x\"?>" + body("2.1.0", skus), instructionMalformed},
+        {"a target that starts with a middle dot", "<?\xC2\xB7p x?>" + body("2.1.0", skus), forbiddenName},
+        {"targets that start with xml", declaration + "<?xml-stylesheet href=\"a\"?><?xmlp?>" + body("2.1.0", skus),
+         ""},
+        // Names by XML's NameStartChar and NameChar; the parser takes any byte from 128 on.
+        {"a zero-width space in a name", besideThePackage("<x\xE2\x80\x8By/>"), forbiddenName},
+        {"a no-break space in a name", besideThePackage("<x\xC2\xA0y/>"), forbiddenName},
+        {"a no-break space where a blank belongs",
+         besideThePackage("<x\xC2\xA0"
+                          "a=\"1\"/>"),
+         forbiddenName},
+        {"a name that starts with a middle dot", besideThePackage("<\xC2\xB7x/>"), forbiddenName},
+        {"a name that starts with a combining mark", besideThePackage("<\xCC\x80x/>"), forbiddenName},
+        {"a multiplication sign in a name", besideThePackage("<x\xC3\x97/>"), forbiddenName},
+        {"a noncharacter in a name", besideThePackage("<x\xEF\xB7\x90/>"), forbiddenName},
+        {"a name beyond plane 14", besideThePackage("<\xF3\xB0\x80\x80/>"), forbiddenName},
+        {"an attribute name with a zero-width space",
+         besideThePackage("<x a\xE2\x80\x8B"
+                          "b=\"1\"/>"),
+         forbiddenName},
+        {"a name deeper than the parser reads", besideThePackage(nested(70, "<x\xC2\xA0/>")), forbiddenName},
+        {"names XML allows beyond ASCII", besideThePackage("<\xE5\x9E\x8B\xE5\x8F\xB7 x\xC2\xB7\xCC\x80=\"1\"/>"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -454,7 +527,7 @@ TEST(UpdateList, AListBeyondItsBoundsIsRefusedBeforeItIsParsed) {
         for (std::size_t i = 0; i + 1 < xml.size(); ++i) have += xml[i] == '<' && xml[i + 1] != '/' ? 1 : 0;
         std::string more;
         for (std::size_t i = have; i < entries; ++i) more += "<a/>";
-        return xml.insert(xml.find("</list>"), more);
+        return xml.insert(xml.find("<skuNum>"), more);
     };
     const auto attributes = [](std::size_t count, const std::string& first = "") {
         std::string text = first;
@@ -466,7 +539,7 @@ TEST(UpdateList, AListBeyondItsBoundsIsRefusedBeforeItIsParsed) {
         std::string more;
         for (std::size_t i = 2; i < count; i += updater::kMaxElementAttributes)
             more += "<a" + attributes(std::min(updater::kMaxElementAttributes, count - i)) + "/>";
-        return list("2.1.0", "<skuNum>S</skuNum>" + more);
+        return list("2.1.0", more + "<skuNum>S</skuNum>");
     };
     // A list of `bytes` bytes, filled up with a comment.
     const auto ofSize = [](std::uint64_t bytes) {
@@ -496,7 +569,7 @@ TEST(UpdateList, AListBeyondItsBoundsIsRefusedBeforeItIsParsed) {
          "updatelist refused: an element of more than 16 attributes"},
         {"an end tag's attributes are refused at once", list("2.1.0", "<skuNum>S</skuNum" + attributes(700000) + ">"),
          "updatelist refused: a tag that is not well formed"},
-        {"names of 256 bytes", list("2.1.0", "<skuNum>S</skuNum><" + name + " " + name + "=\"\"/>"), ""},
+        {"names of 256 bytes", list("2.1.0", "<" + name + " " + name + "=\"\"/><skuNum>S</skuNum>"), ""},
         {"an element name longer", list("2.1.0", "<skuNum>S</skuNum><" + name + "n/>"),
          "updatelist refused: a name longer than 256 bytes"},
         {"an attribute name longer", list("2.1.0", "<skuNum>S</skuNum><a " + name + "n=\"\"/>"),

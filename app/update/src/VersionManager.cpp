@@ -64,9 +64,13 @@ void VersionManager::failRequest(std::int32_t code) {
         std::fprintf(stderr, "update: a failure of an update nobody waits for, not shown: code %d\n", int(code));
         return;
     }
+    // A newer version was offered, and the failure came after that: it is still known, so the
+    // update button offers it again, as after Cancel; the user told the update failed can retry.
+    const bool offered = m_setup == Setup::Asked || questionUp();
     m_setup = Setup::None;
     if (questionUp()) m_confirm->hide();
     stopWaitingForPackage();
+    if (offered) emit sigNewVersionDownloded();
     showInfo(tr("更新失败,错误码：%1").arg(code));
 }
 
@@ -170,7 +174,11 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
     } else if (message.message == updater::WMU_UPDATE_ERROR) {
         // No package-ready message follows, or the setup confirmed does not start. Shown only to a
         // user who waits for it.
-        failRequest(failureCode(message));
+        const std::int32_t code = failureCode(message);
+        // An updater that cannot start the setup confirmed ends by itself, as one that started it
+        // does: its end is no further failure.
+        if (m_setup == Setup::Asked && code == updater::kFailureCannotStart) forgetUpdater();
+        failRequest(code);
     }
     return 0;
 }

@@ -791,6 +791,7 @@ TEST_F(UpdateEndToEnd, AnUpdaterThatEndsUnderItsQuestionClosesItAndIsShown) {
         EXPECT_EQ(after.count("shown") ? after.at("shown") : "", "更新失败,错误码：10");
         EXPECT_EQ(after.at("exits"), "0");
         EXPECT_EQ(after.at("updater"), "0");
+        EXPECT_EQ(after.at("offer"), "1") << "the version offered is still known: the update button offers it";
         EXPECT_EQ(ask("confirm"), "none");
         host_.reset();
     }
@@ -862,7 +863,7 @@ protected:
         }
         case NoVersion::UpdaterEnds: pointUpdaterAt(*server_, kStalledList); break;
         }
-        startHost({}, program);
+        startHost({"--stderr", hostErrors().string()}, program);
         if (way() == NoVersion::UpdaterCannotStart) {
             EXPECT_EQ(ask(command), "ok");
             return;
@@ -874,6 +875,8 @@ protected:
             ASSERT_EQ(kill(updater, SIGKILL), 0);
         }
     }
+
+    fs::path hostErrors() const { return dir_ / "host.stderr"; }
 
     std::string closedUrl(const std::string& path) const {
         return "https://127.0.0.1:" + std::to_string(closedPort_.port()) + path;
@@ -905,7 +908,8 @@ TEST_P(CheckWithoutAVersion, TheUserWhoAskedSeesTheDialogCloseAndTheFailure) {
 }
 
 // The automatic check at start-up comes to the same ends and shows nothing: the updater's report
-// is let go, and an updater that ended is forgotten.
+// is let go, and an updater that ended is forgotten. No version was offered, so the settings
+// pop-up's update button stays greyed; the failure goes to standard error.
 TEST_P(CheckWithoutAVersion, TheAutomaticCheckShowsNothing) {
     run("check");
     if (reported()) {
@@ -918,6 +922,12 @@ TEST_P(CheckWithoutAVersion, TheAutomaticCheckShowsNothing) {
     EXPECT_EQ(quiet.at("info"), "0");
     EXPECT_EQ(quiet.at("dialog"), "0");
     EXPECT_EQ(quiet.at("confirm"), "none");
+    EXPECT_EQ(quiet.at("offer"), "0");
+    EXPECT_NE(readFile(hostErrors())
+                  .find(std::string("update: a failure of an update nobody waits for, not shown: code ") +
+                        GetParam().code + "\n"),
+              std::string::npos)
+        << readFile(hostErrors());
     EXPECT_EQ(packageRequests(), 0u);
 }
 
@@ -1129,16 +1139,22 @@ class SetupFails : public UpdateEndToEnd, public ::testing::WithParamInterface<S
 
 // The program, which ends at its sigExit as the real one does, waits for the setup to start: the
 // user sees the failure and the program goes on. It used to end at OK, and nothing was installed
-// and nothing shown.
+// and nothing shown. The newer version is still known: the settings pop-up's update button offers
+// it again, and a second try installs it (the button stayed greyed, "Currently the latest
+// version", until the program's next start). An updater that ends by itself after it said why it
+// could not start the setup is no further failure (standard error said "code 10, not shown").
 TEST_P(SetupFails, TheUserSeesTheFailureAndTheProgramGoesOn) {
     const SetupEnd way = GetParam().way;
     if (way == SetupEnd::CannotStart) {
         serveList("updatelist_other_system.xml");
         fs::copy_file(kFixtures / "package_other_system", files_ / kPackageName, fs::copy_options::overwrite_existing);
     }
+    const auto startPause = senzo::testing::scaled(5000ms);
     if (way == SetupEnd::UpdaterDiesInItsStartPause)
-        setenv("SENZO_UPDATER_TEST_START_PAUSE_MS", std::to_string(senzo::testing::scaled(5000ms).count()).c_str(), 1);
-    startHost({"--exit-on-sigexit"});
+        setenv("SENZO_UPDATER_TEST_START_PAUSE_MS", std::to_string(startPause.count()).c_str(), 1);
+    const fs::path hostErrors = dir_ / "host.stderr";
+    startHost({"--exit-on-sigexit", "--stderr", hostErrors.string()});
+    EXPECT_EQ(state().at("offer"), "0");
     const pid_t updater = launchUpdater();
     ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
     const fs::path package = packageFile();
@@ -1159,6 +1175,28 @@ TEST_P(SetupFails, TheUserSeesTheFailureAndTheProgramGoesOn) {
     EXPECT_EQ(shown.at("confirm"), "hidden");
     EXPECT_FALSE(fs::exists(marker()));
     EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY setup started"), 0u);
+    EXPECT_EQ(shown.at("offer"), "1");
+
+    // The updater that could not start the setup, or was killed, has ended and been heard.
+    if (way == SetupEnd::CannotStart || way == SetupEnd::UpdaterDiesInItsStartPause) {
+        ASSERT_TRUE(eventually([&] { return processGone(updater); }));
+        EXPECT_TRUE(stateShows([](const State& s) { return s.at("updater") == "0"; }));
+    }
+    EXPECT_EQ(readFile(hostErrors).find("not shown"), std::string::npos) << readFile(hostErrors);
+
+    // The second try, with a package that runs here.
+    if (way == SetupEnd::CannotStart) {
+        serveList("updatelist_210.xml");
+        fs::copy_file(kFixtures / "package_original", files_ / kPackageName, fs::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(ask("closeinfo"), "ok");
+    ASSERT_EQ(ask("updatebutton"), "ok");
+    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "asked"; }));
+    host_->ask("confirm", 2s);  // the program may be gone before it can answer
+    ASSERT_TRUE(host_->waitExit(startPause + kDeadline));
+    EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY setup started"), 1u);
+    ASSERT_TRUE(eventually([&] { return markerValue("session_leader").has_value(); }));
+    EXPECT_EQ(markerLines("tag"), std::vector<std::string>{"original"});
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterOk, SetupFails, ::testing::ValuesIn(kSetupFailures),

@@ -1,8 +1,10 @@
 // Plays the main window for the end-to-end tests of the update driver: an offscreen program that
-// owns a VersionManager as the main window does (the three connections of its update check, the
-// check itself, sigExit, quitUpdateHelper at its end) and answers one line per command read from
-// standard input (the first line is "hello"):
-//   check | button                 CheckExistNewVersion() | the settings pop-up's update button
+// owns a VersionManager and the settings pop-up as the main window does (the three connections of
+// its update check, the check itself, sigExit, quitUpdateHelper at its end) and answers one line
+// per command read from standard input (the first line is "hello"):
+//   check | button                 CheckExistNewVersion() | the update as the pop-up's button asks
+//   updatebutton                    a click on the pop-up's update button -> ok, or disabled
+//   closeinfo                       closes the failure shown -> ok, or none
 //   checkagain                      asks the running updater again, as a check does when the
 //                                   updater is known (without removing its folder first)
 //   confirm | postpone              OK | Cancel in the confirmation window -> ok, or none;
@@ -14,15 +16,18 @@
 //   status                          posts WMU_STATUS naming a window of its own -> 1 / 0
 //   state                           launching=<0/1> updater=<handle> pid=<pid> confirm=<none|
 //                                   hidden|auto|asked> dialog=<0/1> exits=<n> postponed=<n>
-//                                   info=<0/1, a failure shown> status=<dwData,...>
+//                                   info=<0/1, a failure shown> offer=<0/1, the pop-up's update
+//                                   button enabled> status=<dwData,...>
 //                                   shown=<the failure's text, when one is shown>
 //   hold                            -> ok; then no event or message is taken until the next
 //                                   command has been read and answered (the interface thread
 //                                   held, as at a click while it is busy)
 //   quit                            the end of the program: quitUpdateHelper(), exit code 0
 // Options: --exit-on-sigexit (sigExit ends the program at once, without its shutdown),
-// --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line).
+// --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line),
+// --stderr <file> (standard error goes to that file).
 #include "popups/ConfirmUpdateWgt.h"
+#include "settings/UserSettingWgt.h"
 #include "update/PackageDownloadingWgt.h"
 #include "update/StartUpdateExeThread.h"
 #include "update/VersionManager.h"
@@ -31,6 +36,7 @@
 #include "platform/QtMessageWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -75,17 +81,26 @@ std::string confirmState(const ConfirmUpdateWgt* confirm) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);  // as the program, which lives on in the tray
     bool exitOnSigExit = false;
     long handleDeadlineMs = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--exit-on-sigexit") == 0) exitOnSigExit = true;
         if (std::strcmp(argv[i], "--handle-deadline-ms") == 0 && i + 1 < argc) handleDeadlineMs = std::atol(argv[++i]);
+        if (std::strcmp(argv[i], "--stderr") == 0 && i + 1 < argc) {
+            if (!std::freopen(argv[++i], "w", stderr)) return 2;
+            std::setvbuf(stderr, nullptr, _IONBF, 0);  // each line is read while the host runs
+        }
     }
 
     Records records;
     VersionManager manager;
     if (handleDeadlineMs > 0) manager.setLaunchHandleDeadline(std::chrono::milliseconds(handleDeadlineMs));
     QObject::connect(&manager, &VersionManager::sigNewVersionDownloded, [&] { ++records.postponed; });
+    UserSettingWgt page;
+    QObject::connect(&manager, &VersionManager::sigNewVersionDownloded, &page, &UserSettingWgt::sigNewVersionDownloded);
+    QObject::connect(&page, &UserSettingWgt::sigUpdateBtnClicked, &manager, &VersionManager::onUpdateBtnClicked);
+    auto* updateButton = page.findChild<QPushButton*>(QStringLiteral("btnUpdate"));
     QObject::connect(&manager, &VersionManager::sigExit, [&] {
         ++records.exits;
         if (exitOnSigExit) _exit(0);
@@ -110,6 +125,17 @@ int main(int argc, char** argv) {
             return "ok";
         }
 
+        if (command == "updatebutton") {
+            if (!updateButton->isEnabled()) return "disabled";
+            updateButton->click();
+            return "ok";
+        }
+        if (command == "closeinfo") {
+            auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!info) return "none";
+            info->accept();
+            return "ok";
+        }
         if (command == "canceldownload") return clickIn(manager.downloadDialog(), "btnCancel") ? "ok" : "none";
         if (command == "quitupdater") {
             manager.quitUpdateHelper();
@@ -129,7 +155,8 @@ int main(int argc, char** argv) {
                     " confirm=" + confirmState(manager.confirmWindow()) +
                     " dialog=" + (manager.downloadDialog() && manager.downloadDialog()->isVisible() ? "1" : "0") +
                     " exits=" + std::to_string(records.exits) + " postponed=" + std::to_string(records.postponed) +
-                    " info=" + (QApplication::activeModalWidget() ? "1" : "0") + " status=";
+                    " info=" + (QApplication::activeModalWidget() ? "1" : "0") +
+                    " offer=" + (updateButton->isEnabled() ? "1" : "0") + " status=";
             for (std::size_t i = 0; i < records.statusReplies.size(); ++i)
                 line += (i ? "," : "") + std::to_string(records.statusReplies[i]);
             if (const QWidget* info = QApplication::activeModalWidget())

@@ -49,11 +49,11 @@ inline constexpr std::size_t kMaxListEntries = 100000;
 inline constexpr std::size_t kMaxListAttributes = 100000;
 inline constexpr std::size_t kMaxElementAttributes = 16;
 inline constexpr std::size_t kMaxListNameBytes = 256;
-// The deepest nesting of elements a list may hold, the root being the first level: where libxml2
-// stops by default (expat reads on). The parser stops at about 100 levels, so it is given the list
-// without the content of the elements at kParsedDepth, which no element the updater reads may
-// stand in.
-inline constexpr std::size_t kMaxListDepth = 256;
+// The deepest nesting of elements a list may hold, the root being the first level: the deepest
+// libxml2 reads by default (it refuses a 258th level; expat reads on). The parser stops at about
+// 100 levels, so it is given the list without the content of the elements at kParsedDepth, which
+// no element the updater reads may stand in.
+inline constexpr std::size_t kMaxListDepth = 257;
 inline constexpr std::size_t kParsedDepth = 64;
 
 // The element of "configuration" that binds the package to the list: the SHA-256 (64 hex
@@ -87,10 +87,12 @@ enum class ListRead { Matched, NotListed, Refused };
 // packageSha256 and packageSize. A version that is not dotted decimal counts as empty. A list is
 // refused when another XML reader could read it otherwise: more than one root element, text beside
 // it, more than one "configuration", "version", "list" or "package" anywhere in the document, a
-// "skuNum" outside the list, a text read (the version, each SKU entry) that is not one plain text
-// node, a document type, a character or reference XML does not allow, an XML declaration not at
-// the start or of another encoding than UTF-8 ("UTF8" is one), a namespace prefix or declaration,
-// or what every common reader refuses as not well formed. A list beyond the bounds above is
+// "skuNum" outside the list, an entry after the first "skuNum" named otherwise, a text read (the
+// version, each SKU entry) that is not one plain text node, a document type, a character,
+// reference or name XML does not allow, an XML declaration not at the start, not of its production
+// or of another encoding than UTF-8 ("UTF8" is one), a namespace prefix or declaration, or what
+// every common reader refuses as not well formed (among them an attribute named twice in a tag,
+// and an instruction without a target or of a target "xml" in other letters). A list beyond the bounds above is
 // refused before it is parsed; the count stops within a few milliseconds once the updater is
 // ending.
 ListRead readUpdateList(UpdaterState& state, std::string_view xml);

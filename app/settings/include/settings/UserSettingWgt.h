@@ -38,7 +38,8 @@ signals:
     void sigUpdateBtnClicked();
 
 public slots:
-    // A new version was offered and postponed: the update button becomes usable.
+    // A new version was offered and postponed, or its update failed: the update button becomes
+    // usable.
     void sigNewVersionDownloded();
     void onCheckBoxAutoStartToggled(bool on);
     void onCheckBoxSnoozeUnpluggedToggled(bool on);

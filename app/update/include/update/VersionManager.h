@@ -76,7 +76,8 @@ public:
     bool launchPending() const { return m_launchAwaited != 0 || m_launchWanted; }
 
 signals:
-    // The user put the update off.
+    // A newer version stays on offer: the user put the update off, or the update failed after the
+    // question about it (its setup included).
     void sigNewVersionDownloded();
     // Install now: the setup confirmed has started, and the program exits.
     void sigExit();
@@ -101,8 +102,8 @@ private:
     void stopWaitingForPackage();
     // The user asked for the update and its download dialog is up.
     bool userWaiting() const;
-    // A failure ends the check: a user who waits for it sees the dialog close and the code; else
-    // it is only logged.
+    // A failure ends the check: a user who waits for it sees the dialog close and the code, and
+    // after the question the update button offers the version again; else it is only logged.
     void failRequest(std::int32_t code);
     // The message comes from this process or from the updater of the check under way.
     bool fromCheckUnderWay(const platform::winmsg::Message& message) const;
