@@ -59,8 +59,6 @@ inline std::vector<SourceFile> filesNamed(const std::vector<SourceFile>& files,
     return found;
 }
 
-namespace code_detail {
-
 // The text with comments, string and character literals blanked; lines and places kept.
 inline QString codeOnly(const QString& text) {
     QString code = text;
@@ -100,6 +98,11 @@ inline QString codeOnly(const QString& text) {
     }
     return code;
 }
+
+// The line of a place in a text, from 1.
+inline int lineOf(const QString& text, int at) { return static_cast<int>(text.left(at).count(QLatin1Char('\n'))) + 1; }
+
+namespace code_detail {
 
 struct Frame {
     enum Kind { Namespace, Class, Function, Other } kind;
@@ -172,8 +175,6 @@ void walk(const QString& code, Statement statement, Name name) {
     }
 }
 
-inline int lineOf(const QString& text, int at) { return static_cast<int>(text.left(at).count(QLatin1Char('\n'))) + 1; }
-
 // The last part of a qualified name ("a::B" -> "B").
 inline std::string lastPart(const std::string& name) {
     const auto at = name.rfind("::");
@@ -204,7 +205,7 @@ class CodeReading {
 public:
     explicit CodeReading(const std::vector<SourceFile>& files) : m_files(files) {
         for (const SourceFile& file : m_files) {
-            m_code.push_back(code_detail::codeOnly(file.text));
+            m_code.push_back(codeOnly(file.text));
             readDeclarations(file, m_code.back());
         }
         for (std::size_t i = 0; i < m_files.size(); ++i) readUses(m_files[i], m_code[i]);
@@ -255,7 +256,7 @@ private:
                 const std::string owner = code_detail::ownerOf(frames);
                 const int at = begin + skipped + static_cast<int>(m.capturedStart(2));
                 m_constants.push_back({(owner.empty() ? "" : owner + "::") + m.captured(2).toStdString(), file.path,
-                                       code_detail::lineOf(code, at), at});
+                                       lineOf(code, at), at});
             },
             [](const std::vector<code_detail::Frame>&, int, int) {});
         // The classes' bases, from their heads.
@@ -319,7 +320,7 @@ private:
                 const int from = static_cast<int>(code.lastIndexOf(boundary, begin)) + 1;
                 int to = static_cast<int>(code.indexOf(boundary, end));
                 to = to < 0 ? static_cast<int>(code.size()) : to;
-                m_uses.push_back({constant, file.path, code_detail::lineOf(code, begin), from, to});
+                m_uses.push_back({constant, file.path, lineOf(code, begin), from, to});
             });
     }
 
@@ -366,8 +367,8 @@ inline std::vector<std::string> boundsNotNamed(const std::vector<SourceFile>& so
                 bool ok = false;
                 if (QString::fromStdString(otherValue).toDouble(&ok) != number || !ok) continue;
                 const std::string line = use.file + ":" +
-                                         std::to_string(code_detail::lineOf(code, use.begin + int(m.capturedStart()))) +
-                                         ": " + m.captured(0).toStdString();
+                                         std::to_string(lineOf(code, use.begin + int(m.capturedStart()))) + ": " +
+                                         m.captured(0).toStdString();
                 if (said.insert(line).second)
                     found.push_back(line + " beside " + use.constant + " is the value of " + other +
                                     ": name the bound");
