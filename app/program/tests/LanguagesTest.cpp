@@ -112,7 +112,6 @@ std::vector<std::string> numberedLanguages(const std::vector<senzo::testing::Sou
 TEST(Languages, TheCodeNamesALanguageNotItsNumber) {
     ASSERT_FALSE(namedNumbers().empty());
     const std::vector<senzo::testing::SourceFile> sources = senzo::testing::moduleSources(sourcePath("app"));
-    EXPECT_EQ(numberedLanguages(sources), std::vector<std::string>{});
     senzo::testing::expectSourceDriftsFound(
         sources,
         {

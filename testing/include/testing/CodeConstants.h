@@ -379,6 +379,15 @@ inline std::vector<std::string> boundsNotNamed(const std::vector<SourceFile>& so
     return found;
 }
 
+// What a module's code (`sources`) says otherwise than its table of bounds: the constants that the
+// `headers` declare and the table leaves out, then the bounds the rules do not name.
+inline std::vector<std::string> codeDifferences(const std::vector<SourceFile>& sources,
+                                                std::initializer_list<const char*> headers, const TableValues& bounds) {
+    std::vector<std::string> found = constantsNotListed(filesNamed(sources, headers), bounds);
+    for (const std::string& line : boundsNotNamed(sources, bounds)) found.push_back(line);
+    return found;
+}
+
 // A source file changed in one place (`from` replaced by `to` in the file whose path ends with
 // `file`) and what a check must then find: each of `found` is part of one line it prints.
 struct PlantedSourceDrift {
@@ -388,10 +397,12 @@ struct PlantedSourceDrift {
     std::vector<std::string> found;
 };
 
-// Each drift planted alone in `sources`: `check` prints one line for each of its findings.
+// `check` finds nothing in `sources` as they are, and for each drift planted alone prints one line
+// for each of its findings.
 template <typename Check>
 void expectSourceDriftsFound(const std::vector<SourceFile>& sources, const std::vector<PlantedSourceDrift>& drifts,
                              Check check) {
+    EXPECT_EQ(check(sources), std::vector<std::string>{}) << "in the sources as they are";
     for (const PlantedSourceDrift& d : drifts) {
         SCOPED_TRACE(d.drift);
         std::vector<SourceFile> changed = sources;
