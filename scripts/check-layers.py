@@ -16,8 +16,9 @@ edge into test support from anything but a test, test support or a benchmark, a 
 variable of the tree that the check cannot resolve in the file, a circle between modules of one
 layer, a SENZO_MODULES or senzo_add_subfolders list out of layer order, each reference whose
 "Uses and used by" names other modules than the edges give or is out of the section's form (see
-"the references" below), or that the README's Map leaves out, and each row of the Map whose layer
-is not its module's line of cmake/layers.txt or that stands above a lower module's. With paths, only
+"the references" below), or that the README's Map leaves out, each row of the Map (its table read by
+its header) whose layer is not its module's line of cmake/layers.txt or that stands above a lower
+module's, and a module's second row. With paths, only
 edges that start under one of them and the references under them count. --write first writes each
 such section as the tree gives it, keeping what a module is said to be used for, and each Map row's
 layer; a section out of its form it leaves as it stands. Exit status 1 when anything is printed.
@@ -406,11 +407,11 @@ def order_problems(build):
 # sub-folder, and each such sub-folder counts as a module here. The README's Map links them all; a
 # README it links inside a module is a part of that module (the engine's sensing part). Each has a
 # section "## Uses and used by": a paragraph that opens with its layer ("Layer: `<its line of
-# cmake/layers.txt>`"; a part's "Part of `<module>`"), a list whose items start with the LABELS
-# below and name modules as links [`<module>`](<its README.md>), each followed by what it is used
-# for in parentheses where that helps, and more paragraphs if wanted. The modules under each label
-# are exactly those the tree's includes and links give; a test is a file in a tests/ folder or a
-# test program.
+# cmake/layers.txt>`"; a part's "Part of `<module>`"; the section's one layer line), a list whose
+# items start with the LABELS below and name modules as links [`<module>`](<its README.md>), each
+# followed by what it is used for in parentheses where that helps, and more paragraphs if wanted.
+# The modules under each label are exactly those the tree's includes and links give; a test is a
+# file in a tests/ folder or a test program.
 
 SECTION = "## Uses and used by"
 # (label, does it name what the module uses (else what uses it), tests only, said for none or None
@@ -422,8 +423,16 @@ LABELS = [("Uses", True, False, "no other module."),
 LABEL_NAMES = [label for label, *_ in LABELS]
 LABEL_ITEM = re.compile(r"^- \*\*([^*]+):\*\*(?: (.*)|$)")
 MODULE_LINK = re.compile(r"\[`([^`\]]+)`\]\(([^)\s#]*)(#[^)\s]*)?\)")
-# A row of the README's Map: its layer, then its module's link.
-MAP_ROW = re.compile(r"^\|\s*(.*?)\s*\|\s*\[`([^`]+)`\]\(([^)\s#]*README\.md)\)\s*\|")
+# The section's one layer line, its first paragraph: "Layer: `<line>`" or a part's "Part of `<module>`".
+# A paragraph that opens like one ("layer `x`", "**Layer:**", "Layers: x", "Part of x") and "Layer:"
+# anywhere else are layer lines too: out of that form, or a second one, they are problems.
+LAYER_LINE = re.compile(r"(Layer:|Part of) `([^`]*)`")
+LAYER_LIKE = re.compile(r"^[\W_]*(layers?|part\s+of)\b", re.I)
+LAYER_LATER = re.compile(r"\bLayers?\W{0,3}:")
+# The Map's table: a row of each module, its layer and its module's link in the columns its header
+# names "layer" and "module".
+MAP_COLUMNS = ("layer", "module")
+MAP_LINK = re.compile(r"^\[`([^`]+)`\]\(([^)\s#]*README\.md)\)$")
 # What may stand between two modules' links, after what the first is used for.
 SEPARATORS = {",", "and", ", and", ";", "; and"}
 # A list item, of any kind and depth; a heading; a code fence.
@@ -589,6 +598,32 @@ class Section:
             self.blocks.append(("line", line))
         for label, lines in self.lines.items():
             self.items[label] = self.parse(label, LABEL_ITEM.match(" ".join(l.strip() for l in lines)).group(2) or "")
+        self.read_layer_lines()
+
+    def read_layer_lines(self):
+        """A problem for a layer line out of its form and for every layer line after the first
+        paragraph's: --write would otherwise put a new line beside a stale one."""
+        paragraphs, lines = [], []
+        for kind, t in self.blocks + [("line", "")]:
+            if kind == "line" and t.strip():
+                lines.append(t.strip())
+            elif lines:
+                paragraphs.append(" ".join(lines))
+                lines = []
+            if kind == "item":
+                paragraphs.append(None)  # an item: the opening is no longer the first paragraph
+        for i, text in enumerate(paragraphs):
+            if text is None:
+                continue
+            opening = LAYER_LINE.match(text) if i == 0 else None
+            rest = text[opening.end():] if opening else text
+            later = LAYER_LATER.search(rest)
+            if i == 0 and not opening and LAYER_LIKE.match(text):
+                self.problems.append(f"the layer line “{text[:60]}” is not “Layer: `<its line of cmake/layers.txt>`” "
+                                     "(a part's “Part of `<module>`”)")
+            elif not opening and LAYER_LIKE.match(text) or later:
+                stale = rest[later.start():] if later else text
+                self.problems.append(f"a second layer line “{stale[:60]}”: the section opens with its one layer line")
 
     def parse(self, label, body):
         slots, links = [], []  # every link that stands for a module, and those that are right
@@ -736,9 +771,9 @@ def written_section(ref, part_of, section, tree, rank):
         first = 1
         blocks[0:0] = [("line", ""), ("line", f"Part of `{wanted}`." if part_of else
                                       f"Layer: `{wanted}` in `cmake/layers.txt`."), ("line", "")]
-    m = re.match(re.escape(lead) + r" `([^`]*)`", blocks[first][1])
+    m = LAYER_LINE.match(blocks[first][1])
     if m:
-        blocks[first] = ("line", blocks[first][1][:m.start(1)] + wanted + blocks[first][1][m.end(1):])
+        blocks[first] = ("line", f"{lead} `{wanted}`" + blocks[first][1][m.end():])
     else:
         blocks[first:first] = [("line", f"{lead} `{wanted}`."), ("line", "")]
     whats = {}
@@ -816,8 +851,26 @@ def check_references(files, edges, problems, scopes, write):
     check_map(units, problems, in_scope, write)
 
 
+def map_rows(in_map):
+    """(line index, cells, layer column, module column) of each row of a Map table whose header
+    names MAP_COLUMNS: the columns are found by the header, whatever their order."""
+    rows, columns = [], None
+    delimiter = re.compile(r"^\s*\|?\s*:?-{3,}")
+    for i, line in enumerate(in_map):
+        if not line.lstrip().startswith("|"):
+            columns = None
+            continue
+        cells = [c.strip() for c in line.strip()[1:].rstrip("|").split("|")]
+        if columns is None and i + 1 < len(in_map) and delimiter.match(in_map[i + 1]):
+            names = [c.lower() for c in cells]
+            columns = tuple(names.index(c) for c in MAP_COLUMNS) if all(c in names for c in MAP_COLUMNS) else ()
+        elif columns and not delimiter.match(line) and max(columns) < len(cells):
+            rows.append((i, cells, *columns))
+    return rows
+
+
 def check_map(units, problems, in_scope, write):
-    """The Map's layer column: the row of each module gives its line of cmake/layers.txt, so the
+    """The Map's layer column: the one row of each module gives its line of cmake/layers.txt, so the
     Map reads in the layers' order. --write mends a row's layer."""
     text = read_text("README.md") or ""
     before, in_map, _ = section_lines(text, "## Map")
@@ -826,10 +879,10 @@ def check_map(units, problems, in_scope, write):
     linked = {os.path.dirname(os.path.normpath(h))
               for h in re.findall(r"\]\(([^)\s#]*README\.md)(?:#[^)\s]*)?\)", "\n".join(in_map))}
     rows = {}
-    for i, line in enumerate(in_map):
-        m = MAP_ROW.match(line)
+    for i, cells, at_layer, at_module in map_rows(in_map):
+        m = MAP_LINK.match(cells[at_module])
         if m:
-            rows.setdefault(os.path.dirname(os.path.normpath(m.group(3))), (i, m))
+            rows.setdefault(os.path.dirname(os.path.normpath(m.group(2))), []).append((i, cells, at_layer, m))
     lines = text.split("\n")
     for u in sorted(units & linked):
         if not in_scope(u):
@@ -838,16 +891,18 @@ def check_map(units, problems, in_scope, write):
         if u not in rows:
             problems.append(f"reference: README.md: the Map has no row “| {wanted} | [`{u}`]({u}/README.md) | … |”")
             continue
-        i, m = rows[u]
-        if m.group(2) != u:
-            problems.append(f"reference: README.md: the Map's row of {u}/README.md names `{m.group(2)}`")
-        if m.group(1) != wanted and write:
-            at = len(before) + 1 + i
-            lines[at] = lines[at][:m.start(1)] + wanted + lines[at][m.end(1):]
-        elif m.group(1) != wanted:
-            problems.append(f"reference: README.md: the Map's row of `{u}` gives the layer “{m.group(1)}”, "
-                            f"not its line of cmake/layers.txt, “{wanted}”")
-    in_order = sorted((i, u) for u, (i, _) in rows.items() if u in units)
+        if len(rows[u]) > 1:
+            problems.append(f"reference: README.md: the Map has {len(rows[u])} rows of `{u}`: a module has one")
+        for i, cells, at_layer, m in rows[u]:
+            if m.group(1) != u:
+                problems.append(f"reference: README.md: the Map's row of {u}/README.md names `{m.group(1)}`")
+            if cells[at_layer] != wanted and write:
+                cells = cells[:at_layer] + [wanted] + cells[at_layer + 1:]
+                lines[len(before) + 1 + i] = "| " + " | ".join(cells) + " |"
+            elif cells[at_layer] != wanted:
+                problems.append(f"reference: README.md: the Map's row of `{u}` gives the layer “{cells[at_layer]}”, "
+                                f"not its line of cmake/layers.txt, “{wanted}”")
+    in_order = sorted((i, u) for u, found in rows.items() if u in units for i, *_ in found)
     for (_, a), (_, b) in zip(in_order, in_order[1:]):
         if LAYER[module_of(a + "/x")] > LAYER[module_of(b + "/x")] and in_scope(b):
             problems.append(f"reference: README.md: the Map's row of `{a}` comes before `{b}`, which lies lower")

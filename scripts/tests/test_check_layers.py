@@ -298,11 +298,18 @@ DRIFT = [
      "reference: README.md: the Map's row of `high` comes before `low`, which lies lower", False),
     ("a module in the Map outside its table", {"README.md": (HIGH_ROW, "\nAlso [`high`](high/README.md).\n\n")},
      "reference: README.md: the Map has no row “| `high` | [`high`](high/README.md) | … |”", False),
+    ("a second Map row with a wrong layer", {"README.md": (HIGH_ROW, HIGH_ROW + "| `mid other` | [`high`](high/README.md) |\n")},
+     "reference: README.md: the Map has 2 rows of `high`", False),
+    ("a second Map row", {"README.md": (HIGH_ROW, HIGH_ROW + HIGH_ROW)}, "reference: README.md: the Map has 2 rows of `high`",
+     False),
+    ("the Map's columns swapped in its header", {"README.md": ("| layer | module |", "| module | layer |")},
+     "reference: README.md: the Map has no row “| `high` | [`high`](high/README.md) | … |”", False),
 ]
 
 # A section that is not in the section's form, and what the check prints. --write leaves such a
 # reference as it stands: words it cannot place would come out garbled and then pass.
 MID_USES = "- **Uses:** [`low`](../low/README.md)."
+MID_LAYER = "Layer: `mid other`"
 MALFORMED = [
     ("a `*` bullet", {"mid/README.md": ("- **Its tests", "* **Its tests")},
      "mid/README.md: a list item that is no “- **<label>:** …” line: * **Its tests also use:**"),
@@ -348,6 +355,18 @@ MALFORMED = [
      "low/README.md: a heading “## Uses and Used By”"),
     ("the section twice", {"low/README.md": ("## Tests", "## Uses and used by\n\n- **Uses:** [`high`](../high/README.md).\n\n## Tests")},
      "low/README.md: “## Uses and used by” twice"),
+] + [(f"a layer line {how}", {"mid/README.md": (MID_LAYER, line)},
+      f"mid/README.md: the layer line “{line} in `cmake/")
+     for how, line in [("without its colon", "Layer `mid other`"), ("without its backticks", "Layer: mid other"),
+                       ("in lower case", "layer: `mid other`"), ("in bold", "**Layer:** `mid other`"),
+                       ("in the plural", "Layers: `mid other`"), ("without a blank", "Layer:`mid other`")]] + [
+    ("a stale second layer line", {"mid/README.md": (MID_LAYER + " in `cmake/layers.txt`.", MID_LAYER + " in `cmake/layers.txt`.\n\nLayer: `mid`.")},
+     "mid/README.md: a second layer line “Layer: `mid`.”: the section opens with its one layer line"),
+    ("a second layer line in the first paragraph",
+     {"mid/README.md": (MID_LAYER + " in `cmake/layers.txt`.", MID_LAYER + " in `cmake/layers.txt`. Layer: `mid`.")},
+     "mid/README.md: a second layer line “Layer: `mid`.”"),
+    ("a stale layer line after the items", {"mid/README.md": ("(../high/README.md).\n", "(../high/README.md).\n\nLayer: `high`.\n")},
+     "mid/README.md: a second layer line “Layer: `high`.”"),
 ]
 
 

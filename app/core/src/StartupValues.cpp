@@ -1,12 +1,13 @@
 #include "core/StartupValues.h"
 
 #include "core/ProcessValues.h"
+#include "core/UiLanguage.h"
 
 unsigned int gShowWindowMessage = 0;
 double gScaleFactor = 0.0;
 std::string gDataDir;
-int gLanguageIndex = 1;
-int gRegionFlag = 5;
+int gLanguageIndex = UiLanguage::SimplifiedChinese;
+int gRegionFlag = UiRegion::Elsewhere;
 bool gStartModeChosen = false;
 bool gStartedByCompanion = false;
 int gCompanionCommand = 0;

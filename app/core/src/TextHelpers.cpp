@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "platform/CodePage.h"
 
 std::u16string onOffText(bool value) { return value ? u"On" : u"Off"; }
@@ -26,7 +27,10 @@ bool floatGreaterEqual(double a, double b) { return floatEqual(a, b) || a > b; }
 bool floatLessEqual(double a, double b) { return floatEqual(a, b) || a < b; }
 
 namespace {
-bool compactLanguage() { return gLanguageIndex == 0 || gLanguageIndex == 3 || gLanguageIndex == 4; }
+bool compactLanguage() {
+    return gLanguageIndex == UiLanguage::English || gLanguageIndex == UiLanguage::Japanese ||
+           gLanguageIndex == UiLanguage::Korean;
+}
 }  // namespace
 
 // QString::arg(int) then arg(text): a "%1" or "%2" inside the text is never substituted again.
@@ -48,11 +52,13 @@ QString formatBlueFontHtml(const QString& text) {
 
 QLocale uiLocale(int languageIndex) {
     switch (languageIndex) {
-    case 1: return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
-    case 2: return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::HongKong);
-    case 3: return QLocale(QLocale::Japanese, QLocale::Japan);
-    case 4: return QLocale(QLocale::Korean, QLocale::SouthKorea);
-    case 5: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case UiLanguage::SimplifiedChinese:
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    case UiLanguage::TraditionalChinese:
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::HongKong);
+    case UiLanguage::Japanese: return QLocale(QLocale::Japanese, QLocale::Japan);
+    case UiLanguage::Korean: return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    case UiLanguage::Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
     default: return QLocale(QLocale::English, QLocale::UnitedStates);
     }
 }

@@ -48,9 +48,12 @@ senzo::testing::TableValues codeSwitches() {
     return switches;
 }
 
-// What the reference's rows "| `name` | on | off |" say otherwise than the code.
+const senzo::testing::TableColumns kSwitchColumns{QStringLiteral("Switch"),
+                                                  {QStringLiteral("Adult"), QStringLiteral("Child")}};
+
+// What the reference's table of switches says otherwise than the code.
 std::vector<std::string> differences(const QString& reference, const senzo::testing::TableValues& code) {
-    return senzo::testing::tableDifferences(senzo::testing::referenceTable(reference, QStringLiteral("\\w+"), 2), code);
+    return senzo::testing::tableDifferences(reference, kSwitchColumns, code);
 }
 
 QString readFile(const char* path) {
@@ -83,11 +86,11 @@ TEST_F(SettingsStoreTest, ProfileDefaults) {
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(differences(reference, code), std::vector<std::string>{});
 
-    // A table that drifts from the code is caught, row by row.
-    const std::string name = code.begin()->first, value = code.begin()->second;
+    // A table that drifts from the code is caught, row by row and by its header.
+    const std::string value = code.begin()->second;
     const std::string childCell = value.substr(value.find(" |"));  // " | on"
     const std::string flipped = (value.substr(0, value.find(" |")) == "on" ? "off" : "on") + childCell;
-    senzo::testing::expectDriftsFound(reference, senzo::testing::rowDrifts(name, value, flipped),
+    senzo::testing::expectDriftsFound(reference, senzo::testing::tableDrifts(reference, kSwitchColumns, code, flipped),
                                       [&code](const QString& changed) { return differences(changed, code); });
 }
 

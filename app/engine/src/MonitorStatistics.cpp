@@ -11,9 +11,9 @@ int attentionWindowGrade(int inattentive, int size) {
 }
 
 int fatigueLevelOfScore(float score) {
-    if (score < 35.0f) return 1;
-    if (score < 55.0f) return 2;
-    if (score < 75.0f) return 3;
+    if (score < FatigueStatistics::kFairFrom) return 1;
+    if (score < FatigueStatistics::kPoorFrom) return 2;
+    if (score < FatigueStatistics::kExhaustedFrom) return 3;
     return 4;
 }
 
@@ -133,9 +133,9 @@ int FatigueStatistics::dayGrade(int* worstSlot, const HalfHourSlot& unslotted, i
     if (total == 0) return 0;
     const double t = static_cast<double>(total);
     const int score = static_cast<int>((fair / t + (poor / t) * 2 + (exhausted / t) * 3) * 100);
-    if (score < 35) return 1;
-    if (score < 55) return 2;
-    if (score < 75) return 3;
+    if (score < kFairFrom) return 1;
+    if (score < kPoorFrom) return 2;
+    if (score < kExhaustedFrom) return 3;
     return 4;
 }
 

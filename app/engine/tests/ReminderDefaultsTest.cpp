@@ -1,64 +1,54 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QMap>
-#include <QRegularExpression>
 #include <QString>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/FeatureSettings.h"
+#include "testing/ReferenceTable.h"
+#include "testing/TestPaths.h"
 
 namespace {
 
-struct Defaults {
-    int adult;
-    int child;
-};
-
-// Every numbered setting of FeatureSettings with its two defaults, from the one list of fields.
-QMap<QString, Defaults> numberedDefaults() {
-    QMap<QString, Defaults> defaults;
+// Every numbered setting of FeatureSettings with its two defaults, from the one list of fields, as
+// the reference writes them ("60 | 20": adult, child).
+senzo::testing::TableValues numberedDefaults() {
+    senzo::testing::TableValues defaults;
 #define SENZO_NUMBERED_DEFAULT(type, name, adult, child) \
-    if (std::is_same<type, int>::value) defaults.insert(QStringLiteral(#name), Defaults{int(adult), int(child)});
+    if (std::is_same<type, int>::value)                  \
+        defaults[#name] = std::to_string(int(adult)) + " | " + std::to_string(int(child));
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_NUMBERED_DEFAULT)
 #undef SENZO_NUMBERED_DEFAULT
     return defaults;
 }
 
-// The rows "| `name` | adult | child | unit |" of the engine reference's table of defaults.
-QMap<QString, Defaults> referenceDefaults(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QRegularExpression row(QStringLiteral("^\\| `(\\w+)` \\| (\\d+) \\| (\\d+) \\|"));
-    QMap<QString, Defaults> defaults;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = row.match(line);
-        if (m.hasMatch()) defaults.insert(m.captured(1), Defaults{m.captured(2).toInt(), m.captured(3).toInt()});
-    }
-    return defaults;
-}
+const senzo::testing::TableColumns kColumns{QStringLiteral("Setting"),
+                                            {QStringLiteral("Adult"), QStringLiteral("Child")}};
 
-// The reference names every numbered setting with the defaults the code gives it.
+// The reference names every numbered setting with the defaults the code gives it, and a table that
+// drifts from the code is caught, row by row and by its header.
 TEST(ReminderDefaults, TheReferenceStatesTheCodesDefaults) {
-    const QMap<QString, Defaults> code = numberedDefaults();
-    const QMap<QString, Defaults> reference = referenceDefaults(QStringLiteral(SENZO_ENGINE_REFERENCE));
-    ASSERT_FALSE(code.isEmpty());
-    EXPECT_EQ(reference.keys(), code.keys());
-    for (auto it = code.cbegin(); it != code.cend(); ++it) {
-        SCOPED_TRACE(it.key().toStdString());
-        EXPECT_EQ(reference.value(it.key()).adult, it->adult);
-        EXPECT_EQ(reference.value(it.key()).child, it->child);
-        // The code's two lists of defaults agree with the list of fields.
-        const FeatureSettings adult = FeatureSettings::adultDefaults();
-        const FeatureSettings child = FeatureSettings::childDefaults();
+    const senzo::testing::TableValues code = numberedDefaults();
+    ASSERT_FALSE(code.empty());
+    const QString reference = QString::fromStdString(senzo::testing::readFile(SENZO_ENGINE_REFERENCE));
+    const auto differences = [&code](const QString& text) {
+        return senzo::testing::tableDifferences(text, kColumns, code);
+    };
+    EXPECT_EQ(differences(reference), std::vector<std::string>{});
+    senzo::testing::expectDriftsFound(
+        reference, senzo::testing::tableDrifts(reference, kColumns, code, code.begin()->second + "0"), differences);
+
+    // The code's two lists of defaults agree with the list of fields.
+    const FeatureSettings adult = FeatureSettings::adultDefaults();
+    const FeatureSettings child = FeatureSettings::childDefaults();
 #define SENZO_CHECK_FIELD(type, name, adultValue, childValue) \
-    if (it.key() == QLatin1String(#name)) {                   \
-        EXPECT_EQ(int(adultValue), int(adult.name));          \
-        EXPECT_EQ(int(childValue), int(child.name));          \
+    if (std::is_same<type, int>::value) {                     \
+        EXPECT_EQ(int(adultValue), int(adult.name)) << #name; \
+        EXPECT_EQ(int(childValue), int(child.name)) << #name; \
     }
-        SENZO_FEATURE_SETTINGS_FIELDS(SENZO_CHECK_FIELD)
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_CHECK_FIELD)
 #undef SENZO_CHECK_FIELD
-    }
 }
 
 }  // namespace

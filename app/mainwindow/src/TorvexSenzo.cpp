@@ -15,6 +15,7 @@
 #include "core/Settings.h"
 #include "core/StartSwitches.h"
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
 #include "engine/HealthReportSchedule.h"
@@ -158,7 +159,7 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
       m_links(std::make_unique<Links>(*this)) {
     ui->setupUi(this);
     ui->pageSettings->setProgramClock(m_clock);
-    const int tabMinimumWidth = gLanguageIndex == 5 ? 110 : 100;
+    const int tabMinimumWidth = gLanguageIndex == UiLanguage::Spanish ? 110 : 100;
     for (QPushButton* tab : {ui->btnRealTimeStatus, ui->btnStatistic, ui->btnRemindSetting})
         tab->setMinimumWidth(tabMinimumWidth);
     initMembers();

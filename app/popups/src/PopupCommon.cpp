@@ -10,6 +10,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "widgets/PopupHelpers.h"
 
 namespace popups {
@@ -52,7 +53,9 @@ void placeInCorner(QWidget* window) {
     window->setGeometry(at.x(), at.y(), window->width(), window->height());
 }
 
-int noticeAutoCloseMs(int languageIndex) { return languageIndex == 0 ? kEnglishNoticeMs : kOtherNoticeMs; }
+int noticeAutoCloseMs(int languageIndex) {
+    return languageIndex == UiLanguage::English ? kEnglishNoticeMs : kOtherNoticeMs;
+}
 
 std::unique_ptr<OnScreenTimer> armNoticeAutoClose(QWidget* notice, const ProgramClock& clock) {
     auto timer = std::make_unique<OnScreenTimer>(notice, clock, noticeAutoCloseMs(gLanguageIndex),

@@ -1,6 +1,7 @@
 #include "popups/RemindPics.h"
 
 #include "popups/PopupCommon.h"
+#include "popups/RestRemindWgt.h"
 #include "ui_AttentionRemindPic.h"
 #include "ui_DistanceRemindPic.h"
 #include "ui_FatigueRemindPic.h"
@@ -48,5 +49,9 @@ RestRemindPic::RestRemindPic(QWidget* parent) : QWidget(parent), ui(std::make_un
     ui->labelSecondShadow->setStyleSheet(
         QStringLiteral("font-size:50px;font-family:\"Gotham Medium\";font-weight:500;color:rgba(71, 71, 71, 1);"));
     popups::keepNoteOnHeader(ui->widget, ui->labelLock, kRestCountdownTop, kRestHeaderBottom);
+    // The still shows the countdown's real length, not the form's placeholder.
+    const QString length = QString::number(RestRemindWgt::kLockSeconds);
+    ui->labelSecond->setText(length);
+    ui->labelSecondShadow->setText(length);
 }
 RestRemindPic::~RestRemindPic() = default;

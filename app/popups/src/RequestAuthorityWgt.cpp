@@ -1,11 +1,11 @@
 #include "popups/RequestAuthorityWgt.h"
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "ui_RequestAuthorityWgt.h"
 #include "widgets/PopupHelpers.h"
 
 namespace {
-constexpr int kKoreanLanguageIndex = 4;
 constexpr int kKoreanMinimumWidth = 560;
 }  // namespace
 
@@ -32,7 +32,7 @@ RequestAuthorityWgt::RequestAuthorityWgt(QWidget* parent)
         tr("<p style ='font-size:12px;font-family:FZLanTingHeiS-R-GB;color:rgb(52,75,79);line-height:20px;'>"
            "The camera LED light indicator will be on when Torvex Senzo is in use. Images are processed locally. "
            "Torvex Senzo does not collect any personal data.</p>"));
-    if (gLanguageIndex == kKoreanLanguageIndex) setMinimumWidth(kKoreanMinimumWidth);
+    if (gLanguageIndex == UiLanguage::Korean) setMinimumWidth(kKoreanMinimumWidth);
     if (!parent) placeOverProgramWhenShown(*this);
 }
 

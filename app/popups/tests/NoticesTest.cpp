@@ -17,6 +17,7 @@
 #include "popups/ExScreenNotices.h"
 #include "popups/ExposeInfoWgt.h"
 #include "popups/RemindPics.h"
+#include "popups/RestRemindWgt.h"
 #include "popups/RunningMessageBox.h"
 #include "trak/TrakRecord.h"
 
@@ -262,12 +263,13 @@ TEST_F(Notices, CameraFailureWindowCollapsesAndDragsByItsTitleOnly) {
     }
 }
 
-TEST_F(Notices, RestPictureCardAlwaysShowsThirty) {
+TEST_F(Notices, RestPictureCardShowsTheLockCountdownsLengthWhateverTheSettings) {
     settings().activeSettings.restLockEnabled = true;
     settings().activeSettings.workTimeDuration = 45;
     RestRemindPic card;
-    EXPECT_EQ(card.findChild<QLabel*>("labelSecond")->text(), "30");
-    EXPECT_EQ(card.findChild<QLabel*>("labelSecondShadow")->text(), "30");
+    const QString length = QString::number(RestRemindWgt::kLockSeconds);
+    EXPECT_EQ(card.findChild<QLabel*>("labelSecond")->text(), length);
+    EXPECT_EQ(card.findChild<QLabel*>("labelSecondShadow")->text(), length);
     EXPECT_TRUE(card.findChild<QLabel*>("labelSecondShadow")->styleSheet().contains("font-size:50px"));
     EXPECT_TRUE(card.findChildren<QPushButton*>().isEmpty());
     EXPECT_EQ(card.findChild<QLabel*>("labelLock")->text(), QStringLiteral("电脑将自动锁屏"));

@@ -86,16 +86,22 @@ void setupDataDir() {
     gDataDir = path.toUtf8().toStdString();
 }
 
+namespace {
+TranslationChoice translationOf(UiLanguage::Index language) {
+    return {QStringLiteral("/languages/%1.qm").arg(QLatin1String(UiLanguage::kFiles[language])), language};
+}
+}  // namespace
+
 TranslationChoice chooseTranslation(const QStringList& uiLanguages) {
     const QLocale locale(uiLanguages.isEmpty() ? QStringLiteral("C") : uiLanguages.first());
     switch (locale.language()) {
     case QLocale::Chinese:
-        if (locale.country() == QLocale::China) return {QStringLiteral("/languages/zh_CN.qm"), 1};
-        return {QStringLiteral("/languages/zh_HK.qm"), 2};
-    case QLocale::Japanese: return {QStringLiteral("/languages/japanese.qm"), 3};
-    case QLocale::Korean: return {QStringLiteral("/languages/korean.qm"), 4};
-    case QLocale::Spanish: return {QStringLiteral("/languages/es_ES.qm"), 5};
-    default: return {QStringLiteral("/languages/en.qm"), 0};
+        return translationOf(locale.country() == QLocale::China ? UiLanguage::SimplifiedChinese
+                                                                : UiLanguage::TraditionalChinese);
+    case QLocale::Japanese: return translationOf(UiLanguage::Japanese);
+    case QLocale::Korean: return translationOf(UiLanguage::Korean);
+    case QLocale::Spanish: return translationOf(UiLanguage::Spanish);
+    default: return translationOf(UiLanguage::English);
     }
 }
 
@@ -108,10 +114,12 @@ bool installTranslation(QTranslator& translator, const QString& programDir) {
     return loaded;
 }
 
-int regionFlagForCode(const QString& isoCode) { return isoCode == QLatin1String("HK") ? 1 : 5; }
+int regionFlagForCode(const QString& isoCode) {
+    return isoCode == QLatin1String("HK") ? UiRegion::HongKong : UiRegion::Elsewhere;
+}
 
 void readRegion() {
-    gRegionFlag = 5;
+    gRegionFlag = UiRegion::Elsewhere;
     // "zh_HK": the territory follows the language.
     const QString code = QLocale::system().name().section(QLatin1Char('_'), 1, 1);
     if (code.isEmpty()) return;
@@ -129,9 +137,9 @@ void addApplicationFonts() {
 QString buildAppStyleSheet() {
     QString family;
     switch (gLanguageIndex) {
-    case 1: family = QStringLiteral("FZLanTingHeiS-R-GB;}"); break;
-    case 2: family = QStringLiteral("Microsoft JhengHei UI;}"); break;
-    case 3: family = QStringLiteral("Yu Gothic UI;}"); break;
+    case UiLanguage::SimplifiedChinese: family = QStringLiteral("FZLanTingHeiS-R-GB;}"); break;
+    case UiLanguage::TraditionalChinese: family = QStringLiteral("Microsoft JhengHei UI;}"); break;
+    case UiLanguage::Japanese: family = QStringLiteral("Yu Gothic UI;}"); break;
     default: family = QStringLiteral("Segoe UI;}"); break;
     }
     return QStringLiteral("*{font-size:12px;font-family:") + family +

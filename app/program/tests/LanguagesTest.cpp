@@ -16,7 +16,9 @@
 #include <stdexcept>
 
 #include "core/TextHelpers.h"
+#include "core/UiLanguage.h"
 #include "program/StartupSteps.h"
+#include "testing/CodeConstants.h"
 #include "testing/ReviewShots.h"
 #include "voice/VoicePlayer.h"
 
@@ -43,6 +45,113 @@ TEST(Languages, TheReviewPicturesTakeTheBuildsLanguagesInItsOrder) {
         review << QString::fromLatin1(language.file);
     }
     EXPECT_EQ(printed(review), printed(buildLanguages())) << "kUiLanguages in testing/include/testing/ReviewShots.h";
+}
+
+TEST(Languages, TheProgramsTableOfLanguagesTakesTheBuildsInItsOrder) {
+    QStringList table;
+    for (const char* file : UiLanguage::kFiles) table << QString::fromLatin1(file);
+    EXPECT_EQ(printed(table), printed(buildLanguages())) << "UiLanguage::kFiles in app/core/include/core/UiLanguage.h";
+}
+
+// The names of core/UiLanguage.h's table (Japanese -> 3, HongKong -> 1).
+std::map<QString, int> namedNumbers() {
+    std::map<QString, int> named;
+    const QRegularExpression entry(QStringLiteral("\\b(\\w+) = (\\d+),"));
+    for (auto it = entry.globalMatch(readSource("app/core/include/core/UiLanguage.h")); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        named[m.captured(1)] = m.captured(2).toInt();
+    }
+    return named;
+}
+
+// Each place in the program's code that gives a language or a region by its number, not by its
+// name: a comparison with the language index or the region flag, a value given to either, a case of
+// a switch over either, and a constant named after a language or region that holds its number.
+std::vector<std::string> numberedLanguages(const std::vector<senzo::testing::SourceFile>& sources) {
+    const QString value = QStringLiteral("\\b(?:g?[Ll]anguageIndex|language(?:\\.index)?|g?[Rr]egionFlag)\\b");
+    const QRegularExpression given(
+        QStringLiteral("%1\\s*(?:==|!=|<=|>=|<|>|=(?!=))\\s*\\d|\\b\\d+\\s*(?:==|!=)\\s*%1").arg(value));
+    const QRegularExpression switched(QStringLiteral("\\bswitch\\s*\\(\\s*%1\\s*\\)\\s*\\{").arg(value));
+    const QRegularExpression numberedCase(QStringLiteral("\\bcase\\s+\\d+\\s*:"));
+    const QRegularExpression constant(QStringLiteral(
+        "\\b(?:constexpr|const)\\s+(?:int|auto|unsigned|long|short)\\s+(\\w+)\\s*[={(]\\s*(\\d+)\\s*[;})]"));
+    const std::map<QString, int> named = namedNumbers();
+    std::vector<std::string> found;
+    for (const senzo::testing::SourceFile& file : sources) {
+        const QString code = senzo::testing::codeOnly(file.text);
+        const auto say = [&](qsizetype at, const QString& what) {
+            found.push_back(file.path + ":" + std::to_string(senzo::testing::lineOf(code, int(at))) + ": “" +
+                            what.simplified().toStdString() + "”: name the language or region (core/UiLanguage.h)");
+        };
+        for (auto it = given.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            say(m.capturedStart(), m.captured());
+        }
+        for (auto it = switched.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            int depth = 1, end = int(m.capturedEnd());
+            for (; end < code.size() && depth > 0; ++end) depth += code[end] == '{' ? 1 : code[end] == '}' ? -1 : 0;
+            const QString body = code.mid(m.capturedEnd(), end - m.capturedEnd());
+            for (auto c = numberedCase.globalMatch(body); c.hasNext();) {
+                const QRegularExpressionMatch n = c.next();
+                say(m.capturedEnd() + n.capturedStart(), n.captured());
+            }
+        }
+        for (auto it = constant.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            for (const auto& [name, number] : named)
+                if (m.captured(1).contains(name, Qt::CaseInsensitive) && m.captured(2).toInt() == number)
+                    say(m.capturedStart(), m.captured());
+        }
+    }
+    return found;
+}
+
+// The code names the languages and regions of core/UiLanguage.h, whatever their number; a number
+// planted in any of those ways is found.
+TEST(Languages, TheCodeNamesALanguageNotItsNumber) {
+    ASSERT_FALSE(namedNumbers().empty());
+    const std::vector<senzo::testing::SourceFile> sources = senzo::testing::moduleSources(sourcePath("app"));
+    senzo::testing::expectSourceDriftsFound(
+        sources,
+        {
+            {"a language's index as a local constant",
+             "views/src/PastPeriodPage.cpp",
+             "constexpr int kSpanishButtonWidth = 90;",
+             "constexpr int kSpanishButtonWidth = 90;\nconstexpr int kJapanese = 3;",
+             {"constexpr int kJapanese = 3"}},
+            {"a region's flag as a constant",
+             "settings/src/StartPageWgt.cpp",
+             "namespace {",
+             "namespace {\nconst int kHongKongRegion{1};",
+             {"const int kHongKongRegion{1}"}},
+            {"a language's index compared",
+             "popups/src/PopupCommon.cpp",
+             "languageIndex == UiLanguage::English",
+             "languageIndex == 0",
+             {"languageIndex == 0"}},
+            {"a language's index compared the other way round",
+             "settings/src/SettingPage.cpp",
+             "gLanguageIndex != UiLanguage::English",
+             "4 == gLanguageIndex",
+             {"4 == gLanguageIndex"}},
+            {"a region's flag compared",
+             "voice/src/VoicePlayer.cpp",
+             "regionFlag != UiRegion::HongKong",
+             "regionFlag != 1",
+             {"regionFlag != 1"}},
+            {"a case of a switch over the index",
+             "views/src/ChartFont.cpp",
+             "case UiLanguage::Japanese:",
+             "case 3:",
+             {"case 3:"}},
+            {"a language's index given",
+             "core/src/StartupValues.cpp",
+             "int gLanguageIndex = UiLanguage::SimplifiedChinese;",
+             "int gLanguageIndex = 1;",
+             {"gLanguageIndex = 1"}},
+        },
+        numberedLanguages);
 }
 
 TEST(Languages, EachLanguageIsChosenBySomeLocaleWithItsFileAndIndex) {

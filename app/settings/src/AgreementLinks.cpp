@@ -6,12 +6,12 @@
 
 #include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "core/Telemetry.h"
 
 namespace agreements {
 namespace {
 
-constexpr int kSimplifiedChinese = 1;
 constexpr int kMaxHostLength = 253;
 
 }  // namespace
@@ -26,7 +26,7 @@ bool isPlainHostName(const QString& host) {
 }
 
 QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& programFolder) {
-    if (!isPlainHostName(webHost) || languageIndex == kSimplifiedChinese) {
+    if (!isPlainHostName(webHost) || languageIndex == UiLanguage::SimplifiedChinese) {
         return QUrl::fromLocalFile(programFolder + QStringLiteral("/Resources/html/") +
                                    SoftwareLicenseWgt::privacyPageName(languageIndex));
     }

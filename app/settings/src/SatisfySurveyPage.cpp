@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "core/Telemetry.h"
 #include "platform/Displays.h"
 #include "popups/RemindPics.h"
@@ -239,20 +240,20 @@ void SatisfySurveyPage::placeHoverCard(QLabel* mark, QWidget* card, bool show) {
 
 void SatisfySurveyPage::applyLanguageWidths() {
     switch (gLanguageIndex) {
-    case 0:
+    case UiLanguage::English:
         ui->btn_dissatisfied_attention->setMinimumWidth(108);
         ui->btn_verySatisfied_attention->setMinimumWidth(100);
         ui->label_attention->setMinimumWidth(128);
         for (QWidget* w : {ui->btn_soso_rest, ui->btn_soso_distance, ui->btn_soso_posture, ui->btn_soso_attention})
             w->setMaximumWidth(80);
         break;
-    case 3:
+    case UiLanguage::Japanese:
         ui->label_distance->setMinimumWidth(134);
         for (QWidget* w : {ui->btn_satisfied_rest, ui->btn_satisfied_distance, ui->btn_satisfied_posture,
                            ui->btn_satisfied_attention})
             w->setMaximumWidth(80);
         break;
-    case 4:
+    case UiLanguage::Korean:
         ui->label_rest->setMinimumWidth(114);
         ui->btn_veryDissatisfied_rest->setMinimumWidth(114);
         ui->btn_verySatisfied_rest->setMinimumWidth(100);

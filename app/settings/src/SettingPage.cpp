@@ -7,6 +7,7 @@
 
 #include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
 #include "guides/InfomationWgt.h"
@@ -114,7 +115,7 @@ SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique
     }
     ui->comboBox_workTime->setIconSize(QSize(kComboIconSide, kComboIconSide));
     ui->comboBox_distance->setIconSize(QSize(kComboIconSide, kComboIconSide));
-    if (gLanguageIndex != 0) ui->checkBox_restLock->setMinimumWidth(kNonEnglishLockMinWidth);
+    if (gLanguageIndex != UiLanguage::English) ui->checkBox_restLock->setMinimumWidth(kNonEnglishLockMinWidth);
 
     childWorkTimeValues = {20, 40, 60, 120};
     buildComboMaps(childWorkTimeIndexOf, childWorkTimeValueAt, childWorkTimeValues);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "popups/PopupCommon.h"
 #include "ui_SoftwareLicenseWgt.h"
 #include "widgets/MainWindowPresence.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kSimplifiedChinese = 1;
 constexpr char kResourcePages[] = ":/TorvexSenzo/Resources/html";
 
 QString& pageFolder() {
@@ -44,8 +44,8 @@ QString SoftwareLicenseWgt::pagePath(int type, int languageIndex) {
     QString name;
     switch (type) {
     case kSoftwareLicence:
-        name = languageIndex == kSimplifiedChinese ? QStringLiteral("SoftwareAgreement_zh_cn.html")
-                                                   : QStringLiteral("SoftwareAgreement_en.html");
+        name = languageIndex == UiLanguage::SimplifiedChinese ? QStringLiteral("SoftwareAgreement_zh_cn.html")
+                                                              : QStringLiteral("SoftwareAgreement_en.html");
         break;
     case kOtherAgreements: name = QStringLiteral("ElseAgreement.html"); break;
     case kPrivacyPolicy: name = privacyPageName(languageIndex); break;
@@ -55,8 +55,8 @@ QString SoftwareLicenseWgt::pagePath(int type, int languageIndex) {
 }
 
 QString SoftwareLicenseWgt::privacyPageName(int languageIndex) {
-    return languageIndex == kSimplifiedChinese ? QStringLiteral("PrivacyAgreement_zh_cn.html")
-                                               : QStringLiteral("PrivacyAgreement.html");
+    return languageIndex == UiLanguage::SimplifiedChinese ? QStringLiteral("PrivacyAgreement_zh_cn.html")
+                                                          : QStringLiteral("PrivacyAgreement.html");
 }
 
 void SoftwareLicenseWgt::loadPage(int type) {

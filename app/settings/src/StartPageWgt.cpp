@@ -9,6 +9,7 @@
 #include "core/ProcessControl.h"
 #include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "core/Telemetry.h"
 #include "popups/PopupCommon.h"
 #include "settings/AgreementLinks.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kHongKongRegion = 1;
-constexpr int kTraditionalChinese = 2;
 constexpr int kProgressBarHeight = 10;
 
 }  // namespace
@@ -124,7 +123,7 @@ void StartPageWgt::updateDayCounter() {
     qint64 day = firstDay.daysTo(today) + 1;
     if (day <= 0) day = 1;
     QString text = tr("Day %1 taking care of you").arg(day);
-    if (day == 1 && gRegionFlag == kHongKongRegion && gLanguageIndex == kTraditionalChinese) {
+    if (day == 1 && gRegionFlag == UiRegion::HongKong && gLanguageIndex == UiLanguage::TraditionalChinese) {
         text = tr("Day 1 taking care of you");
     }
     ui->labelDays->setText(text);

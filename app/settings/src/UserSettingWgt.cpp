@@ -6,6 +6,7 @@
 
 #include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "core/Telemetry.h"
 #include "engine/DistanceOptions.h"
 #include "popups/PopupCommon.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kSpanish = 5;
 constexpr int kPauseAfterCaptionPressMs = 200;
 
 UserSettingWgt::Pause& pauseFunction() {
@@ -81,7 +81,7 @@ bool UserSettingWgt::eventFilter(QObject* watched, QEvent* event) {
 void UserSettingWgt::sigNewVersionDownloded() {
     ui->btnUpdate->setStyleSheet(
         QStringLiteral("color:rgb(0, 145, 173);border:none;background:transparent;font-size:%1px;")
-            .arg(gLanguageIndex == kSpanish ? 12 : 14));
+            .arg(gLanguageIndex == UiLanguage::Spanish ? 12 : 14));
     ui->btnUpdate->setToolTip(tr("New version detected"));
     ui->btnUpdate->setEnabled(true);
     ui->btnUpdate->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "engine/DayRecord.h"
 #include "engine/DayRecordStore.h"
 #include "engine/DistanceGradeStats.h"
@@ -321,7 +322,9 @@ void DayReport::updateSummary() {
     }
 
     // English, Korean and Spanish do not open the verdict with the day's name.
-    if (gLanguageIndex == 0 || gLanguageIndex == 4 || gLanguageIndex == 5) dayName.clear();
+    if (gLanguageIndex == UiLanguage::English || gLanguageIndex == UiLanguage::Korean ||
+        gLanguageIndex == UiLanguage::Spanish)
+        dayName.clear();
     QString summary = tr("%2Overall is %1. %3").arg(overall, dayName, goodItems);
     if (!badItems.isEmpty()) summary += QStringLiteral("<br/>") + tr("Note: ") + badItems;
     ui->labelTodayState->setText(

@@ -1,6 +1,7 @@
 #include "views/DistanceDetailWgt.h"
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "engine/DistanceGradeStats.h"
 #include "ui_DistanceDetailWgt.h"
 
@@ -17,7 +18,8 @@ DistanceDetailWgt::DistanceDetailWgt(DistanceGradeStats* statistics, QWidget* pa
     fitBubble(ui->labelPicDistance);
     fitBubble(ui->labelPicDistance_2);
     fitBubble(ui->labelPicDistance_3);
-    if (gLanguageIndex == kJapaneseLanguageIndex) {
+    // The Japanese interface moves the first tip bubble.
+    if (gLanguageIndex == UiLanguage::Japanese) {
         ui->labelPicDistance->setFixedSize(170, 50);
         ui->labelPicDistance->move(ui->labelPicDistance->pos() - QPoint(0, 20));
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "views/ChartFont.h"
 #include "views/ChartTip.h"
 #include "views/PaintedTexts.h"
@@ -38,9 +39,9 @@ const char* const kTipStyle =
 QFont legendFont(int pixelSize) {
     QFont font;
     switch (gLanguageIndex) {
-    case 2: font.setFamily(QStringLiteral("Microsoft YaHei")); break;
-    case 3: font.setFamily(QStringLiteral("Yu Gothic UI")); break;
-    case 5: font.setFamily(QStringLiteral("Segoe UI")); break;
+    case UiLanguage::TraditionalChinese: font.setFamily(QStringLiteral("Microsoft YaHei")); break;
+    case UiLanguage::Japanese: font.setFamily(QStringLiteral("Yu Gothic UI")); break;
+    case UiLanguage::Spanish: font.setFamily(QStringLiteral("Segoe UI")); break;
     default: font.setFamily(QStringLiteral("FZLanTingHeiS-DB1-GB")); break;
     }
     font.setPixelSize(pixelSize);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "popups/PopupCommon.h"
 #include "ui_NoPeopleWgt.h"
 #include "widgets/PopupHelpers.h"
@@ -14,7 +15,8 @@ NoPeopleWgt::NoPeopleWgt(QWidget* parent, const ProgramClock& clock)
       drag(this, QRect(0, 0, 370, 100), BandDrag::RememberPosition::No) {
     ui->setupUi(this);
     popups::applyWindowKind(this, Qt::FramelessWindowHint | Qt::Dialog);
-    if (gLanguageIndex == 0 || gLanguageIndex == 3 || gLanguageIndex == 4)
+    if (gLanguageIndex == UiLanguage::English || gLanguageIndex == UiLanguage::Japanese ||
+        gLanguageIndex == UiLanguage::Korean)
         ui->labelText->setStyleSheet(QStringLiteral("font-size:16px;color:rgb(71, 71, 71);"));
     drag.setBand(QRect(0, 0, width(), 100));
 

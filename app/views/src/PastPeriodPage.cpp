@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 
 namespace {
-constexpr int kSpanish = 5;
 constexpr int kSpanishButtonWidth = 90;
 }  // namespace
 
@@ -16,7 +16,7 @@ PastPeriodPage::~PastPeriodPage() = default;
 
 void PastPeriodPage::setUpPeriodSwitch(QPushButton* week, QPushButton* month, int spanishWeekX) {
     // Spanish words need a wider switch; the month half keeps touching the week half.
-    if (gLanguageIndex == kSpanish) {
+    if (gLanguageIndex == UiLanguage::Spanish) {
         week->setGeometry(spanishWeekX, week->y(), kSpanishButtonWidth, week->height());
         month->setGeometry(week->x() + week->width() - 1, week->y(), kSpanishButtonWidth, week->height());
     }

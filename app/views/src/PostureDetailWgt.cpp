@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "engine/PostureGradeStats.h"
 #include "ui_PostureDetailWgt.h"
 
@@ -14,7 +15,8 @@ PostureDetailWgt::PostureDetailWgt(PostureGradeStats* statistics, QWidget* paren
     fitBubble(ui->labelPosture2);
     fitBubble(ui->labelPosture_2);
     fitBubble(ui->labelPosture_3);
-    if (gLanguageIndex == kJapaneseLanguageIndex) {
+    // The Japanese interface moves the first tip bubble.
+    if (gLanguageIndex == UiLanguage::Japanese) {
         ui->labelPosture->setFixedWidth(90);
         // The narrower bubble wraps to more lines: as high as its text needs.
         ui->labelPosture->resize(90, std::max(ui->labelPosture->height(), ui->labelPosture->heightForWidth(90)));

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "ui_RealTimeGuide.h"
 #include "widgets/MainWindowPresence.h"
 #include "widgets/WindowSystemClose.h"
@@ -19,7 +20,10 @@ const QColor kTeal(77, 205, 221);
 constexpr int kQuarter = -90 * 16;  // clockwise
 
 // English, Japanese and Korean take smaller checklist and step texts.
-bool smallMessageFont() { return gLanguageIndex == 0 || gLanguageIndex == 3 || gLanguageIndex == 4; }
+bool smallMessageFont() {
+    return gLanguageIndex == UiLanguage::English || gLanguageIndex == UiLanguage::Japanese ||
+           gLanguageIndex == UiLanguage::Korean;
+}
 
 }  // namespace
 

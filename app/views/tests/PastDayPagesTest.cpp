@@ -11,6 +11,7 @@
 #include "core/FeatureSettings.h"
 #include "core/StartupValues.h"
 #include "ReportTestSupport.h"
+#include "testing/CodeConstants.h"
 #include "testing/ReferenceTable.h"
 #include "testing/TestPaths.h"
 #include "views/PastDayFatigueData.h"
@@ -328,9 +329,11 @@ const senzo::testing::TableValues kCodeBands = {
 };
 #undef SENZO_BAND
 
-// What the reference's rows "| `Class::kName` | value |" say otherwise than the code.
+const senzo::testing::TableColumns kBandColumns{QStringLiteral("Band"), {QStringLiteral("Value")}};
+
+// What the reference's table of bands says otherwise than the code.
 std::vector<std::string> bandDifferences(const QString& reference) {
-    return senzo::testing::constantDifferences(reference, kCodeBands);
+    return senzo::testing::tableDifferences(reference, kBandColumns, kCodeBands);
 }
 
 // The views reference's table states each page's score bands with the code's value.
@@ -338,15 +341,59 @@ TEST(PastDayBands, TheReferenceStatesTheCodesBands) {
     const QString reference = QString::fromStdString(senzo::testing::readFile(SENZO_VIEWS_REFERENCE));
     EXPECT_EQ(bandDifferences(reference), std::vector<std::string>{});
 
-    // Every band the pages' headers declare is one of those above.
-    const QDir headers = QFileInfo(QStringLiteral(SENZO_VIEWS_REFERENCE)).dir().filePath("include/views");
-    senzo::testing::expectEveryDeclaredConstantListed(
-        headers, {"PastDayPages.h", "PastDayFatigueData.h", "PastDayLevelPage.h"},
-        QRegularExpression(QStringLiteral("static constexpr \\w+ (k\\w*From) =")), kCodeBands);
-
-    // A table that drifts from the code is caught, row by row.
+    // A table that drifts from the code is caught, row by row and by its header.
     const auto& [name, value] = *kCodeBands.begin();
-    senzo::testing::expectDriftsFound(reference, senzo::testing::rowDrifts(name, value, value + "5"), bandDifferences);
+    senzo::testing::expectDriftsFound(
+        reference, senzo::testing::tableDrifts(reference, kBandColumns, kCodeBands, value + "5"), bandDifferences);
+}
+
+// What the pages' code says otherwise than the table.
+std::vector<std::string> bandCodeDrifts(const std::vector<senzo::testing::SourceFile>& sources) {
+    return senzo::testing::codeDifferences(sources, {"PastDayPages.h", "PastDayFatigueData.h", "PastDayLevelPage.h"},
+                                           kCodeBands);
+}
+
+// Every constant the pages' headers declare, by its class, is a row of the table, and every page
+// grades by its bands' names.
+TEST(PastDayBands, EveryDeclaredBandIsListedAndNamedWhereAPageGradesByIt) {
+    const QString views = QFileInfo(QStringLiteral(SENZO_VIEWS_REFERENCE)).dir().path();
+    const std::vector<senzo::testing::SourceFile> sources = senzo::testing::moduleSources(views);
+    senzo::testing::expectSourceDriftsFound(
+        sources,
+        {
+            {"a band with the bare name of another class's",
+             "PastDayPages.h",
+             "static constexpr int kPoorFrom = 50;",
+             "static constexpr int kPoorFrom = 50;\n    static constexpr int kFairFrom = 35;",
+             {"PastDayPiePage::kFairFrom is in no table"}},
+            {"a band written with braces",
+             "PastDayFatigueData.h",
+             "static constexpr int kExhaustedFrom = 75;",
+             "static constexpr int kExhaustedFrom = 75;\n    static constexpr float kFairFromShare{0.4f};",
+             {"PastDayFatigueData::kFairFromShare is in no table"}},
+            {"a band named otherwise",
+             "PastDayLevelPage.h",
+             "class PastDayLevelPage : public PastPeriodPage {",
+             "class PastDayLevelPage : public PastPeriodPage {\npublic:\n    static constexpr int kLowestScore(5);",
+             {"PastDayLevelPage::kLowestScore is in no table"}},
+            {"a band bypassed where it is used",
+             "PastDayPages.cpp",
+             "calculator.grade(kGoodFrom, kPoorFrom)",
+             "calculator.grade(kGoodFrom, 60)",
+             {"PastDayPiePage::kPoorFrom: no rule names it"}},
+            {"a band's value where its name belongs",
+             "PastDayPages.cpp",
+             "calculator.grade(kGoodFrom, kPoorFrom)",
+             "calculator.grade(kGoodFrom, 50)",
+             {"PastDayPiePage::kPoorFrom: no rule names it",
+              "50 beside PastDayPiePage::kGoodFrom is the value of PastDayPiePage::kPoorFrom"}},
+            {"another page's band of the same name",
+             "PastDayPages.cpp",
+             "calculator.grade(kGoodFrom, kPoorFrom)",
+             "calculator.grade(kGoodFrom, PastDayFatigueData::kPoorFrom)",
+             {"PastDayPiePage::kPoorFrom: no rule names it"}},
+        },
+        bandCodeDrifts);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/StartupValues.h"
+#include "core/UiLanguage.h"
 #include "platform/AudioMeter.h"
 #include "platform/Process.h"
 
@@ -44,15 +45,16 @@ VoicePlayer::~VoicePlayer() = default;
 
 QStringList VoicePlayer::soundFileNames(int languageIndex, int regionFlag) {
     QString suffix;
-    if (languageIndex == 1 || (languageIndex == 2 && regionFlag != 1))
+    if (languageIndex == UiLanguage::SimplifiedChinese ||
+        (languageIndex == UiLanguage::TraditionalChinese && regionFlag != UiRegion::HongKong))
         suffix = QString();
-    else if (languageIndex == 2)
+    else if (languageIndex == UiLanguage::TraditionalChinese)
         suffix = QStringLiteral("_hk");
-    else if (languageIndex == 4)
+    else if (languageIndex == UiLanguage::Korean)
         suffix = QStringLiteral("_korean");
-    else if (languageIndex == 3)
+    else if (languageIndex == UiLanguage::Japanese)
         suffix = QStringLiteral("_japanese");
-    else if (languageIndex == 5)
+    else if (languageIndex == UiLanguage::Spanish)
         suffix = QStringLiteral("_spain");
     else
         suffix = QStringLiteral("_en");

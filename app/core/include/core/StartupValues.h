@@ -8,8 +8,8 @@
 extern unsigned int gShowWindowMessage;  // id of the registered "ShowTorvexSenzoWindow" message
 extern double gScaleFactor;              // QT_SCALE_FACTOR chosen at start-up: 1.0, 2.0 or 3.0
 extern std::string gDataDir;             // per-user data folder (UTF-8), where the record files live
-extern int gLanguageIndex;               // 0 en, 1 zh_CN, 2 zh_HK/TW, 3 ja, 4 ko, 5 es
-extern int gRegionFlag;                  // 1 Hong Kong, 5 otherwise
+extern int gLanguageIndex;               // a UiLanguage (core/UiLanguage.h)
+extern int gRegionFlag;                  // a UiRegion (core/UiLanguage.h)
 extern bool gStartModeChosen;            // the start page's adult/student choice was made
 extern bool gStartedByCompanion;         // a hidden-start switch of the companion was given
 extern int gCompanionCommand;            // companion command code not yet handed over, 0 = none

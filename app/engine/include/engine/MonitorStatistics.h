@@ -17,8 +17,9 @@
 // (Slack); products and comparisons in double.
 int attentionWindowGrade(int inattentive, int size);
 
-// Level of a fatigue score (single precision): 1 (Good) below 35, 2 (Fair) below 55, 3 (Poor)
-// below 75, else 4 (Exhausted). A score of -1 (no usable face) is level 1.
+// Level of a fatigue score (single precision): 1 (Good) below FatigueStatistics::kFairFrom, 2
+// (Fair) below kPoorFrom, 3 (Poor) below kExhaustedFrom, else 4 (Exhausted). A score of -1 (no
+// usable face) is level 1.
 int fatigueLevelOfScore(float score);
 
 // The fatigue reminder asks for every score whose tenth, in double, exceeds the user's level.
@@ -91,6 +92,11 @@ class FatigueStatistics : public QObject, public HalfHourSeriesOwner {
 
 public:
     enum Level { Good = 1, Fair = 2, Poor = 3, Exhausted = 4 };
+    // A frame's score, and the day's (the Fair share plus twice the Poor and three times the
+    // Exhausted share, in percent), from each on is Fair, Poor, Exhausted; below the first Good.
+    static constexpr int kFairFrom = 35;
+    static constexpr int kPoorFrom = 55;
+    static constexpr int kExhaustedFrom = 75;
 
     explicit FatigueStatistics(const LocalTimeSource& local, QObject* parent = nullptr);
 
@@ -106,7 +112,7 @@ public:
     void foldMinute() { m_fold.foldMinute(); }
     // countLevel() and foldMinute().
     void addLevel(int level);
-    // 0 without any count; else 1 to 4 by the score 35 / 55 / 75, from the day's slots and the
+    // 0 without any count; else 1 to 4 by the score's bounds, from the day's slots and the
     // day's counts that no slot holds (`unslotted`), or from the unfolded samples while there are
     // none. The worst half hour (greatest weight of Fair, 2 x Poor and 3 x Exhausted, the earliest
     // of equals; the unslotted counts weigh in `unslottedSlot`, the half hour they were last named

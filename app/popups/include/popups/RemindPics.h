@@ -1,6 +1,7 @@
 #pragma once
 // The five feature picture cards the survey page shows as hover tips: a picture and a caption
-// (the rest card also a still of the lock countdown). No behaviour of their own.
+// (the rest card also a still of the lock countdown, at its length RestRemindWgt::kLockSeconds).
+// No behaviour of their own.
 
 #include <QWidget>
 #include <memory>

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/UiLanguage.h"
+
 class QTranslator;
 
 namespace startup {
@@ -56,7 +58,7 @@ void setupDataDir();
 
 struct TranslationChoice {
     QString file;  // below the program folder, e.g. "/languages/zh_CN.qm"
-    int languageIndex = 0;
+    int languageIndex = UiLanguage::English;
 };
 
 // The translation for the user's UI languages (the first one counts).
@@ -67,9 +69,9 @@ TranslationChoice chooseTranslation(const QStringList& uiLanguages);
 // the same; the answer says whether it loaded.
 bool installTranslation(QTranslator& translator, const QString& programDir = QString());
 
-// 1 for Hong Kong, 5 for every other two-letter region code.
+// UiRegion::HongKong for "HK", UiRegion::Elsewhere for every other two-letter region code.
 int regionFlagForCode(const QString& isoCode);
-// Sets gRegionFlag from the territory of the system locale; 5 when it names none.
+// Sets gRegionFlag from the territory of the system locale; UiRegion::Elsewhere when it names none.
 void readRegion();
 
 // Adds the four application fonts (results ignored) and the family substitutions.

@@ -20,9 +20,6 @@ public:
     void refreshChart();
 
 protected:
-    // The Japanese interface moves the first tip bubble.
-    static constexpr int kJapaneseLanguageIndex = 3;
-
     struct Texts {
         QString words[3];  // Excellent, Good, Poor
         QString advice[3];
