@@ -270,6 +270,7 @@ Glossary readGlossary() {
     perLanguage("bound characters", g.bound, true);
     perLanguage("name connectors", g.connectors, false);
     const QJsonObject endings = glossary.value("word endings").toObject();
+    const QJsonObject verbEndings = glossary.value("verb endings").toObject();
     for (const auto& [language, words] : g.words) {
         EXPECT_TRUE(words != Words::WithEndings || g.endings.count(language))
             << "the endings of " << language.toStdString();
@@ -303,8 +304,11 @@ Glossary readGlossary() {
             // it, and a name with a blank of its own is also found without it.
             QString looseName = name;
             if (words != Words::Apart) looseName.remove(QLatin1Char(' '));
+            // A name that is also a verb's stem takes the verb's endings too (휴식하세요).
+            QString ending = endings.value(QLatin1String(language)).toString();
+            if (n.value("verb").toBool()) ending += "|" + verbEndings.value(QLatin1String(language)).toString();
             t.namings[language] = {name,
-                                   asWord(name, words, endings.value(QLatin1String(language)).toString()),
+                                   asWord(name, words, ending),
                                    pattern(looseName),
                                    wholePattern(name, kNameOptions),
                                    pattern(n.value("not").toString()),
@@ -494,7 +498,9 @@ std::vector<std::pair<int, int>> exactSpans(const QRegularExpression& word, cons
             const QRegularExpressionMatch match = word.match(*text, from);
             if (!match.hasMatch()) break;
             const int start = match.capturedStart(), end = match.capturedEnd();
-            const bool stands = end > start && shown.standsAsWord(start, end);
+            // The word's own pattern holds where it stands apart or with its endings; the dictionary's
+            // words are read here.
+            const bool stands = end > start && (shown.words != Words::RunTogether || shown.standsAsWord(start, end));
             if (stands) spans.emplace_back(start, end);
             from = stands ? end : start + 1;  // a name inside a word may stand as one further on
         }
@@ -506,7 +512,8 @@ bool standsAt(const QRegularExpression& word, const Shown& shown, int start, int
     for (const QString* text : {&shown.text, &shown.lowered}) {
         const QRegularExpressionMatch match =
             word.match(*text, start, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
-        if (match.hasMatch() && match.capturedEnd() == end) return shown.standsAsWord(start, end);
+        if (match.hasMatch() && match.capturedEnd() == end)
+            return shown.words != Words::RunTogether || shown.standsAsWord(start, end);
     }
     return false;
 }
@@ -995,13 +1002,16 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
         {"es_ES", "NewGuideWgt", "点击卡片查看分析详情", "", "Pulsa una tarjeta para ver detalles",
          "says \"para ver detalles\""},
         // a name inside a longer word is not the name: 目 in 目標, 通知 in 通知音 (a kanji the dictionary
-        // leaves alone binds to the name beside it), 자세 in 자세히, 알림 in 알림창
+        // leaves alone binds to the name beside it), 자세 in 자세히 and 자세한 (posture is no verb), 알림
+        // in 알림창
         {"japanese", "AdultPostureGuide", "Keep at least %1cm for healthy eyes~", "",
          "%1cm以上離れて、目標を守りましょう～", "lacks the word \"目\""},
         {"japanese", "RunningMessageBox", "不再提醒", "", "今後通知音を鳴らさない", "lacks the word \"通知\""},
         {"korean", "DayReport", "Your sitting posture is poor. You often sit %1. ", "",
          "자세히 보면 자주 %1 앉았습니다. ", "lacks the word \"자세\""},
         {"korean", "RunningMessageBox", "不再提醒", "", "알림창 다시 보지 않기", "lacks the word \"알림|알리지|알려\""},
+        {"korean", "DayReport", "Your sitting posture is poor. You often sit %1. ", "",
+         "자세한 기록: 자주 %1 앉았습니다. ", "lacks the word \"자세\""},
         // a compound name split by a gap that holds a joiner and more
         {"zh_CN", "PowerRemindWgt", "Not connected to external power supply.…", "",
          "未连接外部电源。为节省电量，距离、坐姿、注意力、疲劳程度和时长提醒已暂时关闭。",
