@@ -351,9 +351,9 @@ struct Shown {
         }
         if (breaks.empty()) return true;
         if (!breaks[start] || !breaks[end]) return false;
-        // A lone character of the bound kind beside an end of the same kind is part of the word.
+        // A lone character of the bound kind beside an end in the same script is part of the word.
         const auto binds = [&](int lone, int edge) {
-            return matches(bound, text.mid(lone, 1)) && matches(bound, text.mid(edge, 1));
+            return matches(bound, text.mid(lone, 1)) && text[edge].script() == text[lone].script();
         };
         const bool loneBefore = start > 0 && breaks[start - 1] && binds(start - 1, start);
         const bool loneAfter = end < text.size() && breaks[end + 1] && binds(end, end - 1);
