@@ -11,7 +11,7 @@ PACKAGES=(
   libxnnpack-dev libcpuinfo-dev libpthreadpool-dev
   libx11-dev libxrandr-dev libxdamage1 xvfb xauth x11-utils x11-xserver-utils xdotool trayer openbox imagemagick espeak-ng fonts-noto-cjk fonts-dejavu-core
   pulseaudio libpulse-dev libudev-dev libsystemd-dev ca-certificates openssl dbus libglib2.0-bin
-  unicode-data libhunspell-dev hunspell-en-us hunspell-es hunspell-fr-classical
+  unicode-data libhunspell-dev hunspell-en-us hunspell-es hunspell-fr-classical libicu-dev
 )
 
 # One query for all of them: a package dpkg does not know is not printed at all.

@@ -1,9 +1,10 @@
 // Checks the translation sources before they are compiled:
 //   - every entry of every .ts file is translated: not unfinished, not empty, and, with --english
 //     <language>, not the English translation copied where that is a phrase (two words or more;
-//     one word, a number or a unit many languages share) that most other languages translate
-//     (what most write as the English does is a name: "Torvex Senzo"); the untranslated entries of
-//     each language are counted;
+//     one word, a number or a unit many languages share), nor the English kept inside it with
+//     letters or digits added ("[de] Reminders", one word or more), where most other languages
+//     translate it (what most write as the English does is a name: "Torvex Senzo"); the
+//     untranslated entries of each language are counted;
 //   - with --english, no other language's file declares the English language (a copy of the
 //     English file that kept its language attribute);
 //   - with --code <scratch.ts> (what lupdate found in the code and forms), every text found there
@@ -97,15 +98,56 @@ QString shortText(const QString& text) {
     return one.size() > 70 ? one.left(67) + QStringLiteral("...") : one;
 }
 
-// The words of a translation as shown: its markup, entities and placeholders aside.
-int wordsOf(const QString& text) {
+// The text as shown, without markup, entities and placeholders.
+QString shownOf(QString text) {
     static const QRegularExpression aside(QStringLiteral("<[^>]*>|&[#\\w]+;|%L?\\d+|%n"));
+    return text.remove(aside);
+}
+
+// The words of a translation as shown.
+int wordsOf(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"));
-    QString shown = text;
-    shown.remove(aside);
     int count = 0;
-    for (auto match = word.globalMatch(shown); match.hasNext(); match.next()) ++count;
+    for (auto match = word.globalMatch(shownOf(text)); match.hasNext(); match.next()) ++count;
     return count;
+}
+
+// Where a translation holds the English translation, in any case, as words of its own (not "No"
+// in "Non"): the same text, or the English inside a longer one; -1 where it does not.
+int whereTheEnglishIs(const QString& translation, const QString& english) {
+    if (translation == english) return 0;
+    const QString kept = english.trimmed();
+    if (kept.isEmpty()) return -1;
+    const auto joins = [](QChar a, QChar b) { return a.isLetterOrNumber() && b.isLetterOrNumber(); };
+    for (int at = translation.indexOf(kept, 0, Qt::CaseInsensitive); at >= 0;
+         at = translation.indexOf(kept, at + 1, Qt::CaseInsensitive)) {
+        const int end = at + kept.size();
+        if ((at == 0 || !joins(translation[at - 1], kept.front())) &&
+            (end == translation.size() || !joins(kept.back(), translation[end])))
+            return at;
+    }
+    return -1;
+}
+
+bool holdsTheEnglish(const QString& translation, const QString& english) {
+    return whereTheEnglishIs(translation, english) >= 0;
+}
+
+// How a translation keeps its English: copied as it is, where that is a phrase (one word many
+// languages share), or kept inside with letters or digits added around it ("[de] Reminders",
+// "Take a break (de)"), whatever its length; punctuation or blanks added alone are not a
+// translation either way, and count as the copy they hold.
+enum class Kept { No, Copied, Inside };
+
+Kept keptEnglish(const QString& translation, const QString& english) {
+    static const QRegularExpression letterOrDigit(QStringLiteral("[\\p{L}\\p{N}]"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    if (translation == english) return wordsOf(english) >= 2 ? Kept::Copied : Kept::No;
+    const int at = whereTheEnglishIs(translation, english);
+    if (at < 0 || wordsOf(english) == 0) return Kept::No;
+    const QString added = translation.left(at) + translation.mid(at + english.trimmed().size());
+    if (shownOf(added).contains(letterOrDigit)) return Kept::Inside;
+    return wordsOf(english) >= 2 ? Kept::Copied : Kept::No;
 }
 
 QString joinedTranslation(const Message& m) { return m.translations.join(QChar(1)); }
@@ -183,9 +225,9 @@ int main(int argc, char** argv) {
                                 .arg(language.key(), englishDeclared);
             for (auto entry = language.value().begin(); entry != language.value().end(); ++entry) {
                 const auto inEnglish = englishEntries.find(entry.key());
-                if (entry->untranslated || inEnglish == englishEntries.end() ||
-                    entry->translation != inEnglish->translation || wordsOf(inEnglish->translation) < 2)
-                    continue;
+                if (entry->untranslated || inEnglish == englishEntries.end()) continue;
+                const Kept kept = keptEnglish(entry->translation, inEnglish->translation);
+                if (kept == Kept::No) continue;
                 // What most other languages write as the English does is a name.
                 int others = 0, alike = 0;
                 for (auto other = translationsByLanguage.cbegin(); other != translationsByLanguage.cend(); ++other) {
@@ -193,11 +235,15 @@ int main(int argc, char** argv) {
                     const auto theirs = other.value().find(entry.key());
                     if (theirs == other.value().end()) continue;
                     ++others;
-                    alike += theirs->translation == inEnglish->translation;
+                    alike += holdsTheEnglish(theirs->translation, inEnglish->translation);
                 }
                 if (2 * alike > others) continue;
-                problems << entry->where + QStringLiteral(": the English \"%1\" copied, untranslated")
-                                               .arg(shortText(inEnglish->translation));
+                problems << entry->where +
+                                (kept == Kept::Copied
+                                     ? QStringLiteral(": the English \"%1\" copied, untranslated")
+                                           .arg(shortText(inEnglish->translation))
+                                     : QStringLiteral(": the English \"%1\" kept inside \"%2\", untranslated")
+                                           .arg(shortText(inEnglish->translation), shortText(entry->translation)));
                 entry->untranslated = true;
             }
         }

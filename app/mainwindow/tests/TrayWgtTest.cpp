@@ -2,12 +2,18 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "MainWindowTestSupport.h"
 #include "core/Settings.h"
+#include "core/StartupValues.h"
 #include "engine/CameraManager.h"
 #include "mainwindow/TrayWgt.h"
+#include "testing/ReviewShots.h"
+#include "widgets/AppFonts.h"
 
 namespace {
 
@@ -245,6 +251,43 @@ TEST_F(Tray, CameraUnavailableDisablesTheMasterButton) {
     panel.setCameraAvailable(true);
     EXPECT_TRUE(button("btnMaster")->isEnabled());
     EXPECT_EQ(button("btnMaster")->text(), "Suspend Curava");
+}
+
+// The do-not-disturb note in every language: a sentence that fits on a line of the note is not
+// broken across two (Korean broke "건강 / 데이터" after its first sentence).
+TEST_F(Tray, TheNoteBreaksNoSentenceThatFitsALine) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?\u3002\uFF01\uFF1F](\\s+|$)"));
+    installFontSubstitutions();
+    for (const auto& language : senzo::testing::kUiLanguages) {
+        SCOPED_TRACE(language.file);
+        gLanguageIndex = language.index;
+        senzo::testing::ScopedTranslation translation(language.file);
+        ASSERT_TRUE(translation.loaded());
+        TrayWgt translated;
+        QLabel* note = translated.findChild<QLabel*>("labelRemindInfo");
+        note->ensurePolished();
+        const int width = note->contentsRect().width();
+        QTextLayout layout(QString(note->text()).replace(QLatin1Char('\n'), QChar::LineSeparator), note->font());
+        QVector<int> lineStarts;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lineStarts << line.textStart();
+        }
+        layout.endLayout();
+        const QString text = note->text();
+        for (int start = 0; start < text.size();) {
+            const QRegularExpressionMatch end = sentenceEnd.match(text, start);
+            const int stop = end.hasMatch() ? end.capturedStart() + 1 : text.size();
+            const QString sentence = text.mid(start, stop - start).trimmed();
+            const bool broken = std::any_of(lineStarts.begin(), lineStarts.end(), [&](int at) {
+                return at > start && at < stop && !text.mid(start, at - start).trimmed().isEmpty();
+            });
+            EXPECT_FALSE(broken && QFontMetricsF(note->font()).horizontalAdvance(sentence) <= width)
+                << sentence.toStdString();
+            start = end.hasMatch() ? end.capturedEnd() : text.size();
+        }
+    }
 }
 
 }  // namespace

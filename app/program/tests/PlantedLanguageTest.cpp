@@ -199,14 +199,32 @@ TEST(PlantedLanguage, AddedAsTheHeadingSaysItIsBuiltCountedUntilTranslatedAndRea
         ASSERT_TRUE(count.hasMatch()) << tail(built.output);
         EXPECT_GT(count.captured(1).toInt(), 0);
     }
-    // Each entry given a text of its own; the break reminder's message in French.
+    // The English kept with a tag is no translation either.
+    changeTranslations(tree, [](const QString& text) {
+        return QStringLiteral("<translation>%1</translation>").arg(text.isEmpty() ? text : "[fr] " + text);
+    });
+    {
+        SCOPED_TRACE("the English kept with a tag");
+        const Finished built = buildTargets({"senzo_translations"});
+        EXPECT_NE(built.exitCode, 0);
+        EXPECT_TRUE(built.output.contains("kept inside")) << tail(built.output);
+        const QRegularExpressionMatch count = counted.match(built.output);
+        ASSERT_TRUE(count.hasMatch()) << tail(built.output);
+        EXPECT_GT(count.captured(1).toInt(), 0);
+    }
+    // Each entry given a text of its own, a stand-in with the English's placeholders; the break
+    // reminder's message in French.
     const QString englishMessage =
         englishOf(tree / "app/resources/translations/popups/en.ts", kMessageContext, QString::fromUtf8(kMessageSource));
     ASSERT_FALSE(englishMessage.isEmpty());
-    changeTranslations(tree, [&englishMessage](const QString& text) {
+    changeTranslations(tree, [&englishMessage](QString text) {
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        text.remove(0, text.startsWith(QLatin1String("[fr] ")) ? 5 : 0);
+        QString standIn = QStringLiteral("Texte");
+        for (auto found = placeholder.globalMatch(text); found.hasNext();) standIn += ' ' + found.next().captured();
         const QString own = text == englishMessage ? QString::fromUtf8(kFrenchMessage)
                             : text.isEmpty()       ? text
-                                                   : QStringLiteral("[fr] ") + text;
+                                                   : standIn;
         return QStringLiteral("<translation>%1</translation>").arg(own);
     });
     const fs::path dist = build / "dist";

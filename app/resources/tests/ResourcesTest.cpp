@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <unicode/brkiter.h>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -125,13 +126,16 @@ TEST(Translations, EverySourceTextIsTranslatedInAllSixLanguages) {
 struct SourceRule {
     QRegularExpression source, context, comment;
 };
-// Where a name stands in a text: apart from letters on both sides (English, Spanish); at the start
-// of a word, which particles and endings follow (Korean); anywhere in a language that writes no
-// blank between its words (Chinese, Japanese).
+// Where a name stands in a text as a word: apart from letters on both sides (English, Spanish); at
+// the start of a word that nothing but the language's endings follow (Korean particles and endings:
+// 자세를, not 자세히 or 알림창); where a language that writes no blank between its words begins and ends
+// a word by ICU's dictionary (Chinese, Japanese: not 目 in 目標), a lone character the dictionary
+// leaves beside it that the language binds to it counted as part of its word (Japanese kanji: not
+// 通知 in 通知音).
 enum class Words { Apart, WithEndings, RunTogether };
 struct Naming {
     QString name;              // as the glossary gives it
-    QRegularExpression word;   // the word and its forms, in the glossary's case and width, standing as a word does
+    QRegularExpression word;   // the word and its forms, in the glossary's case and width
     QRegularExpression loose;  // the same in any case and width (and, where words have no blank of their own
                                // to keep, across blanks): where it matches, `word` has to match too
     QRegularExpression alone;
@@ -146,8 +150,12 @@ struct Thing {
 };
 struct Glossary {
     std::map<QString, Words> words;
-    QRegularExpression listJoiner;          // what stands between the items of a list
-    std::vector<SourceRule> sentenceParts;  // texts the code joins into a sentence
+    std::map<QString, QRegularExpression> endings;           // what may follow a name in its word (Words::WithEndings)
+    std::map<QString, QRegularExpression> bound;             // a lone character that joins the name beside it
+    std::map<QString, QRegularExpression> connectors;        // what a compound name sets between its parts
+    std::map<QString, std::map<QString, QString>> readings;  // a Latin word as a language reads it
+    QRegularExpression listJoiner;                           // what stands between the items of a list
+    std::vector<SourceRule> sentenceParts;                   // texts the code joins into a sentence
     std::vector<Thing> things;
     std::set<QString> titleClasses;  // classes whose window title is the class's own name
     const Thing* find(const QString& name) const {
@@ -172,16 +180,20 @@ QRegularExpression wholePattern(const QString& text, QRegularExpression::Pattern
     return text.isEmpty() ? QRegularExpression() : pattern(QRegularExpression::anchoredPattern(text), options);
 }
 
-QRegularExpression asWord(const QString& name, Words words, QRegularExpression::PatternOptions options) {
-    if (name.isEmpty() || words == Words::RunTogether) return pattern(name, options);
-    static const QString noLetter = QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}])");
-    return pattern(noLetter + "(?:" + name + ")" +
-                       (words == Words::Apart ? QStringLiteral("(?![\\p{L}\\p{M}\\p{N}])") : QString()),
-                   options);
-}
-
 bool matches(const QRegularExpression& re, const QString& text) {
     return !re.pattern().isEmpty() && re.match(text).hasMatch();
+}
+
+// A name as a word of its language, so that of its forms the one that stands as a word is found
+// ("reminders", not "reminder" in it): apart from letters, or at the start of a word that only the
+// language's endings follow; in a language that writes no blanks the words its dictionary finds
+// decide (Shown::standsAsWord).
+QRegularExpression asWord(const QString& name, Words words, const QString& endings) {
+    static const QString noLetter = QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}])");
+    static const QString wordEnd = QStringLiteral("(?![\\p{L}\\p{M}\\p{N}])");
+    if (name.isEmpty() || words == Words::RunTogether) return pattern(name, kNameOptions);
+    const QString ending = words == Words::Apart || endings.isEmpty() ? QString() : "(?:" + endings + ")?";
+    return pattern(noLetter + "(?:" + name + ")(?=" + ending + wordEnd + ")", kNameOptions);
 }
 
 // Rules over the source texts; `whole` ones match the whole source (a name alone).
@@ -246,6 +258,29 @@ Glossary readGlossary() {
         EXPECT_NE(kind, kinds.end()) << "how " << language << " writes its words";
         g.words[language] = kind == kinds.end() ? Words::RunTogether : kind->second;
     }
+    // Each language's endings, bound characters, connectors and readings, where it has them; a language
+    // with endings has its list of them.
+    const auto perLanguage = [&](const char* key, std::map<QString, QRegularExpression>& into, bool whole) {
+        const QJsonObject all = glossary.value(key).toObject();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            into[it.key()] = whole ? wholePattern(it.value().toString(), kNameOptions)
+                                   : pattern(it.value().toString(), kNameOptions);
+    };
+    perLanguage("word endings", g.endings, true);
+    perLanguage("bound characters", g.bound, true);
+    perLanguage("name connectors", g.connectors, false);
+    const QJsonObject endings = glossary.value("word endings").toObject();
+    const QJsonObject verbEndings = glossary.value("verb endings").toObject();
+    for (const auto& [language, words] : g.words) {
+        EXPECT_TRUE(words != Words::WithEndings || g.endings.count(language))
+            << "the endings of " << language.toStdString();
+    }
+    const QJsonObject readings = glossary.value("readings").toObject();
+    for (auto language = readings.begin(); language != readings.end(); ++language) {
+        const QJsonObject words = language.value().toObject();
+        for (auto word = words.begin(); word != words.end(); ++word)
+            g.readings[language.key()][word.key()] = word.value().toString();
+    }
     g.listJoiner = pattern(glossary.value("list joiners").toString());
     EXPECT_FALSE(g.listJoiner.pattern().isEmpty()) << "what joins the items of a list";
     g.sentenceParts = sourceRules(glossary.value("sentence parts"));
@@ -269,8 +304,11 @@ Glossary readGlossary() {
             // it, and a name with a blank of its own is also found without it.
             QString looseName = name;
             if (words != Words::Apart) looseName.remove(QLatin1Char(' '));
+            // A name that is also a verb's stem takes the verb's endings too (휴식하세요).
+            QString ending = endings.value(QLatin1String(language)).toString();
+            if (n.value("verb").toBool()) ending += "|" + verbEndings.value(QLatin1String(language)).toString();
             t.namings[language] = {name,
-                                   asWord(name, words, kNameOptions),
+                                   asWord(name, words, ending),
                                    pattern(looseName),
                                    wholePattern(name, kNameOptions),
                                    pattern(n.value("not").toString()),
@@ -291,9 +329,36 @@ Glossary readGlossary() {
 // on one line, its lines joined (with a blank, but between two CJK characters, where the reader
 // sees none). `lowered` is the same text with the capital that starts a sentence, a line or an item
 // lowered ("Break reminder": "break reminder"), so that a name matches in its own case in one of
-// the two.
+// the two. Read in a language (`shownIn`), it knows where that language's words stand.
 struct Shown {
     QString text, lowered;
+    Words words = Words::Apart;
+    std::vector<bool> breaks;           // Words::RunTogether: where the dictionary begins or ends a word
+    QRegularExpression endings, bound;  // the language's, as in the glossary
+    QString language;
+
+    bool letterAt(int i) const { return i >= 0 && i < text.size() && (text[i].isLetterOrNumber() || text[i].isMark()); }
+    // Whether text[start, end) stands as a word of the language.
+    bool standsAsWord(int start, int end) const {
+        switch (words) {
+        case Words::Apart: return !letterAt(start - 1) && !letterAt(end);
+        case Words::WithEndings: {
+            int wordEnd = end;
+            while (letterAt(wordEnd)) ++wordEnd;
+            return !letterAt(start - 1) && (wordEnd == end || matches(endings, text.mid(end, wordEnd - end)));
+        }
+        case Words::RunTogether: break;
+        }
+        if (breaks.empty()) return true;
+        if (!breaks[start] || !breaks[end]) return false;
+        // A lone character of the bound kind beside an end in the same script is part of the word.
+        const auto binds = [&](int lone, int edge) {
+            return matches(bound, text.mid(lone, 1)) && text[edge].script() == text[lone].script();
+        };
+        const bool loneBefore = start > 0 && breaks[start - 1] && binds(start - 1, start);
+        const bool loneAfter = end < text.size() && breaks[end + 1] && binds(end, end - 1);
+        return !loneBefore && !loneAfter;
+    }
 };
 
 bool startsASentence(const QString& text, int at) {
@@ -325,6 +390,35 @@ Shown shownForms(QString text) {
 }
 
 QString shownText(const QString& text) { return shownForms(text).text; }
+
+// Where ICU's dictionary begins and ends the words of a text: one iterator for every text, as
+// building one reads the dictionary.
+std::vector<bool> wordBreaks(const QString& text) {
+    static const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    std::vector<bool> breaks(text.size() + 1, !words);
+    if (!words) return breaks;
+    const icu::UnicodeString unicode(reinterpret_cast<const UChar*>(text.utf16()), text.size());
+    words->setText(unicode);
+    for (int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next()) breaks[at] = true;
+    return breaks;
+}
+
+// A translation as a reader of the language sees it, with where its words stand.
+Shown shownIn(const Glossary& g, const QString& language, const QString& text) {
+    Shown shown = shownForms(text);
+    shown.language = language;
+    shown.words = g.words.at(language);
+    if (g.endings.count(language)) shown.endings = g.endings.at(language);
+    if (g.bound.count(language)) shown.bound = g.bound.at(language);
+    if (shown.words == Words::RunTogether) shown.breaks = wordBreaks(shown.text);
+    return shown;
+}
 
 // A label's text without the blanks around it and the colon after it: what has to be the name
 // where a text is a name alone.
@@ -395,14 +489,20 @@ std::vector<std::pair<const Thing*, bool>> namedThings(const Glossary& g, const 
 }
 
 // Where a name stands exactly: matched in the glossary's case (or with a sentence's first capital)
-// and width.
+// and width, as a word of the language.
 std::vector<std::pair<int, int>> exactSpans(const QRegularExpression& word, const Shown& shown) {
     std::vector<std::pair<int, int>> spans;
     if (word.pattern().isEmpty()) return spans;
     for (const QString* text : {&shown.text, &shown.lowered}) {
-        for (auto it = word.globalMatch(*text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            if (match.capturedLength() > 0) spans.emplace_back(match.capturedStart(), match.capturedEnd());
+        for (int from = 0; from < text->size();) {
+            const QRegularExpressionMatch match = word.match(*text, from);
+            if (!match.hasMatch()) break;
+            const int start = match.capturedStart(), end = match.capturedEnd();
+            // The word's own pattern holds where it stands apart or with its endings; the dictionary's
+            // words are read here.
+            const bool stands = end > start && (shown.words != Words::RunTogether || shown.standsAsWord(start, end));
+            if (stands) spans.emplace_back(start, end);
+            from = stands ? end : start + 1;  // a name inside a word may stand as one further on
         }
     }
     return spans;
@@ -412,7 +512,8 @@ bool standsAt(const QRegularExpression& word, const Shown& shown, int start, int
     for (const QString* text : {&shown.text, &shown.lowered}) {
         const QRegularExpressionMatch match =
             word.match(*text, start, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
-        if (match.hasMatch() && match.capturedEnd() == end) return true;
+        if (match.hasMatch() && match.capturedEnd() == end)
+            return shown.words != Words::RunTogether || shown.standsAsWord(start, end);
     }
     return false;
 }
@@ -438,11 +539,7 @@ QStringList secondForms(const Naming& naming, Words words, const Shown& forms) {
         const QRegularExpressionMatch match = it.next();
         if (match.capturedLength() == 0) continue;
         const int start = at[match.capturedStart()], end = at[match.capturedEnd() - 1] + 1;
-        const auto letter = [&](int i) {
-            return i >= 0 && i < shown.size() && (shown[i].isLetterOrNumber() || shown[i].isMark());
-        };
-        if (words != Words::RunTogether && letter(start - 1)) continue;  // inside another word
-        if (words == Words::Apart && letter(end)) continue;
+        if (!forms.standsAsWord(start, end)) continue;  // inside another word
         if (!standsAt(naming.word, forms, start, end)) found << shown.mid(start, end - start);
     }
     return found;
@@ -452,7 +549,10 @@ QStringList secondForms(const Naming& naming, Words words, const Shown& forms) {
 // 를, 가, 는, 와 and 로 after a vowel (로 also after ㄹ). After a name of the glossary, whose last
 // syllable ends a noun, every pair is checked; anywhere else only the particles no common word ends
 // in (를 and 와 after a final consonant, 을 and 은 after a vowel): 가, 이, 는, 과 and 으로 also end
-// words (평가, 가까이, 있는, 효과).
+// words (평가, 가까이, 있는, 효과). A Latin word (PC, Senzo, cm) is a noun that every pair follows,
+// read as the glossary's `readings` give it (PC: 피시, so PC를); one it has no reading of is a slip of
+// its own. A particle stands on the word it follows: set apart by a blank it is a slip ("알림 을"),
+// but 이, which is also the word "this".
 int finalConsonant(QChar c) {
     const int u = c.unicode();
     return u >= 0xAC00 && u <= 0xD7A3 ? (u - 0xAC00) % 28 : -1;
@@ -478,14 +578,34 @@ QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
     static const QRegularExpression anywhere(
         QStringLiteral("(?<=[\\x{AC00}-\\x{D7A3}])(를|와|을|은)(?![\\p{L}\\p{M}\\p{N}])"),
         QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression afterLatin(
+        QStringLiteral("(?<=[A-Za-z])(으로|로|을|를|이|가|은|는|과|와)(?![\\p{L}\\p{M}\\p{N}])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression apart(
+        QStringLiteral("(?<=\\s)(으로|로|을|를|가|은|는|과|와|의|에|에서)(?![\\p{L}\\p{M}\\p{N}])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+$"));
+    const std::map<QString, QString> noReadings;
+    const auto readings = g.readings.find(QStringLiteral("korean"));
+    const std::map<QString, QString>& read = readings == g.readings.end() ? noReadings : readings->second;
     QStringList slips;
     const QString& text = shown.text;
     const auto check = [&](int end, const QString& written) {
-        const QString right = particleAfter(text[end - 1], written);
+        QChar sound = text[end - 1];  // the syllable the particle follows
+        if (sound.unicode() < 0x80 && sound.isLetter()) {
+            const QString word = latinWord.match(text.left(end)).captured();
+            const auto reading = read.find(word);
+            if (reading == read.end() || reading->second.isEmpty()) {
+                slips << "\"" + word + written + "\": no reading of \"" + word + "\" in the glossary";
+                return;
+            }
+            sound = reading->second.back();
+        }
+        const QString right = particleAfter(sound, written);
         const int from = std::max(0, end - 4);
         if (right != written)
-            slips << "\"" + text.mid(from, end - from) + written + "\": " + written + " after " + text[end - 1] + " (" +
-                         right + ")";
+            slips << "\"" + text.mid(from, end - from) + written + "\": " + written + " after " + sound + " (" + right +
+                         ")";
     };
     for (const Thing& t : g.things) {
         const auto n = t.namings.find(QStringLiteral("korean"));
@@ -498,9 +618,17 @@ QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
             if (after.hasMatch()) check(end, after.captured(1));
         }
     }
-    for (auto it = anywhere.globalMatch(text); it.hasNext();) {
+    for (const QRegularExpression* after : {&anywhere, &afterLatin}) {
+        for (auto it = after->globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            check(match.capturedStart(), match.captured(1));
+        }
+    }
+    for (auto it = apart.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        check(match.capturedStart(), match.captured(1));
+        const int from = std::max(0, match.capturedStart() - 4);
+        slips << "\"" + text.mid(from, match.capturedEnd() - from) + "\": " + match.captured(1) +
+                     " set apart from its word";
     }
     slips.removeDuplicates();
     return slips;
@@ -508,9 +636,77 @@ QStringList koreanParticleSlips(const Glossary& g, const Shown& shown) {
 
 // A compound name that its source names in running text stands whole, or its parts stand as items
 // of a list ("the distance, posture and attention reminders"): two parts next to each other with
-// anything but a list between them split the name (休息时间提醒), and without one of its parts the
-// name is not there at all.
+// anything but a list between them split the name (休息时间提醒, 疲劳程度和时长提醒), and without one
+// of its parts the name is not there at all.
 enum class Compound { Stands, Split, Missing };
+
+// Where the items a compound's part may be listed with stand: the parts of the other compounds
+// that share a part with it (the break, posture, attention and fatigue beside the distance
+// reminder's distance).
+std::vector<std::pair<int, int>> listItemSpans(const Glossary& g, const Thing& t, const QString& language,
+                                               const Shown& shown) {
+    std::set<QString> items;
+    for (const Thing& other : g.things) {
+        if (&other == &t || !std::any_of(other.parts.begin(), other.parts.end(),
+                                         [&](const QString& part) { return t.parts.contains(part); }))
+            continue;
+        for (const QString& part : other.parts)
+            if (!t.parts.contains(part)) items.insert(part);
+    }
+    std::vector<std::pair<int, int>> spans;
+    for (const QString& item : items) {
+        const Thing* thing = g.find(item);
+        if (!thing || !thing->namings.count(language)) continue;
+        const auto at = exactSpans(thing->namings.at(language).word, shown);
+        spans.insert(spans.end(), at.begin(), at.end());
+    }
+    return spans;
+}
+
+// Whether text[from, to) between two parts of a compound name is a list and nothing else: list
+// joiners, the list's items, the word the name sets between its parts ("de", の) and blanks, with at
+// least one joiner and one between two items, and between an item part (`afterItem`) and the item
+// that follows it (距離・姿勢・集中力の通知, not 距離姿勢・集中力の通知; los avisos de distancia, de
+// postura y de atención).
+bool isAList(const Glossary& g, const std::vector<std::pair<int, int>>& items, const Shown& shown, int from, int to,
+             bool afterItem) {
+    const auto connector = g.connectors.find(shown.language);
+    const auto anchored = [&](const QRegularExpression& re, int at) {
+        if (re.pattern().isEmpty()) return at;
+        const QRegularExpressionMatch match =
+            re.match(shown.text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        return match.hasMatch() && match.capturedEnd() <= to ? match.capturedEnd() : at;
+    };
+    bool joined = false, itemSinceJoiner = afterItem;
+    for (int at = from; at < to;) {
+        if (shown.text[at].isSpace()) {
+            ++at;
+            continue;
+        }
+        const int afterJoiner = anchored(g.listJoiner, at);
+        if (afterJoiner > at) {
+            joined = true;
+            itemSinceJoiner = false;
+            at = afterJoiner;
+            continue;
+        }
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [&](const auto& span) { return span.first == at && span.second <= to; });
+        if (item != items.end()) {
+            if (itemSinceJoiner) return false;
+            itemSinceJoiner = true;
+            at = item->second;
+            continue;
+        }
+        const int afterConnector = connector == g.connectors.end() ? at : anchored(connector->second, at);
+        if (afterConnector > at && shown.standsAsWord(at, afterConnector)) {
+            at = afterConnector;
+            continue;
+        }
+        return false;
+    }
+    return joined;
+}
 
 Compound compoundIn(const Glossary& g, const Thing& t, const QString& language, const Shown& shown) {
     if (!exactSpans(t.namings.at(language).word, shown).empty()) return Compound::Stands;
@@ -523,10 +719,16 @@ Compound compoundIn(const Glossary& g, const Thing& t, const QString& language, 
         for (const auto& [from, to] : at) spans.emplace_back(from, to, i);
     }
     std::sort(spans.begin(), spans.end());
+    const auto items = listItemSpans(g, t, language, shown);
+    // The part other compounds share (a reminder) is no item of the list.
+    const auto shared = [&](int part) {
+        return std::any_of(g.things.begin(), g.things.end(),
+                           [&](const Thing& other) { return &other != &t && other.parts.contains(t.parts[part]); });
+    };
     for (std::size_t k = 1; k < spans.size(); ++k) {
         const auto& [fromA, toA, partA] = spans[k - 1];
         const auto& [fromB, toB, partB] = spans[k];
-        if (partA != partB && fromB >= toA && !matches(g.listJoiner, shown.text.mid(toA, fromB - toA)))
+        if (partA != partB && fromB >= toA && !isAList(g, items, shown, toA, fromB, !shared(partA)))
             return Compound::Split;
     }
     return Compound::Stands;
@@ -539,7 +741,7 @@ Compound compoundIn(const Glossary& g, const Thing& t, const QString& language, 
 // does not fit the syllable before it.
 QStringList namingSlips(const Glossary& g, const QString& language, const Message& m) {
     QStringList slips;
-    const Shown shown = shownForms(m.translation);
+    const Shown shown = shownIn(g, language, m.translation);
     const Source source = sourceOf(g, m);
     const auto named = namedThings(g, source, m);
     const Words words = g.words.at(language);
@@ -567,11 +769,32 @@ QStringList namingSlips(const Glossary& g, const QString& language, const Messag
             for (const QString& form : secondForms(naming, words, shown))
                 slips << where + " writes \"" + naming.name + "\" as \"" + form + "\"";
         }
-        const QRegularExpressionMatch other =
-            naming.other.pattern().isEmpty() ? QRegularExpressionMatch() : naming.other.match(shown.text);
-        if (other.hasMatch() && !matches(naming.otherAllowedIn, m.context))
-            slips << where + " says \"" + other.captured() + "\"";
+        // Another name of the thing is kept out, but where it is the name of a thing the source names
+        // (鏡頭 is the lens where the source names the lens, not a second name of the camera).
+        const auto namesANamedThing = [&](const QString& word) {
+            return std::any_of(named.begin(), named.end(), [&](const auto& x) {
+                const auto theirs = x.first->namings.find(language);
+                return x.first != &t && theirs != x.first->namings.end() &&
+                       (matches(theirs->second.alone, word) ||
+                        matches(theirs->second.alone, word.left(1).toLower() + word.mid(1)));
+            });
+        };
+        for (auto others = naming.other.pattern().isEmpty() ? QRegularExpressionMatchIterator()
+                                                            : naming.other.globalMatch(shown.text);
+             others.hasNext();) {
+            const QRegularExpressionMatch other = others.next();
+            if (!matches(naming.otherAllowedIn, m.context) && !namesANamedThing(other.captured())) {
+                slips << where + " says \"" + other.captured() + "\"";
+                break;
+            }
+        }
     }
+    // Our sentences in a language of Latin letters end as its sentences do, not in "~"; an English
+    // translation keeps the ones its source, the Parts' own English text, ends so.
+    static const QRegularExpression waveEnd(QStringLiteral("~(?=\\s|$)"));
+    const auto waves = [](const QString& text) { return text.count(waveEnd); };
+    if (words == Words::Apart && waves(shown.text) > (language == QLatin1String("en") ? waves(shownText(m.source)) : 0))
+        slips << m.context + ": \"" + shown.text + "\" ends a sentence in \"~\"";
     if (language == QLatin1String("korean")) {
         for (const QString& slip : koreanParticleSlips(g, shown)) slips << m.context + ": " + slip;
     }
@@ -607,6 +830,19 @@ QStringList sharedNames(const Glossary& g, const QString& language, const std::v
         }
     }
     return slips;
+}
+
+// A window whose title is its class's name is that thing: every such title names a thing of the
+// glossary alone, so that its translation is checked ("setting page" is the settings, "real time
+// status wgt" the live status tab), and the title, the tab and the tour call it alike.
+TEST(Translations, EveryTitleOfAClassNamesAThing) {
+    const Glossary glossary = readGlossary();
+    for (const QString& title : glossary.titleClasses) {
+        const Message m{title, title};
+        const auto named = namedThings(glossary, sourceOf(glossary, m), m);
+        EXPECT_TRUE(!named.empty() && named.front().second)
+            << title.toStdString() << " (\"" << classWords(title).toStdString() << "\") names no thing alone";
+    }
 }
 
 // Every thing of the glossary that has a name in the language is named by some text of it: a
@@ -703,7 +939,7 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
          "La cámara está encendida; Torvex Senzo cuida de tu salud.", "says \"Torvex Senzo\""},
         // variants of earlier rounds
         {"japanese", "DayReport", "今日健康报告", "", "今日の健康報告書", "says \"報告書\""},
-        {"japanese", "HealthReport", "HealthReport", "", "健康の報告", "lacks the word \"レポート\""},
+        {"japanese", "HealthReport", "HealthReport", "", "健康の報告", "lacks the word \"健康レポート\""},
         {"japanese", "PastDayAttentionWgt", "注意力报告", "", "集中度レポート", "lacks the word \"集中力\""},
         {"korean", "AttentionRemindWgt", "AttentionRemindWgt", "", "주의력 알림", "says \"주의력\""},
         {"korean", "PastDayPostureWgt", "健康坐姿报告", "", "건강한 자세 보고서", "says \"건강한 자세\""},
@@ -765,6 +1001,60 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
         {"en", "PostureDetailWgt", "状态记录", "", "Status record", "says \"Status record\""},
         {"es_ES", "NewGuideWgt", "点击卡片查看分析详情", "", "Pulsa una tarjeta para ver detalles",
          "says \"para ver detalles\""},
+        // a name inside a longer word is not the name: 目 in 目標, 通知 in 通知音 (a kanji the dictionary
+        // leaves alone binds to the name beside it), 자세 in 자세히 and 자세한 (posture is no verb), 알림
+        // in 알림창
+        {"japanese", "AdultPostureGuide", "Keep at least %1cm for healthy eyes~", "",
+         "%1cm以上離れて、目標を守りましょう～", "lacks the word \"目\""},
+        {"japanese", "RunningMessageBox", "不再提醒", "", "今後通知音を鳴らさない", "lacks the word \"通知\""},
+        {"korean", "DayReport", "Your sitting posture is poor. You often sit %1. ", "",
+         "자세히 보면 자주 %1 앉았습니다. ", "lacks the word \"자세\""},
+        {"korean", "RunningMessageBox", "不再提醒", "", "알림창 다시 보지 않기", "lacks the word \"알림|알리지|알려\""},
+        {"korean", "DayReport", "Your sitting posture is poor. You often sit %1. ", "",
+         "자세한 기록: 자주 %1 앉았습니다. ", "lacks the word \"자세\""},
+        // a compound name split by a gap that holds a joiner and more
+        {"zh_CN", "PowerRemindWgt", "Not connected to external power supply.…", "",
+         "未连接外部电源。为节省电量，距离、坐姿、注意力、疲劳程度和时长提醒已暂时关闭。",
+         "splits the name \"疲劳提醒\""},
+        {"japanese", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo がカメラを使用できません。距離姿勢・集中力の通知は一時的にオフです。",
+         "splits the name \"距離の通知\""},
+        // a second name beside the right one
+        {"en", "TrayWgt", "暂时关闭弹框和语音提示…", "",
+         "Pauses pop-up alerts and voice prompts; your health data is still recorded.", "says \"alerts\""},
+        {"es_ES", "TrayWgt", "暂时关闭弹框和语音提示…", "",
+         "Pausa las ventanas emergentes, las alertas y los avisos de voz; tus datos de salud se siguen registrando.",
+         "says \"alertas\""},
+        {"korean", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo가 카메라(웹캠)를 사용할 수 없어 거리, 자세, 집중력 알림이 잠시 꺼집니다.", "says \"웹캠\""},
+        {"zh_HK", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
+         "Torvex\u00A0Senzo無法使用您的攝影機鏡頭，距離提醒、坐姿提醒和注意力提醒功能暫時關閉。", "says \"鏡頭\""},
+        // a window whose title is its class's name, and the tab and the tour that name it
+        {"en", "SettingPage", "SettingPage", "", "Reminder settings", "lacks the word \"reminders\""},
+        {"en", "DataStatisticsWgt", "DataStatisticsWgt", "", "Reports", "lacks the word \"statistics\""},
+        {"japanese", "RealTimeStatusWgt", "RealTimeStatusWgt", "", "現在の状態", "lacks the word \"リアルタイム\""},
+        {"zh_HK", "PastDaysWgt", "PastDaysWgt", "", "平均使用電腦時長", "lacks the word \"平均使用電腦時間\""},
+        // a sentence of ours in a language of Latin letters ends in "~"; wording a reader stops at
+        {"es_ES", "AdultPostureGuide", "Keep at least %1cm for healthy eyes~", "",
+         "Mantente a %1 cm o más para cuidar tus ojos~", "ends a sentence in \"~\""},
+        {"en", "DayReport", "You are %1 tired. ", "", "Your fatigue grade was rated %1. ", "says \"was rated\""},
+        {"en", "PastDayFatigueData", "In the past %1, your fatigue level was %2. %3", "",
+         "In the past %1, your fatigue level was %2. %3", "says \"fatigue level was\""},
+        {"en", "StartPageWgt", "Day %1 taking care of you", "", "Day %1 of taking care of you",
+         "says \"of taking care of you\""},
+        {"es_ES", "DayReport", "Very good viewing distance from the screen. ", "",
+         "Distancia a la pantalla muy buena. ", "says \"a la pantalla muy buena\""},
+        {"es_ES", "RestRemindWgt", "电脑将自动锁屏", "", "Se bloqueará", "says \"Se bloqueará\""},
+        {"es_ES", "PowerRemindWgt", "依然开启", "", "Mantener", "says \"Mantener\""},
+        {"es_ES", "DayReport", "Your sitting posture is poor. You often sit %1. ", "",
+         "Postura mala: a menudo te sentaste %1. ", "says \"Postura mala\""},
+        {"es_ES", "SatisfySurveyPage", "18岁以下", "", "Menos de 18", "lacks the word \"años\""},
+        {"zh_HK", "NewGuideWgt", "点击卡片查看分析详情", "", "點擊卡片查看分析詳情", "says \"點擊\""},
+        // clean: the lens where the source names it; the Parts' own "~" in English
+        {"zh_HK", "ExposeInfoWgt", "Please check if the camera lens is covered or disabled.", "",
+         "請檢查鏡頭是否被遮擋，或攝影機是否已被停用。", ""},
+        {"en", "AdultPostureGuide", "Keep at least %1cm for healthy eyes~", "",
+         "Keep at least %1 cm away for healthy eyes~", ""},
         // clean: reminders named as items of a list; a reminder's title in a sentence's case
         {"en", "CameraOpenFailedWgt", "Torvex Senzo无法使用您的相机，…", "",
          "Torvex\u00A0Senzo cannot use your camera. The distance, posture and attention reminders are off for now.",
@@ -833,6 +1123,14 @@ TEST(Translations, AKoreanParticleFitsTheSyllableBeforeIt) {
          "로 after 력 (으로)"},
         {"StudentPostureGuide", "坐直身体，不要前倾", "몸를 펴고 앞으로 숙이지 마세요", "를 after 몸 (을)"},
         {"StudentPostureGuide", "坐直身体，不要前倾", "허리을 펴고 앞으로 숙이지 마세요", "을 after 리 (를)"},
+        {"RestRemindWgt", "您己使用电脑超过1小时，请及时休息。", "PC을 1시간 넘게 사용했습니다. 잠시 휴식하세요.",
+         "을 after 시 (를)"},
+        {"RunningMessageBox", "Torvex Senzo is taking care of your health.",
+         "Torvex\u00A0Senzo이 건강을 지키고 있습니다.", "이 after 조 (가)"},
+        {"RestRemindWgt", "您己使用电脑超过1小时，请及时休息。", "USB를 1시간 넘게 사용했습니다. 잠시 휴식하세요.",
+         "no reading of \"USB\""},
+        {"TrayWgt", "暂时关闭弹框和语音提示…", "팝업과 음성 알림 을 잠시 끕니다. 건강 데이터는 계속 기록됩니다.",
+         "을 set apart from its word"},
         {"DayReport", "Please do not sit too close to the screen. ", "화면에 너무 가까이 앉았습니다. ", ""},
         {"StartPageWgt", "严格督促，趣味引导", "꼼꼼한 관리, 재미있는 안내", ""},
         {"TrayWgt", "暂时关闭弹框和语音提示…", "팝업과 음성 알림을 잠시 끕니다. 건강 데이터는 계속 기록됩니다.", ""},

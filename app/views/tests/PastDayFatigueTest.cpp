@@ -277,15 +277,16 @@ TEST_F(PastDayFatigueTest, OnlyDaysWithKeptCountsNameThePeak) {
 }
 
 // The English sentence names the grade as a grade, in the form of its three sibling pages: "your
-// fatigue level was exhausted" read as if the level were tired, not the user.
+// fatigue level was exhausted" read as if the level were tired, not the user, and "was rated
+// exhausted" as a rating of the user.
 TEST_F(PastDayFatigueTest, TheEnglishSentenceNamesTheGrade) {
     senzo::testing::ScopedTranslation english("en");
     ASSERT_TRUE(english.loaded());
     PastDayFatigueData translated;
     showWeek(translated, {{1, fatigueDay(20, 0, 0, 80, -1)}});
-    EXPECT_THAT(translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
-                ::testing::HasSubstr(
-                    ("In the past week, your fatigue level was rated " + blue("exhausted") + ". ").toStdString()));
+    EXPECT_THAT(
+        translated.findChild<QLabel*>("labPrompt")->text().toStdString(),
+        ::testing::HasSubstr(("In the past week, your fatigue grade was " + blue("exhausted") + ". ").toStdString()));
 }
 
 TEST_F(PastDayFatigueTest, PeakHour) {

@@ -95,7 +95,7 @@ TEST_P(ReportReview, DayReport) {
 }
 
 // The note of a tired day names the fatigue grade with the word its row shows ("Poor" above
-// "...fatigue level was rated poor...", never "Moderately tired"), with a peak hour and without one.
+// "...fatigue grade was poor...", never "Moderately tired"), with a peak hour and without one.
 TEST_P(ReportReview, TheFatigueNoteNamesTheGradeItsRowShows) {
     TodaySources today(clock);
     DayReport report(nullptr, clock);

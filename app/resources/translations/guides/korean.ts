@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>InfomationWgt</source>
-        <translation>알림</translation>
+        <translation>메시지</translation>
     </message>
 </context>
 <context>

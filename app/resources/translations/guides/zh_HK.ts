@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>电脑累计使用时长</source>
-        <translation>電腦使用時長</translation>
+        <translation>電腦使用時間</translation>
     </message>
     <message>
         <source>实时状态</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>点击卡片查看分析详情</source>
-        <translation>點擊卡片查看分析詳情</translation>
+        <translation>按一下卡片查看分析詳情</translation>
     </message>
     <message>
         <source>下一步</source>

@@ -82,7 +82,8 @@
     </message>
     <message>
         <source>暂时关闭弹框和语音提示，开启后仍会持续记录您的健康数据。</source>
-        <translation>팝업과 음성 알림을 잠시 끕니다. 건강 데이터는 계속 기록됩니다.</translation>
+        <translation>팝업과 음성 알림을 잠시 끕니다.
+건강 데이터는 계속 기록됩니다.</translation>
     </message>
     <message>
         <source>提醒偏好</source>

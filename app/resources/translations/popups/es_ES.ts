@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>Se bloqueará</translation>
+        <translation>El ordenador se bloqueará</translation>
     </message>
     <message>
         <source>今天不再提示</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>电脑将自动锁屏</source>
-        <translation>Se bloqueará</translation>
+        <translation>El ordenador se bloqueará</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>依然开启</source>
-        <translation>Mantener</translation>
+        <translation>Mantenerlos</translation>
     </message>
     <message>
         <source>不再提醒</source>
@@ -389,7 +389,7 @@
     <name>PowerRemindWgt</name>
     <message>
         <source>依然开启</source>
-        <translation>Mantener</translation>
+        <translation>Mantenerlos</translation>
     </message>
     <message>
         <source>不再提醒</source>
@@ -471,11 +471,11 @@
     <name>ConfirmUpdateWgt</name>
     <message>
         <source>ConfirmUpdateWgt</source>
-        <translation>Actualización</translation>
+        <translation>Actualización de software</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation>Actualización</translation>
+        <translation>Actualización de software</translation>
     </message>
     <message>
         <source>版本:</source>
@@ -506,7 +506,7 @@
     <name>QrCodeWgt</name>
     <message>
         <source>QrCodeWgt</source>
-        <translation>Código del informe</translation>
+        <translation>Código del informe de salud</translation>
     </message>
     <message>
         <source>扫描二维码及时获取健康报告</source>

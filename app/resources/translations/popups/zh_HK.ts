@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>记录电脑使用时长，定时提醒。</source>
-        <translation>記錄電腦使用時長，定時提醒。</translation>
+        <translation>記錄電腦使用時間，定時提醒。</translation>
     </message>
     <message>
         <source>30</source>

@@ -173,7 +173,7 @@
     <name>SettingPage</name>
     <message>
         <source>SettingPage</source>
-        <translation>Reminder settings</translation>
+        <translation>Reminders</translation>
     </message>
     <message>
         <source>提醒设置</source>
@@ -450,11 +450,11 @@
     </message>
     <message>
         <source>Day %1 taking care of you</source>
-        <translation>Day %1 of taking care of you</translation>
+        <translation>Day %1 taking care of you</translation>
     </message>
     <message>
         <source>Day 1 taking care of you</source>
-        <translation>Day 1 of taking care of you</translation>
+        <translation>Day 1 taking care of you</translation>
     </message>
     <message>
         <source>StartPageWgt</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>18岁以下</source>
-        <translation>Menos de 18</translation>
+        <translation>Hasta 17 años</translation>
     </message>
     <message>
         <source>18-31岁</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>50岁以上</source>
-        <translation>Más de 50</translation>
+        <translation>Más de 50 años</translation>
     </message>
     <message>
         <source>您对以下功能的满意度如何？</source>
@@ -173,7 +173,7 @@
     <name>SettingPage</name>
     <message>
         <source>SettingPage</source>
-        <translation>Ajustes de avisos</translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>提醒设置</source>

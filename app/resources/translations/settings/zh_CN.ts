@@ -173,7 +173,7 @@
     <name>SettingPage</name>
     <message>
         <source>SettingPage</source>
-        <translation>提醒设置</translation>
+        <translation>提醒偏好</translation>
     </message>
     <message>
         <source>提醒设置</source>

@@ -173,7 +173,7 @@
     <name>SettingPage</name>
     <message>
         <source>SettingPage</source>
-        <translation>提醒設定</translation>
+        <translation>提醒偏好</translation>
     </message>
     <message>
         <source>提醒设置</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>记录使用时长</source>
-        <translation>記錄使用時長</translation>
+        <translation>記錄使用時間</translation>
     </message>
     <message>
         <source>普通模式</source>

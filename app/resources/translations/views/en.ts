@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DataStatisticsWgt</source>
-        <translation>Reports</translation>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>You are %1 tired during %2:00-%3:00. </source>
-        <translation>Your fatigue level was rated %1 at %2:00-%3:00. </translation>
+        <translation>Your fatigue grade was %1 at %2:00-%3:00. </translation>
     </message>
     <message>
         <source>Moderate fatigue</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>You are %1 tired. </source>
-        <translation>Your fatigue level was rated %1. </translation>
+        <translation>Your fatigue grade was %1. </translation>
     </message>
     <message>
         <source>DayReport</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>在过去一周里，你的疲劳程度良好。你大部分时间都精力充沛。</source>
-        <translation>In the past week, your fatigue level was rated good. You were energetic most of the time.</translation>
+        <translation>In the past week, your fatigue grade was good. You were energetic most of the time.</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>In the past %1, your fatigue level was %2. %3</source>
-        <translation>In the past %1, your fatigue level was rated %2. %3</translation>
+        <translation>In the past %1, your fatigue grade was %2. %3</translation>
     </message>
     <message>
         <source>Fatigue can be caused by lack of sleep or poor quality sleep. When we are tired, our productivity decreases. Proper rest and relaxation, as well as positive lifestyle changes can help to alleviate fatigue. </source>
@@ -1135,7 +1135,7 @@ Shoulders slouched: %4%</translation>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>Current status</translation>
+        <translation>Live status</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DataStatisticsWgt</source>
-        <translation>Informes</translation>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Very good viewing distance from the screen. </source>
-        <translation>Distancia a la pantalla muy buena. </translation>
+        <translation>Muy buena distancia a la pantalla. </translation>
     </message>
     <message>
         <source>Good</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Fairly adequate viewing distance from the screen. </source>
-        <translation>Distancia a la pantalla bastante adecuada. </translation>
+        <translation>Distancia bastante adecuada a la pantalla. </translation>
     </message>
     <message>
         <source>Poor</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your sitting posture is poor. You often sit %1. </source>
-        <translation>Postura mala: a menudo te sentaste %1. </translation>
+        <translation>Mala postura. Solías sentarte %1. </translation>
     </message>
     <message>
         <source>lean forward</source>
@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Great viewing distance! Keep it up.</source>
-        <translation>¡Distancia a la pantalla perfecta! Sigue así.</translation>
+        <translation>¡Distancia perfecta a la pantalla! Sigue así.</translation>
     </message>
     <message>
         <source>Adequate viewing distance. Keep it up.</source>
-        <translation>Distancia a la pantalla adecuada. Sigue así.</translation>
+        <translation>Distancia adecuada a la pantalla. Sigue así.</translation>
     </message>
     <message>
         <source>You are too close. Please move farther from the screen.</source>
@@ -695,7 +695,7 @@
     <message>
         <source>%1 viewing distance. Keep it up. </source>
         <comment>No Keep it up</comment>
-        <translation>Distancia a la pantalla %1. Sigue así. </translation>
+        <translation>Tu distancia a la pantalla es %1. Sigue así. </translation>
     </message>
     <message>
         <source>Excellent</source>
@@ -705,7 +705,7 @@
     <message>
         <source>%1 viewing distance, please keep it up! </source>
         <comment>No Keep it up</comment>
-        <translation>Distancia a la pantalla %1. ¡Sigue así! </translation>
+        <translation>Tu distancia a la pantalla es %1. ¡Sigue así! </translation>
     </message>
     <message>
         <source>Good</source>

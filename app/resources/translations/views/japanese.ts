@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>DataStatisticsWgt</source>
-        <translation>レポート</translation>
+        <translation>統計</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1155,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>現在の状態</translation>
+        <translation>リアルタイム</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>

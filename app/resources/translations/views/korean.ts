@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DataStatisticsWgt</source>
-        <translation>보고서</translation>
+        <translation>통계</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1135,7 @@ slouch your shoulders:%4%</source>
     <name>RealTimeStatusWgt</name>
     <message>
         <source>RealTimeStatusWgt</source>
-        <translation>현재 상태</translation>
+        <translation>실시간 상태</translation>
     </message>
     <message>
         <source>您的状态   良好   请继续保持哦～</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DataStatisticsWgt</source>
-        <translation>数据报告</translation>
+        <translation>数据统计</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>摄像头未被遮挡</source>
-        <translation>摄像头未被遮挡</translation>
+        <translation>镜头未被遮挡</translation>
     </message>
     <message>
         <source>环境光线充足</source>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>DataStatisticsWgt</source>
-        <translation>數據報告</translation>
+        <translation>數據統計</translation>
     </message>
 </context>
 <context>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>电脑使用时长</source>
-        <translation>電腦使用時長</translation>
+        <translation>電腦使用時間</translation>
     </message>
     <message>
         <source>-</source>
@@ -333,19 +333,19 @@
     </message>
     <message>
         <source>Acceptable PC usage time</source>
-        <translation>電腦使用時長合理。</translation>
+        <translation>電腦使用時間合理。</translation>
     </message>
     <message>
         <source>Your computer usage time is %1 more than the recommended 8 hours. </source>
-        <translation>電腦使用時長比建議的8小時多%1。</translation>
+        <translation>電腦使用時間比建議的8小時多%1。</translation>
     </message>
     <message>
         <source>You spent %1 more than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>電腦使用時長比%2多%1，比建議的8小時多%3。</translation>
+        <translation>電腦使用時間比%2多%1，比建議的8小時多%3。</translation>
     </message>
     <message>
         <source>You spent %1 less than %2.Your computer usage time is %3 more than the recommended 8 hours. </source>
-        <translation>電腦使用時長比%2少%1，但仍比建議的8小時多%3。</translation>
+        <translation>電腦使用時間比%2少%1，但仍比建議的8小時多%3。</translation>
     </message>
     <message>
         <source>%2Overall is %1. %3</source>
@@ -521,7 +521,7 @@
     <name>HistogramWgt</name>
     <message>
         <source>Average PC Time</source>
-        <translation>平均使用電腦時長</translation>
+        <translation>平均使用電腦時間</translation>
     </message>
     <message>
         <source>%1hr</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>%1 &lt;br/&gt;Duration: %2&lt;/p&gt;</source>
-        <translation>%1 &lt;br/&gt;時長：%2&lt;/p&gt;</translation>
+        <translation>%1 &lt;br/&gt;時間：%2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1018,11 +1018,11 @@ slouch your shoulders:%4%</source>
     <name>PastDaysWgt</name>
     <message>
         <source>PastDaysWgt</source>
-        <translation>平均使用電腦時長</translation>
+        <translation>平均使用電腦時間</translation>
     </message>
     <message>
         <source>平均使用电脑时长</source>
-        <translation>平均使用電腦時長</translation>
+        <translation>平均使用電腦時間</translation>
     </message>
     <message>
         <source>过去7天</source>
@@ -1161,7 +1161,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>电脑使用时长</source>
-        <translation>電腦使用時長</translation>
+        <translation>電腦使用時間</translation>
     </message>
     <message>
         <source>timeProgress</source>
@@ -1306,7 +1306,7 @@ slouch your shoulders:%4%</source>
     </message>
     <message>
         <source>摄像头未被遮挡</source>
-        <translation>攝影機未被遮擋</translation>
+        <translation>鏡頭未被遮擋</translation>
     </message>
     <message>
         <source>环境光线充足</source>

@@ -5,7 +5,7 @@
     <name>TipOpenWgt</name>
     <message>
         <source>TipOpenWgt</source>
-        <translation>提示</translation>
+        <translation>小贴士</translation>
     </message>
     <message>
         <source>健康距离功能已开启</source>
