@@ -18,7 +18,7 @@ struct Defaults {
 // Every numbered setting of FeatureSettings with its two defaults, from the one list of fields.
 QMap<QString, Defaults> numberedDefaults() {
     QMap<QString, Defaults> defaults;
-#define SENZO_NUMBERED_DEFAULT(type, name, adult, child) \
+#define SENZO_NUMBERED_DEFAULT(type, name, adult, child, choices) \
     if (std::is_same<type, int>::value) defaults.insert(QStringLiteral(#name), Defaults{int(adult), int(child)});
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_NUMBERED_DEFAULT)
 #undef SENZO_NUMBERED_DEFAULT
@@ -51,10 +51,10 @@ TEST(ReminderDefaults, TheReferenceStatesTheCodesDefaults) {
         // The code's two lists of defaults agree with the list of fields.
         const FeatureSettings adult = FeatureSettings::adultDefaults();
         const FeatureSettings child = FeatureSettings::childDefaults();
-#define SENZO_CHECK_FIELD(type, name, adultValue, childValue) \
-    if (it.key() == QLatin1String(#name)) {                   \
-        EXPECT_EQ(int(adultValue), int(adult.name));          \
-        EXPECT_EQ(int(childValue), int(child.name));          \
+#define SENZO_CHECK_FIELD(type, name, adultValue, childValue, choices) \
+    if (it.key() == QLatin1String(#name)) {                            \
+        EXPECT_EQ(int(adultValue), int(adult.name));                   \
+        EXPECT_EQ(int(childValue), int(child.name));                   \
     }
         SENZO_FEATURE_SETTINGS_FIELDS(SENZO_CHECK_FIELD)
 #undef SENZO_CHECK_FIELD
