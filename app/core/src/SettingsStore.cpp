@@ -130,7 +130,7 @@ const ProfileChoices& choicesOf(int FeatureSettings::*field) {
     if (sameField(field, &FeatureSettings::name)) return choices;
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_FIELD_CHOICES)
 #undef SENZO_FIELD_CHOICES
-    return kOnOff;  // not a field of the record
+    return kSwitchChoices;  // not a field of the record
 }
 
 QString dayKeyText(const QDate& date) { return date.toString(QStringLiteral("M-d")); }

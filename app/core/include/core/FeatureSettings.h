@@ -65,37 +65,39 @@ inline constexpr int kAttentionSeconds[] = {15, 10, 8};
 inline constexpr int kFatigueLevels[] = {8, 6, 4};
 }  // namespace settingchoices
 
-inline constexpr ProfileChoices kOnOff{settingchoices::kOnOffValues, settingchoices::kOnOffValues};
-inline constexpr ProfileChoices kWorkMinutes{settingchoices::kAdultWorkMinutes, settingchoices::kChildWorkMinutes};
-inline constexpr ProfileChoices kDistanceCm{kAnyDistanceCm, kAnyDistanceCm};
-inline constexpr ProfileChoices kPostureLevels{settingchoices::kPostureSeconds, settingchoices::kPostureSeconds};
-inline constexpr ProfileChoices kAttentionLevels{settingchoices::kAttentionSeconds, settingchoices::kAttentionSeconds};
-inline constexpr ProfileChoices kFatigueLevels{settingchoices::kFatigueLevels, settingchoices::kFatigueLevels};
+inline constexpr ProfileChoices kSwitchChoices{settingchoices::kOnOffValues, settingchoices::kOnOffValues};
+inline constexpr ProfileChoices kWorkMinuteChoices{settingchoices::kAdultWorkMinutes,
+                                                   settingchoices::kChildWorkMinutes};
+inline constexpr ProfileChoices kDistanceChoices{kAnyDistanceCm, kAnyDistanceCm};
+inline constexpr ProfileChoices kPostureLevelChoices{settingchoices::kPostureSeconds, settingchoices::kPostureSeconds};
+inline constexpr ProfileChoices kAttentionLevelChoices{settingchoices::kAttentionSeconds,
+                                                       settingchoices::kAttentionSeconds};
+inline constexpr ProfileChoices kFatigueLevelChoices{settingchoices::kFatigueLevels, settingchoices::kFatigueLevels};
 
 // (type, name, adult default, child default, the values it may hold), in record order. The four
 // detection switches are read by the capture thread without a lock, so they are atomic.
-#define SENZO_FEATURE_SETTINGS_FIELDS(X)                                                   \
-    X(int, workTimeDuration, 60, 20, kWorkMinutes)                                         \
-    X(int, distanceThreshold, kRecommendedDistanceCm, kRecommendedDistanceCm, kDistanceCm) \
-    X(bool, restCalculateEnabled, true, true, kOnOff)                                      \
-    X(bool, restPopEnabled, true, true, kOnOff)                                            \
-    X(bool, restVoiceEnabled, false, true, kOnOff)                                         \
-    X(bool, restLockEnabled, false, false, kOnOff)                                         \
-    X(std::atomic<bool>, distanceCalculateEnabled, true, true, kOnOff)                     \
-    X(bool, distancePopEnabled, true, true, kOnOff)                                        \
-    X(bool, distanceVoiceEnabled, false, true, kOnOff)                                     \
-    X(std::atomic<bool>, fatigueCalculateEnabled, true, true, kOnOff)                      \
-    X(bool, fatiguePopEnabled, true, true, kOnOff)                                         \
-    X(bool, fatigueVoiceEnabled, false, true, kOnOff)                                      \
-    X(int, fatigueLevel, 6, 6, kFatigueLevels)                                             \
-    X(std::atomic<bool>, postureCalculateEnabled, true, true, kOnOff)                      \
-    X(bool, posturePopEnabled, true, true, kOnOff)                                         \
-    X(bool, postureVoiceEnabled, false, true, kOnOff)                                      \
-    X(int, postureLevel, 20, 10, kPostureLevels)                                           \
-    X(std::atomic<bool>, attentionCalculateEnabled, false, true, kOnOff)                   \
-    X(bool, attentionPopEnabled, false, true, kOnOff)                                      \
-    X(bool, attentionVoiceEnabled, false, true, kOnOff)                                    \
-    X(int, attentionLevel, 15, 8, kAttentionLevels)
+#define SENZO_FEATURE_SETTINGS_FIELDS(X)                                                        \
+    X(int, workTimeDuration, 60, 20, kWorkMinuteChoices)                                        \
+    X(int, distanceThreshold, kRecommendedDistanceCm, kRecommendedDistanceCm, kDistanceChoices) \
+    X(bool, restCalculateEnabled, true, true, kSwitchChoices)                                   \
+    X(bool, restPopEnabled, true, true, kSwitchChoices)                                         \
+    X(bool, restVoiceEnabled, false, true, kSwitchChoices)                                      \
+    X(bool, restLockEnabled, false, false, kSwitchChoices)                                      \
+    X(std::atomic<bool>, distanceCalculateEnabled, true, true, kSwitchChoices)                  \
+    X(bool, distancePopEnabled, true, true, kSwitchChoices)                                     \
+    X(bool, distanceVoiceEnabled, false, true, kSwitchChoices)                                  \
+    X(std::atomic<bool>, fatigueCalculateEnabled, true, true, kSwitchChoices)                   \
+    X(bool, fatiguePopEnabled, true, true, kSwitchChoices)                                      \
+    X(bool, fatigueVoiceEnabled, false, true, kSwitchChoices)                                   \
+    X(int, fatigueLevel, 6, 6, kFatigueLevelChoices)                                            \
+    X(std::atomic<bool>, postureCalculateEnabled, true, true, kSwitchChoices)                   \
+    X(bool, posturePopEnabled, true, true, kSwitchChoices)                                      \
+    X(bool, postureVoiceEnabled, false, true, kSwitchChoices)                                   \
+    X(int, postureLevel, 20, 10, kPostureLevelChoices)                                          \
+    X(std::atomic<bool>, attentionCalculateEnabled, false, true, kSwitchChoices)                \
+    X(bool, attentionPopEnabled, false, true, kSwitchChoices)                                   \
+    X(bool, attentionVoiceEnabled, false, true, kSwitchChoices)                                 \
+    X(int, attentionLevel, 15, 8, kAttentionLevelChoices)
 
 // Each default is one of its field's values.
 #define SENZO_CHECK_DEFAULT_CHOICE(type, name, adultValue, childValue, choices)                       \
