@@ -1,16 +1,10 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "core/SettingKeys.h"
+#include "platform/UserFiles.h"
 
 namespace {
 
@@ -34,29 +28,12 @@ void readField(const SettingsFile& file, const QString& key, std::atomic<bool>& 
     field.store(file.readBool(key, load(field)), std::memory_order_relaxed);
 }
 
-// Why the file could not be written, as far as the file system tells: the file, or the nearest
-// folder on its way that exists, refused, else what the settings library said.
+// Why the file could not be written: what the file system refuses, else what the settings
+// library said.
 QString whyNotWritten(const QString& fileName, QSettings::Status status) {
-    const auto refusal = [](const QString& path) {
-        return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-    };
     if (status == QSettings::FormatError) return QStringLiteral("its text is not in the settings format");
-    // Qt writes beside the file (a lock file, then the new file), so the folder must take files.
-    QString folder = QFileInfo(fileName).absolutePath();
-    struct stat info {};
-    while (::stat(QFile::encodeName(folder).constData(), &info) != 0) {
-        if (errno != ENOENT || folder == QLatin1String("/")) return refusal(folder);
-        folder = QFileInfo(folder).absolutePath();
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        errno = ENOTDIR;
-        return refusal(folder);
-    }
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) return refusal(folder);
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) return refusal(fileName);
-    if (fd >= 0) ::close(fd);
-    return QStringLiteral("the file could not be written");
+    const std::string refusal = platform::files::writeRefusal(QFile::encodeName(fileName).toStdString());
+    return refusal.empty() ? QStringLiteral("the file could not be written") : QFile::decodeName(refusal.c_str());
 }
 
 // In the order of ReminderDay: rest, distance, posture, attention, fatigue, report.
