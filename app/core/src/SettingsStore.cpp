@@ -1,9 +1,12 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
+#include <QSet>
+#include <iostream>
 #include <limits>
 
 #include "core/SettingKeys.h"
+#include "platform/LogText.h"
 #include "platform/UserFiles.h"
 
 namespace {
@@ -156,12 +159,18 @@ SettingsFile::~SettingsFile() {
 }
 
 bool SettingsFile::readBool(const QString& key, bool absent) const {
-    return storedSwitch(m_file.value(key)).value_or(absent);
+    const QVariant value = m_file.value(key);
+    const std::optional<bool> on = storedSwitch(value);
+    if (!on) noteRefused(key, value);
+    return on.value_or(absent);
 }
 
 int SettingsFile::readInt(const QString& key, int absent, const SettingChoices& choices) const {
-    const std::optional<int> number = storedNumber(m_file.value(key));
-    return number && choices.contains(*number) ? *number : absent;
+    const QVariant value = m_file.value(key);
+    const std::optional<int> number = storedNumber(value);
+    if (number && choices.contains(*number)) return *number;
+    noteRefused(key, value);
+    return absent;
 }
 
 QString SettingsFile::readText(const QString& key) const {
@@ -170,8 +179,21 @@ QString SettingsFile::readText(const QString& key) const {
 }
 
 QDate SettingsFile::readDate(const QString& key, const QDate& absent) const {
-    const QDate date = m_file.value(key).toDate();
+    const QVariant value = m_file.value(key);
+    const QDate date = value.toDate();
+    if (!date.isValid()) noteRefused(key, value);
     return date.isValid() ? date : absent;
+}
+
+void SettingsFile::noteRefused(const QString& key, const QVariant& value) const {
+    // Once a key in a run: several reads of one key say nothing new.
+    static QSet<QString> said;
+    if (!value.isValid() || said.contains(key)) return;
+    said.insert(key);
+    const QString text = value.canConvert<QString>() ? value.toString() : QString::fromLatin1(value.typeName());
+    std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
+              << platform::shownText((key + '=' + text).toStdString())
+              << " is not a value it may hold; it is read as if absent" << std::endl;
 }
 
 void SettingsFile::write(const QString& key, const QVariant& value) {

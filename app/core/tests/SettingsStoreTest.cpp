@@ -256,6 +256,16 @@ TEST_F(SettingsStoreTest, AProgramWideValueItsKeyCannotHoldReadsAsAbsent) {
         EXPECT_TRUE(r.readRight());
     }
 
+    // A refused value is named on standard error, once a key in a run.
+    store().clear();
+    store().setValue(SettingKeys::autoStartEnabled, "perhaps");
+    ::testing::internal::CaptureStderr();
+    settings().load(kToday);
+    settings().load(kToday);
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count("autoStartEnabled=perhaps is not a value it may hold"), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(store().fileName())) << said.toStdString();
+
     // A first day that is no date is today's, as on a first launch.
     store().clear();
     store().setValue(SettingKeys::everLaunched, true);

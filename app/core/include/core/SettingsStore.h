@@ -41,6 +41,9 @@ public:
     QString fileName() const { return m_file.fileName(); }
 
 private:
+    // A stored value its key cannot hold is named on standard error.
+    void noteRefused(const QString& key, const QVariant& value) const;
+
     Settings& m_owner;
     QSettings m_file;
     bool m_written = false;
