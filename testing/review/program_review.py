@@ -615,7 +615,10 @@ class Run:
         env.update(HOME=str(root / "home"), XDG_CONFIG_HOME=str(root / "config"), XDG_DATA_HOME=str(root / "data"),
                    XDG_CACHE_HOME=str(root / "cache"), XDG_RUNTIME_DIR=str(root / "runtime"), TMPDIR=str(root / "tmp"),
                    LANG=locale, LC_ALL=locale, LANGUAGE=locale.split(".")[0], SENZO_CAMERA_BACKEND="demo",
-                   SENZO_DEMO_SCENE=str(self.scene), TRAK_RECORD_FILE=str(root / "trak.jsonl"))
+                   SENZO_DEMO_SCENE=str(self.scene), TRAK_RECORD_FILE=str(root / "trak.jsonl"),
+                   # The settings keep no break interval under 20 minutes: the rest reminder comes
+                   # after one minute of work all the same.
+                   SENZO_TEST_BREAK_MINUTES="1")
         self.output = []
         self.env = env
         self.runtime = root / "runtime" / "torvex-senzo"
@@ -751,7 +754,7 @@ def review_language(desktop, program, out, work, language, log):
     settings = {
         "everLaunched": "true", "cameraEnabled": "true", "canAutoRunHintShow": "false", "adultMode": "true",
         "UsingData": yesterday.strftime("%a %b ") + str(yesterday.day) + yesterday.strftime(" %Y"),
-        "workTimeDuration_Adult": "1", "restLockEnabled_Adult": "true", "postureLevel_Adult": "10",
+        "restLockEnabled_Adult": "true", "postureLevel_Adult": "10",
         "attentionCalculateEnabled_Adult": "false", "fatigueCalculateEnabled_Adult": "false",
     }
     day = {"YesterdayAttentionScore": 2, "YesterdayDistanceScore": 1, "YesterdayFatigueScore": 1,

@@ -3,11 +3,14 @@
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/SettingsStore.h"
+#include "platform/LogText.h"
 #include "platform/UserFiles.h"
 
 #include <QFile>
-#include <QSettings>
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
 #include <type_traits>
 
 #include <fcntl.h>
@@ -17,8 +20,8 @@ namespace {
 
 template <typename T>
 QString fieldName(T FeatureSettings::*field) {
-#define SENZO_FIELD_NAME(type, name, adult, child) \
-    if constexpr (std::is_same_v<type, T>)         \
+#define SENZO_FIELD_NAME(type, name, adult, child, choices) \
+    if constexpr (std::is_same_v<type, T>)                  \
         if (field == &FeatureSettings::name) return QStringLiteral(#name);
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_FIELD_NAME)
 #undef SENZO_FIELD_NAME
@@ -63,7 +66,8 @@ const ProcessValueDefaults settingsDefaults{settings().cameraEnabled,
                                             settings().adultSettings,
                                             settings().childSettings,
                                             settings().adultSnoozedSettings,
-                                            settings().childSnoozedSettings};
+                                            settings().childSnoozedSettings,
+                                            settings().writeFailure};
 }  // namespace
 
 Settings::Settings() = default;
@@ -85,9 +89,7 @@ void Settings::save() { SettingsStore(*this).writeAll(); }
 void Settings::saveAdultProfile() { SettingsStore(*this).writeAdultProfile(); }
 void Settings::saveChildProfile() { SettingsStore(*this).writeChildProfile(); }
 
-void Settings::storeDayKey(const QString& key, const QDate& today) {
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, dayKeyText(today));
-}
+void Settings::storeDayKey(const QString& key, const QDate& today) { storeValue(key, dayKeyText(today)); }
 
 void Settings::silenceReminderToday(ReminderDay reminder, const QDate& today) {
     SettingsStore::dayFlag(*this, reminder) = false;
@@ -96,16 +98,37 @@ void Settings::silenceReminderToday(ReminderDay reminder, const QDate& today) {
 }
 
 bool Settings::keepSettingsPrivate() {
-    const QString fileName = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).fileName();
+    const QString fileName = SettingsFile(*this).fileName();
     const std::string path = QFile::encodeName(fileName).toStdString();
     const auto slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0 || !platform::files::makePrivateFolder(path.substr(0, slash)))
+    if (slash == std::string::npos || slash == 0) return false;
+    const std::string folder = path.substr(0, slash);
+    if (!platform::files::makePrivateFolder(folder)) {
+        const int error = errno;
+        noteWriteFailure(fileName,
+                         QFile::decodeName(folder.c_str()) + ": " + QString::fromLocal8Bit(std::strerror(error)));
+        errno = error;
         return false;
+    }
     // Qt keeps the mode of a file it replaces.
     const int fd = platform::files::openPrivateFile(path, O_RDONLY);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        // A link is followed by Qt's own writes; anything else keeps them from the file too.
+        const int error = errno;
+        if (error != ELOOP) noteWriteFailure(fileName, fileName + ": " + QString::fromLocal8Bit(std::strerror(error)));
+        errno = error;
+        return false;
+    }
     ::close(fd);
     return true;
+}
+
+void Settings::noteWriteFailure(const QString& file, const QString& reason) {
+    if (!writeFailure.file.isEmpty()) return;
+    writeFailure = {file, reason};
+    std::cerr << "TorvexSenzo: the settings cannot be saved in " << platform::shownText(file.toStdString()) << " ("
+              << platform::shownText(reason.toStdString()) << "); changes are kept until the program ends" << std::endl;
+    emit settingsNotSaved(file, reason);
 }
 
 void Settings::selectActiveSettings() {
@@ -146,9 +169,7 @@ void Settings::setSnoozeInForce(bool on) {
     emit snoozeChanged();
 }
 
-void Settings::storeValue(const QString& key, const QVariant& value) {
-    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(key, value);
-}
+void Settings::storeValue(const QString& key, const QVariant& value) { SettingsFile(*this).write(key, value); }
 
 void Settings::saveCameraEnabled() { storeValue(SettingKeys::cameraEnabled, cameraEnabled); }
 
@@ -208,53 +229,47 @@ void Settings::loadExperienceImproveEnabled() {
     SettingsStore(*this).readBool(SettingKeys::experienceImproveEnabled, experienceImproveEnabled);
 }
 
-bool Settings::storedEverLaunched() const {
-    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-        .value(SettingKeys::everLaunched, false)
-        .toBool();
-}
+bool Settings::storedEverLaunched() { return SettingsFile(*this).readBool(SettingKeys::everLaunched, false); }
 
 void Settings::markLaunched() { storeValue(SettingKeys::everLaunched, true); }
 
 void Settings::agreeToTerms() { storeValue(SettingKeys::termsAgreed, true); }
 
 QDate Settings::firstUseDay(const QDate& today) {
-    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    if (!file.value(SettingKeys::everLaunched, false).toBool()) file.setValue(SettingKeys::firstDay, today);
-    return file.value(SettingKeys::firstDay, today).toDate();
+    SettingsFile file(*this);
+    if (!file.readBool(SettingKeys::everLaunched, false)) {
+        file.write(SettingKeys::firstDay, today);
+        return today;
+    }
+    return file.readDate(SettingKeys::firstDay, today);
 }
 
 QDate Settings::markUsedOn(const QDate& today) {
-    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
-    const QDate before = QDate::fromString(file.value(SettingKeys::UsingData, QString()).toString(), Qt::TextDate);
-    file.setValue(SettingKeys::UsingData, today.toString(Qt::TextDate));
+    SettingsFile file(*this);
+    const QDate before = QDate::fromString(file.readText(SettingKeys::UsingData), Qt::TextDate);
+    file.write(SettingKeys::UsingData, today.toString(Qt::TextDate));
     return before;
 }
 
 void Settings::saveVersionGroup(const QString& version, const QString& installPath) {
-    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    SettingsFile file(*this);
     file.beginGroup(SettingKeys::configGroup);
     for (const char* key :
          {SettingKeys::AttentionVer, SettingKeys::DistanceVer, SettingKeys::PostureVer, SettingKeys::TimeVer})
-        file.setValue(key, 1);
-    file.setValue(SettingKeys::Version, version);
-    file.setValue(SettingKeys::InstallPath, installPath);
+        file.write(key, 1);
+    file.write(SettingKeys::Version, version);
+    file.write(SettingKeys::InstallPath, installPath);
     file.endGroup();
 }
 
-int Settings::storedCameraCapturePeriod() const {
-    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-        .value(SettingKeys::cameraCapturePeriod, 1000)
-        .toInt();
+int Settings::storedCameraCapturePeriod() {
+    return SettingsFile(*this).readInt(SettingKeys::cameraCapturePeriod, kUnsetCameraCapturePeriodMs,
+                                       kCameraCapturePeriodsMs);
 }
 
 void Settings::saveCameraCapturePeriod(int ms) { storeValue(SettingKeys::cameraCapturePeriod, ms); }
 
-QString Settings::privacyWebHost() const {
-    return QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
-        .value(SettingKeys::privacyWebHost)
-        .toString();
-}
+QString Settings::privacyWebHost() { return SettingsFile(*this).readText(SettingKeys::privacyWebHost); }
 
 void Settings::setFeatureValue(bool FeatureSettings::*field, bool value) {
     activeSettings.*field = value;

@@ -1,6 +1,13 @@
 #include "core/SettingsStore.h"
 
+#include <QFile>
+#include <QSet>
+#include <iostream>
+#include <limits>
+
 #include "core/SettingKeys.h"
+#include "platform/LogText.h"
+#include "platform/UserFiles.h"
 
 namespace {
 
@@ -14,10 +21,22 @@ bool load(const std::atomic<bool>& flag) { return flag.load(std::memory_order_re
 int load(int value) { return value; }
 bool load(bool value) { return value; }
 
-void readField(QSettings& s, const QString& key, int& field) { field = s.value(key, field).toInt(); }
-void readField(QSettings& s, const QString& key, bool& field) { field = s.value(key, field).toBool(); }
-void readField(QSettings& s, const QString& key, std::atomic<bool>& field) {
-    field.store(s.value(key, load(field)).toBool(), std::memory_order_relaxed);
+void readField(const SettingsFile& file, const QString& key, int& field, const SettingChoices& choices) {
+    field = file.readInt(key, field, choices);
+}
+void readField(const SettingsFile& file, const QString& key, bool& field, const SettingChoices&) {
+    field = file.readBool(key, field);
+}
+void readField(const SettingsFile& file, const QString& key, std::atomic<bool>& field, const SettingChoices&) {
+    field.store(file.readBool(key, load(field)), std::memory_order_relaxed);
+}
+
+// Why the file could not be written: what the file system refuses, else what the settings
+// library said.
+QString whyNotWritten(const QString& fileName, QSettings::Status status) {
+    if (status == QSettings::FormatError) return QStringLiteral("its text is not in the settings format");
+    const std::string refusal = platform::files::writeRefusal(QFile::encodeName(fileName).toStdString());
+    return refusal.empty() ? QStringLiteral("the file could not be written") : QFile::decodeName(refusal.c_str());
 }
 
 // In the order of ReminderDay: rest, distance, posture, attention, fatigue, report.
@@ -32,7 +51,7 @@ constexpr ReminderDay kDays[] = {ReminderDay::Rest,      ReminderDay::Distance, 
 
 FeatureSettings& FeatureSettings::operator=(const FeatureSettings& other) {
     if (this != &other) {
-#define SENZO_COPY_FIELD(type, name, adult, child) copyField(name, other.name);
+#define SENZO_COPY_FIELD(type, name, adult, child, choices) copyField(name, other.name);
         SENZO_FEATURE_SETTINGS_FIELDS(SENZO_COPY_FIELD)
 #undef SENZO_COPY_FIELD
     }
@@ -41,7 +60,7 @@ FeatureSettings& FeatureSettings::operator=(const FeatureSettings& other) {
 
 FeatureSettings FeatureSettings::adultDefaults() {
     FeatureSettings s;
-#define SENZO_ADULT_FIELD(type, name, adult, child) copyField(s.name, adult);
+#define SENZO_ADULT_FIELD(type, name, adult, child, choices) copyField(s.name, adult);
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_ADULT_FIELD)
 #undef SENZO_ADULT_FIELD
     return s;
@@ -54,7 +73,7 @@ bool FeatureSettings::doNotDisturb() const {
 }
 
 bool operator==(const FeatureSettings& a, const FeatureSettings& b) {
-#define SENZO_COMPARE_FIELD(type, name, adult, child) \
+#define SENZO_COMPARE_FIELD(type, name, adult, child, choices) \
     if (load(a.name) != load(b.name)) return false;
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_COMPARE_FIELD)
 #undef SENZO_COMPARE_FIELD
@@ -78,25 +97,124 @@ FeatureSettings makeSnoozedSettings(const FeatureSettings& profile) {
     return s;
 }
 
-QString dayKeyText(const QDate& date) { return date.toString(QStringLiteral("M-d")); }
+namespace {
+template <typename T>
+bool sameField(int FeatureSettings::*, T FeatureSettings::*) {
+    return false;
+}
+bool sameField(int FeatureSettings::*a, int FeatureSettings::*b) { return a == b; }
+}  // namespace
 
-SettingsStore::SettingsStore(Settings& settings)
-    : s(settings), m_settings(SettingKeys::kOrganisation, SettingKeys::kApplication) {}
-
-void SettingsStore::readBool(const QString& key, bool& variable) {
-    variable = m_settings.value(key, variable).toBool();
+const ProfileChoices& choicesOf(int FeatureSettings::*field) {
+#define SENZO_FIELD_CHOICES(type, name, adult, child, choices) \
+    if (sameField(field, &FeatureSettings::name)) return choices;
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_FIELD_CHOICES)
+#undef SENZO_FIELD_CHOICES
+    return kSwitchChoices;  // not a field of the record
 }
 
+QString dayKeyText(const QDate& date) { return date.toString(QStringLiteral("M-d")); }
+
+std::optional<bool> storedSwitch(const QVariant& value) {
+    switch (static_cast<QMetaType::Type>(value.type())) {
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1String("true") || text == QLatin1String("1")) return true;
+        if (text == QLatin1String("false") || text == QLatin1String("0")) return false;
+        return std::nullopt;
+    }
+    default: {
+        const std::optional<int> number = storedNumber(value);
+        if (number && (*number == 0 || *number == 1)) return *number == 1;
+        return std::nullopt;
+    }
+    }
+}
+
+std::optional<int> storedNumber(const QVariant& value) {
+    bool ok = false;
+    qlonglong number = 0;
+    switch (static_cast<QMetaType::Type>(value.type())) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: number = value.toLongLong(&ok); break;
+    case QMetaType::QString: number = value.toString().trimmed().toLongLong(&ok, 10); break;
+    default: return std::nullopt;
+    }
+    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+SettingsFile::SettingsFile(Settings& owner)
+    : m_owner(owner), m_file(SettingKeys::kOrganisation, SettingKeys::kApplication) {}
+
+SettingsFile::~SettingsFile() {
+    if (!m_written) return;
+    m_file.sync();
+    if (m_file.status() != QSettings::NoError)
+        m_owner.noteWriteFailure(m_file.fileName(), whyNotWritten(m_file.fileName(), m_file.status()));
+}
+
+bool SettingsFile::readBool(const QString& key, bool absent) const {
+    const QVariant value = m_file.value(key);
+    const std::optional<bool> on = storedSwitch(value);
+    if (!on) noteRefused(key, value);
+    return on.value_or(absent);
+}
+
+int SettingsFile::readInt(const QString& key, int absent, const SettingChoices& choices) const {
+    const QVariant value = m_file.value(key);
+    const std::optional<int> number = storedNumber(value);
+    if (number && choices.contains(*number)) return *number;
+    noteRefused(key, value);
+    return absent;
+}
+
+QString SettingsFile::readText(const QString& key) const {
+    const QVariant value = m_file.value(key);
+    return value.type() == QVariant::String ? value.toString() : QString();
+}
+
+QDate SettingsFile::readDate(const QString& key, const QDate& absent) const {
+    const QVariant value = m_file.value(key);
+    const QDate date = value.toDate();
+    if (!date.isValid()) noteRefused(key, value);
+    return date.isValid() ? date : absent;
+}
+
+void SettingsFile::noteRefused(const QString& key, const QVariant& value) const {
+    // Once a key in a run: several reads of one key say nothing new.
+    static QSet<QString> said;
+    if (!value.isValid() || said.contains(key)) return;
+    said.insert(key);
+    const QString text = value.canConvert<QString>() ? value.toString() : QString::fromLatin1(value.typeName());
+    std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
+              << platform::shownText((key + '=' + text).toStdString())
+              << " is not a value it may hold; it is read as if absent" << std::endl;
+}
+
+void SettingsFile::write(const QString& key, const QVariant& value) {
+    m_file.setValue(key, value);
+    m_written = true;
+}
+
+SettingsStore::SettingsStore(Settings& settings) : s(settings), m_file(settings) {}
+
+void SettingsStore::readBool(const QString& key, bool& variable) { variable = m_file.readBool(key, variable); }
+
 void SettingsStore::readBool(const QString& key, std::atomic<bool>& variable) {
-    variable = m_settings.value(key, variable.load()).toBool();
+    variable = m_file.readBool(key, variable.load());
 }
 
 bool SettingsStore::readAll(const QDate& today) {
-    const bool everLaunched = m_settings.value(SettingKeys::everLaunched, false).toBool();
-    s.cameraEnabled = m_settings.value(SettingKeys::cameraEnabled, false).toBool();
-    s.MoreScreenStatusEverSet = m_settings.value(SettingKeys::MoreScreenStatusEverSet, false).toBool();
-    s.MoreScreenStatus = m_settings.value(SettingKeys::MoreScreenStatus, false).toBool();
-    s.studentModelNum = m_settings.value(SettingKeys::studentModelNum, s.studentModelNum).toInt();
+    const bool everLaunched = m_file.readBool(SettingKeys::everLaunched, false);
+    s.cameraEnabled = m_file.readBool(SettingKeys::cameraEnabled, false);
+    s.MoreScreenStatusEverSet = m_file.readBool(SettingKeys::MoreScreenStatusEverSet, false);
+    s.MoreScreenStatus = m_file.readBool(SettingKeys::MoreScreenStatus, false);
+    s.studentModelNum = m_file.readInt(SettingKeys::studentModelNum, s.studentModelNum, kStudentStars);
     readBool(SettingKeys::autoStartEnabled, s.autoStartEnabled);
     readBool(SettingKeys::autoUploadEnabled, s.autoUploadEnabled);
     readBool(SettingKeys::experienceImproveEnabled, s.experienceImproveEnabled);
@@ -115,18 +233,18 @@ bool SettingsStore::readAll(const QDate& today) {
 
 void SettingsStore::readTodayFlags(const QDate& today) {
     const QString todayText = dayKeyText(today);
-    for (ReminderDay day : kDays) dayFlag(s, day) = m_settings.value(dayKey(day), QString()).toString() != todayText;
+    for (ReminderDay day : kDays) dayFlag(s, day) = m_file.readText(dayKey(day)) != todayText;
 }
 
 void SettingsStore::writeAll() {
-    m_settings.setValue(SettingKeys::cameraEnabled, s.cameraEnabled);
-    m_settings.setValue(SettingKeys::MoreScreenStatusEverSet, s.MoreScreenStatusEverSet);
-    m_settings.setValue(SettingKeys::MoreScreenStatus, s.MoreScreenStatus);
-    m_settings.setValue(SettingKeys::experienceImproveEnabled, s.experienceImproveEnabled);
-    m_settings.setValue(SettingKeys::autoStartEnabled, s.autoStartEnabled);
-    m_settings.setValue(SettingKeys::autoUploadEnabled, s.autoUploadEnabled);
-    m_settings.setValue(SettingKeys::adultMode, s.adultMode.load());
-    m_settings.setValue(SettingKeys::studentModelNum, s.studentModelNum);
+    m_file.write(SettingKeys::cameraEnabled, s.cameraEnabled);
+    m_file.write(SettingKeys::MoreScreenStatusEverSet, s.MoreScreenStatusEverSet);
+    m_file.write(SettingKeys::MoreScreenStatus, s.MoreScreenStatus);
+    m_file.write(SettingKeys::experienceImproveEnabled, s.experienceImproveEnabled);
+    m_file.write(SettingKeys::autoStartEnabled, s.autoStartEnabled);
+    m_file.write(SettingKeys::autoUploadEnabled, s.autoUploadEnabled);
+    m_file.write(SettingKeys::adultMode, s.adultMode.load());
+    m_file.write(SettingKeys::studentModelNum, s.studentModelNum);
     writeAdultProfile();
     writeChildProfile();
 }
@@ -144,20 +262,21 @@ bool& SettingsStore::dayFlag(Settings& settings, ReminderDay reminder) {
 
 const char* SettingsStore::dayKey(ReminderDay reminder) { return kDayKeys[static_cast<int>(reminder)]; }
 
-void SettingsStore::readAdultProfile() { readProfile(s.adultSettings, SettingKeys::adultSuffix); }
-void SettingsStore::readChildProfile() { readProfile(s.childSettings, SettingKeys::childSuffix); }
+void SettingsStore::readAdultProfile() { readProfile(s.adultSettings, SettingKeys::adultSuffix, true); }
+void SettingsStore::readChildProfile() { readProfile(s.childSettings, SettingKeys::childSuffix, false); }
 void SettingsStore::writeAdultProfile() { writeProfile(s.adultSettings, SettingKeys::adultSuffix); }
 void SettingsStore::writeChildProfile() { writeProfile(s.childSettings, SettingKeys::childSuffix); }
 
-void SettingsStore::readProfile(FeatureSettings& profile, const QString& suffix) {
-#define SENZO_READ_FIELD(type, name, adult, child) readField(m_settings, QStringLiteral(#name) + suffix, profile.name);
+void SettingsStore::readProfile(FeatureSettings& profile, const QString& suffix, bool adult) {
+#define SENZO_READ_FIELD(type, name, adultValue, childValue, choices) \
+    readField(m_file, QStringLiteral(#name) + suffix, profile.name, choices.of(adult));
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_READ_FIELD)
 #undef SENZO_READ_FIELD
 }
 
 void SettingsStore::writeProfile(const FeatureSettings& profile, const QString& suffix) {
-#define SENZO_WRITE_FIELD(type, name, adult, child) \
-    m_settings.setValue(QStringLiteral(#name) + suffix, load(profile.name));
+#define SENZO_WRITE_FIELD(type, name, adult, child, choices) \
+    m_file.write(QStringLiteral(#name) + suffix, load(profile.name));
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_WRITE_FIELD)
 #undef SENZO_WRITE_FIELD
 }

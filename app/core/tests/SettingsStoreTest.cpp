@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
+#include "StoredKeys.h"
 #include "testing/ReferenceTable.h"
 
 namespace {
@@ -28,20 +31,12 @@ protected:
     }
 };
 
-const char* const kProfileFields[] = {
-    "workTimeDuration",     "distanceThreshold",         "restCalculateEnabled",     "restPopEnabled",
-    "restVoiceEnabled",     "restLockEnabled",           "distanceCalculateEnabled", "distancePopEnabled",
-    "distanceVoiceEnabled", "fatigueCalculateEnabled",   "fatiguePopEnabled",        "fatigueVoiceEnabled",
-    "fatigueLevel",         "postureCalculateEnabled",   "posturePopEnabled",        "postureVoiceEnabled",
-    "postureLevel",         "attentionCalculateEnabled", "attentionPopEnabled",      "attentionVoiceEnabled",
-    "attentionLevel"};
-
 // The switches of the list of fields with their two defaults, as the reference writes them
 // ("on | off": adult, child).
 senzo::testing::TableValues codeSwitches() {
     const auto word = [](bool on) { return std::string(on ? "on" : "off"); };
     senzo::testing::TableValues switches;
-#define SENZO_SWITCH_DEFAULT(type, name, adult, child) \
+#define SENZO_SWITCH_DEFAULT(type, name, adult, child, choices) \
     if (!std::is_same<type, int>::value) switches[#name] = word(adult) + " | " + word(child);
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_SWITCH_DEFAULT)
 #undef SENZO_SWITCH_DEFAULT
@@ -54,6 +49,16 @@ const senzo::testing::TableColumns kSwitchColumns{QStringLiteral("Switch"),
 // What the reference's table of switches says otherwise than the code.
 std::vector<std::string> differences(const QString& reference, const senzo::testing::TableValues& code) {
     return senzo::testing::tableDifferences(reference, kSwitchColumns, code);
+}
+
+// Names of the fields whose values differ.
+QStringList changedFields(const FeatureSettings& before, const FeatureSettings& after) {
+    QStringList names;
+#define SENZO_DIFF_FIELD(type, name, adult, child, choices) \
+    if (int(before.name) != int(after.name)) names << QStringLiteral(#name);
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_DIFF_FIELD)
+#undef SENZO_DIFF_FIELD
+    return names;
 }
 
 QString readFile(const char* path) {
@@ -71,10 +76,10 @@ TEST_F(SettingsStoreTest, ProfileDefaults) {
     const FeatureSettings child = FeatureSettings::childDefaults();
     const FeatureSettings made;
     int differing = 0;
-#define SENZO_CHECK_DEFAULT(type, name, adultValue, childValue) \
-    EXPECT_EQ(int(adult.name), int(adultValue)) << #name;       \
-    EXPECT_EQ(int(child.name), int(childValue)) << #name;       \
-    EXPECT_EQ(int(made.name), int(childValue)) << #name;        \
+#define SENZO_CHECK_DEFAULT(type, name, adultValue, childValue, choices) \
+    EXPECT_EQ(int(adult.name), int(adultValue)) << #name;                \
+    EXPECT_EQ(int(child.name), int(childValue)) << #name;                \
+    EXPECT_EQ(int(made.name), int(childValue)) << #name;                 \
     differing += int(adultValue) != int(childValue);
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_CHECK_DEFAULT)
 #undef SENZO_CHECK_DEFAULT
@@ -125,36 +130,26 @@ TEST_F(SettingsStoreTest, AbsentKeysFalseOrKeepTheVariableAsTheirRuleSays) {
 
 TEST_F(SettingsStoreTest, WriteAllWritesExactlyItsOwnKeys) {
     settings().save();
-    QSet<QString> expected = {
-        "cameraEnabled",    "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
-        "autoStartEnabled", "autoUploadEnabled",       "adultMode",        "studentModelNum"};
-    for (const char* field : kProfileFields) {
-        expected << QString(field) + "_Adult" << QString(field) + "_Child";
-    }
-    ASSERT_EQ(expected.size(), 50);
     const QStringList keys = store().allKeys();
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), expected);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), storedkeys::writeAllKeys());
 }
 
 TEST_F(SettingsStoreTest, EveryProfileKeyIsReadAndWrittenUnderItsSpelling) {
     // Write every key by its spelling with a value unlike the defaults, read, write back.
+    const std::map<QString, QVariant> others = storedkeys::otherProfileValues();
     {
         QSettings s = store();
-        int n = 100;
-        for (const char* field : kProfileFields) {
-            const bool isInt = QString(field).endsWith("Duration") || QString(field).endsWith("Threshold") ||
-                               QString(field).endsWith("Level");
-            s.setValue(QString(field) + "_Adult", isInt ? QVariant(n++) : QVariant(false));
-            s.setValue(QString(field) + "_Child", isInt ? QVariant(n++) : QVariant(false));
-        }
+        for (const auto& [key, value] : others) s.setValue(key, value);
     }
     settings().load(kToday);
-    EXPECT_EQ(settings().adultSettings.workTimeDuration, 100);
-    EXPECT_EQ(settings().childSettings.workTimeDuration, 101);
-    EXPECT_EQ(settings().childSettings.attentionLevel, 109);
+    EXPECT_EQ(settings().adultSettings.workTimeDuration, others.at("workTimeDuration_Adult").toInt());
+    EXPECT_EQ(settings().childSettings.workTimeDuration, others.at("workTimeDuration_Child").toInt());
+    EXPECT_EQ(settings().childSettings.attentionLevel, others.at("attentionLevel_Child").toInt());
     EXPECT_FALSE(settings().adultSettings.restCalculateEnabled);
     EXPECT_FALSE(settings().childSettings.attentionVoiceEnabled);
     EXPECT_FALSE(settings().childSettings.distanceCalculateEnabled);
+    EXPECT_EQ(changedFields(FeatureSettings::adultDefaults(), settings().adultSettings), storedkeys::profileFields());
+    EXPECT_EQ(changedFields(FeatureSettings::childDefaults(), settings().childSettings), storedkeys::profileFields());
 
     const FeatureSettings adultRead = settings().adultSettings, childRead = settings().childSettings;
     store().clear();
@@ -164,11 +159,121 @@ TEST_F(SettingsStoreTest, EveryProfileKeyIsReadAndWrittenUnderItsSpelling) {
     settings().load(kToday);
     EXPECT_EQ(settings().adultSettings, adultRead);
     EXPECT_EQ(settings().childSettings, childRead);
-    for (const char* field : kProfileFields) {
-        SCOPED_TRACE(field);
-        EXPECT_TRUE(store().contains(QString(field) + "_Adult"));
-        EXPECT_TRUE(store().contains(QString(field) + "_Child"));
+    for (const auto& [key, value] : others) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(store().value(key).toString(), value.toString());
     }
+}
+
+// A value its key cannot hold (outside the field's values, no number, no switch) reads as the key
+// reads when absent, in every field of both profiles, and the file's other values are kept: a
+// damaged or hand-edited file cannot set a threshold no reminder ever reaches.
+TEST_F(SettingsStoreTest, AValueAKeyCannotHoldReadsAsAbsentAndTheOthersAreKept) {
+    const std::map<QString, QVariant> others = storedkeys::otherProfileValues();
+    const QStringList fields = storedkeys::profileFields();
+    const QStringList notNumbers = {"-5", "1215752191", "0", "33", "60abc", "", "true", "99999999999"};
+    const QStringList notSwitches = {"maybe", "no", "yes", "2", "", "-1"};
+    const auto isNumber = [&others](const QString& key) { return others.at(key).type() == QVariant::Int; };
+    // The file: every key with a value unlike its default, but those `bad` gives another text.
+    const auto loadWith = [&others](const std::function<QString(const QString& key)>& bad) {
+        resetProcessValuesForTesting();
+        store().clear();
+        {
+            QSettings s = store();
+            for (const auto& [key, value] : others) {
+                const QString text = bad(key);
+                s.setValue(key, text.isNull() ? value : QVariant(text));
+            }
+        }
+        settings().load(kToday);
+    };
+
+    // Each bad text in every field of one profile: that profile reads its defaults, the other
+    // profile what the file says.
+    for (int i = 0; i < std::max(notNumbers.size(), notSwitches.size()); ++i) {
+        for (const char* suffix : {SettingKeys::adultSuffix, SettingKeys::childSuffix}) {
+            SCOPED_TRACE(testing::Message() << "bad text " << i << " in" << suffix);
+            loadWith([&](const QString& key) {
+                const QStringList& texts = isNumber(key) ? notNumbers : notSwitches;
+                return key.endsWith(suffix) ? texts.at(i % texts.size()) : QString();
+            });
+            const bool adultBad = QLatin1String(suffix) == QLatin1String(SettingKeys::adultSuffix);
+            EXPECT_EQ(changedFields(FeatureSettings::adultDefaults(), settings().adultSettings),
+                      adultBad ? QStringList() : fields);
+            EXPECT_EQ(changedFields(FeatureSettings::childDefaults(), settings().childSettings),
+                      adultBad ? fields : QStringList());
+        }
+    }
+    // One bad field among good ones: it alone reads its default.
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString& field = fields.at(i);
+        SCOPED_TRACE(field.toStdString());
+        loadWith([&](const QString& key) {
+            if (!key.startsWith(field + "_")) return QString();
+            const QStringList& texts = isNumber(key) ? notNumbers : notSwitches;
+            return texts.at(i % texts.size());
+        });
+        QStringList rest = fields;
+        rest.removeOne(field);
+        EXPECT_EQ(changedFields(FeatureSettings::adultDefaults(), settings().adultSettings), rest);
+        EXPECT_EQ(changedFields(FeatureSettings::childDefaults(), settings().childSettings), rest);
+    }
+
+    // A value of the other profile's list is not one of this profile's.
+    store().clear();
+    resetProcessValuesForTesting();
+    store().setValue("workTimeDuration_Adult", 20);
+    store().setValue("workTimeDuration_Child", 180);
+    settings().load(kToday);
+    EXPECT_EQ(settings().adultSettings.workTimeDuration, 60);
+    EXPECT_EQ(settings().childSettings.workTimeDuration, 20);
+}
+
+// The program-wide values are read the same way: a value the key cannot hold reads as absent.
+TEST_F(SettingsStoreTest, AProgramWideValueItsKeyCannotHoldReadsAsAbsent) {
+    struct Row {
+        const char* key;
+        const char* text;
+        std::function<bool()> readRight;
+    };
+    const Row rows[] = {
+        {"studentModelNum", "7", [] { return settings().studentModelNum == 0; }},
+        {"studentModelNum", "-1", [] { return settings().studentModelNum == 0; }},
+        {"studentModelNum", "3", [] { return settings().studentModelNum == 3; }},
+        {"cameraEnabled", "maybe", [] { return !settings().cameraEnabled; }},
+        {"autoUploadEnabled", "yes", [] { return !settings().autoUploadEnabled; }},
+        {"adultMode", "no", [] { return !settings().adultMode; }},
+        {"adultMode", "true", [] { return settings().adultMode.load(); }},
+        {"experienceImproveEnabled", "0", [] { return !settings().experienceImproveEnabled; }},
+        {"everLaunched", "2", [] { return !settings().everLaunched() && !settings().storedEverLaunched(); }},
+        {"cameraCapturePeriod", "-1", [] { return settings().storedCameraCapturePeriod() == 1000; }},
+        {"cameraCapturePeriod", "1215752191", [] { return settings().storedCameraCapturePeriod() == 1000; }},
+        {"cameraCapturePeriod", "30000", [] { return settings().storedCameraCapturePeriod() == 30000; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + "=" + r.text);
+        resetProcessValuesForTesting();
+        store().clear();
+        store().setValue(r.key, QString::fromLatin1(r.text));
+        settings().load(kToday);
+        EXPECT_TRUE(r.readRight());
+    }
+
+    // A refused value is named on standard error, once a key in a run.
+    store().clear();
+    store().setValue(SettingKeys::autoStartEnabled, "perhaps");
+    ::testing::internal::CaptureStderr();
+    settings().load(kToday);
+    settings().load(kToday);
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count("autoStartEnabled=perhaps is not a value it may hold"), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(store().fileName())) << said.toStdString();
+
+    // A first day that is no date is today's, as on a first launch.
+    store().clear();
+    store().setValue(SettingKeys::everLaunched, true);
+    store().setValue(SettingKeys::firstDay, QStringLiteral("a while ago"));
+    EXPECT_EQ(settings().firstUseDay(kToday), kToday);
 }
 
 TEST_F(SettingsStoreTest, PerDayFlags) {

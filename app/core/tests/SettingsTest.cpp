@@ -1,12 +1,15 @@
 #include "core/Settings.h"
 
 #include <QSettings>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
 
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
+#include "StoredKeys.h"
 
 namespace {
 
@@ -34,17 +37,19 @@ protected:
 TEST_F(SettingsTest, LoadThenSaveGivesBackTheSameKeysAndValues) {
     settings().save();
     {
-        // Every saved key with a value unlike its default: ints counted up, bools flipped.
+        // Every saved key with a value unlike its default that it may hold.
         QSettings f = file();
-        int n = 100;
+        for (const auto& [key, value] : storedkeys::otherProfileValues()) f.setValue(key, value);
         for (const QString& key : f.allKeys()) {
             const QVariant v = f.value(key);
-            f.setValue(key, v.toString() == "true" || v.toString() == "false" ? QVariant(v.toString() != "true")
-                                                                              : QVariant(n++));
+            if (v.toString() == "true" || v.toString() == "false") f.setValue(key, v.toString() != "true");
         }
+        f.setValue(SettingKeys::studentModelNum, 3);
     }
     const std::map<QString, QString> before = fileContents();
-    ASSERT_EQ(before.size(), 50u);
+    QSet<QString> keys;
+    for (const auto& [key, value] : before) keys << key;
+    ASSERT_EQ(keys, storedkeys::writeAllKeys());
 
     settings().load(kToday);
     file().clear();
@@ -120,6 +125,73 @@ TEST_F(SettingsTest, AnEditGoesToTheModesProfileOrItsSnoozedVariant) {
         else
             EXPECT_TRUE(fileContents().empty());
     }
+}
+
+// A settings file that cannot be written (here its folder is a file, which stops root too): every
+// writer's failed write reaches the one place, which keeps the first, names the file and the
+// reason on standard error and emits settingsNotSaved, once in a run. Where the file can be
+// written nothing is said.
+TEST_F(SettingsTest, EveryFailedWriteIsSeenAndSaidOnce) {
+    const QString fileName = file().fileName();
+    const std::filesystem::path folder = std::filesystem::path(fileName.toStdString()).parent_path();
+    struct Row {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Row rows[] = {
+        {"save", [] { settings().save(); }},
+        {"saveAdultProfile", [] { settings().saveAdultProfile(); }},
+        {"saveChildProfile", [] { settings().saveChildProfile(); }},
+        {"saveEdit", [] { settings().saveEdit(&FeatureSettings::postureLevel); }},
+        {"saveProfileValue", [] { settings().saveProfileValue(&FeatureSettings::restPopEnabled); }},
+        {"saveProfileValue detection", [] { settings().saveProfileValue(&FeatureSettings::fatigueCalculateEnabled); }},
+        {"saveAdultMode", [] { settings().saveAdultMode(); }},
+        {"saveCameraEnabled", [] { settings().saveCameraEnabled(); }},
+        {"setAutoStartEnabled", [] { settings().setAutoStartEnabled(false); }},
+        {"setSnoozeUnplugin", [] { settings().setSnoozeUnplugin(false); }},
+        {"setSnoozeExMonitor", [] { settings().setSnoozeExMonitor(false); }},
+        {"setStudentModelNum", [] { settings().setStudentModelNum(2); }},
+        {"setExperienceImproveEnabled", [] { settings().setExperienceImproveEnabled(false); }},
+        {"stopShowingHint", [] { settings().stopShowingHint(Hint::AutoRun); }},
+        {"storeSwitch", [] { settings().storeSwitch(SettingKeys::canCloseHintShow, false); }},
+        {"storeDayKey", [] { settings().storeDayKey(SettingKeys::reportPopTodayDiabled, kToday); }},
+        {"silenceReminderToday", [] { settings().silenceReminderToday(ReminderDay::Rest, kToday); }},
+        {"markLaunched", [] { settings().markLaunched(); }},
+        {"agreeToTerms", [] { settings().agreeToTerms(); }},
+        {"firstUseDay", [] { settings().firstUseDay(kToday); }},
+        {"markUsedOn", [] { settings().markUsedOn(kToday); }},
+        {"saveVersionGroup", [] { settings().saveVersionGroup("2.0.74", "/opt/senzo"); }},
+        {"saveCameraCapturePeriod", [] { settings().saveCameraCapturePeriod(30000); }},
+        {"keepSettingsPrivate", [] { settings().keepSettingsPrivate(); }},
+    };
+    const QString reason = QString::fromStdString(folder.string()) + ": Not a directory";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the settings folder goes\n";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        resetProcessValuesForTesting();
+        QStringList said;
+        QObject receiver;
+        QObject::connect(&settings(), &Settings::settingsNotSaved, &receiver,
+                         [&said](const QString& f, const QString& why) { said << f + " | " + why; });
+        ::testing::internal::CaptureStderr();
+        r.write();
+        r.write();
+        const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        EXPECT_EQ(said, QStringList{fileName + " | " + reason});
+        EXPECT_EQ(settings().writeFailure.file, fileName);
+        EXPECT_EQ(settings().writeFailure.reason, reason);
+        EXPECT_EQ(err.count("TorvexSenzo:"), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(fileName) && err.contains(reason)) << err.toStdString();
+    }
+    std::filesystem::remove(folder);
+
+    resetProcessValuesForTesting();
+    ::testing::internal::CaptureStderr();
+    for (const Row& r : rows) r.write();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(settings().writeFailure.file.isEmpty());
+    EXPECT_EQ(file().value(SettingKeys::cameraCapturePeriod).toInt(), 30000);
 }
 
 }  // namespace

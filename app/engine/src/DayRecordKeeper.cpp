@@ -1,6 +1,8 @@
 #include "engine/DayRecordKeeper.h"
 
+#include <QFile>
 #include <algorithm>
+#include <iostream>
 
 #include "core/Settings.h"
 #include "engine/DayRecordStore.h"
@@ -12,6 +14,8 @@
 #include "engine/PostureSenzo.h"
 #include "engine/TodayRecordFile.h"
 #include "engine/WorkTimeManager.h"
+#include "platform/LogText.h"
+#include "platform/UserFiles.h"
 
 DayRecordKeeper::DayRecordKeeper(const Sources& sources, QString dataFolder, const LocalTimeSource& local)
     : m_s(sources), m_dataFolder(std::move(dataFolder)), m_local(local) {}
@@ -72,9 +76,20 @@ void DayRecordKeeper::writeRecordFile() {
     m_s.postureStats.foldCounted();
     m_s.fatigueStats.foldCounted();
     m_s.attentionStats.foldCounted();
-    TodayRecordFile(m_dataFolder)
-        .write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats, m_s.attentionStats);
-    m_s.store.save(recordPath(), buildRecord());
+    TodayRecordFile halfHours(m_dataFolder);
+    if (!halfHours.write(m_s.workTime.date(), m_s.distanceStats, m_s.postureStats, m_s.fatigueStats,
+                         m_s.attentionStats))
+        noteNotWritten(halfHours.path());
+    if (!m_s.store.save(recordPath(), buildRecord())) noteNotWritten(recordPath());
+}
+
+void DayRecordKeeper::noteNotWritten(const QString& file) {
+    if (m_notWrittenSaid) return;
+    m_notWrittenSaid = true;
+    const std::string path = QFile::encodeName(file).toStdString();
+    const std::string refusal = platform::files::writeRefusal(path);
+    std::cerr << "TorvexSenzo: the day's records cannot be saved in " << platform::shownText(path) << " ("
+              << platform::shownText(refusal.empty() ? "the file could not be written" : refusal) << ")" << std::endl;
 }
 
 namespace {

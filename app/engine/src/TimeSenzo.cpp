@@ -3,6 +3,16 @@
 #include "core/FeatureSettings.h"
 #include "core/Settings.h"
 
+namespace {
+// The program review runs the whole program and cannot wait the shortest break interval the
+// settings keep (20 minutes): SENZO_TEST_BREAK_MINUTES, a whole number of minutes, stands in for
+// workTimeDuration while it is set.
+int breakMinutes() {
+    const int test = qEnvironmentVariableIntValue("SENZO_TEST_BREAK_MINUTES");
+    return test > 0 ? test : settings().activeSettings.workTimeDuration;
+}
+}  // namespace
+
 TimeSenzo::TimeSenzo(ReminderSink& reminders, VoiceSink& voice) : m_reminders(reminders), m_voice(voice) {
     connect(&settings(), &Settings::activeSettingsChanged, this, &TimeSenzo::onSettingsChanged);
 }
@@ -14,7 +24,7 @@ bool TimeSenzo::lockWanted() {
 
 void TimeSenzo::check(int minutes) {
     if (!settings().activeSettings.restCalculateEnabled) return;
-    const int duration = settings().activeSettings.workTimeDuration;
+    const int duration = breakMinutes();
     // The settings never offer a duration of 0 or less; such a value never reminds.
     if (duration <= 0 || minutes == 0 || minutes % duration != 0) return;
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QObject>
 #include <QSettings>
+#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -145,6 +146,29 @@ TEST_F(DayRecords, TheFirstWriteOfTheDayHoldsWholeMinutesAndARestartContinuesFro
     EXPECT_EQ(second.workTime, 3);
     EXPECT_EQ(second.distanceGoodTime, 150);
     EXPECT_EQ(second.distanceBadTime, 30);
+}
+
+// Records that cannot be written (the data folder is a file, which stops root too) are named on
+// standard error with the file and the reason, once in a run; the next run, with a folder to
+// write in, says nothing.
+TEST_F(DayRecords, RecordsThatCannotBeWrittenAreNamedOnce) {
+    std::filesystem::remove_all(dataFolder.toStdString());
+    ASSERT_TRUE(senzo::testing::writeFile(dataFolder.toStdString(), "a file where the data folder goes"));
+    run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+    work(60, true);
+    ::testing::internal::CaptureStderr();
+    run->keeper.writeRecordFile();
+    run->keeper.writeRecordFile();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "TorvexSenzo: the day's records cannot be saved in " + dataFolder.toStdString() +
+                        "/Todayrecord.json (" + dataFolder.toStdString() + ": Not a directory)\n");
+
+    std::filesystem::remove(dataFolder.toStdString());
+    std::filesystem::create_directory(dataFolder.toStdString());
+    run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+    ::testing::internal::CaptureStderr();
+    run->keeper.writeRecordFile();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 // Today's record with damaged times, restored at a restart: each is nothing counted yet, so the

@@ -15,7 +15,7 @@ namespace {
 // the reference writes them ("60 | 20": adult, child).
 senzo::testing::TableValues numberedDefaults() {
     senzo::testing::TableValues defaults;
-#define SENZO_NUMBERED_DEFAULT(type, name, adult, child) \
+#define SENZO_NUMBERED_DEFAULT(type, name, adult, child, choices) \
     if (std::is_same<type, int>::value)                  \
         defaults[#name] = std::to_string(int(adult)) + " | " + std::to_string(int(child));
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_NUMBERED_DEFAULT)
@@ -42,7 +42,7 @@ TEST(ReminderDefaults, TheReferenceStatesTheCodesDefaults) {
     // The code's two lists of defaults agree with the list of fields.
     const FeatureSettings adult = FeatureSettings::adultDefaults();
     const FeatureSettings child = FeatureSettings::childDefaults();
-#define SENZO_CHECK_FIELD(type, name, adultValue, childValue) \
+#define SENZO_CHECK_FIELD(type, name, adultValue, childValue, choices) \
     if (std::is_same<type, int>::value) {                     \
         EXPECT_EQ(int(adultValue), int(adult.name)) << #name; \
         EXPECT_EQ(int(childValue), int(child.name)) << #name; \

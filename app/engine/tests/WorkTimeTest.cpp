@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -152,6 +153,18 @@ TEST_F(TimeSenzoTest, RemindsAtMultiplesOfTheDuration) {
             expected = {"hideDlg false", "show Rest " + std::to_string(minutes), "voice 1"};
         EXPECT_EQ(sinks.take(), expected);
     }
+}
+
+// The whole program's review cannot wait a break interval the settings keep: while
+// SENZO_TEST_BREAK_MINUTES is set, it stands in for the setting.
+TEST_F(TimeSenzoTest, TheTestBreakMinutesStandInForTheSettingWhileSet) {
+    settings().activeSettings.workTimeDuration = 60;
+    ::setenv("SENZO_TEST_BREAK_MINUTES", "1", 1);
+    trigger.check(1);
+    EXPECT_EQ(sinks.take(), (Events{"make Rest", "hideDlg false", "show Rest 1", "voice 1"}));
+    ::unsetenv("SENZO_TEST_BREAK_MINUTES");
+    trigger.check(1);
+    EXPECT_EQ(sinks.take(), Events{});
 }
 
 TEST_F(TimeSenzoTest, HideReachesThePopupOnlyOnceItExists) {

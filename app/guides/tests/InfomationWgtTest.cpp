@@ -3,14 +3,23 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/ProcessValues.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "guides/SettingsNotSaved.h"
 #include "testing/ModalDialogAnswerer.h"
 #include "testing/ReviewShots.h"
 #include "widgets/AppFonts.h"
@@ -116,8 +125,60 @@ TEST(MessageDialogs, EveryLanguageAndReviewPictures) {
         info.setText(
             QCoreApplication::translate("SettingPage", "You cannot use this feature without turning on the camera."));
         EXPECT_TRUE(senzo::testing::saveReviewShot(info, "guides", "InfomationWgt_consentRefused", language.file));
+        // What a run whose settings cannot be saved shows: the file in the home folder, or
+        // elsewhere with a longer path.
+        for (const auto& [name, file] :
+             {std::pair{"InfomationWgt_settingsNotSaved", QDir::homePath() + "/.config/Torvex/TorvexSenzo.conf"},
+              std::pair{"InfomationWgt_settingsNotSavedElsewhere",
+                        QString("/media/usb/portable/.config/Torvex/TorvexSenzo.conf")}}) {
+            std::unique_ptr<InfomationWgt> notice(settingsnotsaved::makeNotice(file));
+            notice->setAttribute(Qt::WA_DeleteOnClose, false);
+            notice->show();
+            EXPECT_TRUE(senzo::testing::saveReviewShot(*notice, "guides", name, language.file));
+        }
     }
     gLanguageIndex = 1;
+}
+
+// Settings that cannot be saved are told once in a run, in the message dialog with the file's
+// path (the home folder as "~"), shown at once without waiting for the answer and above the
+// windows that come up meanwhile; a failure from before the program listens is told as it starts
+// to listen. OK closes and deletes the dialog.
+TEST(MessageDialogs, SettingsThatCannotBeSavedAreToldOnce) {
+    const auto notices = [] {
+        QList<InfomationWgt*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* info = qobject_cast<InfomationWgt*>(w); info && info->isVisible()) shown << info;
+        return shown;
+    };
+    resetProcessValuesForTesting();
+    const QString inHome = QDir::homePath() + "/.config/Torvex/TorvexSenzo.conf";
+    settings().noteWriteFailure(inHome, "Permission denied");
+    const QMetaObject::Connection listening = settingsnotsaved::tellTheUser();
+    ASSERT_EQ(notices().size(), 1);
+    QPointer<InfomationWgt> notice = notices().first();
+    EXPECT_TRUE(notice->findChild<QLabel*>("labelInfo")->text().endsWith(": ~/.config/Torvex/TorvexSenzo.conf"));
+    EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(notice->isModal());
+    settings().noteWriteFailure(inHome, "Permission denied");
+    EXPECT_EQ(notices().size(), 1);
+    notice->findChild<QPushButton*>("btnOK")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(notice.isNull());
+
+    // A write that does not reach the file (its folder is a file) in a new run.
+    resetProcessValuesForTesting();
+    const QString file = QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).fileName();
+    const std::filesystem::path folder = std::filesystem::path(file.toStdString()).parent_path();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder\n";
+    settings().setAutoStartEnabled(false);
+    settings().markLaunched();
+    std::filesystem::remove(folder);
+    ASSERT_EQ(notices().size(), 1);
+    EXPECT_TRUE(notices().first()->findChild<QLabel*>("labelInfo")->text().contains("TorvexSenzo.conf"));
+    QObject::disconnect(listening);
+    delete notices().first();
 }
 
 }  // namespace

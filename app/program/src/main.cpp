@@ -15,6 +15,7 @@
 #include "core/TerminationSignals.h"
 #include "engine/CameraManager.h"
 #include "engine/TxcamFrameChannel.h"
+#include "guides/SettingsNotSaved.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "platform/ProgramStart.h"
 #include "popups/RequestAuthorityWgt.h"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The settings are written from here on: their folder and file are made private first (a
-    // second instance above touches neither).
+    // second instance above touches neither). A write that cannot reach the file is told once.
+    settingsnotsaved::tellTheUser();
     if (!settings().keepSettingsPrivate())
         std::cerr << "TorvexSenzo: cannot make the settings file private: " << std::strerror(errno) << std::endl;
 

@@ -27,12 +27,13 @@ struct SettingPage::FeatureFields {
     void (SettingPage::*changed)(bool);
 };
 
-// A strictness row: its field, key, telemetry and the value of each button id (Low, Middle, High).
+// A strictness row: its field and telemetry. The button ids Low, Middle, High stand for the field's
+// values in their order (choicesOf).
 struct SettingPage::LevelControl {
     int FeatureSettings::*level;
-    std::array<int, 3> valueById;
     const char16_t* adultTelemetry;
     const char16_t* childTelemetry;
+    int valueOf(int id) const { return choicesOf(level).adult[static_cast<std::size_t>(id)]; }
 };
 
 namespace {
@@ -42,7 +43,6 @@ constexpr int kMiddleId = 1;
 constexpr int kHighId = 2;
 constexpr int kNonEnglishLockMinWidth = 110;
 constexpr int kComboIconSide = 14;
-constexpr int kCameraPeriodsMs[] = {10000, 30000, 60000};
 
 SettingPage::DistanceOptionsSource& distanceOptionsSource() {
     static SettingPage::DistanceOptionsSource source;
@@ -76,17 +76,11 @@ const SettingPage::FeatureFields& SettingPage::fieldsOf(Feature feature) {
 }
 
 const SettingPage::LevelControl& SettingPage::levelControl(Feature feature) {
-    static const LevelControl posture{&FeatureSettings::postureLevel,
-                                      {30, 20, 10},
-                                      TelemetryKeys::PostureLevel_Adult,
+    static const LevelControl posture{&FeatureSettings::postureLevel, TelemetryKeys::PostureLevel_Adult,
                                       TelemetryKeys::PostureLevel_Child};
-    static const LevelControl attention{&FeatureSettings::attentionLevel,
-                                        {15, 10, 8},
-                                        TelemetryKeys::AttentionLevel_Adult,
+    static const LevelControl attention{&FeatureSettings::attentionLevel, TelemetryKeys::AttentionLevel_Adult,
                                         TelemetryKeys::AttentionLevel_Child};
-    static const LevelControl fatigue{&FeatureSettings::fatigueLevel,
-                                      {8, 6, 4},
-                                      TelemetryKeys::FatigueLevel_Adult,
+    static const LevelControl fatigue{&FeatureSettings::fatigueLevel, TelemetryKeys::FatigueLevel_Adult,
                                       TelemetryKeys::FatigueLevel_Child};
     return feature == Posture ? posture : feature == Attention ? attention : fatigue;
 }
@@ -117,10 +111,12 @@ SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique
     ui->comboBox_distance->setIconSize(QSize(kComboIconSide, kComboIconSide));
     if (gLanguageIndex != UiLanguage::English) ui->checkBox_restLock->setMinimumWidth(kNonEnglishLockMinWidth);
 
-    childWorkTimeValues = {20, 40, 60, 120};
+    // The work times are the values the settings keep for each profile, in the labels' order.
+    const ProfileChoices& workTimes = choicesOf(&FeatureSettings::workTimeDuration);
+    childWorkTimeValues = QList<int>(workTimes.child.begin(), workTimes.child.end());
     buildComboMaps(childWorkTimeIndexOf, childWorkTimeValueAt, childWorkTimeValues);
     childWorkTimeLabels = QStringList{tr("20min"), tr("40min"), tr("1hr"), tr("2hr")};
-    adultWorkTimeValues = {30, 60, 120, 180};
+    adultWorkTimeValues = QList<int>(workTimes.adult.begin(), workTimes.adult.end());
     buildComboMaps(adultWorkTimeIndexOf, adultWorkTimeValueAt, adultWorkTimeValues);
     adultWorkTimeLabels = QStringList{tr("30min"), tr("1hr"), tr("2hr"), tr("3hr")};
 
@@ -368,7 +364,7 @@ void SettingPage::onLevelToggled(Feature feature, int id, bool checked) {
     // The group also reports the button that lost its check.
     if (!checked || id < kLowId || id > kHighId) return;
     const LevelControl& level = levelControl(feature);
-    const int value = level.valueById[static_cast<std::size_t>(id)];
+    const int value = level.valueOf(id);
     settings().setFeatureValue(level.level, value);
     settings().saveEdit(level.level);
     trackValue(level.adultTelemetry, level.childTelemetry, settings().activeSettings.*level.level);
@@ -379,8 +375,8 @@ void SettingPage::onAttentionLevelBtnsToggled(int id, bool checked) { onLevelTog
 void SettingPage::onFatigueLevelBtnsToggled(int id, bool checked) { onLevelToggled(Fatigue, id, checked); }
 
 void SettingPage::onComboxCameraPeriodIndexChanged(int index) {
-    const int period = index >= 0 && index < static_cast<int>(std::size(kCameraPeriodsMs))
-                           ? kCameraPeriodsMs[index]
+    const int period = index >= 0 && index < static_cast<int>(std::size(kCameraCapturePeriodsMs))
+                           ? kCameraCapturePeriodsMs[index]
                            : settings().storedCameraCapturePeriod();
     settings().saveCameraCapturePeriod(period);
     Telemetry::instance()->trackValue(TelemetryKeys::cameraCapturePeriod_Adult, period, u"ComboBox", u"Changed");
@@ -443,8 +439,7 @@ void SettingPage::refreshFromSettings() {
                               : feature == Attention ? attentionLevelGroup
                                                      : fatigueLevelGroup;
         for (int id = kLowId; id <= kHighId; ++id) {
-            if (level.valueById[static_cast<std::size_t>(id)] == settings().activeSettings.*level.level)
-                group->button(id)->setChecked(true);
+            if (level.valueOf(id) == settings().activeSettings.*level.level) group->button(id)->setChecked(true);
         }
     }
     ui->widgetHealthSetting->repaint();
@@ -514,8 +509,17 @@ void SettingPage::selectWorkTimeEntry(const QMap<int, int>& indexOf) {
 }
 
 void SettingPage::fillDistanceCombo() {
+    // A threshold this screen does not offer is still the one in force (kept from a larger screen,
+    // or set by the machine's table): it has its own entry, before the first larger option.
+    QList<int> shown = distanceValues;
+    const int inForce = settings().activeSettings.distanceThreshold;
+    if (!shown.contains(inForce))
+        shown.insert(
+            std::find_if(shown.begin(), shown.end(), [inForce](int cm) { return cm > inForce; }) - shown.begin(),
+            inForce);
+    buildComboMaps(distanceIndexOf, distanceValueAt, shown);
     ui->comboBox_distance->clear();
-    for (int cm : distanceValues) ui->comboBox_distance->addItem(QString::number(cm) + tr("cm"));
+    for (int cm : shown) ui->comboBox_distance->addItem(QString::number(cm) + tr("cm"));
 }
 
 void SettingPage::selectDistanceEntry() {
@@ -626,8 +630,8 @@ void SettingPage::keyPressEvent(QKeyEvent* event) {
 
 void SettingPage::selectCameraPeriodEntry() {
     const int period = settings().storedCameraCapturePeriod();
-    for (int i = 0; i < static_cast<int>(std::size(kCameraPeriodsMs)); ++i)
-        if (kCameraPeriodsMs[i] == period) ui->comboBox_CameraPeriod->setCurrentIndex(i);
+    for (int i = 0; i < static_cast<int>(std::size(kCameraCapturePeriodsMs)); ++i)
+        if (kCameraCapturePeriodsMs[i] == period) ui->comboBox_CameraPeriod->setCurrentIndex(i);
 }
 
 bool SettingPage::isCameraSwitchEnabled() const {

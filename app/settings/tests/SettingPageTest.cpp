@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -19,6 +20,9 @@
 #include "core/StartupValues.h"
 #include "engine/DistanceOptions.h"
 #include "enginetesting/EngineFakes.h"
+#include "engine/DistanceSenzo.h"
+#include "engine/TimeSenzo.h"
+#include "core/SettingKeys.h"
 #include "platform/AutoStart.h"
 #include "settings/SettingPage.h"
 #include "settings/SystemSwitches.h"
@@ -104,8 +108,8 @@ TEST_F(SettingPageTest, RefreshShowsTheActiveSetWithoutRunningTheControls) {
 }
 
 TEST_F(SettingPageTest, RefreshEdgeCases) {
-    // A threshold that is not an option leaves the first entry; a level outside the table moves no
-    // button; a pop-up field of fatigue alone does not check the pop-up box.
+    // A threshold that is not an option is shown as its own entry, in order; a level outside the
+    // table moves no button; a pop-up field of fatigue alone does not check the pop-up box.
     settings().activeSettings.distanceThreshold = 33;
     settings().activeSettings.postureLevel = 25;
     settings().activeSettings.restPopEnabled = settings().activeSettings.distancePopEnabled =
@@ -113,7 +117,9 @@ TEST_F(SettingPageTest, RefreshEdgeCases) {
     settings().activeSettings.attentionPopEnabled = false;
     settings().activeSettings.fatiguePopEnabled = true;
     openPage();
-    EXPECT_EQ(child<QComboBox>("comboBox_distance")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>("comboBox_distance")->count(), 6);
+    EXPECT_EQ(child<QComboBox>("comboBox_distance")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>("comboBox_distance")->currentText(), "33cm");
     EXPECT_FALSE(checked("btnPostureLevelLow") || checked("btnPostureLevelMiddle") || checked("btnPostureLevelHigh"));
     EXPECT_FALSE(checked("checkBox_Pop"));
 
@@ -130,6 +136,71 @@ TEST_F(SettingPageTest, RefreshEdgeCases) {
     distance->setCurrentIndex(5);
     distance->setCurrentIndex(4);
     EXPECT_EQ(settings().activeSettings.distanceThreshold, 50);
+}
+
+// What the page shows is what the reminders use, also with a file from another screen or edited by
+// hand: 60 cm kept from a large screen is an entry of its own on a 1366 x 768 one and the distance
+// reminder comes below 60 cm; a value no list holds reads as its default, on the page and in the
+// watchers. Showing the page writes nothing, so going back to the large screen keeps 60 cm.
+TEST_F(SettingPageTest, ThePageShowsTheValuesTheRemindersUse) {
+    struct Row {
+        const char* key;
+        const char* text;
+        const char* distanceShown;
+        int thresholdCm;
+        const char* workTimeShown;
+        int breakMinutes;
+        const char* postureButton;
+    };
+    const Row rows[] = {
+        {"distanceThreshold_Adult", "60", "60cm", 60, "1hr", 60, "btnPostureLevelMiddle"},
+        {"distanceThreshold_Adult", "-5", "40cm", 40, "1hr", 60, "btnPostureLevelMiddle"},
+        {"workTimeDuration_Adult", "1215752191", "40cm", 40, "1hr", 60, "btnPostureLevelMiddle"},
+        {"workTimeDuration_Adult", "120", "40cm", 40, "2hr", 120, "btnPostureLevelMiddle"},
+        {"postureLevel_Adult", "25", "40cm", 40, "1hr", 60, "btnPostureLevelMiddle"},
+        {"postureLevel_Adult", "10", "40cm", 40, "1hr", 60, "btnPostureLevelHigh"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + "=" + r.text);
+        resetProcessValuesForTesting();
+        settings().cameraEnabled = true;
+        clearStore();
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(r.key, QString::fromLatin1(r.text));
+        settings().adultMode = true;
+        settings().load(QDate(2026, 3, 7));
+        page = std::make_unique<SettingPage>();
+        page->refreshFromSettings();
+
+        EXPECT_EQ(child<QComboBox>("comboBox_distance")->currentText(), r.distanceShown);
+        EXPECT_EQ(child<QComboBox>("comboBox_workTime")->currentText(), r.workTimeShown);
+        EXPECT_TRUE(checked(r.postureButton));
+        EXPECT_EQ(storedValues(), (QVariantMap{{r.key, QString::fromLatin1(r.text)}}));
+
+        FakeClock watcherClock;
+        RecordingSinks sinks;
+        DistanceSenzo distance{sinks, sinks, watcherClock};
+        // At the threshold nothing comes; below it for the watcher's time the reminder does.
+        for (int second = 0; second <= 2 * DistanceSenzo::kTooCloseSeconds + 1; ++second) {
+            watcherClock.advanceTo(second * 1000LL);
+            distance.check(second <= DistanceSenzo::kTooCloseSeconds ? r.thresholdCm : r.thresholdCm - 1);
+        }
+        const Events events = sinks.take();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "show Distance"), 1);
+        TimeSenzo rest{sinks, sinks};
+        rest.check(r.breakMinutes / 2);
+        EXPECT_TRUE(sinks.take().empty());
+        rest.check(r.breakMinutes);
+        EXPECT_EQ(sinks.take(), (Events{"make Rest", "show Rest " + std::to_string(r.breakMinutes)}));
+    }
+
+    // The entry of its own is chosen like any other: away and back.
+    auto* distance = child<QComboBox>("comboBox_distance");
+    settings().activeSettings.distanceThreshold = settings().adultSettings.distanceThreshold = 60;
+    page->refreshFromSettings();
+    distance->setCurrentIndex(distance->findText("40cm"));
+    distance->setCurrentIndex(distance->findText("60cm"));
+    EXPECT_EQ(settings().activeSettings.distanceThreshold, 60);
+    EXPECT_EQ(storedValues().value("distanceThreshold_Adult").toInt(), 60);
 }
 
 TEST_F(SettingPageTest, ModeComboSwitchesProfileAndReportsAfterTheRefresh) {

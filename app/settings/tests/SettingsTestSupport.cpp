@@ -35,7 +35,7 @@ void clearStore() { QSettings(SettingKeys::kOrganisation, SettingKeys::kApplicat
 
 QStringList changedFields(const FeatureSettings& before, const FeatureSettings& after) {
     QStringList names;
-#define SENZO_DIFF_FIELD(type, name, adult, child) \
+#define SENZO_DIFF_FIELD(type, name, adult, child, choices) \
     if (static_cast<int>(before.name) != static_cast<int>(after.name)) names << QStringLiteral(#name);
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_DIFF_FIELD)
 #undef SENZO_DIFF_FIELD

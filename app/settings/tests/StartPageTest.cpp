@@ -132,7 +132,7 @@ TEST_F(StartPage, DayCounter) {
 QStringList writeAllKeys() {
     QStringList keys = {"cameraEnabled",    "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
                         "autoStartEnabled", "autoUploadEnabled",       "adultMode",        "studentModelNum"};
-#define SENZO_PROFILE_KEY(type, name, adult, child) \
+#define SENZO_PROFILE_KEY(type, name, adult, child, choices) \
     keys << QStringLiteral(#name "_Adult") << QStringLiteral(#name "_Child");
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_PROFILE_KEY)
 #undef SENZO_PROFILE_KEY

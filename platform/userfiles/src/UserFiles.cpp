@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,29 @@ bool writeAll(int fd, const std::string& text) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::string writeRefusal(const std::string& path) {
+    const auto refusal = [](const std::string& where) { return where + ": " + std::strerror(errno); };
+    std::string folder = path.substr(0, path.rfind('/'));
+    if (folder.empty()) folder = "/";
+    struct stat info {};
+    while (stat(folder.c_str(), &info) != 0) {
+        if ((errno != ENOENT && errno != ENOTDIR) || folder == "/") return refusal(folder);
+        const auto slash = folder.rfind('/');
+        folder = slash == 0 ? "/" : folder.substr(0, slash);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return refusal(folder);
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return refusal(folder);
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd >= 0) {
+        close(fd);
+        return {};
+    }
+    return errno == ENOENT ? std::string() : refusal(path);
 }
 
 }  // namespace platform::files

@@ -93,4 +93,26 @@ TEST(UserFiles, WritesEverything) {
     EXPECT_FALSE(files::writeAll(-1, "x"));
 }
 
+// What refuses a write is named where the file system says it: a file where a folder goes (also for
+// root), a folder without write permission (not for root), a file without it; a writable place,
+// also with folders still to make, refuses nothing.
+TEST(UserFiles, AWriteRefusalNamesWhereAndWhy) {
+    const fs::path base = senzo::testing::makeTempDir("refusal");
+    ASSERT_TRUE(senzo::testing::writeFile(base / "blocker", "x"));
+    EXPECT_EQ(files::writeRefusal((base / "blocker/Torvex/TorvexSenzo.conf").string()),
+              (base / "blocker").string() + ": Not a directory");
+    EXPECT_EQ(files::writeRefusal((base / "new/folders/file.conf").string()), "");
+    EXPECT_EQ(files::writeRefusal((base / "blocker").string()), "");
+    if (::geteuid() != 0) {
+        fs::create_directory(base / "closed");
+        ::chmod((base / "closed").c_str(), 0500);
+        EXPECT_EQ(files::writeRefusal((base / "closed/sub/file").string()),
+                  (base / "closed").string() + ": Permission denied");
+        ::chmod((base / "closed").c_str(), 0700);
+        ::chmod((base / "blocker").c_str(), 0400);
+        EXPECT_EQ(files::writeRefusal((base / "blocker").string()),
+                  (base / "blocker").string() + ": Permission denied");
+    }
+}
+
 }  // namespace

@@ -15,6 +15,12 @@
 
 #include "core/FeatureSettings.h"
 
+// The stars of the student posture guide that studentModelNum holds: none yet, two or three.
+inline constexpr int kStudentStars[] = {0, 2, 3};
+// The periods of the hidden camera-period box, ms, and what reads when none is stored.
+inline constexpr int kCameraCapturePeriodsMs[] = {10000, 30000, 60000};
+inline constexpr int kUnsetCameraCapturePeriodMs = 1000;
+
 enum class ReminderDay { Rest, Distance, Posture, Attention, Fatigue, Report };
 
 // The notices with a "do not show again".
@@ -60,8 +66,9 @@ public:
     bool reportPopAllowedToday = true;
 
     // ---- loading and saving
-    // Every value above from the file (absent keys keep their values, as SettingsStore says), then
-    // the day flags for today and the active profile.
+    // Every value above from the file (absent keys keep their values, as SettingsStore says; a
+    // value a key cannot hold reads as absent), then the day flags for today and the active
+    // profile.
     void load(const QDate& today = QDate::currentDate());
     // The program has been started before (read by the last load).
     bool everLaunched() const { return m_everLaunched; }
@@ -81,6 +88,18 @@ public:
     // settings still work then.
     bool keepSettingsPrivate();
 
+    // ---- a settings file that cannot be written
+    // The first write of this run that did not reach the file (core/SettingsStore.h sees every
+    // write): the file, and why as the file system tells it. Empty while every write reached it.
+    struct WriteFailure {
+        QString file;
+        QString reason;
+    };
+    WriteFailure writeFailure;
+    // Keeps the first failure, names it on standard error and emits settingsNotSaved; later ones
+    // are not said again.
+    void noteWriteFailure(const QString& file, const QString& reason);
+
     // ---- single values, stored at once
     void saveCameraEnabled();  // the camera consent as it stands
     void setAutoStartEnabled(bool on);
@@ -96,7 +115,7 @@ public:
 
     // ---- keys owned by other parts of the program
     // The program has been started before, as the file says now.
-    bool storedEverLaunched() const;
+    bool storedEverLaunched();
     void markLaunched();
     void agreeToTerms();
     // The day of the first use: today on a first launch (stored then), else the stored one.
@@ -105,11 +124,12 @@ public:
     QDate markUsedOn(const QDate& today);
     // The versions and the install folder in the group "config", written at each start.
     void saveVersionGroup(const QString& version, const QString& installPath);
-    // The period of the hidden camera-period box (ms, 1000 when none is stored).
-    int storedCameraCapturePeriod() const;
+    // The period of the hidden camera-period box (ms; kUnsetCameraCapturePeriodMs when none of
+    // its periods is stored).
+    int storedCameraCapturePeriod();
     void saveCameraCapturePeriod(int ms);
     // Host of the web privacy page, empty by default.
-    QString privacyWebHost() const;
+    QString privacyWebHost();
 
     // ---- the active profile
     // activeSettings from the mode's profile, or its snoozed variant while a snooze is in force.
@@ -151,6 +171,8 @@ signals:
     void switchesChanged();        // a program-wide switch
     void snoozeChanged();          // the snooze state or what may snooze
     void dayFlagsChanged();        // a per-day flag
+    // The first write of the run that did not reach the settings file (writeFailure).
+    void settingsNotSaved(const QString& file, const QString& reason);
 
 private:
     void storeValue(const QString& key, const QVariant& value);

@@ -6,12 +6,48 @@
 #include <QDate>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 #include <atomic>
+#include <optional>
 
 #include "core/Settings.h"
 
 // "M-d" of the date: month and day without leading zeros.
 QString dayKeyText(const QDate& date);
+
+// A stored switch: "true" or "false" as the file writes them, or 1 and 0; anything else is none.
+std::optional<bool> storedSwitch(const QVariant& value);
+// A stored whole number in decimal and nothing else, within int.
+std::optional<int> storedNumber(const QVariant& value);
+
+// The settings file, open for one operation: the one way into it. A read takes a value only when
+// it is one the key may hold (a number among its choices, a switch, a date), and reads anything
+// else as it reads an absent key. What was written is put in the file when the object ends, and a
+// write that does not reach it goes to Settings::noteWriteFailure.
+class SettingsFile {
+public:
+    explicit SettingsFile(Settings& owner);
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    bool readBool(const QString& key, bool absent) const;
+    int readInt(const QString& key, int absent, const SettingChoices& choices) const;
+    QString readText(const QString& key) const;
+    QDate readDate(const QString& key, const QDate& absent) const;
+    void write(const QString& key, const QVariant& value);
+    void beginGroup(const QString& group) { m_file.beginGroup(group); }
+    void endGroup() { m_file.endGroup(); }
+    QString fileName() const { return m_file.fileName(); }
+
+private:
+    // A stored value its key cannot hold is named on standard error.
+    void noteRefused(const QString& key, const QVariant& value) const;
+
+    Settings& m_owner;
+    QSettings m_file;
+    bool m_written = false;
+};
 
 class SettingsStore {
 public:
@@ -27,7 +63,7 @@ public:
     void writeAdultProfile();
     void writeChildProfile();
 
-    // Absent key: the variable keeps its value.
+    // Absent key, or not a switch: the variable keeps its value.
     void readBool(const QString& key, bool& variable);
     void readBool(const QString& key, std::atomic<bool>& variable);
 
@@ -36,9 +72,9 @@ public:
     static const char* dayKey(ReminderDay reminder);
 
 private:
-    void readProfile(FeatureSettings& profile, const QString& suffix);
+    void readProfile(FeatureSettings& profile, const QString& suffix, bool adult);
     void writeProfile(const FeatureSettings& profile, const QString& suffix);
 
     Settings& s;
-    QSettings m_settings;
+    SettingsFile m_file;
 };

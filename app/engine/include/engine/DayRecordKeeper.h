@@ -49,7 +49,8 @@ public:
 
     // "Todayrecord.json" with the statistics' half hours, then today's record in "record.json",
     // both for the day being counted (the work-time manager's date); the minute in progress is
-    // folded into the half hours first.
+    // folded into the half hours first. The first write of a run that fails is named on standard
+    // error with its file and the reason.
     void writeRecordFile();
     // Loads the record file; restores today's totals when it holds today; hands the last 7, the 7
     // before and the last 30 days to the report page.
@@ -77,10 +78,12 @@ private:
     // aside, of another day, or a half hour of it damaged): the record keeps them, and this run's
     // samples add to them.
     void keepWhatTheSlotsLack();
+    void noteNotWritten(const QString& file);
 
     Sources m_s;
     QString m_dataFolder;
     const LocalTimeSource& m_local;
     StoredCounts m_stored;
     StoredCounts m_unslotted;
+    bool m_notWrittenSaid = false;
 };

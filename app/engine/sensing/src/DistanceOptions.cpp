@@ -36,12 +36,13 @@ void addOption(QList<int>& options, int cm) {
 
 QList<int> recommendedDistanceOptions(const ScreenMetrics& screens, const std::string& skuText,
                                       const QString& configPath) {
-    QList<int> options{30, 35, 40, 45, 50};
+    QList<int> options;
+    for (int cm : kStandardDistanceCm) addOption(options, cm);
     if (screens.screenCount == 1 && screens.physicalDpiX > 0.0 && screens.physicalDpiY > 0.0) {
         const double width = screens.desktopWidth / screens.physicalDpiX;
         const double height = screens.desktopHeight / screens.physicalDpiY;
         if (std::sqrt(width * width + height * height) > kLargeScreenInches)
-            for (int cm : {50, 60, 70, 80, 90}) addOption(options, cm);
+            for (int cm : kLargeScreenDistanceCm) addOption(options, cm);
     }
     if (skuText.empty()) return options;
     const QString sku = QString::fromStdString(skuText);

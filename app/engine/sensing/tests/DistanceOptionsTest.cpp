@@ -61,7 +61,10 @@ TEST_F(DistanceOptions, ScreenAndSkuTable) {
         SCOPED_TRACE(c.name);
         reset();
         gAioSkuFlag = c.aioBefore;
-        EXPECT_EQ(recommendedDistanceOptions(c.screens, c.sku), c.options);
+        const QList<int> options = recommendedDistanceOptions(c.screens, c.sku);
+        EXPECT_EQ(options, c.options);
+        for (int cm : options)
+            EXPECT_TRUE(SettingChoices(kAnyDistanceCm).contains(cm)) << cm << " is kept by no profile";
         expectThresholds(c.threshold);
         EXPECT_EQ(gPostureGuideDistance, c.guide);
         EXPECT_EQ(gAioSkuFlag, c.aioAfter);
@@ -92,6 +95,11 @@ TEST_F(DistanceOptions, ShippedTable) {
     EXPECT_EQ(entry.value("distance").toString(), "50,60,70,80,90");
     EXPECT_EQ(entry.value("recommend").toInt(), 60);
     EXPECT_EQ(entry.value("postureGuide").toInt(), 60);
+
+    // What a machine of the table offers or imposes is a distance the settings keep.
+    QList<int> given{entry.value("recommend").toInt()};
+    for (const QString& part : entry.value("distance").toString().split(',')) given << part.toInt();
+    for (int cm : given) EXPECT_TRUE(SettingChoices(kAnyDistanceCm).contains(cm)) << cm;
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ Update now?</translation>
         <source>InfomationWgt</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
+        <translation>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

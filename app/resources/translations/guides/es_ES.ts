@@ -35,6 +35,10 @@
         <source>InfomationWgt</source>
         <translation>Mensaje</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
+        <translation>No se pueden guardar tus ajustes: perderás los cambios al cerrar el programa. Archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

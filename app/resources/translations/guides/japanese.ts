@@ -36,6 +36,12 @@
         <source>InfomationWgt</source>
         <translation>お知らせ</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
+        <translation>設定を保存できません。
+終了で変更は失われます。保存先：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

@@ -35,6 +35,11 @@
         <source>InfomationWgt</source>
         <translation>메시지</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
+        <translation>설정을 저장할 수 없습니다. 프로그램을 닫으면 변경 사항이 사라집니다.
+파일: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

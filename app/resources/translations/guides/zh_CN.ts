@@ -35,6 +35,11 @@
         <source>InfomationWgt</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
+        <translation>设置无法保存，退出后更改将丢失。
+设置文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

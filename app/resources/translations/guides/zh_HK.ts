@@ -35,6 +35,11 @@
         <source>InfomationWgt</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
+        <translation>設定無法儲存，退出後更改將會遺失。
+設定檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

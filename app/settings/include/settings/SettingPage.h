@@ -44,8 +44,8 @@ public:
     ~SettingPage() override;
 
     // Puts activeSettings and the mode on the controls without running their slots and emits the
-    // five calculate-change signals. The first call after construction also applies the stored
-    // auto-start choice.
+    // five calculate-change signals; a distance threshold this screen does not offer gets an entry
+    // of its own. The first call after construction also applies the stored auto-start choice.
     void refreshFromSettings();
     void setAdultMode(bool adult);
     void setRestSwitchChecked(bool on);
@@ -175,8 +175,8 @@ private:
     QStringList adultWorkTimeLabels, childWorkTimeLabels;
     QList<int> adultWorkTimeValues, childWorkTimeValues;
     QMap<int, int> adultWorkTimeIndexOf, adultWorkTimeValueAt, childWorkTimeIndexOf, childWorkTimeValueAt;
-    QList<int> distanceValues;
-    QMap<int, int> distanceIndexOf, distanceValueAt;
+    QList<int> distanceValues;                        // the options of this screen and machine
+    QMap<int, int> distanceIndexOf, distanceValueAt;  // the combo's entries: the options and the threshold in force
 
     QButtonGroup* postureLevelGroup = nullptr;
     QButtonGroup* attentionLevelGroup = nullptr;

@@ -28,4 +28,11 @@ int openPrivateFile(const std::string& path, int flags);
 // Writes all of text to fd, going on after interruptions; false on any error.
 bool writeAll(int fd, const std::string& text);
 
+// Why a file could not be written at `path` (absolute), as far as the file system tells:
+// "<path>: <reason>" for the nearest folder on its way that exists, when it is no folder or takes
+// no new file (a file is written beside itself and renamed over the old one), or else for the file
+// itself when it exists and cannot be opened for writing ("Permission denied", "Not a directory",
+// "Read-only file system"). Empty when nothing refuses (a full disk, say). Nothing is changed.
+std::string writeRefusal(const std::string& path);
+
 }  // namespace platform::files
