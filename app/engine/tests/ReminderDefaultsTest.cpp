@@ -16,7 +16,7 @@ namespace {
 senzo::testing::TableValues numberedDefaults() {
     senzo::testing::TableValues defaults;
 #define SENZO_NUMBERED_DEFAULT(type, name, adult, child, choices) \
-    if (std::is_same<type, int>::value)                  \
+    if (std::is_same<type, int>::value)                           \
         defaults[#name] = std::to_string(int(adult)) + " | " + std::to_string(int(child));
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_NUMBERED_DEFAULT)
 #undef SENZO_NUMBERED_DEFAULT
@@ -43,9 +43,9 @@ TEST(ReminderDefaults, TheReferenceStatesTheCodesDefaults) {
     const FeatureSettings adult = FeatureSettings::adultDefaults();
     const FeatureSettings child = FeatureSettings::childDefaults();
 #define SENZO_CHECK_FIELD(type, name, adultValue, childValue, choices) \
-    if (std::is_same<type, int>::value) {                     \
-        EXPECT_EQ(int(adultValue), int(adult.name)) << #name; \
-        EXPECT_EQ(int(childValue), int(child.name)) << #name; \
+    if (std::is_same<type, int>::value) {                              \
+        EXPECT_EQ(int(adultValue), int(adult.name)) << #name;          \
+        EXPECT_EQ(int(childValue), int(child.name)) << #name;          \
     }
     SENZO_FEATURE_SETTINGS_FIELDS(SENZO_CHECK_FIELD)
 #undef SENZO_CHECK_FIELD
