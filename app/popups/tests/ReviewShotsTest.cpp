@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTranslator>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -34,6 +35,7 @@
 #include "popups/RunningMessageBox.h"
 #include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 #include "widgets/AppFonts.h"
 
 namespace {
@@ -293,7 +295,8 @@ TEST_F(PopupTest, TheReviewFindsFaultsPlantedInATranslation) {
         QProcess lrelease;
         lrelease.start(SENZO_LRELEASE, {"-silent", QString::fromStdString(ts), "-qm",
                                         QString::fromStdString((folder / c.language).string()) + ".qm"});
-        ASSERT_TRUE(lrelease.waitForFinished(30000) && lrelease.exitCode() == 0);
+        ASSERT_TRUE(lrelease.waitForFinished(int(senzo::testing::scaled(std::chrono::milliseconds(30000)).count())) &&
+                    lrelease.exitCode() == 0);
 
         senzo::testing::ScopedTranslation translation(c.language, folder);
         ASSERT_TRUE(translation.loaded());
