@@ -3,16 +3,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "ReviewReader.h"
 #include "testing/TestPaths.h"
 #include "testing/TextFit.h"
 
@@ -52,21 +58,95 @@ namespace {
 
 std::filesystem::path translationFile(const std::string& file) { return distDir() / "languages" / (file + ".qm"); }
 
+// What the text check knows of the application's translators: the ones ScopedTranslation
+// installed (the last in force) and whether anything else changed them since it last loaded one.
+// The application tells of each change with a LanguageChange event to itself.
+struct Reader {
+    std::vector<std::pair<const QTranslator*, Language>> loaded;
+    bool ownChange = false;
+    bool foreignChange = false;
+};
+
+Reader& reader() {
+    static Reader state;
+    return state;
+}
+
+class TranslatorWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && !reader().ownChange)
+            reader().foreignChange = true;
+        return false;
+    }
+};
+
+// From the application's start, so that a translator installed before any review is seen too.
+void watchTranslators() {
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new TranslatorWatch(app));
+}
+Q_COREAPP_STARTUP_FUNCTION(watchTranslators)
+
 }  // namespace
 
-ScopedTranslation::ScopedTranslation(const std::string& file) {
+QString readerFault(Language language) {
+    const Reader& state = reader();
+    if (state.foreignChange)
+        return QStringLiteral(
+            "the application's translators were changed outside ScopedTranslation (installTranslator or "
+            "removeTranslator) since it last loaded a language: the window's texts cannot be judged; load "
+            "the language through senzo::testing::ScopedTranslation only");
+    if (!state.loaded.empty() && state.loaded.back().second != language)
+        return QStringLiteral(
+                   "checked as %1 while the translation in force is %2: load the language checked "
+                   "through senzo::testing::ScopedTranslation")
+            .arg(languageName(language), languageName(state.loaded.back().second));
+    return {};
+}
+
+ScopedTranslation::ScopedTranslation(const std::string& file, const std::filesystem::path& folder) {
+    const Language language = languageOf(file);
     auto english = std::make_unique<QTranslator>();  // the program's language 0
     if (!english->load(QString::fromStdString(translationFile(kUiLanguages[0].file).string()))) english.reset();
-    translator_ = std::make_unique<ReviewTranslator>(languageOf(file), std::move(english));
-    loaded_ = translator_->load(QString::fromStdString(translationFile(file).string()));
-    if (loaded_) QApplication::installTranslator(translator_.get());
+    translator_ = std::make_unique<ReviewTranslator>(language, std::move(english));
+    const std::filesystem::path qm = folder.empty() ? translationFile(file) : folder / (file + ".qm");
+    loaded_ = translator_->load(QString::fromStdString(qm.string()));
+    if (!loaded_) return;
+    Reader& state = reader();
+    state.ownChange = true;
+    QApplication::installTranslator(translator_.get());
+    state.ownChange = false;
+    state.foreignChange = false;
+    state.loaded.emplace_back(translator_.get(), language);
 }
 
 ScopedTranslation::~ScopedTranslation() {
-    if (loaded_) QApplication::removeTranslator(translator_.get());
+    if (!loaded_) return;
+    Reader& state = reader();
+    state.ownChange = true;
+    QApplication::removeTranslator(translator_.get());
+    state.ownChange = false;
+    const auto own = std::find_if(state.loaded.begin(), state.loaded.end(),
+                                  [this](const auto& entry) { return entry.first == translator_.get(); });
+    if (own != state.loaded.end()) state.loaded.erase(own);
 }
 
+namespace {
+
+// A review judges a window only in the language ScopedTranslation holds in force.
+void expectLoaded(const std::string& language) {
+    const Reader& state = reader();
+    EXPECT_TRUE(!state.loaded.empty() && state.loaded.back().second == languageOf(language))
+        << "no translation into " << language
+        << " is in force through senzo::testing::ScopedTranslation: a review loads its language only that way";
+}
+
+}  // namespace
+
 void expectTextsFit(const QWidget& window, const std::string& language) {
+    expectLoaded(language);
     const QStringList faults = textFitFaults(window, languageOf(language));
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }

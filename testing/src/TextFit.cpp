@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "TextLanguage.h"
+#include "ReviewReader.h"
 #include "testing/ReviewShots.h"
 
 namespace senzo::testing {
@@ -1085,6 +1086,9 @@ static QStringList pictureFaults(const QWidget& window) {
 }
 
 QStringList textFitFaults(const QWidget& window, Language language) {
+    // Texts read by a translator that does not note them cannot be judged: several rules need the
+    // source.
+    if (const QString fault = readerFault(language); !fault.isEmpty()) return {fault};
     // A paint first: widgets list the texts they paint as they paint them.
     QImage painted(window.size(), QImage::Format_ARGB32_Premultiplied);
     const_cast<QWidget&>(window).render(&painted);

@@ -495,14 +495,23 @@ void noteTranslation(const QString& source, const QString& translation, Language
                      const QString& englishTranslation) {
     const QString shown = plainTextOf(translation), from = plainTextOf(source);
     const QVector<uint> sourceCodes = from.toUcs4(), shownCodes = shown.toUcs4();
-    std::vector<QString> sourceWords;
+    // Words a translation may have kept from what it translates: its source's, and (the sources
+    // being Chinese) the program's English for the same source, which a translator may have copied.
+    std::vector<std::pair<QString, QString>> keptFromWords;
+    const QString english = plainTextOf(englishTranslation);
+    const QVector<uint> englishCodes = english.toUcs4();
     for (const Word& word : latinWords(std::vector<char32_t>(sourceCodes.begin(), sourceCodes.end())))
-        sourceWords.push_back(word.text);
+        keptFromWords.emplace_back(word.text, from);
+    if (language != Language::English)
+        for (const Word& word : latinWords(std::vector<char32_t>(englishCodes.begin(), englishCodes.end())))
+            keptFromWords.emplace_back(word.text, english);
     for (const Word& word : latinWords(std::vector<char32_t>(shownCodes.begin(), shownCodes.end()))) {
-        if (word.text.size() < 2 || std::find(sourceWords.begin(), sourceWords.end(), word.text) == sourceWords.end())
-            continue;
+        if (word.text.size() < 2) continue;
+        const auto kept = std::find_if(keptFromWords.begin(), keptFromWords.end(),
+                                       [&](const auto& entry) { return entry.first == word.text; });
+        if (kept == keptFromWords.end()) continue;
         QMutexLocker held(&keptLock());
-        keptWords().emplace(std::make_pair(language, word.text), from);
+        keptWords().emplace(std::make_pair(language, word.text), kept->second);
     }
     Notes& noted = notes();
     QMutexLocker held(&noted.lock);

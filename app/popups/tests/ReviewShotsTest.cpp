@@ -3,11 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QTranslator>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <memory>
+#include <optional>
+#include <regex>
 
 #include "PopupsTestSupport.h"
 #include "core/Settings.h"
@@ -30,6 +35,7 @@
 #include "popups/RunningMessageBox.h"
 #include "testing/ReviewShots.h"
 #include "testing/TestPaths.h"
+#include "testing/TimeScale.h"
 #include "widgets/AppFonts.h"
 
 namespace {
@@ -68,17 +74,36 @@ using Language = senzo::testing::UiLanguage;
 
 class ReviewShots : public PopupTest, public ::testing::WithParamInterface<Language> {};
 
+// Shows, checks and saves each window in the language in force.
+void reviewWindows(const std::vector<Shot>& shots, const std::string& language,
+                   const std::filesystem::path& dir = senzo::testing::reviewDir() / "popups") {
+    std::filesystem::create_directories(dir);
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        std::unique_ptr<QWidget> w(s.make());
+        w->show();
+        QApplication::processEvents();
+        if (language == "en") {
+            for (const QString& text : shownTexts(w.get())) EXPECT_FALSE(hasCjk(text)) << text.toStdString();
+        }
+        senzo::testing::expectTextsFit(*w, language);
+        if (w->isWindow()) senzo::testing::expectWindowTitle(*w, language);
+        const QImage image = w->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        const auto file = dir / (std::string(s.name) + "_" + language + ".png");
+        EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
+    }
+}
+
 TEST_P(ReviewShots, EveryWindow) {
     const std::string language = GetParam().file;
     gLanguageIndex = GetParam().index;
-    QTranslator translator;
-    const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
-    ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
-    QApplication::installTranslator(&translator);
+    senzo::testing::ScopedTranslation translation(language);
+    ASSERT_TRUE(translation.loaded());
     installFontSubstitutions();
 
     // clang-format off
-    const Shot shots[] = {
+    const std::vector<Shot> shots = {
         {"AttentionRemindWgt", [] { auto* w = new AttentionRemindWgt; w->showRemind(); return w; }},
         {"DistanceRemindWgt", [] { auto* w = new DistanceRemindWgt; w->showRemind(); return w; }},
         {"PostureRemindWgt", [] { auto* w = new PostureRemindWgt; w->showRemind(); return w; }},
@@ -113,24 +138,7 @@ TEST_P(ReviewShots, EveryWindow) {
         {"RequestAuthorityWgt", [] { return new RequestAuthorityWgt; }},
     };
     // clang-format on
-    const auto dir = senzo::testing::reviewDir() / "popups";
-    std::filesystem::create_directories(dir);
-    for (const Shot& s : shots) {
-        SCOPED_TRACE(s.name);
-        std::unique_ptr<QWidget> w(s.make());
-        w->show();
-        QApplication::processEvents();
-        if (language == "en") {
-            for (const QString& text : shownTexts(w.get())) EXPECT_FALSE(hasCjk(text)) << text.toStdString();
-        }
-        senzo::testing::expectTextsFit(*w, language);
-        if (w->isWindow()) senzo::testing::expectWindowTitle(*w, language);
-        const QImage image = w->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        const auto file = dir / (std::string(s.name) + "_" + language + ".png");
-        EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
-    }
-    QApplication::removeTranslator(&translator);
+    reviewWindows(shots, language);
 }
 
 // A reminder's message stands clear of its buttons in every language: the reminders are drawn for
@@ -138,10 +146,8 @@ TEST_P(ReviewShots, EveryWindow) {
 TEST_P(ReviewShots, AReminderMessageStandsClearOfItsButtons) {
     const std::string language = GetParam().file;
     gLanguageIndex = GetParam().index;
-    QTranslator translator;
-    ASSERT_TRUE(translator.load(
-        QString::fromStdString((senzo::testing::distDir() / "languages" / (language + ".qm")).string())));
-    QApplication::installTranslator(&translator);
+    senzo::testing::ScopedTranslation translation(language);
+    ASSERT_TRUE(translation.loaded());
     installFontSubstitutions();
     constexpr int kClearance = 8;
     settings().activeSettings.restLockEnabled = false;
@@ -175,7 +181,134 @@ TEST_P(ReviewShots, AReminderMessageStandsClearOfItsButtons) {
                 << ", the buttons start at " << buttonsTop;
         }
     }
-    QApplication::removeTranslator(&translator);
+}
+
+// The failures a step reports, as messages, without failing the test that runs it.
+std::string failuresOf(const std::function<void()>& step) {
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        step();
+    }
+    std::string messages;
+    for (int i = 0; i < results.size(); ++i) messages += results.GetTestPartResult(i).message() + std::string("\n");
+    return messages;
+}
+
+QWidget* postureReminder() {
+    auto* w = new PostureRemindWgt;
+    w->showRemind();
+    return w;
+}
+
+// A window is judged only as ScopedTranslation reads it: a translator installed or removed any
+// other way, a check in another language than the one in force, or none in force, fails the check
+// with what to do; the same Japanese translation through ScopedTranslation passes.
+TEST_F(PopupTest, AReviewJudgesAWindowOnlyInTheLanguageScopedTranslationLoaded) {
+    gLanguageIndex = 3;
+    const QString japaneseQm =
+        QString::fromStdString((senzo::testing::distDir() / "languages" / "japanese.qm").string());
+    enum class Reader { Scoped, PlainBeside, PlainInstalledAndRemoved, PlainAlone, None };
+    const struct {
+        const char* what;
+        Reader reader;
+        const char* checkedAs;
+        const char* failure;  // empty: none
+    } cases[] = {
+        {"through ScopedTranslation", Reader::Scoped, "japanese", ""},
+        {"a plain translator beside it", Reader::PlainBeside, "japanese", "changed outside ScopedTranslation"},
+        {"a plain translator, gone by the check", Reader::PlainInstalledAndRemoved, "japanese",
+         "changed outside ScopedTranslation"},
+        {"a plain translator alone", Reader::PlainAlone, "japanese", "changed outside ScopedTranslation"},
+        {"checked as another language", Reader::Scoped, "korean",
+         "checked as Korean while the translation in force is Japanese"},
+        {"no translation in force", Reader::None, "japanese", "no translation into japanese is in force"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        { senzo::testing::ScopedTranslation fresh("en"); }  // forgets the last case's translators
+        std::optional<senzo::testing::ScopedTranslation> scoped;
+        QTranslator plain;
+        if (c.reader == Reader::Scoped || c.reader == Reader::PlainBeside) {
+            scoped.emplace("japanese");
+            ASSERT_TRUE(scoped->loaded());
+        }
+        if (c.reader != Reader::Scoped && c.reader != Reader::None) {
+            ASSERT_TRUE(plain.load(japaneseQm));
+            QApplication::installTranslator(&plain);
+        }
+        std::unique_ptr<QWidget> window(postureReminder());
+        window->show();
+        QApplication::processEvents();
+        if (c.reader == Reader::PlainInstalledAndRemoved) QApplication::removeTranslator(&plain);
+        const std::string failures = failuresOf([&] { senzo::testing::expectTextsFit(*window, c.checkedAs); });
+        const QString faults =
+            senzo::testing::textFitFaults(*window, senzo::testing::languageOf(c.checkedAs)).join("\n");
+        if (*c.failure == '\0') {
+            EXPECT_EQ(failures, "");
+            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+        } else {
+            EXPECT_NE(failures.find(c.failure), std::string::npos) << failures;
+        }
+        if (c.reader == Reader::PlainAlone || c.reader == Reader::PlainBeside) {
+            EXPECT_TRUE(faults.contains(c.failure)) << faults.toStdString();
+        }
+        QApplication::removeTranslator(&plain);
+    }
+}
+
+// Faults planted in a translation, one at a time, fail the pop-ups' review: Chinese left on a
+// Japanese button, an ellipsis a translator added, English kept from the source. The translation
+// unplanted passes.
+TEST_F(PopupTest, TheReviewFindsFaultsPlantedInATranslation) {
+    const struct {
+        const char* language;
+        int index;
+        const char* source;
+        const char* planted;  // the translation planted in place of the shipped one; empty: none
+        const char* window;
+        std::function<QWidget*()> make;
+        const char* fault;
+    } cases[] = {
+        {"japanese", 3, "", "", "PostureRemindWgt", postureReminder, ""},
+        {"japanese", 3, "知道了", "知道了", "PostureRemindWgt", postureReminder, "Chinese source"},
+        {"es_ES", 5, "知道了", "Entendido…", "PostureRemindWgt", postureReminder, "ends in an ellipsis its source"},
+        {"es_ES", 5, "忽略", "Ignore", "ConfirmUpdateWgt", [] { return new ConfirmUpdateWgt; },
+         "\"Ignore\" is English, kept from its source"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.planted);
+        gLanguageIndex = c.index;
+        const auto folder = senzo::testing::makeTempDir("planted");
+        const std::string ts = (folder / (std::string(c.language) + ".ts")).string();
+        std::string text = senzo::testing::readFile(std::filesystem::path(SENZO_TRANSLATION_SOURCES) / "popups" /
+                                                    (std::string(c.language) + ".ts"));
+        ASSERT_FALSE(text.empty());
+        if (*c.planted) {
+            const std::regex entry("(<source>" + std::string(c.source) + "</source>\\s*<translation>)[^<]*");
+            const std::string planted = std::regex_replace(text, entry, "$1" + std::string(c.planted));
+            ASSERT_NE(planted, text);
+            text = planted;
+        }
+        ASSERT_TRUE(senzo::testing::writeFile(ts, text));
+        QProcess lrelease;
+        lrelease.start(SENZO_LRELEASE, {"-silent", QString::fromStdString(ts), "-qm",
+                                        QString::fromStdString((folder / c.language).string()) + ".qm"});
+        ASSERT_TRUE(lrelease.waitForFinished(int(senzo::testing::scaled(std::chrono::milliseconds(30000)).count())) &&
+                    lrelease.exitCode() == 0);
+
+        senzo::testing::ScopedTranslation translation(c.language, folder);
+        ASSERT_TRUE(translation.loaded());
+        installFontSubstitutions();
+        const std::string failures = failuresOf([&] {
+            reviewWindows({{c.window, c.make}}, c.language, folder / "review");
+        });
+        if (*c.fault == '\0')
+            EXPECT_EQ(failures, "");
+        else
+            EXPECT_NE(failures.find(c.fault), std::string::npos) << failures;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReviewShots, ::testing::ValuesIn(senzo::testing::kUiLanguages),

@@ -8,12 +8,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTranslator>
 #include <QLayout>
 #include <QTextDocument>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ViewsTestSupport.h"
@@ -86,16 +86,15 @@ protected:
         ViewsTest::SetUp();
         language = GetParam();
         gLanguageIndex = languageIndexOf(language);
-        const auto qm = senzo::testing::distDir() / "languages" / (language + ".qm");
-        ASSERT_TRUE(translator.load(QString::fromStdString(qm.string())));
-        QApplication::installTranslator(&translator);
+        translation.emplace(language);
+        ASSERT_TRUE(translation->loaded());
         installFontSubstitutions();
         dir = senzo::testing::reviewDir() / "views";
         std::filesystem::create_directories(dir);
         clock.local = QDateTime(QDate(2024, 3, 7), QTime(17, 40, 0));
     }
     void TearDown() override {
-        QApplication::removeTranslator(&translator);
+        translation.reset();
         ViewsTest::TearDown();
     }
 
@@ -161,7 +160,7 @@ protected:
     }
 
     FakeClock clock;
-    QTranslator translator;
+    std::optional<senzo::testing::ScopedTranslation> translation;
     std::string language;
     std::filesystem::path dir;
 };

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -50,12 +51,19 @@ struct UiLanguageName {
     }
 };
 
-// Installs the program folder's translation for one language while it lives, and tells the text
-// check each translation it hands out with the program's English for the same source
-// (noteTranslation).
+// Installs the program folder's translation for one language while it lives (or the one in
+// `folder`: a test's planted translation), and tells the text check each translation it hands out
+// with the program's English for the same source (noteTranslation).
+//
+// It is the only way a review loads a language: the text check (expectTextsFit, saveReviewShot,
+// saveReviewShots, textFitFaults) refuses to judge a window once the application's translators were
+// changed any other way (QCoreApplication::installTranslator or removeTranslator) since a
+// ScopedTranslation last loaded one, or in a language other than the one in force; the review
+// checks also fail with none in force. A translator the check is not told of would hide the
+// rules that need the source text.
 class ScopedTranslation {
 public:
-    explicit ScopedTranslation(const std::string& file);
+    explicit ScopedTranslation(const std::string& file, const std::filesystem::path& folder = {});
     ~ScopedTranslation();
     bool loaded() const { return loaded_; }
 

@@ -138,7 +138,8 @@ QStringList languageFaults(const QString& text, Language language);
 // - a text shown that holds a translation's ellipsis its source does not have (a translation cut
 //   short: "¿Recomendarías Torvex Senzo a tus…") is found;
 // - in Spanish (or French) an English word that is also a form of a word of the language ("Pause":
-//   pausar) is English where the translation kept it from its source;
+//   pausar) is English where the translation kept it from its source or from the program's English
+//   for the same source ("Ignore" for 忽略);
 // - a Chinese source shown as it is where the program translates it (a button "知道了" in a
 //   Japanese window, whose Japanese is "了解") is found;
 // - a Japanese translation that keeps its Chinese source character for character and holds no kana
