@@ -108,6 +108,10 @@ inline constexpr int kEdgeStep = 48;
 // 255) is painted in its ground's colour.
 inline constexpr int kFaintStep = 40;
 
+// The contrast ratio a text needs against its ground, and large text (18 pt, or 14 pt bold).
+inline constexpr double kContrast = 4.5;
+inline constexpr double kLargeContrast = 3.0;
+
 // How far apart (px) the middles of a caption and the value it stands over may lie unseen.
 inline constexpr double kColumnSlack = 6.0;
 
