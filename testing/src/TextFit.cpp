@@ -966,7 +966,7 @@ struct DesignedColour {
     const char* why;
 };
 const DesignedColour kDesignedColours[] = {
-    {qRgb(0, 0, 0), "placeholder"},
+    {qRgb(0, 180, 214), "the accent of a chosen or hovered tab and of a highlighted tab in the tour"},
 };
 
 bool designedColour(QRgb colour) {
