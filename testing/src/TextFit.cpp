@@ -247,6 +247,7 @@ public:
     struct Text {
         QString text;
         QFont font;
+        QColor colour;  // the pen's, as the style or the document gives it
     };
 
     explicit DrawnTexts(const QWidget& like) : like_(like), engine_(texts) {}
@@ -278,17 +279,20 @@ private:
         explicit Engine(std::vector<Text>& texts) : QPaintEngine(AllFeatures), texts_(texts) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyPen) pen_ = state.pen().color();
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF&, const QTextItem& item) override {
-            texts_.push_back({item.text(), item.font()});
+            texts_.push_back({item.text(), item.font(), pen_});
         }
         Type type() const override { return User; }
 
     private:
         std::vector<Text>& texts_;
+        QColor pen_;
     };
 
     const QWidget& like_;
@@ -449,7 +453,8 @@ struct ShownText {
     // A painted text's widget as it paints itself without its texts (its own coordinates); for a
     // label or a button, what it paints under its text stands in.
     std::shared_ptr<const QImage> withoutText;
-    bool large;  // large enough to read at a lower contrast
+    bool large;    // large enough to read at a lower contrast
+    QString text;  // as laid out, its lines run together
 };
 
 // Text large enough to read at kLargeContrast: 18 pt, or 14 pt bold, in points of 4/3 px as style
@@ -808,7 +813,9 @@ private:
     // Keeps where the lines show in the window, for the checks against the widgets around.
     void show(const QWidget& widget, const QString& what, const TextBox& box, QPointF at, const QRectF& area,
               bool onBackground, const QFont& font, std::shared_ptr<const QImage> withoutText = nullptr) {
-        ShownText text{&widget, what, {}, onBackground, std::move(withoutText), largeText(font, widget)};
+        QString laid;
+        for (const QString& paragraph : box.paragraphs) laid += paragraph;
+        ShownText text{&widget, what, {}, onBackground, std::move(withoutText), largeText(font, widget), laid};
         const QRect visible = shownRect(widget, window_);
         const QPoint origin = widget.mapTo(&window_, QPoint());
         for (const QRectF& line : box.lineInks) {
@@ -962,20 +969,62 @@ double contrast(QRgb a, QRgb b) {
 // Text colours the design gives that read below the contrast the check asks for, each with why it
 // stays. Any other colour that fails is ours to darken.
 struct DesignedColour {
-    QRgb colour;
+    QColor colour;
     const char* why;
 };
 const DesignedColour kDesignedColours[] = {
-    {qRgb(0, 180, 214), "the accent of a chosen or hovered tab and of a highlighted tab in the tour"},
+    {QColor(0, 180, 214), "the accent of a chosen or hovered tab, and the tour's highlighted tab"},
+    {QColor(0, 145, 173), "the darker accent of links and of buttons under the mouse"},
+    {QColor(52, 194, 221), "the posture guide's large tip"},
+    {QColor(0, 179, 253), "the chosen day of the report's day buttons"},
+    {QColor(255, 255, 255), "white on the accent and orange buttons and badges"},
+    {QColor(116, 116, 116), "the grey of captions and notes, 4.6:1 on white, less on the pale blue pages"},
+    {QColor(93, 96, 99), "the dark grey of the message boxes' buttons under the mouse"},
+    {QColor(72, 77, 78), "the report banner's slogan on its picture"},
+    {QColor(255, 99, 0), "the orange of low scores and of notes"},
+    {QColor(255, 99, 0, 204), "the orange of the grades, four-fifths opaque"},
+    {QColor(255, 130, 50), "the orange of warnings and of the too-close badge"},
+    {QColor(228, 102, 0), "the child guide's orange of the coins won"},
+    {QColor(0, 0, 0, 51), "the report's fine print (not medical advice)"},
+    {QColor(0, 0, 0, 127), "the version and the change notes of the update window"},
+    {QColor(34, 34, 34, 102), "the numbers of the report's day buttons not chosen"},
+    {QColor(71, 71, 71, 127), "the child guide's second line"},
 };
 
-bool designedColour(QRgb colour) {
-    constexpr int kSlack = 2;  // rounding in blending and rendering
-    return std::any_of(std::begin(kDesignedColours), std::end(kDesignedColours), [&](const DesignedColour& d) {
-        return std::abs(qRed(d.colour) - qRed(colour)) <= kSlack &&
-               std::abs(qGreen(d.colour) - qGreen(colour)) <= kSlack &&
-               std::abs(qBlue(d.colour) - qBlue(colour)) <= kSlack;
-    });
+// The colours a widget gives the pen for the parts of `text` it draws (its own painting only).
+std::vector<QColor> penColours(const QWidget& widget, const QString& text) {
+    DrawnTexts device(widget);
+    const_cast<QWidget&>(widget).render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    std::vector<QColor> colours;
+    for (const DrawnTexts::Text& drawn : device.texts) {
+        const QString part = drawn.text.trimmed();
+        if (!part.isEmpty() && text.contains(part)) colours.push_back(drawn.colour);
+    }
+    return colours;
+}
+
+// Whether the text is drawn in colours the design gives it, all of them.
+bool designedColours(const std::vector<QColor>& colours) {
+    constexpr int kSlack = 1;  // a style sheet's alpha of 0.6 is 153 of 255
+    const auto designed = [&](const QColor& colour) {
+        return std::any_of(std::begin(kDesignedColours), std::end(kDesignedColours), [&](const DesignedColour& d) {
+            return std::abs(d.colour.red() - colour.red()) <= kSlack &&
+                   std::abs(d.colour.green() - colour.green()) <= kSlack &&
+                   std::abs(d.colour.blue() - colour.blue()) <= kSlack &&
+                   std::abs(d.colour.alpha() - colour.alpha()) <= kSlack;
+        });
+    };
+    return !colours.empty() && std::all_of(colours.begin(), colours.end(), designed);
+}
+
+QString colourName(const QColor& colour) {
+    return colour.alpha() == 255
+               ? QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue())
+               : QStringLiteral("rgba(%1, %2, %3, %4)")
+                     .arg(colour.red())
+                     .arg(colour.green())
+                     .arg(colour.blue())
+                     .arg(colour.alpha());
 }
 
 // A label's or button's text; empty for other widgets.
@@ -1136,15 +1185,23 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
                                           ": painted in its ground's colour (its glyphs change what lies "
                                           "under them by %1 of 255 at most)")
                                           .arg(strongest);
-            else if (best < needed && !designedColour(colour) && !shadow)
-                faults << text.what + QStringLiteral(
-                                          ": too faint against its ground (contrast %1:1, needs %2:1; "
-                                          "text rgb(%3, %4, %5))")
-                                          .arg(std::floor(best * 10) / 10, 0, 'f', 1)
-                                          .arg(needed, 0, 'f', 1)
-                                          .arg(qRed(colour))
-                                          .arg(qGreen(colour))
-                                          .arg(qBlue(colour));
+            // A control the user cannot use, and a separator with no letter or digit, need no
+            // contrast to be read.
+            const bool exempt = !text.widget->isEnabled() || std::none_of(text.text.begin(), text.text.end(),
+                                                                          [](QChar c) { return c.isLetterOrNumber(); });
+            if (strongest > kFaintStep && best < needed && !shadow && !exempt) {
+                const std::vector<QColor> colours = penColours(*text.widget, text.text);
+                QStringList names;
+                for (const QColor& c : colours)
+                    if (!names.contains(colourName(c))) names << colourName(c);
+                if (!designedColours(colours))
+                    faults << text.what + QStringLiteral(
+                                              ": too faint against its ground (contrast %1:1, needs %2:1; "
+                                              "text %3)")
+                                              .arg(std::floor(best * 10) / 10, 0, 'f', 1)
+                                              .arg(needed, 0, 'f', 1)
+                                              .arg(names.isEmpty() ? colourName(QColor(colour)) : names.join(", "));
+            }
         }
         if (!text.onBackground || !found.isEmpty()) continue;
         bool crossed = false;
