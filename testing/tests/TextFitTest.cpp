@@ -769,6 +769,23 @@ TEST(TextFit, TextNobodyCanSee) {
          [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:19px;font-weight:bold;color:#8a8a8a;"); }, ""},
         {"mid grey, normal size", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:19px;color:#8a8a8a;"); },
          "QLabel label \"Postura\": too faint against its ground (contrast 3.4:1, needs 4.5:1"},
+        {"the design's accent, below the ratio",
+         [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:14px;color:rgb(0,180,214);"); }, ""},
+        {"a near accent the design does not give",
+         [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:14px;color:rgb(0,190,224);"); },
+         "QLabel label \"Postura\": too faint against its ground (contrast 2.2:1, needs 4.5:1; text rgb(0, 190, 224))"},
+        {"a disabled label in pale grey",
+         [](QWidget&, QLabel& label) {
+             label.setStyleSheet("font-size:14px;color:rgb(200,200,200);");
+             label.setEnabled(false);
+         },
+         ""},
+        {"a separator in pale grey",
+         [](QWidget&, QLabel& label) {
+             label.setStyleSheet("font-size:14px;color:rgb(170,170,170);");
+             label.setText("  |  ");
+         },
+         ""},
         {"a chart's word in light grey",
          [](QWidget& window, QLabel& label) {
              label.hide();
