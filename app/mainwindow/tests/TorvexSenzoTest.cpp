@@ -112,7 +112,7 @@ TEST_F(Window, FormTitleTabsAndTrayIcon) {
         EXPECT_TRUE(part<QPushButton>(*w, "btnRealTimeStatus")->isChecked());
         for (QPushButton* tab : {part<QPushButton>(*w, "btnRealTimeStatus"), part<QPushButton>(*w, "btnStatistic"),
                                  part<QPushButton>(*w, "btnRemindSetting")})
-            EXPECT_GE(tab->minimumWidth(), language == 5 ? 110 : 100);
+            EXPECT_EQ(tab->minimumWidth(), language == 5 ? 110 : 100);
         EXPECT_TRUE(w->trayIcon()->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable());
         EXPECT_EQ(w->trayIcon()->toolTip(), "TorvexSenzo");
     }
