@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -27,6 +28,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionProgressBar>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -237,6 +240,93 @@ QString withoutMnemonic(const QString& text) {
     return shown;
 }
 
+// The texts a style draws and the fonts it draws them in, on a device that keeps nothing else: a
+// style sheet may give a state of a widget (hovered, pressed, selected) a font of its own, which the
+// widget's font() does not tell.
+class DrawnTexts : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QFont font;
+        QColor colour;  // the pen's, as the style or the document gives it
+    };
+
+    explicit DrawnTexts(const QWidget& like) : like_(like), engine_(texts) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    std::vector<Text> texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 100000;
+        case PdmWidthMM:
+        case PdmHeightMM: return 100000 * 254 / 960;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return like_.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return like_.logicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(std::vector<Text>& texts) : QPaintEngine(AllFeatures), texts_(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyPen) pen_ = state.pen().color();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override {
+            texts_.push_back({item.text(), item.font(), pen_});
+        }
+        Type type() const override { return User; }
+
+    private:
+        std::vector<Text>& texts_;
+        QColor pen_;
+    };
+
+    const QWidget& like_;
+    mutable Engine engine_;
+};
+
+// The font a style draws a control's text in, for the state the option gives; the widget's own
+// where it draws none.
+QFont drawnFont(const QWidget& widget, QStyle::ControlElement element, const QStyleOption& option) {
+    DrawnTexts device(widget);
+    {
+        QPainter painter(&device);
+        painter.setFont(widget.font());
+        widget.style()->drawControl(element, &option, &painter, &widget);
+    }
+    return device.texts.empty() ? widget.font() : device.texts.front().font;
+}
+
+// The states a user can put a button or a tab in, by hovering, pressing or choosing it, each
+// named as a fault names it (the one it rests in has no name).
+struct UserState {
+    QStyle::State flags;
+    const char* name;
+    bool chosen;  // only a checkable button, or a tab
+};
+constexpr UserState kUserStates[] = {
+    {QStyle::State_None, "", false},
+    {QStyle::State_MouseOver, " (hovered)", false},
+    {QStyle::State_MouseOver | QStyle::State_Sunken, " (pressed)", false},
+    {QStyle::State_On, " (selected)", true},
+    {QStyle::State_On | QStyle::State_MouseOver, " (selected, hovered)", true},
+};
+
 // A widget's rectangle in the window's coordinates, cut by every widget around it.
 QRect shownRect(const QWidget& widget, const QWidget& window) {
     QRect rect(widget.mapTo(&window, QPoint()), widget.size());
@@ -364,7 +454,18 @@ struct ShownText {
     // A painted text's widget as it paints itself without its texts (its own coordinates); for a
     // label or a button, what it paints under its text stands in.
     std::shared_ptr<const QImage> withoutText;
+    bool large;    // large enough to read at a lower contrast
+    QString text;  // as laid out, its lines run together
 };
+
+// Text large enough to read at kLargeContrast: 18 pt, or 14 pt bold, in points of 4/3 px as style
+// sheets count them.
+bool largeText(const QFont& font, const QWidget& device) {
+    const double pixels =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * std::max(1, device.logicalDpiY()) / 72.0;
+    const double points = pixels * 0.75;
+    return points >= 18 || (points >= 14 && font.weight() >= QFont::Bold);
+}
 
 class Collector {
 public:
@@ -386,7 +487,7 @@ public:
         glyphs(what, box, shownText, label.font(), label);
         held(what, shownText);
         inks[&label] = box.ink.translated(at + label.mapTo(&window_, QPoint()));
-        show(label, what, box, at, area, true);
+        show(label, what, box, at, area, true, label.font());
         const TextKind kind = label.property("bodyText").toBool() ? TextKind::Body : TextKind::Phrases;
         for (std::size_t i = 0; i < box.paragraphs.size(); ++i)
             for (const QString& fault :
@@ -394,36 +495,87 @@ public:
                 faults << what + ": " + fault;
     }
 
+    // A button's text in every state its user can put it in: a style sheet may make it bold or pad
+    // it when hovered, pressed or (a checkable one, a tab) selected.
     void button(const QAbstractButton& button) {
         const QString text = button.text();
         if (text.trimmed().isEmpty()) return;
-        QStyleOptionButton option;
-        option.initFrom(&button);
-        option.text = text;
-        option.icon = button.icon();
-        option.iconSize = button.iconSize();
         QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<const QCheckBox*>(&button))
+        QStyle::ControlElement element = QStyle::CE_PushButton;
+        if (qobject_cast<const QCheckBox*>(&button)) {
             contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<const QRadioButton*>(&button))
+            element = QStyle::CE_CheckBox;
+        } else if (qobject_cast<const QRadioButton*>(&button)) {
             contents = QStyle::SE_RadioButtonContents;
-        else if (const auto* push = qobject_cast<const QPushButton*>(&button); push && push->isFlat())
-            option.features |= QStyleOptionButton::Flat;
-        QRect area = qobject_cast<const QToolButton*>(&button)
-                         ? button.rect()
-                         : button.style()->subElementRect(contents, &option, &button);
-        if (contents == QStyle::SE_PushButtonContents && !option.icon.isNull())
-            area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
+            element = QStyle::CE_RadioButton;
+        }
+        const bool tool = qobject_cast<const QToolButton*>(&button);
         const Qt::Alignment align =
             contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
         const QString shownText = withoutMnemonic(text);
-        const TextBox box = plainText(shownText, button.font(), &button, area.width(), false, align);
         const QString what = describe(button, text);
-        const QPointF at = placed(box.size, area, align, false);
-        check(button, what, box.ink.translated(at), area);
-        glyphs(what, box, shownText, button.font(), button);
-        held(what, shownText);
-        show(button, what, box, at, area, true);
+        std::vector<std::pair<QFont, QRect>> seen;
+        for (const UserState& state : kUserStates) {
+            const bool rests = *state.name == '\0';
+            if (!rests && (!button.isEnabled() || tool || (state.chosen && !button.isCheckable()))) continue;
+            QStyleOptionButton option;
+            option.initFrom(&button);
+            option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
+            option.state |= state.flags | (state.flags & QStyle::State_On ? QStyle::State_None : QStyle::State_Off);
+            option.text = text;
+            option.icon = button.icon();
+            option.iconSize = button.iconSize();
+            if (const auto* push = qobject_cast<const QPushButton*>(&button); push && push->isFlat())
+                option.features |= QStyleOptionButton::Flat;
+            QRect area = tool ? button.rect() : button.style()->subElementRect(contents, &option, &button);
+            if (contents == QStyle::SE_PushButtonContents && !option.icon.isNull())
+                area.setLeft(area.left() + option.iconSize.width() + kIconSpacing);
+            const QFont font = rests || tool ? button.font() : drawnFont(button, element, option);
+            if (std::find(seen.begin(), seen.end(), std::make_pair(font, area)) != seen.end()) continue;
+            seen.emplace_back(font, area);
+            const TextBox box = plainText(shownText, font, &button, area.width(), false, align);
+            const QPointF at = placed(box.size, area, align, false);
+            check(button, what + QLatin1String(state.name), box.ink.translated(at), area);
+            if (!rests) continue;
+            glyphs(what, box, shownText, font, button);
+            held(what, shownText);
+            show(button, what, box, at, area, true, font);
+        }
+    }
+
+    // A tab bar's tabs, each in every state its user can put it in (hovered, pressed, selected),
+    // inside the rectangle its style gives the tab's text.
+    void tabBar(const QTabBar& bar) {
+        for (int i = 0; i < bar.count(); ++i) {
+            const QString text = bar.tabText(i);
+            if (text.trimmed().isEmpty() || !bar.isTabVisible(i)) continue;
+            const QString shownText = withoutMnemonic(text);
+            const QString what = describe(bar, text);
+            held(what, shownText);
+            std::vector<std::pair<QFont, QRect>> seen;
+            for (const UserState& state : kUserStates) {
+                if (*state.name != '\0' && !(bar.isEnabled() && bar.isTabEnabled(i))) continue;
+                QStyleOptionTab option;
+                option.initFrom(&bar);
+                option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_Selected);
+                if (state.flags & QStyle::State_On) option.state |= QStyle::State_Selected;
+                option.state |= state.flags & (QStyle::State_MouseOver | QStyle::State_Sunken);
+                option.rect = bar.tabRect(i);
+                option.text = text;
+                option.shape = bar.shape();
+                option.icon = bar.tabIcon(i);
+                option.iconSize = bar.iconSize();
+                option.documentMode = bar.documentMode();
+                const QRect area = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+                const QFont font = drawnFont(bar, QStyle::CE_TabBarTabLabel, option);
+                if (std::find(seen.begin(), seen.end(), std::make_pair(font, area)) != seen.end()) continue;
+                seen.emplace_back(font, area);
+                const TextBox box = plainText(shownText, font, &bar, area.width(), false, Qt::AlignCenter);
+                check(bar, what + QLatin1String(state.name),
+                      box.ink.translated(placed(box.size, area, Qt::AlignCenter, false)), area);
+                if (*state.name == '\0') glyphs(what, box, shownText, font, bar);
+            }
+        }
     }
 
     // The texts the widget lists as painted by itself: each inside the box it is drawn in (QPainter
@@ -454,7 +606,7 @@ public:
             glyphs(what, box, text, font, widget);
             held(what, text);
             if (!drawing) drawing = std::make_unique<Drawing>(widget);
-            show(widget, what, box, at, area, false, drawing->image());
+            show(widget, what, box, at, area, false, font, drawing->image());
             Drawn current{what, {}};
             for (const QRectF& line : box.lineInks) current.lines.push_back(line.translated(at));
             for (const QRectF& line : current.lines) {
@@ -519,13 +671,16 @@ public:
         option.text = text;
         option.textVisible = true;
         option.textAlignment = bar.alignment();
-        const QRect area = bar.style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, &bar);
+        // A style sheet's label rectangle follows the text, not the bar, which still clips it.
+        const QRect area = bar.style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, &bar) & bar.rect();
         const Qt::Alignment align =
             bar.alignment() & Qt::AlignHorizontal_Mask ? bar.alignment() | Qt::AlignVCenter : Qt::AlignCenter;
-        const TextBox box = plainText(text, bar.font(), &bar, area.width(), false, align);
+        option.rect = area;
+        const QFont font = drawnFont(bar, QStyle::CE_ProgressBarLabel, option);
+        const TextBox box = plainText(text, font, &bar, area.width(), false, align);
         const QString what = describe(bar, text);
         check(bar, what, box.ink.translated(placed(box.size, area, align, false)), area);
-        glyphs(what, box, text, bar.font(), bar);
+        glyphs(what, box, text, font, bar);
         held(what, text);
     }
 
@@ -658,8 +813,10 @@ private:
 
     // Keeps where the lines show in the window, for the checks against the widgets around.
     void show(const QWidget& widget, const QString& what, const TextBox& box, QPointF at, const QRectF& area,
-              bool onBackground, std::shared_ptr<const QImage> withoutText = nullptr) {
-        ShownText text{&widget, what, {}, onBackground, std::move(withoutText)};
+              bool onBackground, const QFont& font, std::shared_ptr<const QImage> withoutText = nullptr) {
+        QString laid;
+        for (const QString& paragraph : box.paragraphs) laid += paragraph;
+        ShownText text{&widget, what, {}, onBackground, std::move(withoutText), largeText(font, widget), laid};
         const QRect visible = shownRect(widget, window_);
         const QPoint origin = widget.mapTo(&window_, QPoint());
         for (const QRectF& line : box.lineInks) {
@@ -789,6 +946,88 @@ void paintOwnBackground(QPainter& painter, const QWidget& widget) {
     }
 }
 
+// A premultiplied pixel as it shows on white (a part pictured alone has no ground of its own).
+QRgb overWhite(QRgb pixel) {
+    const int clear = 255 - qAlpha(pixel);
+    return qRgb(qRed(pixel) + clear, qGreen(pixel) + clear, qBlue(pixel) + clear);
+}
+
+// Relative luminance of a colour on the sRGB screen.
+double luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+// The contrast ratio of two colours, 1 to 21.
+double contrast(QRgb a, QRgb b) {
+    const double one = luminance(overWhite(a)), other = luminance(overWhite(b));
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// Text colours the design gives that read below the contrast the check asks for, each with why it
+// stays. Any other colour that fails is ours to darken.
+struct DesignedColour {
+    QColor colour;
+    const char* why;
+};
+const DesignedColour kDesignedColours[] = {
+    {QColor(0, 180, 214), "the accent of a chosen or hovered tab, and the tour's highlighted tab"},
+    {QColor(0, 145, 173), "the darker accent of links and of buttons under the mouse"},
+    {QColor(52, 194, 221), "the posture guide's large tip"},
+    {QColor(0, 179, 253), "the chosen day of the report's day buttons"},
+    {QColor(255, 255, 255), "white on the accent and orange buttons and badges"},
+    {QColor(116, 116, 116), "the grey of captions and notes, 4.6:1 on white, less on the pale blue pages"},
+    {QColor(93, 96, 99), "the dark grey of the message boxes' buttons under the mouse"},
+    {QColor(72, 77, 78), "the report banner's slogan on its picture"},
+    {QColor(255, 99, 0), "the orange of low scores and of notes"},
+    {QColor(255, 99, 0, 204), "the orange of the grades, four-fifths opaque"},
+    {QColor(255, 130, 50), "the orange of warnings and of the too-close badge"},
+    {QColor(228, 102, 0), "the child guide's orange of the coins won"},
+    {QColor(0, 0, 0, 51), "the report's fine print (not medical advice)"},
+    {QColor(0, 0, 0, 127), "the version and the change notes of the update window"},
+    {QColor(34, 34, 34, 102), "the numbers of the report's day buttons not chosen"},
+    {QColor(71, 71, 71, 127), "the child guide's second line"},
+};
+
+// The colours a widget gives the pen for the parts of `text` it draws (its own painting only).
+std::vector<QColor> penColours(const QWidget& widget, const QString& text) {
+    DrawnTexts device(widget);
+    const_cast<QWidget&>(widget).render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    std::vector<QColor> colours;
+    for (const DrawnTexts::Text& drawn : device.texts) {
+        const QString part = drawn.text.trimmed();
+        if (!part.isEmpty() && text.contains(part)) colours.push_back(drawn.colour);
+    }
+    return colours;
+}
+
+// Whether the text is drawn in colours the design gives it, all of them.
+bool designedColours(const std::vector<QColor>& colours) {
+    constexpr int kSlack = 1;  // a style sheet's alpha of 0.6 is 153 of 255
+    const auto designed = [&](const QColor& colour) {
+        return std::any_of(std::begin(kDesignedColours), std::end(kDesignedColours), [&](const DesignedColour& d) {
+            return std::abs(d.colour.red() - colour.red()) <= kSlack &&
+                   std::abs(d.colour.green() - colour.green()) <= kSlack &&
+                   std::abs(d.colour.blue() - colour.blue()) <= kSlack &&
+                   std::abs(d.colour.alpha() - colour.alpha()) <= kSlack;
+        });
+    };
+    return !colours.empty() && std::all_of(colours.begin(), colours.end(), designed);
+}
+
+QString colourName(const QColor& colour) {
+    return colour.alpha() == 255
+               ? QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue())
+               : QStringLiteral("rgba(%1, %2, %3, %4)")
+                     .arg(colour.red())
+                     .arg(colour.green())
+                     .arg(colour.blue())
+                     .arg(colour.alpha());
+}
+
 // A label's or button's text; empty for other widgets.
 QString textOf(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
@@ -818,7 +1057,10 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
         const QRect page = text.widget != &window && text.widget->parentWidget()
                                ? shownRect(*text.widget->parentWidget(), window)
                                : layers.shown(self);
-        const auto veil = [&](int j) { return layers.shown(j).contains(page); };
+        // A veil the window takes away says so; anything else over a text covers it.
+        const auto veil = [&](int j) {
+            return layers.widget(j).property("veil").toBool() && layers.shown(j).contains(page);
+        };
         // The pixels of the lines' boxes a widget paints half opaque or more, of how many.
         const auto opaqueShare = [&](int j) {
             int opaque = 0, all = 0;
@@ -901,6 +1143,8 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
             const QPoint withOrigin = layers.shown(self).topLeft();
             const std::vector<QRect> regions = text.withoutText ? text.lines : std::vector<QRect>{visible};
             int strongest = 0;
+            double best = 1;  // the highest contrast between a pixel with the text and without it
+            QRgb colour = 0;  // the text's colour there
             for (const QRect& region : regions) {
                 const auto composed = [&](const QImage& top, QPoint topOrigin) {
                     QImage image(region.size(), QImage::Format_ARGB32_Premultiplied);
@@ -919,14 +1163,46 @@ QStringList coverFaults(const QWidget& window, const std::vector<ShownText>& tex
                 };
                 const QImage without = composed(withoutText, ownOrigin), with = composed(withText, withOrigin);
                 for (int y = 0; y < region.height(); ++y)
-                    for (int x = 0; x < region.width(); ++x)
-                        strongest = std::max(strongest, step(without.pixel(x, y), with.pixel(x, y)));
+                    for (int x = 0; x < region.width(); ++x) {
+                        const QRgb ground = without.pixel(x, y), shown = with.pixel(x, y);
+                        strongest = std::max(strongest, step(ground, shown));
+                        const double ratio = contrast(ground, shown);
+                        if (ratio > best) {
+                            best = ratio;
+                            colour = overWhite(shown);
+                        }
+                    }
             }
+            const double needed = text.large ? kLargeContrast : kContrast;
+            // A shadow lies under a widget showing the same text; the text over it is what is read.
+            const bool shadow =
+                !ownText.isEmpty() && std::any_of(texts.begin(), texts.end(), [&](const ShownText& other) {
+                    const int above = layers.indexOf(other.widget);
+                    return above > self && textOf(*other.widget) == ownText &&
+                           layers.shown(above).intersects(layers.shown(self));
+                });
             if (strongest <= kFaintStep)
                 faults << text.what + QStringLiteral(
                                           ": painted in its ground's colour (its glyphs change what lies "
                                           "under them by %1 of 255 at most)")
                                           .arg(strongest);
+            // A control the user cannot use, and a separator with no letter or digit, need no
+            // contrast to be read.
+            const bool exempt = !text.widget->isEnabled() || std::none_of(text.text.begin(), text.text.end(),
+                                                                          [](QChar c) { return c.isLetterOrNumber(); });
+            if (strongest > kFaintStep && best < needed && !shadow && !exempt) {
+                const std::vector<QColor> colours = penColours(*text.widget, text.text);
+                QStringList names;
+                for (const QColor& c : colours)
+                    if (!names.contains(colourName(c))) names << colourName(c);
+                if (!designedColours(colours))
+                    faults << text.what + QStringLiteral(
+                                              ": too faint against its ground (contrast %1:1, needs %2:1; "
+                                              "text %3)")
+                                              .arg(std::floor(best * 10) / 10, 0, 'f', 1)
+                                              .arg(needed, 0, 'f', 1)
+                                              .arg(names.isEmpty() ? colourName(QColor(colour)) : names.join(", "));
+            }
         }
         if (!text.onBackground || !found.isEmpty()) continue;
         bool crossed = false;
@@ -1098,6 +1374,8 @@ QStringList textFitFaults(const QWidget& window, Language language) {
     if (const auto* self = qobject_cast<const QLabel*>(&window)) collector.label(*self);
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&window)) collector.button(*button);
+    for (const QTabBar* bar : window.findChildren<QTabBar*>())
+        if (bar->isVisibleTo(&window)) collector.tabBar(*bar);
     for (const QGroupBox* box : window.findChildren<QGroupBox*>())
         if (box->isVisibleTo(&window)) collector.groupBox(*box);
     for (const QWidget* widget : window.findChildren<QWidget*>())

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QVariant>
 #include <QVBoxLayout>
@@ -127,6 +128,63 @@ TEST(TextFit, ButtonsAndWidgetsAround) {
     EXPECT_TRUE(faults.contains("outside QWidget")) << faults.toStdString();
 }
 
+// A tab's name, as wide as its normal font needs, in every state its user can put it in: the
+// style sheet of a state may make it bold or pad it.
+TEST(TextFit, TabsCutInAStateTheirUserCanPutThemIn) {
+    const QString name = "Current status";
+    const struct {
+        const char* what;
+        const char* state;  // a style sheet's rule for one state
+        bool tabBar;        // a QTabBar's tab, else a checkable push button
+        const char* fault;
+    } cases[] = {
+        {"the same in every state", "", false, ""},
+        {"bold when hovered", "QPushButton:hover{font-weight:bold;}", false,
+         "QPushButton tab \"Current status\" (hovered): cut by"},
+        {"bold when pressed", "QPushButton:pressed{font-weight:bold;}", false,
+         "QPushButton tab \"Current status\" (pressed): cut by"},
+        {"bold when selected", "QPushButton:checked{font-weight:bold;}", false,
+         "QPushButton tab \"Current status\" (selected): cut by"},
+        {"padded when selected", "QPushButton:checked{padding-left:24px;}", false, "(selected): cut by"},
+        {"a tab bar's tab, the same in every state", "", true, ""},
+        {"a tab bar's tab bold when selected", "QTabBar::tab:selected{font-weight:bold;}", true,
+         "QTabBar tabs \"Current status\" (selected): cut by"},
+        {"a tab bar's tab bold when hovered", "QTabBar::tab:hover{font-weight:bold;}", true,
+         "QTabBar tabs \"Current status\" (hovered): cut by"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setObjectName("window");
+        window.setStyleSheet("QWidget#window{background:white;}");
+        window.resize(400, 120);
+        QFont font;
+        font.setPixelSize(16);
+        const int need = QFontMetrics(font).horizontalAdvance(name) + 6;
+        if (c.tabBar) {
+            auto* tabs = new QTabBar(&window);
+            tabs->setObjectName("tabs");
+            tabs->setStyleSheet(
+                QString("QTabBar::tab{font-size:16px;padding:0;border:none;color:#444;width:%1px;height:30px;} ")
+                    .arg(need) +
+                c.state);
+            tabs->addTab("Other");
+            tabs->addTab(name);
+            tabs->move(10, 10);
+            tabs->resize(tabs->sizeHint());
+        } else {
+            auto* tab = new QPushButton(name, &window);
+            tab->setObjectName("tab");
+            tab->setCheckable(true);
+            tab->setStyleSheet("QPushButton{font-size:16px;padding:0 3px;border:none;color:#444;} " + QString(c.state));
+            tab->setGeometry(10, 10, need + 6, 30);
+        }
+        window.show();
+        const QString faults = textFitFaults(window, Language::English).join("\n");
+        expectFault(faults, c.fault);
+    }
+}
+
 TEST(TextFit, LineStarts) {
     const struct {
         const char* text;
@@ -162,7 +220,7 @@ public:
     };
     using QWidget::QWidget;
     std::vector<Text> texts;
-    QColor colour = Qt::darkGray;
+    QColor colour = QColor(80, 80, 80);
     std::function<void(QPainter&)> shapes = [](QPainter&) {};
 
 protected:
@@ -285,6 +343,7 @@ void bubbleByDial(QWidget& window, QLabel& label, int top) {
 // An opaque picture laid over a part of the window, above everything in it.
 QLabel* veilOver(QWidget& window, QRect where) {
     auto* veil = new QLabel(&window);
+    veil->setProperty("veil", true);
     veil->setStyleSheet("background:rgba(242,248,255,0.8);");
     veil->setGeometry(where);
     veil->raise();
@@ -365,6 +424,25 @@ TEST(TextFit, WhatIsPaintedAroundATextAndBelowIt) {
         {"a bubble of its own inside a dial's ring",
          [](QWidget& window, QLabel& label) { bubbleByDial(window, label, 48); }, ""},
         {"a veil over the whole page", [](QWidget& window, QLabel&) { veilOver(window, QRect(0, 0, 300, 120)); }, ""},
+        {"an undeclared cover over the whole page",
+         [](QWidget& window, QLabel&) {
+             QLabel* cover = veilOver(window, QRect(0, 0, 300, 120));
+             cover->setObjectName("cover");
+             cover->setProperty("veil", QVariant());
+         },
+         "QLabel label \"Back to the page\": covered by QLabel cover"},
+        {"an undeclared cover over a whole row",
+         [](QWidget& window, QLabel& label) {
+             auto* row = new QWidget(&window);
+             row->setGeometry(40, 20, 240, 44);
+             label.setParent(row);
+             label.setGeometry(20, 10, 200, 24);
+             auto* cover = new QWidget(&window);
+             cover->setObjectName("cover");
+             cover->setStyleSheet("background:white;");
+             cover->setGeometry(30, 10, 260, 64);
+         },
+         "QLabel label \"Back to the page\": covered by QWidget cover"},
         {"a picture over the text alone",
          [](QWidget& window, QLabel&) { veilOver(window, QRect(40, 20, 240, 44))->setObjectName("cover"); },
          "QLabel label \"Back to the page\": covered by QLabel cover"},
@@ -674,7 +752,50 @@ TEST(TextFit, TextNobodyCanSee) {
         std::function<void(QWidget& window, QLabel& label)> arrange;
         const char* fault;
     } cases[] = {
-        {"grey on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:#999;"); }, ""},
+        {"grey on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:#999;"); },
+         "QLabel label \"Postura\": too faint against its ground (contrast 2.8:1, needs 4.5:1"},
+        {"dark grey on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:#747474;"); },
+         ""},
+        {"yellow on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:#ffd400;"); },
+         "QLabel label \"Postura\": too faint against its ground (contrast 1.4:1, needs 4.5:1"},
+        {"a settings label at rgb 200",
+         [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:14px;color:rgb(200,200,200);"); },
+         "QLabel label \"Postura\": too faint against its ground (contrast 1.6:1, needs 4.5:1"},
+        {"rich text two-thirds invisible",
+         [](QWidget&, QLabel& label) { label.setText("<span style=\"color:rgba(0,0,0,85);\">Postura</span>"); },
+         "QLabel label \"Postura\": too faint against its ground"},
+        {"mid grey, large", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:24px;color:#8a8a8a;"); }, ""},
+        {"mid grey, large by being bold",
+         [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:19px;font-weight:bold;color:#8a8a8a;"); }, ""},
+        {"mid grey, normal size", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:19px;color:#8a8a8a;"); },
+         "QLabel label \"Postura\": too faint against its ground (contrast 3.4:1, needs 4.5:1"},
+        {"the design's accent, below the ratio",
+         [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:14px;color:rgb(0,180,214);"); }, ""},
+        {"a near accent the design does not give",
+         [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:14px;color:rgb(0,190,224);"); },
+         "QLabel label \"Postura\": too faint against its ground (contrast 2.2:1, needs 4.5:1; text rgb(0, 190, 224))"},
+        {"a disabled label in pale grey",
+         [](QWidget&, QLabel& label) {
+             label.setStyleSheet("font-size:14px;color:rgb(200,200,200);");
+             label.setEnabled(false);
+         },
+         ""},
+        {"a separator in pale grey",
+         [](QWidget&, QLabel& label) {
+             label.setStyleSheet("font-size:14px;color:rgb(170,170,170);");
+             label.setText("  |  ");
+         },
+         ""},
+        {"a chart's word in light grey",
+         [](QWidget& window, QLabel& label) {
+             label.hide();
+             auto* chart = new TextChart(&window);
+             chart->setObjectName("chart");
+             chart->setGeometry(0, 0, 200, 60);
+             chart->colour = QColor(170, 170, 170);
+             chart->texts = {{{10, 10, 100, 20}, "Bien"}};
+         },
+         "QWidget chart \"Bien\": too faint against its ground"},
         {"white on white", [](QWidget&, QLabel& label) { label.setStyleSheet("font-size:16px;color:white;"); },
          "QLabel label \"Postura\": painted in its ground's colour"},
         {"a button whose style puts its text at the left",
@@ -766,6 +887,25 @@ TEST(TextFit, TextNobodyCanSee) {
              bar->setGeometry(10, 70, 300, 24);
          },
          "QProgressBar loading \"Loading 40%\": \"Loading\" is English, not Spanish"},
+        {"a progress bar's text cut by its bar",
+         [](QWidget& window, QLabel&) {
+             auto* bar = new QProgressBar(&window);
+             bar->setObjectName("loading");
+             bar->setFormat(QString::fromUtf8("Cargando la c\u00e1mara %p%"));
+             bar->setValue(40);
+             bar->setGeometry(10, 70, 70, 24);
+         },
+         "QProgressBar loading \"Cargando la c\u00e1mara 40%\": cut by"},
+        {"a thin styled bar's text, cut by the bar",
+         [](QWidget& window, QLabel&) {
+             auto* bar = new QProgressBar(&window);
+             bar->setObjectName("loading");
+             bar->setStyleSheet("QProgressBar{font-size:14px;border:none;} QProgressBar::chunk{background:#4bd1eb;}");
+             bar->setFormat(QString::fromUtf8("Cargando %p%"));
+             bar->setValue(40);
+             bar->setGeometry(10, 70, 240, 10);
+         },
+         "QProgressBar loading \"Cargando 40%\": cut by"},
         {"a progress bar's text that fits",
          [](QWidget& window, QLabel&) {
              auto* bar = new QProgressBar(&window);

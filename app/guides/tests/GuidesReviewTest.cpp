@@ -11,6 +11,7 @@
 #include "guides/NewGuideWgt.h"
 #include "guides/SwivoxModeWgt.h"
 #include "testing/ReviewShots.h"
+#include "testing/TextFit.h"
 #include "widgets/AppFonts.h"
 
 namespace {
@@ -42,7 +43,6 @@ TEST_P(GuidesReviewShots, EveryWindow) {
              return tour;
          }},
         {"FirstGuideAdult", [] { return new FirstGuideAdult; }},
-        {"FirstGuideStudent", [] { return new FirstGuideStudent; }},
         {"CountdownRing_0", [] { return ring(0); }},
         {"CountdownRing_15", [] { return ring(15); }},
         {"CountdownRing_60", [] { return ring(60); }},
@@ -52,6 +52,28 @@ TEST_P(GuidesReviewShots, EveryWindow) {
     senzo::testing::ScopedTranslation translation(language.file);
     ASSERT_TRUE(translation.loaded());
     senzo::testing::saveReviewShots(shots, "guides", language);
+}
+
+// The child's first guide form lays its cover over the whole page, above every text, and nothing
+// takes it away (no window of the program shows the form): the check names each text as covered,
+// and finds nothing else.
+TEST_P(GuidesReviewShots, TheChildsFirstGuideFormCoversEveryTextOnIt) {
+    installFontSubstitutions();
+    const senzo::testing::UiLanguage language = GetParam();
+    gLanguageIndex = language.index;
+    senzo::testing::ScopedTranslation translation(language.file);
+    ASSERT_TRUE(translation.loaded());
+    FirstGuideStudent form;
+    form.show();
+    QApplication::processEvents();
+    senzo::testing::expectWindowTitle(form, language.file);
+    QStringList covered;
+    for (const QString& fault : senzo::testing::textFitFaults(form, senzo::testing::languageOf(language.file))) {
+        EXPECT_TRUE(fault.endsWith(": covered by QWidget widgetShade")) << fault.toStdString();
+        covered << fault.section(' ', 1, 1);
+    }
+    covered.sort();
+    EXPECT_EQ(covered.join(' '), "btnNext btnStart labelText1 labelText2 labelText3");
 }
 
 // The text check finds a bubble whose own ground hides another widget's drawing: the tour's card

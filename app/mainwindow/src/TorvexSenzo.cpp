@@ -5,8 +5,13 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QPushButton>
+#include <QFontMetrics>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/CameraFov.h"
@@ -74,6 +79,20 @@ bool waitUntilOnScreen(QWidget& window, const ProgramClock& clock, int limitMs) 
     if (!onScreen()) return false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
+}
+
+// A tab's width: the designed one at least, and as wide as its name needs in every state the form's
+// style sheet draws it in (bold when chosen or hovered), in every language.
+int tabWidth(QPushButton& tab, int designed) {
+    tab.ensurePolished();
+    QFont bold = tab.font();
+    bold.setBold(true);
+    QStyleOptionButton option;
+    option.initFrom(&tab);
+    option.state |= QStyle::State_On | QStyle::State_MouseOver;
+    option.text = tab.text();
+    const QSize text = QFontMetrics(bold).size(Qt::TextShowMnemonic, tab.text());
+    return std::max(designed, tab.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &tab).width());
 }
 
 }  // namespace
@@ -159,9 +178,12 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
       m_links(std::make_unique<Links>(*this)) {
     ui->setupUi(this);
     ui->pageSettings->setProgramClock(m_clock);
-    const int tabMinimumWidth = gLanguageIndex == UiLanguage::Spanish ? 110 : 100;
+    const int designedTabWidth = gLanguageIndex == UiLanguage::Spanish ? 110 : 100;
     for (QPushButton* tab : {ui->btnRealTimeStatus, ui->btnStatistic, ui->btnRemindSetting})
-        tab->setMinimumWidth(tabMinimumWidth);
+        tab->setMinimumWidth(tabWidth(*tab, designedTabWidth));
+    // The row grows to the right with its tabs where a language makes their names long.
+    QWidget& tabRow = *ui->layoutWidget;
+    tabRow.resize(std::max(tabRow.width(), tabRow.layout()->minimumSize().width()), tabRow.height());
     initMembers();
     initWindowStyle();
     connectScreens();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 
@@ -36,6 +37,7 @@
 #include "settings/StartPageWgt.h"
 #include "settings/UserSettingWgt.h"
 #include "testing/PumpUntil.h"
+#include "testing/TextFit.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DataStatisticsWgt.h"
 #include "views/DetailPage.h"
@@ -114,6 +116,32 @@ TEST_F(Window, FormTitleTabsAndTrayIcon) {
         EXPECT_TRUE(w->trayIcon()->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable());
         EXPECT_EQ(w->trayIcon()->toolTip(), "TorvexSenzo");
     }
+}
+
+// Tab names as long as a new language may make them (German "Aktueller Status" was cut when bold).
+class LongTabNames : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const QMap<QString, QString> names{{QString::fromUtf8("实时状态"), "Current status"},
+                                                  {QString::fromUtf8("数据统计"), "Statistics of the day"},
+                                                  {QString::fromUtf8("提醒偏好"), "Reminder preferences"}};
+        return qstrcmp(context, "TorvexSenzo") == 0 ? names.value(QString::fromUtf8(source)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(Window, TabsHoldALongTranslationOfTheirNamesInEveryState) {
+    LongTabNames names;
+    QCoreApplication::installTranslator(&names);
+    auto w = makeWindow();
+    QCoreApplication::removeTranslator(&names);
+    ASSERT_EQ(part<QPushButton>(*w, "btnRemindSetting")->text(), "Reminder preferences");
+    QStringList cut;
+    for (const QString& fault : senzo::testing::textFitFaults(*w, senzo::testing::Language::English))
+        if (fault.contains("cut by") && QStringList({"Current status", "Statistics of the day", "Reminder preferences"})
+                                            .contains(fault.section('"', 1, 1)))
+            cut << fault;
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 }
 
 TEST_F(Window, TheRememberedPlaceFollowsTheShownWindowWhereverItIsMoved) {

@@ -5,12 +5,17 @@
 //   its "paintedTexts" property (below), lies inside its widget and inside the widgets around it
 //   (one line within the width, wrapped text within the height); a painted text also inside the
 //   box it is drawn in, which clips it unless its flags hold Qt::TextDontClip;
+// - a button's text and a tab bar's tab's, in every state its user can put it in (hovered,
+//   pressed, and, a checkable button or a tab, selected), in the font and the rectangle the style
+//   gives that state (a style sheet may make a chosen tab bold or pad it); a progress bar's text
+//   inside the label rectangle its style gives it and the bar, in the font the style draws it in;
 // - texts a widget paints do not overlap each other, nor anything the widget draws itself (a
 //   legend over the columns or the pie): under a painted text's glyphs the widget's own drawing
 //   without its texts shows only its ground, the colour it covers most;
 // - no other widget painted after a text (above it) is half opaque or more over its glyphs' box;
-//   one over all of them that also covers the whole widget the text lies in veils a page on
-//   purpose (a cover until the camera runs): the text is checked as it shows once the veil goes;
+//   a veil the window takes away (a cover until the camera runs) says so with the dynamic property
+//   "veil" = true: one over all of them that also covers the whole widget the text lies in lets the
+//   text be checked as it shows once the veil goes; anything else over a text covers it;
 // - neither the ground a label or button paints itself under its text (a bubble's picture, a
 //   button's face) nor a painted text's glyphs' box hides what another widget painted before it
 //   draws (a dial's ring, a picture, a button, another bubble): a sharp edge of that widget's own
@@ -44,6 +49,11 @@
 //   more than kFaintStep somewhere under a painted text's glyphs, or anywhere in a label or button
 //   (white on white does not); a label that paints nothing at all and shows another widget's text
 //   is its measuring copy (the tour's, which holds a tab's place), no text of its own;
+// - a text reads against its ground: where it differs most from what lies under it, the contrast
+//   ratio of the two colours (relative luminance, as WCAG 2 counts it) is kContrast or more,
+//   kLargeContrast for large text (18 pt, or 14 pt bold). A disabled control, a separator with no
+//   letter or digit and a text's shadow need none; the design's own colours that read below are
+//   named with why in one table (kDesignedColours in TextFit.cpp);
 // - a text inside a scroll area lies where the area can scroll to: a row beyond the view's side
 //   whose scroll bar is off can never be seen;
 // - a group box's title lies inside the title's box, as the style places it, and the group box;
@@ -107,6 +117,10 @@ inline constexpr int kEdgeStep = 48;
 // A text whose glyphs change what lies under them by no more than this in any colour channel (of
 // 255) is painted in its ground's colour.
 inline constexpr int kFaintStep = 40;
+
+// The contrast ratio a text needs against its ground, and large text (18 pt, or 14 pt bold).
+inline constexpr double kContrast = 4.5;
+inline constexpr double kLargeContrast = 3.0;
 
 // How far apart (px) the middles of a caption and the value it stands over may lie unseen.
 inline constexpr double kColumnSlack = 6.0;
