@@ -49,8 +49,10 @@ int leakInsideQtCall() {
 }
 
 // Stale words of the stack below the caller's frame, which the leak check would read as pointers
-// once later calls take that part of the stack again.
-__attribute__((noinline)) void clearStack() {
+// once later calls take that part of the stack again. Not instrumented: with
+// detect_stack_use_after_return the array would lie on the checker's own side stack, leaving the
+// thread's stack as it was.
+__attribute__((noinline, no_sanitize("address"))) void clearStack() {
     volatile char words[16384];
     for (auto& word : words) word = 0;
 }
