@@ -24,7 +24,9 @@ import re
 import sys
 
 # A stack's heading line that says where something came from, not what the report is about.
-ORIGIN = re.compile(r"created (by|at)|allocated by|^  Location is")
+# Stacks that tell where a thing came from, not who touched it: a thread's start, a block's
+# allocation, and the checker's note of a sleep that may have ordered the accesses by chance.
+ORIGIN = re.compile(r"created (by|at)|allocated by|^  Location is|^  As if synchronized via sleep")
 FRAME = re.compile(r"^\s+#\d+ (?P<function>.*?) (?P<source>\S+) \((?P<module>[^()\s]+)\+0x[0-9a-f]+\)\s*$")
 SEPARATOR = "=================="
 

@@ -29,6 +29,12 @@ def race(first, second):
     return lines
 
 
+def slept(report):
+    """The report with the checker's note that a sleep of our code may have ordered the accesses."""
+    note = ["", "  As if synchronized via sleep:"] + frames([("nanosleep", "libtsan.so.2"), SLEEP, OURS])
+    return report[:-2] + note + report[-2:]
+
+
 def cycle(first, second):
     """A lock-order cycle of two locks, each taken where the frames say."""
     lines = ["WARNING: ThreadSanitizer: lock-order-inversion (potential deadlock) (pid=4242)",
@@ -56,6 +62,8 @@ QT_EVENT_TYPE = ("QEvent::type() const", "update_e2e_host", "/usr/include/x86_64
 QT_COPY = ("QByteArray::QByteArray(char const*, int)", "libQt5Core.so.5")
 QT_APPEND = ("QByteArray::append(char const*, int)", "libQt5Core.so.5")
 MEMMOVE = ("memmove", "libtsan.so.2")
+SLEEP = ("std::this_thread::sleep_for(std::chrono::duration<long, std::ratio<1l, 1000l> > const&)", "sanitizer_probe",
+         "/usr/include/c++/12/bits/this_thread_sleep.h:82")
 # std::copy written into our code, its frames in the C++ library's header.
 STD_COPY = [("std::__copy_move<false, true, std::random_access_iterator_tag>::__copy_m<char>(char const*, char const*, "
              "char*)", "sanitizer_probe", "/usr/include/c++/12/bits/stl_algobase.h:431"),
@@ -82,6 +90,9 @@ CASES = [
     ("the same copy without the interceptor's frame", race(STD_COPY + [OURS], [MEMCPY, QT_APPEND, GLIB]), True),
     ("the C++ library's header in our code, called by Qt, and Qt's hand-over",
      race([MEMMOVE] + STD_COPY + [QT_EVENT], [FREE, QT_EVENT, GLIB]), False),
+    ("Qt's hand-over, with a sleep of ours noted as what may have ordered it",
+     slept(race([MEMCPY, QT_COPY, GLIB], [FREE, QT_EVENT, GLIB])), False),
+    ("two accesses of our code, with a sleep of ours noted", slept(race([OURS], [OURS])), True),
     ("a lock-order cycle inside libdbus", cycle([DBUS], [DBUS, OURS]), False),
     ("a lock-order cycle of our locks", cycle([OURS], [OUR_LIBRARY]), True),
     ("a call in a signal handler of ours", signal_unsafe([OURS]), True),
