@@ -103,22 +103,19 @@ bool Settings::keepSettingsPrivate() {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0) return false;
     const std::string folder = path.substr(0, slash);
-    if (!platform::files::makePrivateFolder(folder)) {
+    // A call on `where` failed: the settings will not reach their file; errno stays for the caller.
+    const auto failedOn = [&](const std::string& where) {
         const int error = errno;
         noteWriteFailure(fileName,
-                         QFile::decodeName(folder.c_str()) + ": " + QString::fromLocal8Bit(std::strerror(error)));
+                         QFile::decodeName(where.c_str()) + ": " + QString::fromLocal8Bit(std::strerror(error)));
         errno = error;
         return false;
-    }
+    };
+    if (!platform::files::makePrivateFolder(folder)) return failedOn(folder);
     // Qt keeps the mode of a file it replaces.
     const int fd = platform::files::openPrivateFile(path, O_RDONLY);
-    if (fd < 0) {
-        // A link is followed by Qt's own writes; anything else keeps them from the file too.
-        const int error = errno;
-        if (error != ELOOP) noteWriteFailure(fileName, fileName + ": " + QString::fromLocal8Bit(std::strerror(error)));
-        errno = error;
-        return false;
-    }
+    // A link is followed by Qt's own writes; anything else keeps them from the file too.
+    if (fd < 0) return errno == ELOOP ? false : failedOn(path);
     ::close(fd);
     return true;
 }

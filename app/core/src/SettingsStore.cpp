@@ -35,8 +35,7 @@ void readField(const SettingsFile& file, const QString& key, std::atomic<bool>& 
 // library said.
 QString whyNotWritten(const QString& fileName, QSettings::Status status) {
     if (status == QSettings::FormatError) return QStringLiteral("its text is not in the settings format");
-    const std::string refusal = platform::files::writeRefusal(QFile::encodeName(fileName).toStdString());
-    return refusal.empty() ? QStringLiteral("the file could not be written") : QFile::decodeName(refusal.c_str());
+    return QFile::decodeName(platform::files::whyNotWritten(QFile::encodeName(fileName).toStdString()).c_str());
 }
 
 // In the order of ReminderDay: rest, distance, posture, attention, fatigue, report.

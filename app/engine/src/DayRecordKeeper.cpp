@@ -87,9 +87,8 @@ void DayRecordKeeper::noteNotWritten(const QString& file) {
     if (m_notWrittenSaid) return;
     m_notWrittenSaid = true;
     const std::string path = QFile::encodeName(file).toStdString();
-    const std::string refusal = platform::files::writeRefusal(path);
     std::cerr << "TorvexSenzo: the day's records cannot be saved in " << platform::shownText(path) << " ("
-              << platform::shownText(refusal.empty() ? "the file could not be written" : refusal) << ")" << std::endl;
+              << platform::shownText(platform::files::whyNotWritten(path)) << ")" << std::endl;
 }
 
 namespace {

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QPushButton>
-#include <QFontMetrics>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>

@@ -84,4 +84,9 @@ std::string writeRefusal(const std::string& path) {
     return errno == ENOENT ? std::string() : refusal(path);
 }
 
+std::string whyNotWritten(const std::string& path) {
+    std::string refusal = writeRefusal(path);
+    return refusal.empty() ? "the file could not be written" : refusal;
+}
+
 }  // namespace platform::files

@@ -34,5 +34,7 @@ bool writeAll(int fd, const std::string& text);
 // itself when it exists and cannot be opened for writing ("Permission denied", "Not a directory",
 // "Read-only file system"). Empty when nothing refuses (a full disk, say). Nothing is changed.
 std::string writeRefusal(const std::string& path);
+// writeRefusal, or "the file could not be written" when nothing refuses: what a failed write says.
+std::string whyNotWritten(const std::string& path);
 
 }  // namespace platform::files
