@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <type_traits>
 
 #include <fcntl.h>
@@ -227,6 +228,47 @@ void Settings::loadExperienceImproveEnabled() {
 }
 
 bool Settings::storedEverLaunched() { return SettingsFile(*this).readBool(SettingKeys::everLaunched, false); }
+
+namespace {
+
+const char* const kHeldSwitchKeys[] = {
+    SettingKeys::savedRestCalculateEnabled, SettingKeys::savedDistanceCalculateEnabled,
+    SettingKeys::savedPostureCalculateEnabled, SettingKeys::savedAttentionCalculateEnabled,
+    SettingKeys::savedFatigueCalculateEnabled};
+static_assert(std::size(kHeldSwitchKeys) == std::tuple_size_v<decltype(Settings::HeldSwitches::switches)>);
+
+QString modeKey(const char* name, bool adult) {
+    return QLatin1String(name) + QLatin1String(adult ? SettingKeys::adultSuffix : SettingKeys::childSuffix);
+}
+
+}  // namespace
+
+Settings::HeldSwitches Settings::storedHeldSwitches(bool adult) {
+    SettingsFile file(*this);
+    HeldSwitches record;
+    record.held = file.readBool(modeKey(SettingKeys::masterOff, adult), false);
+    // The switches of a record not held are of no use, and a value refused there says nothing.
+    if (!record.held) return record;
+    for (std::size_t i = 0; i < record.switches.size(); ++i)
+        record.switches[i] = file.readBool(modeKey(kHeldSwitchKeys[i], adult), false);
+    return record;
+}
+
+void Settings::storeHeldSwitches(bool adult, const HeldSwitches& record) {
+    SettingsFile file(*this);
+    file.write(modeKey(SettingKeys::masterOff, adult), record.held);
+    if (!record.held) return;
+    for (std::size_t i = 0; i < record.switches.size(); ++i)
+        file.write(modeKey(kHeldSwitchKeys[i], adult), record.switches[i]);
+}
+
+bool Settings::storedSavedRestLock(bool adult) {
+    return SettingsFile(*this).readBool(modeKey(SettingKeys::savedRestLockEnabled, adult), false);
+}
+
+void Settings::storeSavedRestLock(bool adult, bool on) {
+    storeValue(modeKey(SettingKeys::savedRestLockEnabled, adult), on);
+}
 
 void Settings::markLaunched() { storeValue(SettingKeys::everLaunched, true); }
 

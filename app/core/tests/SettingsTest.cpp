@@ -57,6 +57,73 @@ TEST_F(SettingsTest, LoadThenSaveGivesBackTheSameKeysAndValues) {
     EXPECT_EQ(fileContents(), before);
 }
 
+// What the master switch holds and the rest lock kept for each mode come back from the file as
+// they went in; a file without them (older, or never paused) holds nothing, and a value its key
+// cannot hold reads as absent and is named.
+TEST_F(SettingsTest, WhatASwitchOnBringsBackIsKeptPerModeAndReadLikeEveryValue) {
+    // One mode's record as "held rdp-f lock": the hold, the five switches (a dash for off), the lock.
+    const auto stored = [](bool adult) {
+        const Settings::HeldSwitches h = settings().storedHeldSwitches(adult);
+        QString t = h.held ? "held " : "free ";
+        for (std::size_t i = 0; i < h.switches.size(); ++i) t += h.switches[i] ? "rdpaf"[i] : '-';
+        return t + (settings().storedSavedRestLock(adult) ? " lock" : "");
+    };
+    struct Row {
+        const char* what;
+        std::map<QString, QString> file;
+        std::function<void()> store;
+        QString adult, child;
+        QString named;  // what standard error names, if anything
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"an older file", {}, [] {}, "free -----", "free -----", ""},
+        {"stored, adult", {}, [] {
+             settings().storeHeldSwitches(true, {true, {true, true, true, false, true}});
+             settings().storeSavedRestLock(true, true);
+         }, "held rdp-f lock", "free -----", ""},
+        {"stored, child", {}, [] {
+             settings().storeHeldSwitches(false, {true, {false, true, false, true, false}});
+             settings().storeSavedRestLock(false, true);
+         }, "free -----", "held -d-a- lock", ""},
+        {"held, then let go", {}, [] {
+             settings().storeHeldSwitches(true, {true, {true, true, true, true, true}});
+             settings().storeHeldSwitches(true, {});
+         }, "free -----", "free -----", ""},
+        {"switches without the hold are nothing",
+         {{"masterOff_Adult", "false"}, {"savedRestCalculateEnabled_Adult", "true"}}, [] {},
+         "free -----", "free -----", ""},
+        {"a hold that is no switch",
+         {{"masterOff_Child", "maybe"}, {"savedRestCalculateEnabled_Child", "true"}}, [] {},
+         "free -----", "free -----", "masterOff_Child=maybe"},
+        {"one switch that is no switch",
+         {{"masterOff_Adult", "true"}, {"savedRestCalculateEnabled_Adult", "true"},
+          {"savedDistanceCalculateEnabled_Adult", "2"}, {"savedPostureCalculateEnabled_Adult", "1"}}, [] {},
+         "held r-p--", "free -----", "savedDistanceCalculateEnabled_Adult=2"},
+        {"a lock that is no switch",
+         {{"savedRestLockEnabled_Adult", "-1"}, {"savedRestLockEnabled_Child", "true"}}, [] {},
+         "free -----", "free ----- lock", "savedRestLockEnabled_Adult=-1"},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        file().clear();
+        {
+            QSettings f = file();
+            for (const auto& [key, value] : r.file) f.setValue(key, value);
+        }
+        r.store();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(stored(true), r.adult);
+        EXPECT_EQ(stored(false), r.child);
+        const QString err = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        if (r.named.isEmpty())
+            EXPECT_EQ(err, "");
+        else
+            EXPECT_TRUE(err.contains(r.named + " is not a value it may hold")) << err.toStdString();
+    }
+}
+
 // Each setter and operation emits its own group's signal once and no other.
 TEST_F(SettingsTest, AChangeEmitsExactlyItsGroupsSignal) {
     enum Group { Active, Switches, Snooze, DayFlags, GroupCount };
@@ -162,6 +229,11 @@ TEST_F(SettingsTest, EveryFailedWriteIsSeenAndSaidOnce) {
         {"markUsedOn", [] { settings().markUsedOn(kToday); }},
         {"saveVersionGroup", [] { settings().saveVersionGroup("2.0.74", "/opt/senzo"); }},
         {"saveCameraCapturePeriod", [] { settings().saveCameraCapturePeriod(30000); }},
+        {"storeHeldSwitches",
+         [] {
+             settings().storeHeldSwitches(true, {true, {true}});
+         }},
+        {"storeSavedRestLock", [] { settings().storeSavedRestLock(false, true); }},
         {"keepSettingsPrivate", [] { settings().keepSettingsPrivate(); }},
     };
     const QString reason = QString::fromStdString(folder.string()) + ": Not a directory";

@@ -209,6 +209,9 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
         gCameraManager.onSigOpenCamera();
     }
     ui->pageSettings->refreshFromSettings();
+    // The master switch from what runs, before the device-mode handler asks it: a pause kept over
+    // a restart is not undone by the screen's mode.
+    m_trayPanel->refreshSwitches();
     checkPower();
     createScreenManager();
     m_sensing->readTodaySlots();

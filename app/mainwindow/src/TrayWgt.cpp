@@ -62,11 +62,17 @@ void TrayWgt::showAtTrayIcon(const QRect& trayIcon, bool) {
     activateWindow();
 }
 
+namespace {
+bool anyFeatureOn() {
+    const FeatureSettings& s = settings().activeSettings;
+    return s.restCalculateEnabled || s.distanceCalculateEnabled || s.postureCalculateEnabled ||
+           s.attentionCalculateEnabled || s.fatigueCalculateEnabled;
+}
+}  // namespace
+
 void TrayWgt::refreshSwitches() {
     if (!ui->btnMaster->isEnabled()) return;
-    const FeatureSettings& s = settings().activeSettings;
-    const bool on = s.restCalculateEnabled || s.distanceCalculateEnabled || s.postureCalculateEnabled ||
-                    s.attentionCalculateEnabled || s.fatigueCalculateEnabled;
+    const bool on = anyFeatureOn();
     ui->btnMaster->setChecked(on);
     refreshRemindSwitch();
     setMasterLook(on);
@@ -117,6 +123,9 @@ void TrayWgt::setCameraAvailable(bool available, bool) {
 void TrayWgt::onBtnMasterClicked(bool isChecked) {
     setMasterLook(isChecked);
     emit sigSwitchMasterClicked(isChecked);
+    // Start brings back what the pause held, where the camera consent allows it; when nothing came
+    // back on, the panel offers Start again rather than say the program runs.
+    if (isChecked && !anyFeatureOn()) setMasterLook(false);
     // Start and Suspend change the settings' reminder forms as well; the open panel shows them.
     refreshRemindSwitch();
 }

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTextLayout>
 #include <algorithm>
+#include <functional>
 
 #include "MainWindowTestSupport.h"
 #include "core/Settings.h"
@@ -99,6 +100,34 @@ TEST_F(Tray, DoNotDisturbFollowsTheSettingsThatStartAndSuspendChange) {
     button("btnMaster")->click();
     EXPECT_FALSE(panel.isMasterOn());
     EXPECT_TRUE(button("switchRemind")->isChecked()) << "after Suspend";
+}
+
+// Start shows the program running only when something came back on: a pause that held nothing,
+// or a camera consent refused for every feature it held, leaves the panel offering Start.
+TEST_F(Tray, StartShowsTheProgramRunningOnlyWhenSomethingCameBack) {
+    const struct {
+        const char* what;
+        std::function<void()> settingsPage;  // what the settings page does on Start
+        bool running;
+    } rows[] = {
+        {"nothing comes back", [] {}, false},
+        {"the break reminder alone", [] { settings().activeSettings.restCalculateEnabled = true; }, true},
+        {"fatigue alone", [] { settings().activeSettings.fatigueCalculateEnabled = true; }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        allFeatures(false);
+        panel.refreshSwitches();
+        const QMetaObject::Connection page =
+            QObject::connect(&panel, &TrayWgt::sigSwitchMasterClicked, [&row](bool on) {
+                if (on) row.settingsPage();
+            });
+        button("btnMaster")->click();
+        QObject::disconnect(page);
+        EXPECT_EQ(panel.isMasterOn(), row.running);
+        EXPECT_EQ(button("btnMaster")->text(), row.running ? "Suspend Curava" : "Start Curava");
+        EXPECT_EQ(reminderRowEnabled(), row.running);
+    }
 }
 
 TEST_F(Tray, TheButtonsForwardTheirClicks) {

@@ -2,6 +2,7 @@
 // mode, and how it wires them: each seen from outside (the notices and pages on screen, the
 // settings, the message bus), with the fakes of the clean world.
 
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include "MainWindowFixture.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/ScreenManager.h"
 #include "mainwindow/TindrellCommunicator.h"
 #include "mainwindow/TorvexSenzo.h"
+#include "mainwindow/TrayWgt.h"
 #include "platform/WindowMessages.h"
 #include "settings/UserSettingWgt.h"
 #include "testing/ModalDialogAnswerer.h"
@@ -138,6 +140,42 @@ TEST_F(WindowSystem, OnAConvertibleTheDeviceModeIsFollowedFromTheStart) {
     writeDeviceMode(1);
     EXPECT_TRUE(pumpUntil([&] { return !notice->isVisible(); })) << "the change wakes the window";
     EXPECT_EQ(gLastDeviceMode, 1);
+}
+
+// A pause through the tray outlives the program: the next start keeps every feature off and the
+// camera closed, the tray offers Start, and Start brings back what the pause held. On a
+// convertible the screen's mode at the start does not undo the pause.
+TEST_F(WindowSystem, APauseThroughTheTrayOutlivesTheProgram) {
+    storeValue(SettingKeys::cameraEnabled, true);
+    // A right click on the tray icon opens the panel; its master button then says Pause or Start.
+    const auto masterButton = [] {
+        topLevel<TrayWgt>()->showAtTrayIcon(QRect(1800, 1050, 24, 24));
+        return topLevel<TrayWgt>()->findChild<QPushButton*>("btnMaster");
+    };
+    for (const bool convertible : {false, true}) {
+        SCOPED_TRACE(convertible ? "a convertible in laptop mode" : "no convertible");
+        gConvertibleModel = convertible;
+        gLastDeviceMode = 0;
+        writeDeviceMode(1);
+        QString running;
+        {
+            auto w = makeWindow();
+            running = activeSwitches();
+            ASSERT_NE(running, "-----");
+            masterButton()->click();
+            ASSERT_EQ(activeSwitches(), "-----");
+        }
+        gLastDeviceMode = 0;
+        auto w = makeWindow();
+        EXPECT_EQ(activeSwitches(), "-----");
+        EXPECT_FALSE(cameraOpened());
+        EXPECT_FALSE(topLevel<TrayWgt>()->isMasterOn()) << "what the device-mode handler reads";
+        ASSERT_EQ(masterButton()->text(), "Start Curava");
+        masterButton()->click();
+        EXPECT_EQ(activeSwitches(), running);
+        EXPECT_TRUE(cameraOpened());
+        EXPECT_EQ(masterButton()->text(), "Suspend Curava");
+    }
 }
 
 }  // namespace

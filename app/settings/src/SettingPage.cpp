@@ -297,6 +297,7 @@ void SettingPage::applyRestSwitch(bool on) {
     bool lock = savedLock;
     if (!on) {
         savedLock = settings().activeSettings.restLockEnabled;
+        settings().storeSavedRestLock(settings().adultMode, savedLock);
         lock = false;
     }
     settings().setFeatureValue(&FeatureSettings::restLockEnabled, lock);
@@ -445,6 +446,18 @@ void SettingPage::refreshFromSettings() {
     ui->widgetHealthSetting->repaint();
     connectControls(true);
 
+    // What a pause and the rest switches left in the file, read once: a restart between the
+    // switch-off and the switch-on brings back what the same run would.
+    if (!heldRecordsRead) {
+        heldRecordsRead = true;
+        for (bool adult : {true, false}) {
+            const Settings::HeldSwitches record = settings().storedHeldSwitches(adult);
+            (adult ? masterOffAdult : masterOffChild) = record.held;
+            if (record.held) (adult ? savedAdultSwitches : savedChildSwitches) = record.switches;
+        }
+        savedAdultRestLock = settings().storedSavedRestLock(true);
+        savedChildRestLock = settings().storedSavedRestLock(false);
+    }
     // A record the master switch holds keeps the switches from before it turned them off: the
     // profile is all off by now, and copying it would leave master-on nothing to restore.
     for (int i = Rest; i < FeatureCount; ++i) {
@@ -571,7 +584,10 @@ void SettingPage::ChangeCamera(bool on) {
     std::array<bool, FeatureCount>& saved = settings().adultMode ? savedAdultSwitches : savedChildSwitches;
     bool& masterOff = settings().adultMode ? masterOffAdult : masterOffChild;
     if (on) {
-        masterOff = false;
+        if (masterOff) {
+            masterOff = false;
+            settings().storeHeldSwitches(settings().adultMode, {});
+        }
         const std::array<bool, FeatureCount> restore = saved;
         for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue})
             switchOf(feature)->setChecked(restore[feature]);
@@ -587,6 +603,8 @@ void SettingPage::ChangeCamera(bool on) {
     for (int i = Rest; i < FeatureCount; ++i)
         saved[static_cast<std::size_t>(i)] = calculateEnabled(profile, static_cast<Feature>(i));
     masterOff = true;
+    // Stored before the switches go off: a program that ends in between still brings them back.
+    settings().storeHeldSwitches(settings().adultMode, {true, saved});
     for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue}) switchOf(feature)->setChecked(false);
     emit sigCloseCamera();
 }

@@ -90,8 +90,9 @@ std::vector<EditRow> editRows(bool adult) {
         {"switchRest", click("switchRest"),
          {"restCalculateEnabled", "restPopEnabled", "restVoiceEnabled"}, Where::Target,
          {{"restPopEnabled@", "false"}, {"restVoiceEnabled@", "false"}, {"restLockEnabled@", "false"},
-          {"restCalculateEnabled@", "false"}},
-         {{"restCalculateEnabled@", "true"}},  // the profile's unchanged value
+          {"restCalculateEnabled@", "false"}, {"savedRestLockEnabled@", "false"}},
+         // the profile's unchanged value, and the lock the switch-on gives back
+         {{"restCalculateEnabled@", "true"}, {"savedRestLockEnabled@", "false"}},
          {"Switch/Clicked RestRemind@=Off"}},
         camera("switchDistance", "distance", "DistanceRemind"),
         camera("switchPosture", "posture", "PostureRemind"),

@@ -22,6 +22,7 @@
 #include "enginetesting/EngineFakes.h"
 #include "engine/DistanceSenzo.h"
 #include "engine/TimeSenzo.h"
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "platform/AutoStart.h"
 #include "settings/SettingPage.h"
@@ -461,6 +462,88 @@ TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {
     EXPECT_EQ(answerer.pending(), 1);
 }
 
+// What a pause (the tray's master switch) holds and the rest lock kept while the rest switch is off
+// outlive the program: after a restart, switching on brings back what it would have in the same
+// run, asking for the camera consent only where the same run would have asked. A file without
+// them (an older one) brings back nothing, as before.
+TEST_F(SettingPageTest, WhatAPauseAndTheRestLockHoldOutliveTheProgram) {
+    const auto pause = [](SettingPage& p) { p.ChangeCamera(false); };
+    const auto start = [](SettingPage& p) { p.ChangeCamera(true); };
+    const auto lockThenRestOff = [](SettingPage& p) {
+        p.findChild<QAbstractButton*>("checkBox_restLock")->click();
+        p.findChild<QAbstractButton*>("switchRest")->click();
+    };
+    const auto restOn = [](SettingPage& p) { p.findChild<QAbstractButton*>("switchRest")->click(); };
+    const auto dropHeldKeys = [] {
+        QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        for (const QString& key : file.allKeys())
+            if (key.startsWith("masterOff") || key.startsWith("saved")) file.remove(key);
+    };
+    struct Row {
+        const char* what;
+        bool adult;
+        bool consentAtRestart;
+        std::function<void(SettingPage&)> firstRun;
+        std::function<void()> betweenRuns;
+        std::function<void(SettingPage&)> secondRun;
+        QString switches;  // "rdpaf", a dash for a switch off
+        bool lock;
+        bool cameraOpened;
+        int consentAsks;  // each accepted
+    };
+    const Row rows[] = {
+        {"adult: pause, restart, start", true, true, pause, [] {}, start, "rdp-f", false, true, 0},
+        {"child: pause, restart, start", false, true, pause, [] {}, start, "rdpaf", false, true, 0},
+        {"consent withdrawn meanwhile: asked once", true, false, pause, [] {}, start, "rdp-f", false, true, 1},
+        {"the lock through a pause", true, true,
+         [](SettingPage& p) {
+             p.findChild<QAbstractButton*>("checkBox_restLock")->click();
+             p.ChangeCamera(false);
+         },
+         [] {}, start, "rdp-f", true, true, 0},
+        {"the lock with its break reminder", true, true, lockThenRestOff, [] {}, restOn, "rdp-f", true, false, 0},
+        {"child's lock", false, true, lockThenRestOff, [] {}, restOn, "rdpaf", true, false, 0},
+        {"an older file: nothing comes back", true, true, pause, dropHeldKeys, start, "-----", false, false, 0},
+        {"an older file: no lock", true, true, lockThenRestOff, dropHeldKeys, restOn, "rdp-f", false, false, 0},
+    };
+    const char* const switchNames[] = {"switchRest", "switchDistance", "switchPosture", "switchAttention",
+                                       "switchFatigue"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearStore();
+        resetProcessValuesForTesting();
+        settings().autoStartEnabled = false;
+        settings().adultMode = r.adult;
+        settings().cameraEnabled = true;
+        settings().selectActiveSettings();
+        settings().save();  // what the first run finds in its file
+        page = std::make_unique<SettingPage>();
+        page->refreshFromSettings();
+        r.firstRun(*page);
+
+        page.reset();  // the program ends
+        if (!r.consentAtRestart) settings().storeSwitch(SettingKeys::cameraEnabled, false);
+        r.betweenRuns();
+        resetProcessValuesForTesting();
+        settings().load(QDate::currentDate());
+        page = std::make_unique<SettingPage>();
+        page->refreshFromSettings();
+        log = std::make_unique<SignalLog>(*page);
+        ModalDialogAnswerer answerer;
+        for (int i = 0; i < r.consentAsks; ++i) answerer.answerNext("RequestAuthorityWgt", QDialog::Accepted);
+        r.secondRun(*page);
+
+        QString switches;
+        for (int i = 0; i < 5; ++i) switches += checked(switchNames[i]) ? "rdpaf"[i] : '-';
+        EXPECT_EQ(switches, r.switches);
+        EXPECT_EQ(checked("checkBox_restLock"), r.lock);
+        EXPECT_EQ(settings().activeSettings.restLockEnabled, r.lock);
+        EXPECT_EQ(log->entries().contains("sigOpenCamera"), r.cameraOpened) << log->entries().join(' ').toStdString();
+        EXPECT_EQ(answerer.answered().size(), r.consentAsks);
+        EXPECT_TRUE(answerer.unexpected().isEmpty()) << answerer.unexpected().join(' ').toStdString();
+    }
+}
+
 TEST_F(SettingPageTest, RequestsOfOtherParts) {
     openPage();
     // An unchanged switch runs no slot, yet the active field follows the request.
@@ -531,9 +614,10 @@ TEST_F(SettingPageTest, RestSwitchRemembersTheLockBox) {
     EXPECT_TRUE(checked("checkBox_restLock"));
     EXPECT_TRUE(settings().adultSettings.restLockEnabled);
 
-    // The first switch-on after start restores false.
+    // The first switch-on after a start whose file keeps no lock restores false.
     settings().adultSettings.restCalculateEnabled = false;
     settings().selectActiveSettings();
+    clearStore();
     openPage();
     child("switchRest")->click();
     EXPECT_FALSE(checked("checkBox_restLock"));

@@ -33,6 +33,17 @@ inline constexpr char reportPopTodayDiabled[] = "reportPopTodayDiabled";
 inline constexpr char adultSuffix[] = "_Adult";
 inline constexpr char childSuffix[] = "_Child";
 
+// What a later switch-on brings back, one set per mode (with the mode's suffix): whether the master
+// switch holds the mode's switches off, the five switches it turns back on, and the rest lock kept
+// while the rest switch is off.
+inline constexpr char masterOff[] = "masterOff";
+inline constexpr char savedRestCalculateEnabled[] = "savedRestCalculateEnabled";
+inline constexpr char savedDistanceCalculateEnabled[] = "savedDistanceCalculateEnabled";
+inline constexpr char savedPostureCalculateEnabled[] = "savedPostureCalculateEnabled";
+inline constexpr char savedAttentionCalculateEnabled[] = "savedAttentionCalculateEnabled";
+inline constexpr char savedFatigueCalculateEnabled[] = "savedFatigueCalculateEnabled";
+inline constexpr char savedRestLockEnabled[] = "savedRestLockEnabled";
+
 // Group "config", written at each start.
 inline constexpr char configGroup[] = "config";
 inline constexpr char AttentionVer[] = "AttentionVer";

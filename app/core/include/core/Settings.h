@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <atomic>
 
 #include "core/FeatureSettings.h"
@@ -112,6 +113,20 @@ public:
     void storeSwitch(const QString& key, bool value) { storeValue(key, value); }
     // experienceImproveEnabled from the file alone (before the full load).
     void loadExperienceImproveEnabled();
+
+    // ---- what a later switch-on brings back, per mode (adult true, child false)
+    // The master switch's record: whether it holds the mode's switches off, and the switches it
+    // turns back on (rest, distance, posture, attention, fatigue). Stored when it changes, so that
+    // a pause outlives the program; a file without it (older, or never paused) holds nothing.
+    struct HeldSwitches {
+        bool held = false;
+        std::array<bool, 5> switches{};
+    };
+    HeldSwitches storedHeldSwitches(bool adult);
+    void storeHeldSwitches(bool adult, const HeldSwitches& record);
+    // The rest lock kept while the mode's rest switch is off; off when none is stored.
+    bool storedSavedRestLock(bool adult);
+    void storeSavedRestLock(bool adult, bool on);
 
     // ---- keys owned by other parts of the program
     // The program has been started before, as the file says now.

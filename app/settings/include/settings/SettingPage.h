@@ -45,7 +45,8 @@ public:
 
     // Puts activeSettings and the mode on the controls without running their slots and emits the
     // five calculate-change signals; a distance threshold this screen does not offer gets an entry
-    // of its own. The first call after construction also applies the stored auto-start choice.
+    // of its own. The first call after construction also applies the stored auto-start choice and
+    // reads what the master switch and the rest switches stored to bring back.
     void refreshFromSettings();
     void setAdultMode(bool adult);
     void setRestSwitchChecked(bool on);
@@ -109,7 +110,8 @@ public slots:
     void onBtnRemindClicked(bool on);
     void onSigRestorePowerPluginStatus();
     // The master switch: off saves the mode's five switches and turns them off; on turns the saved
-    // ones back on. Refreshes in between leave the saved switches alone.
+    // ones back on. Refreshes in between leave the saved switches alone, and so does a restart:
+    // the saved switches are stored, and the first refresh reads them back.
     void ChangeCamera(bool on);
     void onSwitchRestToggled(bool on);
     void onComboxWorkTimeIndexChanged(int index);
@@ -189,6 +191,9 @@ private:
     bool masterOffChild = false;
     bool savedAdultRestLock = false;
     bool savedChildRestLock = false;
+    // The records above come from the settings file at the first refresh (both stored as they
+    // change, so that they outlive the program).
+    bool heldRecordsRead = false;
 
     ControlStates adultControlStates, childControlStates;
 
