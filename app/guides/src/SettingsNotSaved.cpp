@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "guides/InfomationWgt.h"
+#include "popups/KeyboardOnShow.h"
 
 namespace settingsnotsaved {
 
@@ -16,7 +17,8 @@ QString shownPath(const QString& file) {
     return file;
 }
 
-void show(const QString& file) { makeNotice(file)->show(); }
+// A write fails whatever the user is doing then, here or in another program.
+void show(const QString& file) { popups::showLeavingKeyboard(*makeNotice(file)); }
 
 }  // namespace
 

@@ -5,9 +5,14 @@
 
 #include "engine/CameraManager.h"
 #include "engine/ModelInitializeThread.h"
+#include "popups/KeyboardOnShow.h"
 
 void showCriticalMessageBox(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // A modal box takes the keyboard as it comes.
+    box->setWindowModality(Qt::NonModal);
+    popups::showLeavingKeyboard(*box);
 }
 
 void onSigModelInitDone(bool ok, QWidget* parent, CriticalMessageBox box) {

@@ -1,5 +1,6 @@
 #include "popups/CameraOpenFailedWgt.h"
 
+#include "popups/KeyboardOnShow.h"
 #include "popups/PopupCommon.h"
 #include "ui_CameraOpenFailedWgt.h"
 #include "widgets/PopupHelpers.h"
@@ -9,8 +10,6 @@ CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::CameraOpenFailedWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, popups::kFramelessOnlyFlags);
-    raise();
-    activateWindow();
     ui->widgetMore->hide();
     ui->labelTitle->installEventFilter(this);
     ui->labelEnglishName->installEventFilter(this);
@@ -26,7 +25,8 @@ CameraOpenFailedWgt::~CameraOpenFailedWgt() = default;
 
 void CameraOpenFailedWgt::showCollapsed() {
     ui->btnSeeMore->setChecked(false);
-    show();
+    // The camera is lost while the user works elsewhere: a stray key must not close it unread.
+    popups::showLeavingKeyboard(*this);
 }
 
 void CameraOpenFailedWgt::onBtnSeeMore(bool open) {

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "popups/KeyboardOnShow.h"
 #include "popups/PopupCommon.h"
 #include "ui_ConfirmUpdateWgt.h"
 #include "updater/UpdateFolder.h"
@@ -11,8 +12,6 @@
 ConfirmUpdateWgt::ConfirmUpdateWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ConfirmUpdateWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, popups::kFramelessOnlyFlags);
-    raise();
-    activateWindow();
     ui->widgetTitle->installEventFilter(this);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
     if (!parent) placeOverProgramWhenShown(*this);
@@ -48,7 +47,12 @@ void ConfirmUpdateWgt::showUpdateInfo() {
     } else {
         ui->labelInfo->setText(notes);
     }
-    show();
+    // Its OK ends the program for the setup: a stray key must never answer it. The automatic
+    // check's find comes unasked; the one the user asked for comes after a download.
+    if (m_automatic)
+        popups::showLeavingKeyboard(*this);
+    else
+        popups::showAnsweringUser(*this);
 }
 
 void ConfirmUpdateWgt::onBtnOk() {

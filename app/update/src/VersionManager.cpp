@@ -3,6 +3,7 @@
 #include "core/StartupValues.h"
 #include "guides/InfomationWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
+#include "popups/KeyboardOnShow.h"
 #include "update/PackageDownloadingWgt.h"
 #include "update/StartUpdateExeThread.h"
 #include "updater/UpdateFolder.h"
@@ -64,6 +65,12 @@ void VersionManager::failRequest(std::int32_t code) {
         std::fprintf(stderr, "update: a failure of an update nobody waits for, not shown: code %d\n", int(code));
         return;
     }
+    // Asked for by the user, who waits for it in the program (before anything closes here): the
+    // automatic check's question was asked by nobody, and a user who went on typing in another
+    // program waits there.
+    const bool userWaitsHere =
+        (userWaiting() || m_setup == Setup::Asked || (questionUp() && !m_confirm->isAutomatic())) &&
+        popups::programHoldsKeyboard();
     // A newer version was offered, and the failure came after that: it is still known, so the
     // update button offers it again, as after Cancel; the user told the update failed can retry.
     const bool offered = m_setup == Setup::Asked || questionUp();
@@ -71,7 +78,7 @@ void VersionManager::failRequest(std::int32_t code) {
     if (questionUp()) m_confirm->hide();
     stopWaitingForPackage();
     if (offered) emit sigNewVersionDownloded();
-    showInfo(tr("更新失败,错误码：%1").arg(code));
+    showInfo(tr("更新失败,错误码：%1").arg(code), userWaitsHere);
 }
 
 bool VersionManager::fromCheckUnderWay(const wm::Message& message) const {
@@ -220,10 +227,18 @@ void VersionManager::showConfirmUpdate(int variant) {
     m_confirm->showUpdateInfo();
 }
 
-void VersionManager::showInfo(const QString& text) {
-    InfomationWgt dialog;
-    dialog.setText(text);
-    dialog.exec();
+void VersionManager::showInfo(const QString& text, bool userWaitsHere) {
+    if (userWaitsHere) {
+        InfomationWgt dialog;
+        dialog.setText(text);
+        dialog.exec();
+        return;
+    }
+    // A modal dialog takes the keyboard as it comes: this one holds nothing up, and a stray key
+    // typed in another program does not close it unread.
+    if (!m_failureNotice) m_failureNotice = std::make_unique<InfomationWgt>();
+    m_failureNotice->setText(text);
+    popups::showLeavingKeyboard(*m_failureNotice);
 }
 
 void VersionManager::CheckExistNewVersion() {

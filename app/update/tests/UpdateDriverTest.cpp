@@ -3,6 +3,7 @@
 // Its exchanges with a real updater are in the end-to-end tests.
 
 #include "core/SettingKeys.h"
+#include "guides/InfomationWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
 #include "testing/HostPeer.h"
 #include "testing/ModalDialogAnswerer.h"
@@ -13,6 +14,7 @@
 #include "update/VersionManager.h"
 #include "updater/UpdateMessages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <unistd.h>
@@ -92,6 +95,12 @@ protected:
     }
     void setDelPath(const QString& value) {
         QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, value);
+    }
+    // The user clicks Update and waits in the download dialog, which holds the keyboard: a failure
+    // answers them in a modal dialog.
+    void userAsksAndWaits() {
+        manager->onUpdateBtnClicked();
+        QApplication::setActiveWindow(manager->downloadDialog());
     }
     // Stands in for an updater whose launch succeeded.
     void adoptUpdater(wm::Handle window, pid_t pid) {
@@ -188,7 +197,7 @@ TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalToAUserWhoWaitsAndStatusR
 
     QStringList shown;
     for (const std::uint64_t code : {std::uint64_t{0xFFFFFFF6}, std::uint64_t{0xFFFFFFFFFFFFFFF6}, std::uint64_t{7}}) {
-        manager->onUpdateBtnClicked();
+        userAsksAndWaits();
         finishLaunchUnheard();
         answerer.answerNext("InfomationWgt", [&](QDialog& d) {
             shown << d.findChild<QLabel*>("labelInfo")->text();
@@ -220,6 +229,48 @@ TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalToAUserWhoWaitsAndStatusR
     EXPECT_EQ(records[0].message.message, updater::WMU_UPDATE_PREPARE);
     EXPECT_EQ(records[0].message.wParam, manager->messageWindow());
     EXPECT_FALSE(manager->confirmWindow());
+}
+
+// Nobody waits in the program for these failures: the automatic check's question was up, or the
+// user who asked went on in another program. Each is told in one dialog that holds nothing up (a
+// modal one would take the keyboard), the same for the next.
+TEST_F(UpdateDriver, AFailureNobodyWaitsForInTheProgramHoldsNothingUp) {
+    ASSERT_TRUE(senzo::testing::writeFile((temp + "/" + kGuid + "/UpdataInfo.ini").toStdString(), "[Updata]\n"));
+    setDelPath(kGuid);
+    senzo::testing::ModalDialogAnswerer answerer;  // none may show
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::uint64_t code;
+    } cases[] = {
+        {"the automatic check's question up",
+         [&] { manager->nativeEvent(posted(updater::WMU_UPDATE_PREPARE, updater::WMU_UPDATE_PREPARE)); }, 6},
+        {"asked by the user, who then typed in another program",
+         [&] {
+             manager->onUpdateBtnClicked();
+             finishLaunchUnheard();
+             QApplication::setActiveWindow(nullptr);
+         },
+         7},
+    };
+    const InfomationWgt* notice = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (manager->failureNotice()) manager->failureNotice()->hide();
+        c.before();
+        EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, c.code)), 0);
+        EXPECT_TRUE(answerer.unexpected().isEmpty()) << "modal";
+        ASSERT_TRUE(manager->failureNotice());
+        EXPECT_TRUE(manager->failureNotice()->isVisible());
+        EXPECT_EQ(manager->failureNotice()->findChild<QLabel*>("labelInfo")->text(),
+                  QString::fromUtf8("更新失败,错误码：%1").arg(c.code));
+        if (notice) EXPECT_EQ(manager->failureNotice(), notice);
+        notice = manager->failureNotice();
+        EXPECT_FALSE(manager->confirmWindow() && manager->confirmWindow()->isVisible());
+        EXPECT_FALSE(manager->downloadDialog() && manager->downloadDialog()->isVisible());
+    }
+    QCoreApplication::processEvents();  // the failed launch, heard after the wait ended
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
 }
 
 TEST_F(UpdateDriver, PostponingRemovesTheUpdatersFolderAtOnceAndAgainAtTheNextCheck) {
@@ -319,7 +370,7 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
                   " l=0 pid=" + std::to_string(getpid()));
 
     // The user asks for the update: the old updater is told to quit, and its late reply refused.
-    manager->onUpdateBtnClicked();
+    userAsksAndWaits();
     const std::string records = updaterPeer->ask("messages 3 5000");
     EXPECT_EQ(records.substr(records.rfind(';') + 1), "sent m=1039 w=0 l=0 pid=" + std::to_string(getpid()));
     EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
@@ -384,7 +435,7 @@ TEST_F(UpdateDriver, AnUpdaterWindowThatTakesNoMessageEndsTheUsersWait) {
         shown << d.findChild<QLabel*>("labelInfo")->text();
         d.accept();
     });
-    manager->onUpdateBtnClicked();
+    userAsksAndWaits();
     finishLaunchUnheard();
     wm::Handle gone = 0;
     {

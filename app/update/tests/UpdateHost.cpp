@@ -4,7 +4,8 @@
 // per command read from standard input (the first line is "hello"):
 //   check | button                 CheckExistNewVersion() | the update as the pop-up's button asks
 //   updatebutton                    a click on the pop-up's update button -> ok, or disabled
-//   closeinfo                       closes the failure shown -> ok, or none
+//   closeinfo                       closes the failure shown (modal, or the dialog that holds
+//                                   nothing up) -> ok, or none
 //   checkagain                      asks the running updater again, as a check does when the
 //                                   updater is known (without removing its folder first)
 //   confirm | postpone              OK | Cancel in the confirmation window -> ok, or none;
@@ -26,6 +27,7 @@
 // Options: --exit-on-sigexit (sigExit ends the program at once, without its shutdown),
 // --handle-deadline-ms <ms> (how long the launch waits for the updater's handle line),
 // --stderr <file> (standard error goes to that file).
+#include "guides/InfomationWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
 #include "settings/UserSettingWgt.h"
 #include "update/PackageDownloadingWgt.h"
@@ -68,6 +70,14 @@ const char* confirmButton(const std::string& command) {
     if (command == "confirm") return "btnOK";
     if (command == "postpone") return "btnCancel";
     return nullptr;
+}
+
+// The failure shown: in a modal dialog to a user who waits for it in the program, else in the
+// dialog that holds nothing up; null when none is.
+QDialog* failureShown(const VersionManager& manager) {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return modal;
+    QDialog* notice = manager.failureNotice();
+    return notice && notice->isVisible() ? notice : nullptr;
 }
 
 std::string confirmState(const ConfirmUpdateWgt* confirm) {
@@ -131,7 +141,7 @@ int main(int argc, char** argv) {
             return "ok";
         }
         if (command == "closeinfo") {
-            auto* info = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QDialog* info = failureShown(manager);
             if (!info) return "none";
             info->accept();
             return "ok";
@@ -155,11 +165,11 @@ int main(int argc, char** argv) {
                     " confirm=" + confirmState(manager.confirmWindow()) +
                     " dialog=" + (manager.downloadDialog() && manager.downloadDialog()->isVisible() ? "1" : "0") +
                     " exits=" + std::to_string(records.exits) + " postponed=" + std::to_string(records.postponed) +
-                    " info=" + (QApplication::activeModalWidget() ? "1" : "0") +
+                    " info=" + (failureShown(manager) ? "1" : "0") +
                     " offer=" + (updateButton->isEnabled() ? "1" : "0") + " status=";
             for (std::size_t i = 0; i < records.statusReplies.size(); ++i)
                 line += (i ? "," : "") + std::to_string(records.statusReplies[i]);
-            if (const QWidget* info = QApplication::activeModalWidget())
+            if (const QWidget* info = failureShown(manager))
                 if (const auto* text = info->findChild<QLabel*>(QStringLiteral("labelInfo")))
                     line += " shown=" + text->text().toStdString();
             return line;

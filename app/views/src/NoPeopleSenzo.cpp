@@ -1,6 +1,7 @@
 #include "views/NoPeopleSenzo.h"
 
 #include "engine/CameraManager.h"
+#include "popups/KeyboardOnShow.h"
 #include "views/NoPeopleWgt.h"
 #include "views/RealTimeGuide.h"
 
@@ -37,7 +38,8 @@ void NoPeopleSenzo::update(bool personPresent, const FrameResult& result) {
 void NoPeopleSenzo::slotNoPeopleTimer() {
     timer->stop();
     emit sigReleaseAllDlg(true);
-    notice->show();
+    // Nobody is seen, but the user may well be typing.
+    popups::showLeavingKeyboard(*notice);
 }
 
 void NoPeopleSenzo::slotShowGuideUi(bool show) {

@@ -2,7 +2,8 @@
 // Tells the user, once in a run, that the settings cannot be saved and where their file is: the
 // message dialog (guides/InfomationWgt.h) with the file's path. It is shown without waiting for
 // the answer, since the write that failed may come from inside another dialog or a slot, and stays
-// above the windows that come up meanwhile (a failure at start-up comes before the start page).
+// above the windows that come up meanwhile (a failure at start-up comes before the start page). It
+// leaves the keyboard where it is (popups/KeyboardOnShow.h).
 // What the user changes stays in force until the program ends.
 
 #include <QMetaObject>

@@ -17,7 +17,8 @@ public:
     explicit CameraOpenFailedWgt(QWidget* parent = nullptr);
     ~CameraOpenFailedWgt() override;
 
-    // Closes the details and shows the window where it is.
+    // Closes the details and shows the window where it is, raised, leaving the keyboard where it
+    // is (popups::showLeavingKeyboard).
     void showCollapsed();
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,7 +21,9 @@ public:
     void setMode(bool automatic);
     bool isAutomatic() const { return m_automatic; }
     // Reads the file, fills the labels and shows the window; stays hidden without a temporary
-    // folder or with an empty "delPath".
+    // folder or with an empty "delPath". The automatic check's find leaves the keyboard where it
+    // is; the one the user asked for takes it from a window of the program only
+    // (popups/KeyboardOnShow.h).
     void showUpdateInfo();
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,6 +17,7 @@
 #include <optional>
 
 class ConfirmUpdateWgt;
+class InfomationWgt;
 class PackageDownloadingWgt;
 class QSocketNotifier;
 class StartUpdateExeThread;
@@ -60,8 +61,10 @@ public:
     void removeUpdateTempDir();
     // The confirmation window, made once: variant 1 for the automatic check, 0 after a request.
     void showConfirmUpdate(int variant);
-    // A message for the user in the modal information dialog (a failure the updater reports).
-    void showInfo(const QString& text);
+    // A message for the user (a failure the updater reports) in the information dialog: modal for
+    // a user who waits for it in the program; else one dialog, the same for each message, that
+    // holds nothing up and leaves the keyboard where it is (popups/KeyboardOnShow.h).
+    void showInfo(const QString& text, bool userWaitsHere);
 
     // How long the launch waits for the updater's handle line (StartUpdateExeThread::kHandleDeadline).
     void setLaunchHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
@@ -69,6 +72,7 @@ public:
     // For the program's tests and its test host.
     platform::winmsg::Handle messageWindow() const { return m_window->handle(); }
     ConfirmUpdateWgt* confirmWindow() const { return m_confirm.get(); }
+    InfomationWgt* failureNotice() const { return m_failureNotice.get(); }
     PackageDownloadingWgt* downloadDialog() const { return m_downloading.get(); }
     StartUpdateExeThread* launchThread() const { return m_launchThread.get(); }
     bool userRequested() const { return m_userRequested; }
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<StartUpdateExeThread> m_launchThread;
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
     std::unique_ptr<PackageDownloadingWgt> m_downloading;
+    std::unique_ptr<InfomationWgt> m_failureNotice;
     bool m_userRequested = false;
     // The setup the user confirmed: asked (the updater's failure to start it, or its end, is
     // shown, and the program waits to end until it has started), then started (the updater ends

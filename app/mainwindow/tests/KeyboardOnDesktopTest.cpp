@@ -1,0 +1,229 @@
+// Who holds the keyboard when a window of the program comes up, on a desktop with a window manager
+// (openbox on the test's X server) while the user types in another program (xev over the whole
+// screen): a window that comes without the user's action comes up above it, in sight, and the
+// typing goes on there (a space closes nothing); a click on the window gives it the keyboard. A
+// window that answers the user's request a while after it takes the keyboard from a window of the
+// program they wait in, never from another program they went on in.
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "core/SettingKeys.h"
+#include "core/Settings.h"
+#include "engine/CameraManager.h"
+#include "guides/InfomationWgt.h"
+#include "guides/SettingsNotSaved.h"
+#include "mainwindow/ModelInitDone.h"
+#include "mainwindow/TorvexSenzo.h"
+#include "popups/CameraOpenFailedWgt.h"
+#include "popups/ConfirmUpdateWgt.h"
+#include "testing/ModalDialogAnswerer.h"
+#include "testing/PrivateWindowManager.h"
+#include "testing/PumpUntil.h"
+#include "testing/TestPaths.h"
+#include "testing/XDesktop.h"
+#include "update/PackageDownloadingWgt.h"
+#include "update/VersionManager.h"
+#include "views/NoPeopleSenzo.h"
+#include "views/NoPeopleWgt.h"
+#include "updater/UpdateMessages.h"
+
+namespace {
+
+using senzo::testing::onScreen;
+using senzo::testing::pumpUntil;
+using senzo::testing::runX;
+using senzo::testing::settle;
+using namespace std::chrono_literals;
+
+const QString kUpdateFolder = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
+
+platform::winmsg::Message fromUpdater(std::uint32_t message, std::uint64_t wParam = 0) {
+    platform::winmsg::Message m;
+    m.senderPid = getpid();
+    m.message = message;
+    m.wParam = wParam;
+    return m;
+}
+
+class KeyboardOnDesktop : public senzo::testing::UnderWindowManager<MainWindowFixture> {
+public:
+    // The parts a table's case brings its window with.
+    std::unique_ptr<TorvexSenzo> w;  // in the tray
+    std::unique_ptr<VersionManager> manager;
+    QMetaObject::Connection notSavedTold;
+
+    std::unique_ptr<NoPeopleSenzo> noPerson;
+
+    void makeMainWindow() { w = makeWindow(false); }
+    void makeNoPersonWatcher() { noPerson = std::make_unique<NoPeopleSenzo>(clock); }
+    void passSeconds(int seconds) { clock.advanceSeconds(seconds); }
+    using MainWindowFixture::topLevel;
+
+protected:
+    void SetUp() override {
+        UnderWindowManager::SetUp();
+        // A package the updater downloaded, for the update question.
+        const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        ASSERT_TRUE(senzo::testing::writeFile((temp + "/" + kUpdateFolder + "/UpdataInfo.ini").toStdString(),
+                                              "[Updata]\nVersion=V2.1.0\ninfoStr=Faster start\n"));
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, kUpdateFolder);
+    }
+    void TearDown() override {
+        QObject::disconnect(notSavedTold);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
+        noPerson.reset();
+        manager.reset();
+        w.reset();
+        UnderWindowManager::TearDown();
+    }
+
+    // The other program's window, over the whole screen: a window of ours that comes up in sight
+    // comes above it.
+    static void coverTheScreen(const senzo::testing::TypingTarget& target) {
+        runX("xdotool", {"windowsize", "--sync", QString::number(target.window()), "100%", "100%"});
+        settle();
+    }
+
+    // The user types a space in the program that holds the keyboard.
+    static void typeSpace() { runX("xdotool", {"key", "space"}); }
+};
+
+// A window that comes up without the user's action, brought by its event; its label that a click
+// lands on.
+struct Unasked {
+    const char* name;
+    std::function<QWidget*(KeyboardOnDesktop&)> bring;
+    const char* label;
+};
+
+void PrintTo(const Unasked& c, std::ostream* os) { *os << c.name; }
+
+class UnaskedWindow : public KeyboardOnDesktop, public ::testing::WithParamInterface<Unasked> {};
+
+const Unasked kUnasked[] = {
+    {"CameraFailureWindow",
+     [](KeyboardOnDesktop& t) -> QWidget* {
+         t.makeMainWindow();
+         t.w->onCameraOpenFailed();
+         return KeyboardOnDesktop::topLevel<CameraOpenFailedWgt>();
+     },
+     "labelInfo"},
+    {"UpdateQuestionOfTheAutomaticCheck",
+     [](KeyboardOnDesktop& t) -> QWidget* {
+         t.manager = std::make_unique<VersionManager>();
+         t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE));
+         return t.manager->confirmWindow();
+     },
+     "labelInfo"},
+    {"UpdateFailureOnTheAutomaticQuestion",
+     [](KeyboardOnDesktop& t) -> QWidget* {
+         t.manager = std::make_unique<VersionManager>();
+         t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE));
+         if (!t.manager->confirmWindow() || !t.manager->confirmWindow()->isVisible()) return nullptr;
+         t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_ERROR, 6));
+         return t.manager->failureNotice();
+     },
+     "labelInfo"},
+    {"SettingsCannotBeSaved",
+     [](KeyboardOnDesktop& t) -> QWidget* {
+         t.notSavedTold = settingsnotsaved::tellTheUser();
+         emit settings().settingsNotSaved(QStringLiteral("/home/user/.config/Torvex/TorvexSenzo.conf"),
+                                          QStringLiteral("read-only"));
+         return KeyboardOnDesktop::topLevel<InfomationWgt>();
+     },
+     "labelInfo"},
+    {"NoPersonNotice",
+     [](KeyboardOnDesktop& t) -> QWidget* {
+         t.makeNoPersonWatcher();
+         gCameraManager.captureState().cameraRunning = true;
+         t.noPerson->update(false, FrameResult{});
+         t.passSeconds(NoPeopleSenzo::kFirstWaitSeconds);
+         return KeyboardOnDesktop::topLevel<NoPeopleWgt>();
+     },
+     "labelText"},
+    {"ModelStartUpFailure",
+     [](KeyboardOnDesktop&) -> QWidget* {
+         onSigModelInitDone(false, nullptr, showCriticalMessageBox);
+         return KeyboardOnDesktop::topLevel<QMessageBox>();
+     },
+     "qt_msgbox_label"},
+};
+
+TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
+    senzo::testing::ModalDialogAnswerer answerer;  // a modal one would hold the program up
+    senzo::testing::TypingTarget target;
+    ASSERT_NE(target.window(), 0u);
+    coverTheScreen(target);
+    ASSERT_TRUE(target.hasFocus());
+
+    QPointer<QWidget> window = GetParam().bring(*this);
+    ASSERT_TRUE(answerer.unexpected().isEmpty()) << "modal, which takes the keyboard";
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
+    settle();
+    EXPECT_TRUE(senzo::testing::uncovered(*window)) << "under the program the user types in";
+    EXPECT_TRUE(target.hasFocus()) << "taken on show";
+    EXPECT_TRUE(target.receivesTyped('b'));
+    typeSpace();
+    settle();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible()) << "closed by a space typed in the other program";
+    EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+    // The user clicks it: now it holds the keyboard.
+    const QWidget* label = window->findChild<QWidget*>(GetParam().label);
+    ASSERT_NE(label, nullptr);
+    senzo::testing::clickOn(*label);
+    EXPECT_TRUE(pumpUntil([&] { return window->isActiveWindow(); }, 5s)) << "not given the keyboard by a click";
+    EXPECT_FALSE(target.hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindow, ::testing::ValuesIn(kUnasked),
+                         [](const ::testing::TestParamInfo<Unasked>& info) { return std::string(info.param.name); });
+
+// The question about the update the user asked for comes after its download: it takes the
+// keyboard from the download dialog the user waits in, never from another program they went on in.
+TEST_F(KeyboardOnDesktop, TheUpdateTheUserAskedForTakesTheKeyboardOnlyFromTheProgram) {
+    senzo::testing::TypingTarget target;
+    ASSERT_NE(target.window(), 0u);
+    coverTheScreen(target);
+    for (const bool waitsInTheProgram : {true, false}) {
+        SCOPED_TRACE(waitsInTheProgram ? "waits in the download dialog" : "went on in another program");
+        manager = std::make_unique<VersionManager>();
+        PackageDownloadingWgt download;  // the user clicked Update
+        download.show();
+        download.activateWindow();
+        ASSERT_TRUE(pumpUntil([&] { return download.isActiveWindow(); }, 10s));
+        if (!waitsInTheProgram) {
+            runX("xdotool", {"windowactivate", "--sync", QString::number(target.window())});
+            ASSERT_TRUE(pumpUntil([&] { return QApplication::activeWindow() == nullptr; }, 10s));
+        }
+        manager->showConfirmUpdate(0);
+        ConfirmUpdateWgt* question = manager->confirmWindow();
+        ASSERT_TRUE(question && question->isVisible());
+        download.hide();
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*question); }, 10s));
+        if (waitsInTheProgram) {
+            EXPECT_TRUE(pumpUntil([&] { return question->isActiveWindow(); }, 5s)) << "left the keyboard";
+            continue;
+        }
+        settle();
+        EXPECT_TRUE(senzo::testing::uncovered(*question)) << "under the program the user types in";
+        EXPECT_TRUE(target.hasFocus()) << "taken from another program";
+        EXPECT_TRUE(target.receivesTyped('k'));
+        typeSpace();
+        settle();
+        EXPECT_TRUE(question->isVisible()) << "answered by a space typed in the other program";
+    }
+}
+
+}  // namespace
