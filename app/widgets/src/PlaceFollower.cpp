@@ -32,8 +32,8 @@ bool PlaceFollower::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::Move) {
         if (!event->spontaneous())
             programMoved(m_window->pos());
-        else if (m_window->isVisible())
-            reportedAt(m_window->pos());
+        else if (m_window->isVisible() && m_window->testAttribute(Qt::WA_Moved))
+            reportedAt(m_window->pos());  // a window the program never placed is where the window manager put it
     }
     return QObject::eventFilter(watched, event);
 }

@@ -12,7 +12,9 @@
 //
 // The drag helpers that remember (WidgetMoveEventProcessor, BandDrag) each keep one for their
 // window, and so does the first-run tour, which has no drag handle. The window is marked as the main
-// window or one of its pages (markAsMainWindowOrPage). GUI thread only.
+// window or one of its pages (markAsMainWindowOrPage). A window the program never placed (nor
+// dragged) is where the window manager put it as it mapped it, which is no place of the user's:
+// its reports are not followed. GUI thread only.
 
 #include <QObject>
 #include <QPoint>
