@@ -18,12 +18,15 @@ void PlaceFollower::programMoved(const QPoint& place) {
 void PlaceFollower::reportedAt(const QPoint& place) {
     MainWindowPresence& presence = mainWindowPresence();
     if (place != m_programPlace) {
-        if (!m_followed) m_placeBefore = presence.place();
-        presence.recordPlace(place);
+        if (!m_followed) {
+            m_placeBefore = presence.place();
+            m_sizeBefore = presence.placedSize();
+        }
+        presence.recordPlace(place, m_window->size());
         m_followed = true;
     } else if (m_followed) {
         // The report of the program's last move, after a late one of an earlier move.
-        presence.recordPlace(m_placeBefore);
+        presence.recordPlace(m_placeBefore, m_sizeBefore);
         m_followed = false;
     }
 }

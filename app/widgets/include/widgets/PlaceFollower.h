@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class QWidget;
 
@@ -41,4 +42,5 @@ private:
     // A place the program did not make was recorded since, over m_placeBefore.
     bool m_followed = false;
     QPoint m_placeBefore;
+    QSize m_sizeBefore;
 };
