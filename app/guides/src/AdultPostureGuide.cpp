@@ -58,7 +58,7 @@ AdultPostureGuide::AdultPostureGuide(bool firstRun, QWidget* parent, const Progr
     tipTimer =
         std::make_unique<ClockTimer>(clock, kCameraTipMs, ClockTimer::Kind::Once, [this] { onCameraTipShowTimeout(); });
 
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
     showNoFace(FrameResult());
 }
 
@@ -86,7 +86,7 @@ QString AdultPostureGuide::cameraWaitOr(const QString& text) const {
 void AdultPostureGuide::resetPage(bool firstRunMode) {
     firstRun = firstRunMode;
     applyModeButtons();
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
     ui->labelTip->setText(cameraWaitOr(tr("-")));
     ui->labelDistance->setText(kNoValue);
     ui->labelPosture->setText(kNoValue);

@@ -39,7 +39,7 @@ NewGuideWgt::NewGuideWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique
     popups::applyWindowKind(this, popups::kFramelessPageFlags);
     raise();
     activateWindow();
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
     placeFollower = std::make_unique<PlaceFollower>(this);
     ui->labelCurTime->hide();
     layoutCallouts();

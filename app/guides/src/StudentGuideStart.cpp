@@ -19,7 +19,7 @@ StudentGuideStart::StudentGuideStart(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnNext, &QPushButton::clicked, this, &StudentGuideStart::onBtnNext);
     connect(ui->btnClose, &QPushButton::clicked, this, &StudentGuideStart::onBtnClose);
     connect(ui->btnMin, &QPushButton::clicked, this, &StudentGuideStart::onBtnMiniClicked);
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
     openTime.start();
     pollTimer =
         std::make_unique<ClockTimer>(clock, kCameraPollMs, ClockTimer::Kind::Repeating, [this] { onOpenCamera(); });

@@ -16,7 +16,7 @@ StudentGuideTimer::StudentGuideTimer(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnClose, &QPushButton::clicked, this, &StudentGuideTimer::onBtnClose);
     connect(ui->btnMin, &QPushButton::clicked, this, &StudentGuideTimer::onBtnMiniClicked);
     connect(ui->btnNext, &QPushButton::clicked, this, &StudentGuideTimer::onBtnNextClicked);
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
 }
 
 StudentGuideTimer::~StudentGuideTimer() { tickTimer->stop(); }

@@ -52,7 +52,7 @@ StudentPostureGuide::StudentPostureGuide(QWidget* parent, const ProgramClock& cl
     : ChildGuideWindow(parent, clock), ui(std::make_unique<Ui::StudentPostureGuide>()) {
     ui->setupUi(this);
     applyWindowKind();
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
     setAttribute(Qt::WA_DeleteOnClose);
     coinCycle = 8;
 

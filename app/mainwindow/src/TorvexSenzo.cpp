@@ -147,7 +147,6 @@ public:
             w.show();
             w.ui->pageDataStatistics->startDayReportTime();
         }
-        w.move(mainWindowPresence().place());
         if (!w.ui->pageSettings->isAnyDetectionEnabled()) w.onSigCloseCamera();
     }
     void cameraOpened() override { w.onCameraOpened(); }
@@ -438,8 +437,16 @@ RunningMessageBox& TorvexSenzo::runningNoticeMadeOnce() {
 
 void TorvexSenzo::moveEvent(QMoveEvent* event) {
     // A hidden window is only moved by the program itself, to the remembered place.
-    if (isVisible()) mainWindowPresence().recordPlace(pos());
+    if (isVisible()) mainWindowPresence().recordPlace(pos(), size());
     QMainWindow::moveEvent(event);
+}
+
+void TorvexSenzo::setVisible(bool visible) {
+    const bool comingBack = visible && isHidden();
+    QMainWindow::setVisible(visible);
+    // Moved once shown: moved while the window manager has it unmapped, a window mapped again may
+    // be reported at a place where it is not.
+    if (comingBack) move(mainWindowPresence().placeFor(size()));
 }
 
 void TorvexSenzo::closeEvent(QCloseEvent* event) {
@@ -467,7 +474,7 @@ void TorvexSenzo::onActivatedSysTrayIcon(QSystemTrayIcon::ActivationReason reaso
             splash->setFirstRunMode(false);
             splash->setProgress(0);
             // Where the main window comes after it, not on the primary monitor.
-            splash->move(mainWindowPresence().sidePagePlace(splash->size()));
+            splash->move(mainWindowPresence().placeFor(splash->size()));
             splash->show();
             splash->raise();
             splash->activateWindow();
@@ -509,8 +516,7 @@ void TorvexSenzo::slotOpenSetPage() {
 }
 
 void TorvexSenzo::onSigShowMainWin(bool show) {
-    setVisible(show);
-    if (show) move(mainWindowPresence().place());
+    setVisible(show);  // shown at the recorded place
 }
 
 void TorvexSenzo::onHideAllDlg(bool qualityNoticeOnly) {
@@ -568,7 +574,6 @@ void TorvexSenzo::slotShowGuide(bool hideThem) {
         hide();
         if (guide && guide->isVisible()) guide->hide();
     } else if (isHidden()) {
-        move(mainWindowPresence().place());
         show();
     }
 }

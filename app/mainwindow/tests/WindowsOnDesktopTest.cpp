@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -26,6 +27,7 @@
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "popups/RestRemindWgt.h"
+#include "settings/FeedBackWgt.h"
 #include "settings/StartPageWgt.h"
 #include "views/DistanceDetailWgt.h"
 #include "testing/PrivateWindowManager.h"
@@ -67,6 +69,12 @@ protected:
         settle();
         return countdown;
     }
+
+    // The user puts the shown main window there (the window manager moves it, as for an Alt + drag).
+    static bool putByUser(TorvexSenzo& w, QPoint place) {
+        senzo::testing::moveByWindowManager(w, place);
+        return pumpUntil([&] { return w.pos() == place && mainWindowPresence().place() == place; }, 10s);
+    }
 };
 
 // A 1920 x 1080 monitor is 508 x 286 mm at 96 dpi, a 2560 x 1440 one 677 x 381 mm. Without a panel
@@ -74,7 +82,7 @@ protected:
 struct SideLayout {
     const char* what;
     std::vector<ScreenMonitors::Monitor> monitors;
-    QPoint window;     // the main window's place, partly off its monitor
+    QPoint window;     // where the user put the main window, partly off its monitor
     QPoint pagePlace;  // inside the free area of that monitor
 };
 
@@ -82,15 +90,17 @@ void PrintTo(const SideLayout& layout, std::ostream* os) { *os << layout.what; }
 
 class SidePages : public OnDesktop, public ::testing::WithParamInterface<SideLayout> {};
 
-TEST_P(SidePages, OpenInsideTheFreeAreaOfTheMainWindowsMonitorAndBackLeavesTheWindowInPlace) {
+TEST_P(SidePages, OpenInsideTheFreeAreaOfTheMainWindowsMonitorAndBackBringsTheWindowThere) {
     const SideLayout& l = GetParam();
     ScreenMonitors monitors(l.monitors);
     storeValue(SettingKeys::cameraEnabled, true);
-    mainWindowPresence().recordPlace(l.window);
+    mainWindowPresence().recordPlace(l.pagePlace);
     auto w = makeWindow();
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
     settle();
-    ASSERT_EQ(text(placeOnScreen(*w)), text(QRect(l.window, w->size()))) << "the main window where the program put it";
+    ASSERT_TRUE(putByUser(*w, l.window)) << "not moved by the window manager";
+    settle();
+    ASSERT_EQ(text(placeOnScreen(*w)), text(QRect(l.window, w->size())));
 
     const struct {
         const char* name;
@@ -124,14 +134,16 @@ TEST_P(SidePages, OpenInsideTheFreeAreaOfTheMainWindowsMonitorAndBackLeavesTheWi
         page.back(opened);
         ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
         settle();
-        EXPECT_EQ(text(placeOnScreen(*w)), text(QRect(l.window, w->size()))) << "the main window back at its own place";
-        EXPECT_EQ(text(QRect(mainWindowPresence().place(), w->size())), text(QRect(l.window, w->size())));
+        // Wholly on the monitor, where the page was: the user reaches all of it.
+        EXPECT_EQ(text(placeOnScreen(*w)), text(QRect(l.pagePlace, w->size()))) << "the main window back";
+        EXPECT_EQ(text(QRect(mainWindowPresence().place(), w->size())), text(QRect(l.pagePlace, w->size())));
+        ASSERT_TRUE(putByUser(*w, l.window)) << "not moved back by the window manager";
     }
 }
 
 // The main window is 884 x 582, as are the detail page and the posture guide.
 const SideLayout kSideLayouts[] = {
-    {"OneMonitorHangingOffRightAndBottom", {{"*A", "1920/508x1080/286+0+0", "screen"}}, {1500, 700}, {1036, 498}},
+    {"OneMonitorHangingOffRightAndBottom", {{"*A", "1920/508x1080/286+0+0", "screen"}}, {1300, 700}, {1036, 498}},
     {"OnTheSecondMonitorHangingOffItsBottom",
      {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
      {3000, 700},
@@ -144,24 +156,70 @@ const SideLayout kSideLayouts[] = {
      {{"A", "2560/677x1440/381+0+0", "none"}, {"*B", "1920/508x1080/286+2560+0", "screen"}},
      {100, 1100},
      {100, 858}},
-    // The window's centre on no monitor: its monitor is the one with the largest part of it, or the
-    // nearest one.
+    // Its monitor is the one with the largest part of it, or the nearest one.
     {"PartlyOffTheLeftEdgeWithThePrimaryRight",
      {{"A", "1920/508x1080/286+0+0", "none"}, {"*B", "1920/508x1080/286+1920+0", "screen"}},
-     {-500, 300},
+     {-400, 300},
      {0, 300}},
     {"BelowTheSmallerMonitorRightOfALargePrimary",
      {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
      {3000, 600},
      {3000, 498}},
+    // Less than half of its height on the smaller monitor, its centre in the corner under it: not
+    // mostly on a monitor, so centred on the primary.
     {"CentreInTheCornerUnderTheSmallerMonitor",
      {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
      {3000, 900},
-     {3000, 498}},
+     {838, 429}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SidePages, ::testing::ValuesIn(kSideLayouts),
                          [](const ::testing::TestParamInfo<SideLayout>& info) { return std::string(info.param.what); });
+
+// The suggestion box stands in for the main window until OK or Cancel: the main window then comes
+// back where it was, or, when the user moved the box, at the box's place kept wholly on the monitor.
+TEST_F(OnDesktop, AfterTheSuggestionBoxTheMainWindowIsBackInPlaceOrWhollyOnItsMonitor) {
+    ScreenMonitors monitors({{"*A", "1366/361x768/203+0+0", "screen"}});
+    const QPoint centred(241, 93);  // on 1366 x 768
+    const struct {
+        const char* what;
+        std::optional<QPoint> boxMoved;
+        const char* button;
+        QPoint back;
+    } rows[] = {
+        {"Cancel", std::nullopt, "btnCancle", centred},
+        {"OK", std::nullopt, "btnSurvey", centred},
+        {"the box moved to the bottom-right corner, then OK", QPoint(950, 475), "btnSurvey", {482, 186}},
+        {"the box moved to the left edge, then Cancel", QPoint(0, 300), "btnCancle", {0, 186}},
+    };
+    mainWindowPresence().recordPlace(centred);
+    auto w = makeWindow();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    settle();
+    ASSERT_EQ(placeOnScreen(*w).topLeft(), centred);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        w->findChild<QPushButton*>(QStringLiteral("btnSurvey"))->click();
+        auto* entry = topLevel<FeedBackWgt>();
+        ASSERT_NE(entry, nullptr);
+        entry->findChild<QPushButton*>(QStringLiteral("btnSuggest"))->click();
+        BackSuggestPage* box = entry->suggestionPage();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*box); }, 10s));
+        settle();
+        EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(placeOnScreen(*box))) << text(placeOnScreen(*box)).toStdString();
+        if (row.boxMoved) {
+            senzo::testing::moveByWindowManager(*box, *row.boxMoved);
+            ASSERT_TRUE(pumpUntil([&] { return box->pos() == *row.boxMoved; }, 10s))
+                << "not moved by the window manager";
+        }
+        box->findChild<QPushButton*>(QLatin1String(row.button))->click();
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+        settle();
+        EXPECT_EQ(text(placeOnScreen(*w)), text(QRect(row.back, w->size())));
+        ASSERT_TRUE(putByUser(*w, centred)) << "not moved back by the window manager";
+    }
+}
 
 // A page the window manager moved (the user's Alt + drag or keyboard move) is where the next
 // window of the sequence opens: the main window after Back, the tour after the start page.
@@ -298,10 +356,11 @@ TEST_F(OnDesktop, TheProgramsOwnDialogsOpenOverItsWindow) {
     // The main window on the second monitor, hanging off its bottom: each dialog opens centred
     // over it, kept inside that monitor, not where the window manager would put a parentless one.
     ScreenMonitors monitors({{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}});
-    mainWindowPresence().recordPlace({2700, 700});
+    mainWindowPresence().recordPlace({2700, 400});
     auto w = makeWindow();
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
     settle();
+    ASSERT_TRUE(putByUser(*w, {2700, 700})) << "not moved by the window manager";
     const QRect secondMonitor(2560, 0, 1920, 1080);
     RequestAuthorityWgt question(nullptr);
     CameraOpenFailedWgt failed(nullptr);

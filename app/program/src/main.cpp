@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         startPage->showPage();
         startPage->raise();
         startPage->activateWindow();
-        mainWindowPresence().recordPlace(startPage->pos());
+        mainWindowPresence().recordPlace(startPage->pos(), startPage->size());
         for (;;) {
             QCoreApplication::processEvents();
             if (gStartModeChosen) break;
@@ -108,11 +108,12 @@ int main(int argc, char** argv) {
     terminationsignals::hold();
     TorvexSenzo window(startPage, showWindow, nullptr);
     // Placed before it is shown, so it is where it belongs also without a window manager: where
-    // the start page was left on a first launch, else where a restart handed over while that lies
-    // on a monitor, else centred on the primary monitor's free area. From then on the window's
-    // moves keep its place in MainWindowPresence.
-    window.move(everLaunched ? restartedWindowPosition(window.size(), handed) : mainWindowPresence().place());
-    mainWindowPresence().recordPlace(window.pos());
+    // the start page was left on a first launch, else where a restart handed over, each kept on a
+    // monitor, else centred on the primary monitor's free area. From then on the window's moves
+    // keep its place in MainWindowPresence.
+    window.move(everLaunched ? restartedWindowPosition(window.size(), handed)
+                             : mainWindowPresence().placeFor(window.size()));
+    mainWindowPresence().recordPlace(window.pos(), window.size());
     if (showWindow) window.show();
     delete startPage;
     return app.exec();

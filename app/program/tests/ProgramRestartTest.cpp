@@ -2,7 +2,7 @@
 // (xrandr --dpi makes the change): from the main window and from the first-run start page. The old
 // process frees the single-instance lock before the new one starts, so the new one gets through,
 // and tells it how it was started: a program in the tray stays there; and where the window was: it
-// comes back there while that lies on a monitor.
+// comes back there, kept on its monitor, while it was mostly on one with its title bar in reach.
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -202,6 +202,43 @@ TEST_F(RestartOnTwoMonitors, TheWindowComesBackAtItsPlaceWhileThatLiesOnAMonitor
     EXPECT_EQ(argumentsOf(third), std::vector<std::string>{placeArgument(2300, 250)});
     ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(third)).has_value(); }));
     EXPECT_EQ(placeOf(*window), "518,249") << "that place lies on no monitor now: centred on the primary";
+}
+
+// A place where the window is mostly off every monitor, or its title bar out of reach, is handed
+// over all the same; the new instance centres the window on the primary monitor instead.
+TEST_F(RestartOnTwoMonitors, AWindowMostlyOffTheMonitorsOrItsTitleBarOutOfReachComesBackCentred) {
+    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}});
+    auto old = ProgramRun::start();
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();
+    std::optional<XWindow> window;
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(old->pid())).has_value(); }));
+    // The second monitor goes; the window manager leaves 88 of the window's 884 px on the primary.
+    runX({"/usr/bin/xrandr", "--delmonitor", "B"});
+    runX({"/usr/bin/xdotool", "windowmove", window->id, "1832", "250"});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return placeOf(*window) == "1832,250"; }));
+    ASSERT_TRUE(answers(old->pid())) << "it has read the move";
+
+    changeDpi();
+    EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
+    const pid_t fresh = newInstance(old->pid());
+    ASSERT_NE(fresh, 0);
+    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{placeArgument(1832, 250)});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(fresh)).has_value(); }));
+    EXPECT_EQ(placeOf(*window), "518,249") << "a sliver on the primary: centred";
+    ASSERT_TRUE(answers(fresh));
+
+    // Its title bar 450 px above the screen.
+    runX({"/usr/bin/xdotool", "windowmove", window->id, "300", "-450"});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return placeOf(*window) == "300,-450"; }));
+    ASSERT_TRUE(answers(fresh)) << "it has read the move";
+    runX({"/usr/bin/xrandr", "--dpi", "96"});
+    EXPECT_EQ(senzo::testing::exitCodeOf(senzo::testing::reapChildWithin(fresh, kExitDeadline)), 0);
+    const pid_t third = newInstance(fresh);
+    ASSERT_NE(third, 0);
+    EXPECT_EQ(argumentsOf(third), std::vector<std::string>{placeArgument(300, -450)});
+    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(third)).has_value(); }));
+    EXPECT_EQ(placeOf(*window), "518,249") << "the title bar out of reach: centred";
 }
 
 }  // namespace

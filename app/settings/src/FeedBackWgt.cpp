@@ -15,6 +15,7 @@
 #include "ui_BackSuggestPage.h"
 #include "ui_FeedBackWgt.h"
 #include "widgets/MainWindowPresence.h"
+#include "widgets/PopupHelpers.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ void FeedBackWgt::onBtnSuggestClicked() {
     delete m_suggestPage;
     m_suggestPage = new BackSuggestPage(nullptr);
     connect(m_suggestPage, &BackSuggestPage::sigBackFromSurvey, this, &FeedBackWgt::sigBackFromSurvey);
+    // Over the main window while it is still shown; the main window comes back at its own place
+    // unless the user drags the box.
+    m_suggestPage->move(dialogPosition(*m_suggestPage));
     mainWindowPresence().holdBack();
     emit sigHideMainWindow();
     m_suggestPage->show();

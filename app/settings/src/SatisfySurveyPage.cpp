@@ -44,7 +44,7 @@ SatisfySurveyPage::SatisfySurveyPage(QWidget* parent, const ProgramClock& clock)
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowMinimizeButtonHint);
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
 
     applyLanguageWidths();
 

@@ -27,7 +27,7 @@ SoftwareLicenseWgt::SoftwareLicenseWgt(int type, QWidget* parent)
     popups::applyWindowKind(this, popups::kFramelessPageFlags);
     raise();
     activateWindow();
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
     ui->labelTitleBar->installEventFilter(this);
     mover = std::make_unique<WidgetMoveEventProcessor>(this, true);
     connect(ui->btnOK, &QPushButton::clicked, this, &SoftwareLicenseWgt::onBtnOK);

@@ -31,7 +31,7 @@ void GradeDetailPage::showPage() {
         m_labelInfo->setText(QString());
     }
     refreshChart();
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
     show();
 }
 

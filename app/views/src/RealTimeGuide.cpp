@@ -53,7 +53,7 @@ RealTimeGuide::RealTimeGuide(QWidget* parent, const ProgramClock& clock)
     connect(ui->btnReturn, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnReturn_2, &QPushButton::clicked, this, &RealTimeGuide::onBtnReturnClicked);
     connect(ui->btnSure, &QPushButton::clicked, this, &RealTimeGuide::onBtnSureClicked);
-    move(mainWindowPresence().sidePagePlace(size()));
+    move(mainWindowPresence().placeFor(size()));
 }
 
 RealTimeGuide::~RealTimeGuide() = default;

@@ -489,7 +489,7 @@ void RealTimeStatusWgt::ShowAttentionDetailWgt() {
     Q_ASSERT(m_attentionMonitor);
     leaveForDetailPage();
     m_attentionMonitor->setGradeText(m_lastAttentionGrade);
-    m_attentionMonitor->move(mainWindowPresence().sidePagePlace(m_attentionMonitor->size()));
+    m_attentionMonitor->move(mainWindowPresence().placeFor(m_attentionMonitor->size()));
     m_attentionMonitor->showPage();
 }
 
@@ -497,7 +497,7 @@ void RealTimeStatusWgt::ShowFatigueDetailWgt() {
     Q_ASSERT(m_fatigueMonitor);
     leaveForDetailPage();
     m_fatigueMonitor->setLevelTexts(m_lastFatigueGrade);
-    m_fatigueMonitor->move(mainWindowPresence().sidePagePlace(m_fatigueMonitor->size()));
+    m_fatigueMonitor->move(mainWindowPresence().placeFor(m_fatigueMonitor->size()));
     m_fatigueMonitor->showDetail();
 }
 

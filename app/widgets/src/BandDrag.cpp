@@ -20,7 +20,7 @@ bool BandDrag::press(const QMouseEvent* event) {
 bool BandDrag::move(const QMouseEvent* event) {
     if (!dragging_) return false;
     const QPoint target = window_->pos() + event->pos() - pressPoint_;
-    if (remember_ == RememberPosition::Yes) mainWindowPresence().recordPlace(target);
+    if (remember_ == RememberPosition::Yes) mainWindowPresence().recordPlace(target, window_->size());
     window_->move(target);
     return true;
 }

@@ -12,7 +12,9 @@ namespace {
 constexpr char kMainWindowOrPage[] = "senzoMainWindowOrPage";
 }  // namespace
 
-QPoint MainWindowPresence::sidePagePlace(QSize page) const { return sidePagePosition(m_place, page); }
+QPoint MainWindowPresence::placeFor(QSize window) const {
+    return rememberedPlacePosition(m_place, window, m_placedSize);
+}
 
 QString restartPlaceArgument() {
     return startswitches::placeArgument(platform::displays().toDevicePoint(mainWindowPresence().place()));

@@ -93,17 +93,24 @@ QPoint primaryCentrePosition(QSize window) {
     return keepInsideArea(QRect(centred, window), area);
 }
 
-QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handedDevicePlace) {
-    if (handedDevicePlace) {
-        const QRect there(platform::displays().toLogicalPoint(*handedDevicePlace), window);
-        if (platform::displays().logicalWorkAreaFor(there).intersects(there)) return there.topLeft();
-    }
-    return primaryCentrePosition(window);
+bool mayTakePlaceOf(const QRect& stood) {
+    const QRect area = platform::displays().logicalWorkAreaFor(stood);
+    const QRect on = area.intersected(stood);
+    const bool mostly = 2 * on.width() >= stood.width() && 2 * on.height() >= stood.height();
+    const QRect titleBand(stood.topLeft(), QSize(stood.width(), std::min(kTitleBandHeight, stood.height())));
+    return !on.isEmpty() && mostly && area.intersects(titleBand);
 }
 
-QPoint sidePagePosition(const QPoint& mainWindowPlace, QSize page) {
-    const QRect atWindow(mainWindowPlace, page);
-    return keepInsideArea(atWindow, platform::displays().logicalWorkAreaFor(atWindow));
+QPoint rememberedPlacePosition(const QPoint& place, QSize window, QSize stood) {
+    const QRect there(place, stood.isEmpty() ? window : stood);
+    if (!mayTakePlaceOf(there)) return primaryCentrePosition(window);
+    // On the monitor of the window that stood there, which a larger one might reach past.
+    return keepInsideArea(QRect(place, window), platform::displays().logicalWorkAreaFor(there));
+}
+
+QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handedDevicePlace) {
+    if (!handedDevicePlace) return primaryCentrePosition(window);
+    return rememberedPlacePosition(platform::displays().toLogicalPoint(*handedDevicePlace), window);
 }
 
 QPoint dialogPosition(const QWidget& dialog) {

@@ -37,7 +37,7 @@ bool WidgetMoveEventProcessor::processEvent(QObject* /*watched*/, QEvent* event)
         const QPoint newPos = target->pos() + currentPos - pressPos;
         target->move(newPos);
         pressPos = currentPos;
-        if (rememberPosition) mainWindowPresence().recordPlace(newPos);
+        if (rememberPosition) mainWindowPresence().recordPlace(newPos, target->size());
         return true;
     }
     case QEvent::MouseButtonRelease: dragging = false; return false;

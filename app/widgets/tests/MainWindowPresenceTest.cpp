@@ -54,23 +54,27 @@ TEST_F(Presence, ADraggedPlaceIsWhereThePagesBesideTheWindowOpen) {
         const char* helper;
         std::function<void(QWidget&, QPoint)> drag;
     } helpers[] = {{"band drag", bandDrag}, {"title drag", titleDrag}};
+    const QSize page(884, 582);
     const struct {
         const char* what;
-        QPoint by;    // from (100, 100)
-        QPoint page;  // where an 884 x 582 page opens then
+        QSize window;  // the window dragged
+        QPoint by;     // from (100, 100)
+        QPoint page;   // where an 884 x 582 page opens then
     } rows[] = {
-        {"inside the primary's free area", {300, 200}, {400, 300}},
-        {"mostly on the second monitor, hanging off its left", {1500, 100}, {1920, 200}},
-        {"hanging off the primary's bottom", {0, 500}, {100, 458}},
+        {"inside the primary's free area", page, {300, 200}, {400, 300}},
+        {"mostly on the second monitor, hanging off its left", page, {1500, 100}, {1920, 200}},
+        {"hanging off the primary's bottom", page, {0, 500}, {100, 458}},
+        // Judged by the window dragged, wholly on the primary: the page goes into that corner.
+        {"a small box dragged to the primary's bottom-right corner", {412, 288}, {1400, 650}, {1036, 458}},
     };
     for (const auto& helper : helpers) {
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(helper.helper) + ", " + row.what);
             QWidget window;
-            window.setGeometry(100, 100, 884, 582);
+            window.setGeometry(QRect(QPoint(100, 100), row.window));
             helper.drag(window, row.by);
             EXPECT_EQ(mainWindowPresence().place(), QPoint(100, 100) + row.by);
-            EXPECT_EQ(mainWindowPresence().sidePagePlace(QSize(884, 582)), row.page);
+            EXPECT_EQ(mainWindowPresence().placeFor(page), row.page);
             EXPECT_EQ(mainWindowPresence().place(), QPoint(100, 100) + row.by) << "opening beside it keeps the place";
         }
     }

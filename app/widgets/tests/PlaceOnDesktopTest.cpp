@@ -86,4 +86,19 @@ const Helper kHelpers[] = {
 INSTANTIATE_TEST_SUITE_P(Helpers, PlaceFollowing, ::testing::ValuesIn(kHelpers),
                          [](const ::testing::TestParamInfo<Helper>& info) { return std::string(info.param.what); });
 
+// A window that keeps the main window's place, shown without a place of the program's, goes where
+// the window manager puts it (openbox centres a dialog); that place is no place of the user's, and
+// the main window's place stays.
+TEST_F(Placed, AWindowShownWithoutAPlaceLeavesTheMainWindowsPlace) {
+    const QPoint mainPlace(700, 333);
+    window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);  // as the suggestion box
+    BandDrag drag(&window, QRect(0, 0, 400, 60), BandDrag::RememberPosition::Yes);
+    mainWindowPresence().recordPlace(mainPlace);
+    window.show();
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(window); }, 10s));
+    settle();
+    ASSERT_NE(placeOnScreen(window).topLeft(), mainPlace);
+    EXPECT_EQ(mainWindowPresence().place(), mainPlace);
+}
+
 }  // namespace

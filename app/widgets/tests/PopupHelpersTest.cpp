@@ -136,41 +136,59 @@ TEST(PlaceClearOf, TheCornerWhenFreeElseRightAboveOrBesideTheNoticesOnScreen) {
     }
 }
 
-TEST(SidePagePosition, AtTheMainWindowsPlaceMovedInsideTheFreeAreaOfItsMonitor) {
+// The main window coming back and the pages that take its place go to its recorded place while the
+// window that stood there was mostly on a monitor with its title band in reach, moved wholly inside
+// the free area of that monitor; else centred on the primary monitor's free area.
+TEST(PlaceFor, TheRecordedPlaceKeptOnAMonitorElseCentred) {
     platform::FakeDisplays fake;
     platform::setDisplaysForTesting(&fake);
-    const QSize page(884, 582);
+    const QSize window(884, 582);
+    const QSize box(412, 288);  // the suggestion box
+    const Screens primaryOnly = {kPrimaryLeftOfLarger.first()};
+    const QPoint centred(518, 229);  // in the primary's free area, 1920 x 1040
     const struct {
         const char* what;
         const Screens& screens;
-        QPoint window, page;
+        QPoint place;
+        QSize stood;  // the window recorded there; empty: one of the window's size
+        QPoint expected;
     } rows[] = {
-        {"inside its free area: over the window", kPrimaryLeftOfLarger, {300, 150}, {300, 150}},
-        {"hanging off the bottom of the primary's free area", kPrimaryLeftOfLarger, {300, 700}, {300, 458}},
-        {"hanging off the left and top", kPrimaryLeftOfLarger, {-200, -50}, {0, 0}},
-        {"mostly on the second monitor", kPrimaryLeftOfLarger, {1500, 200}, {1920, 200}},
-        {"hanging off the second monitor's right and bottom", kPrimaryLeftOfLarger, {3900, 1000}, {3596, 818}},
+        {"inside its free area: there", kPrimaryLeftOfLarger, {300, 150}, {}, {300, 150}},
+        {"hanging off the bottom of the primary's free area", kPrimaryLeftOfLarger, {300, 700}, {}, {300, 458}},
+        {"hanging off the left and top, the title band in reach", kPrimaryLeftOfLarger, {-200, -50}, {}, {0, 0}},
+        {"mostly on the second monitor", kPrimaryLeftOfLarger, {1500, 200}, {}, {1920, 200}},
+        {"hanging off the second monitor's right and bottom", kPrimaryLeftOfLarger, {3900, 1000}, {}, {3596, 818}},
         // Centres on no monitor: the monitor with the largest part of the window, or the nearest.
-        {"partly off the left edge, the primary right", kTwoPrimaryRight, {-500, 300}, {0, 300}},
-        {"partly off the right edge, the primary right", kTwoPrimaryRight, {3500, 300}, {2956, 300}},
-        {"below the smaller monitor's bottom", kLargePrimaryLeftOfSmaller, {3000, 600}, {3000, 498}},
-        {"in the corner under the smaller monitor", kLargePrimaryLeftOfSmaller, {3000, 1200}, {3000, 498}},
+        {"partly off the left edge, the primary right", kTwoPrimaryRight, {-400, 300}, {}, {0, 300}},
+        {"partly off the right edge, the primary right", kTwoPrimaryRight, {3350, 300}, {}, {2956, 300}},
+        {"below the smaller monitor's bottom", kLargePrimaryLeftOfSmaller, {3000, 600}, {}, {3000, 498}},
+        // Not mostly on a monitor, or the title band out of reach: centred on the primary.
+        {"a sliver the window manager left on the primary", primaryOnly, {1832, 250}, {}, centred},
+        {"its title bar 450 px above the screen", kPrimaryLeftOfLarger, {300, -450}, {}, centred},
+        {"mostly on, its title band above the screen", kPrimaryLeftOfLarger, {300, -250}, {}, centred},
+        {"in the corner under the smaller monitor", kLargePrimaryLeftOfSmaller, {3000, 1200}, {}, {838, 429}},
+        {"on a monitor that is gone", primaryOnly, {2500, 400}, {}, centred},
+        // Judged by the window that stood there: the box dragged to a corner brings the window
+        // into that corner.
+        {"the box dragged to the primary's bottom-right corner", kPrimaryLeftOfLarger, {1500, 750}, box, {1036, 458}},
+        {"the box dragged to the second monitor's corner", kPrimaryLeftOfLarger, {4060, 1100}, box, {3596, 818}},
+        {"a sliver of the box on the primary", primaryOnly, {1850, 400}, box, centred},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         fake.screens = row.screens;
         MainWindowPresence presence;
-        presence.recordPlace(row.window);
-        EXPECT_EQ(presence.sidePagePlace(page), row.page);
-        EXPECT_EQ(presence.place(), row.window) << "the main window keeps its place";
+        presence.recordPlace(row.place, row.stood);
+        EXPECT_EQ(presence.placeFor(window), row.expected);
+        EXPECT_EQ(presence.place(), row.place) << "the recorded place stays";
     }
     platform::setDisplaysForTesting(nullptr);
 }
 
 // After a DPI restart the main window comes back where the old program had it, on whichever
-// monitor, while that place still lies on one; the place goes over in physical pixels, so a
-// changed scale finds it again.
-TEST(RestartedWindowPosition, AtTheHandedPlaceWhileItLiesOnAMonitorElseCentred) {
+// monitor, while the window there is mostly on one with its title bar in reach, kept wholly on it;
+// the place goes over in physical pixels, so a changed scale finds it again.
+TEST(RestartedWindowPosition, AtTheHandedPlaceKeptOnItsMonitorWhileMostlyOnItElseCentred) {
     platform::FakeDisplays fake;
     platform::setDisplaysForTesting(&fake);
     const QSize window(884, 582);
@@ -186,7 +204,11 @@ TEST(RestartedWindowPosition, AtTheHandedPlaceWhileItLiesOnAMonitorElseCentred) 
         {"no place handed", kPrimaryLeftOfLarger, std::nullopt, centred},
         {"on the primary", kPrimaryLeftOfLarger, QPoint(300, 150), {300, 150}},
         {"on the second monitor", kPrimaryLeftOfLarger, QPoint(2500, 400), {2500, 400}},
-        {"partly off the second monitor's right edge", kPrimaryLeftOfLarger, QPoint(4200, 400), {4200, 400}},
+        {"mostly on the second monitor, off its right edge", kPrimaryLeftOfLarger, QPoint(4000, 400), {3596, 400}},
+        {"hanging off the primary's bottom", kPrimaryLeftOfLarger, QPoint(300, 600), {300, 458}},
+        {"a sliver off the second monitor's right edge", kPrimaryLeftOfLarger, QPoint(4392, 400), centred},
+        {"88 px left on the primary by the window manager", primaryOnly, QPoint(1832, 250), centred},
+        {"its title bar 450 px above the screen", kPrimaryLeftOfLarger, QPoint(300, -450), centred},
         {"on a second monitor that is gone", primaryOnly, QPoint(2500, 400), centred},
         {"left of every monitor", kPrimaryLeftOfLarger, QPoint(-900, 100), centred},
         {"only over the primary's panel, below its free area", kPrimaryLeftOfLarger, QPoint(300, 1045), centred},

@@ -52,6 +52,11 @@ public:
                 const ProgramClock& clock = systemProgramClock(), const LocalTimeSource& local = systemLocalTime());
     ~TorvexSenzo() override;
 
+    // Each time it comes on screen (from the tray, back from a page or guide, at the start) the
+    // window first goes to the recorded place, kept on a monitor (MainWindowPresence::placeFor),
+    // before it is mapped, so that the window manager takes the place as asked.
+    void setVisible(bool visible) override;
+
     // The GUI thread's pauses (the tray splash, the tab switch of a hidden window); tests record them.
     using Pause = std::function<void(int ms)>;
     static void setPauseForTesting(Pause pause);

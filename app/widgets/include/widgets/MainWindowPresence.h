@@ -22,16 +22,23 @@ public:
     bool mayComeForward() const { return m_forwardAllowed; }
 
     QPoint place() const { return m_place; }
+    // The size of the window that stood at place() when it was recorded; empty when not told.
+    QSize placedSize() const { return m_placedSize; }
     // The main window was moved there, or a window that stands in for it was dragged there.
-    void recordPlace(const QPoint& place) { m_place = place; }
+    void recordPlace(const QPoint& place, QSize window = {}) {
+        m_place = place;
+        m_placedSize = window;
+    }
 
-    // Where a page that takes the main window's place opens: sidePagePosition at place(), which it
-    // leaves as it is (Back shows the main window at its own place again).
-    QPoint sidePagePlace(QSize page) const;
+    // Where the main window, coming back, or a page that takes its place goes:
+    // rememberedPlacePosition at place(), judged by the window that stood there, which it leaves
+    // as it is (Back shows the main window at its own place again).
+    QPoint placeFor(QSize window) const;
 
 private:
     bool m_forwardAllowed = true;
     QPoint m_place;
+    QSize m_placedSize;
 };
 
 // The argument that hands the main window's place to the program a restart starts

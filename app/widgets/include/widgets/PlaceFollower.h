@@ -12,10 +12,13 @@
 //
 // The drag helpers that remember (WidgetMoveEventProcessor, BandDrag) each keep one for their
 // window, and so does the first-run tour, which has no drag handle. The window is marked as the main
-// window or one of its pages (markAsMainWindowOrPage). GUI thread only.
+// window or one of its pages (markAsMainWindowOrPage). A window the program never placed (nor
+// dragged) is where the window manager put it as it mapped it, which is no place of the user's:
+// its reports are not followed. GUI thread only.
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class QWidget;
 
@@ -39,4 +42,5 @@ private:
     // A place the program did not make was recorded since, over m_placeBefore.
     bool m_followed = false;
     QPoint m_placeBefore;
+    QSize m_sizeBefore;
 };

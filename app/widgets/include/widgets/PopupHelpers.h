@@ -31,18 +31,27 @@ QPoint placeClearOf(const QRect& wanted, const QVector<QRect>& taken, const QRec
 // inside it): the first place of the main window, the start page and the no-person notice.
 QPoint primaryCentrePosition(QSize window);
 
-// Where the main window, or the start page in its place, of a program restarted after a DPI change
-// goes: at the place the old program handed over (in physical pixels, startswitches::placeIn, so a
-// changed scale finds it again) while a window of this size there has a part on the free area of
-// the monitor that holds it; else, and without a place, as at any start (primaryCentrePosition).
-QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handedDevicePlace);
+// Whether a place remembered or handed over may be taken again, judged by the window that stood
+// there: it was mostly on a monitor (at least half its width and half its height on the free area
+// of the monitor that holds it) and its title band (its top kTitleBandHeight rows, where every
+// window's drag strip lies) could be reached there. A sliver the window manager left on a monitor,
+// or a window whose title bar is above the screen, gives no place.
+constexpr int kTitleBandHeight = 60;
+bool mayTakePlaceOf(const QRect& stood);
 
-// Where a page that takes the main window's place opens (a detail page, a guide, the licence page,
-// ...): at the main window's place, moved inside the free area of the monitor that holds the main
-// window when it would hang off it. The pages have the main window's size (or nearly), so that
-// monitor is the one that holds the page at the window's place: the one with the largest part of
-// it, the nearest when none holds any. The pages ask MainWindowPresence, which keeps the place.
-QPoint sidePagePosition(const QPoint& mainWindowPlace, QSize page);
+// Where a window of the given size goes at a place remembered or handed over, where a window of
+// the size `stood` stood (the same size when not told): there, wholly inside the free area of the
+// monitor that held that window, when mayTakePlaceOf allows; else centred in the primary monitor's
+// free area, as at any start.
+// The main window coming back and the pages that take its place (MainWindowPresence::placeFor), a
+// DPI restart's window (restartedWindowPosition).
+QPoint rememberedPlacePosition(const QPoint& place, QSize window, QSize stood = {});
+
+// Where the main window, or the start page in its place, of a program restarted after a DPI change
+// goes: rememberedPlacePosition at the place the old program handed over (in physical pixels,
+// startswitches::placeIn, so a changed scale finds it again); without a place, as at any start
+// (primaryCentrePosition).
+QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handedDevicePlace);
 
 // Where a dialog the program asks a question or gives an answer in opens (it has no parent, so a
 // window manager would put it anywhere): centred over the largest window of the program on
