@@ -20,6 +20,7 @@ class ConfirmUpdateWgt;
 class PackageDownloadingWgt;
 class QSocketNotifier;
 class StartUpdateExeThread;
+struct UpdaterLaunch;
 
 // The version text of a copy-data reply: its bytes, up to a zero byte if one comes.
 QString versionFromCopyData(const platform::winmsg::CopyData& data);
@@ -54,7 +55,10 @@ public:
 
     // Sends WMU_UPDATE_PREPARE to the updater and waits for its answer; true when accepted.
     bool requestPackage();
-    // Sends WMU_QUIT to a known updater and forgets it; the question about its package closes.
+    // Lets a known updater go: WMU_QUIT is posted to it without waiting for it, and it is
+    // forgotten; the question about its package closes. One that has not ended within the quit
+    // grace is killed (but for one whose setup has started), so a hung updater neither holds the
+    // window nor lives on with its package copy.
     void quitUpdateHelper();
     // Removes the updater's last download folder, named by "delPath", when it is the real one.
     void removeUpdateTempDir();
@@ -65,6 +69,14 @@ public:
 
     // How long the launch waits for the updater's handle line (StartUpdateExeThread::kHandleDeadline).
     void setLaunchHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
+    // An updater let go ends within about a second of its quit message; one still running after
+    // this grace is killed.
+    static constexpr std::chrono::milliseconds kQuitGrace{5000};
+    void setQuitGrace(std::chrono::milliseconds grace) { m_quitGrace = grace; }
+
+    // The updater a launch found becomes the known one, its end watched (the descriptor is taken
+    // over), and is asked for a version: what a heard launch does, and how tests hand one over.
+    void takeUpdater(const UpdaterLaunch& launch);
 
     // For the program's tests and its test host.
     platform::winmsg::Handle messageWindow() const { return m_window->handle(); }
@@ -103,13 +115,15 @@ private:
     // The user asked for the update and its download dialog is up.
     bool userWaiting() const;
     // A failure ends the check: a user who waits for it sees the dialog close and the code, and
-    // after the question the update button offers the version again; else it is only logged.
+    // after the question the update button offers the version again, and its updater is let go;
+    // else it is only logged.
     void failRequest(std::int32_t code);
     // The message comes from this process or from the updater of the check under way.
     bool fromCheckUnderWay(const platform::winmsg::Message& message) const;
     // The updater ended, or its window took no message: it is forgotten, what it reported before
     // is taken, and the end is a failure unless the updater ended after starting the setup.
     void onUpdaterGone();
+    // letUpdaterGo without a quit message.
     void forgetUpdater();
     // The known updater has ended, though its end may not have been heard yet.
     bool updaterEnded() const;
@@ -123,6 +137,11 @@ private:
     void letLaunchGo();
     void watchUpdaterEnd(int fd);
     void dropUpdaterEndWatch();
+    // Stops watching the known updater's end; its descriptor, which the caller now owns (-1: none).
+    int takeUpdaterEndWatch();
+    // Forgets the known updater, asking it to quit or not (it has ended, or takes no message),
+    // and has it killed when it has not ended within the quit grace, unless its setup started.
+    void letUpdaterGo(bool askToQuit);
 
     std::unique_ptr<StartUpdateExeThread> m_launchThread;
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
@@ -144,5 +163,6 @@ private:
     QSocketNotifier* m_updaterEnd = nullptr;
     int m_updaterEndFd = -1;
     std::chrono::milliseconds m_handleDeadline;
+    std::chrono::milliseconds m_quitGrace = kQuitGrace;
     std::unique_ptr<platform::winmsg::QtMessageWindow> m_window;
 };
