@@ -172,8 +172,18 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
                 const std::optional<int> offer = compareWithOwnVersion(version);
                 if (offer && (*offer > 0 || (m_userRequested && *offer == 0))) {
                     requestPackage();
+                } else if (!offer) {
+                    // The updater refuses such a list itself (4): this reply is as refused.
+                    if (userWaiting()) {
+                        failRequest(updater::kFailureListRefused);
+                    } else if (m_userRequested) {
+                        stopWaitingForPackage();
+                    }
                 } else if (m_userRequested) {
+                    // The user waiting in the dialog is told why it closes.
+                    const bool waiting = userWaiting();
                     stopWaitingForPackage();
+                    if (waiting) showInfo(tr("Currently the latest version"));
                 }
             }
         }

@@ -304,7 +304,8 @@ TEST_F(UpdateEndToEnd, AVersionOfOneMoreFieldIsNewerAndOffered) {
 // fetched again (a repair), never an older one: whoever answers the update host could replay an
 // older signed list and have an older setup with known holes installed. "2.0" is 2.0.0, older
 // (it passed as the same version when only the fields both texts have were compared). The user is
-// not left waiting either way.
+// not left waiting either way, and is told when nothing newer is offered (the dialog used to close
+// with nothing said).
 TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOlderVersion) {
     const struct {
         const char* list;
@@ -337,8 +338,11 @@ TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOld
             EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE hWndYour="), 1u);
         } else {
             ASSERT_TRUE(stateShows([](const State& s) { return s.at("dialog") == "0"; }));
-            EXPECT_EQ(state().at("confirm"), "none");
-            EXPECT_EQ(state().at("info"), "0");
+            const State told = state();
+            EXPECT_EQ(told.at("confirm"), "none");
+            EXPECT_EQ(told.at("info"), "1");
+            EXPECT_EQ(told.count("shown") ? told.at("shown") : "", "Currently the latest version");
+            EXPECT_EQ(ask("closeinfo"), "ok");
             EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE"), 0u);
             EXPECT_FALSE(processGone(second));
         }

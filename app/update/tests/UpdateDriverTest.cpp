@@ -405,6 +405,44 @@ TEST_F(UpdateDriver, AnUpdaterWindowThatTakesNoMessageEndsTheUsersWait) {
     EXPECT_TRUE(answerer.unexpected().isEmpty());
 }
 
+// The user waiting in the download dialog is told why it closes: an offer older than the
+// program's own says the program is the latest version (the dialog used to close with nothing
+// said), a reply that is no version is a refused list (4); the same version or a newer one asks
+// for the package, and the user waits on.
+TEST_F(UpdateDriver, AUserWaitingIsToldWhenNothingNewerIsOffered) {
+    const struct {
+        const char* offer;
+        const char* shown;  // null: nothing shown, the package asked for
+    } cases[] = {{"2.0.8", "Currently the latest version"},
+                 {"2.0", "Currently the latest version"},
+                 {"2.0.x", "更新失败,错误码：4"},
+                 {"2.0.74", nullptr},
+                 {"2.1.0", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer);
+        manager = std::make_unique<VersionManager>();
+        senzo::testing::ModalDialogAnswerer answerer;
+        QStringList shown;
+        answerer.answerNext("InfomationWgt", [&](QDialog& d) {
+            shown << d.findChild<QLabel*>("labelInfo")->text();
+            d.accept();
+        });
+        manager->onUpdateBtnClicked();
+        finishLaunchUnheard();
+        winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
+        gUpdaterWindow = updaterWindow.handle();
+        gUpdaterPid = getpid();
+        manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, c.offer));
+        EXPECT_EQ(shown, c.shown ? QStringList{QString::fromUtf8(c.shown)} : QStringList());
+        EXPECT_EQ(manager->downloadDialog()->isVisible(), c.shown == nullptr);
+        const auto records = updaterWindow.waitFor(1, c.shown ? 100ms : 5000ms);
+        const bool asked = !records.empty() && records[0].message.message == updater::WMU_UPDATE_PREPARE;
+        EXPECT_EQ(asked, c.shown == nullptr);
+        EXPECT_TRUE(answerer.unexpected().isEmpty());
+        manager.reset();  // before its queued launch report is heard
+    }
+}
+
 // An updater let go is told to quit without a wait, and one that has not ended within its grace
 // (hung, or stopped altogether; this stand-in never quits by itself) is killed. After a failure
 // shown to the user it used to live on with its package copy until the next press or the

@@ -46,7 +46,8 @@ public:
     // handled", so nothing else changes. Only those of the check under way are taken: one from an
     // updater let go is dropped. The automatic check asks for the package of a newer offer
     // only; the user's request also for one of the same version (a repair), never for an older
-    // one or a text that is no version, which closes the download dialog instead. A failure is
+    // one, which closes the download dialog saying the program is the latest version, nor for a
+    // text that is no version, a refused list (code 4) to the user waiting. A failure is
     // shown only to a user who waits for it (in the download dialog, before the question about
     // the package, or for the setup confirmed) and closes the dialog or the question; the
     // automatic check at start-up logs its other failures on standard error.
