@@ -70,9 +70,10 @@ public:
 
     // How long the launch waits for the updater's handle line (StartUpdateExeThread::kHandleDeadline).
     void setLaunchHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
-    // An updater let go ends within about a second of its quit message; one still running after
-    // this grace is killed.
-    static constexpr std::chrono::milliseconds kQuitGrace{5000};
+    // An updater let go ends within about a second of its quit message, a few on a machine busy
+    // with several times what it has processors for; one still running after this grace is hung,
+    // and is killed.
+    static constexpr std::chrono::milliseconds kQuitGrace{30000};
     void setQuitGrace(std::chrono::milliseconds grace) { m_quitGrace = grace; }
 
     // The updater a launch found becomes the known one, its end watched (the descriptor is taken
