@@ -1,5 +1,6 @@
 // The feedback entry and the suggestion page: opening pages, handing back, the suggestion rules,
 // the length cap, the input-method placeholder, the drag and the window system's close.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include "SettingsTestSupport.h"
 #include "settings/FeedBackWgt.h"
 #include "settings/SatisfySurveyPage.h"
+#include "testing/QtMessageLog.h"
 #include "widgets/MainWindowPresence.h"
 
 namespace {
@@ -83,6 +85,41 @@ TEST_F(FeedBack, EachButtonOpensAFreshPageOfItsKind) {
     ASSERT_TRUE(entry.suggestionPage());
     EXPECT_TRUE(edit(entry.suggestionPage())->toPlainText().isEmpty());
     EXPECT_TRUE(survey) << "a page of the other kind stays";
+}
+
+// Opening either page, and using its buttons, prints nothing: handlers named like the form's
+// bindings by name ("on_ageGroup_clicked") that match no object of the form each printed
+// "QMetaObject::connectSlotsByName: No matching signal for ...".
+TEST_F(FeedBack, OpeningAndUsingEachPagePrintsNoQtWarning) {
+    const struct {
+        const char* button;
+        std::function<void(FeedBackWgt&)> use;
+    } cases[] = {
+        {"btnSurvey",
+         [](FeedBackWgt& entry) {
+             SatisfySurveyPage* page = entry.surveyPage();
+             for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+                 if (b->objectName() != "btn_close" && b->objectName() != "btnBack") b->click();
+             }
+             page->findChild<QPushButton*>("btnBack")->click();
+         }},
+        {"btnSuggest",
+         [](FeedBackWgt& entry) {
+             edit(entry.suggestionPage())->setPlainText("please add a dark theme");
+             entry.suggestionPage()->findChild<QPushButton*>("btnSurvey")->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const senzo::testing::QtMessageLog log;
+        FeedBackWgt entry;
+        entry.show();
+        entry.findChild<QPushButton*>(c.button)->click();
+        QApplication::processEvents();
+        c.use(entry);
+        QApplication::processEvents();
+        EXPECT_EQ(log.warnings(), QStringList());
+    }
 }
 
 TEST_F(FeedBack, EntryHidesWhenAnotherWindowBecomesActive) {

@@ -10,6 +10,8 @@
 #include "updater/UpdateMessages.h"
 #include "updater/UpdateVersion.h"
 
+#include "platform/Process.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -77,6 +79,10 @@ void VersionManager::failRequest(std::int32_t code) {
     m_setup = Setup::None;
     if (questionUp()) m_confirm->hide();
     stopWaitingForPackage();
+    // The request is over: its updater, which may hold a package copy, is let go now rather than
+    // at the next press or the program's end. Anything it still sends is dropped.
+    m_checkUpdater = 0;
+    letUpdaterGo(true);
     if (offered) emit sigNewVersionDownloded();
     showInfo(tr("更新失败,错误码：%1").arg(code), userWaitsHere);
 }
@@ -92,20 +98,36 @@ void VersionManager::watchUpdaterEnd(int fd) {
     connect(m_updaterEnd, &QSocketNotifier::activated, this, &VersionManager::onUpdaterGone);
 }
 
-void VersionManager::dropUpdaterEndWatch() {
+int VersionManager::takeUpdaterEndWatch() {
     if (m_updaterEnd) {
         m_updaterEnd->setEnabled(false);
         m_updaterEnd->deleteLater();  // it may be the one whose signal runs now
         m_updaterEnd = nullptr;
     }
-    if (m_updaterEndFd >= 0) ::close(std::exchange(m_updaterEndFd, -1));
+    return std::exchange(m_updaterEndFd, -1);
 }
 
-void VersionManager::forgetUpdater() {
-    dropUpdaterEndWatch();
-    gUpdaterWindow = 0;
+void VersionManager::dropUpdaterEndWatch() {
+    const int end = takeUpdaterEndWatch();
+    if (end >= 0) ::close(end);
+}
+
+void VersionManager::forgetUpdater() { letUpdaterGo(false); }
+
+void VersionManager::letUpdaterGo(bool askToQuit) {
+    const int end = takeUpdaterEndWatch();
+    const wm::Handle window = gUpdaterWindow.exchange(0);
     gUpdaterPid = 0;
     bindToUpdater();
+    // Nothing here waits for it: a hung updater would hold the window for the send's time-out.
+    if (askToQuit && window) wm::postMessageAsync(window, updater::WMU_QUIT, 0, 0);
+    // One whose setup has started ends by itself once it has; any other that has not ended
+    // within the grace is hung, and would hold its package copy until the program's end.
+    if (m_setup == Setup::Started) {
+        if (end >= 0) ::close(end);
+    } else {
+        platform::killUnlessEndedWithin(end, m_quitGrace);
+    }
 }
 
 bool VersionManager::updaterEnded() const {
@@ -157,8 +179,18 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
                 const std::optional<int> offer = compareWithOwnVersion(version);
                 if (offer && (*offer > 0 || (m_userRequested && *offer == 0))) {
                     requestPackage();
+                } else if (!offer) {
+                    // The updater refuses such a list itself (4): this reply is as refused.
+                    if (userWaiting()) {
+                        failRequest(updater::kFailureListRefused);
+                    } else if (m_userRequested) {
+                        stopWaitingForPackage();
+                    }
                 } else if (m_userRequested) {
+                    // The user waiting in the dialog is told why it closes.
+                    const bool waiting = userWaiting();
                     stopWaitingForPackage();
+                    if (waiting) showInfo(tr("Currently the latest version"));
                 }
             }
         }
@@ -197,18 +229,14 @@ bool VersionManager::requestPackage() {
 }
 
 void VersionManager::quitUpdateHelper() {
-    dropUpdaterEndWatch();  // its end is asked for, not a failure
-    m_setup = Setup::None;
     // The question asks about its package: OK would have another updater run a setup it never
     // fetched.
     if (questionUp()) m_confirm->hide();
     // Forgotten before it is told: a reply or report it sends meanwhile is refused, and one
-    // already queued here is dropped when it comes out.
+    // already queued here is dropped when it comes out. Its end is asked for, not a failure.
     m_checkUpdater = 0;
-    const wm::Handle window = gUpdaterWindow.exchange(0);
-    gUpdaterPid = 0;
-    bindToUpdater();
-    if (window) wm::sendMessage(window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
+    letUpdaterGo(true);
+    m_setup = Setup::None;
 }
 
 void VersionManager::removeUpdateTempDir() {
@@ -275,18 +303,22 @@ void VersionManager::onLaunchReported() {
     std::optional<UpdaterLaunch> found = m_launchThread ? m_launchThread->takeLaunch() : std::nullopt;
     if (!found) return;
     if (found->number != m_launchAwaited) {
-        // A launch let go: nobody waits for its updater, which is told to end.
-        if (found->endWatch >= 0) ::close(found->endWatch);
-        if (found->window) wm::sendMessage(found->window, updater::WMU_QUIT, 0, 0, updater::kPeerSendTimeout);
+        // A launch let go: nobody waits for its updater, which is told to end, without a wait.
+        if (found->window) wm::postMessageAsync(found->window, updater::WMU_QUIT, 0, 0);
+        platform::killUnlessEndedWithin(found->endWatch, m_quitGrace);
         if (m_launchWanted) startLaunch();
         return;
     }
     m_launchAwaited = 0;
+    takeUpdater(*found);
+}
+
+void VersionManager::takeUpdater(const UpdaterLaunch& launch) {
     // Known from here on: only now can a user's request let it go.
-    gUpdaterPid = found->pid;
-    gUpdaterWindow = found->window;
-    if (found->endWatch >= 0) watchUpdaterEnd(found->endWatch);
-    UpdateExeLauchedSucceed(found->window != 0);
+    gUpdaterPid = launch.pid;
+    gUpdaterWindow = launch.window;
+    if (launch.endWatch >= 0) watchUpdaterEnd(launch.endWatch);
+    UpdateExeLauchedSucceed(launch.window != 0);
 }
 
 void VersionManager::UpdateExeLauchedSucceed(bool launched) {

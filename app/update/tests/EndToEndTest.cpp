@@ -151,11 +151,15 @@ protected:
     }
     State state() {
         State s;
-        std::istringstream in(ask("state"));
+        const std::string line = ask("state");
+        // The text shown comes last and may hold blanks.
+        const auto shown = line.find(" shown=");
+        std::istringstream in(line.substr(0, shown));
         for (std::string field; in >> field;) {
             const auto eq = field.find('=');
             if (eq != std::string::npos) s[field.substr(0, eq)] = field.substr(eq + 1);
         }
+        if (shown != std::string::npos) s["shown"] = line.substr(shown + 7);
         return s;
     }
     bool stateShows(const std::function<bool(const State&)>& outcome) {
@@ -300,7 +304,8 @@ TEST_F(UpdateEndToEnd, AVersionOfOneMoreFieldIsNewerAndOffered) {
 // fetched again (a repair), never an older one: whoever answers the update host could replay an
 // older signed list and have an older setup with known holes installed. "2.0" is 2.0.0, older
 // (it passed as the same version when only the fields both texts have were compared). The user is
-// not left waiting either way.
+// not left waiting either way, and is told when nothing newer is offered (the dialog used to close
+// with nothing said).
 TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOlderVersion) {
     const struct {
         const char* list;
@@ -333,8 +338,11 @@ TEST_F(UpdateEndToEnd, AUserRequestReplacesTheRunningUpdaterAndNeverFetchesAnOld
             EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE hWndYour="), 1u);
         } else {
             ASSERT_TRUE(stateShows([](const State& s) { return s.at("dialog") == "0"; }));
-            EXPECT_EQ(state().at("confirm"), "none");
-            EXPECT_EQ(state().at("info"), "0");
+            const State told = state();
+            EXPECT_EQ(told.at("confirm"), "none");
+            EXPECT_EQ(told.at("info"), "1");
+            EXPECT_EQ(told.count("shown") ? told.at("shown") : "", "Currently the latest version");
+            EXPECT_EQ(ask("closeinfo"), "ok");
             EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE"), 0u);
             EXPECT_FALSE(processGone(second));
         }
@@ -956,39 +964,37 @@ TEST_F(UpdateEndToEnd, OnlyTheTrustedServerUnderItsOwnNameIsHeard) {
 TEST_F(UpdateEndToEnd, APackageGoneOrReplacedAfterItsCheckNeverRuns) {
     setenv("SENZO_UPDATER_TEST_START_PAUSE_MS", "1500", 1);
     startHost();
-    const pid_t updater = launchUpdater();
-    ASSERT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
-    const fs::path package = packageFile();
-    ASSERT_TRUE(fs::exists(package));
-    const std::string validated = readFile(package);
+    fs::path package;
 
-    // Each attempt: another request brings the question back; once the updater has answered it
-    // (so it has finished with the attempt before), the package is changed and OK posts the setup.
-    const auto attempt = [&](const std::function<void()>& change) {
-        const std::size_t answered = logCount("wm_recv_WMU_CHECK_UPDATE end");
-        const std::size_t ready = logCount("wm_recv_WMU_UPDATE_READLY nIsUpdate=0");
-        EXPECT_EQ(ask("checkagain"), "ok");
-        EXPECT_TRUE(logShows("wm_recv_WMU_CHECK_UPDATE end", answered + 1));
-        change();
+    // Each attempt: a new updater fetches and checks the package (the failure shown lets the one
+    // before go), the package is changed while the question is up, and OK posts the setup.
+    const auto attempt = [&](const std::function<void(const std::string& validated)>& change) {
+        const pid_t updater = launchUpdater();
         EXPECT_TRUE(stateShows([](const State& s) { return s.at("confirm") == "auto"; }));
+        package = packageFile();
+        change(readFile(package));
         EXPECT_EQ(ask("confirm"), "ok");
-        EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0", ready + 1));
+        EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0"));
+        return updater;
     };
-    attempt([&] { fs::remove(package); });
-    EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY package missing"));
-    attempt([&] {
-        ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - platform::trust::kTrailerSize)));
-    });
-    EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY package changed since its check"));
-    // Replaced during the pause after its last check: what was checked is what runs.
-    attempt([&] {
-        // Nothing ran before, and the updater carries on.
+    const auto refused = [&](pid_t updater, const std::string& why) {
+        EXPECT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY " + why));
+        EXPECT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+        EXPECT_EQ(state().at("shown"), "更新失败,错误码：8");
+        EXPECT_EQ(ask("closeinfo"), "ok");
+        EXPECT_TRUE(endedWithCodeZero(updater));
+        // Nothing ran.
         EXPECT_FALSE(fs::exists(marker()));
         EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY"), 0u);
-        EXPECT_FALSE(processGone(updater));
-        ASSERT_TRUE(writeFile(package, validated));
-        fs::permissions(package, fs::perms::owner_all, fs::perm_options::replace);
-    });
+    };
+    refused(attempt([&](const std::string&) { fs::remove(package); }), "package missing");
+    refused(attempt([&](const std::string& validated) {
+                ASSERT_TRUE(writeFile(package, validated.substr(0, validated.size() - platform::trust::kTrailerSize)));
+            }),
+            "package changed since its check");
+    // Replaced during the pause after its last check: what was checked is what runs.
+    const pid_t updater =
+        attempt([&](const std::string&) { fs::permissions(package, fs::perms::owner_all, fs::perm_options::replace); });
     ASSERT_TRUE(logShows("package start paused"));
     fs::copy_file(kFixtures / "package_replacement", dir_ / "replacement");
     fs::rename(dir_ / "replacement", package);
@@ -1084,11 +1090,13 @@ TEST_F(UpdateEndToEnd, APackageThatCannotRunHereIsReportedAsAFailedUpdate) {
         EXPECT_EQ(ask(command), "ok");
         ASSERT_TRUE(stateShows([](const State& s) { return s.at("launching") == "0" && s.at("updater") != "0"; }));
         ASSERT_TRUE(logShows("wm_send_WMU_UPDATE_ERROR lastError=7"));
-        EXPECT_EQ(ask("status"), "1");
-        EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "7"; }));
         if (command == "button") {
             ASSERT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
             EXPECT_EQ(state().at("shown"), "更新失败,错误码：7");
+            EXPECT_EQ(state().at("updater"), "0") << "the failure shown lets the updater go";
+        } else {
+            EXPECT_EQ(ask("status"), "1");
+            EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "7"; }));
         }
         const State after = state();
         EXPECT_EQ(after.at("info"), command == "button" ? "1" : "0");
@@ -1177,11 +1185,11 @@ TEST_P(SetupFails, TheUserSeesTheFailureAndTheProgramGoesOn) {
     EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY setup started"), 0u);
     EXPECT_EQ(shown.at("offer"), "1");
 
-    // The updater that could not start the setup, or was killed, has ended and been heard.
-    if (way == SetupEnd::CannotStart || way == SetupEnd::UpdaterDiesInItsStartPause) {
-        ASSERT_TRUE(eventually([&] { return processGone(updater); }));
-        EXPECT_TRUE(stateShows([](const State& s) { return s.at("updater") == "0"; }));
-    }
+    // The updater has ended and is forgotten: one that found its package changed or gone is let
+    // go with the failure (it used to live on with its package copy until the next press or the
+    // program's end); one that could not start the setup, or was killed, ended by itself.
+    EXPECT_EQ(state().at("updater"), "0");
+    ASSERT_TRUE(eventually([&] { return processGone(updater); }));
     EXPECT_EQ(readFile(hostErrors).find("not shown"), std::string::npos) << readFile(hostErrors);
 
     // The second try, with a package that runs here.
@@ -1251,12 +1259,13 @@ TEST_F(UpdateEndToEnd, AFifoInPlaceOfThePackageIsRefusedAtOnce) {
     ASSERT_EQ(mkfifo(package.c_str(), 0600), 0);
     EXPECT_EQ(ask("confirm"), "ok");
     ASSERT_TRUE(logShows("wm_recv_WMU_UPDATE_READLY nIsUpdate=0"));
-    // The window thread is free again at once: it answers a status query, with the refusal.
-    EXPECT_EQ(ask("status"), "1");
-    EXPECT_TRUE(stateShows([](const State& s) { return s.at("status") == "8"; }));
+    // The window thread is free again at once: it reports the refusal, and then takes the quit
+    // that the failure shown sends it (a hung one would be killed, and never log its end).
+    EXPECT_TRUE(stateShows([](const State& s) { return s.at("info") == "1"; }));
+    EXPECT_EQ(state().at("shown"), "更新失败,错误码：8");
+    EXPECT_TRUE(endedWithCodeZero(updater));
     EXPECT_EQ(logCount("wm_recv_WMU_UPDATE_READLY"), 0u);
     EXPECT_FALSE(fs::exists(marker()));
-    EXPECT_FALSE(processGone(updater));
 }
 
 // --- The launch ----------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// Pictures of the download dialog and of the update failure message in every language for a
-// reviewer (build/review/update/), with checks that their texts fit.
+// Pictures of the download dialog, of the update failure message and of the message that nothing
+// newer is offered in every language for a reviewer (build/review/update/), with checks that
+// their texts fit.
 #include "core/StartupValues.h"
 #include "guides/InfomationWgt.h"
 #include "testing/ReviewShots.h"
@@ -58,6 +59,19 @@ TEST_P(DownloadDialogReview, ShowsItsTextsWhole) {
         EXPECT_EQ(text->text(), "Update failed, error code: -10");
     }
     EXPECT_TRUE(senzo::testing::saveReviewShot(failure, "update", "InfomationWgt_updateFailed", language));
+
+    // The update button's check found nothing newer.
+    InfomationWgt latest;
+    latest.setText(QCoreApplication::translate("VersionManager", "Currently the latest version"));
+    latest.show();
+    QApplication::processEvents();
+    const QLabel* latestText = latest.findChild<QLabel*>("labelInfo");
+    EXPECT_LE(latestText->heightForWidth(latestText->width()), latestText->height())
+        << latestText->text().toStdString();
+    if (language == "en") {
+        EXPECT_EQ(latestText->text(), "You have the latest version");
+    }
+    EXPECT_TRUE(senzo::testing::saveReviewShot(latest, "update", "InfomationWgt_latestVersion", language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DownloadDialogReview, ::testing::ValuesIn(senzo::testing::kUiLanguages),

@@ -24,10 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <optional>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -369,10 +371,11 @@ TEST_F(UpdateDriver, TheWindowAnswersTheKnownUpdaterOnlyAndAfterARequestNotTheOl
               "2 posted m=1035 w=" + mine + " l=0 pid=" + std::to_string(getpid()) + ";sent m=1036 w=" + mine +
                   " l=0 pid=" + std::to_string(getpid()));
 
-    // The user asks for the update: the old updater is told to quit, and its late reply refused.
+    // The user asks for the update: the old updater is told to quit, without a wait for it, and
+    // its late reply refused.
     userAsksAndWaits();
     const std::string records = updaterPeer->ask("messages 3 5000");
-    EXPECT_EQ(records.substr(records.rfind(';') + 1), "sent m=1039 w=0 l=0 pid=" + std::to_string(getpid()));
+    EXPECT_EQ(records.substr(records.rfind(';') + 1), "posted m=1039 w=0 l=0 pid=" + std::to_string(getpid()));
     EXPECT_EQ(askServing(*updaterPeer, "copydata " + mine + " 1035 123 5 9.9.9"), "refused");
     EXPECT_TRUE(manager->userRequested());
     // What it queued here before it was let go is dropped when it comes out: the user waits on.
@@ -416,7 +419,7 @@ TEST_F(UpdateDriver, CancelInTheDownloadDialogQuitsTheUpdaterAndKeepsTheRequest)
     const auto records = updaterWindow.waitFor(1, 5s);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].message.message, updater::WMU_QUIT);
-    EXPECT_TRUE(records[0].sent);
+    EXPECT_FALSE(records[0].sent) << "nothing waits for an updater let go";
     EXPECT_EQ(gUpdaterWindow, 0u);
     EXPECT_TRUE(manager->userRequested());
 
@@ -451,6 +454,118 @@ TEST_F(UpdateDriver, AnUpdaterWindowThatTakesNoMessageEndsTheUsersWait) {
     QCoreApplication::processEvents();
     EXPECT_EQ(shown.size(), 1);
     EXPECT_TRUE(answerer.unexpected().isEmpty());
+}
+
+// The user waiting in the download dialog is told why it closes: an offer older than the
+// program's own says the program is the latest version (the dialog used to close with nothing
+// said), a reply that is no version is a refused list (4); the same version or a newer one asks
+// for the package, and the user waits on.
+TEST_F(UpdateDriver, AUserWaitingIsToldWhenNothingNewerIsOffered) {
+    const struct {
+        const char* offer;
+        const char* shown;  // null: nothing shown, the package asked for
+    } cases[] = {{"2.0.8", "Currently the latest version"},
+                 {"2.0", "Currently the latest version"},
+                 {"2.0.x", "更新失败,错误码：4"},
+                 {"2.0.74", nullptr},
+                 {"2.1.0", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer);
+        manager = std::make_unique<VersionManager>();
+        senzo::testing::ModalDialogAnswerer answerer;
+        QStringList shown;
+        answerer.answerNext("InfomationWgt", [&](QDialog& d) {
+            shown << d.findChild<QLabel*>("labelInfo")->text();
+            d.accept();
+        });
+        manager->onUpdateBtnClicked();
+        finishLaunchUnheard();
+        winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
+        gUpdaterWindow = updaterWindow.handle();
+        gUpdaterPid = getpid();
+        manager->nativeEvent(copyData(updater::WMU_CHECK_UPDATE, c.offer));
+        EXPECT_EQ(shown, c.shown ? QStringList{QString::fromUtf8(c.shown)} : QStringList());
+        EXPECT_EQ(manager->downloadDialog()->isVisible(), c.shown == nullptr);
+        const auto records = updaterWindow.waitFor(1, c.shown ? 100ms : 5000ms);
+        const bool asked = !records.empty() && records[0].message.message == updater::WMU_UPDATE_PREPARE;
+        EXPECT_EQ(asked, c.shown == nullptr);
+        EXPECT_TRUE(answerer.unexpected().isEmpty());
+        manager.reset();  // before its queued launch report is heard
+    }
+}
+
+// An updater let go is told to quit without a wait, and one that has not ended within its grace
+// (hung, or stopped altogether; this stand-in never quits by itself) is killed. After a failure
+// shown to the user it used to live on with its package copy until the next press or the
+// program's end, and the press then waited five seconds for a hung one.
+TEST_F(UpdateDriver, AnUpdaterLetGoThatDoesNotEndIsKilled) {
+    enum class Way { PackageInvalidAfterOk, DownloadFailedInTheDialog, SetupRequestNotTaken, Press, Cancel };
+    const struct {
+        Way way;
+        const char* name;
+        bool stopped;  // every thread of it, not only its window's
+        const char* shown;
+    } cases[] = {
+        {Way::PackageInvalidAfterOk, "code 8 after OK", true, "更新失败,错误码：8"},
+        {Way::DownloadFailedInTheDialog, "code 6 in the download dialog", false, "更新失败,错误码：6"},
+        {Way::SetupRequestNotTaken, "OK not taken by its window", false, "更新失败,错误码：10"},
+        {Way::Press, "the update button", true, nullptr},
+        {Way::Cancel, "Cancel in the download dialog", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager = std::make_unique<VersionManager>();
+        manager->setQuitGrace(100ms);
+        senzo::testing::ModalDialogAnswerer answerer;
+        QStringList shown;
+        if (c.shown)
+            answerer.answerNext("InfomationWgt", [&](QDialog& d) {
+                shown << d.findChild<QLabel*>("labelInfo")->text();
+                d.accept();
+            });
+        auto peer = senzo::testing::HostPeer::start(WINMSG_PEER);
+        ASSERT_TRUE(peer);
+        UpdaterLaunch launch;
+        launch.window = static_cast<wm::Handle>(std::stoul(peer->ask("window Patchrun Class|")));
+        launch.pid = peer->pid();
+        launch.endWatch = platform::openProcessEnd(peer->pid());
+        ASSERT_GE(launch.endWatch, 0);
+        const bool userWaits = c.way == Way::DownloadFailedInTheDialog || c.way == Way::Cancel;
+        if (userWaits) {
+            manager->onUpdateBtnClicked();
+            finishLaunchUnheard();
+        }
+        manager->takeUpdater(launch);
+        ASSERT_EQ(peer->ask("messages 1 5000").substr(0, 2), "1 ") << "its check request";
+
+        switch (c.way) {
+        case Way::PackageInvalidAfterOk:
+            manager->onConfirmUpdate();
+            ASSERT_EQ(peer->ask("messages 2 5000").substr(0, 2), "2 ") << "its setup request";
+            peer->signal(SIGSTOP);
+            manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, updater::kFailurePackageInvalid, launch.pid));
+            break;
+        case Way::DownloadFailedInTheDialog:
+            manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, updater::kFailureDownload, launch.pid));
+            break;
+        case Way::SetupRequestNotTaken:
+            ASSERT_EQ(peer->ask("bind 1"), "1");  // its window now refuses this process
+            manager->onConfirmUpdate();
+            break;
+        case Way::Press:
+            peer->signal(SIGSTOP);
+            manager->onUpdateBtnClicked();
+            break;
+        case Way::Cancel: manager->downloadDialog()->findChild<QPushButton*>("btnCancel")->click(); break;
+        }
+        EXPECT_EQ(shown, c.shown ? QStringList{QString::fromUtf8(c.shown)} : QStringList());
+        EXPECT_EQ(gUpdaterWindow, 0u);
+        const std::optional<int> status = peer->waitExit(10s);
+        EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL)
+            << (status ? "status " + std::to_string(*status) : std::string("still running"));
+        EXPECT_TRUE(answerer.unexpected().isEmpty());
+        manager.reset();
+    }
 }
 
 TEST_F(UpdateDriver, ThePackageReadyMessageAsksTheUserInTheRightVariant) {

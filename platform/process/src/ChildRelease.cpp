@@ -5,6 +5,7 @@
 #include "ProcessInternal.h"
 
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <system_error>
@@ -45,6 +46,27 @@ int ChildProcess::wait() {
 }
 
 int openProcessEnd(pid_t pid) { return pid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1; }
+
+void killUnlessEndedWithin(int processEnd, std::chrono::milliseconds grace) {
+    if (processEnd < 0) return;
+    // Through the descriptor, never the pid: one reaped meanwhile names nobody, not its successor.
+    const auto killUnlessEnded = [](int end, std::chrono::milliseconds wait) {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            pollfd p{end, POLLIN, 0};
+            const int n = poll(&p, 1, detail::msLeft(until));
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0) syscall(SYS_pidfd_send_signal, end, SIGKILL, nullptr, 0);
+            break;
+        }
+        close(end);
+    };
+    try {
+        std::thread(killUnlessEnded, processEnd, grace).detach();
+    } catch (const std::system_error&) {
+        killUnlessEnded(processEnd, std::chrono::milliseconds(0));
+    }
+}
 
 void letGo(std::unique_ptr<ChildProcess> child) {
     if (!child) return;

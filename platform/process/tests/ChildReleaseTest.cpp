@@ -146,4 +146,36 @@ TEST(ChildProcess, ALetGoChildOutlivesItsHandleKeepsItsParentAndIsReaped) {
     EXPECT_TRUE(gone(pid, 5000ms)) << "left as a zombie";
 }
 
+// A process let go that does not end by itself within its grace is killed, off the caller's
+// thread; one that ends by itself keeps its own end. Its descriptor is closed either way.
+TEST(ChildProcess, AProcessNotEndedWithinItsGraceIsKilled) {
+    const struct {
+        const char* script;
+        std::chrono::milliseconds grace;
+        int signal, exitCode;
+    } cases[] = {{"exec sleep 60", 0ms, SIGKILL, 0}, {"exec sleep 60", 100ms, SIGKILL, 0}, {"exit 3", 60000ms, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto child = platform::startProcess({"/bin/sh", "-c", c.script});
+        ASSERT_TRUE(child);
+        const std::size_t before = openDescriptors();
+        const int end = platform::openProcessEnd(child->pid());
+        ASSERT_GE(end, 0);
+        platform::killUnlessEndedWithin(end, c.grace);
+        ASSERT_TRUE(child->waitFor(senzo::testing::scaled(10000ms)));
+        const int status = child->status().value_or(-1);
+        if (c.signal != 0) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
+            EXPECT_EQ(WTERMSIG(status), c.signal);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status)) << status;
+            EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        }
+        for (const auto until = std::chrono::steady_clock::now() + senzo::testing::scaled(5000ms);
+             openDescriptors() > before && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(openDescriptors(), before);
+    }
+}
+
 }  // namespace

@@ -22,5 +22,9 @@
         <source>更新失败,错误码：%1</source>
         <translation>Update failed, error code: %1</translation>
     </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>You have the latest version</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <translation>No se pudo actualizar.
 Código de error: %1</translation>
     </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>Ya tienes la última versión</translation>
+    </message>
 </context>
 </TS>

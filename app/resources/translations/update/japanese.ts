@@ -23,5 +23,9 @@
         <translation>更新に失敗しました。
 エラーコード：%1</translation>
     </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>最新バージョンです</translation>
+    </message>
 </context>
 </TS>

@@ -22,5 +22,9 @@
         <source>更新失败,错误码：%1</source>
         <translation>업데이트에 실패했습니다. 오류 코드: %1</translation>
     </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>최신 버전입니다</translation>
+    </message>
 </context>
 </TS>

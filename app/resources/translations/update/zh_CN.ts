@@ -22,5 +22,9 @@
         <source>更新失败,错误码：%1</source>
         <translation>更新失败，错误码：%1</translation>
     </message>
+    <message>
+        <source>Currently the latest version</source>
+        <translation>当前已是最新版本</translation>
+    </message>
 </context>
 </TS>

@@ -95,12 +95,13 @@ public:
 
     void submitSuggestion();
 
-signals:
-    void sigBackFromSurvey(bool show);
-
-public slots:
+    // The clicked() of btnSurvey and btnCancle, connected by the constructor. Not slots: the
+    // form's binding by name would look for an object called "btnBack", and warn.
     void on_btnBack_clicked();
     void on_btnCancle();
+
+signals:
+    void sigBackFromSurvey(bool show);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -43,10 +43,8 @@ public:
 
     ClockTimer* backTimer() const { return m_backTimer.get(); }
 
-signals:
-    void sigBackFromSurvey(bool show);
-
-public slots:
+    // The seven groups' handlers, connected by the constructor. Not slots: the form's binding by
+    // name would look for objects called "ageGroup" and so on, and warn for each.
     void on_ageGroup_clicked(int id);
     void on_restSatisfyGroup_clicked(int id);
     void on_distanceSatisfyGroup_clicked(int id);
@@ -54,6 +52,12 @@ public slots:
     void on_attentionSatisfyGroup_clicked(int id);
     void on_fatigueSatisfyGroup_clicked(int id);
     void on_recommendGroup_clicked(int id);
+
+signals:
+    void sigBackFromSurvey(bool show);
+
+public slots:
+    // Bound by name to the clicked() of btnOK, btn_mini, btn_close and btnBack.
     void on_btnOK_clicked();
     void on_btn_mini_clicked();
     void on_btn_close_clicked();

@@ -21,6 +21,7 @@ class InfomationWgt;
 class PackageDownloadingWgt;
 class QSocketNotifier;
 class StartUpdateExeThread;
+struct UpdaterLaunch;
 
 // The version text of a copy-data reply: its bytes, up to a zero byte if one comes.
 QString versionFromCopyData(const platform::winmsg::CopyData& data);
@@ -46,7 +47,8 @@ public:
     // handled", so nothing else changes. Only those of the check under way are taken: one from an
     // updater let go is dropped. The automatic check asks for the package of a newer offer
     // only; the user's request also for one of the same version (a repair), never for an older
-    // one or a text that is no version, which closes the download dialog instead. A failure is
+    // one, which closes the download dialog saying the program is the latest version, nor for a
+    // text that is no version, a refused list (code 4) to the user waiting. A failure is
     // shown only to a user who waits for it (in the download dialog, before the question about
     // the package, or for the setup confirmed) and closes the dialog or the question; the
     // automatic check at start-up logs its other failures on standard error.
@@ -55,7 +57,10 @@ public:
 
     // Sends WMU_UPDATE_PREPARE to the updater and waits for its answer; true when accepted.
     bool requestPackage();
-    // Sends WMU_QUIT to a known updater and forgets it; the question about its package closes.
+    // Lets a known updater go: WMU_QUIT is posted to it without waiting for it, and it is
+    // forgotten; the question about its package closes. One that has not ended within the quit
+    // grace is killed (but for one whose setup has started), so a hung updater neither holds the
+    // window nor lives on with its package copy.
     void quitUpdateHelper();
     // Removes the updater's last download folder, named by "delPath", when it is the real one.
     void removeUpdateTempDir();
@@ -68,6 +73,15 @@ public:
 
     // How long the launch waits for the updater's handle line (StartUpdateExeThread::kHandleDeadline).
     void setLaunchHandleDeadline(std::chrono::milliseconds deadline) { m_handleDeadline = deadline; }
+    // An updater let go ends within about a second of its quit message, a few on a machine busy
+    // with several times what it has processors for; one still running after this grace is hung,
+    // and is killed.
+    static constexpr std::chrono::milliseconds kQuitGrace{30000};
+    void setQuitGrace(std::chrono::milliseconds grace) { m_quitGrace = grace; }
+
+    // The updater a launch found becomes the known one, its end watched (the descriptor is taken
+    // over), and is asked for a version: what a heard launch does, and how tests hand one over.
+    void takeUpdater(const UpdaterLaunch& launch);
 
     // For the program's tests and its test host.
     platform::winmsg::Handle messageWindow() const { return m_window->handle(); }
@@ -107,13 +121,15 @@ private:
     // The user asked for the update and its download dialog is up.
     bool userWaiting() const;
     // A failure ends the check: a user who waits for it sees the dialog close and the code, and
-    // after the question the update button offers the version again; else it is only logged.
+    // after the question the update button offers the version again, and its updater is let go;
+    // else it is only logged.
     void failRequest(std::int32_t code);
     // The message comes from this process or from the updater of the check under way.
     bool fromCheckUnderWay(const platform::winmsg::Message& message) const;
     // The updater ended, or its window took no message: it is forgotten, what it reported before
     // is taken, and the end is a failure unless the updater ended after starting the setup.
     void onUpdaterGone();
+    // letUpdaterGo without a quit message.
     void forgetUpdater();
     // The known updater has ended, though its end may not have been heard yet.
     bool updaterEnded() const;
@@ -127,6 +143,11 @@ private:
     void letLaunchGo();
     void watchUpdaterEnd(int fd);
     void dropUpdaterEndWatch();
+    // Stops watching the known updater's end; its descriptor, which the caller now owns (-1: none).
+    int takeUpdaterEndWatch();
+    // Forgets the known updater, asking it to quit or not (it has ended, or takes no message),
+    // and has it killed when it has not ended within the quit grace, unless its setup started.
+    void letUpdaterGo(bool askToQuit);
 
     std::unique_ptr<StartUpdateExeThread> m_launchThread;
     std::unique_ptr<ConfirmUpdateWgt> m_confirm;
@@ -149,5 +170,6 @@ private:
     QSocketNotifier* m_updaterEnd = nullptr;
     int m_updaterEndFd = -1;
     std::chrono::milliseconds m_handleDeadline;
+    std::chrono::milliseconds m_quitGrace = kQuitGrace;
     std::unique_ptr<platform::winmsg::QtMessageWindow> m_window;
 };

@@ -155,6 +155,11 @@ void letGo(std::unique_ptr<ChildProcess> child);
 // when this is called: a child not reaped yet, or the parent of a process whose parent is alive.
 int openProcessEnd(pid_t pid);
 
+// Takes a descriptor of openProcessEnd (and closes it): the process it names is killed
+// (SIGKILL) unless it has ended within `grace`. Returns at once; the wait runs on a thread of its
+// own (where none can be made, the process is killed at once). Reaping stays with its parent.
+void killUnlessEndedWithin(int processEnd, std::chrono::milliseconds grace);
+
 // The folder holding the given loaded object (shared library or executable), found through the
 // dynamic loader; empty when unknown. Pass the address of any function of that object.
 std::string folderOfLoadedObject(const void* addressInObject);
