@@ -189,8 +189,9 @@ wm::Result VersionManager::nativeEvent(const wm::Message& message) {
                 } else if (m_userRequested) {
                     // The user waiting in the dialog is told why it closes.
                     const bool waiting = userWaiting();
+                    const bool waitsHere = waiting && popups::programHoldsKeyboard();
                     stopWaitingForPackage();
-                    if (waiting) showInfo(tr("Currently the latest version"));
+                    if (waiting) showInfo(tr("Currently the latest version"), waitsHere);
                 }
             }
         }

@@ -478,7 +478,7 @@ TEST_F(UpdateDriver, AUserWaitingIsToldWhenNothingNewerIsOffered) {
             shown << d.findChild<QLabel*>("labelInfo")->text();
             d.accept();
         });
-        manager->onUpdateBtnClicked();
+        userAsksAndWaits();
         finishLaunchUnheard();
         winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
         gUpdaterWindow = updaterWindow.handle();
@@ -532,11 +532,16 @@ TEST_F(UpdateDriver, AnUpdaterLetGoThatDoesNotEndIsKilled) {
         ASSERT_GE(launch.endWatch, 0);
         const bool userWaits = c.way == Way::DownloadFailedInTheDialog || c.way == Way::Cancel;
         if (userWaits) {
-            manager->onUpdateBtnClicked();
+            userAsksAndWaits();
             finishLaunchUnheard();
         }
         manager->takeUpdater(launch);
         ASSERT_EQ(peer->ask("messages 1 5000").substr(0, 2), "1 ") << "its check request";
+        // After OK the user stays in the program (its main window holds the keyboard), so a failure
+        // of the setup they confirmed answers them in a modal dialog.
+        QWidget mainWindow;
+        mainWindow.show();
+        QApplication::setActiveWindow(&mainWindow);
 
         switch (c.way) {
         case Way::PackageInvalidAfterOk:
