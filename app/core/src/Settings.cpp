@@ -234,11 +234,13 @@ void Settings::agreeToTerms() { storeValue(SettingKeys::termsAgreed, true); }
 
 QDate Settings::firstUseDay(const QDate& today) {
     SettingsFile file(*this);
-    if (!file.readBool(SettingKeys::everLaunched, false)) {
+    const QDate stored = file.readDate(SettingKeys::firstDay, QDate());
+    // A first run that finds a first day (the file lost only its launch flag) keeps it.
+    if (!file.readBool(SettingKeys::everLaunched, false) && !stored.isValid()) {
         file.write(SettingKeys::firstDay, today);
         return today;
     }
-    return file.readDate(SettingKeys::firstDay, today);
+    return stored.isValid() ? stored : today;
 }
 
 QDate Settings::markUsedOn(const QDate& today) {

@@ -118,7 +118,7 @@ public:
     bool storedEverLaunched();
     void markLaunched();
     void agreeToTerms();
-    // The day of the first use: today on a first launch (stored then), else the stored one.
+    // The day of the first use: the stored one, else today (stored then on a first launch).
     QDate firstUseDay(const QDate& today);
     // Stores today as the day of use and returns the one stored before (invalid when none).
     QDate markUsedOn(const QDate& today);
