@@ -97,27 +97,28 @@ void Settings::silenceReminderToday(ReminderDay reminder, const QDate& today) {
     emit dayFlagsChanged();
 }
 
-bool Settings::keepSettingsPrivate() {
+QString Settings::keepSettingsPrivate() {
     const QString fileName = SettingsFile(*this).fileName();
     const std::string path = QFile::encodeName(fileName).toStdString();
     const auto slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0) return false;
+    if (slash == std::string::npos || slash == 0) return fileName + QStringLiteral(": not in a folder");
     const std::string folder = path.substr(0, slash);
-    // A call on `where` failed: the settings will not reach their file; errno stays for the caller.
+    const auto refusal = [](const std::string& where, int error) {
+        return QFile::decodeName(where.c_str()) + ": " + QString::fromLocal8Bit(std::strerror(error));
+    };
+    // A call on `where` failed: the settings will not reach their file either.
     const auto failedOn = [&](const std::string& where) {
-        const int error = errno;
-        noteWriteFailure(fileName,
-                         QFile::decodeName(where.c_str()) + ": " + QString::fromLocal8Bit(std::strerror(error)));
-        errno = error;
-        return false;
+        const QString why = refusal(where, errno);
+        noteWriteFailure(fileName, why);
+        return why;
     };
     if (!platform::files::makePrivateFolder(folder)) return failedOn(folder);
     // Qt keeps the mode of a file it replaces.
     const int fd = platform::files::openPrivateFile(path, O_RDONLY);
     // A link is followed by Qt's own writes; anything else keeps them from the file too.
-    if (fd < 0) return errno == ELOOP ? false : failedOn(path);
+    if (fd < 0) return errno == ELOOP ? refusal(path, ELOOP) : failedOn(path);
     ::close(fd);
-    return true;
+    return QString();
 }
 
 void Settings::noteWriteFailure(const QString& file, const QString& reason) {

@@ -511,7 +511,7 @@ TEST(SettingsFiles, PrivateUnderALooseUmaskAndClosedWhenOpen) {
         settings.sync();
         return settings.status();
     };
-    ASSERT_TRUE(settings().keepSettingsPrivate());
+    ASSERT_EQ(settings().keepSettingsPrivate(), QString());
     ASSERT_EQ(write(), QSettings::NoError);
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(modeOf(file), 0600u);
@@ -519,7 +519,7 @@ TEST(SettingsFiles, PrivateUnderALooseUmaskAndClosedWhenOpen) {
 
     ::chmod(folder.c_str(), 0775);
     ::chmod(file.c_str(), 0664);
-    ASSERT_TRUE(settings().keepSettingsPrivate());
+    ASSERT_EQ(settings().keepSettingsPrivate(), QString());
     ASSERT_EQ(write(), QSettings::NoError);
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(modeOf(file), 0600u);

@@ -84,9 +84,9 @@ public:
     void silenceReminderToday(ReminderDay reminder, const QDate& today = QDate::currentDate());
     // Makes the settings file's folder (mode 0700) and the file itself (0600), or closes them when
     // they are open to others, before the settings are first written: Qt would make them under the
-    // umask, and they hold what the user chose and when. False when either cannot be made; the
-    // settings still work then.
-    bool keepSettingsPrivate();
+    // umask, and they hold what the user chose and when. When either cannot be made: what refused,
+    // as "<path>: <reason>" (empty otherwise); the settings still work then.
+    QString keepSettingsPrivate();
 
     // ---- a settings file that cannot be written
     // The first write of this run that did not reach the file (core/SettingsStore.h sees every
