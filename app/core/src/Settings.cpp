@@ -315,4 +315,24 @@ void Settings::saveProfileValue(int FeatureSettings::*field) {
                valueOf(profileSettings().*field));
 }
 
+void Settings::switchCameraFeaturesOff() {
+    SettingsFile file(*this);
+    // As the settings page switches a feature off: its pop-up and voice prompt go with it.
+    const auto off = [&](auto FeatureSettings::*field) {
+        for (FeatureSettings* set : {&activeSettings, &adultSettings, &childSettings}) set->*field = false;
+        file.write(fieldName(field) + QLatin1String(SettingKeys::adultSuffix), false);
+        file.write(fieldName(field) + QLatin1String(SettingKeys::childSuffix), false);
+    };
+    for (std::atomic<bool> FeatureSettings::*field :
+         {&FeatureSettings::distanceCalculateEnabled, &FeatureSettings::postureCalculateEnabled,
+          &FeatureSettings::attentionCalculateEnabled, &FeatureSettings::fatigueCalculateEnabled})
+        off(field);
+    for (bool FeatureSettings::*field : {&FeatureSettings::distancePopEnabled, &FeatureSettings::distanceVoiceEnabled,
+                                         &FeatureSettings::posturePopEnabled, &FeatureSettings::postureVoiceEnabled,
+                                         &FeatureSettings::attentionPopEnabled, &FeatureSettings::attentionVoiceEnabled,
+                                         &FeatureSettings::fatiguePopEnabled, &FeatureSettings::fatigueVoiceEnabled})
+        off(field);
+    emit activeSettingsChanged();
+}
+
 void Settings::saveAdultMode() { storeValue(SettingKeys::adultMode, adultMode.load()); }

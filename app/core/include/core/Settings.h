@@ -160,6 +160,9 @@ public:
         if (!snoozeInForce) saveProfileValue(field);
     }
     void saveAdultMode();
+    // Distance, posture, attention and fatigue off, with their pop-ups and voice prompts, in
+    // activeSettings and both profiles, and stored: what a camera the user did not allow leaves.
+    void switchCameraFeaturesOff();
 
     // ---- setters
     void setCameraEnabled(bool on);
