@@ -886,7 +886,11 @@ def hidden_run_lives_on(desktop, program_dir, work, log):
     shutil.copytree(program_dir, folder, copy_function=link_or_copy,
                     ignore=lambda where, names: ["model1.bin"] if pathlib.Path(where).name == "model" else [])
     program = str(folder / "TorvexSenzo")
+    # The camera turned down: no consent and no camera feature on (with one on, the start asks).
     settings = {"everLaunched": "true", "cameraEnabled": "false", "canAutoRunHintShow": "false"}
+    settings.update({feature + "CalculateEnabled" + mode: "false" for feature in ("distance", "posture", "attention",
+                                                                                   "fatigue")
+                     for mode in ("_Adult", "_Child")})
     titles_shown = window_titles("en")
     shown = desktop.windows_shown()
     run = Run(desktop, program, work / "hidden", "en", settings, arguments=["-s"])

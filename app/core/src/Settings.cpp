@@ -98,27 +98,28 @@ void Settings::silenceReminderToday(ReminderDay reminder, const QDate& today) {
     emit dayFlagsChanged();
 }
 
-bool Settings::keepSettingsPrivate() {
+QString Settings::keepSettingsPrivate() {
     const QString fileName = SettingsFile(*this).fileName();
     const std::string path = QFile::encodeName(fileName).toStdString();
     const auto slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0) return false;
+    if (slash == std::string::npos || slash == 0) return fileName + QStringLiteral(": not in a folder");
     const std::string folder = path.substr(0, slash);
-    // A call on `where` failed: the settings will not reach their file; errno stays for the caller.
+    const auto refusal = [](const std::string& where, int error) {
+        return QFile::decodeName(where.c_str()) + ": " + QString::fromLocal8Bit(std::strerror(error));
+    };
+    // A call on `where` failed: the settings will not reach their file either.
     const auto failedOn = [&](const std::string& where) {
-        const int error = errno;
-        noteWriteFailure(fileName,
-                         QFile::decodeName(where.c_str()) + ": " + QString::fromLocal8Bit(std::strerror(error)));
-        errno = error;
-        return false;
+        const QString why = refusal(where, errno);
+        noteWriteFailure(fileName, why);
+        return why;
     };
     if (!platform::files::makePrivateFolder(folder)) return failedOn(folder);
     // Qt keeps the mode of a file it replaces.
     const int fd = platform::files::openPrivateFile(path, O_RDONLY);
     // A link is followed by Qt's own writes; anything else keeps them from the file too.
-    if (fd < 0) return errno == ELOOP ? false : failedOn(path);
+    if (fd < 0) return errno == ELOOP ? refusal(path, ELOOP) : failedOn(path);
     ::close(fd);
-    return true;
+    return QString();
 }
 
 void Settings::noteWriteFailure(const QString& file, const QString& reason) {
@@ -276,11 +277,13 @@ void Settings::agreeToTerms() { storeValue(SettingKeys::termsAgreed, true); }
 
 QDate Settings::firstUseDay(const QDate& today) {
     SettingsFile file(*this);
-    if (!file.readBool(SettingKeys::everLaunched, false)) {
+    const QDate stored = file.readDate(SettingKeys::firstDay, QDate());
+    // A first run that finds a first day (the file lost only its launch flag) keeps it.
+    if (!file.readBool(SettingKeys::everLaunched, false) && !stored.isValid()) {
         file.write(SettingKeys::firstDay, today);
         return today;
     }
-    return file.readDate(SettingKeys::firstDay, today);
+    return stored.isValid() ? stored : today;
 }
 
 QDate Settings::markUsedOn(const QDate& today) {
@@ -352,6 +355,26 @@ void Settings::saveProfileValue(std::atomic<bool> FeatureSettings::*field) {
 void Settings::saveProfileValue(int FeatureSettings::*field) {
     storeValue(fieldName(field) + QLatin1String(adultMode ? SettingKeys::adultSuffix : SettingKeys::childSuffix),
                valueOf(profileSettings().*field));
+}
+
+void Settings::switchCameraFeaturesOff() {
+    SettingsFile file(*this);
+    // As the settings page switches a feature off: its pop-up and voice prompt go with it.
+    const auto off = [&](auto FeatureSettings::*field) {
+        for (FeatureSettings* set : {&activeSettings, &adultSettings, &childSettings}) set->*field = false;
+        file.write(fieldName(field) + QLatin1String(SettingKeys::adultSuffix), false);
+        file.write(fieldName(field) + QLatin1String(SettingKeys::childSuffix), false);
+    };
+    for (std::atomic<bool> FeatureSettings::*field :
+         {&FeatureSettings::distanceCalculateEnabled, &FeatureSettings::postureCalculateEnabled,
+          &FeatureSettings::attentionCalculateEnabled, &FeatureSettings::fatigueCalculateEnabled})
+        off(field);
+    for (bool FeatureSettings::*field : {&FeatureSettings::distancePopEnabled, &FeatureSettings::distanceVoiceEnabled,
+                                         &FeatureSettings::posturePopEnabled, &FeatureSettings::postureVoiceEnabled,
+                                         &FeatureSettings::attentionPopEnabled, &FeatureSettings::attentionVoiceEnabled,
+                                         &FeatureSettings::fatiguePopEnabled, &FeatureSettings::fatigueVoiceEnabled})
+        off(field);
+    emit activeSettingsChanged();
 }
 
 void Settings::saveAdultMode() { storeValue(SettingKeys::adultMode, adultMode.load()); }

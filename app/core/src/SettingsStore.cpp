@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QStringList>
 #include <iostream>
 #include <limits>
 
@@ -36,6 +37,34 @@ void readField(const SettingsFile& file, const QString& key, std::atomic<bool>& 
 QString whyNotWritten(const QString& fileName, QSettings::Status status) {
     if (status == QSettings::FormatError) return QStringLiteral("its text is not in the settings format");
     return QFile::decodeName(platform::files::whyNotWritten(QFile::encodeName(fileName).toStdString()).c_str());
+}
+
+// A UTF-8 byte-order mark as Qt reads it at the start of a key: three Latin-1 characters.
+const QString kByteOrderMarkRead = QStringLiteral("\u00EF\u00BB\u00BF");
+
+// Every key the program reads or writes, as allKeys names them.
+const QSet<QString>& knownKeys() {
+    static const QSet<QString> keys = [] {
+        QSet<QString> all;
+#define SENZO_KNOWN_KEY(name) all << QStringLiteral(#name);
+        SENZO_PROGRAM_SETTING_KEYS(SENZO_KNOWN_KEY)
+        SENZO_DAY_SETTING_KEYS(SENZO_KNOWN_KEY)
+        SENZO_OTHER_SETTING_KEYS(SENZO_KNOWN_KEY)
+#undef SENZO_KNOWN_KEY
+#define SENZO_KNOWN_CONFIG_KEY(name) all << QLatin1String(SettingKeys::configGroup) + '/' + QLatin1String(#name);
+        SENZO_CONFIG_SETTING_KEYS(SENZO_KNOWN_CONFIG_KEY)
+#undef SENZO_KNOWN_CONFIG_KEY
+#define SENZO_KNOWN_PROFILE_KEY(type, name, adult, child, choices) \
+    all << QStringLiteral(#name) + SettingKeys::adultSuffix << QStringLiteral(#name) + SettingKeys::childSuffix;
+        SENZO_FEATURE_SETTINGS_FIELDS(SENZO_KNOWN_PROFILE_KEY)
+#undef SENZO_KNOWN_PROFILE_KEY
+#define SENZO_KNOWN_MODE_KEY(name) \
+    all << QStringLiteral(#name) + SettingKeys::adultSuffix << QStringLiteral(#name) + SettingKeys::childSuffix;
+        SENZO_MODE_SETTING_KEYS(SENZO_KNOWN_MODE_KEY)
+#undef SENZO_KNOWN_MODE_KEY
+        return all;
+    }();
+    return keys;
 }
 
 // In the order of ReminderDay: rest, distance, posture, attention, fatigue, report.
@@ -118,9 +147,12 @@ std::optional<bool> storedSwitch(const QVariant& value) {
     switch (static_cast<QMetaType::Type>(value.type())) {
     case QMetaType::Bool: return value.toBool();
     case QMetaType::QString: {
+        // What the program writes, and what a person writes by hand.
+        static const QStringList on = {"true", "1", "yes", "on"};
+        static const QStringList off = {"false", "0", "no", "off"};
         const QString text = value.toString().trimmed().toLower();
-        if (text == QLatin1String("true") || text == QLatin1String("1")) return true;
-        if (text == QLatin1String("false") || text == QLatin1String("0")) return false;
+        if (on.contains(text)) return true;
+        if (off.contains(text)) return false;
         return std::nullopt;
     }
     default: {
@@ -157,15 +189,20 @@ SettingsFile::~SettingsFile() {
         m_owner.noteWriteFailure(m_file.fileName(), whyNotWritten(m_file.fileName(), m_file.status()));
 }
 
-bool SettingsFile::readBool(const QString& key, bool absent) const {
+QVariant SettingsFile::stored(const QString& key) const {
     const QVariant value = m_file.value(key);
+    return value.isValid() ? value : m_file.value(kByteOrderMarkRead + key);
+}
+
+bool SettingsFile::readBool(const QString& key, bool absent) const {
+    const QVariant value = stored(key);
     const std::optional<bool> on = storedSwitch(value);
     if (!on) noteRefused(key, value);
     return on.value_or(absent);
 }
 
 int SettingsFile::readInt(const QString& key, int absent, const SettingChoices& choices) const {
-    const QVariant value = m_file.value(key);
+    const QVariant value = stored(key);
     const std::optional<int> number = storedNumber(value);
     if (number && choices.contains(*number)) return *number;
     noteRefused(key, value);
@@ -173,12 +210,12 @@ int SettingsFile::readInt(const QString& key, int absent, const SettingChoices& 
 }
 
 QString SettingsFile::readText(const QString& key) const {
-    const QVariant value = m_file.value(key);
+    const QVariant value = stored(key);
     return value.type() == QVariant::String ? value.toString() : QString();
 }
 
 QDate SettingsFile::readDate(const QString& key, const QDate& absent) const {
-    const QVariant value = m_file.value(key);
+    const QVariant value = stored(key);
     const QDate date = value.toDate();
     if (!date.isValid()) noteRefused(key, value);
     return date.isValid() ? date : absent;
@@ -189,15 +226,36 @@ void SettingsFile::noteRefused(const QString& key, const QVariant& value) const 
     static QSet<QString> said;
     if (!value.isValid() || said.contains(key)) return;
     said.insert(key);
-    const QString text = value.canConvert<QString>() ? value.toString() : QString::fromLatin1(value.typeName());
+    // A value with a comma reads as a list.
+    const QString text = value.type() == QVariant::StringList ? value.toStringList().join(QLatin1String(", "))
+                         : value.canConvert<QString>()        ? value.toString()
+                                                              : QString::fromLatin1(value.typeName());
     std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
               << platform::shownText((key + '=' + text).toStdString())
               << " is not a value it may hold; it is read as if absent" << std::endl;
 }
 
 void SettingsFile::write(const QString& key, const QVariant& value) {
+    if (m_file.contains(kByteOrderMarkRead + key)) m_file.remove(kByteOrderMarkRead + key);
     m_file.setValue(key, value);
     m_written = true;
+}
+
+void SettingsFile::nameUnknownKeys() const {
+    static QSet<QString> said;
+    const QSet<QString>& known = knownKeys();
+    for (const QString& key : m_file.allKeys()) {
+        const QString name = key.startsWith(kByteOrderMarkRead) ? key.mid(kByteOrderMarkRead.size()) : key;
+        if (known.contains(name) || said.contains(key)) continue;
+        said.insert(key);
+        QString own;
+        for (const QString& k : known)
+            if (k.compare(name, Qt::CaseInsensitive) == 0) own = k;
+        std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
+                  << platform::shownText(key.toStdString()) << " is not a key it reads"
+                  << (own.isEmpty() ? std::string() : ", " + own.toStdString() + " is") << "; it is left as it is"
+                  << std::endl;
+    }
 }
 
 SettingsStore::SettingsStore(Settings& settings) : s(settings), m_file(settings) {}
@@ -209,6 +267,7 @@ void SettingsStore::readBool(const QString& key, std::atomic<bool>& variable) {
 }
 
 bool SettingsStore::readAll(const QDate& today) {
+    m_file.nameUnknownKeys();
     const bool everLaunched = m_file.readBool(SettingKeys::everLaunched, false);
     s.cameraEnabled = m_file.readBool(SettingKeys::cameraEnabled, false);
     s.MoreScreenStatusEverSet = m_file.readBool(SettingKeys::MoreScreenStatusEverSet, false);

@@ -1,10 +1,14 @@
 #include "core/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -172,7 +176,7 @@ TEST_F(SettingsStoreTest, AValueAKeyCannotHoldReadsAsAbsentAndTheOthersAreKept) 
     const std::map<QString, QVariant> others = storedkeys::otherProfileValues();
     const QStringList fields = storedkeys::profileFields();
     const QStringList notNumbers = {"-5", "1215752191", "0", "33", "60abc", "", "true", "99999999999"};
-    const QStringList notSwitches = {"maybe", "no", "yes", "2", "", "-1"};
+    const QStringList notSwitches = {"maybe", "n", "yess", "2", "", "-1"};
     const auto isNumber = [&others](const QString& key) { return others.at(key).type() == QVariant::Int; };
     // The file: every key with a value unlike its default, but those `bad` gives another text.
     const auto loadWith = [&others](const std::function<QString(const QString& key)>& bad) {
@@ -241,8 +245,8 @@ TEST_F(SettingsStoreTest, AProgramWideValueItsKeyCannotHoldReadsAsAbsent) {
         {"studentModelNum", "-1", [] { return settings().studentModelNum == 0; }},
         {"studentModelNum", "3", [] { return settings().studentModelNum == 3; }},
         {"cameraEnabled", "maybe", [] { return !settings().cameraEnabled; }},
-        {"autoUploadEnabled", "yes", [] { return !settings().autoUploadEnabled; }},
-        {"adultMode", "no", [] { return !settings().adultMode; }},
+        {"autoUploadEnabled", "ja", [] { return !settings().autoUploadEnabled; }},
+        {"adultMode", "non", [] { return !settings().adultMode; }},
         {"adultMode", "true", [] { return settings().adultMode.load(); }},
         {"experienceImproveEnabled", "0", [] { return !settings().experienceImproveEnabled; }},
         {"everLaunched", "2", [] { return !settings().everLaunched() && !settings().storedEverLaunched(); }},
@@ -274,6 +278,146 @@ TEST_F(SettingsStoreTest, AProgramWideValueItsKeyCannotHoldReadsAsAbsent) {
     store().setValue(SettingKeys::everLaunched, true);
     store().setValue(SettingKeys::firstDay, QStringLiteral("a while ago"));
     EXPECT_EQ(settings().firstUseDay(kToday), kToday);
+}
+
+// A switch written by hand reads as the person meant it, in any case; anything else stays refused
+// and named, a list (a value with a comma) by its text.
+TEST_F(SettingsStoreTest, ASwitchWrittenAsAPersonWritesItReadsAsItMeans) {
+    struct Row {
+        const char* text;
+        std::optional<bool> reads;
+    };
+    const Row rows[] = {
+        {"yes", true}, {"Yes", true}, {" YES ", true}, {"on", true},   {"On", true},     {"true", true}, {"1", true},
+        {"no", false}, {"NO", false}, {"off", false},  {"OFF", false}, {"False", false}, {"0", false},   {"y", {}},
+        {"n", {}},     {"yes!", {}},  {"oui", {}},     {"onn", {}},    {"", {}},         {"yes no", {}}, {"2", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string("\"") + r.text + "\"");
+        EXPECT_EQ(storedSwitch(QString::fromLatin1(r.text)), r.reads);
+    }
+
+    // Through the file: the launch flag, the camera consent and a profile switch.
+    store().clear();
+    store().setValue(SettingKeys::everLaunched, "Yes");
+    store().setValue(SettingKeys::cameraEnabled, "on");
+    store().setValue("distanceCalculateEnabled_Child", "OFF");
+    settings().cameraEnabled = false;
+    EXPECT_TRUE(settings().storedEverLaunched());
+    settings().load(kToday);
+    EXPECT_TRUE(settings().everLaunched());
+    EXPECT_TRUE(settings().cameraEnabled);
+    EXPECT_FALSE(settings().activeSettings.distanceCalculateEnabled);
+
+    store().clear();
+    store().setValue(SettingKeys::snoozeExMonitor, QStringList{"yes", "please"});
+    ::testing::internal::CaptureStderr();
+    settings().load(kToday);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("snoozeExMonitor=yes, please is not a value it may hold"), std::string::npos) << said;
+    EXPECT_TRUE(settings().snoozeExMonitor);
+}
+
+// Some editors put a UTF-8 byte-order mark at the start of a file, which Qt reads as part of the
+// first key: that key reads all the same, and its next write puts it back under its own name.
+TEST_F(SettingsStoreTest, AByteOrderMarkBeforeTheFirstKeyHidesNothing) {
+    struct Row {
+        const char* text;
+        std::function<bool()> readRight;
+    };
+    const Row rows[] = {
+        {"everLaunched=true\ncameraEnabled=true\n",
+         [] { return settings().everLaunched() && settings().storedEverLaunched() && settings().cameraEnabled; }},
+        {"cameraEnabled=true\neverLaunched=true\n",
+         [] { return settings().cameraEnabled && settings().everLaunched(); }},
+        {"postureLevel_Adult=30\n", [] { return settings().adultSettings.postureLevel == 30; }},
+        {"[General]\ncameraEnabled=true\n", [] { return settings().cameraEnabled; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        store().clear();
+        resetProcessValuesForTesting();
+        {
+            QFile file(store().fileName());
+            QDir().mkpath(QFileInfo(file).path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("\xEF\xBB\xBF") + r.text);
+        }
+        ::testing::internal::CaptureStderr();
+        settings().load(kToday);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the marked key is no unknown key";
+        EXPECT_TRUE(r.readRight());
+
+        settings().save();
+        settings().markLaunched();
+        const QStringList keys = store().allKeys();
+        EXPECT_TRUE(std::none_of(keys.begin(), keys.end(), [](const QString& k) { return !k.front().isLetter(); }))
+            << keys.join(' ').toStdString();
+        resetProcessValuesForTesting();
+        settings().load(kToday);
+        EXPECT_TRUE(r.readRight()) << "after the write";
+    }
+}
+
+// A key the program does not read (another case than its own, a misspelling, a stranger's) is
+// named on standard error once a run, and left as it is; no key the program writes is named.
+TEST_F(SettingsStoreTest, AKeyItDoesNotReadIsNamedAndLeftAlone) {
+    settings().save();
+    settings().markLaunched();
+    settings().agreeToTerms();
+    settings().firstUseDay(kToday);
+    settings().markUsedOn(kToday);
+    settings().saveVersionGroup("2.0.74", "/opt/senzo");
+    settings().saveCameraCapturePeriod(30000);
+    settings().setSnoozeUnplugin(false);
+    settings().setSnoozeExMonitor(false);
+    for (Hint hint : {Hint::Close, Hint::AutoRun, Hint::PowerUnplugged, Hint::ExternalMonitor})
+        settings().stopShowingHint(hint);
+    for (ReminderDay day : {ReminderDay::Rest, ReminderDay::Distance, ReminderDay::Posture, ReminderDay::Attention,
+                            ReminderDay::Fatigue, ReminderDay::Report})
+        settings().silenceReminderToday(day, kToday);
+    for (bool adult : {true, false}) {
+        settings().storeHeldSwitches(adult, {true, {true, false, true, false, true}});
+        settings().storeSavedRestLock(adult, true);
+    }
+    store().setValue(SettingKeys::delPath, "{00000000-0000-0000-0000-000000000000}");
+    store().setValue(SettingKeys::privacyWebHost, "example.org");
+    store().setValue(SettingKeys::cameraEnabled, false);
+    const QString file = store().fileName();
+
+    ::testing::internal::CaptureStderr();
+    settings().load(kToday);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "every key the program writes is one it knows";
+
+    store().setValue("CameraEnabled", true);
+    store().setValue("posturelevel_adult", 30);
+    store().setValue("config/version", "2");
+    store().setValue("someOtherProgramsKey", 1);
+    ::testing::internal::CaptureStderr();
+    settings().load(kToday);
+    settings().load(kToday);
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    const QString head = "TorvexSenzo: " + file + ": ";
+    EXPECT_EQ(said, head + "CameraEnabled is not a key it reads, cameraEnabled is; it is left as it is\n" + head +
+                        "config/version is not a key it reads, config/Version is; it is left as it is\n" + head +
+                        "posturelevel_adult is not a key it reads, postureLevel_Adult is; it is left as it is\n" +
+                        head + "someOtherProgramsKey is not a key it reads; it is left as it is\n");
+    EXPECT_FALSE(settings().cameraEnabled);
+    EXPECT_EQ(settings().adultSettings.postureLevel, 20);
+    EXPECT_TRUE(store().value("CameraEnabled").toBool()) << "left as it is";
+}
+
+// Every key is made by one of the lists of core/SettingKeys.h, which the file's check of unknown
+// keys reads: a key declared beside them would be named as unknown at every start.
+TEST(SettingKeysList, EveryKeyComesFromTheLists) {
+    QFile header(QStringLiteral(SENZO_SETTING_KEYS_HEADER));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(header.readAll());
+    const QRegularExpression declared(QStringLiteral("constexpr\\s+char\\s+(\\w+)\\s*\\["));
+    QStringList names;
+    for (auto it = declared.globalMatch(text); it.hasNext();) names << it.next().captured(1);
+    EXPECT_EQ(names,
+              (QStringList{"kOrganisation", "kApplication", "name", "adultSuffix", "childSuffix", "configGroup"}));
 }
 
 TEST_F(SettingsStoreTest, PerDayFlags) {
@@ -371,7 +515,7 @@ TEST(SettingsFiles, PrivateUnderALooseUmaskAndClosedWhenOpen) {
         settings.sync();
         return settings.status();
     };
-    ASSERT_TRUE(settings().keepSettingsPrivate());
+    ASSERT_EQ(settings().keepSettingsPrivate(), QString());
     ASSERT_EQ(write(), QSettings::NoError);
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(modeOf(file), 0600u);
@@ -379,7 +523,7 @@ TEST(SettingsFiles, PrivateUnderALooseUmaskAndClosedWhenOpen) {
 
     ::chmod(folder.c_str(), 0775);
     ::chmod(file.c_str(), 0664);
-    ASSERT_TRUE(settings().keepSettingsPrivate());
+    ASSERT_EQ(settings().keepSettingsPrivate(), QString());
     ASSERT_EQ(write(), QSettings::NoError);
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(modeOf(file), 0600u);

@@ -204,8 +204,8 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
             runFirstCameraConsent();
             runFirstPostureGuide();
         }
-    } else if (settings().cameraEnabled && ui->pageSettings->isAnyDetectionEnabled()) {
-        gCameraManager.onSigOpenCamera();
+    } else {
+        openCameraForShownFeatures();
     }
     ui->pageSettings->refreshFromSettings();
     // The master switch from what runs, before the device-mode handler asks it: a pause kept over
@@ -233,6 +233,19 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
 }
 
 TorvexSenzo::~TorvexSenzo() { shutdown(); }
+
+// A camera feature the settings page shows on runs: the camera opens where the consent is stored,
+// else the consent question comes (a file can hold the features without it), and a refusal
+// switches them off, so the page shows what runs.
+void TorvexSenzo::openCameraForShownFeatures() {
+    if (!ui->pageSettings->isAnyDetectionEnabled()) return;
+    if (settings().cameraEnabled) {
+        gCameraManager.onSigOpenCamera();
+        return;
+    }
+    const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
+    if (!gCameraManager.requestCameraPermission()) settings().switchCameraFeaturesOff();
+}
 
 void TorvexSenzo::initMembers() {
     lookupCameraFov();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
@@ -173,6 +174,64 @@ TEST_F(GuideFlows, ATourFinishedBeforeItsWaitDoesNotHangTheStart) {
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
 }
 
+// A later launch: a camera feature the settings page shows on runs. With the consent stored the
+// camera opens; without it (a file that holds the features but lost the consent) the consent
+// question comes where the camera would open, and a refusal switches the features off, stored,
+// so the page shows what runs.
+TEST_F(GuideFlows, ALaterLaunchOpensTheCameraForAFeatureShownOnOrAsksForTheConsent) {
+    enum Answer { NotAsked, Accept, Refuse };
+    const struct {
+        const char* what;
+        QVariant consent;  // stored; invalid: none
+        bool featuresOn;
+        bool shown;
+        Answer answer;
+        bool opened;
+        const char* switches;  // activeSwitches() after the start
+    } rows[] = {
+        {"consent stored", true, true, true, NotAsked, true, "rdpaf"},
+        {"consent written by hand", "Yes", true, true, NotAsked, true, "rdpaf"},
+        {"consent absent, accepted", QVariant(), true, true, Accept, true, "rdpaf"},
+        {"consent refused before, accepted now", false, true, true, Accept, true, "rdpaf"},
+        {"consent absent, refused", QVariant(), true, true, Refuse, false, "r----"},
+        {"consent damaged, refused at a hidden start", "maybe", true, false, Refuse, false, "r----"},
+        {"no camera feature on", QVariant(), false, true, NotAsked, false, "r----"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        file.clear();
+        file.setValue(SettingKeys::everLaunched, true);
+        if (r.consent.isValid()) file.setValue(SettingKeys::cameraEnabled, r.consent);
+        for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+            file.setValue(QString::fromLatin1(feature) + "CalculateEnabled_Adult", r.featuresOn);
+        file.sync();
+        if (r.answer != NotAsked) answerer.answerNext("RequestAuthorityWgt", r.answer == Accept ? 1 : 0);
+        const int answeredBefore = answerer.answered().size();
+        {
+            auto w = makeWindow(r.shown);
+            EXPECT_EQ(answerer.answered().size() - answeredBefore, r.answer == NotAsked ? 0 : 1);
+            EXPECT_TRUE(answerer.unexpected().isEmpty());
+            EXPECT_EQ(cameraOpened(), r.opened);
+            EXPECT_EQ(activeSwitches(), r.switches);
+            EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("switchDistance"))->isChecked(), r.switches[1] == 'd')
+                << "the page shows what runs";
+            EXPECT_EQ(storedValue("distanceCalculateEnabled_Adult").toBool(), r.switches[1] == 'd');
+            if (r.answer == Refuse) {
+                EXPECT_TRUE(storedValue("fatigueCalculateEnabled_Child").isValid()) << "the other mode's too";
+                EXPECT_FALSE(storedValue("fatigueCalculateEnabled_Child").toBool());
+                EXPECT_FALSE(settings().activeSettings.distancePopEnabled ||
+                             settings().adultSettings.postureVoiceEnabled)
+                    << "as the page switches a feature off";
+                EXPECT_FALSE(storedValue("posturePopEnabled_Adult").toBool());
+                EXPECT_FALSE(storedValue(SettingKeys::cameraEnabled).toBool());
+            }
+            if (r.answer == Accept) EXPECT_TRUE(storedValue(SettingKeys::cameraEnabled).toBool());
+        }
+        gCameraManager.closeCamera();
+    }
+}
+
 class GuideButton : public GuideFlows {
 protected:
     std::unique_ptr<TorvexSenzo> openGuide(bool consentStored = true) {
@@ -216,9 +275,13 @@ TEST_F(GuideButton, OpensTheAdultGuideInChildModeTooAndResultsGoToItAlone) {
 }
 
 TEST_F(GuideButton, WithoutConsentAsksFirstAndARefusalLeavesTheWindow) {
+    // No camera feature on, so the start asks nothing: the question is the button's.
+    for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+        storeValue((QString::fromLatin1(feature) + "CalculateEnabled_Adult").toLatin1().constData(), false);
     answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
     auto w = openGuide(false);
     EXPECT_EQ(answerer.answered(), QStringList{"RequestAuthorityWgt"});
+    EXPECT_TRUE(answerer.unexpected().isEmpty());
     EXPECT_EQ(topLevel<AdultPostureGuide>(), nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(gCameraManager.guideRateRequested());

@@ -1,7 +1,9 @@
 #pragma once
 // The main window in a clean world: a later launch (everLaunched stored) unless a test says, no
-// camera consent stored and no camera running (an opened one captures nothing), the model start-up answered by fakes, the
-// model-failure boxes counted, the GUI thread's pauses recorded instead of slept.
+// camera consent stored (and no consent prompt, so the window's question at start is refused and
+// the camera features go off: a test that wants them on stores the consent), no camera running
+// (an opened one captures nothing), the model start-up answered by fakes, the model-failure boxes
+// counted, the GUI thread's pauses recorded instead of slept.
 
 #include <QApplication>
 #include <memory>

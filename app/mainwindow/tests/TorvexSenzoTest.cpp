@@ -241,6 +241,7 @@ TEST_F(Window, TheAttentionAndFatigueDetailPagesCloseToTheTrayAndGoBackToTheWind
 }
 
 TEST_F(Window, HideAllHidesTheNoticeAloneOrTheRemindersInOrder) {
+    storeValue(SettingKeys::cameraEnabled, true);  // the camera features stay on
     auto w = makeWindow();
     // The rest, distance and light watchers remind once, so that each has made its window: the
     // work time reaches the rest minute, then frames come too close, then a dark one.
@@ -340,6 +341,7 @@ TEST_F(Window, CameraFailureOpeningAndClosing) {
 }
 
 TEST_F(Window, AHiddenStartWithDetectionOnShowsTheNoticeWithEveryCameraOpened) {
+    storeValue(SettingKeys::cameraEnabled, true);  // the camera features stay on
     settings().canAutoRunHintShow = true;
     auto w = makeWindow(false);
     RunningMessageBox* notice = topLevel<RunningMessageBox>();

@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNoticesHideWithTheOthers) {
+    storeValue(SettingKeys::cameraEnabled, true);  // the camera features stay on
     power.acStatus = platform::kAcLineOffline;
     auto w = makeWindow();
     PowerRemindWgt* unplugged = topLevel<PowerRemindWgt>();
@@ -63,6 +64,7 @@ TEST_F(WindowSystem, ThePowerProcessorChecksAtStartAndAtEveryLineChangeAndItsNot
 }
 
 TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonitor) {
+    storeValue(SettingKeys::cameraEnabled, true);  // the camera features stay on
     {
         auto w = makeWindow();
         EXPECT_FALSE(settings().snoozeInForce) << "counted: one monitor";
@@ -75,6 +77,7 @@ TEST_F(WindowSystem, TheScreenManagerCountsOnceAtStartAndSnoozesForASecondMonito
 }
 
 TEST_F(WindowSystem, CompanionMessagesReachTheChannelThroughTheWindowOnTheBus) {
+    storeValue(SettingKeys::cameraEnabled, true);  // the camera features stay on
     auto w = makeWindow();
     const winmsg::Handle self = winmsg::findWindow(std::nullopt, std::string(companion::kProgramWindowTitle));
     ASSERT_NE(self, 0u) << winmsg::lastErrorText();

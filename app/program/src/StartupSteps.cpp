@@ -192,6 +192,13 @@ std::optional<QPoint> handedPlace(int argc, char** argv) {
     return place;
 }
 
+void keepSettingsPrivate() {
+    const QString why = settings().keepSettingsPrivate();
+    if (!why.isEmpty())
+        std::cerr << "TorvexSenzo: cannot make the settings file private: " << platform::shownText(why.toStdString())
+                  << std::endl;
+}
+
 void writeVersionGroup() {
     settings().saveVersionGroup(gAppVersion, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }

@@ -2,9 +2,6 @@
 #include <QApplication>
 #include <QThread>
 #include <QTranslator>
-#include <cerrno>
-#include <cstring>
-#include <iostream>
 
 #include "core/MachineModel.h"
 #include "core/ProcessControl.h"
@@ -60,8 +57,7 @@ int main(int argc, char** argv) {
     // The settings are written from here on: their folder and file are made private first (a
     // second instance above touches neither). A write that cannot reach the file is told once.
     settingsnotsaved::tellTheUser();
-    if (!settings().keepSettingsPrivate())
-        std::cerr << "TorvexSenzo: cannot make the settings file private: " << std::strerror(errno) << std::endl;
+    startup::keepSettingsPrivate();
 
     Telemetry::instance()->init();
     settings().loadExperienceImproveEnabled();

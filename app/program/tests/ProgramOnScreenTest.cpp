@@ -39,7 +39,8 @@ TEST_F(OnScreen, AHiddenProgramLivesOnWhenItsDialogIsClosedAndShowsItsWindowWhen
     // Without the pose network the model start-up fails and says so in a box over the hidden
     // window.
     const auto program = programCopyWithout({"model/model1.bin"});
-    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}, {"canAutoRunHintShow", "false"}});
+    seedSettings({{"everLaunched", "true"}, {"canAutoRunHintShow", "false"}});
+    seedCameraTurnedDown();
     auto run = ProgramRun::start({"-s"}, program);
     ASSERT_TRUE(run);
     ASSERT_TRUE(waitForMainWindow(run->pid(), kStartDeadline)) << run->output();

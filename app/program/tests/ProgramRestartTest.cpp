@@ -109,7 +109,8 @@ protected:
 };
 
 TEST_F(Restart, FromTheMainWindow) {
-    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}});
+    seedSettings({{"everLaunched", "true"}});
+    seedCameraTurnedDown();
     auto old = ProgramRun::start();
     ASSERT_TRUE(old);
     ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();
@@ -148,7 +149,8 @@ TEST_F(Restart, FromTheStartPage) {
 
 // As the autostart entry starts it.
 TEST_F(Restart, AProgramStartedHiddenStaysInTheTray) {
-    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}, {"canAutoRunHintShow", "false"}});
+    seedSettings({{"everLaunched", "true"}, {"canAutoRunHintShow", "false"}});
+    seedCameraTurnedDown();
     auto old = ProgramRun::start({"-s"});
     ASSERT_TRUE(old);
     ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();
@@ -174,7 +176,8 @@ TEST_F(Restart, AProgramStartedHiddenStaysInTheTray) {
 // Moved onto the second monitor, the window comes back there; once that monitor is gone, the next
 // restart centres it on the primary monitor, as a start does.
 TEST_F(RestartOnTwoMonitors, TheWindowComesBackAtItsPlaceWhileThatLiesOnAMonitor) {
-    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}});
+    seedSettings({{"everLaunched", "true"}});
+    seedCameraTurnedDown();
     auto old = ProgramRun::start();
     ASSERT_TRUE(old);
     ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();

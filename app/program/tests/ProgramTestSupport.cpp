@@ -110,6 +110,14 @@ void seedSettings(const std::vector<std::pair<std::string, std::string>>& values
         settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
 }
 
+void seedCameraTurnedDown() {
+    std::vector<std::pair<std::string, std::string>> values = {{"cameraEnabled", "false"}};
+    for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+        for (const char* mode : {"_Adult", "_Child"})
+            values.emplace_back(std::string(feature) + "CalculateEnabled" + mode, "false");
+    seedSettings(values);
+}
+
 std::filesystem::path programCopyWithout(const std::vector<std::string>& left) {
     namespace fs = std::filesystem;
     const fs::path copy = senzo::testing::makeTempDir("program");

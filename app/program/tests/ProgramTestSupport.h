@@ -80,6 +80,9 @@ std::filesystem::path dataDir();
 
 // Stores settings as the program reads them (QSettings("Torvex", "TorvexSenzo")).
 void seedSettings(const std::vector<std::pair<std::string, std::string>>& values);
+// The settings of a user who turned the camera down: no consent, and the camera features off in
+// both modes (with them on, the program asks for the consent at its start).
+void seedCameraTurnedDown();
 
 // A copy of the program folder below TMPDIR (hard links where the file system allows them),
 // without the files named by their path inside the folder; its TorvexSenzo.

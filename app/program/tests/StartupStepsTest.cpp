@@ -1,13 +1,16 @@
 // The start-up steps that stand alone, as tables.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,6 +19,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/StartSwitches.h"
 #include "core/StartupValues.h"
@@ -307,6 +311,44 @@ TEST(StartupSettings, VersionGroupIsRewrittenAtEveryStart) {
         EXPECT_EQ(settings.value(QStringLiteral("config/") + key).toInt(), 1) << key;
     EXPECT_EQ(settings.value("config/Version").toString(), "2.0.74");
     EXPECT_EQ(settings.value("config/InstallPath").toString(), QCoreApplication::applicationDirPath());
+}
+
+// What keeps the settings file from being made private is named with its path: the reason alone
+// does not tell the user where to look.
+TEST(StartupSettings, WhatKeepsTheSettingsFileFromBeingPrivateIsNamed) {
+    const fs::path file =
+        QFile::encodeName(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).fileName()).toStdString();
+    const fs::path folder = file.parent_path();
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::string named;
+    } cases[] = {
+        {"the file is a link",
+         [&] {
+             fs::create_directories(folder);
+             fs::remove(file);
+             fs::create_symlink(folder / "elsewhere.conf", file);
+         },
+         file.string() + ": " + std::strerror(ELOOP)},
+        {"a file where its folder goes",
+         [&] {
+             fs::remove_all(folder);
+             senzo::testing::writeFile(folder, "");
+         },
+         folder.string() + ": " + std::strerror(ENOTDIR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        ::testing::internal::CaptureStderr();
+        startup::keepSettingsPrivate();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("TorvexSenzo: cannot make the settings file private: " + c.named + "\n"), std::string::npos)
+            << said;
+        fs::remove_all(folder);
+    }
+    resetProcessValuesForTesting();
 }
 
 TEST(StartupDataDir, MadeWithItsParentsInAFreshHome) {

@@ -147,7 +147,8 @@ void StartPageWgt::chooseMode(bool adult) {
     reportOpenTime();
     settings().adultMode = adult;
     gStartModeChosen = true;
-    settings().save();
+    // The mode alone: on a first run the file is not read yet, and what it holds stays.
+    settings().saveAdultMode();
     emit sigChangMode();
 }
 

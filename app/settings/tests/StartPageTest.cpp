@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWindow>
 #include <functional>
+#include <map>
+#include <type_traits>
 
 #include "SettingsTestSupport.h"
 #include "core/ProcessControl.h"
@@ -98,8 +100,9 @@ TEST_F(StartPage, DayCounter) {
         QDate firstDayAfter;
     };
     const Row rows[] = {
-        {"first launch: today becomes the first day", false, today.addDays(-34), 5, 0, nullptr,
-         "Day 1 taking care of you", today},
+        {"first launch: today becomes the first day", false, QDate(), 5, 0, nullptr, "Day 1 taking care of you", today},
+        {"first launch of a file that kept its first day", false, today.addDays(-34), 5, 0, nullptr,
+         "Day 35 taking care of you", today.addDays(-34)},
         {"a first day 34 days ago", true, today.addDays(-34), 5, 0, nullptr, "Day 35 taking care of you",
          today.addDays(-34)},
         {"a first day after today (clock set back)", true, today.addDays(3), 5, 0, nullptr, "Day 1 taking care of you",
@@ -128,28 +131,43 @@ TEST_F(StartPage, DayCounter) {
     }
 }
 
-// Every key the settings store's writeAll stores.
-QStringList writeAllKeys() {
-    QStringList keys = {"cameraEnabled",    "MoreScreenStatusEverSet", "MoreScreenStatus", "experienceImproveEnabled",
-                        "autoStartEnabled", "autoUploadEnabled",       "adultMode",        "studentModelNum"};
-#define SENZO_PROFILE_KEY(type, name, adult, child, choices) \
-    keys << QStringLiteral(#name "_Adult") << QStringLiteral(#name "_Child");
-    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_PROFILE_KEY)
-#undef SENZO_PROFILE_KEY
-    return keys;
+// A file that lost only its launch flag: every choice the user saved, none of them a default.
+void storeSavedChoices() {
+    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    file.setValue(SettingKeys::everLaunched, "maybe");
+    file.setValue(SettingKeys::cameraEnabled, true);
+    file.setValue(SettingKeys::studentModelNum, 3);
+    file.setValue(SettingKeys::autoStartEnabled, false);
+#define SENZO_SAVED_CHOICE(type, name, adultValue, childValue, choices)                                            \
+    for (const bool adult : {true, false}) {                                                                       \
+        const int kept = adult ? int(adultValue) : int(childValue);                                                \
+        int other = kept == 0;                                                                                     \
+        for (int value : choices.of(adult))                                                                        \
+            if (value != kept) other = value;                                                                      \
+        const QString key = QStringLiteral(#name) + (adult ? SettingKeys::adultSuffix : SettingKeys::childSuffix); \
+        if (std::is_same_v<type, int>)                                                                             \
+            file.setValue(key, other);                                                                             \
+        else                                                                                                       \
+            file.setValue(key, other != 0);                                                                        \
+    }
+    SENZO_FEATURE_SETTINGS_FIELDS(SENZO_SAVED_CHOICE)
+#undef SENZO_SAVED_CHOICE
 }
 
-TEST_F(StartPage, TheModeChoiceReportsTheOpenTimeThenStoresEverything) {
+// The choice reports how long the page was open, then stores the mode and nothing else: the file is
+// not read yet on a first run, and what it holds (a file that lost only its launch flag) stays.
+TEST_F(StartPage, TheModeChoiceReportsTheOpenTimeThenStoresTheModeAlone) {
     for (const bool adult : {true, false}) {
         SCOPED_TRACE(adult ? "adult" : "student");
         clearStore();
         clearRecordedEvents();
-        settings().cameraEnabled = false;  // not asked yet on a first launch
+        storeSavedChoices();
         settings().adultMode = !adult;
         gStartModeChosen = false;
         clock.local = QDateTime(QDate(2024, 3, 7), QTime(23, 59, 50));
         StartPageWgt page(nullptr, clock, clock);
         page.showPage();
+        const QVariantMap saved = storedValues();
         clock.advanceSeconds(15);  // past midnight: 00:00:05
         std::vector<std::string> atSignal;
         QObject::connect(&page, &StartPageWgt::sigChangMode, [&] {
@@ -163,9 +181,14 @@ TEST_F(StartPage, TheModeChoiceReportsTheOpenTimeThenStoresEverything) {
                                                       std::string("adultMode stored ") + (adult ? "true" : "false")}));
         EXPECT_EQ(settings().adultMode.load(), adult);
         EXPECT_TRUE(gStartModeChosen);
-        const QVariantMap stored = storedValues();
-        for (const QString& key : writeAllKeys()) EXPECT_TRUE(stored.contains(key)) << key.toStdString();
-        EXPECT_EQ(stored.value("cameraEnabled").toString(), "false");
+        const auto asText = [](const QVariantMap& values) {
+            std::map<QString, QString> texts;
+            for (auto it = values.begin(); it != values.end(); ++it) texts[it.key()] = it.value().toString();
+            return texts;
+        };
+        std::map<QString, QString> expected = asText(saved);
+        expected["adultMode"] = adult ? "true" : "false";
+        EXPECT_EQ(asText(storedValues()), expected);
         EXPECT_TRUE(page.isVisible());
         EXPECT_TRUE(ended.empty());
     }

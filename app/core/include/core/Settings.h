@@ -85,9 +85,9 @@ public:
     void silenceReminderToday(ReminderDay reminder, const QDate& today = QDate::currentDate());
     // Makes the settings file's folder (mode 0700) and the file itself (0600), or closes them when
     // they are open to others, before the settings are first written: Qt would make them under the
-    // umask, and they hold what the user chose and when. False when either cannot be made; the
-    // settings still work then.
-    bool keepSettingsPrivate();
+    // umask, and they hold what the user chose and when. When either cannot be made: what refused,
+    // as "<path>: <reason>" (empty otherwise); the settings still work then.
+    QString keepSettingsPrivate();
 
     // ---- a settings file that cannot be written
     // The first write of this run that did not reach the file (core/SettingsStore.h sees every
@@ -133,7 +133,7 @@ public:
     bool storedEverLaunched();
     void markLaunched();
     void agreeToTerms();
-    // The day of the first use: today on a first launch (stored then), else the stored one.
+    // The day of the first use: the stored one, else today (stored then on a first launch).
     QDate firstUseDay(const QDate& today);
     // Stores today as the day of use and returns the one stored before (invalid when none).
     QDate markUsedOn(const QDate& today);
@@ -175,6 +175,9 @@ public:
         if (!snoozeInForce) saveProfileValue(field);
     }
     void saveAdultMode();
+    // Distance, posture, attention and fatigue off, with their pop-ups and voice prompts, in
+    // activeSettings and both profiles, and stored: what a camera the user did not allow leaves.
+    void switchCameraFeaturesOff();
 
     // ---- setters
     void setCameraEnabled(bool on);

@@ -15,7 +15,8 @@
 // "M-d" of the date: month and day without leading zeros.
 QString dayKeyText(const QDate& date);
 
-// A stored switch: "true" or "false" as the file writes them, or 1 and 0; anything else is none.
+// A stored switch: "true" or "false" as the file writes them, 1 and 0, or "yes", "no", "on" and
+// "off" as a person writes them, in any case; anything else is none.
 std::optional<bool> storedSwitch(const QVariant& value);
 // A stored whole number in decimal and nothing else, within int.
 std::optional<int> storedNumber(const QVariant& value);
@@ -24,6 +25,10 @@ std::optional<int> storedNumber(const QVariant& value);
 // it is one the key may hold (a number among its choices, a switch, a date), and reads anything
 // else as it reads an absent key. What was written is put in the file when the object ends, and a
 // write that does not reach it goes to Settings::noteWriteFailure.
+//
+// Qt reads a UTF-8 byte-order mark, which some editors put at the start of a file, as part of the
+// first key; the file reads that key all the same, and a write of the key puts it back under its
+// own name.
 class SettingsFile {
 public:
     explicit SettingsFile(Settings& owner);
@@ -36,11 +41,16 @@ public:
     QString readText(const QString& key) const;
     QDate readDate(const QString& key, const QDate& absent) const;
     void write(const QString& key, const QVariant& value);
+    // Names on standard error each key in the file that the program does not read (a key in
+    // another case than its own, say), once a key in a run; the keys are left as they are.
+    void nameUnknownKeys() const;
     void beginGroup(const QString& group) { m_file.beginGroup(group); }
     void endGroup() { m_file.endGroup(); }
     QString fileName() const { return m_file.fileName(); }
 
 private:
+    // The key's value, also where a byte-order mark stands before it.
+    QVariant stored(const QString& key) const;
     // A stored value its key cannot hold is named on standard error.
     void noteRefused(const QString& key, const QVariant& value) const;
 

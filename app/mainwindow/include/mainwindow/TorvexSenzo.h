@@ -158,6 +158,7 @@ private:
     void runNewGuide();
     void runFirstCameraConsent();
     void runFirstPostureGuide();
+    void openCameraForShownFeatures();
     void pause(int ms);
     void rescaleToStartDpi();
 

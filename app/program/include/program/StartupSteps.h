@@ -99,6 +99,10 @@ void parseCommandLine(bool& showWindow, int argc, char** argv);
 // given; none without one.
 std::optional<QPoint> handedPlace(int argc, char** argv);
 
+// The settings folder and file made private (Settings::keepSettingsPrivate); what refused is
+// named on standard error.
+void keepSettingsPrivate();
+
 // The settings group "config", rewritten at every start.
 void writeVersionGroup();
 
