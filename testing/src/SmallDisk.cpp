@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace senzo::testing {
@@ -23,8 +24,12 @@ bool ownMountNamespace() {
 }  // namespace
 
 SmallDisk::SmallDisk(const std::filesystem::path& folder) : folder_(folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
+    // Missing folders private, as the program makes its own.
+    std::filesystem::path made;
+    for (const auto& part : folder_) {
+        made /= part;
+        ::mkdir(made.c_str(), 0700);
+    }
     mounted_ = ownMountNamespace() && ::mount("tmpfs", folder_.c_str(), "tmpfs", kMountFlags, kMountOptions) == 0;
 }
 

@@ -4,7 +4,7 @@
 
 namespace senzo::testing {
 
-// A small disk at `folder` (made when missing): a file system of its own mounted there, which only
+// A small disk at `folder` (made when missing, with mode 0700): a file system of its own mounted there, which only
 // this process and the programs it starts see (a mount namespace of the process's own). fill()
 // makes it full, so that every write into it meets "No space left on device" as on a full disk;
 // readOnly() remounts it read-only ("Read-only file system", also for root, whom file modes do not
