@@ -37,6 +37,7 @@ struct FileTarget {
     std::uint64_t written = 0;
     std::uint64_t cap = 0;  // 0: none
     bool overCap = false;
+    int error = 0;  // what the first failed write met (a full disk)
 };
 
 long responseStatus(CURL* curl) {
@@ -55,7 +56,9 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
         return 0;  // ends the transfer with a write error
     }
     t.written += bytes;
-    return std::fwrite(data, size, count, t.file);
+    const std::size_t written = std::fwrite(data, size, count, t.file);
+    if (written != count && t.error == 0) t.error = errno != 0 ? errno : EIO;
+    return written;
 }
 
 // libcurl's verbose lines as its own printer marks them ("* " its words, "< " and "> " the header
@@ -312,7 +315,8 @@ bool HttpClient::download() {
     const auto start = std::chrono::steady_clock::now();
     const CURLcode rc = curl_easy_perform(h.curl);
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::fclose(target.file);
+    // What is still buffered reaches the file here, and may not fit either.
+    if (std::fclose(target.file) != 0 && target.error == 0) target.error = errno;
     // Sent the request, so connected (TLS included): a time-out after that is the deadline's or
     // the low-speed abort's, not the connect time-out's.
     curl_off_t pretransfer = 0;
@@ -324,6 +328,11 @@ bool HttpClient::download() {
         ended(DownloadEnd::Stopped);
     } else if (status >= kFirstFailedStatus) {
         ended(DownloadEnd::Failed, "HTTP status " + std::to_string(status));
+    } else if (target.error != 0) {
+        const std::string why = "cannot write " + localFile + ": " + std::strerror(target.error);
+        std::fprintf(diagnostics, "%s\n", platform::shownText(why).c_str());
+        std::fflush(diagnostics);
+        ended(DownloadEnd::Failed, why);
     } else if (rc == CURLE_OK) {
         ended(DownloadEnd::Done);
     } else if (target.overCap || rc == CURLE_FILESIZE_EXCEEDED) {

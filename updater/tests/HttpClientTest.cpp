@@ -3,6 +3,7 @@
 #include "platform/LogText.h"
 #include "testing/ForgingName.h"
 #include "testing/HttpsRig.h"
+#include "testing/SmallDisk.h"
 #include "testing/TestPaths.h"
 #include "testing/TimeScale.h"
 
@@ -160,6 +161,32 @@ TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorStatusFails) {
         }
     }
     EXPECT_EQ(server->requests().size(), 6u) << "a file that cannot be opened is not downloaded";
+}
+
+// A download that meets a full disk fails with what the system says, in its reason and on a line
+// of its own: also one small enough to wait in the file's buffer until the file is closed.
+TEST_F(HttpClientTest, ADownloadOntoAFullDiskFailsWithTheSystemsReason) {
+    const fs::path full = dir_ / "full";
+    senzo::testing::SmallDisk disk(full);
+    if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    disk.fill();
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "large.bin", std::string(300000, 'p')));
+    ASSERT_TRUE(senzo::testing::writeFile(files_ / "small.bin", std::string(100, 'p')));
+    auto server = serve(certs_->localhost);
+    ASSERT_TRUE(server);
+    for (const char* name : {"large.bin", "small.bin"}) {
+        SCOPED_TRACE(name);
+        std::rewind(diagnostics_);
+        ASSERT_EQ(ftruncate(fileno(diagnostics_), 0), 0);
+        auto http = client(server->url(std::string("/files/") + name), HttpClient::kDownload);
+        http->localFile = (full / name).string();
+        http->queue(request(1));
+        finish(*http);
+        const std::string why = "cannot write " + (full / name).string() + ": No space left on device";
+        EXPECT_EQ(http->lastDownloadEnd(), updater::DownloadEnd::Failed);
+        EXPECT_EQ(http->lastDownloadReason(), why);
+        EXPECT_NE(diagnostics().find(why + "\n"), std::string::npos) << diagnostics();
+    }
 }
 
 // A download's lines carry outside text: the server's header lines (libcurl's verbose lines) and

@@ -10,6 +10,7 @@
 #include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "StoredKeys.h"
+#include "testing/SmallDisk.h"
 
 namespace {
 
@@ -264,6 +265,22 @@ TEST_F(SettingsTest, EveryFailedWriteIsSeenAndSaidOnce) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(settings().writeFailure.file.isEmpty());
     EXPECT_EQ(file().value(SettingKeys::cameraCapturePeriod).toInt(), 30000);
+}
+
+// On a full disk the reason is what the system says, though the settings library keeps it to
+// itself; the values stay in force.
+TEST_F(SettingsTest, AFullDiskIsNamedAsTheSystemSaysIt) {
+    const QString fileName = file().fileName();
+    senzo::testing::SmallDisk disk(std::filesystem::path(fileName.toStdString()).parent_path());
+    if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    disk.fill();
+    ::testing::internal::CaptureStderr();
+    settings().setAutoStartEnabled(false);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string reason = fileName.toStdString() + ": No space left on device";
+    EXPECT_EQ(settings().writeFailure.reason.toStdString(), reason);
+    EXPECT_NE(said.find(reason), std::string::npos) << said;
+    EXPECT_FALSE(settings().autoStartEnabled);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSettings>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/PostureSenzo.h"
 #include "engine/WorkTimeManager.h"
 #include "enginetesting/EngineFakes.h"
+#include "testing/SmallDisk.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -148,23 +150,39 @@ TEST_F(DayRecords, TheFirstWriteOfTheDayHoldsWholeMinutesAndARestartContinuesFro
     EXPECT_EQ(second.distanceBadTime, 30);
 }
 
-// Records that cannot be written (the data folder is a file, which stops root too) are named on
-// standard error with the file and the reason, once in a run; the next run, with a folder to
-// write in, says nothing.
+// Records that cannot be written are named on standard error with the file and the system's
+// reason, once in a run: where the data folder is a file (which stops root too), and on a full
+// disk; the next run, with a folder to write in, says nothing.
 TEST_F(DayRecords, RecordsThatCannotBeWrittenAreNamedOnce) {
-    std::filesystem::remove_all(dataFolder.toStdString());
-    ASSERT_TRUE(senzo::testing::writeFile(dataFolder.toStdString(), "a file where the data folder goes"));
-    run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
-    work(60, true);
-    ::testing::internal::CaptureStderr();
-    run->keeper.writeRecordFile();
-    run->keeper.writeRecordFile();
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "TorvexSenzo: the day's records cannot be saved in " + dataFolder.toStdString() +
-                        "/Todayrecord.json (" + dataFolder.toStdString() + ": Not a directory)\n");
+    const std::string folder = dataFolder.toStdString();
+    const std::string today = folder + "/Todayrecord.json";
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "a full disk" : "a file where the data folder goes");
+        std::filesystem::remove_all(folder);
+        std::unique_ptr<senzo::testing::SmallDisk> disk;
+        if (fullDisk) {
+            disk = std::make_unique<senzo::testing::SmallDisk>(folder);
+            if (!disk->mounted()) {
+                std::cout << "skipped: no file system can be mounted here\n";
+                continue;
+            }
+            disk->fill();
+        } else {
+            ASSERT_TRUE(senzo::testing::writeFile(folder, "a file where the data folder goes"));
+        }
+        run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+        work(60, true);
+        ::testing::internal::CaptureStderr();
+        run->keeper.writeRecordFile();
+        run->keeper.writeRecordFile();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "TorvexSenzo: the day's records cannot be saved in " + today + " (" +
+                            (fullDisk ? today + ": No space left on device" : folder + ": Not a directory") + ")\n");
+        disk.reset();
+        std::filesystem::remove_all(folder);
+    }
 
-    std::filesystem::remove(dataFolder.toStdString());
-    std::filesystem::create_directory(dataFolder.toStdString());
+    std::filesystem::create_directory(folder);
     run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
     ::testing::internal::CaptureStderr();
     run->keeper.writeRecordFile();

@@ -12,7 +12,7 @@
 SystemSettingsWgt::SystemSettingsWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SystemSettingsWgt>()) {
     ui->setupUi(this);
     popups::applyWindowKind(this, Qt::Tool | Qt::FramelessWindowHint);
-    ui->checkBoxAutoStart->setChecked(settings().autoStartEnabled);
+    ui->checkBoxAutoStart->setChecked(systemsettings::autoStartShown());
     connect(ui->checkBoxAutoStart, &QCheckBox::toggled, this, &SystemSettingsWgt::onCheckBoxAutoStartToggled);
     ui->checkBoxSnoozeUnplugged->setChecked(settings().snoozeUnplugin);
     connect(ui->checkBoxSnoozeUnplugged, &QCheckBox::toggled, this,
@@ -36,7 +36,10 @@ bool SystemSettingsWgt::eventFilter(QObject* /*watched*/, QEvent* event) {
     return false;
 }
 
-void SystemSettingsWgt::onCheckBoxAutoStartToggled(bool on) { systemsettings::onAutoStartToggled(on); }
+void SystemSettingsWgt::onCheckBoxAutoStartToggled(bool on) {
+    systemsettings::onAutoStartToggled(on);
+    systemsettings::showAutoStart(*ui->checkBoxAutoStart);
+}
 
 void SystemSettingsWgt::onCheckBoxSnoozeUnpluggedToggled(bool on) {
     systemsettings::onSnoozeUnpluggedToggled(on, [this] { emit sigSnoozeUnpluggedStatusChanged(); });

@@ -1,41 +1,122 @@
 #include "settings/SystemSwitches.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QSignalBlocker>
+#include <cerrno>
+#include <iostream>
+#include <optional>
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/Telemetry.h"
+#include "guides/InfomationWgt.h"
 #include "platform/AutoStart.h"
+#include "platform/LogText.h"
+#include "platform/Process.h"
+#include "platform/UserFiles.h"
 
 namespace systemsettings {
+
+namespace {
+
+// An entry that could not be made to agree with the choice: said once in a run, and what the
+// log-on session finds is shown until an entry agrees again.
+struct EntryFailure {
+    bool said = false;
+    std::optional<bool> inForce;  // an entry is there
+};
+EntryFailure gEntryFailure;
+const ProcessValueDefaults entryFailureDefaults{gEntryFailure};
+
+// The path as the user's file manager shows it: the home folder as "~".
+QString shownPath(const QString& file) {
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && file.startsWith(home + QLatin1Char('/'))) return QLatin1Char('~') + file.mid(home.size());
+    return file;
+}
+
+void sayOnce(const std::string& entry, const std::string& reason) {
+    if (gEntryFailure.said) return;
+    gEntryFailure.said = true;
+    std::cerr << "TorvexSenzo: the log-on entry cannot be saved in " << platform::shownText(entry) << " ("
+              << platform::shownText(reason) << "); starting at log-on stays as it is" << std::endl;
+    makeAutoStartNotice(QFile::decodeName(entry.c_str()))->show();
+}
+
+}  // namespace
 
 // GLib's loader looks the first word up as it stands, before it turns %% into %, and refuses the
 // whole entry when no such program exists: the first word is a fixed program, and the launcher's
 // path the shell's argument.
-QString autoStartCommand(const QString& programFolder, const std::vector<demoscene::EnvironmentValue>& camera) {
-    const auto quoted = [](const std::string& argument) {
-        return QString::fromStdString(platform::autostart::quoteExecArgument(argument));
-    };
-    QString command;
-    if (!camera.empty()) {
-        command = QLatin1String(kEnvironmentTool);
-        for (const demoscene::EnvironmentValue& v : camera)
-            command += QLatin1Char(' ') + quoted(v.name + '=' + v.value);
-        command += QLatin1Char(' ');
+std::string autoStartCommand(const std::string& programFolder, const std::vector<demoscene::EnvironmentValue>& camera) {
+    namespace as = platform::autostart;
+    std::vector<std::string> values;
+    for (const demoscene::EnvironmentValue& v : camera) values.push_back(v.name + '=' + v.value);
+    const std::string launcher = programFolder + '/' + kLauncherScriptName;
+    bool asTheyStand = as::isEntryText(launcher);
+    for (const std::string& value : values) asTheyStand = asTheyStand && as::isEntryText(value);
+    if (!asTheyStand) {
+        std::vector<std::string> argv;
+        if (!values.empty()) argv.emplace_back(kEnvironmentTool);
+        argv.insert(argv.end(), values.begin(), values.end());
+        argv.emplace_back(kLauncherShell);
+        argv.push_back(launcher);
+        return as::decodingCommand(argv);
     }
-    const QString launcher = programFolder + QLatin1Char('/') + QLatin1String(kLauncherScriptName);
-    return command + QLatin1String(kLauncherShell) + QLatin1Char(' ') + quoted(launcher.toStdString());
+    std::string command;
+    if (!values.empty()) {
+        command = kEnvironmentTool;
+        for (const std::string& value : values) command += ' ' + as::quoteExecArgument(value);
+        command += ' ';
+    }
+    return command + kLauncherShell + ' ' + as::quoteExecArgument(launcher);
 }
 
-void setAutoStart(bool on) {
-    const std::string stored = platform::autostart::readExec(kAutoStartEntryName);
-    const std::string target =
-        autoStartCommand(QCoreApplication::applicationDirPath(), demoscene::cameraEnvironment()).toStdString();
-    if (on && stored != target) {
-        platform::autostart::writeEntry(kAutoStartEntryName, target);
-    } else if (!on && !stored.empty()) {
-        platform::autostart::removeEntry(kAutoStartEntryName);
+bool setAutoStart(bool on) {
+    namespace as = platform::autostart;
+    const std::string stored = as::readExec(kAutoStartEntryName);
+    const std::string folder = platform::executableFolder();
+    const auto failed = [](int error) {
+        return platform::files::whyNotWritten(as::entryPath(kAutoStartEntryName), error);
+    };
+    std::string why;
+    if (on && as::entryPath(kAutoStartEntryName).empty()) {
+        why = "neither XDG_CONFIG_HOME nor HOME is an absolute path";
+    } else if (on && folder.empty()) {
+        why = "the program's own folder cannot be told";
+    } else if (on) {
+        const std::string target = autoStartCommand(folder, demoscene::cameraEnvironment());
+        if (stored != target && !as::writeEntry(kAutoStartEntryName, target)) why = failed(errno);
+    } else if (!stored.empty() && !as::removeEntry(kAutoStartEntryName)) {
+        why = failed(errno);
     }
+    if (why.empty()) {
+        gEntryFailure.inForce.reset();
+        return true;
+    }
+    gEntryFailure.inForce = !as::readExec(kAutoStartEntryName).empty();
+    sayOnce(as::entryPath(kAutoStartEntryName), why);
+    return false;
+}
+
+bool autoStartShown() { return gEntryFailure.inForce.value_or(settings().autoStartEnabled); }
+
+void showAutoStart(QAbstractButton& box) {
+    const QSignalBlocker quiet(box);
+    box.setChecked(autoStartShown());
+}
+
+InfomationWgt* makeAutoStartNotice(const QString& file) {
+    auto* notice = new InfomationWgt(nullptr);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowFlag(Qt::WindowStaysOnTopHint);
+    notice->setText(InfomationWgt::tr("The log-on entry cannot be saved, so starting when you log in cannot be "
+                                      "changed. Entry file: %1")
+                        .arg(shownPath(file)));
+    return notice;
 }
 
 void writeSetting(const QString& key, bool value) { settings().storeSwitch(key, value); }

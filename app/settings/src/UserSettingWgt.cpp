@@ -56,7 +56,12 @@ void UserSettingWgt::initVersionLabel() { ui->label_version->setText(QStringLite
 void UserSettingWgt::showWithSettings() {
     ui->checkBoxSnoozeUnplugged->setChecked(settings().snoozeUnplugin);
     ui->checkBoxSnoozeExpandedMoniotors->setChecked(settings().snoozeExMonitor);
-    ui->checkBoxAutoStart->setChecked(settings().autoStartEnabled);
+    // As a click would, unless the log-on entry could not be made to agree with the choice: then
+    // the box shows what is in force, and nothing runs.
+    if (systemsettings::autoStartShown() == settings().autoStartEnabled)
+        ui->checkBoxAutoStart->setChecked(settings().autoStartEnabled);
+    else
+        systemsettings::showAutoStart(*ui->checkBoxAutoStart);
     ui->checkBox_ExperienceImprove->setChecked(settings().experienceImproveEnabled);
     show();
 }
@@ -87,7 +92,10 @@ void UserSettingWgt::sigNewVersionDownloded() {
     ui->btnUpdate->setCursor(Qt::PointingHandCursor);
 }
 
-void UserSettingWgt::onCheckBoxAutoStartToggled(bool on) { systemsettings::onAutoStartToggled(on); }
+void UserSettingWgt::onCheckBoxAutoStartToggled(bool on) {
+    systemsettings::onAutoStartToggled(on);
+    systemsettings::showAutoStart(*ui->checkBoxAutoStart);
+}
 
 void UserSettingWgt::onCheckBoxSnoozeUnpluggedToggled(bool on) {
     systemsettings::onSnoozeUnpluggedToggled(on, [this] { emit sigSnoozeUnpluggedStatusChanged(); });

@@ -386,7 +386,7 @@ TEST_F(SettingsPopup, TheAgreementLinksAreEvenRowsInEveryLanguage) {
 }
 
 TEST_F(SettingsPopup, TheFirstShowingRunsTheSlotOfEveryBoxThatIsOn) {
-    const std::string entry = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
+    const std::string entry = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath().toStdString());
     struct Row {
         const char* what;
         bool autoStart;

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "SettingsTestSupport.h"
 #include "engine/CameraManager.h"
 #include "engine/DistanceOptions.h"
+#include "guides/InfomationWgt.h"
 #include "widgets/AppFonts.h"
 #include "core/Settings.h"
 #include "core/StartupValues.h"
@@ -25,6 +27,7 @@
 #include "settings/SatisfySurveyPage.h"
 #include "settings/SettingPage.h"
 #include "settings/SystemSettingsWgt.h"
+#include "settings/SystemSwitches.h"
 #include "testing/ReviewShots.h"
 
 namespace {
@@ -122,6 +125,16 @@ TEST_P(SettingsReviewShots, EveryWindow) {
         {"UserSettingWgt", [] { return settingsPopup(false, false); }},
         {"UserSettingWgt_update", [] { return settingsPopup(false, true); }},
         {"UserSettingWgt_allInOne", [] { return settingsPopup(true, false); }},
+        // A log-on entry that cannot be saved: in the home folder, or elsewhere with a longer path.
+        {"InfomationWgt_autoStartNotSaved",
+         [] {
+             return systemsettings::makeAutoStartNotice(QDir::homePath() + "/.config/autostart/TorvexSenzo.desktop");
+         }},
+        {"InfomationWgt_autoStartNotSavedElsewhere",
+         [] {
+             return systemsettings::makeAutoStartNotice(
+                 QStringLiteral("/media/usb/portable/.config/autostart/TorvexSenzo.desktop"));
+         }},
         {"FeedBackWgt", [] { return new FeedBackWgt; }},
         {"BackSuggestPage", [] { return new BackSuggestPage; }},
         {"BackSuggestPage_atTheCap",

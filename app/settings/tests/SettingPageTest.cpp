@@ -694,7 +694,7 @@ TEST_F(SettingPageTest, FormByLanguage) {
 }
 
 TEST_F(SettingPageTest, FirstRefreshAppliesTheStoredAutoStart) {
-    const std::string target = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath()).toStdString();
+    const std::string target = systemsettings::autoStartCommand(QCoreApplication::applicationDirPath().toStdString());
     settings().autoStartEnabled = true;
     openPage();
     EXPECT_EQ(platform::autostart::readExec("TorvexSenzo"), target);

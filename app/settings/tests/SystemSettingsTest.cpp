@@ -2,17 +2,22 @@
 // pop-up.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
 
 #include "SettingsTestSupport.h"
+#include "core/ProcessValues.h"
 #include "core/Settings.h"
 #include "engine/DistanceOptions.h"
 #include "platform/AutoStart.h"
@@ -20,7 +25,10 @@
 #include "platform/democamera/DemoScene.h"
 #include "settings/SystemSettingsWgt.h"
 #include "settings/SystemSwitches.h"
+#include "settings/UserSettingWgt.h"
+#include "guides/InfomationWgt.h"
 #include "testing/Children.h"
+#include "testing/SmallDisk.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -58,8 +66,8 @@ std::vector<std::string> execArguments(const std::string& exec) {
 }
 
 std::string target() {
-    return systemsettings::autoStartCommand(QCoreApplication::applicationDirPath(), demoscene::cameraEnvironment())
-        .toStdString();
+    return systemsettings::autoStartCommand(QCoreApplication::applicationDirPath().toStdString(),
+                                            demoscene::cameraEnvironment());
 }
 
 // Sets an environment value (null: unsets it) for as long as it lives.
@@ -150,18 +158,18 @@ TEST_F(AutoStartEntry, SetAutoStartMakesTheEntryAgree) {
 }
 
 TEST_F(AutoStartEntry, TheCommandIsTheShellWithTheQuotedLauncherPath) {
-    const QString folder = QStringLiteral("/home/u/My \"Apps\" 100%");
-    const QString command = systemsettings::autoStartCommand(folder);
-    EXPECT_EQ(command, QStringLiteral("/bin/sh \"/home/u/My \\\"Apps\\\" 100%%/TorvexSenzo.sh\""));
-    EXPECT_EQ(execArguments(command.toStdString()),
-              std::vector<std::string>({"/bin/sh", "/home/u/My \"Apps\" 100%/TorvexSenzo.sh"}));
+    const std::string folder = "/home/u/My \"Apps\" 100%";
+    const std::string command = systemsettings::autoStartCommand(folder);
+    EXPECT_EQ(command, "/bin/sh \"/home/u/My \\\"Apps\\\" 100%%/TorvexSenzo.sh\"");
+    EXPECT_EQ(execArguments(command), std::vector<std::string>({"/bin/sh", "/home/u/My \"Apps\" 100%/TorvexSenzo.sh"}));
 
     // Camera values come first, through the environment tool, each quoted as one argument.
-    const QString withCamera =
+    const std::string withCamera =
         systemsettings::autoStartCommand(folder, {{kBackend, "demo"}, {kScene, "/home/u/$HOME 5%.txt"}});
-    EXPECT_EQ(withCamera, QStringLiteral("/usr/bin/env \"SENZO_CAMERA_BACKEND=demo\" "
-                                         "\"SENZO_DEMO_SCENE=/home/u/\\$HOME 5%%.txt\" ") +
-                              command);
+    EXPECT_EQ(withCamera,
+              "/usr/bin/env \"SENZO_CAMERA_BACKEND=demo\" "
+              "\"SENZO_DEMO_SCENE=/home/u/\\$HOME 5%%.txt\" " +
+                  command);
 }
 
 // The entry starts the program on the camera this one was started on (the demo program folder on
@@ -219,7 +227,7 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
                                           "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + "'\n"));
     fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
 
-    const std::string command = systemsettings::autoStartCommand(QString::fromStdString(folder.string())).toStdString();
+    const std::string command = systemsettings::autoStartCommand(folder.string());
     const std::vector<std::string> argv = execArguments(command);
     ASSERT_EQ(argv, std::vector<std::string>({"/bin/sh", (folder / "TorvexSenzo.sh").string()}));
     const platform::RunResult result = platform::runAndCollect(argv, senzo::testing::scaled(10000ms), 4096);
@@ -238,16 +246,14 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
     EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
 }
 
-// Program folders whose names would split or cut an unquoted command, or be read as field codes.
-const char* const kAwkwardFolders[] = {"My Apps",
-                                       "My \"Apps\"",
-                                       "back\\slash",
-                                       "cost $HOME `id`",
-                                       "100% %f %%u",
+// Program folders whose names would split or cut an unquoted command, be read as field codes, or
+// cannot be written in the entry's UTF-8 as they stand.
+const char* const kAwkwardFolders[] = {"My Apps", "My \"Apps\"", "back\\slash", "cost $HOME `id`", "100% %f %%u",
                                        "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91"
                                        "and\xc3\xba",
-                                       "all \"'`$%\\ \xc3\xbc",
-                                       "line\nbreak\ttab"};
+                                       "all \"'`$%\\ \xc3\xbc", "line\nbreak\ttab",
+                                       // Not UTF-8: names written in another encoding.
+                                       "Latin-1 \xe9t\xe9", "bytes \xff\xfe \\0101 %b $HOME\n"};
 
 // The entry as GLib desktops start it, where GLib's gio is installed: without camera values, and
 // with them (the scene lying in that folder) from a session that has none.
@@ -260,17 +266,117 @@ TEST_F(AutoStartEntry, GLibsLoaderStartsTheProgramHiddenFromAnyFolder) {
         SCOPED_TRACE(name);
         const fs::path folder = base / name;
         makeRecordingProgramFolder(folder, record);
-        const QString folderText = QString::fromStdString(folder.string());
-        EXPECT_EQ(launchThroughGLib(gio, systemsettings::autoStartCommand(folderText).toStdString(), record),
+        EXPECT_EQ(launchThroughGLib(gio, systemsettings::autoStartCommand(folder.string()), record),
                   "1\n-s\n(unset)\n(unset)\n");
 
         const std::string scene = (folder / "demo-scene.txt").string();
         EnvironmentValue backend(kBackend, "demo");
         EnvironmentValue sceneValue(kScene, scene.c_str());
-        const std::string command =
-            systemsettings::autoStartCommand(folderText, demoscene::cameraEnvironment()).toStdString();
+        const std::string command = systemsettings::autoStartCommand(folder.string(), demoscene::cameraEnvironment());
         EXPECT_EQ(launchThroughGLib(gio, command, record), "1\n-s\ndemo\n" + scene + "\n");
     }
+}
+
+// The message dialogs on screen.
+QList<InfomationWgt*> shownNotices() {
+    QList<InfomationWgt*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* info = qobject_cast<InfomationWgt*>(w); info && info->isVisible()) shown << info;
+    return shown;
+}
+
+// An entry that cannot be written or removed (no folder can be made for it, a full disk, a
+// read-only folder; the last two on a disk of their own, as root's writes are stopped by neither
+// file modes nor anything else) is said once in a run, on standard error with the file and the
+// system's reason and in a dialog with the file, and the pop-up's box shows what the log-on session
+// will find: set so when the pop-up shows, and set back after a click, which stores the choice and
+// reports it as before. The choice itself is kept for the next start.
+TEST_F(AutoStartEntry, AnEntryThatCannotBeWrittenIsSaidOnceAndTheBoxShowsWhatIsInForce) {
+    const fs::path folder = fs::path(as::entryPath(kEntry)).parent_path();
+    const std::string entry = as::entryPath(kEntry);
+    enum class Cause { FileInPlace, FullDisk, ReadOnly };
+    struct Row {
+        const char* what;
+        Cause cause;
+        bool entryBefore;  // ours, written before
+        bool on;           // the stored choice
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"a file where the folder goes, on", Cause::FileInPlace, false, true, folder.string() + ": Not a directory"},
+        {"a full disk, on", Cause::FullDisk, false, true, entry + ": No space left on device"},
+        {"a read-only folder, on", Cause::ReadOnly, false, true, folder.string() + ": Read-only file system"},
+        {"a read-only folder, off", Cause::ReadOnly, true, false, folder.string() + ": Read-only file system"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        resetProcessValuesForTesting();
+        clearStore();
+        clearRecordedEvents();
+        fs::remove_all(folder);
+        std::unique_ptr<senzo::testing::SmallDisk> disk;
+        if (r.cause == Cause::FileInPlace) {
+            ASSERT_TRUE(senzo::testing::writeFile(folder, "not a folder"));
+        } else {
+            disk = std::make_unique<senzo::testing::SmallDisk>(folder);
+            if (!disk->mounted()) {
+                std::cout << "skipped: no file system can be mounted here\n";
+                continue;
+            }
+            if (r.entryBefore) {
+                ASSERT_TRUE(as::writeEntry(kEntry, target()));
+            }
+            r.cause == Cause::FullDisk ? disk->fill() : disk->readOnly();
+        }
+        settings().autoStartEnabled = r.on;
+
+        // At start-up, as the settings page applies the stored choice.
+        ::testing::internal::CaptureStderr();
+        SystemSettingsWgt(nullptr).setAutoStart(r.on);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "TorvexSenzo: the log-on entry cannot be saved in " +
+                                                                entry + " (" + r.reason +
+                                                                "); starting at log-on stays as it is\n");
+        ASSERT_EQ(shownNotices().size(), 1);
+        QPointer<InfomationWgt> notice = shownNotices().first();
+        EXPECT_TRUE(notice->findChild<QLabel*>("labelInfo")->text().endsWith(": " + QString::fromStdString(entry)));
+        EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(notice->isModal());
+        EXPECT_EQ(systemsettings::autoStartShown(), r.entryBefore);
+
+        UserSettingWgt popup(nullptr);
+        QCheckBox* box = popup.findChild<QCheckBox*>("checkBoxAutoStart");
+        popup.showWithSettings();
+        EXPECT_EQ(box->isChecked(), r.entryBefore);
+        EXPECT_EQ(SystemSettingsWgt(nullptr).findChild<QCheckBox*>("checkBoxAutoStart")->isChecked(), r.entryBefore);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked SnoozeUnplugged=On",
+                                                              "Switch/Clicked SnoozeExternalMonitor=On",
+                                                              "Switch/Clicked ExperienceImprove=On"}));
+        EXPECT_FALSE(storedValues().contains("autoStartEnabled"));
+
+        clearRecordedEvents();
+        ::testing::internal::CaptureStderr();
+        box->click();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said once";
+        EXPECT_EQ(box->isChecked(), r.entryBefore);
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>({r.entryBefore ? "Switch/Clicked AutoStart=Off"
+                                                                            : "Switch/Clicked AutoStart=On"}));
+        EXPECT_EQ(storedValues().value("autoStartEnabled").toString(), r.entryBefore ? "false" : "true");
+        EXPECT_EQ(shownNotices().size(), 1);
+        notice->findChild<QPushButton*>("btnOK")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(notice.isNull());
+        popup.hide();
+        disk.reset();
+        fs::remove_all(folder);
+    }
+    fs::remove_all(folder);
+
+    // Where the entry can be written again the box follows the choice.
+    resetProcessValuesForTesting();
+    EXPECT_TRUE(systemsettings::setAutoStart(true));
+    EXPECT_TRUE(systemsettings::autoStartShown());
+    EXPECT_EQ(as::readExec(kEntry), target());
+    EXPECT_TRUE(shownNotices().isEmpty());
 }
 
 class SystemSettings : public SettingsTest {};

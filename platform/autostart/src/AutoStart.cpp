@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::autostart {
 namespace {
@@ -65,6 +66,27 @@ std::string escapeString(const std::string& value) {
     return out;
 }
 
+// The argument in printable ASCII for printf's %b: every other byte, and the backslash, as \0ooo.
+std::string asPrintfText(const std::string& argument) {
+    std::string out;
+    for (const char c : argument) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F && b != '\\') {
+            out += c;
+        } else {
+            char octal[6];
+            std::snprintf(octal, sizeof octal, "\\0%03o", static_cast<unsigned>(b));
+            out += octal;
+        }
+    }
+    return out;
+}
+
+// Turns each argument back into its bytes and runs them. printf's output carries a "." that keeps
+// the argument's own trailing newlines from the command substitution.
+constexpr char kDecodingScript[] =
+    "for a do b=$(printf '%b.' \"$a\"); set -- \"$@\" \"${b%.}\"; shift; done; exec \"$@\"";
+
 }  // namespace
 
 std::string entryPath(const std::string& name) {
@@ -97,7 +119,11 @@ std::string readExec(const std::string& name) {
 
 bool writeEntry(const std::string& name, const std::string& exec) {
     const std::string folder = autostartFolder();
-    if (folder.empty() || !files::makeFolders(folder)) return false;
+    if (folder.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (!files::makeFolders(folder)) return false;
     const std::string path = folder + "/" + name + ".desktop";
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
@@ -105,9 +131,19 @@ bool writeEntry(const std::string& name, const std::string& exec) {
     const std::string text = std::string(kGroup) + "\nType=Application\nName=" + escapeString(name) +
                              "\nExec=" + escapeString(exec) + "\nTerminal=false\n";
     bool ok = fchmod(fd, 0644) == 0 && files::writeAll(fd, text) && fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        errno = error;
+    }
     return ok;
 }
 
@@ -115,6 +151,31 @@ bool removeEntry(const std::string& name) {
     const std::string path = entryPath(name);
     if (path.empty()) return true;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool isEntryText(const std::string& text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = byte(i);
+        const std::size_t length = c < 0x80                 ? 1
+                                   : c >= 0xC2 && c <= 0xDF ? 2
+                                   : c >= 0xE0 && c <= 0xEF ? 3
+                                   : c >= 0xF0 && c <= 0xF4 ? 4
+                                                            : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((byte(i + k) & 0xC0) != 0x80) return false;
+        if (length == 3 && ((c == 0xE0 && byte(i + 1) < 0xA0) || (c == 0xED && byte(i + 1) >= 0xA0))) return false;
+        if (length == 4 && ((c == 0xF0 && byte(i + 1) < 0x90) || (c == 0xF4 && byte(i + 1) >= 0x90))) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string decodingCommand(const std::vector<std::string>& argv) {
+    std::string line = std::string(kDecodingShell) + " -c " + quoteExecArgument(kDecodingScript) + " sh";
+    for (const std::string& argument : argv) line += " " + quoteExecArgument(asPrintfText(argument));
+    return line;
 }
 
 std::string quoteExecArgument(const std::string& argument) {

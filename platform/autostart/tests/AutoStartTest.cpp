@@ -1,10 +1,14 @@
 #include "platform/AutoStart.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "testing/SmallDisk.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -87,14 +91,52 @@ TEST_F(AutoStartTest, WritesReplacesAndRemoves) {
     EXPECT_EQ(as::readExec("Demo"), "");
 }
 
+// A write that fails keeps the old entry, leaves no temporary file and says why in errno: a closed
+// folder (not for root, whom file modes do not stop), a read-only disk, a full disk.
 TEST_F(AutoStartTest, AFailedWriteKeepsTheOldEntry) {
-    ASSERT_TRUE(as::writeEntry("Demo", "/old"));
-    ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
-    if (geteuid() != 0) {  // root writes anyway
+    enum class Cause { Closed, ReadOnly, Full };
+    const std::pair<Cause, int> rows[] = {{Cause::Closed, EACCES}, {Cause::ReadOnly, EROFS}, {Cause::Full, ENOSPC}};
+    for (const auto& [cause, error] : rows) {
+        SCOPED_TRACE(error);
+        fs::remove_all(folder);
+        std::unique_ptr<senzo::testing::SmallDisk> disk;
+        if (cause == Cause::Closed) {
+            if (geteuid() == 0) continue;
+            ASSERT_TRUE(as::writeEntry("Demo", "/old"));
+            ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
+        } else {
+            disk = std::make_unique<senzo::testing::SmallDisk>(folder);
+            if (!disk->mounted()) continue;  // no file system can be mounted here
+            ASSERT_TRUE(as::writeEntry("Demo", "/old"));
+            cause == Cause::Full ? disk->fill() : disk->readOnly();
+        }
+        errno = 0;
         EXPECT_FALSE(as::writeEntry("Demo", "/new"));
+        EXPECT_EQ(errno, error);
         EXPECT_EQ(as::readExec("Demo"), "/old");
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_TRUE(entry.path().filename() == "Demo.desktop" || entry.path().filename() == ".filler")
+                << entry.path();
+        chmod(folder.c_str(), 0700);
     }
-    chmod(folder.c_str(), 0700);
+}
+
+// The entry is UTF-8 text: what desktops take as it stands, and what they refuse.
+TEST_F(AutoStartTest, TellsTextTheEntryCanHold) {
+    const std::pair<const char*, bool> rows[] = {
+        {"/opt/TorvexSenzo/TorvexSenzo.sh", true},
+        {"/home/u/\xe3\x83\x97\xe3\x83\xad \xc3\x91"
+         "and\xc3\xba \xf0\x9f\x98\x80",
+         true},
+        {"line\nbreak", true},
+        {"/home/u/\xe9t\xe9", false},         // Latin-1
+        {"/home/u/\xff\xfe", false},          // no UTF-8 byte
+        {"/home/u/\xc3", false},              // cut short
+        {"/home/u/\xc0\xaf", false},          // an overlong "/"
+        {"/home/u/\xed\xa0\x80", false},      // a surrogate
+        {"/home/u/\xf4\x90\x80\x80", false},  // above U+10FFFF
+    };
+    for (const auto& [text, holds] : rows) EXPECT_EQ(as::isEntryText(text), holds) << text;
 }
 
 TEST_F(AutoStartTest, QuotesOneArgument) {

@@ -61,32 +61,68 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-std::string writeRefusal(const std::string& path) {
-    const auto refusal = [](const std::string& where) { return where + ": " + std::strerror(errno); };
-    std::string folder = path.substr(0, path.rfind('/'));
+namespace {
+
+// The nearest folder on the way to `path` (absolute) that exists, as `folder`; 0, or the errno of
+// what stops the search.
+int nearestFolder(const std::string& path, std::string& folder, struct stat& info) {
+    folder = path.substr(0, path.rfind('/'));
     if (folder.empty()) folder = "/";
-    struct stat info {};
     while (stat(folder.c_str(), &info) != 0) {
-        if ((errno != ENOENT && errno != ENOTDIR) || folder == "/") return refusal(folder);
+        if ((errno != ENOENT && errno != ENOTDIR) || folder == "/") return errno;
         const auto slash = folder.rfind('/');
         folder = slash == 0 ? "/" : folder.substr(0, slash);
     }
-    if (!S_ISDIR(info.st_mode)) {
-        errno = ENOTDIR;
-        return refusal(folder);
-    }
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return refusal(folder);
+    return 0;
+}
+
+std::string said(const std::string& where, int error) { return where + ": " + std::strerror(error); }
+
+// What a write of `bytes` bytes into a new file in `folder` meets, as a write of the file itself
+// would: its errno, or 0 when it goes through. The trial file is hidden beside the file
+// (".<name>.XXXXXX", as the record files' temporary files) and removed.
+int trialWrite(const std::string& folder, const std::string& name, std::size_t bytes) {
+    std::string trial = (folder == "/" ? "" : folder) + "/." + name + ".XXXXXX";
+    const int fd = mkstemp(trial.data());
+    if (fd < 0) return errno;
+    errno = 0;
+    int error = writeAll(fd, std::string(bytes, '\0')) && fsync(fd) == 0 ? 0 : errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    unlink(trial.c_str());
+    return error;
+}
+
+}  // namespace
+
+std::string writeRefusal(const std::string& path) {
+    std::string folder;
+    struct stat info {};
+    if (const int error = nearestFolder(path, folder, info)) return said(folder, error);
+    if (!S_ISDIR(info.st_mode)) return said(folder, ENOTDIR);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return said(folder, errno);
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd >= 0) {
         close(fd);
         return {};
     }
-    return errno == ENOENT ? std::string() : refusal(path);
+    return errno == ENOENT ? std::string() : said(path, errno);
 }
 
-std::string whyNotWritten(const std::string& path) {
+std::string whyNotWritten(const std::string& path, int error) {
     std::string refusal = writeRefusal(path);
-    return refusal.empty() ? "the file could not be written" : refusal;
+    if (!refusal.empty()) return refusal;
+    if (error == 0) {
+        // Nothing refuses, so the write met what no look at the folder tells (a full disk, the
+        // user's quota): a write as large as the file, at least a block, meets it again.
+        std::string folder;
+        struct stat info {};
+        nearestFolder(path, folder, info);
+        std::size_t bytes = info.st_blksize > 0 ? static_cast<std::size_t>(info.st_blksize) : 4096;
+        if (stat(path.c_str(), &info) == 0 && static_cast<std::size_t>(info.st_size) > bytes)
+            bytes = static_cast<std::size_t>(info.st_size);
+        error = trialWrite(folder, path.substr(path.rfind('/') + 1), bytes);
+    }
+    return error != 0 ? said(path, error) : "the file could not be written";
 }
 
 }  // namespace platform::files

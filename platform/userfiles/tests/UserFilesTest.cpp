@@ -1,5 +1,6 @@
 #include "platform/UserFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
+#include "testing/SmallDisk.h"
 #include "testing/TestPaths.h"
 
 namespace {
@@ -113,6 +116,38 @@ TEST(UserFiles, AWriteRefusalNamesWhereAndWhy) {
         EXPECT_EQ(files::writeRefusal((base / "blocker").string()),
                   (base / "blocker").string() + ": Permission denied");
     }
+}
+
+// A write that failed where nothing refuses is named with what the system says: the error the write
+// met when the caller has it, else what a trial write meets (a full disk), the trial file removed;
+// where even that goes through, no reason is made up.
+TEST(UserFiles, AFailedWriteNamesWhatTheSystemSays) {
+    const fs::path base = senzo::testing::makeTempDir("why");
+    const fs::path full = base / "full";
+    senzo::testing::SmallDisk disk(full);
+    if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    ASSERT_TRUE(senzo::testing::writeFile(full / "old.conf", std::string(10000, 'o')));
+    disk.fill();
+    struct Row {
+        fs::path file;
+        int error;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {full / "new.conf", 0, "No space left on device"},     {full / "old.conf", 0, "No space left on device"},
+        {full / "sub/new.conf", 0, "No space left on device"}, {full / "new.conf", EIO, "Input/output error"},
+        {base / "room.conf", EDQUOT, "Disk quota exceeded"},   {base / "room.conf", 0, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file.string() + " " + std::to_string(r.error));
+        EXPECT_EQ(files::whyNotWritten(r.file.string(), r.error),
+                  r.reason.empty() ? "the file could not be written" : r.file.string() + ": " + r.reason);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(full)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".filler", "old.conf"})) << "no trial file is left";
+    EXPECT_FALSE(fs::exists(base / "room.conf"));
 }
 
 }  // namespace

@@ -331,7 +331,7 @@ void sweep(const std::string& folder) {
 std::uint32_t registerName(const std::string& folder, const std::string& name, std::string& error) {
     wire::Fd fd(::open((folder + "/messages").c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.valid() || ::flock(fd.get(), LOCK_EX) != 0) {
-        error = "cannot open the registered message table in " + folder;
+        error = "cannot open the registered message table in " + folder + ": " + std::strerror(errno);
         return 0;
     }
     const auto text = readSmallFile(fd.get(), kMaxTableBytes);
@@ -361,7 +361,7 @@ std::uint32_t registerName(const std::string& folder, const std::string& name, s
     // A line cut short by an earlier failure would glue onto this one: start on a new line.
     const std::string line = (text->empty() || text->back() == '\n' ? "" : "\n") + hex(id, 4) + " " + name + "\n";
     if (!platform::files::writeAll(fd.get(), line)) {
-        error = "cannot write the registered message table in " + folder;
+        error = "cannot write the registered message table in " + folder + ": " + std::strerror(errno);
         return 0;
     }
     return id;

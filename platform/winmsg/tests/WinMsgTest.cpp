@@ -7,6 +7,7 @@
 #include "platform/WindowMessages.h"
 #include "testing/HostPeer.h"
 #include "testing/TimeScale.h"
+#include "testing/SmallDisk.h"
 #include "testing/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,17 @@ TEST(WinMsg, RegisteredNumbersAreSharedByTheUsersProcesses) {
     EXPECT_EQ(registerWindowMessage(""), 0u);
     EXPECT_EQ(registerWindowMessage("two\nlines"), 0u);
     EXPECT_EQ(registerWindowMessage(std::string(256, 'x')), 0u);
+}
+
+// A number that cannot be written down (a full runtime folder) is none, and says what the system
+// said.
+TEST(WinMsg, ARegisteredNumberThatCannotBeWrittenSaysWhy) {
+    senzo::testing::SmallDisk disk(busFolder());
+    if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    disk.fill();
+    EXPECT_EQ(registerWindowMessage("ShowTorvexSenzoWindow"), 0u);
+    EXPECT_EQ(lastErrorText(),
+              "cannot write the registered message table in " + busFolder().string() + ": No space left on device");
 }
 
 TEST(WinMsg, FindsWindowsByTitleClassOrBothAndForgetsKilledProcesses) {

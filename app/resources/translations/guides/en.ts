@@ -39,6 +39,10 @@ Update now?</translation>
         <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
         <translation>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</translation>
     </message>
+    <message>
+        <source>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</source>
+        <translation>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

@@ -39,6 +39,10 @@
         <source>Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1</source>
         <translation>No se pueden guardar tus ajustes: perderás los cambios al cerrar el programa. Archivo: %1</translation>
     </message>
+    <message>
+        <source>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</source>
+        <translation>«Abrir al iniciar sesión» no se puede cambiar: su entrada no se guarda. Archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

@@ -42,6 +42,12 @@
 終了で変更は失われます。保存先：
 %1</translation>
     </message>
+    <message>
+        <source>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</source>
+        <translation>起動項目を保存できません。
+自動起動は変わりません。保存先：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

@@ -40,6 +40,11 @@
         <translation>설정을 저장할 수 없습니다. 프로그램을 닫으면 변경 사항이 사라집니다.
 파일: %1</translation>
     </message>
+    <message>
+        <source>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</source>
+        <translation>로그인 시작 항목을 저장할 수 없어 ‘로그인 시 자동 실행’을 바꿀 수 없습니다.
+파일: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

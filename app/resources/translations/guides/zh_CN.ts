@@ -40,6 +40,12 @@
         <translation>设置无法保存，退出后更改将丢失。
 设置文件：%1</translation>
     </message>
+    <message>
+        <source>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</source>
+        <translation>开机自动启动无法更改，
+因为启动项无法保存。
+文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

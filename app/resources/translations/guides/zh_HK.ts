@@ -40,6 +40,12 @@
         <translation>設定無法儲存，退出後更改將會遺失。
 設定檔案：%1</translation>
     </message>
+    <message>
+        <source>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</source>
+        <translation>開機時自動啟動無法更改，
+因為啟動項目無法儲存。
+檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

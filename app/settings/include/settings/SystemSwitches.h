@@ -12,9 +12,13 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/democamera/CameraEnvironment.h"
+
+class InfomationWgt;
+class QAbstractButton;
 
 namespace systemsettings {
 
@@ -23,23 +27,42 @@ inline constexpr char kLauncherScriptName[] = "TorvexSenzo.sh";
 inline constexpr char kLauncherShell[] = "/bin/sh";
 inline constexpr char kEnvironmentTool[] = "/usr/bin/env";
 
-// The entry's command: kLauncherShell, then the launcher in programFolder quoted as one argument,
-// so that no folder name can make it start anything else or keep a desktop from starting it. With
-// camera values, kEnvironmentTool goes first and sets them, each "NAME=value" quoted as one
-// argument, for the shell and the program it starts.
-QString autoStartCommand(const QString& programFolder, const std::vector<demoscene::EnvironmentValue>& camera = {});
+// The entry's command: kLauncherShell, then the launcher in programFolder (its bytes, as the file
+// system has them) quoted as one argument, so that no folder name can make it start anything else
+// or keep a desktop from starting it. With camera values, kEnvironmentTool goes first and sets
+// them, each "NAME=value" quoted as one argument, for the shell and the program it starts. Where a
+// path is not UTF-8, which the entry cannot hold as it stands, the same words through
+// platform::autostart::decodingCommand.
+std::string autoStartCommand(const std::string& programFolder,
+                             const std::vector<demoscene::EnvironmentValue>& camera = {});
 
 // Makes the entry agree with `on`: with on, (re)writes it unless its command is exactly (case
-// included) the launcher beside this program with this program's camera values
-// (demoscene::cameraEnvironment); without, removes an entry whose command is not empty. Otherwise
-// nothing is written.
-void setAutoStart(bool on);
+// included) the launcher beside this program (platform::executableFolder) with this program's
+// camera values (demoscene::cameraEnvironment); without, removes an entry whose command is not
+// empty. Otherwise nothing is written. True when the entry agrees afterwards. When it cannot be
+// written or removed, the first time in a run the entry's file and the system's reason are named
+// on standard error and the user is told (makeAutoStartNotice, shown at once without waiting for
+// the answer, above other windows), and the auto-start boxes show what the log-on session will
+// find (autoStartShown) until the entry agrees again. The stored choice is kept: the next start
+// applies it again.
+bool setAutoStart(bool on);
+
+// What an auto-start box shows: the stored choice, or, after the entry could not be made to agree
+// with it, whether an entry is there.
+bool autoStartShown();
+// Sets the box to autoStartShown() without running its slot.
+void showAutoStart(QAbstractButton& box);
+
+// The message dialog that tells that the log-on entry cannot be saved, with its file (the home
+// folder as "~"), not shown yet; it deletes itself when closed.
+InfomationWgt* makeAutoStartNotice(const QString& file);
 
 // Stores one bool under the settings key (Settings::storeSwitch).
 void writeSetting(const QString& key, bool value);
 
 // The three boxes' slots. announce() emits the pop-up's own change signal; it runs after the value
-// is stored and before the telemetry event.
+// is stored and before the telemetry event. After the auto-start slot, a pop-up shows its box with
+// showAutoStart.
 void onAutoStartToggled(bool on);
 void onSnoozeUnpluggedToggled(bool on, const std::function<void()>& announce);
 void onSnoozeExMonitorToggled(bool on, const std::function<void()>& announce);

@@ -8,6 +8,7 @@
 // that command line is a step of its own (quoteExecArgument), applied before writing.
 
 #include <string>
+#include <vector>
 
 namespace platform::autostart {
 
@@ -20,11 +21,24 @@ std::string readExec(const std::string& name);
 
 // Writes the entry with this Exec value: a temporary file in the same folder, synced and renamed
 // over the entry, so a reader sees the old entry or the new one, never a part. Creates the
-// autostart folder (mode 0700) when missing. False on any failure; the old entry then stays.
+// autostart folder (mode 0700) when missing. False on any failure, with errno set by what failed;
+// the old entry then stays.
 bool writeEntry(const std::string& name, const std::string& exec);
 
-// True when no entry is left.
+// True when no entry is left; otherwise errno tells why.
 bool removeEntry(const std::string& name);
+
+// Whether the text can stand in an entry as it is: the entry is UTF-8 text, and desktops refuse a
+// value that is not (GLib checks each value: no overlong form, no surrogate, nothing above
+// U+10FFFF).
+bool isEntryText(const std::string& text);
+
+// The Exec command line that runs `argv` where an argument cannot stand in the entry (a folder
+// named in another encoding): kDecodingShell with a fixed script that gives each argument back its
+// bytes, every argument written in printable ASCII (any other byte, and the backslash, as printf's
+// "\0ooo") and quoted as one, so the program is started on exactly the path the file system has.
+inline constexpr char kDecodingShell[] = "/bin/sh";
+std::string decodingCommand(const std::vector<std::string>& argv);
 
 // One argument of an Exec command line: in double quotes, with ", `, $ and \ preceded by a
 // backslash and every % doubled, so that no character of the argument can end it or be read as

@@ -34,7 +34,11 @@ bool writeAll(int fd, const std::string& text);
 // itself when it exists and cannot be opened for writing ("Permission denied", "Not a directory",
 // "Read-only file system"). Empty when nothing refuses (a full disk, say). Nothing is changed.
 std::string writeRefusal(const std::string& path);
-// writeRefusal, or "the file could not be written" when nothing refuses: what a failed write says.
-std::string whyNotWritten(const std::string& path);
+// Why a write of the file at `path` failed, as the system tells it: writeRefusal when something
+// refuses; else "<path>: <reason>" for `error`, the errno the failed write met, when the caller
+// has it; else for what a trial write beside the file meets (as many bytes as the file holds, at
+// least a block; the trial file is removed again): "No space left on device", "Disk quota
+// exceeded". "the file could not be written" when even that goes through.
+std::string whyNotWritten(const std::string& path, int error = 0);
 
 }  // namespace platform::files
