@@ -210,7 +210,8 @@ TEST_F(RestartOnTwoMonitors, TheWindowComesBackAtItsPlaceWhileThatLiesOnAMonitor
 // A place where the window is mostly off every monitor, or its title bar out of reach, is handed
 // over all the same; the new instance centres the window on the primary monitor instead.
 TEST_F(RestartOnTwoMonitors, AWindowMostlyOffTheMonitorsOrItsTitleBarOutOfReachComesBackCentred) {
-    seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "false"}});
+    seedSettings({{"everLaunched", "true"}});
+    seedCameraTurnedDown();
     auto old = ProgramRun::start();
     ASSERT_TRUE(old);
     ASSERT_TRUE(waitForMainWindow(old->pid(), kStartDeadline)) << old->output();
