@@ -22,7 +22,9 @@ std::optional<QString> qtName(const std::string& path) {
 QString forFiles() {
     const std::string folder = platform::executableFolder();
     if (const auto name = qtName(folder)) return *name;
-    return QFile::decodeName(QByteArray::fromStdString(platform::executableFolderAlias()));
+    const std::string alias = platform::executableFolderAlias();
+    // Without a descriptor no name reaches it; never one that would make its paths the root's.
+    return QFile::decodeName(QByteArray::fromStdString(alias.empty() ? folder : alias));
 }
 
 QUrl fileUrl(const std::string& path) {

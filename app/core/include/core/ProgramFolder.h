@@ -12,7 +12,8 @@ namespace programfolder {
 
 // The program's folder for Qt's file functions (QFile, QTranslator, local file URLs of this
 // process): its name where Qt's file names can carry it (QFile::encodeName gives its bytes back),
-// else platform::executableFolderAlias(). Not for showing, nor for handing to another process.
+// else platform::executableFolderAlias() (Qt's name when the folder cannot be opened). Not for
+// showing, nor for handing to another process.
 QString forFiles();
 
 // A local file as a file URL another program opens: QUrl::fromLocalFile where Qt's file names can
