@@ -1,6 +1,5 @@
 #include "core/ProcessControl.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -28,12 +27,12 @@ QStringList& storedRestartArguments() {
     return arguments;
 }
 
-void startDetached(const QString& program, const QStringList& arguments) {
+void startDetached(const std::string& program, const QStringList& arguments) {
     if (startRecorder()) {
         startRecorder()(program, arguments);
         return;
     }
-    platform::Argv argv{program.toStdString()};
+    platform::Argv argv{program};
     for (const QString& argument : arguments) argv.push_back(argument.toStdString());
     platform::letGo(platform::startProcess(argv));
 }
@@ -56,7 +55,8 @@ void exitProcess(int code, ProcessEnd how) {
 void restartProgram(ProcessEnd how, const QStringList& arguments) {
     platform::releaseInstanceLock();
     platform::winmsg::leave();
-    startDetached(QCoreApplication::applicationFilePath(), arguments);
+    // The file's own bytes: Qt's name for it loses those of a folder named in another encoding.
+    startDetached(platform::runningProgramPath(), arguments);
     exitProcess(0, how);
 }
 

@@ -11,7 +11,10 @@
 //                             its arguments after the program path, each followed by "|", whether
 //                             it took the single-instance lock and whether a window titled "probe"
 //                             is on the layer, then ends
+//   probe folder              writes programfolder::forFiles() (as Qt encodes file names) and
+//                             "|found" when its own file opens through it, else "|missing"
 #include <QCoreApplication>
+#include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,7 @@
 #include <unistd.h>
 
 #include "core/ProcessControl.h"
+#include "core/ProgramFolder.h"
 #include "testing/TimeScale.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowMessages.h"
@@ -52,6 +56,12 @@ int main(int argc, char** argv) {
     using processcontrol::ProcessEnd;
     if (argc < 2) return 2;
     const std::string mode = argv[1];
+    if (mode == "folder") {
+        const QString folder = programfolder::forFiles();
+        const bool found = QFile(folder + QStringLiteral("/probe")).open(QIODevice::ReadOnly);
+        std::cout << QFile::encodeName(folder).toStdString() << (found ? "|found" : "|missing") << std::endl;
+        return 0;
+    }
     if (mode == "restarted") {
         const char* marker = std::getenv("PROBE_MARKER");
         if (!marker) return 2;

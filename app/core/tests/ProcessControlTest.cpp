@@ -1,14 +1,17 @@
 // Ending the process at once and restarting it: real processes through a probe program, and the
 // recorders that tests of windows use.
 #include <QCoreApplication>
+#include <QUrl>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <thread>
 #include <sys/wait.h>
 
 #include "core/ProcessControl.h"
+#include "core/ProgramFolder.h"
 #include "platform/Process.h"
 #include "platform/SingleInstance.h"
 #include "testing/Children.h"
@@ -25,8 +28,8 @@ struct ProbeRun {
     pid_t pid = 0;
 };
 
-ProbeRun runProbe(const platform::Argv& arguments) {
-    platform::Argv argv{SENZO_PROCESS_CONTROL_PROBE};
+ProbeRun runProbe(const platform::Argv& arguments, const std::string& probe = SENZO_PROCESS_CONTROL_PROBE) {
+    platform::Argv argv{probe};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     platform::StartOptions options;
     options.captureOutput = true;
@@ -78,14 +81,85 @@ TEST(ProcessControl, RestartFreesTheLockAndTheLayerThenStartsTheProgramWithItsAr
     }
 }
 
+// Program folders whose names are no text in the system's encoding: Qt's names for them have
+// U+FFFD where their bytes are.
+struct FolderName {
+    const char* what;
+    std::string name;
+};
+const FolderName kFolderNames[] = {
+    {"plain", "Torvex Senzo"},
+    {"UTF-8", "Senzo \xc3\xa9t\xc3\xa9"},
+    {"Latin-1", "Senzo \xe9t\xe9"},
+    {"no encoding", "Senzo \xe9t\xe9 \xff\xfe \xc0\xaf"},
+};
+
+// A copy of the probe in a folder of that name.
+std::string probeIn(const std::string& folderName) {
+    const fs::path folder = senzo::testing::makeTempDir("program") / folderName;
+    fs::create_directories(folder);
+    fs::copy_file(SENZO_PROCESS_CONTROL_PROBE, folder / "probe");
+    return (folder / "probe").string();
+}
+
+TEST(ProcessControl, RestartStartsTheProgramFromAFolderOfAnyName) {
+    for (const FolderName& folder : kFolderNames) {
+        SCOPED_TRACE(folder.what);
+        const fs::path marker = senzo::testing::makeTempDir("restart") / "restarted.txt";
+        setenv("PROBE_MARKER", marker.c_str(), 1);
+        const ProbeRun run = runProbe({"restart"}, probeIn(folder.name));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(restartedMark(marker), "restarted|two words|$(touch started-by-a-shell);*| locked nowindow");
+    }
+}
+
+// Qt's file functions reach the files beside the program by its folder's own name where they can
+// carry it, else by the folder's descriptor.
+TEST(ProgramFolder, QtReachesTheFilesBesideTheProgramUnderAnyFolderName) {
+    for (const FolderName& folder : kFolderNames) {
+        SCOPED_TRACE(folder.what);
+        const std::string probe = probeIn(folder.name);
+        const ProbeRun run = runProbe({"folder"}, probe);
+        EXPECT_EQ(run.exitCode, 0);
+        if (folder.what == std::string("plain") || folder.what == std::string("UTF-8"))
+            EXPECT_EQ(run.output, fs::path(probe).parent_path().string() + "|found\nstatic destructors ran\n")
+                << "its own name, as ever";
+        else
+            EXPECT_TRUE(
+                std::regex_match(run.output, std::regex("/proc/self/fd/[0-9]+\\|found\nstatic destructors ran\n")))
+                << run.output;
+    }
+}
+
+// Another program reads the path from the URL byte by byte; names Qt can carry come out as
+// QUrl::fromLocalFile makes them.
+TEST(ProgramFolder, AFileUrlNamesThatVeryFile) {
+    const std::string paths[] = {
+        "/home/u/Torvex Senzo/Resources/html/PrivacyAgreement.html",
+        "/home/u/My #1 100% ?x [y];a=b&c+d,e@f!g'h(i)*~/page.html",
+        "/home/u/Senzo \xc3\xa9t\xc3\xa9/page.html",
+        "/home/u/Senzo \xe9t\xe9/page.html",
+        "/home/u/Senzo \xe9t\xe9 \xff\xfe \xc0\xaf #%25?/page.html",
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const QUrl url = programfolder::fileUrl(path);
+        ASSERT_TRUE(url.isValid());
+        EXPECT_TRUE(url.isLocalFile());
+        EXPECT_EQ(QByteArray::fromPercentEncoding(url.toEncoded().mid(7)).toStdString(), path);
+        const QString name = QString::fromStdString(path);
+        if (name.toStdString() == path) EXPECT_EQ(url, QUrl::fromLocalFile(name));
+    }
+}
+
 TEST(ProcessControl, RecordersTakeThePlaceOfTheEndAndTheStart) {
     using processcontrol::ProcessEnd;
     std::vector<std::string> calls;
     processcontrol::setExitForTesting([&](int code, ProcessEnd how) {
         calls.push_back("exit " + std::to_string(code) + (how == ProcessEnd::AfterShutdown ? " after shutdown" : ""));
     });
-    processcontrol::setDetachedStartForTesting([&](const QString& program, const QStringList& arguments) {
-        calls.push_back("start " + program.toStdString() + " [" + arguments.join(' ').toStdString() + "]");
+    processcontrol::setDetachedStartForTesting([&](const std::string& program, const QStringList& arguments) {
+        calls.push_back("start " + program + " [" + arguments.join(' ').toStdString() + "]");
     });
     processcontrol::exitProcess(3);
     processcontrol::restartProgram();

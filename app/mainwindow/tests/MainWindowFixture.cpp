@@ -63,7 +63,7 @@ void MainWindowFixture::SetUp() {
     // A test process must never end inside a test: the exit path and the restart only record.
     processcontrol::setExitForTesting(
         [](int code, processcontrol::ProcessEnd) { ADD_FAILURE() << "the process would end with " << code; });
-    processcontrol::setDetachedStartForTesting([](const QString&, const QStringList&) {});
+    processcontrol::setDetachedStartForTesting([](const std::string&, const QStringList&) {});
 }
 
 void MainWindowFixture::TearDown() {

@@ -32,7 +32,7 @@ protected:
         MainWindowFixture::SetUp();
         gCameraManager.captureState().stopRequested = false;  // the shutdown sets it
         processcontrol::setExitForTesting([this](int code, ProcessEnd how) { ends.push_back({code, how}); });
-        processcontrol::setDetachedStartForTesting([this](const QString& program, const QStringList& arguments) {
+        processcontrol::setDetachedStartForTesting([this](const std::string& program, const QStringList& arguments) {
             starts.push_back({program, arguments});
         });
     }
@@ -68,7 +68,7 @@ protected:
     }
 
     std::vector<std::pair<int, ProcessEnd>> ends;
-    std::vector<std::pair<QString, QStringList>> starts;
+    std::vector<std::pair<std::string, QStringList>> starts;
 };
 
 TEST_F(WindowExit, TheTrayQuitRunsTheShutdownWritesEverythingAndEndsWithZero) {
@@ -171,7 +171,7 @@ TEST_F(WindowExit, ADpiChangeShutsDownAndStartsTheProgramAnewOnce) {
     emit QGuiApplication::screens().first()->logicalDotsPerInchChanged(144.0);
 
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].first, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(starts[0].first, QCoreApplication::applicationFilePath().toStdString());
     EXPECT_EQ(starts[0].second, QStringList{"-place=321,123"}) << "no switch, so it shows; and its place";
     ASSERT_EQ(ends.size(), 1u) << "one restart, though the first screen is connected twice";
     EXPECT_EQ(ends[0], std::make_pair(0, ProcessEnd::AfterShutdown));

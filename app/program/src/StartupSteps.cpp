@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/StartSwitches.h"
 #include "core/StartupValues.h"
@@ -108,7 +109,7 @@ TranslationChoice chooseTranslation(const QStringList& uiLanguages) {
 bool installTranslation(QTranslator& translator, const QString& programDir) {
     const TranslationChoice choice = chooseTranslation(QLocale::system().uiLanguages());
     gLanguageIndex = choice.languageIndex;
-    const QString folder = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+    const QString folder = programDir.isEmpty() ? programfolder::forFiles() : programDir;
     const bool loaded = translator.load(folder + choice.file);
     QCoreApplication::installTranslator(&translator);
     return loaded;

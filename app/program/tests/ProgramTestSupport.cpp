@@ -91,6 +91,16 @@ int ProgramRun::waitExit(std::chrono::milliseconds deadline) {
     return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
 }
 
+bool ProgramRun::waitForOutput(const std::string& text, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + senzo::testing::scaled(deadline);
+    while (output_.find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > end || !child_->running())
+            return output_.find(text) != std::string::npos;
+        readFor(kStep);
+    }
+    return true;
+}
+
 bool waitForMainWindow(pid_t owner, std::chrono::milliseconds deadline) {
     return within(deadline, [owner] {
         const auto window = platform::winmsg::findWindow(std::nullopt, std::string("Torvex Senzo"));
@@ -118,9 +128,11 @@ void seedCameraTurnedDown() {
     seedSettings(values);
 }
 
-std::filesystem::path programCopyWithout(const std::vector<std::string>& left) {
+namespace {
+
+std::filesystem::path copyProgramFolder(const std::filesystem::path& copy, const std::vector<std::string>& left) {
     namespace fs = std::filesystem;
-    const fs::path copy = senzo::testing::makeTempDir("program");
+    fs::create_directories(copy);
     for (const auto& entry : fs::recursive_directory_iterator(programDir())) {
         const fs::path relative = entry.path().lexically_relative(programDir());
         if (std::find(left.begin(), left.end(), relative.generic_string()) != left.end()) continue;
@@ -134,6 +146,16 @@ std::filesystem::path programCopyWithout(const std::vector<std::string>& left) {
         if (linkError) fs::copy_file(entry.path(), target);
     }
     return copy / "TorvexSenzo";
+}
+
+}  // namespace
+
+std::filesystem::path programCopyWithout(const std::vector<std::string>& left) {
+    return copyProgramFolder(senzo::testing::makeTempDir("program"), left);
+}
+
+std::filesystem::path programCopyNamed(const std::string& folderName) {
+    return copyProgramFolder(senzo::testing::makeTempDir("program") / folderName, {});
 }
 
 bool useXServer(senzo::testing::PrivateXServer& x, std::string* why, int width) {

@@ -60,6 +60,9 @@ public:
     // time or did not exit normally.
     int waitExit(std::chrono::milliseconds deadline);
     const std::string& output() const { return output_; }
+    // Reads its output until it holds the text; false when it does not within the deadline
+    // (stretched by the suite's time scale).
+    bool waitForOutput(const std::string& text, std::chrono::milliseconds deadline);
 
 private:
     explicit ProgramRun(std::unique_ptr<platform::ChildProcess> child) : child_(std::move(child)) {}
@@ -87,6 +90,8 @@ void seedCameraTurnedDown();
 // A copy of the program folder below TMPDIR (hard links where the file system allows them),
 // without the files named by their path inside the folder; its TorvexSenzo.
 std::filesystem::path programCopyWithout(const std::vector<std::string>& left);
+// A whole copy in a folder of that name (any bytes but NUL and '/') below TMPDIR; its TorvexSenzo.
+std::filesystem::path programCopyNamed(const std::string& folderName);
 
 // --- On a private X server ---------------------------------------------------------------
 

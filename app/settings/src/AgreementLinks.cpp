@@ -1,13 +1,14 @@
 #include "settings/AgreementLinks.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QRegularExpression>
 
+#include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "core/UiLanguage.h"
 #include "core/Telemetry.h"
+#include "platform/Process.h"
 
 namespace agreements {
 namespace {
@@ -25,10 +26,11 @@ bool isPlainHostName(const QString& host) {
     return true;
 }
 
-QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& programFolder) {
+QUrl privacyPageUrl(int languageIndex, const QString& webHost, const std::string& programFolder) {
     if (!isPlainHostName(webHost) || languageIndex == UiLanguage::SimplifiedChinese) {
-        return QUrl::fromLocalFile(programFolder + QStringLiteral("/Resources/html/") +
-                                   SoftwareLicenseWgt::privacyPageName(languageIndex));
+        // The desktop's handler is another program: the URL carries the folder's own bytes.
+        return programfolder::fileUrl(programFolder + "/Resources/html/" +
+                                      SoftwareLicenseWgt::privacyPageName(languageIndex).toStdString());
     }
     QUrl url;
     url.setScheme(QStringLiteral("https"));
@@ -39,7 +41,7 @@ QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& pr
 
 void openPrivacyPage() {
     const QString host = settings().privacyWebHost();
-    QDesktopServices::openUrl(privacyPageUrl(gLanguageIndex, host, QCoreApplication::applicationDirPath()));
+    QDesktopServices::openUrl(privacyPageUrl(gLanguageIndex, host, platform::executableFolder()));
 }
 
 void changeExperienceImproveConsent(bool on) {

@@ -46,8 +46,8 @@ protected:
         processcontrol::setExitForTesting([this](int code, processcontrol::ProcessEnd how) {
             ended.push_back("exit " + std::to_string(code) + endKind(how));
         });
-        processcontrol::setDetachedStartForTesting([this](const QString& program, const QStringList& arguments) {
-            ended.push_back("start " + program.toStdString() + " [" + arguments.join(' ').toStdString() + "]");
+        processcontrol::setDetachedStartForTesting([this](const std::string& program, const QStringList& arguments) {
+            ended.push_back("start " + program + " [" + arguments.join(' ').toStdString() + "]");
         });
     }
     void TearDown() override {
@@ -239,9 +239,9 @@ TEST_F(StartPage, ADpiChangeHidesThePageAndRestartsTheProgram) {
     page.showPage();
     mainWindowPresence().recordPlace(QPoint(250, 140));  // as a drag of the page records it
     processcontrol::setRestartArguments({"-s"});
-    processcontrol::setDetachedStartForTesting([&](const QString& program, const QStringList& arguments) {
-        ended.push_back(std::string(page.isVisible() ? "visible" : "hidden") + ", start " + program.toStdString() +
-                        " [" + arguments.join(' ').toStdString() + "]");
+    processcontrol::setDetachedStartForTesting([&](const std::string& program, const QStringList& arguments) {
+        ended.push_back(std::string(page.isVisible() ? "visible" : "hidden") + ", start " + program + " [" +
+                        arguments.join(' ').toStdString() + "]");
     });
     page.onLogicalDPIChanged(144.0);
     processcontrol::setRestartArguments({});

@@ -5,10 +5,10 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "core/ProgramFolder.h"
 #include "core/StartupValues.h"
 #include "core/UiLanguage.h"
 #include "platform/AudioMeter.h"
-#include "platform/Process.h"
 
 bool soundsLoaded = false;
 
@@ -66,7 +66,7 @@ QStringList VoicePlayer::soundFileNames(int languageIndex, int regionFlag) {
 
 QString VoicePlayer::audioFolder() {
     if (!g_audioFolder.isEmpty()) return g_audioFolder;
-    return QString::fromStdString(platform::executableFolder()) + QStringLiteral("/Resources/audio");
+    return programfolder::forFiles() + QStringLiteral("/Resources/audio");
 }
 
 void VoicePlayer::setAudioFolderForTesting(const QString& folder) { g_audioFolder = folder; }

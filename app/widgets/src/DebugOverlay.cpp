@@ -1,10 +1,11 @@
 #include "widgets/DebugOverlay.h"
 
-#include <QCoreApplication>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/Process.h"
 
 namespace overlay {
 
@@ -46,8 +47,7 @@ cv::Rect toRect(const PoseBox& box) {
 
 cv::Mat loadOverlayBackground(const std::string& folder) {
     static const cv::Mat background =
-        cv::imread((folder.empty() ? QCoreApplication::applicationDirPath().toStdString() : folder) + "/background.jpg",
-                   cv::IMREAD_COLOR);
+        cv::imread((folder.empty() ? platform::executableFolder() : folder) + "/background.jpg", cv::IMREAD_COLOR);
     return background.clone();
 }
 

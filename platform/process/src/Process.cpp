@@ -650,4 +650,16 @@ std::string executableFolder() {
     return slash == 0 ? std::string("/") : p.substr(0, slash);
 }
 
+std::string executableFolderAlias() {
+    static const std::string alias = [] {
+        const std::string folder = executableFolder();
+        if (folder.empty()) return std::string();
+        const int opened = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int fd = aboveStandardStreams(opened);
+        if (fd != opened && opened >= 0) close(opened);
+        return fd < 0 ? std::string() : "/proc/self/fd/" + std::to_string(fd);
+    }();
+    return alias;
+}
+
 }  // namespace platform

@@ -2,12 +2,15 @@
 // With a file argument it then writes on to its standard output and error, which the test may have
 // closed, and leaves "survived" in that file. With "environment" it says instead its folder, the
 // library path it was left with and how many descriptors its own children would inherit, as
-// "<folder>|<path>|<count>".
+// "<folder>|<path>|<count>". With "alias" it says its folder's alias, whether that names the same
+// folder, whether its descriptor closes at exec and whether a second call gives it again, as
+// "<alias>|<same>|<closes>|<again>".
 #include "platform/Process.h"
 #include "platform/ProgramStart.h"
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,19 @@ int main(int argc, char** argv) {
             inherited += fd > 2 && (fcntl(fd, F_GETFD) & FD_CLOEXEC) == 0;
         }
         std::cout << platform::executableFolder() << "|" << (paths ? paths : "unset") << "|" << inherited << std::endl;
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "alias") {
+        const std::string alias = platform::executableFolderAlias();
+        struct stat viaAlias {
+        }, viaName{};
+        const bool same = stat(alias.c_str(), &viaAlias) == 0 &&
+                          stat(platform::executableFolder().c_str(), &viaName) == 0 && S_ISDIR(viaAlias.st_mode) &&
+                          viaAlias.st_dev == viaName.st_dev && viaAlias.st_ino == viaName.st_ino;
+        const int fd = std::atoi(alias.substr(alias.rfind('/') + 1).c_str());
+        const bool closes = (fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0;
+        std::cout << alias << "|" << same << "|" << closes << "|" << (platform::executableFolderAlias() == alias)
+                  << std::endl;
         return 0;
     }
     std::string name;

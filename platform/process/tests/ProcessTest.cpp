@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -387,6 +388,35 @@ TEST(SealedCopy, KeepsTheBytesItWasMadeOfWhateverHappensToTheFile) {
     EXPECT_LT(pwrite(copy, "X", 1, 100), 0);
     EXPECT_EQ(senzo::testing::readFile("/proc/self/fd/" + std::to_string(copy)), "checked bytes");
     close(copy);
+}
+
+// Whatever bytes the folder's name has, and whether the program started from its file or from a
+// sealed copy (its folder then from argv[0]).
+TEST(Folders, TheFoldersAliasIsAsciiAndReachesTheFolderOfAnyName) {
+    const auto own = senzo::testing::makeTempDir("program");
+    for (const std::string name : {"plain", "Senzo \xe9t\xe9 \xff\xfe \xc0\xaf"}) {
+        const auto folder = own / name;
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(NAMED_HOST, folder / "named");
+        const int file = open((folder / "named").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(file, 0);
+        const int copy = platform::sealedCopy(file, "named");
+        close(file);
+        ASSERT_GE(copy, 0);
+        for (bool fromCopy : {false, true}) {
+            SCOPED_TRACE(name + (fromCopy ? ", from a sealed copy" : ", from its file"));
+            platform::StartOptions options;
+            options.captureOutput = true;
+            const Argv argv{(folder / "named").string(), "alias"};
+            auto child =
+                fromCopy ? platform::startProcessFromFd(copy, argv, options) : platform::startProcess(argv, options);
+            ASSERT_TRUE(child);
+            const std::string said = child->readFirstLine(senzo::testing::scaled(5000ms)).value_or("none");
+            EXPECT_TRUE(std::regex_match(said, std::regex("/proc/self/fd/([3-9]|[1-9][0-9]+)\\|1\\|1\\|1"))) << said;
+            EXPECT_TRUE(child->waitFor(senzo::testing::scaled(5000ms)));
+        }
+        close(copy);
+    }
 }
 
 TEST(Folders, ExecutableAndLoadedObjectFolders) {

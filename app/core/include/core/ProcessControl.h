@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 namespace processcontrol {
 
@@ -27,7 +28,8 @@ void exitProcess(int code, ProcessEnd how = ProcessEnd::Immediate);
 
 // Releases the single-instance lock and leaves the window-message layer, so that the new instance
 // passes its single-instance test and finds no window of this one; then starts the program's own
-// executable detached with the arguments (an argument vector, no shell), and ends with
+// executable (platform::runningProgramPath, the file system's bytes) detached with the arguments
+// (an argument vector, no shell), and ends with
 // exitProcess(0, how). The new instance outlives this one; whether it could be started is not
 // checked.
 void restartProgram(ProcessEnd how, const QStringList& arguments);
@@ -39,7 +41,7 @@ void setRestartArguments(const QStringList& arguments);
 QStringList restartArguments();
 
 using ExitRecorder = std::function<void(int code, ProcessEnd how)>;
-using StartRecorder = std::function<void(const QString& program, const QStringList& arguments)>;
+using StartRecorder = std::function<void(const std::string& program, const QStringList& arguments)>;
 
 // While set, these take the place of the process end and of the detached start; an empty function
 // brings the real ones back.

@@ -1,11 +1,12 @@
 #include "engine/FrameQuality.h"
 
-#include <QCoreApplication>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/Process.h"
 
 namespace framequality {
 
@@ -130,9 +131,7 @@ bool isCorruptedFrame(const cv::Mat& frame) {
 
 FrameQualityGate::FrameQualityGate(std::string referencePath) : referencePath_(std::move(referencePath)) {}
 
-std::string FrameQualityGate::defaultReferencePath() {
-    return (QCoreApplication::applicationDirPath() + QStringLiteral("/shelterOff.png")).toStdString();
-}
+std::string FrameQualityGate::defaultReferencePath() { return platform::executableFolder() + "/shelterOff.png"; }
 
 int FrameQualityGate::checkImageQuality(const cv::Mat& normalizedFrame) {
     if (referencePending_) {

@@ -3,7 +3,7 @@
 #include "engine/CameraManager.h"
 #include "engine/InferenceApi.h"
 
-#include <QCoreApplication>
+#include "platform/Process.h"
 
 namespace {
 const char* const kDevice = "CPU";
@@ -17,9 +17,7 @@ ModelInitializeThread::~ModelInitializeThread() {
     waitSeen();
 }
 
-std::string ModelInitializeThread::modelFolder() {
-    return QCoreApplication::applicationDirPath().toUtf8().toStdString() + "/model/";
-}
+std::string ModelInitializeThread::modelFolder() { return platform::executableFolder() + "/model/"; }
 
 bool ModelInitializeThread::initModels(ModelHandles& models) {
     try {

@@ -65,8 +65,9 @@ struct TranslationChoice {
 TranslationChoice chooseTranslation(const QStringList& uiLanguages);
 
 // Chooses by QLocale::system(), sets gLanguageIndex and installs the translator with the file from
-// programDir (the program's own folder by default). A file that fails to load is installed all
-// the same; the answer says whether it loaded.
+// programDir (the program's own folder by default, whatever bytes its name has:
+// programfolder::forFiles). A file that fails to load is installed all the same; the answer says
+// whether it loaded.
 bool installTranslation(QTranslator& translator, const QString& programDir = QString());
 
 // UiRegion::HongKong for "HK", UiRegion::Elsewhere for every other two-letter region code.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <string>
 
 #include "settings/SoftwareLicenseWgt.h"
 
@@ -15,10 +16,11 @@ namespace agreements {
 // scheme, port, user, path or blank.
 bool isPlainHostName(const QString& host);
 
-// The privacy page for the UI language: the local page of that language beside the program, or, with a web host
-// set, https://<host>/privacy for every language but simplified Chinese. A host that is not a
-// plain host name counts as none.
-QUrl privacyPageUrl(int languageIndex, const QString& webHost, const QString& programFolder);
+// The privacy page for the UI language: the local page of that language in programFolder (the
+// file system's bytes; a file URL that names that very file, programfolder::fileUrl), or, with a
+// web host set, https://<host>/privacy for every language but simplified Chinese. A host that is
+// not a plain host name counts as none.
+QUrl privacyPageUrl(int languageIndex, const QString& webHost, const std::string& programFolder);
 
 // Opens privacyPageUrl for the current language, the stored host and this program's folder with
 // the desktop's URL handler; the result is not checked.

@@ -175,4 +175,12 @@ bool runningFromMemoryCopy();
 // The folder of the running program's file (runningProgramPath).
 std::string executableFolder();
 
+// Another name of executableFolder(), in ASCII: "/proc/self/fd/<n>" of a descriptor of that folder
+// (O_PATH, close-on-exec, above the standard streams), opened at the first call and kept for the
+// life of the process. For code that names files only in text that is its own encoding (Qt turns
+// bytes that are not UTF-8 into U+FFFD): it reaches the folder's files whatever bytes its name
+// has. Only this process can use it, and it is no name to show. Empty when the folder cannot be
+// opened.
+std::string executableFolderAlias();
+
 }  // namespace platform

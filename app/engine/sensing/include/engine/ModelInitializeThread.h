@@ -20,7 +20,7 @@ public:
     // The three handles into models through inferenceApi(). True when every step gave status 0;
     // the first failure (or an exception) stops there.
     static bool initModels(ModelHandles& models);
-    // applicationDirPath + "/model/", UTF-8.
+    // "model/" in the program's folder, as the file system names it (platform::executableFolder).
     static std::string modelFolder();
 
 signals:
