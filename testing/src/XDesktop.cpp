@@ -19,7 +19,8 @@ QString runX(const QString& program, const QStringList& arguments) {
 }
 
 bool onScreen(const QWidget& window) {
-    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed() &&
+           xManaged(window.winId());
 }
 
 void settle(std::chrono::milliseconds time) {
@@ -82,6 +83,13 @@ TypingTarget::~TypingTarget() {
 QString TypingTarget::output() {
     seen_ += QString::fromUtf8(xev_.readAllStandardOutput());
     return seen_;
+}
+
+void TypingTarget::spread(const QRect& place) const {
+    const QString window = QString::number(window_);
+    runX("xdotool", {"windowmove", "--sync", window, QString::number(place.x()), QString::number(place.y())});
+    runX("xdotool", {"windowsize", "--sync", window, QString::number(place.width()), QString::number(place.height())});
+    settle();
 }
 
 bool TypingTarget::hasFocus() const { return runX("xdotool", {"getwindowfocus"}).toULongLong() == window_; }

@@ -1,9 +1,10 @@
 // Who holds the keyboard when a window of the program comes up, on a desktop with a window manager
-// (openbox on the test's X server) while the user types in another program (xev over the whole
-// screen): a window that comes without the user's action comes up above it, in sight, and the
-// typing goes on there (a space closes nothing); a click on the window gives it the keyboard. A
-// window that answers the user's request a while after it takes the keyboard from a window of the
-// program they wait in, never from another program they went on in.
+// (openbox on the test's X server, one 1920 x 1080 monitor) while the user types in another program
+// (xev, a large normal window as an editor's): a window that comes without the user's action comes
+// up above it, in sight, and stays so while the user clicks on in that program; the typing goes on
+// there (a space closes nothing); a click on the window gives it the keyboard, and from then on it
+// is an ordinary window. A window that answers the user's request a while after it takes the
+// keyboard from a window of the program they wait in, never from another program they went on in.
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "testing/ModalDialogAnswerer.h"
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
+#include "platform/Displays.h"
 #include "testing/TestPaths.h"
 #include "testing/XDesktop.h"
 #include "update/PackageDownloadingWgt.h"
@@ -41,6 +43,7 @@ using senzo::testing::onScreen;
 using senzo::testing::pumpUntil;
 using senzo::testing::runX;
 using senzo::testing::settle;
+using senzo::testing::uncovered;
 using namespace std::chrono_literals;
 
 const QString kUpdateFolder = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
@@ -70,6 +73,7 @@ public:
 protected:
     void SetUp() override {
         UnderWindowManager::SetUp();
+        platform::setDisplaysForTesting(nullptr);  // the X server's monitor, where Qt places its boxes too
         // A package the updater downloaded, for the update question.
         const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         ASSERT_TRUE(senzo::testing::writeFile((temp + "/" + kUpdateFolder + "/UpdataInfo.ini").toStdString(),
@@ -86,12 +90,27 @@ protected:
         UnderWindowManager::TearDown();
     }
 
-    // The other program's window, over the whole screen: a window of ours that comes up in sight
-    // comes above it.
-    static void coverTheScreen(const senzo::testing::TypingTarget& target) {
-        runX("xdotool", {"windowsize", "--sync", QString::number(target.window()), "100%", "100%"});
+    // The other program's window made large, as a user's editor: a normal window over the middle of
+    // the monitor and most of its bottom-right corner, where the program's windows come.
+    static void makeLarge(const senzo::testing::TypingTarget& target) { target.spread(QRect(100, 60, 1700, 940)); }
+
+    // The user clicks in the other program away from the program's windows (to put the caret
+    // there, say): the window manager brings the window clicked forward.
+    static void clickInTheOtherProgram() {
+        runX("xdotool", {"mousemove", "200", "200", "click", "1"});
         settle();
     }
+
+    // The program's other windows on screen (a notice shown before, as the running notice of a
+    // start in the tray) are in sight too: the window that came lies over none of them.
+    static void expectOthersUncovered(const QWidget& window) {
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other != &window && onScreen(*other))
+                EXPECT_TRUE(uncovered(*other)) << other->metaObject()->className();
+    }
+
+    // The monitor the program's windows come on.
+    senzo::testing::ScreenMonitors monitor{{{"*A", "1920/508x1080/286+0+0", "screen"}}};
 
     // The user types a space in the program that holds the keyboard.
     static void typeSpace() { runX("xdotool", {"key", "space"}); }
@@ -103,6 +122,7 @@ struct Unasked {
     const char* name;
     std::function<QWidget*(KeyboardOnDesktop&)> bring;
     const char* label;
+    bool staysOnTop = false;  // by its kind, also once the user took it up
 };
 
 void PrintTo(const Unasked& c, std::ostream* os) { *os << c.name; }
@@ -140,7 +160,7 @@ const Unasked kUnasked[] = {
                                           QStringLiteral("read-only"));
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
-     "labelInfo"},
+     "labelInfo", true},
     {"NoPersonNotice",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.makeNoPersonWatcher();
@@ -162,7 +182,7 @@ TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
     senzo::testing::ModalDialogAnswerer answerer;  // a modal one would hold the program up
     senzo::testing::TypingTarget target;
     ASSERT_NE(target.window(), 0u);
-    coverTheScreen(target);
+    makeLarge(target);
     ASSERT_TRUE(target.hasFocus());
 
     QPointer<QWidget> window = GetParam().bring(*this);
@@ -170,7 +190,8 @@ TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
     ASSERT_TRUE(window);
     ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
     settle();
-    EXPECT_TRUE(senzo::testing::uncovered(*window)) << "under the program the user types in";
+    EXPECT_TRUE(uncovered(*window)) << "under the program the user types in";
+    expectOthersUncovered(*window);
     EXPECT_TRUE(target.hasFocus()) << "taken on show";
     EXPECT_TRUE(target.receivesTyped('b'));
     typeSpace();
@@ -178,6 +199,11 @@ TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible()) << "closed by a space typed in the other program";
     EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+    // The user clicks on in their program: the window stays in sight until they take it up.
+    clickInTheOtherProgram();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(uncovered(*window)) << "under the program the user clicked in";
+    EXPECT_TRUE(target.hasFocus());
 
     // The user clicks it: now it holds the keyboard.
     const QWidget* label = window->findChild<QWidget*>(GetParam().label);
@@ -185,17 +211,76 @@ TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
     senzo::testing::clickOn(*label);
     EXPECT_TRUE(pumpUntil([&] { return window->isActiveWindow(); }, 5s)) << "not given the keyboard by a click";
     EXPECT_FALSE(target.hasFocus());
+    // Taken up, it is the window of its kind again: the program clicked comes over an ordinary one.
+    clickInTheOtherProgram();
+    EXPECT_TRUE(target.hasFocus());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(uncovered(*window), GetParam().staysOnTop) << "kept on top after the user took it up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindow, ::testing::ValuesIn(kUnasked),
                          [](const ::testing::TestParamInfo<Unasked>& info) { return std::string(info.param.name); });
+
+// The camera window comes at each failure: again above the program the user types in, leaving the
+// keyboard there, also after the user took it up and closed it the time before.
+TEST_F(KeyboardOnDesktop, TheCameraWindowComesAgainInSightLeavingTheKeyboard) {
+    senzo::testing::TypingTarget target;
+    ASSERT_NE(target.window(), 0u);
+    makeLarge(target);
+    makeMainWindow();
+    for (const char* time : {"first", "again"}) {
+        SCOPED_TRACE(time);
+        w->onCameraOpenFailed();
+        QPointer<QWidget> window = topLevel<CameraOpenFailedWgt>();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
+        settle();
+        clickInTheOtherProgram();
+        ASSERT_TRUE(uncovered(*window)) << "under the program the user types in";
+        EXPECT_TRUE(target.hasFocus()) << "taken on show";
+        // The user reads it and clicks OK, then types on in their program.
+        senzo::testing::clickOn(*window->findChild<QWidget*>(QStringLiteral("btnOK")));
+        ASSERT_TRUE(pumpUntil([&] { return !window->isVisible(); }, 5s)) << "not closed by OK";
+        runX("xdotool", {"windowactivate", "--sync", QString::number(target.window())});
+        ASSERT_TRUE(target.hasFocus());
+    }
+}
+
+// A program the user has fullscreen (a film, a presentation, a call) stays over a window that comes
+// without the user's action, as over every window kept on top, and keeps the keyboard; once the
+// user goes on in another program, the window is in sight above it.
+TEST_F(KeyboardOnDesktop, AnUnaskedWindowWaitsUnderAFullscreenProgramAndIsInSightOnceTheUserLeavesIt) {
+    senzo::testing::TypingTarget editor;
+    ASSERT_NE(editor.window(), 0u);
+    makeLarge(editor);
+    senzo::testing::OtherProgramWindow program(senzo::testing::OtherProgramWindow::Kind::Fullscreen);
+    ASSERT_NE(program.window(), 0u);
+    const QString focus = QString::number(program.window());
+    ASSERT_EQ(runX("xdotool", {"getwindowfocus"}), focus);
+
+    makeMainWindow();
+    w->onCameraOpenFailed();
+    QPointer<QWidget> window = topLevel<CameraOpenFailedWgt>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
+    settle();
+    EXPECT_TRUE(uncovered(program.window())) << "over the fullscreen program";
+    EXPECT_EQ(runX("xdotool", {"getwindowfocus"}), focus) << "taken on show";
+
+    runX("xdotool", {"windowactivate", "--sync", QString::number(editor.window())});
+    settle();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(uncovered(*window)) << "under the program the user went on in";
+    expectOthersUncovered(*window);
+    EXPECT_TRUE(editor.hasFocus());
+}
 
 // The question about the update the user asked for comes after its download: it takes the
 // keyboard from the download dialog the user waits in, never from another program they went on in.
 TEST_F(KeyboardOnDesktop, TheUpdateTheUserAskedForTakesTheKeyboardOnlyFromTheProgram) {
     senzo::testing::TypingTarget target;
     ASSERT_NE(target.window(), 0u);
-    coverTheScreen(target);
+    makeLarge(target);
     for (const bool waitsInTheProgram : {true, false}) {
         SCOPED_TRACE(waitsInTheProgram ? "waits in the download dialog" : "went on in another program");
         manager = std::make_unique<VersionManager>();
@@ -217,7 +302,7 @@ TEST_F(KeyboardOnDesktop, TheUpdateTheUserAskedForTakesTheKeyboardOnlyFromThePro
             continue;
         }
         settle();
-        EXPECT_TRUE(senzo::testing::uncovered(*question)) << "under the program the user types in";
+        EXPECT_TRUE(uncovered(*question)) << "under the program the user types in";
         EXPECT_TRUE(target.hasFocus()) << "taken from another program";
         EXPECT_TRUE(target.receivesTyped('k'));
         typeSpace();

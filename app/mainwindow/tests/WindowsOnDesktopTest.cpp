@@ -515,9 +515,11 @@ TEST_F(OnDesktop, TheHealthReportNoticeIsSeenForItsEightSecondsAlsoWhenMappedLat
     }
 }
 
-TEST_F(OnDesktop, TheHealthReportNoticeNeverTakesTheKeyboard) {
+TEST_F(OnDesktop, TheHealthReportNoticeComesUpInSightButNeverTakesTheKeyboard) {
     senzo::testing::TypingTarget target;
     ASSERT_NE(target.window(), 0u);
+    // As large as an editor the user works in, over the corner where the notice comes.
+    target.spread(QGuiApplication::primaryScreen()->availableGeometry().adjusted(100, 60, -40, -40));
     ASSERT_TRUE(target.hasFocus());
     HealthReport notice(nullptr, clock, clock);
     // The morning notice of a hidden start, then the evening one while the user types.
@@ -526,6 +528,7 @@ TEST_F(OnDesktop, TheHealthReportNoticeNeverTakesTheKeyboard) {
         evening ? notice.showEveningReport() : notice.showMorningReport();
         ASSERT_TRUE(pumpUntil([&] { return onScreen(notice); }, 10s));
         settle();
+        EXPECT_TRUE(senzo::testing::uncovered(notice)) << "under the program the user types in";
         EXPECT_TRUE(target.hasFocus()) << "taken on show";
         EXPECT_TRUE(target.receivesTyped(evening ? 'e' : 'm'));
         EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -153,10 +154,12 @@ TEST_P(PopupsOnDesktop, SeenForItsWholeTimeAlsoWhenMappedLate) {
     }
 }
 
-TEST_P(PopupsOnDesktop, NeverTakesTheKeyboardNorMovesItOnAClick) {
+TEST_P(PopupsOnDesktop, ComesUpInSightButNeverTakesTheKeyboardNorMovesItOnAClick) {
     const Kind& kind = GetParam();
     senzo::testing::TypingTarget target;
     ASSERT_NE(target.window(), 0u);
+    // As large as an editor the user works in, over the corner where the notices come.
+    target.spread(QGuiApplication::primaryScreen()->availableGeometry().adjusted(100, 60, -40, -40));
     ASSERT_TRUE(target.hasFocus());
     ASSERT_TRUE(target.receivesTyped('a'));
 
@@ -164,6 +167,7 @@ TEST_P(PopupsOnDesktop, NeverTakesTheKeyboardNorMovesItOnAClick) {
     const std::unique_ptr<QWidget> window = kind.showIt(clock);
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*window); }, 10s));
     settle();
+    EXPECT_TRUE(senzo::testing::uncovered(*window)) << "under the program the user types in";
     EXPECT_TRUE(target.hasFocus()) << "taken on show";
     EXPECT_TRUE(target.receivesTyped('b'));
     EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);

@@ -123,6 +123,9 @@ QPoint dialogPosition(const QWidget& dialog) {
         if (window == &dialog || !window->isVisible() || window->isMinimized()) continue;
         const Qt::WindowType type = window->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) continue;
+        // A notice (it never takes the keyboard) is no place the user works in: a dialog centred
+        // over one in its corner would lie under it.
+        if (window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) continue;
         if (!over || area(window) > area(over)) over = window;
     }
     if (!over) return primaryCentrePosition(dialog.size());

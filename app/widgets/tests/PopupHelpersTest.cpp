@@ -241,6 +241,14 @@ TEST(DialogPosition, CentredOverTheProgramsLargestShownWindowInsideItsMonitorsFr
     QWidget dialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog);
     dialog.resize(544, 279);
     EXPECT_EQ(dialogPosition(dialog), QPoint(688, 380)) << "no window shown: the primary's centre";
+    {
+        // A notice in the primary's corner, which never takes the keyboard, is no window to centre over.
+        QWidget notice(nullptr,
+                       Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        notice.setGeometry(1566, 841, 354, 199);
+        notice.show();
+        EXPECT_EQ(dialogPosition(dialog), QPoint(688, 380)) << "over the notice in the corner";
+    }
 
     QWidget page(nullptr, Qt::FramelessWindowHint);
     QWidget notice(nullptr, Qt::FramelessWindowHint);  // a smaller window of the program on another monitor

@@ -234,6 +234,54 @@ bool partsInSightOnDisplay(std::uint32_t window, const std::vector<DesktopRect>&
     return c && partsInSight(rootChildren(c, root), window, parts);
 }
 
+void setKeptAbove(std::uint32_t window, bool above) {
+    xcb_window_t root = 0;
+    xcb_connection_t* c = connection(&root);
+    if (!c) return;
+    const xcb_intern_atom_cookie_t stateCookie = xcb_intern_atom(c, 0, 13, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t aboveCookie = xcb_intern_atom(c, 0, 19, "_NET_WM_STATE_ABOVE");
+    const xcb_get_window_attributes_cookie_t attributesCookie = xcb_get_window_attributes(c, window);
+    Answer<xcb_intern_atom_reply_t> state, aboveAtom;
+    state.reply = xcb_intern_atom_reply(c, stateCookie, &state.error);
+    aboveAtom.reply = xcb_intern_atom_reply(c, aboveCookie, &aboveAtom.error);
+    Answer<xcb_get_window_attributes_reply_t> attributes;
+    attributes.reply = xcb_get_window_attributes_reply(c, attributesCookie, &attributes.error);
+    if (!state.reply || !aboveAtom.reply || !attributes.reply) return;
+    const xcb_atom_t stateAtom = state.reply->atom;
+    const xcb_atom_t atom = aboveAtom.reply->atom;
+
+    if (attributes.reply->map_state != XCB_MAP_STATE_UNMAPPED) {
+        // A shown window: the request to the window manager, from an application (source 1).
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = stateAtom;
+        message.data.data32[0] = above ? 1 : 0;
+        message.data.data32[1] = atom;
+        message.data.data32[3] = 1;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c);
+        return;
+    }
+    // A window not shown: its own property, which the window manager reads as it maps the window.
+    Answer<xcb_get_property_reply_t> property;
+    property.reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 64), &property.error);
+    std::vector<xcb_atom_t> states;
+    if (property.reply && property.reply->format == 32 && property.reply->type == XCB_ATOM_ATOM) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(property.reply));
+        states.assign(values, values + xcb_get_property_value_length(property.reply) / 4);
+    }
+    states.erase(std::remove(states.begin(), states.end(), atom), states.end());
+    if (above) states.push_back(atom);
+    // Checked: done before the caller goes on to show the window through its own connection.
+    std::free(
+        xcb_request_check(c, xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, window, stateAtom, XCB_ATOM_ATOM, 32,
+                                                         static_cast<std::uint32_t>(states.size()), states.data())));
+}
+
 int watchStackChanges(bool watch) {
     xcb_window_t root = 0;
     xcb_connection_t* c = connection(&root);

@@ -21,13 +21,15 @@ namespace senzo::testing {
 // Runs an X program on the test's display (DISPLAY) to its end; its standard output, trimmed.
 QString runX(const QString& program, const QStringList& arguments);
 
-// The widget's window is mapped and exposed: on screen.
+// The widget's window is mapped and exposed, and the window manager has taken it in (it is in the
+// window manager's list of windows, so it stands where the window manager stacks it): on screen.
 bool onScreen(const QWidget& window);
 
 // Where the X server has the widget's window: its place on the screen and its size (xwininfo).
 QRect placeOnScreen(const QWidget& window);
 
-// No other shown window lies over any part of the widget's window: the user sees all of it.
+// No other shown window lies over any part of the widget's window: the user sees all of it. False
+// while the window manager has not taken the window in yet: where it stacks it is not known.
 bool uncovered(const QWidget& window);
 // The same for an X window (another program's).
 bool uncovered(quint64 xWindow);
@@ -96,6 +98,9 @@ public:
     // Its top-level window; 0 when xev did not start.
     quint64 window() const { return window_; }
     bool hasFocus() const;
+    // The user makes the window large, as an editor's: its inside comes to `place` (the window
+    // manager's frame lies around it).
+    void spread(const QRect& place) const;
     // Types the letter as the user would (xdotool) and waits until the target reports it.
     bool receivesTyped(char letter);
 

@@ -10,8 +10,12 @@ class QWidget;
 namespace popups {
 
 // Shows the window raised and in sight without activating it: the keyboard stays where it is; a
-// click on the window gives it the keyboard as on any window. A window already shown is left as it
-// is. Later showings of the window take the keyboard again unless they come through here too.
+// click on the window gives it the keyboard as on any window. Until then, or until it is hidden, it
+// stays on top: above the window the user types in, whatever the window manager does with a window
+// it does not activate (a focused fullscreen window still covers it, as it covers every window
+// kept on top). Afterwards it is the ordinary window of its kind again. A window already shown is
+// left as it is. Later showings of the window take the keyboard again unless they come through
+// here too.
 void showLeavingKeyboard(QWidget& window);
 
 // A window of the program holds the keyboard: the user works in the program (waits in its download

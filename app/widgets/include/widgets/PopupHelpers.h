@@ -55,8 +55,9 @@ QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handed
 
 // Where a dialog the program asks a question or gives an answer in opens (it has no parent, so a
 // window manager would put it anywhere): centred over the largest window of the program on
-// screen other than itself, kept inside the free area of the monitor that holds that window;
-// centred in the primary monitor's free area when no window is shown.
+// screen other than itself and its notices (windows that never take the keyboard, as the
+// reminders and the corner notices), kept inside the free area of the monitor that holds that
+// window; centred in the primary monitor's free area when no such window is shown.
 QPoint dialogPosition(const QWidget& dialog);
 
 // Has the dialog moved to dialogPosition when it is first shown (before it is mapped, so that the

@@ -2,9 +2,9 @@
 // Where a window that stands outside the window manager's stacking (an override-redirect window,
 // which the window manager neither raises nor lowers) goes among the X display's top-level windows:
 // above other programs' windows that overlap it, fullscreen ones included, but under the program's
-// own windows that stand over it, and under a screen locker or screen saver; and whether the parts
-// of a window that must be seen are uncovered. No Qt here: Xlib's and xcb's macros clash with Qt's
-// headers.
+// own windows that stand over it, and under a screen locker or screen saver; whether the parts of a
+// window that must be seen are uncovered; and the window manager's keeping of a window above
+// others. No Qt here: Xlib's and xcb's macros clash with Qt's headers.
 
 #include <cstdint>
 #include <vector>
@@ -66,6 +66,13 @@ bool partsInSight(const std::vector<StackedWindow>& bottomToTop, std::uint32_t w
 
 // The same on DISPLAY for the program's window; false without an X display. GUI thread only.
 bool partsInSightOnDisplay(std::uint32_t window, const std::vector<DesktopRect>& parts);
+
+// Has the window manager keep the program's top-level window above other programs' windows, or
+// stop (the EWMH state _NET_WM_STATE_ABOVE), without changing anything the toolkit holds of the
+// window. A window not shown takes it in its state property, which the window manager reads when it
+// maps the window; a shown one asks the window manager. Nothing without an X display or when the
+// window is gone. GUI thread only.
+void setKeptAbove(std::uint32_t window, bool above);
 
 // While watched, a window mapped, unmapped, moved or restacked on the display makes the descriptor
 // readable; takeStackChanges() then reads what came, and says whether anything did since its last
