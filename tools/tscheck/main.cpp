@@ -9,7 +9,10 @@
 //     English file that kept its language attribute);
 //   - with --code <scratch.ts> (what lupdate found in the code and forms), every text found there
 //     has an entry in each language: the .ts files of one language are the files of that name
-//     (translations/<module>/<language>.ts), and an entry may sit in any module's file.
+//     (translations/<module>/<language>.ts), and an entry may sit in any module's file;
+//   - every translation, each numerus form too, holds the numbered places of its source (%1..%99,
+//     %n, and their %L forms) and no other: QString::arg fills the places the text holds, so a
+//     place dropped loses its value ("cm" with no number) and one added shows "%2" as it stands.
 //
 //   senzo_tscheck [--code <scratch.ts>] [--english <language>] <file.ts>...
 //
@@ -30,6 +33,7 @@ struct Message {
     QString translationType;   // "", "unfinished", "vanished", "obsolete"
     QStringList translations;  // one, or the numerus forms
     qint64 line = 0;
+    bool numerus = false;
 };
 
 QString keyOf(const Message& m) { return m.context + QChar(0) + m.source + QChar(0) + m.comment; }
@@ -63,6 +67,7 @@ bool readTs(const QString& path, QList<Message>& messages, QString& language, QS
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
             current = Message{context, {}, {}, {}, {}, xml.lineNumber()};
+            current.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             inMessage = true;
         } else if (inMessage && name == QLatin1String("source")) {
             current.source = xml.readElementText();
@@ -150,6 +155,34 @@ Kept keptEnglish(const QString& translation, const QString& english) {
     return wordsOf(english) >= 2 ? Kept::Copied : Kept::No;
 }
 
+// The numbered places of a text as QString::arg and tr() read them: %1..%99 (two digits at most),
+// %n, each also with L; "%L1" is place 1 written in the locale's digits.
+QStringList placesOf(const QString& text) {
+    static const QRegularExpression place(QStringLiteral("%L?(\\d\\d?|n)"));
+    QStringList places;
+    for (auto match = place.globalMatch(text); match.hasNext();) {
+        const QString number = match.next().captured(1);
+        const QString named =
+            QLatin1Char('%') + (number == QLatin1String("n") ? number : QString::number(number.toInt()));
+        if (!places.contains(named)) places << named;
+    }
+    return places;
+}
+
+// What a translation drops of its source's places and what it adds, or empty where it holds them.
+QString placesDiffer(const QStringList& source, const QString& translation) {
+    const QStringList held = placesOf(translation);
+    QStringList dropped, added;
+    for (const QString& p : source)
+        if (!held.contains(p)) dropped << p;
+    for (const QString& p : held)
+        if (!source.contains(p)) added << p;
+    QStringList said;
+    if (!dropped.isEmpty()) said << QStringLiteral("drops %1 of its source").arg(dropped.join(QStringLiteral(", ")));
+    if (!added.isEmpty()) said << QStringLiteral("adds %1, not in its source").arg(added.join(QStringLiteral(", ")));
+    return said.join(QStringLiteral(" and "));
+}
+
 QString joinedTranslation(const Message& m) { return m.translations.join(QChar(1)); }
 
 // One language's entries, with where each stands.
@@ -209,6 +242,16 @@ int main(int argc, char** argv) {
                     entry.untranslated = true;
                     break;
                 }
+            }
+            if (entry.untranslated) continue;
+            const QStringList sourcePlaces = placesOf(m.source);
+            for (int form = 0; form < m.translations.size(); ++form) {
+                const QString differ = placesDiffer(sourcePlaces, m.translations.at(form));
+                if (differ.isEmpty()) continue;
+                problems << where +
+                                (m.numerus ? QStringLiteral(": numerus form %1").arg(form + 1)
+                                           : QStringLiteral(": the translation")) +
+                                QLatin1Char(' ') + differ;
             }
         }
     }

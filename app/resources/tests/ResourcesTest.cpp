@@ -148,7 +148,24 @@ struct Thing {
     std::map<QString, Naming> namings;  // by language
     QStringList mayShareItsName;        // things of another scale the same word names
 };
+
+// A source text as the glossary reads it: a title that is its class's name by the class's words,
+// any other source as shown.
+struct Source {
+    QString text, bare;
+    bool title = false;
+};
+
+// A source as the glossary reads it and the things it names (namedThings), whether alone.
+struct SourceNames {
+    Source source;
+    std::vector<std::pair<const Thing*, bool>> named;
+};
+
 struct Glossary {
+    Glossary() = default;
+    Glossary(Glossary&&) = default;
+    Glossary(const Glossary&) = delete;  // sourcesRead points into things
     std::map<QString, Words> words;
     std::map<QString, QRegularExpression> endings;           // what may follow a name in its word (Words::WithEndings)
     std::map<QString, QRegularExpression> bound;             // a lone character that joins the name beside it
@@ -158,6 +175,9 @@ struct Glossary {
     std::vector<SourceRule> sentenceParts;                   // texts the code joins into a sentence
     std::vector<Thing> things;
     std::set<QString> titleClasses;  // classes whose window title is the class's own name
+    // Each source read once (sourceNames): the same source stands in every language's file, and
+    // what it names does not hang on the translation. By context, source and comment.
+    mutable std::map<std::tuple<QString, QString, QString>, SourceNames> sourcesRead;
     const Thing* find(const QString& name) const {
         const auto t = std::find_if(things.begin(), things.end(), [&](const Thing& x) { return x.thing == name; });
         return t == things.end() ? nullptr : &*t;
@@ -436,13 +456,6 @@ QString classWords(const QString& name) {
     return QString(name).replace(between, QStringLiteral(" ")).toLower();
 }
 
-// A source text as the glossary reads it: a title that is its class's name by the class's words,
-// any other source as shown.
-struct Source {
-    QString text, bare;
-    bool title = false;
-};
-
 Source sourceOf(const Glossary& g, const Message& m) {
     if (m.source == m.context && g.titleClasses.count(m.context)) {
         const QString words = classWords(m.context);
@@ -461,14 +474,6 @@ bool anyRuleTakes(const std::vector<SourceRule>& rules, const Source& s, const M
     return std::any_of(rules.begin(), rules.end(), [&](const SourceRule& r) { return ruleTakes(r, s, m, whole); });
 }
 
-// A text whose source is the thing's name and nothing else (a title, a tab, a button, a grade, a
-// unit, the medical note, a title that is its class's name) says the name and nothing else; a part
-// the code joins into a sentence does not count.
-bool namesAlone(const Glossary& g, const Thing& t, const Source& s, const Message& m) {
-    return anyRuleTakes(t.namedAloneBy, s, m, true) && !anyRuleTakes(t.notNamedBy, s, m) &&
-           (s.title || !anyRuleTakes(g.sentenceParts, s, m));
-}
-
 bool names(const Thing& t, const Source& s, const Message& m) {
     return (anyRuleTakes(t.namedBy, s, m) || anyRuleTakes(t.namedAloneBy, s, m, true)) &&
            !anyRuleTakes(t.notNamedBy, s, m);
@@ -476,16 +481,32 @@ bool names(const Thing& t, const Source& s, const Message& m) {
 
 // The things a source names, and whether it names them alone: a source that is a thing's name
 // alone names that thing and nothing besides (the break reminder's 休息提醒 is its name, not a break
-// and a reminder); any other source names every thing it names.
+// and a reminder); any other source names every thing it names. A text whose source is the thing's
+// name and nothing else (a title, a tab, a button, a grade, a unit, the medical note, a title that
+// is its class's name) says the name and nothing else; a part the code joins into a sentence does
+// not count.
 std::vector<std::pair<const Thing*, bool>> namedThings(const Glossary& g, const Source& s, const Message& m) {
     std::vector<std::pair<const Thing*, bool>> alone, named;
     for (const Thing& t : g.things) {
-        if (namesAlone(g, t, s, m))
+        const bool byAloneRule = anyRuleTakes(t.namedAloneBy, s, m, true);
+        if (!(byAloneRule || anyRuleTakes(t.namedBy, s, m)) || anyRuleTakes(t.notNamedBy, s, m)) continue;
+        if (byAloneRule && (s.title || !anyRuleTakes(g.sentenceParts, s, m)))
             alone.emplace_back(&t, true);
-        else if (names(t, s, m))
+        else
             named.emplace_back(&t, false);
     }
     return alone.empty() ? named : alone;
+}
+
+const SourceNames& sourceNames(const Glossary& g, const Message& m) {
+    const auto key = std::make_tuple(m.context, m.source, m.comment);
+    auto read = g.sourcesRead.find(key);
+    if (read == g.sourcesRead.end()) {
+        Source source = sourceOf(g, m);
+        auto named = namedThings(g, source, m);
+        read = g.sourcesRead.emplace(key, SourceNames{std::move(source), std::move(named)}).first;
+    }
+    return read->second;
 }
 
 // Where a name stands exactly: matched in the glossary's case (or with a sentence's first capital)
@@ -518,29 +539,42 @@ bool standsAt(const QRegularExpression& word, const Shown& shown, int start, int
     return false;
 }
 
-// The forms of a name that are not the name: the name in another case or width ("Do Not Disturb",
-// ２時間), and, where words run together or carry endings, the name split by a blank (休息 提醒).
-QStringList secondForms(const Naming& naming, Words words, const Shown& forms) {
-    const QString& shown = forms.text;
-    QStringList found;
-    if (naming.loose.pattern().isEmpty()) return found;
-    QString folded;
-    std::vector<int> at;                 // where each folded character stands in the shown text
+// A shown text as the second forms of a name are looked for in it: full-width forms as their plain
+// ones and, where words run together or carry endings, without the blanks inside it; made once per
+// text, as every name of the glossary is looked for in it.
+struct Folded {
+    QString text;
+    std::vector<int> at;  // where each folded character stands in the shown text
+};
+
+Folded foldedOf(const QString& shown, Words words) {
+    Folded folded;
+    folded.text.reserve(shown.size());
+    folded.at.reserve(shown.size());
     int first = 0, last = shown.size();  // blanks around the text stay: a name may be anchored on its ends
     while (first < last && shown[first].isSpace()) ++first;
     while (last > first && shown[last - 1].isSpace()) --last;
     for (int i = 0; i < shown.size(); ++i) {
         const ushort c = shown[i].unicode();
         if (words != Words::Apart && shown[i].isSpace() && i >= first && i < last) continue;
-        folded += c >= 0xFF01 && c <= 0xFF5E ? QChar(c - 0xFEE0) : c == 0x3000 ? QChar(' ') : shown[i];
-        at.push_back(i);
+        folded.text += c >= 0xFF01 && c <= 0xFF5E ? QChar(c - 0xFEE0) : c == 0x3000 ? QChar(' ') : shown[i];
+        folded.at.push_back(i);
     }
-    for (auto it = naming.loose.globalMatch(folded); it.hasNext();) {
+    return folded;
+}
+
+// The forms of a name that are not the name: the name in another case or width ("Do Not Disturb",
+// ２時間), and, where words run together or carry endings, the name split by a blank (休息 提醒).
+QStringList secondForms(const Naming& naming, const Folded& folded, const Shown& forms) {
+    QStringList found;
+    // Most texts hold no form of most names: one match tells, cheaper than an iterator.
+    if (!matches(naming.loose, folded.text)) return found;
+    for (auto it = naming.loose.globalMatch(folded.text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         if (match.capturedLength() == 0) continue;
-        const int start = at[match.capturedStart()], end = at[match.capturedEnd() - 1] + 1;
+        const int start = folded.at[match.capturedStart()], end = folded.at[match.capturedEnd() - 1] + 1;
         if (!forms.standsAsWord(start, end)) continue;  // inside another word
-        if (!standsAt(naming.word, forms, start, end)) found << shown.mid(start, end - start);
+        if (!standsAt(naming.word, forms, start, end)) found << forms.text.mid(start, end - start);
     }
     return found;
 }
@@ -742,14 +776,17 @@ Compound compoundIn(const Glossary& g, const Thing& t, const QString& language, 
 QStringList namingSlips(const Glossary& g, const QString& language, const Message& m) {
     QStringList slips;
     const Shown shown = shownIn(g, language, m.translation);
-    const Source source = sourceOf(g, m);
-    const auto named = namedThings(g, source, m);
+    const SourceNames& read = sourceNames(g, m);
+    const Source& source = read.source;
+    const auto& named = read.named;
     const Words words = g.words.at(language);
+    const Folded folded = foldedOf(shown.text, words);
     for (const Thing& t : g.things) {
         const auto n = t.namings.find(language);
         if (n == t.namings.end()) continue;
         const Naming& naming = n->second;
-        const QString where = t.thing + ", " + m.context + ": \"" + shown.text + "\"";
+        // Made only for a slip: every message is read for every thing.
+        const auto where = [&] { return t.thing + ", " + m.context + ": \"" + shown.text + "\""; };
         const auto it = std::find_if(named.begin(), named.end(), [&](const auto& x) { return x.first == &t; });
         if (!naming.name.isEmpty() && it != named.end()) {
             const bool alone = it->second;
@@ -758,16 +795,16 @@ QStringList namingSlips(const Glossary& g, const QString& language, const Messag
                                       : exactSpans(naming.word, shown).empty() ? Compound::Missing
                                                                                : Compound::Stands;
             if (compound == Compound::Split)
-                slips << where + " (\"" + source.text + "\") splits the name \"" + naming.name + "\"";
+                slips << where() + " (\"" + source.text + "\") splits the name \"" + naming.name + "\"";
             else if (compound == Compound::Missing)
-                slips << where + " (\"" + source.text + "\") lacks the word \"" + naming.name + "\"";
+                slips << where() + " (\"" + source.text + "\") lacks the word \"" + naming.name + "\"";
             else if (alone && !matches(naming.alone, bare(shown.text)) && !matches(naming.alone, bare(shown.lowered)))
-                slips << where + " (\"" + source.text + "\") is not the name \"" + naming.name + "\" alone";
+                slips << where() + " (\"" + source.text + "\") is not the name \"" + naming.name + "\" alone";
         }
         // An English text the Parts give is shown as they give it, in its own case.
         if (m.translation != m.source || language != QLatin1String("en")) {
-            for (const QString& form : secondForms(naming, words, shown))
-                slips << where + " writes \"" + naming.name + "\" as \"" + form + "\"";
+            const QStringList forms = secondForms(naming, folded, shown);
+            for (const QString& form : forms) slips << where() + " writes \"" + naming.name + "\" as \"" + form + "\"";
         }
         // Another name of the thing is kept out, but where it is the name of a thing the source names
         // (鏡頭 is the lens where the source names the lens, not a second name of the camera).
@@ -779,12 +816,11 @@ QStringList namingSlips(const Glossary& g, const QString& language, const Messag
                         matches(theirs->second.alone, word.left(1).toLower() + word.mid(1)));
             });
         };
-        for (auto others = naming.other.pattern().isEmpty() ? QRegularExpressionMatchIterator()
-                                                            : naming.other.globalMatch(shown.text);
-             others.hasNext();) {
+        if (!matches(naming.other, shown.text)) continue;  // as in secondForms
+        for (auto others = naming.other.globalMatch(shown.text); others.hasNext();) {
             const QRegularExpressionMatch other = others.next();
             if (!matches(naming.otherAllowedIn, m.context) && !namesANamedThing(other.captured())) {
-                slips << where + " says \"" + other.captured() + "\"";
+                slips << where() + " says \"" + other.captured() + "\"";
                 break;
             }
         }
@@ -801,18 +837,33 @@ QStringList namingSlips(const Glossary& g, const QString& language, const Messag
     return slips;
 }
 
+// The texts of a message that name a thing of the glossary alone: the thing, the context and the
+// text as shown, in its case folded. What it yields depends on the message alone.
+struct AloneName {
+    QString text;
+    const Thing* thing;
+    QString context;
+};
+
+std::vector<AloneName> aloneNames(const Glossary& g, const QString& language, const Message& m) {
+    std::vector<AloneName> names;
+    QString text;
+    for (const auto& [t, alone] : sourceNames(g, m).named) {
+        const auto n = t->namings.find(language);
+        if (!alone || n == t->namings.end() || n->second.name.isEmpty()) continue;
+        if (names.empty()) text = bareText(m.translation).toCaseFolded();
+        names.push_back({text, t, m.context});
+    }
+    return names;
+}
+
 // One name names one thing: the same text is never the name alone of two things of the glossary
 // in a language (Spanish "Alta" as a strictness and as a fatigue grade), unless the glossary lets
-// two grades of different scales share a word.
-QStringList sharedNames(const Glossary& g, const QString& language, const std::vector<Message>& messages) {
+// two grades of different scales share a word. `names` holds aloneNames of each message.
+QStringList sharedNames(const Glossary& g, const std::vector<std::vector<AloneName>>& names) {
     std::map<QString, std::map<QString, QString>> things;  // text -> thing -> a context naming it
-    for (const Message& m : messages) {
-        const Source source = sourceOf(g, m);
-        for (const Thing& t : g.things) {
-            const auto n = t.namings.find(language);
-            if (n == t.namings.end() || n->second.name.isEmpty() || !namesAlone(g, t, source, m)) continue;
-            things[bareText(m.translation).toCaseFolded()].emplace(t.thing, m.context);
-        }
+    for (const auto& ofMessage : names) {
+        for (const AloneName& n : ofMessage) things[n.text].emplace(n.thing->thing, n.context);
     }
     const auto mayShare = [&](const QString& a, const QString& b) {
         return std::any_of(g.things.begin(), g.things.end(), [&](const Thing& t) {
@@ -830,6 +881,12 @@ QStringList sharedNames(const Glossary& g, const QString& language, const std::v
         }
     }
     return slips;
+}
+
+QStringList sharedNames(const Glossary& g, const QString& language, const std::vector<Message>& messages) {
+    std::vector<std::vector<AloneName>> names;
+    for (const Message& m : messages) names.push_back(aloneNames(g, language, m));
+    return sharedNames(g, names);
 }
 
 // A window whose title is its class's name is that thing: every such title names a thing of the
@@ -852,12 +909,14 @@ TEST(Translations, EveryThingOfTheGlossaryIsNamedSomewhere) {
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         const std::vector<Message> messages = messagesOfLanguage(language);
+        std::vector<Source> sources;
+        for (const Message& m : messages) sources.push_back(sourceOf(glossary, m));
         for (const Thing& t : glossary.things) {
             const auto n = t.namings.find(language);
             if (n == t.namings.end() || n->second.name.isEmpty()) continue;
-            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const Message& m) {
-                return names(t, sourceOf(glossary, m), m);
-            })) << t.thing.toStdString();
+            bool named = false;
+            for (std::size_t i = 0; i < messages.size() && !named; ++i) named = names(t, sources[i], messages[i]);
+            EXPECT_TRUE(named) << t.thing.toStdString();
         }
     }
 }
@@ -1070,23 +1129,41 @@ TEST(Translations, TheGlossaryCheckFindsEveryPlantedName) {
         {"korean", "PastDayFatigueData", "Please remember to take breaks. ", "fair", "잊지 말고 휴식을 취하세요. ", ""},
         {"en", "RestRemindWgt", "RestRemindWgt", "", "Break reminder", ""},
     };
-    std::map<QString, std::vector<Message>> real;
+    // Each language read once: its messages, their sources as shown and the names each says alone.
+    // A planted text changes only its own message's names.
+    struct Real {
+        std::vector<Message> messages;
+        QStringList shownSources;
+        std::vector<std::vector<AloneName>> names;
+    };
+    std::map<QString, Real> real;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + ", " + c.context + ": " + c.planted);
         const QString language = QString::fromUtf8(c.language);
-        if (!real.count(language)) real[language] = messagesOfLanguage(language);
-        std::vector<Message> copy = real[language];
+        if (!real.count(language)) {
+            Real& r = real[language];
+            r.messages = messagesOfLanguage(language);
+            for (const Message& m : r.messages) {
+                r.shownSources << shownText(m.source);
+                r.names.push_back(aloneNames(glossary, language, m));
+            }
+        }
+        const Real& r = real[language];
         QString source = QString::fromUtf8(c.source);
         const bool start = source.endsWith(QChar(0x2026));
         if (start) source.chop(1);
-        const auto planted = std::find_if(copy.begin(), copy.end(), [&](const Message& m) {
-            const QString shown = shownText(m.source);
-            return m.context == QLatin1String(c.context) && m.comment == QString::fromUtf8(c.comment) &&
-                   (start ? shown.startsWith(source) : shown == source);
-        });
-        ASSERT_NE(planted, copy.end()) << "no such message";
-        planted->translation = QString::fromUtf8(c.planted);
-        const QStringList slips = namingSlips(glossary, language, *planted) + sharedNames(glossary, language, copy);
+        std::size_t at = 0;
+        while (at < r.messages.size() &&
+               !(r.messages[at].context == QLatin1String(c.context) &&
+                 r.messages[at].comment == QString::fromUtf8(c.comment) &&
+                 (start ? r.shownSources[at].startsWith(source) : r.shownSources[at] == source)))
+            ++at;
+        ASSERT_LT(at, r.messages.size()) << "no such message";
+        Message planted = r.messages[at];
+        planted.translation = QString::fromUtf8(c.planted);
+        std::vector<std::vector<AloneName>> names = r.names;
+        names[at] = aloneNames(glossary, language, planted);
+        const QStringList slips = namingSlips(glossary, language, planted) + sharedNames(glossary, names);
         if (*c.slip == '\0')
             EXPECT_TRUE(slips.isEmpty()) << slips.join('\n').toStdString();
         else
