@@ -81,19 +81,6 @@ TEST(ProcessControl, RestartFreesTheLockAndTheLayerThenStartsTheProgramWithItsAr
     }
 }
 
-// Program folders whose names are no text in the system's encoding: Qt's names for them have
-// U+FFFD where their bytes are.
-struct FolderName {
-    const char* what;
-    std::string name;
-};
-const FolderName kFolderNames[] = {
-    {"plain", "Torvex Senzo"},
-    {"UTF-8", "Senzo \xc3\xa9t\xc3\xa9"},
-    {"Latin-1", "Senzo \xe9t\xe9"},
-    {"no encoding", "Senzo \xe9t\xe9 \xff\xfe \xc0\xaf"},
-};
-
 // A copy of the probe in a folder of that name.
 std::string probeIn(const std::string& folderName) {
     const fs::path folder = senzo::testing::makeTempDir("program") / folderName;
@@ -103,7 +90,7 @@ std::string probeIn(const std::string& folderName) {
 }
 
 TEST(ProcessControl, RestartStartsTheProgramFromAFolderOfAnyName) {
-    for (const FolderName& folder : kFolderNames) {
+    for (const senzo::testing::FolderName& folder : senzo::testing::kFolderNames) {
         SCOPED_TRACE(folder.what);
         const fs::path marker = senzo::testing::makeTempDir("restart") / "restarted.txt";
         setenv("PROBE_MARKER", marker.c_str(), 1);
@@ -116,7 +103,7 @@ TEST(ProcessControl, RestartStartsTheProgramFromAFolderOfAnyName) {
 // Qt's file functions reach the files beside the program by its folder's own name where they can
 // carry it, else by the folder's descriptor.
 TEST(ProgramFolder, QtReachesTheFilesBesideTheProgramUnderAnyFolderName) {
-    for (const FolderName& folder : kFolderNames) {
+    for (const senzo::testing::FolderName& folder : senzo::testing::kFolderNames) {
         SCOPED_TRACE(folder.what);
         const std::string probe = probeIn(folder.name);
         const ProbeRun run = runProbe({"folder"}, probe);

@@ -22,19 +22,6 @@ using namespace programtest;
 constexpr auto kStartDeadline = 60s;
 constexpr auto kExitDeadline = 30s;
 
-struct FolderName {
-    const char* what;
-    std::string name;
-};
-
-const FolderName kFolderNames[] = {
-    {"plain", "Torvex Senzo"},
-    {"UTF-8", "Senzo \xc3\xa9t\xc3\xa9"},
-    {"Latin-1", "Senzo \xe9t\xe9"},
-    // Bytes that no encoding reads, and an overlong '/'.
-    {"no encoding", "Senzo \xe9t\xe9 \xff\xfe \xc0\xaf"},
-};
-
 // Sets an environment value for as long as it lives.
 class EnvironmentValue {
 public:
@@ -54,7 +41,7 @@ TEST(ProgramFolderName, WhatLiesBesideTheProgramIsFoundUnderAnyName) {
     std::string why;
     ASSERT_TRUE(desktop.start(&why)) << why;
     const EnvironmentValue language("LANGUAGE", "zh_CN");  // the UI language, without a locale
-    for (const FolderName& folder : kFolderNames) {
+    for (const senzo::testing::FolderName& folder : senzo::testing::kFolderNames) {
         SCOPED_TRACE(folder.what);
         const fs::path copy = programCopyNamed(folder.name).parent_path();
         ASSERT_TRUE(fs::exists(copy / "TorvexSenzo"));
@@ -84,7 +71,7 @@ TEST(ProgramFolderName, TheProgramRunsAndRestartsFromAFolderOfAnyName) {
     ASSERT_TRUE(useXServer(x, &why)) << why;
     seedSettings({{"everLaunched", "true"}, {"cameraEnabled", "true"}, {"canAutoRunHintShow", "false"}});
     int dpi = 96;
-    for (const FolderName& folder : kFolderNames) {
+    for (const senzo::testing::FolderName& folder : senzo::testing::kFolderNames) {
         SCOPED_TRACE(folder.what);
         const fs::path program = programCopyNamed(folder.name);
         auto old = ProgramRun::start({}, program);

@@ -106,6 +106,17 @@ protected:
         runX({"/usr/bin/xrandr", "--setmonitor", "*A", "1920/508x1080/286+0+0", "screen"});
         runX({"/usr/bin/xrandr", "--setmonitor", "B", "1920/508x1080/286+1920+0", "none"});
     }
+
+    // The instance that `ended` started as it went for a DPI change, handed the place (x, y), and
+    // its main window once shown; 0 when none came.
+    pid_t restartedAt(pid_t ended, int x, int y, std::optional<XWindow>& window) {
+        const pid_t fresh = newInstance(ended);
+        if (fresh == 0) return 0;
+        EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{placeArgument(x, y)});
+        window.reset();
+        EXPECT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(fresh)).has_value(); }));
+        return fresh;
+    }
 };
 
 TEST_F(Restart, FromTheMainWindow) {
@@ -190,20 +201,18 @@ TEST_F(RestartOnTwoMonitors, TheWindowComesBackAtItsPlaceWhileThatLiesOnAMonitor
 
     changeDpi();
     EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
-    const pid_t fresh = newInstance(old->pid());
+    const pid_t fresh = restartedAt(old->pid(), 2300, 250, window);
     ASSERT_NE(fresh, 0);
-    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{placeArgument(2300, 250)});
-    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(fresh)).has_value(); }));
+    ASSERT_TRUE(window);
     EXPECT_EQ(placeOf(*window), "2300,250") << "back on the second monitor";
     ASSERT_TRUE(answers(fresh));
 
     runX({"/usr/bin/xrandr", "--delmonitor", "B"});
     runX({"/usr/bin/xrandr", "--dpi", "96"});
     EXPECT_EQ(senzo::testing::exitCodeOf(senzo::testing::reapChildWithin(fresh, kExitDeadline)), 0);
-    const pid_t third = newInstance(fresh);
+    const pid_t third = restartedAt(fresh, 2300, 250, window);
     ASSERT_NE(third, 0);
-    EXPECT_EQ(argumentsOf(third), std::vector<std::string>{placeArgument(2300, 250)});
-    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(third)).has_value(); }));
+    ASSERT_TRUE(window);
     EXPECT_EQ(placeOf(*window), "518,249") << "that place lies on no monitor now: centred on the primary";
 }
 
@@ -225,10 +234,9 @@ TEST_F(RestartOnTwoMonitors, AWindowMostlyOffTheMonitorsOrItsTitleBarOutOfReachC
 
     changeDpi();
     EXPECT_EQ(old->waitExit(kExitDeadline), 0) << old->output();
-    const pid_t fresh = newInstance(old->pid());
+    const pid_t fresh = restartedAt(old->pid(), 1832, 250, window);
     ASSERT_NE(fresh, 0);
-    EXPECT_EQ(argumentsOf(fresh), std::vector<std::string>{placeArgument(1832, 250)});
-    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(fresh)).has_value(); }));
+    ASSERT_TRUE(window);
     EXPECT_EQ(placeOf(*window), "518,249") << "a sliver on the primary: centred";
     ASSERT_TRUE(answers(fresh));
 
@@ -238,10 +246,9 @@ TEST_F(RestartOnTwoMonitors, AWindowMostlyOffTheMonitorsOrItsTitleBarOutOfReachC
     ASSERT_TRUE(answers(fresh)) << "it has read the move";
     runX({"/usr/bin/xrandr", "--dpi", "96"});
     EXPECT_EQ(senzo::testing::exitCodeOf(senzo::testing::reapChildWithin(fresh, kExitDeadline)), 0);
-    const pid_t third = newInstance(fresh);
+    const pid_t third = restartedAt(fresh, 300, -450, window);
     ASSERT_NE(third, 0);
-    EXPECT_EQ(argumentsOf(third), std::vector<std::string>{placeArgument(300, -450)});
-    ASSERT_TRUE(within(kStartDeadline, [&] { return (window = mainWindowOf(third)).has_value(); }));
+    ASSERT_TRUE(window);
     EXPECT_EQ(placeOf(*window), "518,249") << "the title bar out of reach: centred";
 }
 

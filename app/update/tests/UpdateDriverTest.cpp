@@ -60,6 +60,14 @@ wm::Message posted(std::uint32_t message, std::uint64_t wParam = 0, pid_t from =
     return m;
 }
 
+// The next message box the program shows is read into `shown` and closed, as the user would.
+void readNextMessage(senzo::testing::ModalDialogAnswerer& answerer, QStringList& shown) {
+    answerer.answerNext("InfomationWgt", [&shown](QDialog& d) {
+        shown << d.findChild<QLabel*>("labelInfo")->text();
+        d.accept();
+    });
+}
+
 // Asks a peer process while this (GUI) thread keeps taking its own messages, so that a peer
 // sending to the update driver's window is answered.
 std::string askServing(senzo::testing::HostPeer& peer, const std::string& command) {
@@ -201,10 +209,7 @@ TEST_F(UpdateDriver, AFailureCodeIsShownAsSignedDecimalToAUserWhoWaitsAndStatusR
     for (const std::uint64_t code : {std::uint64_t{0xFFFFFFF6}, std::uint64_t{0xFFFFFFFFFFFFFFF6}, std::uint64_t{7}}) {
         userAsksAndWaits();
         finishLaunchUnheard();
-        answerer.answerNext("InfomationWgt", [&](QDialog& d) {
-            shown << d.findChild<QLabel*>("labelInfo")->text();
-            d.accept();
-        });
+        readNextMessage(answerer, shown);
         EXPECT_EQ(manager->nativeEvent(posted(updater::WMU_UPDATE_ERROR, code)), 0);
         EXPECT_FALSE(manager->downloadDialog()->isVisible());
     }
@@ -434,10 +439,7 @@ TEST_F(UpdateDriver, CancelInTheDownloadDialogQuitsTheUpdaterAndKeepsTheRequest)
 TEST_F(UpdateDriver, AnUpdaterWindowThatTakesNoMessageEndsTheUsersWait) {
     senzo::testing::ModalDialogAnswerer answerer;
     QStringList shown;
-    answerer.answerNext("InfomationWgt", [&](QDialog& d) {
-        shown << d.findChild<QLabel*>("labelInfo")->text();
-        d.accept();
-    });
+    readNextMessage(answerer, shown);
     userAsksAndWaits();
     finishLaunchUnheard();
     wm::Handle gone = 0;
@@ -474,10 +476,7 @@ TEST_F(UpdateDriver, AUserWaitingIsToldWhenNothingNewerIsOffered) {
         manager = std::make_unique<VersionManager>();
         senzo::testing::ModalDialogAnswerer answerer;
         QStringList shown;
-        answerer.answerNext("InfomationWgt", [&](QDialog& d) {
-            shown << d.findChild<QLabel*>("labelInfo")->text();
-            d.accept();
-        });
+        readNextMessage(answerer, shown);
         userAsksAndWaits();
         finishLaunchUnheard();
         winmsgtest::RecordingWindow updaterWindow("Patchrun Class", "");
@@ -518,11 +517,7 @@ TEST_F(UpdateDriver, AnUpdaterLetGoThatDoesNotEndIsKilled) {
         manager->setQuitGrace(100ms);
         senzo::testing::ModalDialogAnswerer answerer;
         QStringList shown;
-        if (c.shown)
-            answerer.answerNext("InfomationWgt", [&](QDialog& d) {
-                shown << d.findChild<QLabel*>("labelInfo")->text();
-                d.accept();
-            });
+        if (c.shown) readNextMessage(answerer, shown);
         auto peer = senzo::testing::HostPeer::start(WINMSG_PEER);
         ASSERT_TRUE(peer);
         UpdaterLaunch launch;

@@ -23,4 +23,18 @@ bool writeFile(const std::filesystem::path& path, const std::string& text);
 // Reads a whole file; empty on failure.
 std::string readFile(const std::filesystem::path& path);
 
+// Names a program folder can have, as bytes: some are no text in the system's encoding, and Qt's
+// names for those have U+FFFD where their bytes are.
+struct FolderName {
+    const char* what;
+    std::string name;
+};
+inline const FolderName kFolderNames[] = {
+    {"plain", "Torvex Senzo"},
+    {"UTF-8", "Senzo \xc3\xa9t\xc3\xa9"},
+    {"Latin-1", "Senzo \xe9t\xe9"},
+    // Bytes that no encoding reads, and an overlong '/'.
+    {"no encoding", "Senzo \xe9t\xe9 \xff\xfe \xc0\xaf"},
+};
+
 }  // namespace senzo::testing
