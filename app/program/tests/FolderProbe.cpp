@@ -18,6 +18,7 @@
 
 #include "core/StartupValues.h"
 #include "engine/CaptureState.h"
+#include "engine/FrameDetection.h"
 #include "engine/FrameQuality.h"
 #include "engine/ModelInitializeThread.h"
 #include "program/StartupSteps.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     const bool translated = startup::installTranslation(translator);
     ModelHandles models;
     const bool modelsMade = ModelInitializeThread::initModels(models);
+    releaseModelHandles(models);  // as the program does at its end: the leak check runs on the probe too
     const cv::Mat shutter = cv::imread(FrameQualityGate::defaultReferencePath(), cv::IMREAD_GRAYSCALE);
     const cv::Mat background = overlay::loadOverlayBackground();
 
