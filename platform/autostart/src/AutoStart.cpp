@@ -1,5 +1,6 @@
 #include "platform/AutoStart.h"
 
+#include "platform/LogText.h"
 #include "platform/UserFiles.h"
 
 #include <cerrno>
@@ -153,24 +154,7 @@ bool removeEntry(const std::string& name) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-bool isEntryText(const std::string& text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = byte(i);
-        const std::size_t length = c < 0x80                 ? 1
-                                   : c >= 0xC2 && c <= 0xDF ? 2
-                                   : c >= 0xE0 && c <= 0xEF ? 3
-                                   : c >= 0xF0 && c <= 0xF4 ? 4
-                                                            : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((byte(i + k) & 0xC0) != 0x80) return false;
-        if (length == 3 && ((c == 0xE0 && byte(i + 1) < 0xA0) || (c == 0xED && byte(i + 1) >= 0xA0))) return false;
-        if (length == 4 && ((c == 0xF0 && byte(i + 1) < 0x90) || (c == 0xF4 && byte(i + 1) >= 0x90))) return false;
-        i += length;
-    }
-    return true;
-}
+bool isEntryText(const std::string& text) { return isUtf8(text); }
 
 std::string decodingCommand(const std::vector<std::string>& argv) {
     std::string line = std::string(kDecodingShell) + " -c " + quoteExecArgument(kDecodingScript) + " sh";

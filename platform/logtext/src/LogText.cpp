@@ -57,4 +57,14 @@ std::string shownText(std::string_view text) {
     return shown;
 }
 
+bool isUtf8(std::string_view text) {
+    while (!text.empty()) {
+        std::uint32_t c = 0;
+        const std::size_t length = decode(text, c);
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -13,4 +13,7 @@ namespace platform {
 // U+2066-U+2069), and each byte that is no part of a well-formed UTF-8 character.
 std::string shownText(std::string_view text);
 
+// Every byte of `text` is part of a well-formed UTF-8 character.
+bool isUtf8(std::string_view text);
+
 }  // namespace platform
