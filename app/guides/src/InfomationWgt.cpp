@@ -1,9 +1,17 @@
 #include "guides/InfomationWgt.h"
 
+#include <QDir>
+
 #include "popups/PopupCommon.h"
 #include "ui_InfomationConfirmWgt.h"
 #include "ui_InfomationWgt.h"
 #include "widgets/PopupHelpers.h"
+
+QString shownFilePath(const QString& file) {
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && file.startsWith(home + QLatin1Char('/'))) return QLatin1Char('~') + file.mid(home.size());
+    return file;
+}
 
 InfomationWgt::InfomationWgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::InfomationWgt>()) {
     ui->setupUi(this);

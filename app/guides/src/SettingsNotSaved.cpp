@@ -1,7 +1,5 @@
 #include "guides/SettingsNotSaved.h"
 
-#include <QDir>
-
 #include "core/Settings.h"
 #include "guides/InfomationWgt.h"
 #include "popups/KeyboardOnShow.h"
@@ -9,13 +7,6 @@
 namespace settingsnotsaved {
 
 namespace {
-
-// The path as the user's file manager shows it: the home folder as "~".
-QString shownPath(const QString& file) {
-    const QString home = QDir::homePath();
-    if (home.size() > 1 && file.startsWith(home + QLatin1Char('/'))) return QLatin1Char('~') + file.mid(home.size());
-    return file;
-}
 
 // A write fails whatever the user is doing then, here or in another program.
 void show(const QString& file) { popups::showLeavingKeyboard(*makeNotice(file)); }
@@ -28,7 +19,7 @@ InfomationWgt* makeNotice(const QString& file) {
     notice->setWindowFlag(Qt::WindowStaysOnTopHint);
     notice->setText(InfomationWgt::tr(
                         "Your settings cannot be saved, so changes are lost when the program closes. Settings file: %1")
-                        .arg(shownPath(file)));
+                        .arg(shownFilePath(file)));
     return notice;
 }
 

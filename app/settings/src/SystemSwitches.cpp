@@ -1,7 +1,6 @@
 #include "settings/SystemSwitches.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFile>
 #include <QSignalBlocker>
 #include <cerrno>
@@ -30,13 +29,6 @@ struct EntryFailure {
 };
 EntryFailure gEntryFailure;
 const ProcessValueDefaults entryFailureDefaults{gEntryFailure};
-
-// The path as the user's file manager shows it: the home folder as "~".
-QString shownPath(const QString& file) {
-    const QString home = QDir::homePath();
-    if (home.size() > 1 && file.startsWith(home + QLatin1Char('/'))) return QLatin1Char('~') + file.mid(home.size());
-    return file;
-}
 
 void sayOnce(const std::string& entry, const std::string& reason) {
     if (gEntryFailure.said) return;
@@ -115,7 +107,7 @@ InfomationWgt* makeAutoStartNotice(const QString& file) {
     notice->setWindowFlag(Qt::WindowStaysOnTopHint);
     notice->setText(InfomationWgt::tr("The log-on entry cannot be saved, so starting when you log in cannot be "
                                       "changed. Entry file: %1")
-                        .arg(shownPath(file)));
+                        .arg(shownFilePath(file)));
     return notice;
 }
 

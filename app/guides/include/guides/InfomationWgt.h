@@ -13,6 +13,9 @@ class InfomationWgt;
 class InfomationConfirmWgt;
 }  // namespace Ui
 
+// A file's path as the user's file manager shows it in a message: the home folder as "~".
+QString shownFilePath(const QString& file);
+
 class InfomationWgt : public QDialog {
     Q_OBJECT
 public:
