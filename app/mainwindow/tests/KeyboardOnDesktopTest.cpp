@@ -29,6 +29,7 @@
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
 #include "platform/Displays.h"
+#include "settings/SystemSwitches.h"
 #include "testing/TestPaths.h"
 #include "testing/XDesktop.h"
 #include "update/PackageDownloadingWgt.h"
@@ -158,6 +159,15 @@ const Unasked kUnasked[] = {
          t.notSavedTold = settingsnotsaved::tellTheUser();
          emit settings().settingsNotSaved(QStringLiteral("/home/user/.config/Torvex/TorvexSenzo.conf"),
                                           QStringLiteral("read-only"));
+         return KeyboardOnDesktop::topLevel<InfomationWgt>();
+     },
+     "labelInfo", true},
+    {"LogOnEntryCannotBeSaved",
+     [](KeyboardOnDesktop&) -> QWidget* {
+         // The start applies the stored choice; a file where the autostart folder goes refuses it.
+         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+         if (!senzo::testing::writeFile((config + "/autostart").toStdString(), "not a folder")) return nullptr;
+         systemsettings::setAutoStart(true);
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
      "labelInfo", true},

@@ -16,6 +16,7 @@
 #include "platform/LogText.h"
 #include "platform/Process.h"
 #include "platform/UserFiles.h"
+#include "popups/KeyboardOnShow.h"
 
 namespace systemsettings {
 
@@ -35,7 +36,9 @@ void sayOnce(const std::string& entry, const std::string& reason) {
     gEntryFailure.said = true;
     std::cerr << "TorvexSenzo: the log-on entry cannot be saved in " << platform::shownText(entry) << " ("
               << platform::shownText(reason) << "); starting at log-on stays as it is" << std::endl;
-    makeAutoStartNotice(QFile::decodeName(entry.c_str()))->show();
+    // After the user's click on the box, or at the start that applies the stored choice: the
+    // keyboard is taken only from a window of ours.
+    popups::showAnsweringUser(*makeAutoStartNotice(QFile::decodeName(entry.c_str())));
 }
 
 }  // namespace
