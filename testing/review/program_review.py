@@ -778,9 +778,15 @@ def review_language(desktop, program, out, work, language, log):
             if name == "the main window":
                 window, main = found, box
                 centred = (free[0] + (free[2] - main[2]) // 2, free[1] + (free[3] - main[3]) // 2)
-                if main[:2] != centred:
+                # The window manager maps it where it likes and the program then moves it into
+                # place: the first box seen on a busy machine can be the one before the move.
+                try:
+                    wait_until("the main window in its place",
+                               lambda: (desktop.geometry(window) or main)[:2] == centred, 10)
+                except ReviewError:
+                    main = desktop.geometry(window) or main
                     raise ReviewError(f"the main window opened at {main[:2]}, not centred on the free area "
-                                      f"at {centred}")
+                                      f"at {centred}") from None
             else:
                 notice_window = found
                 shot("health_report_morning", notice_window, since)
