@@ -26,8 +26,10 @@ struct IdlingClock : SteppedClock {
 struct FixedAnswer : ConsentPrompt {
     bool answer = false;
     int asked = 0;
+    std::function<void()> whileAsking;  // what runs while the question is on screen
     bool askCameraConsent() override {
         ++asked;
+        if (whileAsking) whileAsking();
         return answer;
     }
 };
@@ -98,6 +100,16 @@ TEST_F(Manager, TheGateAsksOnlyWithoutConsentAndOncePerAction) {
              EXPECT_FALSE(m.requestCameraPermission());
          },
          1, false},
+        {"an open while the question is on screen, agreed", false, true,
+         [this](CameraManager& m) {
+             prompt.whileAsking = [&m] {
+                 EXPECT_EQ(m.askConsent(), CameraConsent::NotGiven);
+                 m.onSigOpenCamera();
+             };
+             m.onSigOpenCamera();
+             prompt.whileAsking = nullptr;
+         },
+         1, true},
         {"two actions, refused", false, false,
          [](CameraManager& m) {
              {
