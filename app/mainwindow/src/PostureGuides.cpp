@@ -64,6 +64,12 @@ void PostureGuides::runNewGuide() {
 }
 
 void PostureGuides::runFirstCameraConsent() {
+    // A first run that comes again (its mark lost) with the consent stored asks nothing and leaves
+    // the switches as the user set them; the posture guide that follows needs the camera.
+    if (settings().cameraEnabled) {
+        gCameraManager.onSigOpenCamera();
+        return;
+    }
     if (settings().adultMode)
         adultGuideMadeOnce(true).showWithCover();
     else

@@ -54,6 +54,8 @@ bool TindrellCommunicator::nativeEvent(const QByteArray& eventType, void* messag
     Q_UNUSED(result);
     if (eventType != kBusMessageEventType || !message) return false;
     const auto& m = *static_cast<const winmsg::Message*>(message);
+    // One message is one action: the mode and the switch it asks for share one consent question.
+    const ConsentScope action(*cameraManager_);
     if (m.message == kMsgCommand) {
         handleCommand(static_cast<int>(static_cast<std::uint32_t>(m.wParam)));
     } else if (m.message == kMsgAskStatus) {
@@ -74,10 +76,12 @@ bool TindrellCommunicator::nativeEvent(const QByteArray& eventType, void* messag
 void TindrellCommunicator::handleCommand(int value) {
     int answer = kDone;
     auto withConsent = [&](auto&& action) {
-        if (cameraConsent())
+        if (cameraConsent()) {
             action();
-        else
+        } else {
             answer = kRefused;
+            settingPage_->refreshFromSettings();  // the refusal switched the camera features off
+        }
     };
     switch (value) {
     case command::kRestOn: setRest(true); break;

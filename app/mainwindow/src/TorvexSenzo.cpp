@@ -194,17 +194,17 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
     const bool everLaunched = readSettings();
     ui->pageRealTimeStatus->slotChangMode();
     m_mayRunCommand = true;
-    if (!everLaunched) {
-        m_mayRunCommand = settings().cameraEnabled;
-        if (showWindow) {
-            if (startPage) startPage->hide();
-            // These wait for the user; a log-out or an end signal meanwhile does not wait with them.
-            const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
-            runNewGuide();
-            runFirstCameraConsent();
-            runFirstPostureGuide();
-        }
+    if (!everLaunched) m_mayRunCommand = settings().cameraEnabled;
+    if (!everLaunched && showWindow) {
+        if (startPage) startPage->hide();
+        // These wait for the user; a log-out or an end signal meanwhile does not wait with them.
+        const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
+        runNewGuide();
+        runFirstCameraConsent();
+        runFirstPostureGuide();
     } else {
+        // A hidden first launch too: the user has just chosen the mode on the start page, whose
+        // camera features the settings page shows on.
         openCameraForShownFeatures();
     }
     ui->pageSettings->refreshFromSettings();
@@ -243,8 +243,9 @@ void TorvexSenzo::openCameraForShownFeatures() {
         gCameraManager.onSigOpenCamera();
         return;
     }
+    // The gate switches the features off on a refusal.
     const EndWhileWaiting endWatch(platform::sessionPower(), [this] { onComputerShutDown(); });
-    if (!gCameraManager.requestCameraPermission()) settings().switchCameraFeaturesOff();
+    gCameraManager.requestCameraPermission();
 }
 
 void TorvexSenzo::initMembers() {

@@ -55,6 +55,7 @@ protected:
         window.reset();
         channel.reset();
         camera.closeCamera();
+        gCameraManager.setConsentPrompt(nullptr);
         MainWindowTest::TearDown();
     }
 
@@ -181,6 +182,38 @@ TEST_F(Companion, TheModeMessagesRunTheAttentionHandlerWithoutAnAnswer) {
     EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).value("attentionCalculateEnabled_Adult"),
               QVariant(false));
     expectNothingBeforeAStatus();
+}
+
+// One message is one action: the adult-mode message, whose mode shows camera features on while no
+// consent is stored, asks once (the mode's reopen), explains "Later" once, and attention does not
+// ask again; every camera feature is off after it, as the camera is.
+TEST_F(Companion, TheAdultModeMessageAsksForTheCameraOnce) {
+    window.reset();
+    channel = std::make_unique<TindrellCommunicator>(&page(), &gCameraManager, clock);
+    window =
+        std::make_unique<MainWindowMessages>(channel.get(), [](const winmsg::Message&) { return winmsg::Result{0}; });
+    gCameraManager.setConsentPrompt(&prompt);
+    gCameraManager.captureState().cameraRunning = false;
+    settings().cameraEnabled = false;
+    settings().adultMode = false;
+    setSwitches("rdp-f");  // the adult profile
+    settings().childSettings = FeatureSettings::childDefaults();
+    for (auto field : {&FeatureSettings::distanceCalculateEnabled, &FeatureSettings::postureCalculateEnabled,
+                       &FeatureSettings::attentionCalculateEnabled, &FeatureSettings::fatigueCalculateEnabled})
+        settings().childSettings.*field = false;
+    settings().selectActiveSettings();
+    page().refreshFromSettings();
+    answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
+    answerer.answerNext("InfomationWgt", QDialog::Accepted);
+    fromCompanion(companion::kMsgAdultAttentionOn);
+    EXPECT_EQ(answerer.answered(), QStringList({"RequestAuthorityWgt", "InfomationWgt"}));
+    EXPECT_TRUE(answerer.unexpected().isEmpty()) << answerer.unexpected().join(' ').toStdString();
+    EXPECT_TRUE(settings().adultMode);
+    EXPECT_EQ(activeSwitches(), "r----");
+    QSettings stored(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    EXPECT_EQ(stored.value(SettingKeys::cameraEnabled), QVariant(false));
+    EXPECT_EQ(stored.value("distanceCalculateEnabled_Adult"), QVariant(false));
+    EXPECT_FALSE(gCameraManager.capturer() && !gCameraManager.captureStopRequested());
 }
 
 TEST_F(Companion, AtStartTheStatusGoesToTheCompanionThatStartedTheProgram) {

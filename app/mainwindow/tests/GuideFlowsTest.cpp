@@ -4,11 +4,14 @@
 // PostureGuidesTest.cpp.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <functional>
 
 #include "core/Settings.h"
 #include "core/SettingKeys.h"
@@ -19,6 +22,7 @@
 #include "guides/NewGuideWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/TorvexSenzo.h"
+#include "mainwindow/TrayWgt.h"
 #include "MainWindowFixture.h"
 #include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"
@@ -160,8 +164,11 @@ TEST_F(GuideFlows, ARefusedConsentHidesTheGuideSwitchesTheCameraFeaturesOffAndSk
 
 TEST_F(GuideFlows, AHiddenFirstLaunchRunsNoneOfThemAndOpensNoCamera) {
     storeValue(SettingKeys::everLaunched, false);
+    // The camera features the page shows on ask, as at a later launch; "Later" here.
+    answerer.answerNext("RequestAuthorityWgt", QDialog::Rejected);
     auto w = makeWindow(false);
     EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(answerer.answered(), QStringList{"RequestAuthorityWgt"});
     EXPECT_TRUE(answerer.unexpected().isEmpty());
     EXPECT_FALSE(cameraOpened());
     EXPECT_TRUE(storedValue(SettingKeys::everLaunched).toBool());
@@ -227,6 +234,88 @@ TEST_F(GuideFlows, ALaterLaunchOpensTheCameraForAFeatureShownOnOrAsksForTheConse
                 EXPECT_FALSE(storedValue(SettingKeys::cameraEnabled).toBool());
             }
             if (r.answer == Accept) EXPECT_TRUE(storedValue(SettingKeys::cameraEnabled).toBool());
+        }
+        gCameraManager.closeCamera();
+    }
+}
+
+// The window's roads to the camera pass the camera manager's one gate: with the consent stored no
+// question comes, no switch changes and the camera opens; without it the question comes once for
+// the whole action, "Agree" opens the camera, "Later" leaves it closed with every camera feature
+// off (the page's roads explain the refusal once).
+TEST_F(GuideFlows, EveryRoadOfTheWindowAsksOnceWithoutConsentAndNeverWithIt) {
+    enum Answer { Stored, Agree, Later };
+    const auto modeBox = [](TorvexSenzo& w) {
+        w.findChild<QComboBox*>(QStringLiteral("comboBox_mode"))->setCurrentIndex(1);
+    };
+    const auto start = [](TorvexSenzo&) {
+        topLevel<TrayWgt>()->findChild<QPushButton*>(QStringLiteral("btnMaster"))->click();
+    };
+    const struct {
+        const char* what;
+        Answer answer;
+        bool everLaunched;
+        bool shown;
+        const char* adult;  // the profiles in the file, "rdpaf" with a dash for a feature off
+        const char* child;
+        std::function<void(TorvexSenzo&)> act;  // after the start
+        int infos;
+        bool opened;
+        const char* switches;  // activeSwitches() at the end
+    } rows[] = {
+        {"a hidden first launch", Stored, false, false, "rdp-f", "rdpaf", nullptr, 0, true, "rdp-f"},
+        {"a hidden first launch", Agree, false, false, "rdp-f", "rdpaf", nullptr, 0, true, "rdp-f"},
+        {"a hidden first launch", Later, false, false, "rdp-f", "rdpaf", nullptr, 0, false, "r----"},
+        {"a first run again, distance switched off", Stored, false, true, "r-p-f", "rdpaf", nullptr, 0, true, "r-p-f"},
+        {"the Mode box", Stored, true, true, "r----", "rdpaf", modeBox, 0, true, "rdpaf"},
+        {"the Mode box", Agree, true, true, "r----", "rdpaf", modeBox, 0, true, "rdpaf"},
+        {"the Mode box", Later, true, true, "r----", "rdpaf", modeBox, 1, false, "r----"},
+        {"Start with three camera features held", Stored, true, true, "-----", "rdpaf", start, 0, true, "rdp-f"},
+        {"Start with three camera features held", Later, true, true, "-----", "rdpaf", start, 1, false, "r----"},
+    };
+    const char* const features[] = {"rest", "distance", "posture", "attention", "fatigue"};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.what) + (r.answer == Stored  ? ", consent stored"
+                                            : r.answer == Agree ? ", agreed"
+                                                                : ", later"));
+        QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        file.clear();
+        file.setValue(SettingKeys::everLaunched, r.everLaunched);
+        file.setValue(SettingKeys::adultMode, true);
+        if (r.answer == Stored) file.setValue(SettingKeys::cameraEnabled, true);
+        for (int i = 0; i < 5; ++i) {
+            file.setValue(QString::fromLatin1(features[i]) + "CalculateEnabled_Adult", r.adult[i] != '-');
+            file.setValue(QString::fromLatin1(features[i]) + "CalculateEnabled_Child", r.child[i] != '-');
+        }
+        file.sync();
+        if (r.adult == std::string("-----"))
+            settings().storeHeldSwitches(true, {true, {true, true, true, false, true}});
+        if (r.answer != Stored) answerer.answerNext("RequestAuthorityWgt", r.answer == Agree ? 1 : 0);
+        for (int i = 0; i < r.infos; ++i) answerer.answerNext("InfomationWgt", QDialog::Accepted);
+        // A first run's posture guide is finished by its Next once it shows.
+        QTimer guideFinisher;
+        QObject::connect(&guideFinisher, &QTimer::timeout, [&guideFinisher] {
+            if (AdultPostureGuide* guide = topLevel<AdultPostureGuide>(); guide && guide->isVisible()) {
+                guideFinisher.stop();
+                guide->onBtnNextClicked();
+            }
+        });
+        guideFinisher.start(10);
+        const QStringList answeredBefore = answerer.answered();
+        {
+            auto w = makeWindow(r.shown);
+            if (r.act) r.act(*w);
+            const QStringList answered = answerer.answered().mid(answeredBefore.size());
+            EXPECT_EQ(answered.count("RequestAuthorityWgt"), r.answer == Stored ? 0 : 1);
+            EXPECT_EQ(answered.count("InfomationWgt"), r.infos);
+            EXPECT_TRUE(answerer.unexpected().isEmpty()) << answerer.unexpected().join(' ').toStdString();
+            EXPECT_EQ(answerer.pending(), 0);
+            EXPECT_EQ(cameraOpened(), r.opened);
+            EXPECT_EQ(activeSwitches(), r.switches);
+            EXPECT_EQ(storedValue(SettingKeys::cameraEnabled).toBool(), r.answer != Later);
+            if (r.answer == Later)
+                for (const char* key : {"distanceCalculateEnabled_Adult", "distanceCalculateEnabled_Child"})
+                    EXPECT_FALSE(storedValue(key).toBool()) << key;
         }
         gCameraManager.closeCamera();
     }

@@ -11,7 +11,6 @@
 #include "core/Telemetry.h"
 #include "engine/CameraManager.h"
 #include "guides/InfomationWgt.h"
-#include "popups/RequestAuthorityWgt.h"
 #include "settings/SystemSettingsWgt.h"
 #include "ui_SettingPage.h"
 #include "widgets/ScreenDistanceOptions.h"
@@ -165,22 +164,24 @@ bool SettingPage::ensureCameraForFeature(bool enable) {
     return true;
 }
 
+// The camera manager's gate asks (nothing with the consent stored, once per user action); the
+// refusal is explained where the question came, not again for the other roads of the same action.
 bool SettingPage::requestCameraPermission() {
-    if (settings().cameraEnabled) return true;
-    auto* consent = new RequestAuthorityWgt(nullptr);
-    if (consent->exec() == QDialog::Accepted) {
-        settings().setCameraEnabled(true);
-        emit sigOpenCamera();
-    } else {
-        settings().setCameraEnabled(false);
+    const CameraConsent consent = gCameraManager.askConsent();
+    if (consent == CameraConsent::Given) emit sigOpenCamera();
+    if (consent == CameraConsent::Refused) {
         auto* info = new InfomationWgt(nullptr);
         info->setText(tr("You cannot use this feature without turning on the camera."));
         info->exec();
         delete info;
     }
-    delete consent;
-    settings().saveCameraEnabled();
-    return settings().cameraEnabled;
+    return consentGranted(consent);
+}
+
+// A refusal switched every camera feature off in the settings: the switches show it.
+void SettingPage::showConsentRefused() {
+    refreshFromSettings();
+    closeCameraIfUnused();
 }
 
 bool SettingPage::isAnyDetectionEnabled() const {
@@ -196,7 +197,8 @@ void SettingPage::closeCameraIfUnused() {
 }
 
 void SettingPage::reopenCameraIfNeeded() {
-    if (isAnyDetectionEnabled() && !gCameraManager.cameraRunning()) emit sigReOpenCamera();
+    if (!isAnyDetectionEnabled() || gCameraManager.cameraRunning()) return;
+    if (!ensureCameraForFeature(true)) showConsentRefused();
 }
 
 // ---- sub-controls ------------------------------------------------------------------------
@@ -246,6 +248,7 @@ void SettingPage::applyCameraSwitch(Feature feature, bool on) {
     if (!ensureCameraForFeature(on)) {
         // Unchecking runs the switch's slot again with false, which completes the switch-off.
         switchOf(feature)->setChecked(false);
+        showConsentRefused();
         return;
     }
     settings().setFeatureValue(f.atomicCalculate, on);
@@ -267,6 +270,7 @@ void SettingPage::applyAttentionSwitch(bool on) { applyCameraSwitch(Attention, o
 void SettingPage::applyFatigueSwitch(bool on) { applyCameraSwitch(Fatigue, on); }
 
 void SettingPage::onCameraSwitchToggled(Feature feature, bool on) {
+    const ConsentScope action;
     const FeatureFields& f = fieldsOf(feature);
     switch (feature) {
     case Distance: applyDistanceSwitch(on); break;
@@ -392,6 +396,7 @@ void SettingPage::onComboxModeIndexChanged(int index) {
 }
 
 void SettingPage::setAdultMode(bool adult) {
+    const ConsentScope action;
     settings().setAdultMode(adult);
     settings().selectActiveSettings();
     refreshFromSettings();
@@ -556,6 +561,7 @@ void SettingPage::initDistanceOptions() {
 }
 
 void SettingPage::enableFromOutside(Feature feature, bool on) {
+    const ConsentScope action;
     QPushButton* button = switchOf(feature);
     button->setChecked(on);
     // The switch's final state: a refused consent leaves it off, and then so is the feature.
@@ -568,6 +574,7 @@ void SettingPage::onSigEnableAttention(bool on) { enableFromOutside(Attention, o
 void SettingPage::onSigEnableFatigue(bool on) { enableFromOutside(Fatigue, on); }
 
 void SettingPage::onSigRestorePowerPluginStatus() {
+    const ConsentScope action;
     refreshFromSettings();
     closeCameraIfUnused();
     reopenCameraIfNeeded();
@@ -581,6 +588,8 @@ void SettingPage::onBtnRemindClicked(bool on) {
 void SettingPage::setRestSwitchChecked(bool on) { ui->switchRest->setChecked(on); }
 
 void SettingPage::ChangeCamera(bool on) {
+    // Start with several camera features held asks once for all of them.
+    const ConsentScope action;
     std::array<bool, FeatureCount>& saved = settings().adultMode ? savedAdultSwitches : savedChildSwitches;
     bool& masterOff = settings().adultMode ? masterOffAdult : masterOffChild;
     if (on) {

@@ -444,9 +444,7 @@ TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {
     log->clear();
     ModalDialogAnswerer answerer;
     QString info;
-    refuseConsent(answerer, info);  // distance asks first, then posture and fatigue
-    refuseConsent(answerer, info);
-    refuseConsent(answerer, info);
+    refuseConsent(answerer, info);  // distance asks, for posture and fatigue too
     page->ChangeCamera(true);
     EXPECT_EQ(answerer.pending(), 0);
     EXPECT_TRUE(answerer.unexpected().isEmpty());
@@ -460,6 +458,92 @@ TEST_F(SettingPageTest, MasterSwitchOnWithRefusedConsentOpensNothing) {
     page->ChangeCamera(true);  // restores the saved state: rest alone
     EXPECT_FALSE(log->entries().contains("sigOpenCamera"));
     EXPECT_EQ(answerer.pending(), 1);
+}
+
+// Every road of the page that can open the camera passes the camera manager's one gate. With the
+// consent stored nothing is asked and no switch changes. Without it the question comes once for
+// the whole action (Start with three camera features held too), "Later" is explained once, is
+// stored, and leaves every camera feature off on the page and in the file (the page shows what
+// runs), and the camera is not asked to open; "Agree" is stored and opens it.
+TEST_F(SettingPageTest, EveryRoadToTheCameraAsksOnceWithoutConsentAndNeverWithIt) {
+    enum Answer { Stored, Agree, Later };
+    const auto setProfile = [](FeatureSettings& profile, const char* shown) {
+        profile.restCalculateEnabled = shown[0] == 'r';
+        profile.distanceCalculateEnabled = shown[1] == 'd';
+        profile.postureCalculateEnabled = shown[2] == 'p';
+        profile.attentionCalculateEnabled = shown[3] == 'a';
+        profile.fatigueCalculateEnabled = shown[4] == 'f';
+    };
+    struct Road {
+        const char* what;
+        const char* adult;  // the profiles at the start, "rdpaf" with a dash for a feature off
+        const char* child;
+        std::function<void(SettingPage&)> act;
+        const char* shownOnConsent;  // the page's switches after it with the consent given
+    };
+    const Road roads[] = {
+        {"the Mode box to a mode with camera features", "r----", "rdpaf",
+         [](SettingPage& p) { p.findChild<QComboBox*>("comboBox_mode")->setCurrentIndex(1); }, "rdpaf"},
+        {"a switch", "r----", "rdpaf", [](SettingPage& p) { p.findChild<QAbstractButton*>("switchDistance")->click(); },
+         "rd---"},
+        {"a switch while another shows on", "r-p--", "rdpaf",
+         [](SettingPage& p) { p.findChild<QAbstractButton*>("switchDistance")->click(); }, "rdp--"},
+        {"the status page's open button", "r----", "rdpaf", [](SettingPage& p) { p.onSigEnableFatigue(true); },
+         "r---f"},
+        {"Start with three camera features held", "-----", "rdpaf", [](SettingPage& p) { p.ChangeCamera(true); },
+         "rdp-f"},
+        {"the end of a snooze", "rdp-f", "rdpaf",
+         [](SettingPage& p) {
+             senzo::testing::beginSnooze(p);
+             senzo::testing::endSnooze(p);
+         },
+         "rdp-f"},
+    };
+    const char* const switchNames[] = {"switchRest", "switchDistance", "switchPosture", "switchAttention",
+                                       "switchFatigue"};
+    for (const Road& road : roads) {
+        for (const Answer answer : {Stored, Agree, Later}) {
+            SCOPED_TRACE(std::string(road.what) + (answer == Stored  ? ", consent stored"
+                                                   : answer == Agree ? ", agreed"
+                                                                     : ", later"));
+            clearStore();
+            settings().snoozeInForce = false;
+            settings().adultMode = true;
+            setProfile(settings().adultSettings, road.adult);
+            setProfile(settings().childSettings, road.child);
+            settings().selectActiveSettings();
+            settings().cameraEnabled = answer == Stored;
+            gCameraManager.captureState().cameraRunning = false;
+            if (road.adult == std::string("-----"))  // a pause that held these
+                settings().storeHeldSwitches(true, {true, {true, true, true, false, true}});
+            openPage();
+            ModalDialogAnswerer answerer;
+            QString info;
+            if (answer == Agree) answerer.answerNext("RequestAuthorityWgt", QDialog::Accepted);
+            if (answer == Later) refuseConsent(answerer, info);
+            road.act(*page);
+
+            EXPECT_EQ(answerer.answered().count("RequestAuthorityWgt"), answer == Stored ? 0 : 1);
+            EXPECT_EQ(answerer.answered().count("InfomationWgt"), answer == Later ? 1 : 0);
+            EXPECT_TRUE(answerer.unexpected().isEmpty()) << answerer.unexpected().join(' ').toStdString();
+            EXPECT_EQ(answerer.pending(), 0);
+            EXPECT_EQ(stored("cameraEnabled"), answer == Stored ? "" : answer == Agree ? "true" : "false");
+            EXPECT_EQ(settings().cameraEnabled, answer != Later);
+            QString shown;
+            for (int i = 0; i < 5; ++i) shown += checked(switchNames[i]) ? "rdpaf"[i] : '-';
+            const QString shownAfterLater = QString(road.shownOnConsent).left(1) + "----";
+            EXPECT_EQ(shown, answer == Later ? shownAfterLater : QString(road.shownOnConsent));
+            EXPECT_EQ(page->isAnyDetectionEnabled(), answer != Later) << "the page shows what runs";
+            if (answer == Later) {
+                for (const char* key : {"distanceCalculateEnabled_Adult", "postureCalculateEnabled_Adult",
+                                        "fatigueCalculateEnabled_Child", "attentionCalculateEnabled_Child"})
+                    EXPECT_EQ(stored(key), "false") << key;
+            }
+            const bool openAsked =
+                log->entries().contains("sigOpenCamera") || log->entries().contains("sigReOpenCamera");
+            EXPECT_EQ(openAsked, answer != Later) << log->entries().join(' ').toStdString();
+        }
+    }
 }
 
 // What a pause (the tray's master switch) holds and the rest lock kept while the rest switch is off

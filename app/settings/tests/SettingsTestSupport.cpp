@@ -9,6 +9,7 @@
 #include "core/StartupValues.h"
 #include "core/Telemetry.h"
 #include "engine/DistanceOptions.h"
+#include "popups/RequestAuthorityWgt.h"
 #include "settings/SettingPage.h"
 
 std::vector<std::string> recordedEvents() {
@@ -75,6 +76,9 @@ void SettingsTest::SetUp() {
     gLanguageIndex = 0;
     settings().cameraEnabled = true;
     gCameraManager.captureState().cameraRunning = true;
+    // The program's consent question, which the tests answer as a modal dialog.
+    static RequestAuthorityPrompt consentPrompt;
+    gCameraManager.setConsentPrompt(&consentPrompt);
     settings().adultMode = true;
     settings().autoStartEnabled = false;
     SettingPage::setDistanceOptionsSourceForTesting([] {
@@ -82,4 +86,7 @@ void SettingsTest::SetUp() {
     });
 }
 
-void SettingsTest::TearDown() { SettingPage::setDistanceOptionsSourceForTesting(nullptr); }
+void SettingsTest::TearDown() {
+    gCameraManager.setConsentPrompt(nullptr);
+    SettingPage::setDistanceOptionsSourceForTesting(nullptr);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // A clean world for one settings test: English, the stand-in telemetry ready and recording, an
 // empty settings store, both profiles and their snoozed variants at a known start, camera consent
-// stored and the camera running, distance options of a 1366 x 768 screen.
+// stored and the camera running, the program's consent question installed on the camera manager,
+// distance options of a 1366 x 768 screen.
 
 #include <QSettings>
 #include <QString>

@@ -37,7 +37,7 @@ void CameraManager::setConsentPrompt(ConsentPrompt* prompt) { consentPrompt_ = p
 
 void CameraManager::onSigOpenCamera() {
     if (state_.sessionLocked) return;
-    settings().cameraEnabled = true;
+    if (!consentGranted(askConsent())) return;
     startCapture();
 }
 
@@ -78,14 +78,30 @@ void CameraManager::closeCamera() {
     }
 }
 
-bool CameraManager::requestCameraPermission() {
-    const bool accepted = consentPrompt_ && consentPrompt_->askCameraConsent();
-    if (accepted) {
-        settings().setCameraEnabled(true);
-        onSigOpenCamera();
-    } else {
-        settings().setCameraEnabled(false);
-    }
+CameraConsent CameraManager::askConsent() {
+    if (settings().cameraEnabled) return CameraConsent::Stored;
+    // A second road of the same action, or one that runs while the question waits (a timer, a
+    // message), gets no question of its own.
+    if (asking_ || (consentScopes_ > 0 && refusedInScope_)) return CameraConsent::NotGiven;
+    asking_ = true;
+    const bool agreed = consentPrompt_ && consentPrompt_->askCameraConsent();
+    asking_ = false;
+    settings().setCameraEnabled(agreed);
     settings().saveCameraEnabled();
-    return settings().cameraEnabled;
+    if (agreed) return CameraConsent::Given;
+    settings().switchCameraFeaturesOff();
+    if (consentScopes_ > 0) refusedInScope_ = true;
+    return CameraConsent::Refused;
+}
+
+bool CameraManager::requestCameraPermission() {
+    if (!consentGranted(askConsent())) return false;
+    onSigOpenCamera();
+    return true;
+}
+
+ConsentScope::ConsentScope(CameraManager& manager) : m_manager(manager) { ++m_manager.consentScopes_; }
+
+ConsentScope::~ConsentScope() {
+    if (--m_manager.consentScopes_ == 0) m_manager.refusedInScope_ = false;
 }

@@ -10,6 +10,7 @@
 
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -25,8 +26,10 @@ struct IdlingClock : SteppedClock {
 struct FixedAnswer : ConsentPrompt {
     bool answer = false;
     int asked = 0;
+    std::function<void()> whileAsking;  // what runs while the question is on screen
     bool askCameraConsent() override {
         ++asked;
+        if (whileAsking) whileAsking();
         return answer;
     }
 };
@@ -73,12 +76,82 @@ TEST_F(Manager, AcceptedConsentIsStoredAndOpensTheCamera) {
     EXPECT_TRUE(manager.capturer()->isRunning());
 }
 
+// The one gate before the camera opens: the question only without stored consent and once per user
+// action; the answer stored; a refusal switches every camera feature off and opens nothing.
+TEST_F(Manager, TheGateAsksOnlyWithoutConsentAndOncePerAction) {
+    const struct {
+        const char* what;
+        bool stored;
+        bool answer;
+        std::function<void(CameraManager&)> road;
+        int asks;
+        bool opened;
+    } rows[] = {
+        {"an open, consent stored", true, false, [](CameraManager& m) { m.onSigOpenCamera(); }, 0, true},
+        {"an open, agreed", false, true, [](CameraManager& m) { m.onSigOpenCamera(); }, 1, true},
+        {"an open, refused", false, false, [](CameraManager& m) { m.onSigOpenCamera(); }, 1, false},
+        {"the permission, consent stored", true, false, [](CameraManager& m) { m.requestCameraPermission(); }, 0, true},
+        {"three roads of one action, refused", false, false,
+         [](CameraManager& m) {
+             const ConsentScope action(m);
+             m.onSigOpenCamera();
+             const ConsentScope inner(m);
+             EXPECT_EQ(m.askConsent(), CameraConsent::NotGiven);
+             EXPECT_FALSE(m.requestCameraPermission());
+         },
+         1, false},
+        {"an open while the question is on screen, agreed", false, true,
+         [this](CameraManager& m) {
+             prompt.whileAsking = [&m] {
+                 EXPECT_EQ(m.askConsent(), CameraConsent::NotGiven);
+                 m.onSigOpenCamera();
+             };
+             m.onSigOpenCamera();
+             prompt.whileAsking = nullptr;
+         },
+         1, true},
+        {"two actions, refused", false, false,
+         [](CameraManager& m) {
+             {
+                 const ConsentScope action(m);
+                 m.onSigOpenCamera();
+             }
+             const ConsentScope action(m);
+             EXPECT_EQ(m.askConsent(), CameraConsent::Refused);
+         },
+         2, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        manager.closeCamera();
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
+        settings().cameraEnabled = r.stored;
+        for (FeatureSettings* set : {&settings().activeSettings, &settings().adultSettings, &settings().childSettings})
+            set->distanceCalculateEnabled = set->fatigueCalculateEnabled = true;
+        prompt.answer = r.answer;
+        prompt.asked = 0;
+        r.road(manager);
+        EXPECT_EQ(prompt.asked, r.asks);
+        EXPECT_EQ(manager.capturer() && !manager.captureStopRequested(), r.opened);
+        EXPECT_EQ(settings().cameraEnabled, r.opened);
+        EXPECT_EQ(storedConsent().isValid(), !r.stored) << "written when asked";
+        const bool kept = r.stored || r.answer;
+        for (FeatureSettings* set : {&settings().activeSettings, &settings().adultSettings, &settings().childSettings})
+            EXPECT_EQ(set->distanceCalculateEnabled && set->fatigueCalculateEnabled, kept);
+        if (!kept)
+            EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+                          .value("distanceCalculateEnabled_Child"),
+                      QVariant(false));
+    }
+}
+
 TEST_F(Manager, OpeningTwiceMakesOneCapturerWithOneSetOfConnections) {
+    settings().cameraEnabled = true;
     manager.onSigOpenCamera();
     ImageCapturer* first = manager.capturer();
     manager.onSigOpenCamera();
     EXPECT_EQ(manager.capturer(), first);
-    EXPECT_TRUE(settings().cameraEnabled);
+    EXPECT_EQ(prompt.asked, 0);
 
     int relayed = 0;
     QObject::connect(&manager, &CameraManager::sigNoCamera2, [&relayed] { ++relayed; });

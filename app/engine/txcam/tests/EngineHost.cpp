@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
           &settings().activeSettings.attentionCalculateEnabled, &settings().activeSettings.fatigueCalculateEnabled})
         flag->store(true);
     settings().adultMode = true;
+    settings().cameraEnabled = true;  // the user agreed
     const bool modelsOk = ModelInitializeThread::initModels(gCameraManager.modelHandles());
     gCameraManager.markModelsReady();
 

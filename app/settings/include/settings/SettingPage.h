@@ -143,6 +143,7 @@ private:
     bool requestCameraPermission();
     void closeCameraIfUnused();
     void reopenCameraIfNeeded();
+    void showConsentRefused();
 
     void enableRestControls(bool enabled);
     void enableDistanceControls();

@@ -19,6 +19,17 @@ public:
     virtual bool askCameraConsent() = 0;
 };
 
+// Where the consent stands after the gate (CameraManager::askConsent).
+enum class CameraConsent {
+    Stored,   // stored before: nothing was asked
+    Given,    // asked now and agreed
+    Refused,  // asked now and refused
+    NotGiven  // not asked: refused earlier in the same user action, or the question is on screen
+};
+inline bool consentGranted(CameraConsent consent) {
+    return consent == CameraConsent::Stored || consent == CameraConsent::Given;
+}
+
 class CameraManager : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +43,12 @@ public:
     void setCaptureEnvironment(CaptureEnvironment environment);
     void setConsentPrompt(ConsentPrompt* prompt);  // not owned
 
-    // Shows the consent dialog; stores the answer under "cameraEnabled" and opens the camera on
-    // consent. No prompt installed: no consent.
+    // The one gate before the camera opens. With the consent stored it asks nothing. Otherwise the
+    // question comes (no prompt installed: a refusal), at most once per user action (ConsentScope),
+    // and the answer is stored under "cameraEnabled"; a refusal switches every camera feature off
+    // (Settings::switchCameraFeaturesOff), so nothing shows a feature the camera does not serve.
+    CameraConsent askConsent();
+    // The gate, then the camera opens on consent; whether the consent stands.
     bool requestCameraPermission();
     // Marks the camera stopped, drops the frames still queued, stops the capture thread and waits
     // for it.
@@ -80,9 +95,14 @@ signals:
     void sigNoCamera2();
 
 public slots:
+    // Opens the camera through the gate; nothing while the session is locked.
     void onSigOpenCamera();
 
 private:
+    friend class ConsentScope;
+    int consentScopes_ = 0;
+    bool refusedInScope_ = false;
+    bool asking_ = false;
     CaptureState state_;
     ImageCapturer* capturer_ = nullptr;
     CaptureEnvironment environment_;
@@ -90,3 +110,17 @@ private:
 };
 
 extern CameraManager gCameraManager;
+
+// One user action (a click, Start, a mode change, a command, the launch): inside it the consent
+// question comes at most once, and a later ask gets the refusal without a second question. Scopes
+// nest; the outermost one ends the action.
+class ConsentScope {
+public:
+    explicit ConsentScope(CameraManager& manager = gCameraManager);
+    ~ConsentScope();
+    ConsentScope(const ConsentScope&) = delete;
+    ConsentScope& operator=(const ConsentScope&) = delete;
+
+private:
+    CameraManager& m_manager;
+};
