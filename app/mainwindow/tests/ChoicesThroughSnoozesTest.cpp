@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <functional>
 
 #include "MainWindowFixture.h"
 #include "core/FeatureSettings.h"
@@ -18,7 +17,6 @@
 #include "core/Settings.h"
 #include "core/StartupValues.h"
 #include "engine/CameraManager.h"
-#include "mainwindow/ConvertibleMode.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "mainwindow/TrayWgt.h"
 #include "settings/SettingPage.h"
