@@ -57,6 +57,7 @@ const ProcessValueDefaults settingsDefaults{settings().cameraEnabled,
                                             settings().snoozeUnplugin,
                                             settings().snoozeExMonitor,
                                             settings().snoozeInForce,
+                                            settings().deviceModeHold,
                                             settings().restPopAllowedToday,
                                             settings().distancePopAllowedToday,
                                             settings().posturePopAllowedToday,
@@ -131,23 +132,44 @@ void Settings::noteWriteFailure(const QString& file, const QString& reason) {
 }
 
 void Settings::selectActiveSettings() {
-    if (adultMode) {
-        activeSettings = snoozeInForce ? adultSnoozedSettings : adultSettings;
+    if (snoozeInForce) {
+        // Made again: the profile may have changed since the snooze began.
+        FeatureSettings& snoozed = adultMode ? adultSnoozedSettings : childSnoozedSettings;
+        snoozed = makeSnoozedSettings(profileSettings());
+        activeSettings = snoozed;
     } else {
-        activeSettings = snoozeInForce ? childSnoozedSettings : childSettings;
+        activeSettings = profileSettings();
+    }
+    if (deviceModeHold) {
+        // As a pause leaves them: every feature off with its pop-up and voice prompt, no lock.
+        for (bool FeatureSettings::*field :
+             {&FeatureSettings::restCalculateEnabled, &FeatureSettings::restPopEnabled,
+              &FeatureSettings::restVoiceEnabled, &FeatureSettings::restLockEnabled,
+              &FeatureSettings::distancePopEnabled, &FeatureSettings::distanceVoiceEnabled,
+              &FeatureSettings::posturePopEnabled, &FeatureSettings::postureVoiceEnabled,
+              &FeatureSettings::attentionPopEnabled, &FeatureSettings::attentionVoiceEnabled,
+              &FeatureSettings::fatiguePopEnabled, &FeatureSettings::fatigueVoiceEnabled})
+            activeSettings.*field = false;
+        for (std::atomic<bool> FeatureSettings::*field :
+             {&FeatureSettings::distanceCalculateEnabled, &FeatureSettings::postureCalculateEnabled,
+              &FeatureSettings::attentionCalculateEnabled, &FeatureSettings::fatigueCalculateEnabled})
+            activeSettings.*field = false;
     }
     emit activeSettingsChanged();
+}
+
+void Settings::setDeviceModeHold(bool on) {
+    if (deviceModeHold != on) {
+        deviceModeHold = on;
+        emit snoozeChanged();
+    }
+    selectActiveSettings();
 }
 
 void Settings::buildSnoozedSettings() {
     adultSnoozedSettings = makeSnoozedSettings(adultSettings);
     childSnoozedSettings = makeSnoozedSettings(childSettings);
     emit activeSettingsChanged();
-}
-
-FeatureSettings& Settings::targetSettings() {
-    if (adultMode) return snoozeInForce ? adultSnoozedSettings : adultSettings;
-    return snoozeInForce ? childSnoozedSettings : childSettings;
 }
 
 void Settings::setCameraEnabled(bool on) {
@@ -236,7 +258,15 @@ const char* const kHeldSwitchKeys[] = {
     SettingKeys::savedRestCalculateEnabled, SettingKeys::savedDistanceCalculateEnabled,
     SettingKeys::savedPostureCalculateEnabled, SettingKeys::savedAttentionCalculateEnabled,
     SettingKeys::savedFatigueCalculateEnabled};
-static_assert(std::size(kHeldSwitchKeys) == std::tuple_size_v<decltype(Settings::HeldSwitches::switches)>);
+const char* const kHeldPopKeys[] = {SettingKeys::savedRestPopEnabled, SettingKeys::savedDistancePopEnabled,
+                                    SettingKeys::savedPosturePopEnabled, SettingKeys::savedAttentionPopEnabled,
+                                    SettingKeys::savedFatiguePopEnabled};
+const char* const kHeldVoiceKeys[] = {SettingKeys::savedRestVoiceEnabled, SettingKeys::savedDistanceVoiceEnabled,
+                                      SettingKeys::savedPostureVoiceEnabled, SettingKeys::savedAttentionVoiceEnabled,
+                                      SettingKeys::savedFatigueVoiceEnabled};
+constexpr std::size_t kHeldCount = std::tuple_size_v<decltype(Settings::HeldSwitches::switches)>;
+static_assert(std::size(kHeldSwitchKeys) == kHeldCount && std::size(kHeldPopKeys) == kHeldCount &&
+              std::size(kHeldVoiceKeys) == kHeldCount);
 
 QString modeKey(const char* name, bool adult) {
     return QLatin1String(name) + QLatin1String(adult ? SettingKeys::adultSuffix : SettingKeys::childSuffix);
@@ -250,8 +280,11 @@ Settings::HeldSwitches Settings::storedHeldSwitches(bool adult) {
     record.held = file.readBool(modeKey(SettingKeys::masterOff, adult), false);
     // The switches of a record not held are of no use, and a value refused there says nothing.
     if (!record.held) return record;
-    for (std::size_t i = 0; i < record.switches.size(); ++i)
+    for (std::size_t i = 0; i < kHeldCount; ++i) {
         record.switches[i] = file.readBool(modeKey(kHeldSwitchKeys[i], adult), false);
+        record.pops[i] = file.readBool(modeKey(kHeldPopKeys[i], adult), true);
+        record.voices[i] = file.readBool(modeKey(kHeldVoiceKeys[i], adult), true);
+    }
     return record;
 }
 
@@ -259,8 +292,11 @@ void Settings::storeHeldSwitches(bool adult, const HeldSwitches& record) {
     SettingsFile file(*this);
     file.write(modeKey(SettingKeys::masterOff, adult), record.held);
     if (!record.held) return;
-    for (std::size_t i = 0; i < record.switches.size(); ++i)
+    for (std::size_t i = 0; i < kHeldCount; ++i) {
         file.write(modeKey(kHeldSwitchKeys[i], adult), record.switches[i]);
+        file.write(modeKey(kHeldPopKeys[i], adult), record.pops[i]);
+        file.write(modeKey(kHeldVoiceKeys[i], adult), record.voices[i]);
+    }
 }
 
 bool Settings::storedSavedRestLock(bool adult) {

@@ -125,6 +125,35 @@ TEST_F(SettingsTest, WhatASwitchOnBringsBackIsKeptPerModeAndReadLikeEveryValue) 
     }
 }
 
+// A pause keeps each feature's pop-up and voice prompt beside its switch, per mode. A record stored
+// before they were kept reads them on, as switching on gave them then.
+TEST_F(SettingsTest, APausesRecordKeepsEachFeaturesPopUpAndVoicePrompt) {
+    // "PV" for a feature with both, a dash for one off, five features in a row.
+    const auto forms = [](bool adult) {
+        const Settings::HeldSwitches h = settings().storedHeldSwitches(adult);
+        QStringList t;
+        for (std::size_t i = 0; i < h.pops.size(); ++i) t << QString(h.pops[i] ? "P" : "-") + (h.voices[i] ? "V" : "-");
+        return t.join(' ');
+    };
+    Settings::HeldSwitches adult{true, {true, true, true, false, true}};
+    adult.pops = {true, true, false, false, true};
+    adult.voices = {false, false, true, false, true};
+    Settings::HeldSwitches child{true, {true, true, true, true, true}};
+    settings().storeHeldSwitches(true, adult);
+    settings().storeHeldSwitches(false, child);
+    EXPECT_EQ(forms(true), "P- P- -V -- PV");
+    EXPECT_EQ(forms(false), "-- -- -- -- --");
+
+    // An older record: the hold and the switches alone.
+    {
+        QSettings f = file();
+        for (const QString& key : f.allKeys())
+            if (key.endsWith("PopEnabled_Adult") || key.endsWith("VoiceEnabled_Adult")) f.remove(key);
+    }
+    EXPECT_TRUE(settings().storedHeldSwitches(true).held);
+    EXPECT_EQ(forms(true), "PV PV PV PV PV");
+}
+
 // Each setter and operation emits its own group's signal once and no other.
 TEST_F(SettingsTest, AChangeEmitsExactlyItsGroupsSignal) {
     enum Group { Active, Switches, Snooze, DayFlags, GroupCount };
@@ -160,8 +189,8 @@ TEST_F(SettingsTest, AChangeEmitsExactlyItsGroupsSignal) {
     }
 }
 
-// An edit goes into activeSettings and the mode's profile, or its snoozed variant while a snooze
-// is in force; only an edit of a stored profile reaches the file.
+// An edit goes into activeSettings and the mode's profile, and reaches the file, also while a
+// snooze is in force: the snooze holds features off, the edit is the user's.
 TEST_F(SettingsTest, AnEditGoesToTheModesProfileOrItsSnoozedVariant) {
     struct Row {
         bool adult, snooze;
@@ -170,9 +199,9 @@ TEST_F(SettingsTest, AnEditGoesToTheModesProfileOrItsSnoozedVariant) {
     };
     const Row rows[] = {
         {true, false, &Settings::adultSettings, "postureLevel_Adult"},
-        {true, true, &Settings::adultSnoozedSettings, nullptr},
+        {true, true, &Settings::adultSettings, "postureLevel_Adult"},
         {false, false, &Settings::childSettings, "postureLevel_Child"},
-        {false, true, &Settings::childSnoozedSettings, nullptr},
+        {false, true, &Settings::childSettings, "postureLevel_Child"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "adult " << r.adult << " snooze " << r.snooze);

@@ -42,6 +42,8 @@ SnoozeController::Start SnoozeController::Cause::start() {
     active() = true;
     settings().setSnoozeInForce(true);
     settings().buildSnoozedSettings();
+    // The features are held off in activeSettings alone: the profile stays the user's.
+    settings().selectActiveSettings();
     m_switchedOff = on;
     if (m_side) {
         m_side->switchFeaturesOff(on);

@@ -127,6 +127,39 @@ TEST_F(Snooze, ACauseIsHeardThroughTheSideThatHoldsItAndNobodyElse) {
     EXPECT_TRUE(settings().activeSettings.distanceCalculateEnabled);
 }
 
+// A snooze holds the camera features off where the watchers look and nowhere else: the profile
+// and the file keep what the user chose, an edit made meanwhile reaches both, and the restore
+// brings the profile back as the user left it, by either cause.
+TEST_F(Snooze, ItHoldsTheFeaturesInTheActiveSetAloneAndWhatTheUserChangedMeanwhileStays) {
+    for (SnoozeController::Cause* cause : {&battery, &monitor}) {
+        SCOPED_TRACE(cause == &battery ? "battery" : "external monitor");
+        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).clear();
+        settings().adultSettings = FeatureSettings::adultDefaults();
+        settings().adultSettings.attentionCalculateEnabled = true;
+        settings().selectActiveSettings();
+        const FeatureSettings chosen = settings().adultSettings;
+        ASSERT_EQ(cause->start(), SnoozeController::Start::Started);
+        take();
+        EXPECT_FALSE(activeCameraSwitches().any()) << "held where the watchers look";
+        EXPECT_TRUE(settings().adultSettings == chosen);
+
+        settings().setFeatureValue(&FeatureSettings::restCalculateEnabled, false);
+        settings().saveEdit(&FeatureSettings::restCalculateEnabled);
+        settings().setFeatureValue(&FeatureSettings::distancePopEnabled, false);
+        settings().saveEdit(&FeatureSettings::distancePopEnabled);
+        EXPECT_EQ(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication)
+                      .value("restCalculateEnabled_Adult")
+                      .toString(),
+                  "false");
+
+        cause->restore();
+        EXPECT_FALSE(settings().activeSettings.restCalculateEnabled || settings().activeSettings.distancePopEnabled);
+        EXPECT_TRUE(settings().activeSettings.distanceCalculateEnabled &&
+                    settings().activeSettings.attentionCalculateEnabled);
+        EXPECT_TRUE(settings().activeSettings == settings().adultSettings);
+    }
+}
+
 TEST_F(Snooze, EachControllerHoldsItsOwnCauses) {
     battery.setCausePresent(true);
     monitor.setCausePresent(true);

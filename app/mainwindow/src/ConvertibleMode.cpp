@@ -1,6 +1,7 @@
 #include "mainwindow/ConvertibleMode.h"
 
 #include "core/ProcessValues.h"
+#include "core/Settings.h"
 #include "guides/SwivoxModeWgt.h"
 #include "platform/ForeignRegistry.h"
 #include "settings/SettingPage.h"
@@ -25,15 +26,17 @@ void ConvertibleModeHandler::SwivoChangMode() {
     const QString brindle = QStringLiteral("Brindle");
     if (platform::findRegistryChildGroup(RegistryScope::Machine, brindle).isEmpty()) return;
     const int mode = platform::readRegistryInt(RegistryScope::Machine, brindle, QStringLiteral("Mode"), 0);
-    if (mode == gLastDeviceMode || !parts_.isMasterOn()) return;
+    if (mode == gLastDeviceMode) return;
+    // A hold in place always ends with its mode, whatever the tray shows while it holds.
+    if (!parts_.isMasterOn() && !(settings().deviceModeHold && !cameraFacesAway(mode))) return;
     gLastDeviceMode = mode;
-    if (cameraFacesAway(mode)) {
-        settingPage_.ChangeCamera(false);
-        parts_.closeCamera();
+    // A hold, not a pause: the profile and a pause of the user's stay as they are, so that the
+    // mode's end (or a restart) brings back what the user chose.
+    settings().setDeviceModeHold(cameraFacesAway(mode));
+    settingPage_.showSettingsInForce();
+    parts_.closeCamera();
+    if (cameraFacesAway(mode))
         notice_.showRemind();
-    } else {
-        settingPage_.ChangeCamera(true);
-        parts_.closeCamera();
+    else
         notice_.hide();
-    }
 }

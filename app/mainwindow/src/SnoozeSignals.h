@@ -1,6 +1,7 @@
 #pragma once
 // What the power processor and the screen manager share as sides of the snooze controller: the
-// feature signals, one per feature that was on, in the controller's order.
+// feature signals, one per feature that was on, in the controller's order, then the one that the
+// features are held.
 
 #include "engine/Snooze.h"
 
@@ -10,4 +11,5 @@ void emitFeaturesOff(Side& side, const CameraSwitches& on) {
     if (on.posture) emit side.sigEnablePosture(false);
     if (on.attention) emit side.sigEnableAttention(false);
     if (on.fatigue) emit side.sigEnableFatigue(false);
+    emit side.sigFeaturesHeld();
 }

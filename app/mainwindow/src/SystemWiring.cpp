@@ -9,10 +9,8 @@ namespace {
 
 template <typename Source>
 void connectSnoozeSignals(Source& source, SettingPage& page, TindrellCommunicator& companion) {
-    QObject::connect(&source, &Source::sigEnableDistance, &page, &SettingPage::onSigEnableDistance);
-    QObject::connect(&source, &Source::sigEnablePosture, &page, &SettingPage::onSigEnablePosture);
-    QObject::connect(&source, &Source::sigEnableAttention, &page, &SettingPage::onSigEnableAttention);
-    QObject::connect(&source, &Source::sigEnableFatigue, &page, &SettingPage::onSigEnableFatigue);
+    // Not through the switches' slots, which would store the features off as the user's choice.
+    QObject::connect(&source, &Source::sigFeaturesHeld, &page, &SettingPage::showSettingsInForce);
     QObject::connect(&source, &Source::sigSwitchStatusChanged, &companion,
                      &TindrellCommunicator::SendAllSettings2Tindrell);
 }

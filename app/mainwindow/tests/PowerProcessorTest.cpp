@@ -94,9 +94,10 @@ TEST_F(Power, ChangesOfTheLineStatus) {
         {"snoozeUnplugin off keeps a monitor snooze in force",
          [this] {
              settings().snoozeUnplugin = false;
-             ASSERT_EQ(snooze().externalMonitor().start(), SnoozeController::Start::Started);  // nobody listening
+             // Nobody listening; the snooze holds the camera features all the same.
+             ASSERT_EQ(snooze().externalMonitor().start(), SnoozeController::Start::Started);
          },
-         {0}, {"hide"}, 0, true, "rdpaf", false, false, {"0"}},
+         {0}, {"hide"}, 0, true, "r----", false, false, {"0"}},
         {"notices switched off: snooze and restore without them", [] { settings().canPowerUnPluginHintShow = false; }, {0, 1},
          kSnoozeStart + kRestore, 1, false, "rdpaf", false, false, {"0", "1"}},
         {"the same status twice: the second is no change", [] {}, {1, 1}, {"hide"}, 1, false, "rdpaf", false, false, {"1"}},

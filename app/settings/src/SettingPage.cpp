@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QListView>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "core/Settings.h"
@@ -254,9 +255,8 @@ void SettingPage::applyCameraSwitch(Feature feature, bool on) {
     settings().setFeatureValue(f.atomicCalculate, on);
     if (feature != Fatigue) enableCameraControls(feature);
     settings().setFeatureValue(f.pop, on);
-    ui->checkBox_Pop->setChecked(true);
     settings().setFeatureValue(f.voice, on);
-    ui->checkBox_Voice->setChecked(true);
+    showReminderForms();
     settings().saveEdit(f.pop);
     settings().saveEdit(f.voice);
     if (feature == Fatigue) enableCameraControls(feature);
@@ -293,14 +293,14 @@ void SettingPage::applyRestSwitch(bool on) {
     enableRestControls(on);
     settings().setFeatureValue(f.plainCalculate, on);
     settings().setFeatureValue(f.pop, on);
-    ui->checkBox_Pop->setChecked(true);
     settings().setFeatureValue(f.voice, on);
-    ui->checkBox_Voice->setChecked(true);
+    showReminderForms();
 
     bool& savedLock = settings().adultMode ? savedAdultRestLock : savedChildRestLock;
     bool lock = savedLock;
     if (!on) {
-        savedLock = settings().activeSettings.restLockEnabled;
+        // The profile's: the device mode may hold the lock off in activeSettings.
+        savedLock = settings().profileSettings().restLockEnabled;
         settings().storeSavedRestLock(settings().adultMode, savedLock);
         lock = false;
     }
@@ -335,7 +335,8 @@ void SettingPage::onRemindFormToggled(RemindForm form, bool on) {
         trackSwitch(TelemetryKeys::VoiceRemind_Adult, TelemetryKeys::VoiceRemind_Child, on);
     for (int i = Rest; i < FeatureCount; ++i) {
         const auto feature = static_cast<Feature>(i);
-        if (switchOf(feature)->isChecked())
+        // A feature a snooze holds off is still on in the profile, and comes back with this form.
+        if (switchOf(feature)->isChecked() || calculateEnabled(settings().profileSettings(), feature))
             settings().setFeatureValue(form == RemindForm::Pop ? fieldsOf(feature).pop : fieldsOf(feature).voice, on);
     }
     for (int i = Rest; i < FeatureCount; ++i) {
@@ -458,7 +459,9 @@ void SettingPage::refreshFromSettings() {
         for (bool adult : {true, false}) {
             const Settings::HeldSwitches record = settings().storedHeldSwitches(adult);
             (adult ? masterOffAdult : masterOffChild) = record.held;
-            if (record.held) (adult ? savedAdultSwitches : savedChildSwitches) = record.switches;
+            if (!record.held) continue;
+            (adult ? savedAdultSwitches : savedChildSwitches) = record.switches;
+            (adult ? heldAdultForms : heldChildForms) = {record.pops, record.voices};
         }
         savedAdultRestLock = settings().storedSavedRestLock(true);
         savedChildRestLock = settings().storedSavedRestLock(false);
@@ -505,6 +508,13 @@ void SettingPage::connectControls(bool connectThem) {
         connect(attentionLevelGroup, &QButtonGroup::idToggled, this, &SettingPage::onAttentionLevelBtnsToggled),
         connect(fatigueLevelGroup, &QButtonGroup::idToggled, this, &SettingPage::onFatigueLevelBtnsToggled),
     };
+}
+
+void SettingPage::showReminderForms() {
+    // The boxes' own slots would set that form for every feature that is on.
+    const QSignalBlocker pop(ui->checkBox_Pop);
+    const QSignalBlocker voice(ui->checkBox_Voice);
+    syncReminderBoxes();
 }
 
 void SettingPage::syncReminderBoxes() {
@@ -573,12 +583,14 @@ void SettingPage::onSigEnablePosture(bool on) { enableFromOutside(Posture, on); 
 void SettingPage::onSigEnableAttention(bool on) { enableFromOutside(Attention, on); }
 void SettingPage::onSigEnableFatigue(bool on) { enableFromOutside(Fatigue, on); }
 
-void SettingPage::onSigRestorePowerPluginStatus() {
+void SettingPage::showSettingsInForce() {
     const ConsentScope action;
     refreshFromSettings();
     closeCameraIfUnused();
     reopenCameraIfNeeded();
 }
+
+void SettingPage::onSigRestorePowerPluginStatus() { showSettingsInForce(); }
 
 void SettingPage::onBtnRemindClicked(bool on) {
     ui->checkBox_Pop->setChecked(on);
@@ -590,31 +602,68 @@ void SettingPage::setRestSwitchChecked(bool on) { ui->switchRest->setChecked(on)
 void SettingPage::ChangeCamera(bool on) {
     // Start with several camera features held asks once for all of them.
     const ConsentScope action;
-    std::array<bool, FeatureCount>& saved = settings().adultMode ? savedAdultSwitches : savedChildSwitches;
-    bool& masterOff = settings().adultMode ? masterOffAdult : masterOffChild;
+    const bool adult = settings().adultMode;
+    std::array<bool, FeatureCount>& saved = adult ? savedAdultSwitches : savedChildSwitches;
+    HeldForms& heldForms = adult ? heldAdultForms : heldChildForms;
+    bool& masterOff = adult ? masterOffAdult : masterOffChild;
     if (on) {
+        // Each switch turned on takes its pop-up and voice prompt as they were: those the pause
+        // held, else the profile's where a snooze or the device mode held the feature.
+        const bool fromPause = masterOff;
+        const HeldForms forms = heldForms;
+        const FeatureSettings before = settings().profileSettings();
         if (masterOff) {
             masterOff = false;
-            settings().storeHeldSwitches(settings().adultMode, {});
+            settings().storeHeldSwitches(adult, {});
         }
         const std::array<bool, FeatureCount> restore = saved;
         for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue})
             switchOf(feature)->setChecked(restore[feature]);
+        for (int i = Rest; i < FeatureCount; ++i) {
+            const auto feature = static_cast<Feature>(i);
+            const FeatureFields& f = fieldsOf(feature);
+            if (!switchOf(feature)->isChecked() || (!fromPause && !calculateEnabled(before, feature))) continue;
+            const auto at = static_cast<std::size_t>(i);
+            settings().setFeatureValue(f.pop, fromPause ? forms.pops[at] : before.*f.pop);
+            settings().setFeatureValue(f.voice, fromPause ? forms.voices[at] : before.*f.voice);
+            settings().saveEdit(f.pop);
+            settings().saveEdit(f.voice);
+        }
+        showReminderForms();
         if (ui->switchDistance->isChecked() || ui->switchAttention->isChecked() || ui->switchPosture->isChecked() ||
             ui->switchFatigue->isChecked())
             emit sigOpenCamera();
         return;
     }
-    bool anyChecked = false;
-    for (int i = Rest; i < FeatureCount; ++i) anyChecked = anyChecked || switchOf(static_cast<Feature>(i))->isChecked();
-    if (!anyChecked) return;
+    // A feature a snooze or the device mode holds off shows its switch off, yet the profile keeps
+    // it on: the pause holds it too.
     const FeatureSettings& profile = settings().profileSettings();
-    for (int i = Rest; i < FeatureCount; ++i)
-        saved[static_cast<std::size_t>(i)] = calculateEnabled(profile, static_cast<Feature>(i));
+    bool anyOn = false;
+    for (int i = Rest; i < FeatureCount; ++i) {
+        const auto feature = static_cast<Feature>(i);
+        anyOn = anyOn || switchOf(feature)->isChecked() || calculateEnabled(profile, feature);
+    }
+    if (!anyOn) return;
+    Settings::HeldSwitches record;
+    record.held = true;
+    for (int i = Rest; i < FeatureCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const FeatureFields& f = fieldsOf(static_cast<Feature>(i));
+        record.switches[at] = calculateEnabled(profile, static_cast<Feature>(i));
+        record.pops[at] = profile.*f.pop;
+        record.voices[at] = profile.*f.voice;
+    }
+    saved = record.switches;
+    heldForms = {record.pops, record.voices};
     masterOff = true;
     // Stored before the switches go off: a program that ends in between still brings them back.
-    settings().storeHeldSwitches(settings().adultMode, {true, saved});
-    for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue}) switchOf(feature)->setChecked(false);
+    settings().storeHeldSwitches(adult, record);
+    for (Feature feature : {Rest, Distance, Attention, Posture, Fatigue}) {
+        if (switchOf(feature)->isChecked())
+            switchOf(feature)->setChecked(false);
+        else if (calculateEnabled(settings().profileSettings(), feature))
+            feature == Rest ? onSwitchRestToggled(false) : onCameraSwitchToggled(feature, false);
+    }
     emit sigCloseCamera();
 }
 

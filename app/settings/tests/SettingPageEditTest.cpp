@@ -1,5 +1,6 @@
 // Every control of the settings page, in both modes, with and without a snooze: what changes in
-// memory, which keys the store gets and which telemetry event is sent.
+// memory, which keys the store gets and which telemetry event is sent. A snooze changes none of it:
+// an edit made while one holds features off is the user's like any other.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <functional>
@@ -43,9 +44,8 @@ struct EditRow {
     const char* control;
     std::function<void(SettingPage&)> act;
     QStringList fields;  // changed in activeSettings
-    Where where;         // and in the profile (snoozed: the variant), the profile alone, or nowhere else
-    Values keys;         // written outside a snooze; "@" stands for the mode suffix
-    Values snoozedKeys;  // written during a snooze
+    Where where;         // and in the profile, in the profile alone, or nowhere else
+    Values keys;         // written; "@" stands for the mode suffix
     std::vector<std::string> events;
 };
 
@@ -73,7 +73,6 @@ std::vector<EditRow> editRows(bool adult) {
                        {n + "CalculateEnabled", n + "PopEnabled", n + "VoiceEnabled"},
                        Where::Target,
                        {{n + "PopEnabled@", "true"}, {n + "VoiceEnabled@", "true"}, {n + "CalculateEnabled@", "true"}},
-                       {},
                        {std::string("Switch/Clicked ") + telemetry + "@=On"}};
     };
     auto level = [](const char* button, const char* field, const char* value, const char* telemetry) {
@@ -82,7 +81,6 @@ std::vector<EditRow> editRows(bool adult) {
                        {field},
                        Where::Target,
                        {{QString(field) + "@", value}},
-                       {},
                        {std::string("ComboBox/Changed ") + telemetry + "@=" + value}};
     };
     // clang-format off
@@ -91,34 +89,31 @@ std::vector<EditRow> editRows(bool adult) {
          {"restCalculateEnabled", "restPopEnabled", "restVoiceEnabled"}, Where::Target,
          {{"restPopEnabled@", "false"}, {"restVoiceEnabled@", "false"}, {"restLockEnabled@", "false"},
           {"restCalculateEnabled@", "false"}, {"savedRestLockEnabled@", "false"}},
-         // the profile's unchanged value, and the lock the switch-on gives back
-         {{"restCalculateEnabled@", "true"}, {"savedRestLockEnabled@", "false"}},
          {"Switch/Clicked RestRemind@=Off"}},
         camera("switchDistance", "distance", "DistanceRemind"),
         camera("switchPosture", "posture", "PostureRemind"),
         camera("switchAttention", "attention", "AttentionRemind"),
         camera("switchFatigue", "fatigue", "FatigueRemind"),
         {"checkBox_restLock", click("checkBox_restLock"), {"restLockEnabled"}, Where::ProfileOnly,
-         {{"restLockEnabled@", "true"}}, {}, {"Switch/Clicked AutoLockScreen@=On"}},
+         {{"restLockEnabled@", "true"}}, {"Switch/Clicked AutoLockScreen@=On"}},
         // Only the rest switch is on, so only its pop-up field follows; all five keys are written.
         {"checkBox_Pop", click("checkBox_Pop"), {"restPopEnabled"}, Where::Target,
          {{"restPopEnabled@", "false"}, {"distancePopEnabled@", "false"}, {"posturePopEnabled@", "false"},
           {"attentionPopEnabled@", "false"}, {"fatiguePopEnabled@", "false"}},
-         {}, {"Switch/Clicked Popup@=Off"}},
+         {"Switch/Clicked Popup@=Off"}},
         {"checkBox_Voice", click("checkBox_Voice"), {"restVoiceEnabled"}, Where::Target,
          {{"restVoiceEnabled@", "false"}, {"distanceVoiceEnabled@", "false"}, {"postureVoiceEnabled@", "false"},
           {"attentionVoiceEnabled@", "false"}, {"fatigueVoiceEnabled@", "false"}},
-         {}, {"Switch/Clicked VoiceRemind@=Off"}},
+         {"Switch/Clicked VoiceRemind@=Off"}},
         {"comboBox_workTime", choose("comboBox_workTime", 3), {"workTimeDuration"}, Where::Target,
-         {{"workTimeDuration@", minutes}}, {}, {"ComboBox/Changed WorkTimeDuration@=" + minutes.toStdString()}},
+         {{"workTimeDuration@", minutes}}, {"ComboBox/Changed WorkTimeDuration@=" + minutes.toStdString()}},
         {"comboBox_distance", choose("comboBox_distance", 4), {"distanceThreshold"}, Where::Target,
-         {{"distanceThreshold@", "50"}}, {}, {"ComboBox/Changed DistanceThreshold@=50"}},
+         {{"distanceThreshold@", "50"}}, {"ComboBox/Changed DistanceThreshold@=50"}},
         level("btnPostureLevelHigh", "postureLevel", "10", "PostureLevel"),
         level("btnAttentionLevelMiddle", "attentionLevel", "10", "AttentionLevel"),
         level("btnFatigueLevelLow", "fatigueLevel", "8", "FatigueLevel"),
         {"comboBox_CameraPeriod", choose("comboBox_CameraPeriod", 1), {}, Where::Nowhere,
-         {{"cameraCapturePeriod", "30000"}}, {{"cameraCapturePeriod", "30000"}},
-         {"ComboBox/Changed cameraCapturePeriod_Adult=30000"}},
+         {{"cameraCapturePeriod", "30000"}}, {"ComboBox/Changed cameraCapturePeriod_Adult=30000"}},
     };
     // clang-format on
 }
@@ -158,17 +153,16 @@ TEST_P(SettingPageEdits, EveryControl) {
         const FeatureSettings& profile = adult ? settings().adultSettings : settings().childSettings;
         const FeatureSettings& variant = adult ? settings().adultSnoozedSettings : settings().childSnoozedSettings;
         EXPECT_EQ(changedFields(activeBefore, settings().activeSettings), row.fields);
-        QStringList inProfile, inVariant;
-        if (row.where == Where::ProfileOnly || (row.where == Where::Target && !snoozed)) inProfile = row.fields;
-        if (row.where == Where::Target && snoozed) inVariant = row.fields;
+        QStringList inProfile;
+        if (row.where != Where::Nowhere) inProfile = row.fields;
         EXPECT_EQ(changedFields(profileBefore, profile), inProfile) << "profile";
-        EXPECT_EQ(changedFields(variantBefore, variant), inVariant) << "snoozed variant";
+        EXPECT_EQ(changedFields(variantBefore, variant), QStringList()) << "snoozed variant";
 
         Values stored;
         const QVariantMap values = storedValues();
         for (auto it = values.begin(); it != values.end(); ++it) stored[it.key()] = it.value().toString();
         Values expected;
-        for (const auto& [key, value] : snoozed ? row.snoozedKeys : row.keys) expected[withSuffix(key, adult)] = value;
+        for (const auto& [key, value] : row.keys) expected[withSuffix(key, adult)] = value;
         EXPECT_EQ(stored, expected);
 
         std::vector<std::string> events;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "settingstesting/PageSnooze.h"
 #include "engine/CameraManager.h"
@@ -350,20 +351,20 @@ TEST_F(SettingPageTest, SnoozeSwitchesTheCameraFeaturesOffWithoutWriting) {
                  settings().activeSettings.fatigueCalculateEnabled);
     EXPECT_TRUE(settings().adultSettings.distanceCalculateEnabled && settings().adultSettings.postureCalculateEnabled);
     EXPECT_TRUE(storedValues().isEmpty());
-    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked DistanceRemind_Adult=Off",
-                                                          "Switch/Clicked PostureRemind_Adult=Off",
-                                                          "Switch/Clicked FatigueRemind_Adult=Off"}));
+    EXPECT_TRUE(recordedEvents().empty()) << "nobody switched anything";
+    EXPECT_EQ(log->entries().count("sigCloseCamera"), 1);
 
-    // Edits during the snooze are dropped when it ends.
+    // Edits during the snooze are the user's: stored, and in force when it ends, also for the
+    // features it holds.
     child("checkBox_Pop")->click();
     EXPECT_FALSE(settings().activeSettings.restPopEnabled);
-    EXPECT_FALSE(settings().adultSnoozedSettings.restPopEnabled);
-    EXPECT_TRUE(settings().adultSettings.restPopEnabled);
-    EXPECT_TRUE(storedValues().isEmpty());
+    EXPECT_FALSE(settings().adultSettings.restPopEnabled || settings().adultSettings.distancePopEnabled);
+    EXPECT_EQ(stored("distancePopEnabled_Adult"), "false");
     log->clear();
     senzo::testing::endSnooze(*page);
     EXPECT_EQ(settings().activeSettings, settings().adultSettings);
-    EXPECT_TRUE(checked("switchDistance") && checked("checkBox_Pop"));
+    EXPECT_TRUE(checked("switchDistance"));
+    EXPECT_FALSE(checked("checkBox_Pop"));
     EXPECT_FALSE(log->entries().contains("sigCloseCamera"));
 }
 
@@ -670,20 +671,112 @@ TEST_F(SettingPageTest, PopUpBoxFollowsTheSwitchesThatAreOn) {
     EXPECT_EQ(stored("posturePopEnabled_Adult"), "true");
 }
 
-// A feature switch checks both form boxes; an unchecked box then runs its own slot, which turns
-// that form on for every feature whose switch is on.
-TEST_F(SettingPageTest, AFeatureSwitchChecksBothFormBoxes) {
+// A feature switch sets its own pop-up and voice prompt alone; the form boxes then show what is in
+// force, without turning a form on or off for every other feature.
+TEST_F(SettingPageTest, AFeatureSwitchLeavesTheOtherFeaturesFormsAlone) {
     settings().adultSettings.restVoiceEnabled = false;
     settings().selectActiveSettings();
     openPage();
     ASSERT_FALSE(checked("checkBox_Voice"));
     child("switchDistance")->click();
-    EXPECT_TRUE(checked("checkBox_Voice"));
-    EXPECT_TRUE(settings().activeSettings.restVoiceEnabled && settings().activeSettings.postureVoiceEnabled &&
-                settings().activeSettings.fatigueVoiceEnabled);
+    EXPECT_FALSE(checked("checkBox_Voice"));
+    EXPECT_FALSE(settings().activeSettings.restVoiceEnabled || settings().activeSettings.postureVoiceEnabled ||
+                 settings().activeSettings.fatigueVoiceEnabled);
     EXPECT_FALSE(settings().activeSettings.distanceVoiceEnabled);
-    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked VoiceRemind_Adult=On",
-                                                          "Switch/Clicked DistanceRemind_Adult=Off"}));
+    EXPECT_EQ(recordedEvents(), std::vector<std::string>({"Switch/Clicked DistanceRemind_Adult=Off"}));
+
+    // Do not disturb, then one switch off and one on: the others stay quiet.
+    page->onBtnRemindClicked(false);
+    child("switchPosture")->click();
+    EXPECT_TRUE(settings().adultSettings.doNotDisturb());
+    child("switchAttention")->click();
+    EXPECT_TRUE(settings().adultSettings.attentionPopEnabled && settings().adultSettings.attentionVoiceEnabled);
+    EXPECT_FALSE(settings().adultSettings.restPopEnabled || settings().adultSettings.fatiguePopEnabled ||
+                 settings().adultSettings.restVoiceEnabled || settings().adultSettings.fatigueVoiceEnabled);
+    EXPECT_TRUE(checked("checkBox_Pop") && checked("checkBox_Voice")) << "attention's are on";
+    EXPECT_EQ(stored("fatiguePopEnabled_Adult"), "false");
+}
+
+// Start brings each feature back with the pop-up and voice prompt it had before the pause, in the
+// same run and after a restart; a record stored before they were kept turns them on, as before.
+TEST_F(SettingPageTest, StartBringsBackEachFeaturesPopUpAndVoicePromptAsTheyWere) {
+    // "r+PV d+P- ...": each feature's switch, pop-up and voice prompt, as read.
+    const auto describe = [](const std::function<bool(const QString&)>& read) {
+        QStringList t;
+        for (const char* name : {"rest", "distance", "posture", "attention", "fatigue"}) {
+            const QString n = QString::fromLatin1(name);
+            t << QString(name[0]) + (read(n + "CalculateEnabled") ? '+' : '-') + (read(n + "PopEnabled") ? 'P' : '-') +
+                     (read(n + "VoiceEnabled") ? 'V' : '-');
+        }
+        return t.join(' ');
+    };
+    const auto inForce = [&] {
+        return describe([](const QString& name) {
+            const FeatureSettings& a = settings().activeSettings;
+#define SENZO_READ_FIELD(type, field, adult, child, values) \
+    if (name == QLatin1String(#field)) return bool(a.field);
+            SENZO_FEATURE_SETTINGS_FIELDS(SENZO_READ_FIELD)
+#undef SENZO_READ_FIELD
+            return false;
+        });
+    };
+    const auto inFile = [&] {
+        const QVariantMap values = storedValues();
+        return describe([&](const QString& name) { return values.value(name + "_Adult").toBool(); });
+    };
+    const auto dropForms = [] {
+        QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+        for (const QString& key : file.allKeys())
+            if (key.startsWith("saved") && (key.contains("PopEnabled") || key.contains("VoiceEnabled")))
+                file.remove(key);
+    };
+    struct Row {
+        const char* what;
+        bool quiet;  // do not disturb before the pause
+        bool restart;
+        bool olderRecord;
+        QString afterStart;
+        bool popBox, voiceBox;
+    };
+    const Row rows[] = {
+        {"in the run", false, false, false, "r+PV d+P- p+-V a--- f+PV", true, true},
+        {"over a restart", false, true, false, "r+PV d+P- p+-V a--- f+PV", true, true},
+        {"do not disturb, in the run", true, false, false, "r+-- d+-- p+-- a--- f+--", false, false},
+        {"do not disturb, over a restart", true, true, false, "r+-- d+-- p+-- a--- f+--", false, false},
+        {"an older record", false, true, true, "r+PV d+PV p+PV a--- f+PV", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearStore();
+        resetProcessValuesForTesting();
+        settings().autoStartEnabled = false;
+        settings().adultMode = true;
+        settings().cameraEnabled = true;
+        FeatureSettings& s = settings().adultSettings;
+        s.distanceVoiceEnabled = s.posturePopEnabled = false;
+        s.restVoiceEnabled = s.postureVoiceEnabled = s.fatigueVoiceEnabled = true;
+        settings().selectActiveSettings();
+        settings().save();  // what the first run finds in its file
+        const auto open = [&] {
+            page = std::make_unique<SettingPage>();
+            page->refreshFromSettings();
+        };
+        open();
+        if (r.quiet) page->onBtnRemindClicked(false);
+        page->ChangeCamera(false);
+        if (r.restart) {
+            page.reset();  // the program ends
+            if (r.olderRecord) dropForms();
+            resetProcessValuesForTesting();
+            settings().load(QDate::currentDate());
+            open();
+        }
+        page->ChangeCamera(true);
+        EXPECT_EQ(inForce(), r.afterStart);
+        EXPECT_EQ(checked("checkBox_Pop"), r.popBox);
+        EXPECT_EQ(checked("checkBox_Voice"), r.voiceBox);
+        EXPECT_EQ(inFile(), r.afterStart);
+    }
 }
 
 TEST_F(SettingPageTest, RestSwitchRemembersTheLockBox) {

@@ -55,8 +55,8 @@ inline constexpr char kApplication[] = "TorvexSenzo";
     X(privacyWebHost)
 
 // What a later switch-on brings back, one set per mode (stored with the mode's suffix): whether the
-// master switch holds the mode's switches off, the five switches it turns back on, and the rest lock
-// kept while the rest switch is off.
+// master switch holds the mode's switches off, the five switches it turns back on with their pop-ups
+// and voice prompts, and the rest lock kept while the rest switch is off.
 #define SENZO_MODE_SETTING_KEYS(X)    \
     X(masterOff)                      \
     X(savedRestCalculateEnabled)      \
@@ -64,6 +64,16 @@ inline constexpr char kApplication[] = "TorvexSenzo";
     X(savedPostureCalculateEnabled)   \
     X(savedAttentionCalculateEnabled) \
     X(savedFatigueCalculateEnabled)   \
+    X(savedRestPopEnabled)            \
+    X(savedDistancePopEnabled)        \
+    X(savedPosturePopEnabled)         \
+    X(savedAttentionPopEnabled)       \
+    X(savedFatiguePopEnabled)         \
+    X(savedRestVoiceEnabled)          \
+    X(savedDistanceVoiceEnabled)      \
+    X(savedPostureVoiceEnabled)       \
+    X(savedAttentionVoiceEnabled)     \
+    X(savedFatigueVoiceEnabled)       \
     X(savedRestLockEnabled)
 
 #define SENZO_DECLARE_SETTING_KEY(name) inline constexpr char name[] = #name;

@@ -57,6 +57,9 @@ public:
     bool snoozeUnplugin = true;
     bool snoozeExMonitor = true;
     bool snoozeInForce = false;  // a battery or external-monitor snooze is in force
+    // A convertible's mode turns the camera away from the user: every feature is held off, rest
+    // included, until the mode changes back. Like a snooze it is never stored.
+    bool deviceModeHold = false;
 
     // ---- per-day flags: true unless the reminder was silenced today
     bool restPopAllowedToday = true;
@@ -116,11 +119,15 @@ public:
 
     // ---- what a later switch-on brings back, per mode (adult true, child false)
     // The master switch's record: whether it holds the mode's switches off, and the switches it
-    // turns back on (rest, distance, posture, attention, fatigue). Stored when it changes, so that
-    // a pause outlives the program; a file without it (older, or never paused) holds nothing.
+    // turns back on (rest, distance, posture, attention, fatigue) with each one's pop-up and voice
+    // prompt. Stored when it changes, so that a pause outlives the program; a file without it
+    // (older, or never paused) holds nothing. A record stored before the pop-ups and voice prompts
+    // were kept reads them on: what switching on gave them then.
     struct HeldSwitches {
         bool held = false;
         std::array<bool, 5> switches{};
+        std::array<bool, 5> pops{};
+        std::array<bool, 5> voices{};
     };
     HeldSwitches storedHeldSwitches(bool adult);
     void storeHeldSwitches(bool adult, const HeldSwitches& record);
@@ -147,14 +154,19 @@ public:
     QString privacyWebHost();
 
     // ---- the active profile
-    // activeSettings from the mode's profile, or its snoozed variant while a snooze is in force.
+    // The profile is what the user chose; a snooze or the device mode only holds features off in
+    // activeSettings while it lasts, so that its end brings back the profile as the user left it.
+    // activeSettings from the mode's profile, or its snoozed variant (made again from the profile)
+    // while a snooze is in force; while the device mode holds, every feature off on top.
     void selectActiveSettings();
     // Both snoozed variants from the profiles as they are now.
     void buildSnoozedSettings();
+    // The device mode holds every feature off, or no longer; activeSettings follows.
+    void setDeviceModeHold(bool on);
     // The mode's stored profile.
     FeatureSettings& profileSettings() { return adultMode ? adultSettings : childSettings; }
-    // Where an edit goes besides activeSettings: the mode's profile, or its snoozed variant.
-    FeatureSettings& targetSettings();
+    // Where an edit goes besides activeSettings: the mode's profile, also while a snooze holds.
+    FeatureSettings& targetSettings() { return profileSettings(); }
 
     // ---- edits of the active profile (the settings page)
     // Sets the field in activeSettings and in targetSettings().
@@ -165,14 +177,14 @@ public:
     void setActiveValue(std::atomic<bool> FeatureSettings::*field, bool value);
     // The rest-lock box: activeSettings and the mode's profile, also while a snooze is in force.
     void setRestLock(bool on);
-    // Stores the mode's profile value under its key ("<field>_Adult" or "<field>_Child").
-    // saveEdit stores nothing while a snooze is in force: a snoozed edit is never stored.
+    // Stores the mode's profile value under its key ("<field>_Adult" or "<field>_Child"). An
+    // edit is stored also while a snooze holds: it is the user's, and outlasts the snooze.
     void saveProfileValue(bool FeatureSettings::*field);
     void saveProfileValue(std::atomic<bool> FeatureSettings::*field);
     void saveProfileValue(int FeatureSettings::*field);
     template <typename Field>
     void saveEdit(Field FeatureSettings::*field) {
-        if (!snoozeInForce) saveProfileValue(field);
+        saveProfileValue(field);
     }
     void saveAdultMode();
     // Distance, posture, attention and fatigue off, with their pop-ups and voice prompts, in

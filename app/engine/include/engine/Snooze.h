@@ -2,7 +2,9 @@
 // The snooze of the camera features (distance, posture, attention, fatigue) and its two causes:
 // the machine running on battery and an external monitor. Either cause, when the user allows it
 // (snoozeUnplugin, snoozeExMonitor) and a camera feature is on, switches the active settings to
-// the snoozed variant of the profile and the features off; the rest reminder is never touched.
+// the snoozed variant of the profile, which holds those features off; the rest reminder is never
+// touched. The snooze changes nothing the user chose: the profile stays as it is (and takes the
+// user's edits while the snooze lasts), so its end brings back the profile as the user left it.
 // One SnoozeController holds the state of both causes; the shared in-force flag is snoozeInForce
 // of the settings object (core/Settings.h), which builds the snoozed variants
 // (Settings::buildSnoozedSettings) and selects the active settings, and which only the controller
@@ -57,8 +59,9 @@ public:
         void permissionChanged();
         // The cause appeared. Not allowed: this cause no longer holds a snooze, and the shared one
         // ends unless the other cause holds it (nothing is restored). No camera feature on:
-        // nothing. Otherwise the snooze starts: the snoozed variants built, the features that were
-        // on switched off, the switch status announced; switchedOff() names them.
+        // nothing. Otherwise the snooze starts: the snoozed variants built and the active one
+        // selected, the features that were on announced as switched off, then the switch status;
+        // switchedOff() names them.
         Start start();
         // Whether the snooze may end as this cause goes: in force, and the other cause does not
         // justify it (battery: no external monitor; monitor: on mains).

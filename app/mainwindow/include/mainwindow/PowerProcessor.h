@@ -1,8 +1,9 @@
 #pragma once
 // Follows the AC line and hands it to the snooze controller as its battery cause (engine/Snooze.h):
 // on battery, and when the user allows it (snoozeUnplugin), the camera features (distance,
-// posture, attention, fatigue) are snoozed through the settings page's slots, so that the camera
-// closes; back on mains the profile is restored, and a notice says which reminders are on again.
+// posture, attention, fatigue) are snoozed: held off in activeSettings, shown so on the settings
+// page, the camera closed; back on mains the profile, as the user left it, is in force again, and
+// a notice says which reminders are on again.
 //
 // The AC line status comes from the session and power layer (platform/SessionPower.h). GUI
 // thread only.
@@ -41,6 +42,8 @@ signals:
     void sigEnablePosture(bool on);
     void sigEnableAttention(bool on);
     void sigEnableFatigue(bool on);
+    // After the feature signals of a snooze's start: activeSettings holds them off by now.
+    void sigFeaturesHeld();
     void sigRestorePowerPluginStatus();
     void sigSwitchStatusChanged();
     void sigHideAllDlg(bool onlyQuality);

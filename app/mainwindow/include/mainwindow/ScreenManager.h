@@ -46,6 +46,8 @@ signals:
     void sigEnablePosture(bool on);
     void sigEnableAttention(bool on);
     void sigEnableFatigue(bool on);
+    // After the feature signals of a snooze's start: activeSettings holds them off by now.
+    void sigFeaturesHeld();
     void sigRestoreNoExMonitorStatus();
     void sigSwitchStatusChanged();
 

@@ -6,9 +6,10 @@
 // The page is a view of the settings object (core/Settings.h): it shows activeSettings and the
 // mode, and turns each user input into the object's operations. Every change applies at once: it
 // goes into activeSettings (what the watchers read) and into the mode's profile, whose key is
-// stored at once, and is reported through telemetry. While a battery or external-monitor snooze
-// is in force, changes go into the mode's snoozed variant instead and nothing of it is stored
-// (the rest switch's key, the rest-lock box's profile value and the two global combos excepted).
+// stored at once, and is reported through telemetry; also while a battery or external-monitor
+// snooze or the device mode holds features off, whose end then brings back the profile as the
+// user left it. A switch changes its own feature's pop-up and voice prompt alone: the two boxes
+// then show what is in force without setting the form of every other feature.
 //
 // The page decides whether the camera runs: a camera feature (distance, posture, attention,
 // fatigue) is switched on only after camera consent, and switching off the last one closes the
@@ -50,6 +51,9 @@ public:
     void refreshFromSettings();
     void setAdultMode(bool adult);
     void setRestSwitchChecked(bool on);
+    // A snooze or the device mode began or ended: the controls show activeSettings again, and
+    // the camera closes or opens with the features in force. Nothing the user chose changes.
+    void showSettingsInForce();
     // Distance, posture, attention or fatigue is on in activeSettings.
     bool isAnyDetectionEnabled() const;
     // Camera failure (false) or camera open (true): the four camera switches and their controls.
@@ -109,9 +113,10 @@ public slots:
     void onSigEnableFatigue(bool on);
     void onBtnRemindClicked(bool on);
     void onSigRestorePowerPluginStatus();
-    // The master switch: off saves the mode's five switches and turns them off; on turns the saved
-    // ones back on. Refreshes in between leave the saved switches alone, and so does a restart:
-    // the saved switches are stored, and the first refresh reads them back.
+    // The master switch: off saves the mode's five switches with their pop-ups and voice prompts
+    // and turns them off (also those a snooze holds off); on turns the saved ones back on as they
+    // were. Refreshes in between leave the saved switches alone, and so does a restart: the saved
+    // switches are stored, and the first refresh reads them back.
     void ChangeCamera(bool on);
     void onSwitchRestToggled(bool on);
     void onComboxWorkTimeIndexChanged(int index);
@@ -165,6 +170,8 @@ private:
     QPushButton* switchOf(Feature feature) const;
 
     void syncReminderBoxes();
+    // syncReminderBoxes without running the boxes' slots.
+    void showReminderForms();
     void fillWorkTimeCombo(const QStringList& labels);
     void selectWorkTimeEntry(const QMap<int, int>& indexOf);
     void fillDistanceCombo();
@@ -187,9 +194,15 @@ private:
 
     std::array<bool, FeatureCount> savedAdultSwitches{};
     std::array<bool, FeatureCount> savedChildSwitches{};
-    // The master switch turned the mode's switches off and its record holds what they were.
+    // The master switch turned the mode's switches off and its record holds what they were, with
+    // each feature's pop-up and voice prompt.
     bool masterOffAdult = false;
     bool masterOffChild = false;
+    struct HeldForms {
+        std::array<bool, FeatureCount> pops{};
+        std::array<bool, FeatureCount> voices{};
+    };
+    HeldForms heldAdultForms, heldChildForms;
     bool savedAdultRestLock = false;
     bool savedChildRestLock = false;
     // The records above come from the settings file at the first refresh (both stored as they

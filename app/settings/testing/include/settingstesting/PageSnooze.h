@@ -1,9 +1,9 @@
 #pragma once
 // A battery or external-monitor snooze, run on a settings page the way the power processor and
 // the screen manager run it, for tests of the page's part in one without those two:
-//   beginSnooze: snoozeInForce set, both snoozed variants filled (buildSnoozedSettings), then every
-//                camera feature that is on switched off through onSigEnableDistance(false),
-//                onSigEnablePosture(false), onSigEnableAttention(false), onSigEnableFatigue(false);
+//   beginSnooze: snoozeInForce set, both snoozed variants filled (buildSnoozedSettings), the
+//                snoozed variant selected, then showSettingsInForce() (the features held off
+//                in activeSettings alone; the profile stays as it is);
 //   endSnooze:   snoozeInForce cleared, the active set selected again from the profile, then
 //                onSigRestorePowerPluginStatus().
 
@@ -17,10 +17,8 @@ template <typename Page>
 void beginSnooze(Page& page) {
     settings().snoozeInForce = true;
     settings().buildSnoozedSettings();
-    if (settings().activeSettings.distanceCalculateEnabled) page.onSigEnableDistance(false);
-    if (settings().activeSettings.postureCalculateEnabled) page.onSigEnablePosture(false);
-    if (settings().activeSettings.attentionCalculateEnabled) page.onSigEnableAttention(false);
-    if (settings().activeSettings.fatigueCalculateEnabled) page.onSigEnableFatigue(false);
+    settings().selectActiveSettings();
+    page.showSettingsInForce();
 }
 
 template <typename Page>
