@@ -69,9 +69,10 @@ const QSet<QString>& knownKeys() {
     return keys;
 }
 
-// The keys named for standing in the file more than once: once a key in a run.
-QSet<QString> gRepeatedKeysSaid;
-const ProcessValueDefaults repeatedKeysDefaults{gRepeatedKeysSaid};
+// Whether the file has been looked at for keys that stand in it more than once: by the first
+// opening of the run, before any write keeps one of each.
+bool gRepeatedKeysLookedFor = false;
+const ProcessValueDefaults repeatedKeysDefaults{gRepeatedKeysLookedFor};
 
 // The most bytes of a value or key from the file that a line shows: either may be of any length.
 constexpr std::size_t kMostShownBytes = 80;
@@ -270,7 +271,12 @@ std::optional<int> storedNumber(const QVariant& value) {
 }
 
 SettingsFile::SettingsFile(Settings& owner)
-    : m_owner(owner), m_file(SettingKeys::kOrganisation, SettingKeys::kApplication) {}
+    : m_owner(owner), m_file(SettingKeys::kOrganisation, SettingKeys::kApplication) {
+    if (!gRepeatedKeysLookedFor) {
+        gRepeatedKeysLookedFor = true;
+        nameRepeatedKeys();
+    }
+}
 
 SettingsFile::~SettingsFile() {
     if (!m_written) return;
@@ -357,8 +363,7 @@ void SettingsFile::nameRepeatedKeys() const {
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
     const QMap<QString, int> counts = keyCounts(text);
     for (auto key = counts.cbegin(); key != counts.cend(); ++key) {
-        if (key.value() < 2 || gRepeatedKeysSaid.contains(key.key())) continue;
-        gRepeatedKeysSaid.insert(key.key());
+        if (key.value() < 2) continue;
         std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
                   << platform::shownExcerpt(key.key().toStdString(), kMostShownBytes) << " is written " << key.value()
                   << " times in it; the last is read, and the others are gone at its next write" << std::endl;
@@ -375,7 +380,6 @@ void SettingsStore::readBool(const QString& key, std::atomic<bool>& variable) {
 
 bool SettingsStore::readAll(const QDate& today) {
     m_file.nameUnknownKeys();
-    m_file.nameRepeatedKeys();
     const bool everLaunched = m_file.readBool(SettingKeys::everLaunched, false);
     s.cameraEnabled = m_file.readBool(SettingKeys::cameraEnabled, false);
     s.MoreScreenStatusEverSet = m_file.readBool(SettingKeys::MoreScreenStatusEverSet, false);

@@ -408,8 +408,9 @@ TEST_F(SettingsStoreTest, AKeyItDoesNotReadIsNamedAndLeftAlone) {
 }
 
 // A key written twice in the file reads as the last (the settings library keeps one), and the
-// other lines are gone at the next write: it is named once a run on standard error, as the
-// library reads the file (a section named twice is one, "[General]" is no section, a backslash
+// other lines are gone at the next write: it is named once a run on standard error, before the
+// first write (the program writes at its start before it reads the settings), as the library
+// reads the file (a section named twice is one, "[General]" is no section, a backslash
 // in a key is a "/", a line goes on after a backslash or inside quotes, ";" starts a comment).
 TEST_F(SettingsStoreTest, AKeyWrittenTwiceIsNamedOnce) {
     struct Row {
@@ -450,7 +451,9 @@ TEST_F(SettingsStoreTest, AKeyWrittenTwiceIsNamedOnce) {
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(r.text);
         }
+        // As the program starts: a write before the settings are read.
         ::testing::internal::CaptureStderr();
+        settings().saveVersionGroup("2.0.74", "/opt/senzo");
         settings().load(kToday);
         settings().load(kToday);
         QStringList said;

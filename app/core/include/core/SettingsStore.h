@@ -44,9 +44,6 @@ public:
     // Names on standard error each key in the file that the program does not read (a key in
     // another case than its own, say), once a key in a run; the keys are left as they are.
     void nameUnknownKeys() const;
-    // Names on standard error each key the file holds more than once (the last is read, and the
-    // others are gone at the next write), once a key in a run.
-    void nameRepeatedKeys() const;
     void beginGroup(const QString& group) { m_file.beginGroup(group); }
     void endGroup() { m_file.endGroup(); }
     QString fileName() const { return m_file.fileName(); }
@@ -56,6 +53,10 @@ private:
     QVariant stored(const QString& key) const;
     // A stored value its key cannot hold is named on standard error.
     void noteRefused(const QString& key, const QVariant& value) const;
+    // Names on standard error each key the file holds more than once (the last is read, and the
+    // others are gone at the next write): done by the first opening of the file in a run, before
+    // anything is written.
+    void nameRepeatedKeys() const;
 
     Settings& m_owner;
     QSettings m_file;
