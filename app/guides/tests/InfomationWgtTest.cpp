@@ -138,8 +138,9 @@ TEST(MessageDialogs, EveryLanguageAndReviewPictures) {
             EXPECT_TRUE(senzo::testing::saveReviewShot(*notice, "guides", name, language.file));
         }
         // With the reason, as a full disk or a folder closed to the user gives it; the day's
-        // records in their folder beside the settings.
+        // records in the program's data folder.
         const QString config = QDir::homePath() + "/.config/Torvex";
+        const QString data = QDir::homePath() + "/.config/TorvexSenzo";
         const struct {
             const char* name;
             std::function<InfomationWgt*()> make;
@@ -156,13 +157,12 @@ TEST(MessageDialogs, EveryLanguageAndReviewPictures) {
              }},
             {"InfomationWgt_recordsNotSavedDiskFull",
              [&] {
-                 return recordsnotsaved::makeNotice(config + "/TorvexSenzo/Todayrecord.json",
-                                                    config + "/TorvexSenzo/Todayrecord.json: No space left on device");
+                 return recordsnotsaved::makeNotice(data + "/Todayrecord.json",
+                                                    data + "/Todayrecord.json: No space left on device");
              }},
             {"InfomationWgt_recordsNotSavedQuota",
              [&] {
-                 return recordsnotsaved::makeNotice(config + "/TorvexSenzo/record.json",
-                                                    config + "/TorvexSenzo/record.json: Disk quota exceeded");
+                 return recordsnotsaved::makeNotice(data + "/record.json", data + "/record.json: Disk quota exceeded");
              }},
         };
         for (const auto& shot : withReason) {

@@ -168,7 +168,7 @@ const Unasked kUnasked[] = {
      "labelInfo", true},
     {"TodaysStatisticsCannotBeSaved",
      [](KeyboardOnDesktop&) -> QWidget* {
-         const QString file = QStringLiteral("/home/user/.config/Torvex/TorvexSenzo/Todayrecord.json");
+         const QString file = QStringLiteral("/home/user/.config/TorvexSenzo/Todayrecord.json");
          recordsnotsaved::tell(file, file + QStringLiteral(": No space left on device"));
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
