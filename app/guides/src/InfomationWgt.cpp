@@ -32,10 +32,12 @@ QString withWriteReason(const QString& message, const QString& file, const QStri
     case EPERM: why = InfomationWgt::tr("permission denied"); break;
     default: why = read.error != 0 ? QString::fromLocal8Bit(std::strerror(read.error)) : reason;
     }
+    // The folder that refused, where it is not the file (a full disk, the quota and a read-only
+    // disk hold for the whole disk), after the reason: a line broken in a path breaks between its
+    // folders, not in the words of the reason.
     const QString where = QFile::decodeName(read.where.c_str());
-    // The place after the reason: a line broken in a path breaks between its folders, not in the
-    // words of the reason.
-    if (read.error != 0 && !where.isEmpty() && where != file)
+    const bool wholeDisk = read.error == ENOSPC || read.error == EDQUOT || read.error == EROFS;
+    if (read.error != 0 && !wholeDisk && !where.isEmpty() && where != file)
         why = InfomationWgt::tr("%1 in %2").arg(why, shownFilePath(where));
     return message + QLatin1Char('\n') + InfomationWgt::tr("Reason: %1").arg(why);
 }

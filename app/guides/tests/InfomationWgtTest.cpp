@@ -220,7 +220,8 @@ TEST(MessageDialogs, SettingsThatCannotBeSavedAreToldOnce) {
 
 // A file that cannot be written is told with why, in the user's language where the program knows
 // the system's reason (a full disk, the quota, a read-only disk, no permission), else as the
-// system says it; the place is named where it is not the file itself. Every notice that names such
+// system says it; the folder that refused is named where it is not the file itself and the reason
+// does not hold for the whole disk. Every notice that names such
 // a file says it (they named the file alone).
 TEST(MessageDialogs, AFileThatCannotBeWrittenIsToldWithTheReasonInTheUsersLanguage) {
     const QString file = QDir::homePath() + "/.config/Torvex/TorvexSenzo.conf";
@@ -233,6 +234,7 @@ TEST(MessageDialogs, AFileThatCannotBeWrittenIsToldWithTheReasonInTheUsersLangua
         {"zh_CN", file + ": Disk quota exceeded", "原因：磁盘配额已用完"},
         {"zh_HK", file + ": Read-only file system", "原因：磁碟為唯讀"},
         {"japanese", QDir::homePath() + "/.config: Permission denied", "原因：権限がありません（~/.config）"},
+        {"en", QDir::homePath() + "/.config: Read-only file system", "Reason: the disk is read-only"},
         {"korean", file + ": Operation not permitted", "원인: 권한이 없습니다"},
         {"es_ES", file + ": No space left on device", "Motivo: el disco está lleno"},
         {"es_ES", file + ": Input/output error", "Motivo: Input/output error"},

@@ -38,8 +38,8 @@ void sayOnce(const std::string& entry, const std::string& reason) {
               << platform::shownText(reason) << "); starting at log-on stays as it is" << std::endl;
     // After the user's click on the box, or at the start that applies the stored choice: the
     // keyboard is taken only from a window of ours.
-    const QString file = QFile::decodeName(entry.c_str());
-    popups::showAnsweringUser(*makeAutoStartNotice(file, QFile::decodeName(reason.c_str())));
+    popups::showAnsweringUser(
+        *makeAutoStartNotice(QFile::decodeName(entry.c_str()), QFile::decodeName(reason.c_str())));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ QString shownFilePath(const QString& file);
 // A message that a file cannot be written, followed by a line with why: the system's reason
 // (platform::files::whyNotWritten's "<place>: <text>") in the user's language where the program
 // knows it (a full disk, the quota, a read-only disk, no permission), else as the system says it,
-// followed by the place (shownFilePath) where it is not the file itself. Without a reason the message
+// followed by the folder that refused (shownFilePath) where it is not the file itself and the
+// reason does not hold for the whole disk. Without a reason the message
 // alone.
 QString withWriteReason(const QString& message, const QString& file, const QString& reason);
 
