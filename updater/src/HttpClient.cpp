@@ -332,6 +332,9 @@ bool HttpClient::download() {
         const std::string why = "cannot write " + localFile + ": " + std::strerror(target.error);
         std::fprintf(diagnostics, "%s\n", platform::shownText(why).c_str());
         std::fflush(diagnostics);
+        // What did not fit is of no use, and holds the space a full disk lacks: the part written
+        // goes now, not at the next check. The name is the one made in this folder above.
+        unlinkat(localFolder, localFile.c_str(), 0);
         ended(DownloadEnd::Failed, why);
     } else if (rc == CURLE_OK) {
         ended(DownloadEnd::Done);

@@ -59,17 +59,7 @@ void writeUpdateLog(int sourceLine, const std::string& text) {
     std::fflush(logFile);
 }
 
-std::string loggedText(std::string_view text) {
-    std::size_t keep = text.size();
-    if (keep > kMaxLoggedText) {
-        keep = kMaxLoggedText;
-        // Back to the start of a UTF-8 character (continuation bytes are 10xxxxxx).
-        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
-    }
-    std::string shown = platform::shownText(text.substr(0, keep));
-    if (keep < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
-    return shown;
-}
+std::string loggedText(std::string_view text) { return platform::shownExcerpt(text, kMaxLoggedText); }
 
 std::string handleText(WindowHandle handle) {
     char text[17];

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -164,28 +166,45 @@ TEST_F(HttpClientTest, DownloadsArriveByteForByteAndAnErrorStatusFails) {
 }
 
 // A download that meets a full disk fails with what the system says, in its reason and on a line
-// of its own: also one small enough to wait in the file's buffer until the file is closed.
+// of its own: also one small enough to wait in the file's buffer until the file is closed. What it
+// wrote goes at once (it was left until the next check): also where the download itself filled
+// the disk, which then has its room back.
 TEST_F(HttpClientTest, ADownloadOntoAFullDiskFailsWithTheSystemsReason) {
     const fs::path full = dir_ / "full";
     senzo::testing::SmallDisk disk(full);
     if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
-    disk.fill();
     ASSERT_TRUE(senzo::testing::writeFile(files_ / "large.bin", std::string(300000, 'p')));
     ASSERT_TRUE(senzo::testing::writeFile(files_ / "small.bin", std::string(100, 'p')));
+    ASSERT_TRUE(senzo::testing::writeFile(full / "kept.txt", "kept"));
     auto server = serve(certs_->localhost);
     ASSERT_TRUE(server);
-    for (const char* name : {"large.bin", "small.bin"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* name;
+        bool fillFirst;
+    } cases[] = {{"large.bin", false}, {"large.bin", true}, {"small.bin", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.fillFirst ? " onto a full disk" : " filling the disk"));
+        if (c.fillFirst) disk.fill();
         std::rewind(diagnostics_);
         ASSERT_EQ(ftruncate(fileno(diagnostics_), 0), 0);
-        auto http = client(server->url(std::string("/files/") + name), HttpClient::kDownload);
-        http->localFile = (full / name).string();
+        auto http = client(server->url(std::string("/files/") + c.name), HttpClient::kDownload);
+        http->localFile = (full / c.name).string();
         http->queue(request(1));
         finish(*http);
-        const std::string why = "cannot write " + (full / name).string() + ": No space left on device";
+        const std::string why = "cannot write " + (full / c.name).string() + ": No space left on device";
         EXPECT_EQ(http->lastDownloadEnd(), updater::DownloadEnd::Failed);
         EXPECT_EQ(http->lastDownloadReason(), why);
         EXPECT_NE(diagnostics().find(why + "\n"), std::string::npos) << diagnostics();
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(full)) left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.fillFirst ? (std::vector<std::string>{".filler", "kept.txt"})
+                                    : std::vector<std::string>{"kept.txt"})
+            << "the part written is left";
+        if (!c.fillFirst) {
+            EXPECT_TRUE(senzo::testing::writeFile(full / "room.bin", std::string(32768, 'r'))) << "no room again";
+            fs::remove(full / "room.bin");
+        }
     }
 }
 

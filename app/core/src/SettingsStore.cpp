@@ -1,11 +1,13 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <iostream>
 #include <limits>
 
+#include "core/ProcessValues.h"
 #include "core/SettingKeys.h"
 #include "platform/LogText.h"
 #include "platform/UserFiles.h"
@@ -65,6 +67,95 @@ const QSet<QString>& knownKeys() {
         return all;
     }();
     return keys;
+}
+
+// Whether the file has been looked at for keys that stand in it more than once: by the first
+// opening of the run, before any write keeps one of each.
+bool gRepeatedKeysLookedFor = false;
+const ProcessValueDefaults repeatedKeysDefaults{gRepeatedKeysLookedFor};
+
+// The most bytes of a value or key from the file that a line shows: either may be of any length.
+constexpr std::size_t kMostShownBytes = 80;
+
+// A key of the settings file as the settings library reads it: "\\" is "/", "%XX" and "%UXXXX"
+// a character by its code, every other byte a Latin-1 character.
+QString unescapedKey(const QByteArray& raw) {
+    QString key;
+    for (int i = 0; i < raw.size();) {
+        const char c = raw.at(i);
+        if (c == '\\') {
+            key += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        const int digits = c == '%' && i + 1 < raw.size() && raw.at(i + 1) == 'U' ? 4 : 2;
+        const int first = i + 1 + (digits == 4 ? 1 : 0);
+        bool ok = false;
+        const int code = c == '%' && first + digits <= raw.size() ? raw.mid(first, digits).toInt(&ok, 16) : 0;
+        if (ok) {
+            key += QChar(code);
+            i = first + digits;
+        } else {
+            key += QLatin1Char(c);
+            ++i;
+        }
+    }
+    return key;
+}
+
+// How often each key stands in the text of a settings file, read line by line as the settings
+// library reads it: a line ends at a newline outside quotes (a backslash carries it on) or at a
+// ";" outside quotes, a line that starts with ";" is a comment, "[name]" starts a section
+// ("General" is none), and a key is what stands before the line's first "=" outside quotes. A
+// key in a section counts as "<section>/<key>", as the library names it.
+QMap<QString, int> keyCounts(const QByteArray& text) {
+    QMap<QString, int> counts;
+    QString section;
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    for (int at = 0; at < text.size();) {
+        while (at < text.size() && isSpace(text.at(at))) ++at;
+        const int start = at;
+        int equals = -1;
+        bool quoted = false;
+        if (at < text.size() && text.at(at) == ';') {
+            while (at < text.size() && text.at(at) != '\n' && text.at(at) != '\r') ++at;
+            continue;
+        }
+        for (; at < text.size(); ++at) {
+            const char c = text.at(at);
+            if (c == '\\') {
+                // The next character is taken as it is; a line break so carries the line on.
+                ++at;
+                if (at + 1 < text.size() && (text.at(at) == '\n' || text.at(at) == '\r') &&
+                    text.at(at + 1) == (text.at(at) == '\n' ? '\r' : '\n'))
+                    ++at;
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == '=' && !quoted && equals < 0) {
+                equals = at;
+            } else if ((c == '\n' || c == '\r' || c == ';') && !quoted) {
+                break;
+            }
+        }
+        const QByteArray line = text.mid(start, at - start);
+        if (line.startsWith('[')) {
+            const int close = line.indexOf(']');
+            const QByteArray name = line.mid(1, (close < 0 ? line.size() : close) - 1).trimmed();
+            if (name.compare("general", Qt::CaseInsensitive) == 0)
+                section.clear();
+            else
+                section = (name.compare("%general", Qt::CaseInsensitive) == 0 ? QString::fromLatin1(name.mid(1))
+                                                                              : unescapedKey(name)) +
+                          QLatin1Char('/');
+        } else if (equals >= 0) {
+            QByteArray key = text.mid(start, equals - start);
+            while (key.endsWith(' ') || key.endsWith('\t')) key.chop(1);
+            ++counts[section + unescapedKey(key)];
+        }
+    }
+    return counts;
 }
 
 // In the order of ReminderDay: rest, distance, posture, attention, fatigue, report.
@@ -180,7 +271,12 @@ std::optional<int> storedNumber(const QVariant& value) {
 }
 
 SettingsFile::SettingsFile(Settings& owner)
-    : m_owner(owner), m_file(SettingKeys::kOrganisation, SettingKeys::kApplication) {}
+    : m_owner(owner), m_file(SettingKeys::kOrganisation, SettingKeys::kApplication) {
+    if (!gRepeatedKeysLookedFor) {
+        gRepeatedKeysLookedFor = true;
+        nameRepeatedKeys();
+    }
+}
 
 SettingsFile::~SettingsFile() {
     if (!m_written) return;
@@ -231,7 +327,8 @@ void SettingsFile::noteRefused(const QString& key, const QVariant& value) const 
                          : value.canConvert<QString>()        ? value.toString()
                                                               : QString::fromLatin1(value.typeName());
     std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
-              << platform::shownText((key + '=' + text).toStdString())
+              << platform::shownText(key.toStdString()) << '='
+              << platform::shownExcerpt(text.toStdString(), kMostShownBytes)
               << " is not a value it may hold; it is read as if absent" << std::endl;
 }
 
@@ -252,9 +349,24 @@ void SettingsFile::nameUnknownKeys() const {
         for (const QString& k : known)
             if (k.compare(name, Qt::CaseInsensitive) == 0) own = k;
         std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
-                  << platform::shownText(key.toStdString()) << " is not a key it reads"
+                  << platform::shownExcerpt(key.toStdString(), kMostShownBytes) << " is not a key it reads"
                   << (own.isEmpty() ? std::string() : ", " + own.toStdString() + " is") << "; it is left as it is"
                   << std::endl;
+    }
+}
+
+void SettingsFile::nameRepeatedKeys() const {
+    QFile file(m_file.fileName());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QByteArray text = file.readAll();
+    // The mark the library reads into the first key: the program reads that key as the key itself.
+    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    const QMap<QString, int> counts = keyCounts(text);
+    for (auto key = counts.cbegin(); key != counts.cend(); ++key) {
+        if (key.value() < 2) continue;
+        std::cerr << "TorvexSenzo: " << platform::shownText(m_file.fileName().toStdString()) << ": "
+                  << platform::shownExcerpt(key.key().toStdString(), kMostShownBytes) << " is written " << key.value()
+                  << " times in it; the last is read, and the others are gone at its next write" << std::endl;
     }
 }
 

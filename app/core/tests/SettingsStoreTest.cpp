@@ -407,6 +407,89 @@ TEST_F(SettingsStoreTest, AKeyItDoesNotReadIsNamedAndLeftAlone) {
     EXPECT_TRUE(store().value("CameraEnabled").toBool()) << "left as it is";
 }
 
+// A key written twice in the file reads as the last (the settings library keeps one), and the
+// other lines are gone at the next write: it is named once a run on standard error, before the
+// first write (the program writes at its start before it reads the settings), as the library
+// reads the file (a section named twice is one, "[General]" is no section, a backslash
+// in a key is a "/", a line goes on after a backslash or inside quotes, ";" starts a comment).
+TEST_F(SettingsStoreTest, AKeyWrittenTwiceIsNamedOnce) {
+    struct Row {
+        const char* what;
+        QByteArray text;
+        QStringList named;  // "<key> <times>"
+    };
+    const Row rows[] = {
+        {"one key twice", "cameraEnabled=true\ncameraEnabled=false\n", {"cameraEnabled 2"}},
+        {"before [General] and in it", "adultMode=true\n[General]\nadultMode=false\n", {"adultMode 2"}},
+        {"a section twice",
+         "[config]\nVersion=1\n[General]\nx=1\n[config]\nVersion=2\nVersion=3\n",
+         {"config/Version 3"}},
+        {"a section's key written with its section",
+         "config\\Version=1\n[config]\nVersion = 2\n",
+         {"config/Version 2"}},
+        {"behind a byte-order mark",
+         "\xEF\xBB\xBF"
+         "cameraEnabled=true\ncameraEnabled=false\n",
+         {"cameraEnabled 2"}},
+        {"a character by its code", "%61dultMode=true\nadultMode=false\n", {"adultMode 2"}},
+        {"two keys, each twice", "b=1\na=1\nb=2\na=2\n", {"a 2", "b 2"}},
+        {"another case", "CameraEnabled=true\ncameraEnabled=true\n", {}},
+        {"one name in two sections", "[config]\nVersion=1\n[other]\nVersion=2\n", {}},
+        {"a line carried on", "privacyWebHost=a \\\ncameraEnabled=true\ncameraEnabled=false\n", {}},
+        {"a line break in quotes", "privacyWebHost=\"a\ncameraEnabled=true\"\ncameraEnabled=false\n", {}},
+        {"comments", "; cameraEnabled=true\ncameraEnabled=false ; cameraEnabled=true\n", {}},
+    };
+    const QString file = store().fileName();
+    const QString head = "TorvexSenzo: " + file + ": ";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        store().clear();
+        resetProcessValuesForTesting();
+        {
+            QFile out(file);
+            QDir().mkpath(QFileInfo(out).path());
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(r.text);
+        }
+        // As the program starts: a write before the settings are read.
+        ::testing::internal::CaptureStderr();
+        settings().saveVersionGroup("2.0.74", "/opt/senzo");
+        settings().load(kToday);
+        settings().load(kToday);
+        QStringList said;
+        for (const QString& line : QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n'))
+            if (line.contains(" is written ")) said << line;
+        QStringList expected;
+        for (const QString& named : r.named) {
+            const QStringList parts = named.split(' ');
+            expected << head + parts[0] + " is written " + parts[1] +
+                            " times in it; the last is read, and the others are gone at its next write";
+        }
+        EXPECT_EQ(said, expected);
+    }
+}
+
+// A value or key of any length is named cut to a readable excerpt with its whole length: a
+// 6,000-character value once made one line of 6,142 characters.
+TEST_F(SettingsStoreTest, ALongRefusedValueOrUnknownKeyIsNamedCut) {
+    const QString value(6000, 'v');
+    const QString key = "k" + QString(5999, 'k');
+    store().setValue(SettingKeys::canExMonitorConnectHintShow, value);
+    store().setValue(key, 1);
+    ::testing::internal::CaptureStderr();
+    settings().load(kToday);
+    const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n');
+    const QString head = "TorvexSenzo: " + store().fileName() + ": ";
+    EXPECT_TRUE(lines.contains(head + "canExMonitorConnectHintShow=" + QString(80, 'v') +
+                               "... (6000 bytes) is not a value it may hold; it is read as if absent"))
+        << lines.join('\n').left(2000).toStdString();
+    EXPECT_TRUE(
+        lines.contains(head + "k" + QString(79, 'k') + "... (6000 bytes) is not a key it reads; it is left as it is"))
+        << lines.join('\n').left(2000).toStdString();
+    for (const QString& line : lines) EXPECT_LT(line.size(), 300) << line.left(200).toStdString();
+    EXPECT_TRUE(settings().canExMonitorConnectHintShow);
+}
+
 // Every key is made by one of the lists of core/SettingKeys.h, which the file's check of unknown
 // keys reads: a key declared beside them would be named as unknown at every start.
 TEST(SettingKeysList, EveryKeyComesFromTheLists) {

@@ -87,8 +87,10 @@ void DayRecordKeeper::noteNotWritten(const QString& file) {
     if (m_notWrittenSaid) return;
     m_notWrittenSaid = true;
     const std::string path = QFile::encodeName(file).toStdString();
+    const std::string reason = platform::files::whyNotWritten(path);
     std::cerr << "TorvexSenzo: the day's records cannot be saved in " << platform::shownText(path) << " ("
-              << platform::shownText(platform::files::whyNotWritten(path)) << ")" << std::endl;
+              << platform::shownText(reason) << ")" << std::endl;
+    if (m_notSaved) m_notSaved(file, QFile::decodeName(reason.c_str()));
 }
 
 namespace {

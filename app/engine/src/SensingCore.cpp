@@ -42,6 +42,8 @@ SensingCore::SensingCore(ReminderSink& reminders, VoiceSink& voice, SensingWindo
         DayRecordKeeper::Sources{*m_workTime, *m_distance, *m_posture, *m_distanceStats, *m_postureStats,
                                  *m_fatigueStats, *m_attentionStats, *m_dayStats, *m_recordStore, windows},
         std::move(dataFolder), local);
+    m_records->onNotSaved(
+        [this](const QString& file, const QString& reason) { emit sigRecordsNotSaved(file, reason); });
     m_frameStatistics = std::make_unique<FrameStatistics>(m_distanceStats.get(), m_postureStats.get(),
                                                           *m_attentionStats, *m_fatigueStats);
     FrameTargets& targets = *this;

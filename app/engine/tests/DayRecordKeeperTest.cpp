@@ -189,6 +189,35 @@ TEST_F(DayRecords, RecordsThatCannotBeWrittenAreNamedOnce) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// A disk that fills during the day: the first failed write is handed on with its file and the
+// system's reason, once in a run (the window tells the user), and the records written before stay
+// as they were, through the minutes, the five-minute writes and a new day.
+TEST_F(DayRecords, AFullDiskIsHandedOnOnceAndKeepsWhatWasWritten) {
+    const std::string folder = dataFolder.toStdString();
+    senzo::testing::SmallDisk disk(folder);
+    if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    run = std::make_unique<ProgramRun>(clock, sinks, pages, dataPath());
+    QStringList told;
+    run->keeper.onNotSaved([&told](const QString& file, const QString& reason) { told << file + " | " + reason; });
+    work(60, true);
+    run->keeper.writeRecordFile();
+    const std::string before[] = {senzo::testing::readFile(folder + "/record.json"),
+                                  senzo::testing::readFile(folder + "/Todayrecord.json")};
+    ASSERT_FALSE(before[0].empty());
+    ASSERT_TRUE(told.isEmpty());
+
+    disk.fill();
+    ::testing::internal::CaptureStderr();
+    work(600, true);
+    run->keeper.writeRecordFile();
+    run->keeper.startNewDay();
+    ::testing::internal::GetCapturedStderr();
+    const QString today = dataPath() + "/Todayrecord.json";
+    EXPECT_EQ(told, QStringList{today + " | " + today + ": No space left on device"});
+    EXPECT_EQ(senzo::testing::readFile(folder + "/record.json"), before[0]);
+    EXPECT_EQ(senzo::testing::readFile(folder + "/Todayrecord.json"), before[1]);
+}
+
 // Today's record with damaged times, restored at a restart: each is nothing counted yet, so the
 // day goes on from 0 and not from -1 minute or second.
 TEST_F(DayRecords, DamagedStoredTimesRestoreAsNothingCounted) {

@@ -19,6 +19,7 @@
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/StartupValues.h"
+#include "guides/RecordsNotSaved.h"
 #include "guides/SettingsNotSaved.h"
 #include "testing/ModalDialogAnswerer.h"
 #include "testing/ReviewShots.h"
@@ -136,6 +137,40 @@ TEST(MessageDialogs, EveryLanguageAndReviewPictures) {
             notice->show();
             EXPECT_TRUE(senzo::testing::saveReviewShot(*notice, "guides", name, language.file));
         }
+        // With the reason, as a full disk or a folder closed to the user gives it; the day's
+        // records in the program's data folder.
+        const QString config = QDir::homePath() + "/.config/Torvex";
+        const QString data = QDir::homePath() + "/.config/TorvexSenzo";
+        const struct {
+            const char* name;
+            std::function<InfomationWgt*()> make;
+        } withReason[] = {
+            {"InfomationWgt_settingsNotSavedDiskFull",
+             [&] {
+                 return settingsnotsaved::makeNotice(config + "/TorvexSenzo.conf",
+                                                     config + "/TorvexSenzo.conf: No space left on device");
+             }},
+            {"InfomationWgt_settingsNotSavedElsewhereClosed",
+             [&] {
+                 return settingsnotsaved::makeNotice("/media/usb/portable/.config/Torvex/TorvexSenzo.conf",
+                                                     "/media/usb/portable/.config/Torvex: Permission denied");
+             }},
+            {"InfomationWgt_recordsNotSavedDiskFull",
+             [&] {
+                 return recordsnotsaved::makeNotice(data + "/Todayrecord.json",
+                                                    data + "/Todayrecord.json: No space left on device");
+             }},
+            {"InfomationWgt_recordsNotSavedQuota",
+             [&] {
+                 return recordsnotsaved::makeNotice(data + "/record.json", data + "/record.json: Disk quota exceeded");
+             }},
+        };
+        for (const auto& shot : withReason) {
+            std::unique_ptr<InfomationWgt> notice(shot.make());
+            notice->setAttribute(Qt::WA_DeleteOnClose, false);
+            notice->show();
+            EXPECT_TRUE(senzo::testing::saveReviewShot(*notice, "guides", shot.name, language.file));
+        }
     }
     gLanguageIndex = 1;
 }
@@ -157,7 +192,9 @@ TEST(MessageDialogs, SettingsThatCannotBeSavedAreToldOnce) {
     const QMetaObject::Connection listening = settingsnotsaved::tellTheUser();
     ASSERT_EQ(notices().size(), 1);
     QPointer<InfomationWgt> notice = notices().first();
-    EXPECT_TRUE(notice->findChild<QLabel*>("labelInfo")->text().endsWith(": ~/.config/Torvex/TorvexSenzo.conf"));
+    EXPECT_EQ(notice->findChild<QLabel*>("labelInfo")->text(),
+              "Your settings cannot be saved, so changes are lost when the program closes. Settings file: "
+              "~/.config/Torvex/TorvexSenzo.conf\nReason: permission denied");
     EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(notice->isModal());
     settings().noteWriteFailure(inHome, "Permission denied");
@@ -179,6 +216,46 @@ TEST(MessageDialogs, SettingsThatCannotBeSavedAreToldOnce) {
     EXPECT_TRUE(notices().first()->findChild<QLabel*>("labelInfo")->text().contains("TorvexSenzo.conf"));
     QObject::disconnect(listening);
     delete notices().first();
+}
+
+// A file that cannot be written is told with why, in the user's language where the program knows
+// the system's reason (a full disk, the quota, a read-only disk, no permission), else as the
+// system says it; the folder that refused is named where it is not the file itself and the reason
+// does not hold for the whole disk. Every notice that names such
+// a file says it (they named the file alone).
+TEST(MessageDialogs, AFileThatCannotBeWrittenIsToldWithTheReasonInTheUsersLanguage) {
+    const QString file = QDir::homePath() + "/.config/Torvex/TorvexSenzo.conf";
+    const struct {
+        const char* language;
+        QString reason;
+        const char* line;  // the notice's last line
+    } rows[] = {
+        {"en", file + ": No space left on device", "Reason: the disk is full"},
+        {"zh_CN", file + ": Disk quota exceeded", "原因：磁盘配额已用完"},
+        {"zh_HK", file + ": Read-only file system", "原因：磁碟為唯讀"},
+        {"japanese", QDir::homePath() + "/.config: Permission denied", "原因：権限がありません（~/.config）"},
+        {"en", QDir::homePath() + "/.config: Read-only file system", "Reason: the disk is read-only"},
+        {"korean", file + ": Operation not permitted", "원인: 권한이 없습니다"},
+        {"es_ES", file + ": No space left on device", "Motivo: el disco está lleno"},
+        {"es_ES", file + ": Input/output error", "Motivo: Input/output error"},
+        {"en", "its text is not in the settings format", "Reason: its text is not in the settings format"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.language) + " " + r.reason.toStdString());
+        senzo::testing::ScopedTranslation translation(r.language);
+        ASSERT_TRUE(translation.loaded());
+        std::unique_ptr<InfomationWgt> notices[] = {
+            std::unique_ptr<InfomationWgt>(settingsnotsaved::makeNotice(file, r.reason)),
+            std::unique_ptr<InfomationWgt>(recordsnotsaved::makeNotice(file, r.reason)),
+        };
+        for (const auto& notice : notices) {
+            const QStringList lines = notice->findChild<QLabel*>("labelInfo")->text().split('\n');
+            EXPECT_EQ(lines.last(), QString::fromUtf8(r.line));
+            EXPECT_TRUE(lines.join(' ').contains("~/.config/Torvex/TorvexSenzo.conf"));
+        }
+    }
+    std::unique_ptr<InfomationWgt> plain(settingsnotsaved::makeNotice(file));
+    EXPECT_FALSE(plain->findChild<QLabel*>("labelInfo")->text().contains('\n')) << "no reason, no line for it";
 }
 
 }  // namespace

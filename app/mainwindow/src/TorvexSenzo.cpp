@@ -26,6 +26,7 @@
 #include "engine/HealthReportSchedule.h"
 #include "engine/SensingCore.h"
 #include "guides/AdultPostureGuide.h"
+#include "guides/RecordsNotSaved.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/PostureGuides.h"
@@ -319,6 +320,8 @@ void TorvexSenzo::createObjects() {
 
     connect(this, &TorvexSenzo::SigComputerLocked, &sensing, &SensingCore::computerLocked);
     connect(&sensing, &SensingCore::sigModelInit, this, &TorvexSenzo::onSigModelInitDone);
+    // The day's statistics that cannot be saved are told on the desktop, not only on standard error.
+    connect(&sensing, &SensingCore::sigRecordsNotSaved, this, &recordsnotsaved::tell);
     // After the day records the report checks follow.
     m_reports = std::make_unique<HealthReportSchedule>(*m_links, sensing, m_local);
     connect(&sensing, &SensingCore::sigDayStatsUpdated, m_reports.get(), &HealthReportSchedule::checkEveningReport);
@@ -723,7 +726,11 @@ void TorvexSenzo::shutdown() {
     gCameraManager.markCameraStopped();
     drainImageQueue();
 
-    if (m_sensing) WriteRecordFile();
+    if (m_sensing) {
+        // Nobody would read a notice that comes as the program ends; standard error still says it.
+        QObject::disconnect(m_sensing.get(), &SensingCore::sigRecordsNotSaved, this, nullptr);
+        WriteRecordFile();
+    }
     if (m_system) m_system->restoreSwitchesAtExit();
     WriteSettings();
     if (m_system) m_system->quitUpdateHelper();

@@ -20,11 +20,13 @@
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "guides/InfomationWgt.h"
+#include "guides/RecordsNotSaved.h"
 #include "guides/SettingsNotSaved.h"
 #include "mainwindow/ModelInitDone.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
+#include "testing/HostPeer.h"
 #include "testing/ModalDialogAnswerer.h"
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
@@ -33,10 +35,12 @@
 #include "testing/TestPaths.h"
 #include "testing/XDesktop.h"
 #include "update/PackageDownloadingWgt.h"
+#include "update/StartUpdateExeThread.h"
 #include "update/VersionManager.h"
 #include "views/NoPeopleSenzo.h"
 #include "views/NoPeopleWgt.h"
 #include "updater/UpdateMessages.h"
+#include "platform/Process.h"
 
 namespace {
 
@@ -159,6 +163,13 @@ const Unasked kUnasked[] = {
          t.notSavedTold = settingsnotsaved::tellTheUser();
          emit settings().settingsNotSaved(QStringLiteral("/home/user/.config/Torvex/TorvexSenzo.conf"),
                                           QStringLiteral("read-only"));
+         return KeyboardOnDesktop::topLevel<InfomationWgt>();
+     },
+     "labelInfo", true},
+    {"TodaysStatisticsCannotBeSaved",
+     [](KeyboardOnDesktop&) -> QWidget* {
+         const QString file = QStringLiteral("/home/user/.config/TorvexSenzo/Todayrecord.json");
+         recordsnotsaved::tell(file, file + QStringLiteral(": No space left on device"));
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
      "labelInfo", true},
@@ -319,6 +330,50 @@ TEST_F(KeyboardOnDesktop, TheUpdateTheUserAskedForTakesTheKeyboardOnlyFromThePro
         settle();
         EXPECT_TRUE(question->isVisible()) << "answered by a space typed in the other program";
     }
+}
+
+// A second press of the update button while the check the user asked for runs: the check's
+// download dialog, which a click on the main window put behind it, comes to the front and takes
+// the keyboard, and the check's updater goes on; no other starts. (The press left the dialog
+// behind, let the updater go and started the check again with a new one.)
+TEST_F(KeyboardOnDesktop, ASecondUpdatePressBringsTheRunningCheckToTheFront) {
+    auto updater = senzo::testing::HostPeer::start(WINMSG_PEER);
+    ASSERT_TRUE(updater);
+    w = makeWindow(true);
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
+    manager = std::make_unique<VersionManager>();
+    manager->onUpdateBtnClicked();
+    PackageDownloadingWgt* dialog = manager->downloadDialog();
+    ASSERT_TRUE(dialog);
+    // The launch finds no updater beside the test program: the stand-in is the one it would start.
+    ASSERT_TRUE(manager->launchThread()->waitSeen(static_cast<unsigned long>(senzo::testing::scaled(10000ms).count())));
+    const std::optional<UpdaterLaunch> found = manager->launchThread()->takeLaunch();
+    ASSERT_TRUE(found);
+    UpdaterLaunch launch;
+    launch.number = found->number;
+    launch.window = static_cast<platform::winmsg::Handle>(std::stoul(updater->ask("window Patchrun Class|")));
+    launch.pid = updater->pid();
+    launch.endWatch = platform::openProcessEnd(updater->pid());
+    manager->takeUpdater(launch);
+    ASSERT_EQ(updater->ask("messages 1 5000").substr(0, 2), "1 ") << "its check request";
+    ASSERT_TRUE(pumpUntil([&] { return onScreen(*dialog); }, 10s));
+
+    // The user goes back to the main window: the dialog goes behind it.
+    runX("xdotool", {"windowactivate", "--sync", QString::number(w->winId())});
+    ASSERT_TRUE(pumpUntil([&] { return w->isActiveWindow(); }, 10s));
+    settle();
+    ASSERT_FALSE(uncovered(*dialog)) << "not behind the main window to begin with";
+
+    manager->onUpdateBtnClicked();
+    EXPECT_TRUE(pumpUntil([&] { return dialog->isActiveWindow(); }, 5s)) << "not given the keyboard";
+    settle();
+    EXPECT_TRUE(uncovered(*dialog)) << "left behind the main window";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(gUpdaterWindow, launch.window) << "the check's updater let go";
+    EXPECT_EQ(updater->ask("messages 2 1000").substr(0, 2), "1 ") << "a second message: its quit";
+    manager.reset();
+    gUpdaterWindow = 0;
+    gUpdaterPid = 0;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/FrameResult.h"
 #include "engine/FrameRouter.h"
 #include "guides/AdultPostureGuide.h"
+#include "guides/InfomationWgt.h"
 #include "guides/StudentPostureGuideSenzo.h"
 #include "mainwindow/HealthReport.h"
 #include "mainwindow/TorvexSenzo.h"
@@ -37,6 +38,9 @@
 #include "settings/StartPageWgt.h"
 #include "settings/UserSettingWgt.h"
 #include "testing/PumpUntil.h"
+#include "testing/ReviewShots.h"
+#include "testing/SmallDisk.h"
+#include "testing/TestPaths.h"
 #include "testing/TextFit.h"
 #include "views/AttentionRealTimeMonitor.h"
 #include "views/DataStatisticsWgt.h"
@@ -600,5 +604,50 @@ INSTANTIATE_TEST_SUITE_P(Stops, CountdownStopped, ::testing::ValuesIn(kStopsDuri
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+// The day's records that a full disk keeps from their files are told on the desktop, once in a run,
+// in the user's language and with the system's reason (they were told on standard error alone, and
+// the day's statistics were lost without a word); what was saved before stays as it was.
+TEST_F(Window, TodaysStatisticsThatCannotBeSavedAreToldOnceWithTheReason) {
+    senzo::testing::SmallDisk disk(dataFolder);
+    if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    gLanguageIndex = 1;
+    senzo::testing::ScopedTranslation translation("zh_CN");
+    ASSERT_TRUE(translation.loaded());
+    auto w = makeWindow(false);
+    w->WriteRecordFile();
+    const auto notices = [] {
+        QList<InfomationWgt*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* info = qobject_cast<InfomationWgt*>(window); info && info->isVisible()) shown << info;
+        return shown;
+    };
+    ASSERT_TRUE(notices().isEmpty()) << "a write that reached its files";
+    const std::string before[] = {senzo::testing::readFile(dataFolder / "record.json"),
+                                  senzo::testing::readFile(dataFolder / "Todayrecord.json")};
+    ASSERT_FALSE(before[0].empty());
+
+    disk.fill();
+    ::testing::internal::CaptureStderr();
+    w->WriteRecordFile();
+    w->WriteRecordFile();
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(notices().size(), 1);
+    const QString file = shownFilePath(dataPath() + "/Todayrecord.json");
+    EXPECT_EQ(notices().first()->findChild<QLabel*>("labelInfo")->text(),
+              QString::fromUtf8("今日统计无法保存，退出后将丢失。\n记录文件：") + file +
+                  QString::fromUtf8("\n原因：磁盘已满"));
+    EXPECT_EQ(senzo::testing::readFile(dataFolder / "record.json"), before[0]);
+    EXPECT_EQ(senzo::testing::readFile(dataFolder / "Todayrecord.json"), before[1]);
+
+    // A run whose first failed write is the one at its end: no notice comes that nobody would read.
+    for (InfomationWgt* notice : notices()) delete notice;
+    w.reset();
+    w = makeWindow(false);
+    ::testing::internal::CaptureStderr();
+    w.reset();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("the day's records cannot be saved"), std::string::npos);
+    EXPECT_TRUE(notices().isEmpty());
+}
 
 }  // namespace

@@ -38,7 +38,8 @@ void sayOnce(const std::string& entry, const std::string& reason) {
               << platform::shownText(reason) << "); starting at log-on stays as it is" << std::endl;
     // After the user's click on the box, or at the start that applies the stored choice: the
     // keyboard is taken only from a window of ours.
-    popups::showAnsweringUser(*makeAutoStartNotice(QFile::decodeName(entry.c_str())));
+    popups::showAnsweringUser(
+        *makeAutoStartNotice(QFile::decodeName(entry.c_str()), QFile::decodeName(reason.c_str())));
 }
 
 }  // namespace
@@ -104,13 +105,14 @@ void showAutoStart(QAbstractButton& box) {
     box.setChecked(autoStartShown());
 }
 
-InfomationWgt* makeAutoStartNotice(const QString& file) {
+InfomationWgt* makeAutoStartNotice(const QString& file, const QString& reason) {
     auto* notice = new InfomationWgt(nullptr);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setWindowFlag(Qt::WindowStaysOnTopHint);
-    notice->setText(InfomationWgt::tr("The log-on entry cannot be saved, so starting when you log in cannot be "
-                                      "changed. Entry file: %1")
-                        .arg(shownFilePath(file)));
+    notice->setText(withWriteReason(InfomationWgt::tr("The log-on entry cannot be saved, so starting when you log in "
+                                                      "cannot be changed. Entry file: %1")
+                                        .arg(shownFilePath(file)),
+                                    file, reason));
     return notice;
 }
 

@@ -135,6 +135,12 @@ TEST_P(SettingsReviewShots, EveryWindow) {
              return systemsettings::makeAutoStartNotice(
                  QStringLiteral("/media/usb/portable/.config/autostart/TorvexSenzo.desktop"));
          }},
+        // With why: its folder closed to the user.
+        {"InfomationWgt_autoStartNotSavedClosed",
+         [] {
+             return systemsettings::makeAutoStartNotice(QDir::homePath() + "/.config/autostart/TorvexSenzo.desktop",
+                                                        QDir::homePath() + "/.config/autostart: Permission denied");
+         }},
         {"FeedBackWgt", [] { return new FeedBackWgt; }},
         {"BackSuggestPage", [] { return new BackSuggestPage; }},
         {"BackSuggestPage_atTheCap",

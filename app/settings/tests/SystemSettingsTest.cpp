@@ -338,7 +338,9 @@ TEST_F(AutoStartEntry, AnEntryThatCannotBeWrittenIsSaidOnceAndTheBoxShowsWhatIsI
                                                                 "); starting at log-on stays as it is\n");
         ASSERT_EQ(shownNotices().size(), 1);
         QPointer<InfomationWgt> notice = shownNotices().first();
-        EXPECT_TRUE(notice->findChild<QLabel*>("labelInfo")->text().endsWith(": " + QString::fromStdString(entry)));
+        // The file, and now why (guides/InfomationWgt.h withWriteReason) on a line of its own.
+        const QString text = notice->findChild<QLabel*>("labelInfo")->text();
+        EXPECT_TRUE(text.contains(": " + QString::fromStdString(entry) + "\nReason: ")) << text.toStdString();
         EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(notice->isModal());
         EXPECT_EQ(systemsettings::autoStartShown(), r.entryBefore);

@@ -356,6 +356,12 @@ void VersionManager::onUpdateBtnClicked() {
     // The setup confirmed is starting: another updater would let it start with the program still
     // running. The program ends in a moment, or shows why the setup did not start.
     if (m_setup == Setup::Asked) return;
+    // The check the user asked for still runs: its dialog comes to the front for them, and its
+    // updater goes on; a second one would only start the check again.
+    if (userWaiting()) {
+        popups::showAnsweringUser(*m_downloading);
+        return;
+    }
     m_userRequested = true;
     if (!m_downloading) {
         m_downloading = std::make_unique<PackageDownloadingWgt>();

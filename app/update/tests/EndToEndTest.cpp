@@ -372,6 +372,25 @@ TEST_F(UpdateEndToEnd, CancellingTheDownloadQuitsTheUpdaterButKeepsTheRequest) {
     EXPECT_EQ(logCountStarting("wm_recv_WMU_UPDATE_PREPARE hWndYour="), 1u);
 }
 
+// A second press while the check the first press started runs (its list stalls here) is served by
+// that check: its updater goes on and no second one starts. The press let it go and started the
+// check again with a new updater, which asked for the list again.
+TEST_F(UpdateEndToEnd, ASecondPressWhileTheUsersCheckRunsStartsNoSecondUpdater) {
+    pointUpdaterAt(*server_, "/stall/updatelist.xml");
+    startHost();
+    const pid_t first = launchUpdater("button");
+    ASSERT_TRUE(eventually([&] { return requestsFor("/stall/updatelist.xml") > 0; }));
+    EXPECT_EQ(ask("button"), "ok");
+    // An updater let go ends within about a second of its quit: this gives it the time to.
+    std::this_thread::sleep_for(2s);
+    const State after = state();
+    EXPECT_EQ(after.at("launching"), "0");
+    EXPECT_EQ(after.at("pid"), std::to_string(first));
+    EXPECT_EQ(after.at("dialog"), "1");
+    EXPECT_FALSE(processGone(first));
+    EXPECT_EQ(requestsFor("/stall/updatelist.xml"), 1u);
+}
+
 // --- Lists and packages that are not taken ---------------------------------------------------------------
 
 TEST_F(UpdateEndToEnd, AMachineOffTheListHearsNothingAndNoPackageIsFetched) {

@@ -1,6 +1,7 @@
 #include "platform/LogText.h"
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 namespace {
@@ -65,6 +66,18 @@ bool isUtf8(std::string_view text) {
         text.remove_prefix(length);
     }
     return true;
+}
+
+std::string shownExcerpt(std::string_view text, std::size_t mostBytes) {
+    std::size_t keep = text.size();
+    if (keep > mostBytes) {
+        keep = mostBytes;
+        // Back to the start of a UTF-8 character (continuation bytes are 10xxxxxx).
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    }
+    std::string shown = shownText(text.substr(0, keep));
+    if (keep < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
 }
 
 }  // namespace platform

@@ -31,4 +31,23 @@ TEST(LogText, ShowsWhatCouldForgeOrReorderALineAsAQuestionMark) {
     for (const auto& c : cases) EXPECT_EQ(platform::shownText(c.text), c.shown) << c.what;
 }
 
+// Outside text of any length comes out as one bounded line: a 6,000-byte value of a file was once
+// echoed whole.
+TEST(LogText, AnExcerptIsBoundedNeverCutInsideACharacterAndCarriesTheWholeLength) {
+    const std::string euro = "\xE2\x82\xAC";  // three bytes
+    const struct {
+        std::string text;
+        std::size_t most;
+        std::string shown;
+    } cases[] = {
+        {"short", 8, "short"},
+        {"", 8, ""},
+        {"exactly8", 8, "exactly8"},
+        {std::string(6000, 'v'), 8, "vvvvvvvv... (6000 bytes)"},
+        {"1234567" + euro, 8, "1234567... (10 bytes)"},
+        {"a\nb\tc" + std::string(20, 'x'), 5, "a?b?c... (25 bytes)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::shownExcerpt(c.text, c.most), c.shown) << c.text.substr(0, 20);
+}
+
 }  // namespace

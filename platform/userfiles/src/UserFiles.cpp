@@ -125,4 +125,15 @@ std::string whyNotWritten(const std::string& path, int error) {
     return error != 0 ? said(path, error) : "the file could not be written";
 }
 
+ReadReason readReason(const std::string& reason) {
+    // The system's texts hold no ": " of their own; a place may.
+    constexpr int kLastErrno = 200;
+    const std::size_t colon = reason.rfind(": ");
+    const std::string text = colon == std::string::npos ? reason : reason.substr(colon + 2);
+    for (int error = 1; error <= kLastErrno; ++error)
+        if (text == std::strerror(error))
+            return {colon == std::string::npos ? std::string() : reason.substr(0, colon), error};
+    return {};
+}
+
 }  // namespace platform::files

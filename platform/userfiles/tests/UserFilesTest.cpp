@@ -150,4 +150,33 @@ TEST(UserFiles, AFailedWriteNamesWhatTheSystemSays) {
     EXPECT_FALSE(fs::exists(base / "room.conf"));
 }
 
+// A reason is taken apart into its place and the errno its text stands for, so a notice can say it in
+// the user's language; a reason that ends in no such text is none of the system's.
+TEST(UserFiles, AReasonIsReadBackIntoItsPlaceAndError) {
+    const struct {
+        std::string reason;
+        std::string where;
+        int error;
+    } rows[] = {
+        {"/home/u/.config/x.conf: No space left on device", "/home/u/.config/x.conf", ENOSPC},
+        {"/home/u/.local/share: Disk quota exceeded", "/home/u/.local/share", EDQUOT},
+        {"/media/a: b/x.conf: Read-only file system", "/media/a: b/x.conf", EROFS},
+        {"/etc/x: Permission denied", "/etc/x", EACCES},
+        {"Permission denied", "", EACCES},
+        {"the file could not be written", "", 0},
+        {"/tmp/x: its text is not in the settings format", "", 0},
+        {"", "", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reason);
+        const files::ReadReason read = files::readReason(r.reason);
+        EXPECT_EQ(read.where, r.where);
+        EXPECT_EQ(read.error, r.error);
+    }
+    // Whatever whyNotWritten says reads back as what it met.
+    const std::string file = senzo::testing::makeTempDir("read").string() + "/x.conf";
+    for (const int error : {ENOSPC, EDQUOT, EROFS, EIO})
+        EXPECT_EQ(files::readReason(files::whyNotWritten(file, error)).error, error);
+}
+
 }  // namespace

@@ -53,6 +53,10 @@ private:
     QVariant stored(const QString& key) const;
     // A stored value its key cannot hold is named on standard error.
     void noteRefused(const QString& key, const QVariant& value) const;
+    // Names on standard error each key the file holds more than once (the last is read, and the
+    // others are gone at the next write): done by the first opening of the file in a run, before
+    // anything is written.
+    void nameRepeatedKeys() const;
 
     Settings& m_owner;
     QSettings m_file;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "engine/Clocks.h"
 #include "engine/DayRecord.h"
@@ -50,8 +51,13 @@ public:
     // "Todayrecord.json" with the statistics' half hours, then today's record in "record.json",
     // both for the day being counted (the work-time manager's date); the minute in progress is
     // folded into the half hours first. The first write of a run that fails is named on standard
-    // error with its file and the reason.
+    // error with its file and the reason, and handed to the not-saved handler.
     void writeRecordFile();
+    // Who hears of the first failed write of the run: its file and the system's reason
+    // (platform::files::whyNotWritten).
+    void onNotSaved(std::function<void(const QString& file, const QString& reason)> handler) {
+        m_notSaved = std::move(handler);
+    }
     // Loads the record file; restores today's totals when it holds today; hands the last 7, the 7
     // before and the last 30 days to the report page.
     void loadTodayRecord();
@@ -86,4 +92,5 @@ private:
     StoredCounts m_stored;
     StoredCounts m_unslotted;
     bool m_notWrittenSaid = false;
+    std::function<void(const QString&, const QString&)> m_notSaved;
 };

@@ -111,6 +111,9 @@ signals:
     void sigNewDayStarted();
     // The models' start-up ended; true when every model loaded.
     void sigModelInit(bool ok);
+    // The first write of the day records in this run that failed: the file and the system's
+    // reason. Today's statistics since the last write are lost when the program ends.
+    void sigRecordsNotSaved(const QString& file, const QString& reason);
 
 private:
     // FrameTargets: the status page is the windows'; the rest is here.

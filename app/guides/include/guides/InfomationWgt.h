@@ -15,6 +15,13 @@ class InfomationConfirmWgt;
 
 // A file's path as the user's file manager shows it in a message: the home folder as "~".
 QString shownFilePath(const QString& file);
+// A message that a file cannot be written, followed by a line with why: the system's reason
+// (platform::files::whyNotWritten's "<place>: <text>") in the user's language where the program
+// knows it (a full disk, the quota, a read-only disk, no permission), else as the system says it,
+// followed by the folder that refused (shownFilePath) where it is not the file itself and the
+// reason does not hold for the whole disk. Without a reason the message
+// alone.
+QString withWriteReason(const QString& message, const QString& file, const QString& reason);
 
 class InfomationWgt : public QDialog {
     Q_OBJECT
@@ -22,10 +29,13 @@ public:
     explicit InfomationWgt(QWidget* parent = nullptr);
     ~InfomationWgt() override;
 
+    // The message; one too long for the box at its font size is written smaller, as far as it
+    // must, down to 12 px.
     void setText(const QString& text);
 
 private:
     std::unique_ptr<Ui::InfomationWgt> ui;
+    QString m_textStyle;  // the message's style as the form gives it
 };
 
 class InfomationConfirmWgt : public QDialog {

@@ -1,5 +1,5 @@
 #pragma once
-// Tells the user, once in a run, that the settings cannot be saved and where their file is: the
+// Tells the user, once in a run, that the settings cannot be saved, where their file is and why: the
 // message dialog (guides/InfomationWgt.h) with the file's path. It is shown without waiting for
 // the answer, since the write that failed may come from inside another dialog or a slot, and stays
 // above the windows that come up meanwhile (a failure at start-up comes before the start page). It
@@ -17,7 +17,8 @@ namespace settingsnotsaved {
 // that failed before is told at once.
 QMetaObject::Connection tellTheUser();
 
-// The dialog that tells it for the settings file, not shown yet; it deletes itself when closed.
-InfomationWgt* makeNotice(const QString& file);
+// The dialog that tells it for the settings file, and why (guides/InfomationWgt.h
+// withWriteReason), not shown yet; it deletes itself when closed.
+InfomationWgt* makeNotice(const QString& file, const QString& reason = QString());
 
 }  // namespace settingsnotsaved

@@ -43,6 +43,34 @@
         <source>The log-on entry cannot be saved, so starting when you log in cannot be changed. Entry file: %1</source>
         <translation>«Abrir al iniciar sesión» no se puede cambiar: su entrada no se guarda. Archivo: %1</translation>
     </message>
+    <message>
+        <source>Today&apos;s statistics cannot be saved, so they are lost when the program closes. Record file: %1</source>
+        <translation>No se pueden guardar las estadísticas de hoy: se perderán al cerrar el programa. Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>se ha superado tu cuota de disco</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

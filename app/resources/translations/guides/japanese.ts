@@ -48,6 +48,36 @@
 自動起動は変わりません。保存先：
 %1</translation>
     </message>
+    <message>
+        <source>Today&apos;s statistics cannot be saved, so they are lost when the program closes. Record file: %1</source>
+        <translation>今日の統計を保存できません。
+終了すると失われます。保存先：
+%1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>ディスクの容量制限を超えています</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>権限がありません</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

@@ -45,6 +45,35 @@
         <translation>로그인 시작 항목을 저장할 수 없어 ‘로그인 시 자동 실행’을 바꿀 수 없습니다.
 파일: %1</translation>
     </message>
+    <message>
+        <source>Today&apos;s statistics cannot be saved, so they are lost when the program closes. Record file: %1</source>
+        <translation>오늘의 통계를 저장할 수 없습니다. 프로그램을 닫으면 사라집니다.
+파일: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>원인: %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>디스크 할당량을 모두 사용했습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%2: %1</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

@@ -46,6 +46,35 @@
 因为启动项无法保存。
 文件：%1</translation>
     </message>
+    <message>
+        <source>Today&apos;s statistics cannot be saved, so they are lost when the program closes. Record file: %1</source>
+        <translation>今日统计无法保存，退出后将丢失。
+记录文件：%1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

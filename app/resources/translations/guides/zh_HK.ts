@@ -46,6 +46,35 @@
 因為啟動項目無法儲存。
 檔案：%1</translation>
     </message>
+    <message>
+        <source>Today&apos;s statistics cannot be saved, so they are lost when the program closes. Record file: %1</source>
+        <translation>今日統計無法儲存，退出後將會遺失。
+記錄檔案：%1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>磁碟配額已用完</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>SwivoxModeWgt</name>

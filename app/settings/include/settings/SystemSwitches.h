@@ -54,8 +54,9 @@ bool autoStartShown();
 void showAutoStart(QAbstractButton& box);
 
 // The message dialog that tells that the log-on entry cannot be saved, with its file (the home
-// folder as "~"), not shown yet; it deletes itself when closed.
-InfomationWgt* makeAutoStartNotice(const QString& file);
+// folder as "~") and why (guides/InfomationWgt.h withWriteReason), not shown yet; it deletes
+// itself when closed.
+InfomationWgt* makeAutoStartNotice(const QString& file, const QString& reason = QString());
 
 // Stores one bool under the settings key (Settings::storeSwitch).
 void writeSetting(const QString& key, bool value);

@@ -104,6 +104,9 @@ public slots:
     // Asks the known updater, or launches one after removing the last updater's download folder.
     // A launch not heard yet serves this check too.
     void CheckExistNewVersion();
+    // The user's request: the download dialog, and a check by an updater of its own (one still
+    // running from the automatic check is let go first). While the check the user asked for runs,
+    // a press brings its dialog to the front and starts nothing.
     void onUpdateBtnClicked();
     // For the updater now known (true) or for a launch that found none (false). True: the updater
     // is asked for a version. False: nothing more comes of this check; a user who waits for it is

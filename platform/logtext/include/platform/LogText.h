@@ -13,6 +13,11 @@ namespace platform {
 // U+2066-U+2069), and each byte that is no part of a well-formed UTF-8 character.
 std::string shownText(std::string_view text);
 
+// shownText of at most the first `mostBytes` bytes of `text`, cut never inside a UTF-8 character;
+// a text cut short is marked with its whole length: "<first bytes>... (<n> bytes)". For outside
+// text of any length (a value from a file, a server's answer) in one readable line.
+std::string shownExcerpt(std::string_view text, std::size_t mostBytes);
+
 // Every byte of `text` is part of a well-formed UTF-8 character.
 bool isUtf8(std::string_view text);
 

@@ -41,4 +41,14 @@ std::string writeRefusal(const std::string& path);
 // exceeded". "the file could not be written" when even that goes through.
 std::string whyNotWritten(const std::string& path, int error = 0);
 
+// A reason in the form whyNotWritten gives ("<where>: <the system's text of an errno>", or that
+// text alone) taken apart: the place and the errno, which tells what the system said whatever the
+// language of its text. Where the reason ends in no such text ("the file could not be written"),
+// `error` is 0 and `where` empty.
+struct ReadReason {
+    std::string where;
+    int error = 0;
+};
+ReadReason readReason(const std::string& reason);
+
 }  // namespace platform::files
