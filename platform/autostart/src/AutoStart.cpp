@@ -3,8 +3,8 @@
 #include "platform/LogText.h"
 #include "platform/UserFiles.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
