@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layers and the format, builds, and runs the whole test suite.
+# JOBS sets the parallelism of the build and of the tests (one a core by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -10,4 +11,4 @@ bash scripts/deps.sh
 bash scripts/check-format.sh
 /usr/bin/python3 scripts/check-markdown.py
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}" "$@"

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <optional>
+#include <sys/stat.h>
 
+#include "core/ProcessValues.h"
 #include "platform/Process.h"
 
 namespace programfolder {
@@ -16,6 +18,9 @@ std::optional<QString> qtName(const std::string& path) {
     if (QFile::encodeName(name) != bytes) return std::nullopt;
     return name;
 }
+
+std::optional<bool> gDemoFolderForTesting;
+const ProcessValueDefaults demoFolderDefaults{gDemoFolderForTesting};
 
 }  // namespace
 
@@ -32,5 +37,14 @@ QUrl fileUrl(const std::string& path) {
     return QUrl::fromEncoded(QByteArrayLiteral("file://") + QByteArray::fromStdString(path).toPercentEncoding("/"),
                              QUrl::StrictMode);
 }
+
+bool isDemoFolder() {
+    if (gDemoFolderForTesting) return *gDemoFolderForTesting;
+    const std::string folder = platform::executableFolder();
+    struct stat info {};
+    return !folder.empty() && ::stat((folder + '/' + kDemoFolderMark).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void setDemoFolderForTesting(std::optional<bool> demo) { gDemoFolderForTesting = demo; }
 
 }  // namespace programfolder

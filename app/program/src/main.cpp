@@ -5,6 +5,7 @@
 
 #include "core/MachineModel.h"
 #include "core/ProcessControl.h"
+#include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/StartSwitches.h"
 #include "core/StartupValues.h"
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
     // A restart after a DPI change hands over where the main window (or the start page) stood.
     const std::optional<QPoint> handed = startup::handedPlace(argc, argv);
     startup::writeVersionGroup();
+    // A folder made for trying the program is registered at log-on only when the user ticks the
+    // box: off until a stored choice says otherwise, so a first run stores it off.
+    if (programfolder::isDemoFolder()) settings().autoStartEnabled = false;
     const bool everLaunched = settings().storedEverLaunched();
     mainWindowPresence().holdBack();
 

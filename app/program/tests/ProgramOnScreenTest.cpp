@@ -1,12 +1,16 @@
 // The real program on a private X server, answered with keys as a user would: a dialog closed
-// while the program is hidden does not end it, and an end signal while the first-run tour waits
-// for the user ends it at once.
+// while the program is hidden does not end it, an end signal while the first-run tour waits for
+// the user ends it at once, and a first run registers the program at log-on from the program
+// folder only.
 #include <QSettings>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "ProgramTestSupport.h"
+#include "testing/TestPaths.h"
 
 namespace {
 
@@ -87,6 +91,45 @@ TEST_F(OnScreen, AnEndSignalWhileTheFirstRunTourWaitsEndsTheProgramAtOnce) {
     EXPECT_EQ(run->waitExit(kExitDeadline), 0) << run->output();
     EXPECT_FALSE(QSettings("Torvex", "TorvexSenzo").value("everLaunched", false).toBool())
         << "the next start is a first launch again";
+}
+
+// A new user's first run: run from the demo program folder it leaves the program unregistered at
+// log-on and stores the box off; from a program folder (the same files without the demo folder's
+// mark) it registers the program there, as ever. Started hidden, so that after the start page no
+// guide waits for the user before the settings are applied.
+TEST_F(OnScreen, AFirstRunRegistersTheProgramAtLogOnFromTheProgramFolderOnly) {
+    namespace fs = std::filesystem;
+    const fs::path entry = fs::path(std::getenv("XDG_CONFIG_HOME")) / "autostart" / "TorvexSenzo.desktop";
+    for (const bool demo : {true, false}) {
+        SCOPED_TRACE(demo ? "the demo program folder" : "a program folder");
+        fs::remove(settingsFile());
+        fs::remove(entry);
+        const fs::path program = demo ? programPath() : programCopyWithout({"demo-folder"});
+        ASSERT_EQ(fs::exists(program.parent_path() / "demo-folder"), demo);
+        auto run = ProgramRun::start({"-s"}, program);
+        ASSERT_TRUE(run);
+        std::optional<XWindow> startPage;
+        ASSERT_TRUE(within(kStartDeadline, [&] {
+            return (startPage = shownWindow(run->pid(), "Welcome", 884, 582)).has_value();
+        })) << run->output();
+        // The agreement box, then the standard mode.
+        typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
+        ASSERT_TRUE(within(kStartDeadline, [] {
+            QSettings stored("Torvex", "TorvexSenzo");
+            return stored.value("everLaunched", false).toBool();
+        })) << run->output();
+
+        const std::string text = senzo::testing::readFile(entry);
+        if (demo) {
+            EXPECT_FALSE(fs::exists(entry)) << text;
+        } else {
+            EXPECT_NE(text.find((program.parent_path() / "TorvexSenzo.sh").string()), std::string::npos) << text;
+        }
+        run->signal(SIGTERM);
+        EXPECT_EQ(run->waitExit(kExitDeadline), 0) << run->output();
+        // What the box shows from now on.
+        EXPECT_EQ(QSettings("Torvex", "TorvexSenzo").value("autoStartEnabled").toString(), demo ? "false" : "true");
+    }
 }
 
 }  // namespace

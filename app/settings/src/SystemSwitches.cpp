@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/ProcessValues.h"
+#include "core/ProgramFolder.h"
 #include "core/SettingKeys.h"
 #include "core/Settings.h"
 #include "core/Telemetry.h"
@@ -52,8 +53,8 @@ std::string autoStartCommand(const std::string& programFolder, const std::vector
     std::vector<std::string> values;
     for (const demoscene::EnvironmentValue& v : camera) values.push_back(v.name + '=' + v.value);
     const std::string launcher = programFolder + '/' + kLauncherScriptName;
-    bool asTheyStand = as::isEntryText(launcher);
-    for (const std::string& value : values) asTheyStand = asTheyStand && as::isEntryText(value);
+    bool asTheyStand = as::isPlainArgument(launcher);
+    for (const std::string& value : values) asTheyStand = asTheyStand && as::isPlainArgument(value);
     if (!asTheyStand) {
         std::vector<std::string> argv;
         if (!values.empty()) argv.emplace_back(kEnvironmentTool);
@@ -71,7 +72,10 @@ std::string autoStartCommand(const std::string& programFolder, const std::vector
     return command + kLauncherShell + ' ' + as::quoteExecArgument(launcher);
 }
 
-bool setAutoStart(bool on) {
+namespace {
+
+// With mayWrite false an entry is only removed, never written.
+bool makeEntryAgree(bool on, bool mayWrite) {
     namespace as = platform::autostart;
     const std::string stored = as::readExec(kAutoStartEntryName);
     const std::string folder = platform::executableFolder();
@@ -79,7 +83,9 @@ bool setAutoStart(bool on) {
         return platform::files::whyNotWritten(as::entryPath(kAutoStartEntryName), error);
     };
     std::string why;
-    if (on && as::entryPath(kAutoStartEntryName).empty()) {
+    if (on && !mayWrite) {
+        // Whatever entry there is stays.
+    } else if (on && as::entryPath(kAutoStartEntryName).empty()) {
         why = "neither XDG_CONFIG_HOME nor HOME is an absolute path";
     } else if (on && folder.empty()) {
         why = "the program's own folder cannot be told";
@@ -97,6 +103,10 @@ bool setAutoStart(bool on) {
     sayOnce(as::entryPath(kAutoStartEntryName), why);
     return false;
 }
+
+}  // namespace
+
+bool setAutoStart(bool on) { return makeEntryAgree(on, !programfolder::isDemoFolder()); }
 
 bool autoStartShown() { return gEntryFailure.inForce.value_or(settings().autoStartEnabled); }
 
@@ -119,9 +129,11 @@ InfomationWgt* makeAutoStartNotice(const QString& file, const QString& reason) {
 void writeSetting(const QString& key, bool value) { settings().storeSwitch(key, value); }
 
 void onAutoStartToggled(bool on) {
+    // The user's tick turns it on; the pop-up's showing only sets the box to what is in force.
+    const bool ticked = on && !autoStartShown();
     settings().setAutoStartEnabled(on);
     Telemetry::instance()->trackSwitch(TelemetryKeys::AutoStart, on, u"Switch", u"Clicked");
-    setAutoStart(on);
+    makeEntryAgree(on, ticked || !programfolder::isDemoFolder());
 }
 
 void onSnoozeUnpluggedToggled(bool on, const std::function<void()>& announce) {

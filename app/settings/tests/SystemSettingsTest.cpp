@@ -18,6 +18,7 @@
 
 #include "SettingsTestSupport.h"
 #include "core/ProcessValues.h"
+#include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "engine/DistanceOptions.h"
 #include "platform/AutoStart.h"
@@ -102,9 +103,17 @@ void makeRecordingProgramFolder(const fs::path& folder, const fs::path& record) 
     fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
 }
 
-// Starts the entry with this command as GLib desktops do (GNOME's session and others), from a
-// session that has no camera values of its own; what the program was started with, or why not.
-std::string launchThroughGLib(const QString& gio, const std::string& command, const fs::path& record) {
+// The launchers that start the entry at log-on: GLib's (GNOME's session and others) and dex (the
+// autostart runner of many window-manager sessions).
+struct LauncherTool {
+    const char* program;
+    QStringList arguments;  // before the entry's file
+};
+
+// Starts the entry with this command as the launcher does at log-on, from a session that has no
+// camera values of its own; what the program was started with, or why not.
+std::string launchEntry(const LauncherTool& tool, const QString& program, const std::string& command,
+                        const fs::path& record) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", kBackend, kScene})
         environment.remove(QString::fromLatin1(name));  // nothing of the test's desktop is told
@@ -112,11 +121,22 @@ std::string launchThroughGLib(const QString& gio, const std::string& command, co
     if (!as::writeEntry(kEntry, command)) return "the entry was not written";
     QProcess launch;
     launch.setProcessEnvironment(environment);
-    launch.start(gio, {QStringLiteral("launch"), QString::fromStdString(as::entryPath(kEntry))});
-    if (!launch.waitForFinished(static_cast<int>(senzo::testing::scaled(10000ms).count()))) return "gio did not end";
+    launch.start(program, tool.arguments + QStringList{QString::fromStdString(as::entryPath(kEntry))});
+    if (!launch.waitForFinished(static_cast<int>(senzo::testing::scaled(10000ms).count())))
+        return std::string(tool.program) + " did not end";
     if (launch.exitCode() != 0) return "refused: " + launch.readAllStandardError().toStdString();
     senzo::testing::within(10s, [&] { return fs::exists(record); });
     return senzo::testing::readFile(record);
+}
+
+// What desktop-file-validate says of the entry; empty when it passes.
+std::string validatorComplaints(const QString& validator) {
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(validator, {QString::fromStdString(as::entryPath(kEntry))});
+    if (!check.waitForFinished(static_cast<int>(senzo::testing::scaled(10000ms).count()))) return "it did not end";
+    const std::string said = check.readAll().toStdString();
+    return check.exitCode() == 0 ? said : said + "(exit code " + std::to_string(check.exitCode()) + ")";
 }
 
 class AutoStartEntry : public SettingsTest {};
@@ -158,17 +178,17 @@ TEST_F(AutoStartEntry, SetAutoStartMakesTheEntryAgree) {
 }
 
 TEST_F(AutoStartEntry, TheCommandIsTheShellWithTheQuotedLauncherPath) {
-    const std::string folder = "/home/u/My \"Apps\" 100%";
+    const std::string folder = "/home/u/My 'Apps' #1";
     const std::string command = systemsettings::autoStartCommand(folder);
-    EXPECT_EQ(command, "/bin/sh \"/home/u/My \\\"Apps\\\" 100%%/TorvexSenzo.sh\"");
-    EXPECT_EQ(execArguments(command), std::vector<std::string>({"/bin/sh", "/home/u/My \"Apps\" 100%/TorvexSenzo.sh"}));
+    EXPECT_EQ(command, "/bin/sh \"/home/u/My 'Apps' #1/TorvexSenzo.sh\"");
+    EXPECT_EQ(execArguments(command), std::vector<std::string>({"/bin/sh", "/home/u/My 'Apps' #1/TorvexSenzo.sh"}));
 
     // Camera values come first, through the environment tool, each quoted as one argument.
     const std::string withCamera =
-        systemsettings::autoStartCommand(folder, {{kBackend, "demo"}, {kScene, "/home/u/$HOME 5%.txt"}});
+        systemsettings::autoStartCommand(folder, {{kBackend, "demo"}, {kScene, "/home/u/~HOME 5;.txt"}});
     EXPECT_EQ(withCamera,
               "/usr/bin/env \"SENZO_CAMERA_BACKEND=demo\" "
-              "\"SENZO_DEMO_SCENE=/home/u/\\$HOME 5%%.txt\" " +
+              "\"SENZO_DEMO_SCENE=/home/u/~HOME 5;.txt\" " +
                   command);
 }
 
@@ -227,9 +247,9 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
                                           "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + "'\n"));
     fs::permissions(folder / "TorvexSenzo", fs::perms::owner_all);
 
+    // The command as a desktop reads it (the name is not plain: through the decoding pipeline).
     const std::string command = systemsettings::autoStartCommand(folder.string());
     const std::vector<std::string> argv = execArguments(command);
-    ASSERT_EQ(argv, std::vector<std::string>({"/bin/sh", (folder / "TorvexSenzo.sh").string()}));
     const platform::RunResult result = platform::runAndCollect(argv, senzo::testing::scaled(10000ms), 4096);
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -246,35 +266,99 @@ TEST_F(AutoStartEntry, TheLauncherStartsTheProgramHidden) {
     EXPECT_EQ(senzo::testing::readFile(record), "1\n-s\n");
 }
 
-// Program folders whose names would split or cut an unquoted command, be read as field codes, or
-// cannot be written in the entry's UTF-8 as they stand.
-const char* const kAwkwardFolders[] = {"My Apps", "My \"Apps\"", "back\\slash", "cost $HOME `id`", "100% %f %%u",
-                                       "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91"
-                                       "and\xc3\xba",
-                                       "all \"'`$%\\ \xc3\xbc", "line\nbreak\ttab",
-                                       // Not UTF-8: names written in another encoding.
-                                       "Latin-1 \xe9t\xe9", "bytes \xff\xfe \\0101 %b $HOME\n"};
+// Program folders whose names would split or cut an unquoted command, be read as field codes or
+// as shell syntax, be read differently by one launcher, or cannot be written in the entry's UTF-8
+// as they stand.
+const char* const kAwkwardFolders[] = {
+    "My Apps", "My \"Apps\"", "back\\slash", "cost $HOME `id`", "100% %f %%u",
+    "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0 \xc3\x91"
+    "and\xc3\xba",
+    "all \"'`$%\\ \xc3\xbc", "line\nbreak\ttab", "carriage\rreturn", "bell\x07 and delete\x7f", "next line \xc2\x85",
+    "it's; a|b & c <d> (e) *?[f] ~g #h !i {j}", " spaces at both ends ", "-s --option", "NAME=value",
+    "printf \\0101 %b \\n", "\xf0\x9f\x98\x80 emoji", "TorvexSenzo",
+    // Not UTF-8: names written in another encoding.
+    "Latin-1 \xe9t\xe9", "bytes \xff\xfe \\0101 %b $HOME\n", "overlong \xc0\xaf"};
 
-// The entry as GLib desktops start it, where GLib's gio is installed: without camera values, and
-// with them (the scene lying in that folder) from a session that has none.
-TEST_F(AutoStartEntry, GLibsLoaderStartsTheProgramHiddenFromAnyFolder) {
-    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
-    if (gio.isEmpty()) GTEST_SKIP() << "GLib's gio is not installed";
+// The entry as each launcher starts it, where the launcher is installed: without camera values,
+// and with them (the scene lying in that folder) from a session that has none; every entry passes
+// the desktop-file validator.
+TEST_F(AutoStartEntry, EachLauncherStartsTheProgramHiddenFromAnyFolder) {
+    const LauncherTool tools[] = {{"gio", {QStringLiteral("launch")}}, {"dex", {}}};
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
     const fs::path base = senzo::testing::makeTempDir("loader");
     const fs::path record = base / "arguments.txt";
-    for (const char* name : kAwkwardFolders) {
-        SCOPED_TRACE(name);
-        const fs::path folder = base / name;
-        makeRecordingProgramFolder(folder, record);
-        EXPECT_EQ(launchThroughGLib(gio, systemsettings::autoStartCommand(folder.string()), record),
-                  "1\n-s\n(unset)\n(unset)\n");
+    for (const LauncherTool& tool : tools) {
+        SCOPED_TRACE(tool.program);
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool.program));
+        if (program.isEmpty()) GTEST_SKIP() << tool.program << " is not installed";
+        for (const char* name : kAwkwardFolders) {
+            SCOPED_TRACE(name);
+            const fs::path folder = base / name;
+            if (!fs::exists(folder)) makeRecordingProgramFolder(folder, record);
+            EXPECT_EQ(launchEntry(tool, program, systemsettings::autoStartCommand(folder.string()), record),
+                      "1\n-s\n(unset)\n(unset)\n");
+            EXPECT_EQ(validatorComplaints(validator), "");
 
-        const std::string scene = (folder / "demo-scene.txt").string();
-        EnvironmentValue backend(kBackend, "demo");
-        EnvironmentValue sceneValue(kScene, scene.c_str());
-        const std::string command = systemsettings::autoStartCommand(folder.string(), demoscene::cameraEnvironment());
-        EXPECT_EQ(launchThroughGLib(gio, command, record), "1\n-s\ndemo\n" + scene + "\n");
+            const std::string scene = (folder / "demo-scene.txt").string();
+            EnvironmentValue backend(kBackend, "demo");
+            EnvironmentValue sceneValue(kScene, scene.c_str());
+            const std::string command =
+                systemsettings::autoStartCommand(folder.string(), demoscene::cameraEnvironment());
+            EXPECT_EQ(launchEntry(tool, program, command, record), "1\n-s\ndemo\n" + scene + "\n");
+            EXPECT_EQ(validatorComplaints(validator), "");
+        }
     }
+}
+
+// A demo program folder is registered at log-on only by the user's tick: neither the start that
+// applies the stored choice nor the pop-up's showing of it writes an entry there (one that is
+// there stays); a program folder's do, as ever. Turning it off removes the entry in both.
+TEST_F(AutoStartEntry, TheDemoFolderIsRegisteredAtLogOnOnlyByTheUsersTick) {
+    enum class Road { Start, PopupShown, Tick, TickOff };
+    const std::string other = "/bin/sh \"/opt/other/TorvexSenzo.sh\"";
+    struct Row {
+        const char* what;
+        bool demo;
+        Road road;
+        bool stored;         // the stored choice before
+        std::string before;  // the entry's command; empty: none
+        std::string after;
+    };
+    const Row rows[] = {
+        {"demo, start, on", true, Road::Start, true, "", ""},
+        {"demo, start, on, another entry", true, Road::Start, true, other, other},
+        {"demo, pop-up shown, on", true, Road::PopupShown, true, "", ""},
+        {"demo, tick", true, Road::Tick, false, "", target()},
+        {"demo, tick off", true, Road::TickOff, true, target(), ""},
+        {"demo, start, off", true, Road::Start, false, other, ""},
+        {"program folder, start, on", false, Road::Start, true, "", target()},
+        {"program folder, start, on, another entry", false, Road::Start, true, other, target()},
+        {"program folder, pop-up shown, on", false, Road::PopupShown, true, "", target()},
+        {"program folder, tick", false, Road::Tick, false, "", target()},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        resetProcessValuesForTesting();
+        clearStore();
+        programfolder::setDemoFolderForTesting(r.demo);
+        as::removeEntry(kEntry);
+        if (!r.before.empty()) {
+            ASSERT_TRUE(as::writeEntry(kEntry, r.before));
+        }
+        settings().autoStartEnabled = r.stored;
+        if (r.road == Road::Start) {
+            SystemSettingsWgt(nullptr).setAutoStart(r.stored);
+        } else {
+            UserSettingWgt popup(nullptr);
+            popup.showWithSettings();
+            if (r.road != Road::PopupShown) popup.findChild<QCheckBox*>("checkBoxAutoStart")->click();
+            popup.hide();
+        }
+        EXPECT_EQ(as::readExec(kEntry), r.after);
+        EXPECT_EQ(settings().autoStartEnabled, r.road == Road::Tick || (r.road != Road::TickOff && r.stored));
+    }
+    programfolder::setDemoFolderForTesting(std::nullopt);
 }
 
 // The message dialogs on screen.

@@ -3,6 +3,7 @@
 #include "platform/LogText.h"
 #include "platform/UserFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -67,26 +68,22 @@ std::string escapeString(const std::string& value) {
     return out;
 }
 
-// The argument in printable ASCII for printf's %b: every other byte, and the backslash, as \0ooo.
-std::string asPrintfText(const std::string& argument) {
+std::string base64(const std::string& bytes) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
-    for (const char c : argument) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x7F && b != '\\') {
-            out += c;
-        } else {
-            char octal[6];
-            std::snprintf(octal, sizeof octal, "\\0%03o", static_cast<unsigned>(b));
-            out += octal;
-        }
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        unsigned group = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(group >> (18 - 6 * k)) & 0x3F] : '=';
     }
     return out;
 }
 
-// Turns each argument back into its bytes and runs them. printf's output carries a "." that keeps
-// the argument's own trailing newlines from the command substitution.
-constexpr char kDecodingScript[] =
-    "for a do b=$(printf '%b.' \"$a\"); set -- \"$@\" \"${b%.}\"; shift; done; exec \"$@\"";
+// Decodes the word into NUL-ended arguments and runs them. No quote, dollar, backslash or percent:
+// each launcher would read those in its own way.
+constexpr char kDecodingPipeline[] = "/usr/bin/base64 -d | /usr/bin/xargs -0 /usr/bin/env --";
 
 }  // namespace
 
@@ -156,10 +153,19 @@ bool removeEntry(const std::string& name) {
 
 bool isEntryText(const std::string& text) { return isUtf8(text); }
 
+bool isPlainArgument(const std::string& argument) {
+    for (const char c : argument) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || c == '"' || c == '`' || c == '$' || c == '\\' || c == '%') return false;
+    }
+    return isEntryText(argument);
+}
+
 std::string decodingCommand(const std::vector<std::string>& argv) {
-    std::string line = std::string(kDecodingShell) + " -c " + quoteExecArgument(kDecodingScript) + " sh";
-    for (const std::string& argument : argv) line += " " + quoteExecArgument(asPrintfText(argument));
-    return line;
+    std::string arguments;
+    for (const std::string& argument : argv) arguments += argument + '\0';
+    return std::string(kDecodingShell) + " -c " +
+           quoteExecArgument("echo " + base64(arguments) + " | " + kDecodingPipeline);
 }
 
 std::string quoteExecArgument(const std::string& argument) {

@@ -1,6 +1,7 @@
 #include "platform/AutoStart.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -137,6 +138,53 @@ TEST_F(AutoStartTest, TellsTextTheEntryCanHold) {
         {"/home/u/\xf4\x90\x80\x80", false},  // above U+10FFFF
     };
     for (const auto& [text, holds] : rows) EXPECT_EQ(as::isEntryText(text), holds) << text;
+}
+
+// What every launcher reads alike between double quotes, and what each reads its own way.
+TEST_F(AutoStartTest, TellsPlainArguments) {
+    const std::pair<const char*, bool> rows[] = {
+        {"/opt/TorvexSenzo/TorvexSenzo.sh", true},
+        {"/home/u/My 'Apps' (1) #2; a|b & c <d> *?[e] ~f !g {h} =i -j", true},
+        {"/home/u/\xe3\x83\x97\xe3\x83\xad \xc3\x91"
+         "and\xc3\xba \xf0\x9f\x98\x80 \xc2\x85",
+         true},
+        {"/a\"b", false},
+        {"/a`b", false},
+        {"/a$b", false},
+        {"/a\\b", false},
+        {"/100%", false},
+        {"/a\nb", false},
+        {"/a\tb", false},
+        {"/a\rb", false},
+        {"/a\x01", false},
+        {"/a\x7f", false},
+        {"/home/u/\xe9t\xe9", false},
+    };
+    for (const auto& [text, plain] : rows) EXPECT_EQ(as::isPlainArgument(text), plain) << text;
+}
+
+// The decoding command holds nothing but a fixed pipeline and one base64 word, and that word gives
+// the arguments back byte for byte, each ended by a NUL.
+TEST_F(AutoStartTest, TheDecodingCommandHoldsOneWordOfItsArguments) {
+    const std::vector<std::string> argv = {"/bin/sh", "/home/u/\xe9t\xe9 \"$HOME\" `id` 100% \\0101\n"};
+    const std::string command = as::decodingCommand(argv);
+    const std::string head = "/bin/sh -c \"echo ";
+    const std::string tail = " | /usr/bin/base64 -d | /usr/bin/xargs -0 /usr/bin/env --\"";
+    ASSERT_EQ(command.rfind(head, 0), 0u) << command;
+    ASSERT_GT(command.size(), head.size() + tail.size());
+    EXPECT_EQ(command.substr(command.size() - tail.size()), tail) << command;
+    const std::string word = command.substr(head.size(), command.size() - head.size() - tail.size());
+    EXPECT_EQ(word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos)
+        << word;
+    const fs::path file = fs::path(std::getenv("XDG_CONFIG_HOME")) / "word";
+    ASSERT_TRUE(writeFile(file, word));
+    FILE* decoder = ::popen(("/usr/bin/base64 -d < '" + file.string() + "'").c_str(), "r");
+    ASSERT_NE(decoder, nullptr);
+    std::string decoded;
+    for (int c; (c = std::fgetc(decoder)) != EOF;) decoded += static_cast<char>(c);
+    EXPECT_EQ(::pclose(decoder), 0);
+    EXPECT_EQ(decoded, argv[0] + '\0' + argv[1] + '\0');
 }
 
 TEST_F(AutoStartTest, QuotesOneArgument) {

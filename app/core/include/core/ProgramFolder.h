@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <optional>
 #include <string>
 
 namespace programfolder {
@@ -19,5 +20,16 @@ QString forFiles();
 // A local file as a file URL another program opens: QUrl::fromLocalFile where Qt's file names can
 // carry the path, else the path's bytes percent-encoded, so the URL names that very file.
 QUrl fileUrl(const std::string& path);
+
+// The demo program folder (a folder made for trying the program on the demo camera) holds this
+// file, which its build puts there; the program folder does not.
+inline constexpr char kDemoFolderMark[] = "demo-folder";
+
+// Whether the program runs from a demo program folder: kDemoFolderMark lies beside the program.
+bool isDemoFolder();
+
+// Tests: answer `demo` from now on; std::nullopt looks beside the program again. Put back by
+// resetProcessValuesForTesting.
+void setDemoFolderForTesting(std::optional<bool> demo);
 
 }  // namespace programfolder

@@ -31,7 +31,8 @@ inline constexpr char kEnvironmentTool[] = "/usr/bin/env";
 // system has them) quoted as one argument, so that no folder name can make it start anything else
 // or keep a desktop from starting it. With camera values, kEnvironmentTool goes first and sets
 // them, each "NAME=value" quoted as one argument, for the shell and the program it starts. Where a
-// path is not UTF-8, which the entry cannot hold as it stands, the same words through
+// word is not plain (platform::autostart::isPlainArgument: a path that is not UTF-8, or one that
+// launchers would read each in their own way), the same words through
 // platform::autostart::decodingCommand.
 std::string autoStartCommand(const std::string& programFolder,
                              const std::vector<demoscene::EnvironmentValue>& camera = {});
@@ -39,7 +40,9 @@ std::string autoStartCommand(const std::string& programFolder,
 // Makes the entry agree with `on`: with on, (re)writes it unless its command is exactly (case
 // included) the launcher beside this program (platform::executableFolder) with this program's
 // camera values (demoscene::cameraEnvironment); without, removes an entry whose command is not
-// empty. Otherwise nothing is written. True when the entry agrees afterwards. When it cannot be
+// empty. Otherwise nothing is written. A demo program folder (programfolder::isDemoFolder), made
+// for trying the program, is registered at log-on only by the user's tick (onAutoStartToggled):
+// here, with on, it keeps whatever entry there is. True when the entry agrees afterwards. When it cannot be
 // written or removed, the first time in a run the entry's file and the system's reason are named
 // on standard error and the user is told (makeAutoStartNotice, shown at once without waiting for
 // the answer, above other windows), and the auto-start boxes show what the log-on session will
@@ -63,7 +66,9 @@ void writeSetting(const QString& key, bool value);
 
 // The three boxes' slots. announce() emits the pop-up's own change signal; it runs after the value
 // is stored and before the telemetry event. After the auto-start slot, a pop-up shows its box with
-// showAutoStart.
+// showAutoStart. The auto-start slot makes the entry agree as setAutoStart does, and writes it
+// also in a demo program folder when the box turns on from off as shown (autoStartShown): the
+// user's tick, not the pop-up's showing of what is stored.
 void onAutoStartToggled(bool on);
 void onSnoozeUnpluggedToggled(bool on, const std::function<void()>& announce);
 void onSnoozeExMonitorToggled(bool on, const std::function<void()>& announce);

@@ -33,10 +33,18 @@ bool removeEntry(const std::string& name);
 // U+10FFFF).
 bool isEntryText(const std::string& text);
 
-// The Exec command line that runs `argv` where an argument cannot stand in the entry (a folder
-// named in another encoding): kDecodingShell with a fixed script that gives each argument back its
-// bytes, every argument written in printable ASCII (any other byte, and the backslash, as printf's
-// "\0ooo") and quoted as one, so the program is started on exactly the path the file system has.
+// Whether an argument quoted by quoteExecArgument reads the same to every launcher: GLib's, which
+// unquotes and turns %% into %, dex (the autostart runner of many window-manager sessions), which
+// takes everything between double quotes as it stands, and the desktop-file validator. True for
+// UTF-8 text without a control character (C0 or DEL) and without any of " ` $ \ %.
+bool isPlainArgument(const std::string& argument);
+
+// The Exec command line that runs `argv` where an argument is not plain (a folder named in another
+// encoding, or with a quote, a dollar, a backslash, a percent or a control character in its
+// name): kDecodingShell with a fixed pipeline that decodes one base64 word into the arguments
+// (each ended by a NUL) and runs them through xargs and env, so the program is started on exactly
+// the path the file system has. The word's characters (A-Z a-z 0-9 + / =) mean the same to every
+// launcher and to the shell, which reads it as one plain word. argv[0] is an absolute path.
 inline constexpr char kDecodingShell[] = "/bin/sh";
 std::string decodingCommand(const std::vector<std::string>& argv);
 
