@@ -205,7 +205,9 @@ TorvexSenzo::TorvexSenzo(StartPageWgt* startPage, bool showWindow, QWidget* pare
         runFirstPostureGuide();
     } else {
         // A hidden first launch too: the user has just chosen the mode on the start page, whose
-        // camera features the settings page shows on.
+        // camera features the settings page shows on. The page has done its part; the question
+        // does not stand over it.
+        if (startPage) startPage->hide();
         openCameraForShownFeatures();
     }
     ui->pageSettings->refreshFromSettings();

@@ -114,6 +114,13 @@ TEST_F(OnScreen, AFirstRunRegistersTheProgramAtLogOnFromTheProgramFolderOnly) {
         })) << run->output();
         // The agreement box, then the standard mode.
         typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
+        // Standard mode shows camera features on: the camera question comes; Escape is "Later".
+        std::optional<XWindow> consent;
+        ASSERT_TRUE(within(kStartDeadline, [&] {
+            return (consent = shownWindow(run->pid(), "Camera access", 544, 279)).has_value();
+        })) << run->output();
+        EXPECT_FALSE(shownWindow(run->pid(), "Welcome", 884, 582)) << "the start page has gone";
+        typeInto(*consent, {"Escape"});
         ASSERT_TRUE(within(kStartDeadline, [] {
             QSettings stored("Torvex", "TorvexSenzo");
             return stored.value("everLaunched", false).toBool();
