@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libonnx-dev libprotobuf-dev protobuf-compiler python3-onnx python3-numpy python3-opencv
   libxnnpack-dev libcpuinfo-dev libpthreadpool-dev
-  libx11-dev libxrandr-dev libxdamage1 xvfb xauth x11-utils x11-xserver-utils xdotool trayer openbox imagemagick espeak-ng fonts-noto-cjk fonts-dejavu-core
+  libx11-dev libxrandr-dev libxcb-xfixes0-dev libxdamage1 libxext6 xvfb xauth x11-utils x11-xserver-utils xdotool trayer openbox xcompmgr imagemagick espeak-ng fonts-noto-cjk fonts-dejavu-core
   pulseaudio libpulse-dev libudev-dev libsystemd-dev ca-certificates openssl dbus libglib2.0-bin dex desktop-file-utils
   unicode-data libhunspell-dev hunspell-en-us hunspell-es hunspell-fr-classical libicu-dev
 )

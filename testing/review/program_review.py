@@ -46,6 +46,8 @@ from timescale import scaled
 
 POLL_SECONDS = 0.05
 SCREEN = (1920, 1080)
+# The desktop's colour behind the windows.
+DESKTOP_COLOUR = "#6d8fae"
 # A picture of no more colours than this is blank (a window's ground before its paint).
 BLANK_COLOURS = 16
 # From a launch to its first windows: at a load of 55 on 8 cores the program's first window came
@@ -137,6 +139,9 @@ class Desktop:
         self.env["DISPLAY"] = self.display
         for monitor in self.monitors:
             subprocess.run(["xrandr", "--setmonitor", *monitor], env=self.env, check=True, capture_output=True)
+        # A desktop of one colour that is not black, as a wallpaper: what a window leaves clear shows
+        # it, so black around a window's card is the window's own.
+        subprocess.run(["xsetroot", "-solid", DESKTOP_COLOUR], env=self.env, check=True, capture_output=True)
         self.screen = xscreen.Screen(self.display)
         self.window_manager = self._start_window_manager()
         self.tray = self._start_tray()

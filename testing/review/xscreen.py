@@ -8,7 +8,8 @@ sends them: every paint on the screen is counted with its rectangle, every paint
 window with the window, and every time a window comes on screen is recorded with the paints counted
 by then, so a caller waits for a window and for its own paint instead of polling, and a window that
 came and went while the caller was busy elsewhere is still known. A window's own paints are what
-reached the screen of it: drawing where another window covers it is clipped and not reported.
+reached the screen of it: drawing where another window covers it, or outside the window's shape (a
+translucent window cut to its card where no compositing manager runs), is clipped and not reported.
 """
 
 import ctypes
@@ -25,6 +26,7 @@ from timescale import scaled
 
 _x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
 _damage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
+_shape = ctypes.CDLL(ctypes.util.find_library("Xext") or "libXext.so.6")
 
 _ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
 _Z_PIXMAP = 2
@@ -34,6 +36,7 @@ _SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 _CREATE_NOTIFY, _DESTROY_NOTIFY, _UNMAP_NOTIFY, _MAP_NOTIFY, _REPARENT_NOTIFY = 16, 17, 18, 19, 21
 _IS_UNMAPPED, _IS_VIEWABLE = 0, 2
 _INPUT_OUTPUT = 1
+_SHAPE_BOUNDING = 0
 
 
 class _XImage(ctypes.Structure):
@@ -125,6 +128,9 @@ _x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ul
 _damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
 _damage.XDamageCreate.restype = ctypes.c_ulong
 _damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+_shape.XShapeGetRectangles.restype = ctypes.POINTER(_XRectangle)
+_shape.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                       ctypes.POINTER(ctypes.c_int)]
 
 # A window may go between its news and a question about it; Xlib's default handler would end the
 # process for that BadWindow. The calls that can meet it report their failure themselves.
@@ -162,9 +168,21 @@ class Unpainted:
 
     def __init__(self, box, screen_size):
         x, y, width, height = box
-        self._on_screen = numpy.zeros((height, width), dtype=bool)
-        self._on_screen[max(0, -y):max(0, screen_size[1] - y), max(0, -x):max(0, screen_size[0] - x)] = True
+        self._in_box = numpy.zeros((height, width), dtype=bool)
+        self._in_box[max(0, -y):max(0, screen_size[1] - y), max(0, -x):max(0, screen_size[0] - x)] = True
+        self._on_screen = self._in_box.copy()
         self._left = self._on_screen.copy()
+
+    def shape(self, parts):
+        """The window's shape (its parts, as Screen.shape gives them): what lies outside it is no
+        part of the window on screen and is never painted by it (a window cut to a card). A part
+        the shape takes in anew is left to paint."""
+        inside = numpy.zeros_like(self._in_box)
+        for x, y, width, height in parts:
+            inside[max(0, y):max(0, y + height), max(0, x):max(0, x + width)] = True
+        on_screen = self._in_box & inside
+        self._left = (self._left & on_screen) | (on_screen & ~self._on_screen)
+        self._on_screen = on_screen
 
     def paint(self, part):
         x, y, width, height = part
@@ -284,8 +302,16 @@ class Screen:
             if drawable != window:
                 return False
             unpainted.paint((x, y, width, height))
+            if unpainted.left():
+                self._reshape(window, unpainted)  # the shape may have changed since
             return not unpainted.left()
+        self._reshape(window, unpainted)
         return self._wait_paint(matches, since, timeout)
+
+    def _reshape(self, window, unpainted):
+        parts = self.shape(window)
+        if parts is not None:
+            unpainted.shape(parts)
 
     def _wait_paint(self, matches, since, timeout):
         end = time.monotonic() + timeout
@@ -402,6 +428,21 @@ class Screen:
         finally:
             if data:
                 _x11.XFree(data)
+
+    def shape(self, window):
+        """The parts (x, y, width, height) of a window that its shape keeps, from its top-left
+        corner: all of it (with its border) unless it was cut to a shape; None when it is gone."""
+        count, ordering = ctypes.c_int(), ctypes.c_int()
+        with self._lock:
+            if not self._display:
+                return None
+            rectangles = _shape.XShapeGetRectangles(self._display, window, _SHAPE_BOUNDING, ctypes.byref(count),
+                                                    ctypes.byref(ordering))
+            try:
+                return [(r.x, r.y, r.width, r.height) for r in rectangles[:count.value]] if rectangles else None
+            finally:
+                if rectangles:
+                    _x11.XFree(rectangles)
 
     def box(self, window):
         """(x, y, width, height) of a window on screen, None when it is not viewable."""

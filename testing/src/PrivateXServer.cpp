@@ -26,7 +26,7 @@ constexpr auto kStartDeadline = std::chrono::seconds(10);
 
 PrivateXServer::~PrivateXServer() { stop(); }
 
-bool PrivateXServer::start(int width, int height, std::string* why) {
+bool PrivateXServer::start(int width, int height, std::string* why, const std::string& screenFolder) {
     stop();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -37,10 +37,10 @@ bool PrivateXServer::start(int width, int height, std::string* why) {
     const int writeEnd = ::fcntl(fds[1], F_DUPFD_CLOEXEC, 10);
     ::close(fds[1]);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    const int rc = spawnQuietly(
-        &pid_,
-        {"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-        environ, writeEnd, kDisplayFd);
+    std::vector<std::string> arguments{
+        "Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+    if (!screenFolder.empty()) arguments.insert(arguments.end(), {"-fbdir", screenFolder});
+    const int rc = spawnQuietly(&pid_, arguments, environ, writeEnd, kDisplayFd);
     ::close(writeEnd);
     if (rc != 0) {
         pid_ = -1;

@@ -1,6 +1,8 @@
 #include "testing/XDesktop.h"
 
+#include <QFile>
 #include <QWidget>
+#include <QtEndian>
 #include <QWindow>
 #include <chrono>
 
@@ -34,6 +36,49 @@ QRect placeOnScreen(const QWidget& window) {
         return at < 0 ? 0 : info.mid(at + int(qstrlen(key))).section('\n', 0, 0).trimmed().toInt();
     };
     return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"), number("Height:")};
+}
+
+namespace {
+
+// The header of an XWD file: 25 numbers of 32 bits, most significant byte first, then the
+// window's name up to headerSize, then the colour table, then the pixels.
+struct XwdHeader {
+    quint32 headerSize, fileVersion, pixmapFormat, depth, width, height, xOffset, byteOrder, bitmapUnit, bitmapBitOrder,
+        bitmapPad, bitsPerPixel, bytesPerLine, visualClass, redMask, greenMask, blueMask, bitsPerRgb, colormapEntries,
+        colours;
+};
+
+constexpr quint32 kXwdVersion = 7;
+constexpr quint32 kZPixmap = 2;
+constexpr qint64 kXwdColourSize = 12;
+
+}  // namespace
+
+QImage screenPicture(const QRect& area) {
+    QFile file(QString::fromLocal8Bit(qgetenv("SENZO_TEST_SCREEN_FILE")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(sizeof(XwdHeader));
+    if (head.size() != sizeof(XwdHeader)) return {};
+    XwdHeader h;
+    auto* field = reinterpret_cast<quint32*>(&h);
+    for (std::size_t i = 0; i < sizeof(XwdHeader) / 4; ++i)
+        field[i] = qFromBigEndian<quint32>(head.constData() + 4 * i);
+    // Xvfb's 24-bit screens: 32 bits a pixel, in the server's (little-endian) order.
+    if (h.fileVersion != kXwdVersion || h.pixmapFormat != kZPixmap || h.bitsPerPixel != 32 || h.byteOrder != 0 ||
+        h.redMask != 0xff0000 || h.greenMask != 0xff00 || h.blueMask != 0xff)
+        return {};
+    if (!QRect(0, 0, int(h.width), int(h.height)).contains(area)) return {};
+    const qint64 pixels = qint64(h.headerSize) + qint64(h.colours) * kXwdColourSize;
+    QImage picture(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        if (!file.seek(pixels + qint64(area.y() + y) * h.bytesPerLine + qint64(area.x()) * 4)) return {};
+        const QByteArray line = file.read(qint64(area.width()) * 4);
+        if (line.size() != area.width() * 4) return {};
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < area.width(); ++x)
+            out[x] = qFromLittleEndian<quint32>(line.constData() + 4 * x) | 0xff000000u;
+    }
+    return picture;
 }
 
 bool uncovered(const QWidget& window) { return xWindowsAbove(window.winId()) == 0; }

@@ -21,6 +21,7 @@
 #include "settings/StartPageWgt.h"
 #include "widgets/MainWindowPresence.h"
 #include "widgets/PopupHelpers.h"
+#include "widgets/ShadowMargins.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     // The program ends only through its exit paths: a dialog closed while the main window is hidden
     // (in the tray, or a hidden start) must not end the event loop.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Without a compositing manager the translucent windows' shadow margins would show black.
+    shadowmargins::install();
     // Until the main window's construction starts, an end signal ends the program as closing the
     // start page does.
     terminationsignals::install([] { processcontrol::exitProcess(0); });

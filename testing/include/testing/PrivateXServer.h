@@ -16,8 +16,10 @@ public:
     PrivateXServer& operator=(const PrivateXServer&) = delete;
 
     // Starts Xvfb with one screen of the given size and waits up to 10 s until it accepts
-    // clients; false with the reason in *why.
-    bool start(int width, int height, std::string* why);
+    // clients; false with the reason in *why. With a folder the screen's memory is the file
+    // <folder>/Xvfb_screen0 (XWD), where what the screen shows can be read without asking the
+    // server.
+    bool start(int width, int height, std::string* why, const std::string& screenFolder = {});
     void stop();
     // ":<n>", for DISPLAY; empty before a successful start.
     const std::string& display() const { return display_; }

@@ -2,6 +2,7 @@
 // Helpers for tests on a private X server with a window manager (testing/PrivateWindowManager.h):
 // X programs run to their end, and another program's window that the user types in.
 
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -33,6 +34,12 @@ QRect placeOnScreen(const QWidget& window);
 bool uncovered(const QWidget& window);
 // The same for an X window (another program's).
 bool uncovered(quint64 xWindow);
+
+// What the test's X screen shows in `area` (screen coordinates), read from the file the server
+// keeps its screen in (the test main's, SENZO_TEST_SCREEN_FILE): the pixels as the user sees them,
+// a compositing manager's blending included, without asking the server or grabbing it. Null when
+// there is no such file or the area lies outside the screen.
+QImage screenPicture(const QRect& area);
 
 // Clicks the middle of the widget as a user would (xdotool), where the X server has its window
 // (Qt's idea of a top-level window's place may lag behind the window manager's).

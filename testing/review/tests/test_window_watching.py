@@ -123,6 +123,16 @@ class WindowWatching(unittest.TestCase):
         box = self.desktop.picture(self.root / "over.png", window, since, 60, "the window", MARGIN)
         self.assertTrue(numpy.array_equal(window_pixels(self.root / "over.png", box), first_paint(box)))
 
+    def test_a_window_cut_to_its_card_is_pictured_once_it_painted_its_card(self):
+        # Without a compositing manager a translucent window is cut to its card: its margin is no
+        # part of it on screen and is never painted by it.
+        shown, since = self.launch("card:400x300:0:-:0.5:shape=24")
+        window, _, _ = self.desktop.wait_window(shown, "the window", 60)
+        box = self.desktop.picture(self.root / "card.png", window, since, 60, "the window", MARGIN)
+        card = (box[0] + 24, box[1] + 24, box[2] - 48, box[3] - 48)
+        inside = window_pixels(self.root / "card.png", box)[24:-24, 24:-24]
+        self.assertTrue(numpy.array_equal(inside, first_paint(box)[24:-24, 24:-24]), card)
+
     def test_a_window_shown_before_its_news_was_read_is_pictured_after_its_paint(self):
         # The watching lags behind the server, as on a loaded machine: a pop-up without a ground is
         # made and shown over one that keeps painting before the watcher reads of it, and paints 3 s

@@ -14,6 +14,8 @@ one-colour background, as a window does between its mapping and its first paint)
                (a window manager may stack a new window under the one in use, for a while)
   ground=none  it has no background: until its paint the screen shows what lay beneath it there
   unmanaged=1  no window manager frames or places it (as menus and pop-ups ask)
+  shape=M      it is cut to its inside, M pixels in from each side (as a translucent window is cut
+               to its card without a compositing manager): it paints nothing outside that
 It writes "shown NAME ID" once a window is mapped. The program ends when it is terminated, or after
 the last step when every window hides.
 """
@@ -24,6 +26,7 @@ import sys
 import time
 
 x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+xext = ctypes.CDLL(ctypes.util.find_library("Xext") or "libXext.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XDefaultRootWindow.restype = ctypes.c_ulong
@@ -52,6 +55,14 @@ x11.XPending.argtypes = [ctypes.c_void_p]
 x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 x11.XFlush.argtypes = [ctypes.c_void_p]
 
+class Rectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+
+xext.XShapeCombineRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                         ctypes.POINTER(Rectangle), ctypes.c_int, ctypes.c_int, ctypes.c_int]
+
+SHAPE_BOUNDING, SHAPE_SET, UNSORTED = 0, 0, 0
 EXPOSURE_MASK = 1 << 15
 OVERRIDE_REDIRECT = 1 << 9  # CWOverrideRedirect
 EXPOSE = 12
@@ -104,6 +115,11 @@ def main(steps):
         x11.XChangeProperty(display, window, x11.XInternAtom(display, b"_NET_WM_NAME", 0),
                             x11.XInternAtom(display, b"UTF8_STRING", 0), 8, PROP_MODE_REPLACE, title, len(title))
         x11.XStoreName(display, window, name.encode("latin-1", errors="replace"))
+        if "shape" in options:
+            m = int(options["shape"])
+            card = Rectangle(m, m, width - 2 * m, height - 2 * m)
+            xext.XShapeCombineRectangles(display, window, SHAPE_BOUNDING, 0, 0, ctypes.byref(card), 1, SHAPE_SET,
+                                         UNSORTED)
         x11.XSelectInput(display, window, EXPOSURE_MASK)
         windows.append({"name": name, "id": window, "size": (width, height), "show": float(show),
                         "hide": None if hide == "-" else float(hide), "paint": float(delay[0]) if delay else 0.0,
