@@ -5,14 +5,17 @@
 // there (a space closes nothing); a click on the window gives it the keyboard, and from then on it
 // is an ordinary window. A window that answers the user's request a while after it takes the
 // keyboard from a window of the program they wait in, never from another program they went on in.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -25,6 +28,7 @@
 #include "mainwindow/TorvexSenzo.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
+#include "popups/RequestAuthorityWgt.h"
 #include "testing/ModalDialogAnswerer.h"
 #include "testing/PrivateWindowManager.h"
 #include "testing/PumpUntil.h"
@@ -118,12 +122,15 @@ protected:
 };
 
 // A window that comes up without the user's action, brought by its event; its label that a click
-// lands on.
+// lands on; the buttons Escape and Enter press (by name; "": its one push button; no name for
+// Escape: it closes as a dialog's Escape does, no button pressed).
 struct Unasked {
     const char* name;
     std::function<QWidget*(KeyboardOnDesktop&)> bring;
     const char* label;
-    bool staysOnTop = false;  // by its kind, also once the user took it up
+    bool staysOnTop;  // by its kind, also once the user took it up
+    const char* dismiss;
+    const char* byDefault;
 };
 
 void PrintTo(const Unasked& c, std::ostream* os) { *os << c.name; }
@@ -137,14 +144,14 @@ const Unasked kUnasked[] = {
          t.w->onCameraOpenFailed();
          return KeyboardOnDesktop::topLevel<CameraOpenFailedWgt>();
      },
-     "labelInfo"},
+     "labelInfo", false, "btnClose", "btnOK"},
     {"UpdateQuestionOfTheAutomaticCheck",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.manager = std::make_unique<VersionManager>();
          t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE));
          return t.manager->confirmWindow();
      },
-     "labelInfo"},
+     "labelInfo", false, "btnCancel", "btnOK"},
     {"UpdateFailureOnTheAutomaticQuestion",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.manager = std::make_unique<VersionManager>();
@@ -153,7 +160,7 @@ const Unasked kUnasked[] = {
          t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_ERROR, 6));
          return t.manager->failureNotice();
      },
-     "labelInfo"},
+     "labelInfo", false, nullptr, "btnOK"},
     {"SettingsCannotBeSaved",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.notSavedTold = settingsnotsaved::tellTheUser();
@@ -161,7 +168,7 @@ const Unasked kUnasked[] = {
                                           QStringLiteral("read-only"));
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
-     "labelInfo", true},
+     "labelInfo", true, nullptr, "btnOK"},
     {"LogOnEntryCannotBeSaved",
      [](KeyboardOnDesktop&) -> QWidget* {
          // The start applies the stored choice; a file where the autostart folder goes refuses it.
@@ -170,7 +177,7 @@ const Unasked kUnasked[] = {
          systemsettings::setAutoStart(true);
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
-     "labelInfo", true},
+     "labelInfo", true, nullptr, "btnOK"},
     {"NoPersonNotice",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.makeNoPersonWatcher();
@@ -179,13 +186,13 @@ const Unasked kUnasked[] = {
          t.passSeconds(NoPeopleSenzo::kFirstWaitSeconds);
          return KeyboardOnDesktop::topLevel<NoPeopleWgt>();
      },
-     "labelText"},
+     "labelText", false, "btnOut", "btnOut"},
     {"ModelStartUpFailure",
      [](KeyboardOnDesktop&) -> QWidget* {
          onSigModelInitDone(false, nullptr, showCriticalMessageBox);
          return KeyboardOnDesktop::topLevel<QMessageBox>();
      },
-     "qt_msgbox_label"},
+     "qt_msgbox_label", false, "", ""},
 };
 
 TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
@@ -230,6 +237,89 @@ TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindow, ::testing::ValuesIn(kUnasked),
                          [](const ::testing::TestParamInfo<Unasked>& info) { return std::string(info.param.name); });
+
+// Once the user took it up (a click on it), a window that came unasked answers the keys every
+// message box of the program answers: Escape closes or postpones it as its dismiss button does,
+// Enter presses its default button.
+class UnaskedWindowKeys : public KeyboardOnDesktop, public ::testing::WithParamInterface<std::tuple<Unasked, bool>> {};
+
+TEST_P(UnaskedWindowKeys, EscapeAndEnterAnswerAsInAMessageBoxOnceTakenUp) {
+    const Unasked& c = std::get<0>(GetParam());
+    const bool escape = std::get<1>(GetParam());
+    senzo::testing::ModalDialogAnswerer answerer;
+    QPointer<QWidget> window = c.bring(*this);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
+    settle();
+    const char* name = escape ? c.dismiss : c.byDefault;
+    QAbstractButton* button = !name   ? nullptr
+                              : *name ? window->findChild<QAbstractButton*>(QLatin1String(name))
+                                      : window->findChild<QPushButton*>();
+    if (name) {
+        ASSERT_NE(button, nullptr) << name;
+    }
+    int pressed = 0;
+    if (button) QObject::connect(button, &QAbstractButton::clicked, [&pressed] { ++pressed; });
+    senzo::testing::clickOn(*window->findChild<QWidget*>(c.label));
+    ASSERT_TRUE(pumpUntil([&] { return window && window->isActiveWindow(); }, 5s)) << "not taken up by a click";
+    runX("xdotool", {"key", escape ? "Escape" : "Return"});
+    EXPECT_TRUE(pumpUntil([&] { return !window || !window->isVisible(); }, 5s)) << "not answered";
+    if (button) {
+        EXPECT_EQ(pressed, 1) << name << " not pressed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindowKeys,
+                         ::testing::Combine(::testing::ValuesIn(kUnasked), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Unasked, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Escape" : "Enter");
+                         });
+
+// The camera question at a start in the tray (the start at log-on, with camera features on and no
+// consent stored) comes like every window that comes unasked: in the middle of the primary
+// monitor, in sight above the program the user types in, which keeps the keyboard (a space typed
+// there answers nothing); the program waits for the answer, which the user gives with a click.
+TEST_F(KeyboardOnDesktop, TheCameraQuestionAtAStartInTheTrayComesInSightLeavingTheKeyboard) {
+    senzo::testing::TypingTarget target;
+    ASSERT_NE(target.window(), 0u);
+    makeLarge(target);
+    ASSERT_TRUE(target.hasFocus());
+    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    file.remove(SettingKeys::cameraEnabled);
+    for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+        file.setValue(QString::fromLatin1(feature) + "CalculateEnabled_Adult", true);
+    file.sync();
+    RequestAuthorityPrompt prompt;
+    gCameraManager.setConsentPrompt(&prompt);
+    senzo::testing::ModalDialogAnswerer answerer;
+    bool asked = false;
+    answerer.answerNext("RequestAuthorityWgt", [&](QDialog& question) {
+        asked = true;
+        const QPointer<QDialog> alive(&question);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(question); }, 10s));
+        settle();
+        const QRect placed = senzo::testing::placeOnScreen(question);
+        const QPoint off = placed.center() - QRect(0, 0, 1920, 1080).center();
+        EXPECT_LE(std::abs(off.x()) + std::abs(off.y()), 2) << "not in the middle of the monitor";
+        EXPECT_TRUE(uncovered(question)) << "under the program the user types in";
+        EXPECT_TRUE(target.hasFocus()) << "taken on show";
+        EXPECT_TRUE(target.receivesTyped('b'));
+        typeSpace();
+        settle();
+        ASSERT_TRUE(alive);
+        EXPECT_TRUE(question.isVisible()) << "answered by a space typed in the other program";
+        clickInTheOtherProgram();
+        EXPECT_TRUE(uncovered(question)) << "under the program the user clicked in";
+        senzo::testing::clickOn(*question.findChild<QWidget*>(QStringLiteral("btnOK")));
+        EXPECT_TRUE(pumpUntil([&] { return !alive || !question.isVisible(); }, 5s)) << "a click answers it";
+        if (alive && question.isVisible()) question.reject();
+    });
+    makeMainWindow();
+    gCameraManager.setConsentPrompt(nullptr);
+    EXPECT_TRUE(asked) << "the question did not come";
+    EXPECT_TRUE(settings().cameraEnabled) << "the click on the agree button not taken";
+}
 
 // The camera window comes at each failure: again above the program the user types in, leaving the
 // keyboard there, also after the user took it up and closed it the time before.
