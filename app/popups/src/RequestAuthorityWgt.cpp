@@ -25,6 +25,9 @@ RequestAuthorityWgt::RequestAuthorityWgt(QWidget* parent)
     activateWindow();
     connect(ui->btnOK, &QPushButton::clicked, this, &RequestAuthorityWgt::onBtnOkClicked);
     connect(ui->btnLater, &QPushButton::clicked, this, &RequestAuthorityWgt::onBtnLaterClicked);
+    // Neither button answers Enter by itself: Enter says "Later", or presses the button the user
+    // moved the focus to.
+    popups::answerEscapeAndEnter(*this, *ui->btnLater, *ui->btnLater);
 
     ui->label_title->setText(
         tr("<p style='font-size:19px;font-family:FZLanTingHeiS-DB1-GB;;color: rgb(38, 39, 41);line-height:24px;'>"
