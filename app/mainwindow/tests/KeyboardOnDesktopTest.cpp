@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <functional>
-#include <tuple>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -122,15 +121,12 @@ protected:
 };
 
 // A window that comes up without the user's action, brought by its event; its label that a click
-// lands on; the buttons Escape and Enter press (by name; "": its one push button; no name for
-// Escape: it closes as a dialog's Escape does, no button pressed).
+// lands on.
 struct Unasked {
     const char* name;
     std::function<QWidget*(KeyboardOnDesktop&)> bring;
     const char* label;
-    bool staysOnTop;  // by its kind, also once the user took it up
-    const char* dismiss;
-    const char* byDefault;
+    bool staysOnTop = false;  // by its kind, also once the user took it up
 };
 
 void PrintTo(const Unasked& c, std::ostream* os) { *os << c.name; }
@@ -144,14 +140,14 @@ const Unasked kUnasked[] = {
          t.w->onCameraOpenFailed();
          return KeyboardOnDesktop::topLevel<CameraOpenFailedWgt>();
      },
-     "labelInfo", false, "btnClose", "btnOK"},
+     "labelInfo"},
     {"UpdateQuestionOfTheAutomaticCheck",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.manager = std::make_unique<VersionManager>();
          t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE));
          return t.manager->confirmWindow();
      },
-     "labelInfo", false, "btnCancel", "btnOK"},
+     "labelInfo"},
     {"UpdateFailureOnTheAutomaticQuestion",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.manager = std::make_unique<VersionManager>();
@@ -160,7 +156,7 @@ const Unasked kUnasked[] = {
          t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_ERROR, 6));
          return t.manager->failureNotice();
      },
-     "labelInfo", false, nullptr, "btnOK"},
+     "labelInfo"},
     {"SettingsCannotBeSaved",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.notSavedTold = settingsnotsaved::tellTheUser();
@@ -168,7 +164,7 @@ const Unasked kUnasked[] = {
                                           QStringLiteral("read-only"));
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
-     "labelInfo", true, nullptr, "btnOK"},
+     "labelInfo", true},
     {"LogOnEntryCannotBeSaved",
      [](KeyboardOnDesktop&) -> QWidget* {
          // The start applies the stored choice; a file where the autostart folder goes refuses it.
@@ -177,7 +173,7 @@ const Unasked kUnasked[] = {
          systemsettings::setAutoStart(true);
          return KeyboardOnDesktop::topLevel<InfomationWgt>();
      },
-     "labelInfo", true, nullptr, "btnOK"},
+     "labelInfo", true},
     {"NoPersonNotice",
      [](KeyboardOnDesktop& t) -> QWidget* {
          t.makeNoPersonWatcher();
@@ -186,13 +182,13 @@ const Unasked kUnasked[] = {
          t.passSeconds(NoPeopleSenzo::kFirstWaitSeconds);
          return KeyboardOnDesktop::topLevel<NoPeopleWgt>();
      },
-     "labelText", false, "btnOut", "btnOut"},
+     "labelText"},
     {"ModelStartUpFailure",
      [](KeyboardOnDesktop&) -> QWidget* {
          onSigModelInitDone(false, nullptr, showCriticalMessageBox);
          return KeyboardOnDesktop::topLevel<QMessageBox>();
      },
-     "qt_msgbox_label", false, "", ""},
+     "qt_msgbox_label"},
 };
 
 TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
@@ -240,41 +236,67 @@ INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindow, ::testing::ValuesIn(kUnasked),
 
 // Once the user took it up (a click on it), a window that came unasked answers the keys every
 // message box of the program answers: Escape closes or postpones it as its dismiss button does,
-// Enter presses its default button.
-class UnaskedWindowKeys : public KeyboardOnDesktop, public ::testing::WithParamInterface<std::tuple<Unasked, bool>> {};
+// Enter presses its default button. The windows that are not dialogs, which get them from the
+// program (the dialogs and the message box have them by their kind); each is brought, then brought
+// again after the Escape.
+struct Answers {
+    const char* name;
+    std::function<QWidget*(KeyboardOnDesktop&)> bring;
+    std::function<void(KeyboardOnDesktop&)> again;
+    const char* label;
+    const char* dismiss;    // pressed by Escape
+    const char* byDefault;  // pressed by Enter
+};
+
+void PrintTo(const Answers& c, std::ostream* os) { *os << c.name; }
+
+class UnaskedWindowKeys : public KeyboardOnDesktop, public ::testing::WithParamInterface<Answers> {};
+
+const Answers kAnswers[] = {
+    {"CameraFailureWindow", kUnasked[0].bring, [](KeyboardOnDesktop& t) { t.w->onCameraOpenFailed(); }, "labelInfo",
+     "btnClose", "btnOK"},
+    {"UpdateQuestionOfTheAutomaticCheck", kUnasked[1].bring,
+     [](KeyboardOnDesktop& t) { t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE)); }, "labelInfo",
+     "btnCancel", "btnOK"},
+    {"NoPersonNotice", kUnasked[5].bring,
+     [](KeyboardOnDesktop& t) {
+         t.noPerson->update(false, FrameResult{});
+         t.passSeconds(3600);  // the wait after "Got it" is longer
+     },
+     "labelText", "btnOut", "btnOut"},
+};
 
 TEST_P(UnaskedWindowKeys, EscapeAndEnterAnswerAsInAMessageBoxOnceTakenUp) {
-    const Unasked& c = std::get<0>(GetParam());
-    const bool escape = std::get<1>(GetParam());
-    senzo::testing::ModalDialogAnswerer answerer;
+    const Answers& c = GetParam();
     QPointer<QWidget> window = c.bring(*this);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
-    settle();
-    const char* name = escape ? c.dismiss : c.byDefault;
-    QAbstractButton* button = !name   ? nullptr
-                              : *name ? window->findChild<QAbstractButton*>(QLatin1String(name))
-                                      : window->findChild<QPushButton*>();
-    if (name) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Enter");
+        if (!escape) {
+            // It comes again a while later: the program has seen its keyboard go with it (shown again
+            // at once, Qt takes the window system's focus for the window it still holds active).
+            pumpUntil([] { return QGuiApplication::focusWindow() == nullptr; }, 5s);
+            c.again(*this);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
+        settle();
+        const char* name = escape ? c.dismiss : c.byDefault;
+        auto* button = window->findChild<QAbstractButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
-    }
-    int pressed = 0;
-    if (button) QObject::connect(button, &QAbstractButton::clicked, [&pressed] { ++pressed; });
-    senzo::testing::clickOn(*window->findChild<QWidget*>(c.label));
-    ASSERT_TRUE(pumpUntil([&] { return window && window->isActiveWindow(); }, 5s)) << "not taken up by a click";
-    runX("xdotool", {"key", escape ? "Escape" : "Return"});
-    EXPECT_TRUE(pumpUntil([&] { return !window || !window->isVisible(); }, 5s)) << "not answered";
-    if (button) {
+        int pressed = 0;
+        const QMetaObject::Connection counted =
+            QObject::connect(button, &QAbstractButton::clicked, [&pressed] { ++pressed; });
+        senzo::testing::clickOn(*window->findChild<QWidget*>(c.label));
+        ASSERT_TRUE(pumpUntil([&] { return window && window->isActiveWindow(); }, 5s)) << "not taken up by a click";
+        runX("xdotool", {"key", escape ? "Escape" : "Return"});
+        EXPECT_TRUE(pumpUntil([&] { return !window || !window->isVisible(); }, 5s)) << "not answered";
         EXPECT_EQ(pressed, 1) << name << " not pressed";
+        QObject::disconnect(counted);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindowKeys,
-                         ::testing::Combine(::testing::ValuesIn(kUnasked), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Unasked, bool>>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "Escape" : "Enter");
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindowKeys, ::testing::ValuesIn(kAnswers),
+                         [](const ::testing::TestParamInfo<Answers>& info) { return std::string(info.param.name); });
 
 // The camera question at a start in the tray (the start at log-on, with camera features on and no
 // consent stored) comes like every window that comes unasked: in the middle of the primary

@@ -157,6 +157,7 @@ struct Comes {
     const char* name;
     std::function<void(UnaskedPlaces&, const Check&)> bring;
     bool leavesTheKeyboard;  // also when the user is in the tray panel
+    bool onEveryDesktop;     // else brought on the first desktop alone: they share the one rule
 };
 
 const Comes kComes[] = {
@@ -165,14 +166,14 @@ const Comes kComes[] = {
          t.w->onCameraOpenFailed();
          if (auto* window = UnaskedPlaces::shown<CameraOpenFailedWgt>()) check(*window);
      },
-     true},
+     true, true},
     {"the automatic check's update question",
      [](UnaskedPlaces& t, const Check& check) {
          t.manager = std::make_unique<VersionManager>();
          t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE));
          if (t.manager->confirmWindow() && t.manager->confirmWindow()->isVisible()) check(*t.manager->confirmWindow());
      },
-     true},
+     true, true},
     {"the update failure nobody waits for",
      [](UnaskedPlaces& t, const Check& check) {
          t.manager = std::make_unique<VersionManager>();
@@ -180,7 +181,7 @@ const Comes kComes[] = {
          t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_ERROR, 6));
          if (t.manager->failureNotice() && t.manager->failureNotice()->isVisible()) check(*t.manager->failureNotice());
      },
-     true},
+     true, false},
     {"the notice that the settings cannot be saved",
      [](UnaskedPlaces& t, const Check& check) {
          t.notSavedTold = settingsnotsaved::tellTheUser();
@@ -189,7 +190,7 @@ const Comes kComes[] = {
          QObject::disconnect(t.notSavedTold);
          if (auto* notice = UnaskedPlaces::shown<InfomationWgt>()) check(*notice);
      },
-     true},
+     true, false},
     {"the no-person notice",
      [](UnaskedPlaces& t, const Check& check) {
          t.makeNoPersonWatcher();
@@ -199,13 +200,13 @@ const Comes kComes[] = {
          gCameraManager.captureState().cameraRunning = false;
          if (auto* notice = UnaskedPlaces::shown<NoPeopleWgt>()) check(*notice);
      },
-     true},
+     true, false},
     {"the model start-up failure box",
      [](UnaskedPlaces&, const Check& check) {
          onSigModelInitDone(false, nullptr, showCriticalMessageBox);
          if (auto* box = UnaskedPlaces::shown<QMessageBox>()) check(*box);
      },
-     true},
+     true, false},
     // These two take the keyboard from a window of the program (the open tray panel among them).
     {"the notice that the log-on entry cannot be saved",
      [](UnaskedPlaces&, const Check& check) {
@@ -215,7 +216,7 @@ const Comes kComes[] = {
          systemsettings::setAutoStart(true);
          if (auto* notice = UnaskedPlaces::shown<InfomationWgt>()) check(*notice);
      },
-     false},
+     false, false},
     {"the camera question",
      [](UnaskedPlaces& t, const Check& check) {
          gCameraManager.setConsentPrompt(&t.consentPrompt);
@@ -226,18 +227,20 @@ const Comes kComes[] = {
          gCameraManager.requestCameraPermission();
          gCameraManager.setConsentPrompt(nullptr);
      },
-     false},
+     false, true},
 };
 
 // A desktop: its monitors (bottom-aligned with the screen's bottom, where the tray host's strut
 // cuts the work area), the tray host's monitor (its index in the list; none: no tray host), where
-// the main window is shown (none: in the tray) and the primary monitor's free area.
+// the main window is shown (none: in the tray), the primary monitor's free area, and whether every
+// window is brought there.
 struct Desktop {
     const char* what;
     std::vector<ScreenMonitors::Monitor> monitors;
     std::optional<int> trayMonitor;
     std::optional<QPoint> mainWindow;
     QRect primaryFreeArea;
+    bool everyWindow = false;
 };
 
 void PrintTo(const Desktop& desktop, std::ostream* os) { *os << desktop.what; }
@@ -265,6 +268,7 @@ TEST_P(UnaskedWindowPlace, WhereTheUserLooksClearOfTheCountdownTheRemindersAndTh
     const QRect looks = desktop.mainWindow ? placeOnScreen(*w) : desktop.primaryFreeArea;
 
     for (const Comes& comes : kComes) {
+        if (!comes.onEveryDesktop && !desktop.everyWindow) continue;
         SCOPED_TRACE(comes.name);
         TrayWgt* panel = tray && comes.leavesTheKeyboard ? openTrayPanel() : nullptr;
         if (tray && comes.leavesTheKeyboard) {
@@ -303,7 +307,7 @@ TEST_P(UnaskedWindowPlace, WhereTheUserLooksClearOfTheCountdownTheRemindersAndTh
 }
 
 const Desktop kDesktops[] = {
-    {"OneMonitorAt1366x768InTheTray", {{"*A", "1366/361x768/203+0+672", "screen"}}, 0, {}, {0, 672, 1366, 736}},
+    {"OneMonitorAt1366x768InTheTray", {{"*A", "1366/361x768/203+0+672", "screen"}}, 0, {}, {0, 672, 1366, 736}, true},
     {"OneMonitorAt1920x1080InTheTray", {{"*A", "1920/508x1080/286+0+360", "screen"}}, 0, {}, {0, 360, 1920, 1048}},
     {"TheTrayOnTheSecondMonitor",
      {{"*A", "1920/508x1080/286+0+360", "screen"}, {"B", "1920/508x1080/286+1920+360", "none"}},
