@@ -23,29 +23,33 @@ void ModalDialogAnswerer::answerNext(const char* className, int result) {
 bool ModalDialogAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (!dialog || !dialog->isModal()) return false;
+    if (!dialog) return false;
+    // Judged once the dialog's own event loop runs: a dialog may be shown first and made modal
+    // then (one that leaves the keyboard where it is as it shows).
+    QPointer<QDialog> shown(dialog);
+    QTimer::singleShot(0, this, [this, shown] {
+        if (shown && shown->isVisible() && shown->isModal()) answer(*shown);
+    });
+    return false;
+}
 
+void ModalDialogAnswerer::answer(QDialog& dialog) {
     Action action;
     for (auto it = answers_.begin(); it != answers_.end(); ++it) {
-        if (dialog->inherits(it->className.constData())) {
+        if (dialog.inherits(it->className.constData())) {
             action = std::move(it->action);
             answers_.erase(it);
             break;
         }
     }
-    const QString name = QString::fromLatin1(dialog->metaObject()->className());
+    const QString name = QString::fromLatin1(dialog.metaObject()->className());
     if (action) {
         answered_ << name;
     } else {
         unexpected_ << name;
         action = [](QDialog& d) { d.reject(); };
     }
-    // exec() shows the dialog before it starts its event loop; an answer given now would be lost.
-    QPointer<QDialog> target(dialog);
-    QTimer::singleShot(0, dialog, [target, action] {
-        if (target) action(*target);
-    });
-    return false;
+    action(dialog);
 }
 
 }  // namespace senzo::testing

@@ -1,6 +1,7 @@
 #include "testing/XDesktop.h"
 
 #include <QFile>
+#include <QSystemTrayIcon>
 #include <QWidget>
 #include <QtEndian>
 #include <QWindow>
@@ -144,6 +145,53 @@ bool TypingTarget::receivesTyped(char letter) {
     const int before = output().count(key);
     runX("xdotool", {"type", QString(QChar(letter))});
     return pumpUntil([&] { return output().count(key) > before; }, 3s);
+}
+
+TrayHost::TrayHost(int monitor) {
+    const QString workArea = runX("xprop", {"-root", "_NET_WORKAREA"});
+    for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
+        trayer_.start("trayer", {"--edge",
+                                 "bottom",
+                                 "--align",
+                                 "right",
+                                 "--monitor",
+                                 QString::number(monitor),
+                                 "--widthtype",
+                                 "request",
+                                 "--height",
+                                 "32",
+                                 "--SetDockType",
+                                 "true",
+                                 "--SetPartialStrut",
+                                 "true",
+                                 "--expand",
+                                 "true",
+                                 "--tint",
+                                 "0xe8e8e8",
+                                 "--transparent",
+                                 "true",
+                                 "--alpha",
+                                 "0"});
+        running_ = pumpUntil(
+            [] {
+                return QSystemTrayIcon::isSystemTrayAvailable() &&
+                       !runX("xdotool", {"search", "--onlyvisible", "--class", "trayer"}).isEmpty();
+            },
+            5s);
+        if (!running_) stop();
+    }
+    // The window manager cuts the work area as it takes the strip in.
+    if (running_) pumpUntil([&] { return runX("xprop", {"-root", "_NET_WORKAREA"}) != workArea; }, 3s);
+}
+
+TrayHost::~TrayHost() { stop(); }
+
+void TrayHost::stop() {
+    trayer_.terminate();
+    if (!trayer_.waitForFinished(static_cast<int>(scaled(5000ms).count()))) {
+        trayer_.kill();
+        trayer_.waitForFinished();
+    }
 }
 
 OtherProgramWindow::OtherProgramWindow(Kind kind) {

@@ -462,10 +462,12 @@ void TorvexSenzo::moveEvent(QMoveEvent* event) {
 
 void TorvexSenzo::setVisible(bool visible) {
     const bool comingBack = visible && isHidden();
+    // Judged before it shows: shown, the window itself would count as the window in sight there.
+    const QPoint place = comingBack ? mainWindowPresence().placeFor(size()) : QPoint();
     QMainWindow::setVisible(visible);
     // Moved once shown: moved while the window manager has it unmapped, a window mapped again may
     // be reported at a place where it is not.
-    if (comingBack) move(mainWindowPresence().placeFor(size()));
+    if (comingBack) move(place);
 }
 
 void TorvexSenzo::closeEvent(QCloseEvent* event) {

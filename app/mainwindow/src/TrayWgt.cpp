@@ -23,6 +23,8 @@ TrayWgt::TrayWgt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tra
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint);
+    // The user works in it while it is open: no reminder or unasked window comes over it.
+    keepUncoveredWhileShown(*this);
     connect(ui->btnMaster, &QPushButton::clicked, this, &TrayWgt::onBtnMasterClicked);
     connect(ui->switchRemind, &QPushButton::clicked, this, &TrayWgt::onSwitchRemindClicked);
     connect(ui->btnSet, &QPushButton::clicked, this, &TrayWgt::onBtnSetClicked);

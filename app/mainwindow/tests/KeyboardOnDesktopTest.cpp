@@ -5,10 +5,12 @@
 // there (a space closes nothing); a click on the window gives it the keyboard, and from then on it
 // is an ordinary window. A window that answers the user's request a while after it takes the
 // keyboard from a window of the program they wait in, never from another program they went on in.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,6 +28,7 @@
 #include "mainwindow/TorvexSenzo.h"
 #include "popups/CameraOpenFailedWgt.h"
 #include "popups/ConfirmUpdateWgt.h"
+#include "popups/RequestAuthorityWgt.h"
 #include "testing/HostPeer.h"
 #include "testing/ModalDialogAnswerer.h"
 #include "testing/PrivateWindowManager.h"
@@ -241,6 +244,115 @@ TEST_P(UnaskedWindow, ComesUpInSightLeavingTheKeyboardUntilClicked) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindow, ::testing::ValuesIn(kUnasked),
                          [](const ::testing::TestParamInfo<Unasked>& info) { return std::string(info.param.name); });
+
+// Once the user took it up (a click on it), a window that came unasked answers the keys every
+// message box of the program answers: Escape closes or postpones it as its dismiss button does,
+// Enter presses its default button. The windows that are not dialogs, which get them from the
+// program (the dialogs and the message box have them by their kind); each is brought, then brought
+// again after the Escape.
+struct Answers {
+    const char* name;
+    std::function<QWidget*(KeyboardOnDesktop&)> bring;
+    std::function<void(KeyboardOnDesktop&)> again;
+    const char* label;
+    const char* dismiss;    // pressed by Escape
+    const char* byDefault;  // pressed by Enter
+};
+
+void PrintTo(const Answers& c, std::ostream* os) { *os << c.name; }
+
+class UnaskedWindowKeys : public KeyboardOnDesktop, public ::testing::WithParamInterface<Answers> {};
+
+const Answers kAnswers[] = {
+    {"CameraFailureWindow", kUnasked[0].bring, [](KeyboardOnDesktop& t) { t.w->onCameraOpenFailed(); }, "labelInfo",
+     "btnClose", "btnOK"},
+    {"UpdateQuestionOfTheAutomaticCheck", kUnasked[1].bring,
+     [](KeyboardOnDesktop& t) { t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE)); }, "labelInfo",
+     "btnCancel", "btnOK"},
+    {"NoPersonNotice", kUnasked[5].bring,
+     [](KeyboardOnDesktop& t) {
+         t.noPerson->update(false, FrameResult{});
+         t.passSeconds(3600);  // the wait after "Got it" is longer
+     },
+     "labelText", "btnOut", "btnOut"},
+};
+
+TEST_P(UnaskedWindowKeys, EscapeAndEnterAnswerAsInAMessageBoxOnceTakenUp) {
+    const Answers& c = GetParam();
+    QPointer<QWidget> window = c.bring(*this);
+    ASSERT_TRUE(window);
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Enter");
+        if (!escape) {
+            // It comes again a while later: the program has seen its keyboard go with it (shown again
+            // at once, Qt takes the window system's focus for the window it still holds active).
+            pumpUntil([] { return QGuiApplication::focusWindow() == nullptr; }, 5s);
+            c.again(*this);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return window && onScreen(*window); }, 10s));
+        settle();
+        const char* name = escape ? c.dismiss : c.byDefault;
+        auto* button = window->findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        int pressed = 0;
+        const QMetaObject::Connection counted =
+            QObject::connect(button, &QAbstractButton::clicked, [&pressed] { ++pressed; });
+        senzo::testing::clickOn(*window->findChild<QWidget*>(c.label));
+        ASSERT_TRUE(pumpUntil([&] { return window && window->isActiveWindow(); }, 5s)) << "not taken up by a click";
+        runX("xdotool", {"key", escape ? "Escape" : "Return"});
+        EXPECT_TRUE(pumpUntil([&] { return !window || !window->isVisible(); }, 5s)) << "not answered";
+        EXPECT_EQ(pressed, 1) << name << " not pressed";
+        QObject::disconnect(counted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnaskedWindowKeys, ::testing::ValuesIn(kAnswers),
+                         [](const ::testing::TestParamInfo<Answers>& info) { return std::string(info.param.name); });
+
+// The camera question at a start in the tray (the start at log-on, with camera features on and no
+// consent stored) comes like every window that comes unasked: in the middle of the primary
+// monitor, in sight above the program the user types in, which keeps the keyboard (a space typed
+// there answers nothing); the program waits for the answer, which the user gives with a click.
+TEST_F(KeyboardOnDesktop, TheCameraQuestionAtAStartInTheTrayComesInSightLeavingTheKeyboard) {
+    senzo::testing::TypingTarget target;
+    ASSERT_NE(target.window(), 0u);
+    makeLarge(target);
+    ASSERT_TRUE(target.hasFocus());
+    QSettings file(SettingKeys::kOrganisation, SettingKeys::kApplication);
+    file.remove(SettingKeys::cameraEnabled);
+    for (const char* feature : {"distance", "posture", "attention", "fatigue"})
+        file.setValue(QString::fromLatin1(feature) + "CalculateEnabled_Adult", true);
+    file.sync();
+    RequestAuthorityPrompt prompt;
+    gCameraManager.setConsentPrompt(&prompt);
+    senzo::testing::ModalDialogAnswerer answerer;
+    bool asked = false;
+    answerer.answerNext("RequestAuthorityWgt", [&](QDialog& question) {
+        asked = true;
+        const QPointer<QDialog> alive(&question);
+        ASSERT_TRUE(pumpUntil([&] { return onScreen(question); }, 10s));
+        settle();
+        const QRect placed = senzo::testing::placeOnScreen(question);
+        const QPoint off = placed.center() - QRect(0, 0, 1920, 1080).center();
+        EXPECT_LE(std::abs(off.x()) + std::abs(off.y()), 2) << "not in the middle of the monitor";
+        EXPECT_TRUE(uncovered(question)) << "under the program the user types in";
+        EXPECT_TRUE(target.hasFocus()) << "taken on show";
+        EXPECT_TRUE(target.receivesTyped('b'));
+        typeSpace();
+        settle();
+        ASSERT_TRUE(alive);
+        EXPECT_TRUE(question.isVisible()) << "answered by a space typed in the other program";
+        clickInTheOtherProgram();
+        EXPECT_TRUE(uncovered(question)) << "under the program the user clicked in";
+        senzo::testing::clickOn(*question.findChild<QWidget*>(QStringLiteral("btnOK")));
+        EXPECT_TRUE(pumpUntil([&] { return !alive || !question.isVisible(); }, 5s)) << "a click answers it";
+        if (alive && question.isVisible()) question.reject();
+    });
+    makeMainWindow();
+    gCameraManager.setConsentPrompt(nullptr);
+    EXPECT_TRUE(asked) << "the question did not come";
+    EXPECT_TRUE(settings().cameraEnabled) << "the click on the agree button not taken";
+}
 
 // The camera window comes at each failure: again above the program the user types in, leaving the
 // keyboard there, also after the user took it up and closed it the time before.

@@ -161,16 +161,21 @@ const SideLayout kSideLayouts[] = {
      {{"A", "1920/508x1080/286+0+0", "none"}, {"*B", "1920/508x1080/286+1920+0", "screen"}},
      {-400, 300},
      {0, 300}},
+    // Opened from the window in sight, however little of it lies on its monitor.
+    {"MoreThanHalfOffTheLeftEdgeWithThePrimaryRight",
+     {{"A", "1920/508x1080/286+0+0", "none"}, {"*B", "1920/508x1080/286+1920+0", "screen"}},
+     {-500, 300},
+     {0, 300}},
     {"BelowTheSmallerMonitorRightOfALargePrimary",
      {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
      {3000, 600},
      {3000, 498}},
-    // Less than half of its height on the smaller monitor, its centre in the corner under it: not
-    // mostly on a monitor, so centred on the primary.
+    // Less than half of its height on the smaller monitor, its centre in the corner under it: on
+    // that monitor, the one that holds the largest part of it.
     {"CentreInTheCornerUnderTheSmallerMonitor",
      {{"*A", "2560/677x1440/381+0+0", "screen"}, {"B", "1920/508x1080/286+2560+0", "none"}},
      {3000, 900},
-     {838, 429}},
+     {3000, 498}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SidePages, ::testing::ValuesIn(kSideLayouts),

@@ -15,10 +15,11 @@ CameraOpenFailedWgt::CameraOpenFailedWgt(QWidget* parent)
     ui->labelEnglishName->installEventFilter(this);
     ui->labelIcon->installEventFilter(this);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
-    if (!parent) placeOverProgramWhenShown(*this);
+    if (!parent) placeOverProgramWhenShown(*this);  // a showing that comes unasked is placed as such
     connect(ui->btnOK, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->btnSeeMore, &QToolButton::toggled, this, &CameraOpenFailedWgt::onBtnSeeMore);
+    popups::answerEscapeAndEnter(*this, *ui->btnClose, *ui->btnOK);
 }
 
 CameraOpenFailedWgt::~CameraOpenFailedWgt() = default;

@@ -14,9 +14,10 @@ ConfirmUpdateWgt::ConfirmUpdateWgt(QWidget* parent) : QWidget(parent), ui(std::m
     popups::applyWindowKind(this, popups::kFramelessOnlyFlags);
     ui->widgetTitle->installEventFilter(this);
     m_mover = std::make_unique<WidgetMoveEventProcessor>(this, false);
-    if (!parent) placeOverProgramWhenShown(*this);
+    if (!parent) placeOverProgramWhenShown(*this);  // a showing that comes unasked is placed as such
     connect(ui->btnOK, &QPushButton::clicked, this, &ConfirmUpdateWgt::onBtnOk);
     connect(ui->btnCancel, &QPushButton::clicked, this, &ConfirmUpdateWgt::onBtnCancel);
+    popups::answerEscapeAndEnter(*this, *ui->btnCancel, *ui->btnOK);
 }
 
 ConfirmUpdateWgt::~ConfirmUpdateWgt() = default;

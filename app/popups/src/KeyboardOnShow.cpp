@@ -1,14 +1,21 @@
 #include "popups/KeyboardOnShow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRect>
+#include <QVector>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/WindowStacking.h"
+#include "widgets/PopupHelpers.h"
 
 namespace popups {
 namespace {
@@ -52,10 +59,88 @@ private:
 
 bool aboveByItsKind(const QWidget& window) { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+// Placed as its window system's window shows: after the widget's own show, where a message box
+// takes its size for the showing, and before the window is mapped, so that the window manager
+// takes the place as asked. A window the window manager frames (the message box) is placed again
+// by its frame once it is on screen, when the frame, which nobody knew before, reaches over what
+// it must leave uncovered. A place the user dragged it to at an earlier showing gives way: the main
+// window may have come or gone since.
+class PlaceAsUnasked : public QObject {
+public:
+    explicit PlaceAsUnasked(QWidget& window) : QObject(&window), window_(window) {
+        window.winId();  // the window system's window, whose show comes after the widget's
+        window.windowHandle()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_.windowHandle()) return false;
+        if (event->type() == QEvent::Show) {
+            window_.move(unaskedWindowPosition(window_));
+            if (window_.windowFlags().testFlag(Qt::FramelessWindowHint)) done();
+        } else if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
+            const QRect frame = window_.frameGeometry();
+            const QVector<QRect> kept = shownWindowsKeptUncovered(&window_);
+            if (std::any_of(kept.begin(), kept.end(), [&](const QRect& k) { return k.intersects(frame); }))
+                window_.move(unaskedWindowPosition(window_));
+            done();
+        } else if (event->type() == QEvent::Hide) {
+            done();
+        }
+        return false;
+    }
+
+private:
+    void done() {
+        window_.windowHandle()->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& window_;
+};
+
+void placeAsUnasked(QWidget& window) {
+    keepUncoveredWhileShown(window);  // a reminder that comes meanwhile leaves it in sight
+    new PlaceAsUnasked(window);
+}
+
+class EscapeAndEnter : public QObject {
+public:
+    EscapeAndEnter(QWidget& window, QAbstractButton& dismiss, QAbstractButton& byDefault)
+        : QObject(&window), window_(window), dismiss_(dismiss), byDefault_(byDefault) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return false;
+        // Each showing starts at the default button, as a message box's does.
+        if (event->type() == QEvent::Show) byDefault_.setFocus(Qt::OtherFocusReason);
+        if (event->type() != QEvent::KeyPress) return false;
+        // A key the focused widget left unanswered (a push button outside a dialog leaves Enter).
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        switch (key->key()) {
+        case Qt::Key_Escape: dismiss_.click(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
+            (focused && focused->isVisible() && focused->isEnabled() ? static_cast<QAbstractButton*>(focused)
+                                                                     : &byDefault_)
+                ->click();
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+    QAbstractButton& dismiss_;
+    QAbstractButton& byDefault_;
+};
+
 }  // namespace
 
 void showLeavingKeyboard(QWidget& window) {
     if (window.isVisible()) return;
+    placeAsUnasked(window);
     if (!aboveByItsKind(window)) {
         keepAbove(window, true);
         new AboveUntilTakenUp(window);
@@ -74,10 +159,17 @@ void showAnsweringUser(QWidget& window) {
         return;
     }
     // Shown for the user: an ordinary window, also when it was kept above at an earlier showing.
-    if (!window.isVisible() && !aboveByItsKind(window)) keepAbove(window, false);
+    if (!window.isVisible()) {
+        placeAsUnasked(window);
+        if (!aboveByItsKind(window)) keepAbove(window, false);
+    }
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void answerEscapeAndEnter(QWidget& window, QAbstractButton& dismiss, QAbstractButton& byDefault) {
+    new EscapeAndEnter(window, dismiss, byDefault);
 }
 
 }  // namespace popups

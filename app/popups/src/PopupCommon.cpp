@@ -1,9 +1,6 @@
 #include "popups/PopupCommon.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QVariant>
-#include <QVector>
 #include <QWidget>
 #include <algorithm>
 
@@ -19,8 +16,6 @@ QDate g_fixedToday;
 constexpr int kEnglishNoticeMs = 8000;
 constexpr int kOtherNoticeMs = 6000;
 constexpr int kHeaderMargin = 4;  // kept between a note's last line and the header's end
-// Marks the windows placed in the corner, which later ones keep clear of.
-constexpr char kCornerNotice[] = "senzoCornerNotice";
 }  // namespace
 
 void keepNoteOnHeader(QWidget* block, QLabel* note, int designedTop, int headerBottom) {
@@ -43,13 +38,8 @@ void applyNoticeKind(QWidget* window, Qt::WindowFlags flags) {
 }
 
 void placeInCorner(QWidget* window) {
-    window->setProperty(kCornerNotice, true);
-    QVector<QRect> taken;
-    for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible() && other->property(kCornerNotice).toBool())
-            taken << other->geometry();
-    }
-    const QPoint at = popupCornerPosition(window->size(), taken);
+    keepUncoveredWhileShown(*window);
+    const QPoint at = popupCornerPosition(window->size(), shownWindowsKeptUncovered(window));
     window->setGeometry(at.x(), at.y(), window->width(), window->height());
 }
 

@@ -34,6 +34,12 @@ TEST(RequestAuthorityWgt, AnswersAndStoresNothing) {
     EXPECT_EQ(runWith(click("btnOK")), QDialog::Accepted);
     EXPECT_EQ(runWith(click("btnLater")), QDialog::Rejected);
     EXPECT_EQ(runWith(escape), QDialog::Rejected);
+    // Enter says "Later" too: the question is never agreed to by a key the user did not aim.
+    auto enter = [](QDialog& d) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&d, &press);
+    };
+    EXPECT_EQ(runWith(enter), QDialog::Rejected);
     EXPECT_FALSE(QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).contains(SettingKeys::cameraEnabled));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/StartupValues.h"
 #include "core/UiLanguage.h"
+#include "popups/KeyboardOnShow.h"
 #include "popups/PopupCommon.h"
 #include "ui_NoPeopleWgt.h"
 #include "widgets/PopupHelpers.h"
@@ -20,12 +21,13 @@ NoPeopleWgt::NoPeopleWgt(QWidget* parent, const ProgramClock& clock)
         ui->labelText->setStyleSheet(QStringLiteral("font-size:16px;color:rgb(71, 71, 71);"));
     drag.setBand(QRect(0, 0, width(), 100));
 
-    move(primaryCentrePosition(size()));
+    move(primaryCentrePosition(size()));  // its watcher's showing places it where the user looks
 
     timer =
         std::make_unique<ClockTimer>(clock, kOutTimerMs, ClockTimer::Kind::Repeating, [this] { onBtnOutClicked(); });
     connect(ui->btnIn, &QPushButton::clicked, this, &NoPeopleWgt::onBtnInClicked);
     connect(ui->btnOut, &QPushButton::clicked, this, &NoPeopleWgt::onBtnOutClicked);
+    popups::answerEscapeAndEnter(*this, *ui->btnOut, *ui->btnOut);
 }
 
 NoPeopleWgt::~NoPeopleWgt() = default;

@@ -32,6 +32,7 @@ void PlaceFollower::reportedAt(const QPoint& place) {
 }
 
 bool PlaceFollower::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Hide) mainWindowPresence().windowHidden();
     if (watched == m_window && event->type() == QEvent::Move) {
         if (!event->spontaneous())
             programMoved(m_window->pos());

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QVariant>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
 #include "platform/ForeignRegistry.h"
+#include "widgets/MainWindowPresence.h"
 
 namespace {
 const QString kQzkKey = QStringLiteral("Qzk");
@@ -113,26 +116,99 @@ QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handed
     return rememberedPlacePosition(platform::displays().toLogicalPoint(*handedDevicePlace), window);
 }
 
-QPoint dialogPosition(const QWidget& dialog) {
+QPoint inSightPlacePosition(const QPoint& place, QSize window, QSize stood) {
+    const QRect there(place, stood.isEmpty() ? window : stood);
+    return keepInsideArea(QRect(place, window), platform::displays().logicalWorkAreaFor(there));
+}
+
+namespace {
+
+// Centred over `over`, kept inside the free area of the monitor that holds it.
+QPoint centredOver(const QRect& over, QSize window) {
+    const QPoint centred(over.x() + (over.width() - window.width()) / 2,
+                         over.y() + (over.height() - window.height()) / 2);
+    return keepInsideArea(QRect(centred, window), platform::displays().logicalWorkAreaFor(over));
+}
+
+// The largest window on screen but `except` that `counts`.
+template <typename Counts>
+const QWidget* largestShown(const QWidget& except, Counts counts) {
     auto area = [](const QWidget* window) {
         const QSize size = window->frameGeometry().size();
         return size.width() * size.height();
     };
-    const QWidget* over = nullptr;
+    const QWidget* largest = nullptr;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == &dialog || !window->isVisible() || window->isMinimized()) continue;
-        const Qt::WindowType type = window->windowType();
-        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) continue;
-        // A notice (it never takes the keyboard) is no place the user works in: a dialog centred
-        // over one in its corner would lie under it.
-        if (window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) continue;
-        if (!over || area(window) > area(over)) over = window;
+        if (window == &except || !window->isVisible() || window->isMinimized() || !counts(*window)) continue;
+        if (!largest || area(window) > area(largest)) largest = window;
     }
+    return largest;
+}
+
+constexpr char kKeptUncovered[] = "senzoKeptUncovered";
+
+}  // namespace
+
+QPoint dialogPosition(const QWidget& dialog) {
+    const QWidget* over = largestShown(dialog, [](const QWidget& window) {
+        const Qt::WindowType type = window.windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) return false;
+        // A notice (it never takes the keyboard) is no place the user works in: a dialog centred
+        // over one in its corner would lie under it. Nor is a window the window manager does not
+        // stack: the tray icon's (Qt's own top-level window, beside the panel's clock), the lock
+        // countdown.
+        const Qt::WindowFlags flags = window.windowFlags();
+        return !flags.testFlag(Qt::WindowDoesNotAcceptFocus) && !flags.testFlag(Qt::BypassWindowManagerHint);
+    });
     if (!over) return primaryCentrePosition(dialog.size());
-    const QRect frame = over->frameGeometry();
-    const QPoint centred(frame.x() + (frame.width() - dialog.width()) / 2,
-                         frame.y() + (frame.height() - dialog.height()) / 2);
-    return keepInsideArea(QRect(centred, dialog.size()), platform::displays().logicalWorkAreaFor(frame));
+    return centredOver(over->frameGeometry(), dialog.size());
+}
+
+void keepUncoveredWhileShown(QWidget& window) { window.setProperty(kKeptUncovered, true); }
+
+QVector<QRect> shownWindowsKeptUncovered(const QWidget* except) {
+    QVector<QRect> shown;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != except && window->isVisible() && window->property(kKeptUncovered).toBool())
+            shown << window->frameGeometry();
+    return shown;
+}
+
+QPoint unaskedWindowPosition(const QWidget& window) {
+    // Its frame once the window manager framed it.
+    const QSize size = window.isVisible() ? window.frameGeometry().size() : window.size();
+    const QWidget* over = largestShown(window, [](const QWidget& shown) { return isMainWindowOrPage(shown); });
+    const QPoint wanted = over ? centredOver(over->frameGeometry(), size) : primaryCentrePosition(size);
+    const QRect area = over ? platform::displays().logicalWorkAreaFor(over->frameGeometry())
+                            : platform::displays().logicalWorkAreaOf(nullptr);
+    return placeNearestClearOf(QRect(wanted, size), shownWindowsKeptUncovered(&window), area);
+}
+
+QPoint placeNearestClearOf(const QRect& wanted, const QVector<QRect>& taken, const QRect& area) {
+    const auto clear = [&](const QRect& place) {
+        return area.contains(place) &&
+               std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(place); });
+    };
+    if (clear(wanted)) return wanted.topLeft();
+    QVector<int> columns{wanted.x(), area.x(), area.x() + area.width() - wanted.width()};
+    QVector<int> rows{wanted.y(), area.y(), area.y() + area.height() - wanted.height()};
+    for (const QRect& t : taken) {
+        columns << t.x() - wanted.width() << t.x() + t.width();
+        rows << t.y() - wanted.height() << t.y() + t.height();
+    }
+    std::optional<QPoint> nearest;
+    int nearestWay = 0;
+    for (const int x : columns) {
+        for (const int y : rows) {
+            const QRect place(QPoint(x, y), wanted.size());
+            const int way = std::abs(x - wanted.x()) + std::abs(y - wanted.y());
+            if ((!nearest || way < nearestWay) && clear(place)) {
+                nearest = place.topLeft();
+                nearestWay = way;
+            }
+        }
+    }
+    return nearest.value_or(wanted.topLeft());
 }
 
 namespace {

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/StartSwitches.h"
 #include "core/StartupValues.h"
 #include "platform/Displays.h"
 #include "testing/TestPaths.h"
 #include "widgets/MainWindowPresence.h"
+#include "widgets/PlaceFollower.h"
 
 namespace {
 
@@ -185,6 +190,48 @@ TEST(PlaceFor, TheRecordedPlaceKeptOnAMonitorElseCentred) {
     platform::setDisplaysForTesting(nullptr);
 }
 
+// A page opened from the main window in sight, or the main window back from a page in sight, opens
+// at its place on the monitor that holds the largest part of it, wholly inside that monitor's free
+// area, however little of it lies on a monitor. Once the window has gone to the tray (by the next
+// turn of the event loop) its place is a remembered one again.
+TEST(PlaceFor, FromAWindowInSightOnTheMonitorThatHoldsMostOfIt) {
+    platform::FakeDisplays fake;
+    platform::setDisplaysForTesting(&fake);
+    const QSize window(884, 582);
+    QWidget main(nullptr, Qt::FramelessWindowHint);
+    const PlaceFollower follower(&main);  // marks it the main window and tells its hiding
+    main.resize(window);
+    const struct {
+        const char* what;
+        const Screens& screens;
+        QPoint place;
+        QPoint inSight, remembered;
+    } rows[] = {
+        {"more than half off the left monitor's outer edge, the primary right",
+         kTwoPrimaryRight,
+         {-500, 300},
+         {0, 300},
+         {2438, 249}},
+        {"its title bar above the screen", kPrimaryLeftOfLarger, {300, -250}, {300, 0}, {518, 229}},
+        {"most of it under the smaller monitor", kLargePrimaryLeftOfSmaller, {3000, 900}, {3000, 498}, {838, 429}},
+        {"wholly on the second monitor", kPrimaryLeftOfLarger, {2500, 300}, {2500, 300}, {2500, 300}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fake.screens = row.screens;
+        main.move(row.place);
+        main.show();
+        mainWindowPresence().recordPlace(row.place, window);
+        EXPECT_EQ(mainWindowPresence().placeFor(window), row.inSight) << "the main window shown";
+        main.hide();
+        EXPECT_EQ(mainWindowPresence().placeFor(window), row.inSight) << "hidden for the page that opens now";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mainWindowPresence().placeFor(window), row.remembered) << "back from the tray";
+    }
+    mainWindowPresence().recordPlace(QPoint());
+    platform::setDisplaysForTesting(nullptr);
+}
+
 // After a DPI restart the main window comes back where the old program had it, on whichever
 // monitor, while the window there is mostly on one with its title bar in reach, kept wholly on it;
 // the place goes over in physical pixels, so a changed scale finds it again.
@@ -249,6 +296,13 @@ TEST(DialogPosition, CentredOverTheProgramsLargestShownWindowInsideItsMonitorsFr
         notice.show();
         EXPECT_EQ(dialogPosition(dialog), QPoint(688, 380)) << "over the notice in the corner";
     }
+    {
+        // Nor is the tray icon's window (Qt's own, kept out of the window manager's stacking).
+        QWidget trayIcon(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        trayIcon.setGeometry(1890, 1050, 22, 22);
+        trayIcon.show();
+        EXPECT_EQ(dialogPosition(dialog), QPoint(688, 380)) << "over the tray icon";
+    }
 
     QWidget page(nullptr, Qt::FramelessWindowHint);
     QWidget notice(nullptr, Qt::FramelessWindowHint);  // a smaller window of the program on another monitor
@@ -290,6 +344,103 @@ TEST(DialogPosition, CentredOverTheProgramsLargestShownWindowInsideItsMonitorsFr
     dialog.show();
     EXPECT_EQ(dialog.pos(), QPoint(10, 20));
     platform::setDisplaysForTesting(nullptr);
+}
+
+// A window that comes without the user's action (the camera window, 393 x 373) comes centred over
+// the main window while it is shown, inside its monitor's free area, else centred in the primary
+// monitor's free area: never by the tray icon, a window of the program too (on whichever monitor
+// the tray is). It keeps clear of what the user must see: the lock countdown and the reminders in
+// the corner, the tray panel open, moved the least way.
+TEST(UnaskedWindowPosition, OverTheMainWindowShownElseThePrimarysCentreClearOfWhatTheUserMustSee) {
+    platform::FakeDisplays fake;
+    platform::setDisplaysForTesting(&fake);
+    const Screens small = {{QRect(0, 0, 1366, 768), 1.0, 96.0, QRect(0, 0, 1366, 738)}};
+    const Screens primaryOnly = {kPrimaryLeftOfLarger.first()};
+    const QRect countdown(1000, 450, 366, 288);  // in the corner at 1366 x 738
+    const struct {
+        const char* what;
+        const Screens& screens;
+        QRect trayIcon;
+        std::optional<QRect> mainWindow;
+        QVector<QRect> keptUncovered;
+        QPoint expected;
+    } rows[] = {
+        {"in the tray at 1366 x 768", small, {1330, 740, 22, 22}, {}, {}, {486, 182}},
+        {"in the tray at 1920 x 1080", primaryOnly, {1890, 1050, 22, 22}, {}, {}, {763, 333}},
+        {"the tray on the second monitor", kPrimaryLeftOfLarger, {4400, 1410, 22, 22}, {}, {}, {763, 333}},
+        {"the primary right, the tray on the left one", kTwoPrimaryRight, {1880, 1050, 22, 22}, {}, {}, {2683, 353}},
+        {"the main window on the second monitor",
+         kPrimaryLeftOfLarger,
+         {1890, 1050, 22, 22},
+         QRect(2500, 300, 884, 582),
+         {},
+         {2745, 404}},
+        {"the main window hanging off the second monitor's right",
+         kPrimaryLeftOfLarger,
+         {1890, 1050, 22, 22},
+         QRect(4000, 300, 884, 582),
+         {},
+         {4087, 404}},
+        {"the lock countdown where it would come",
+         small,
+         {1330, 740, 22, 22},
+         QRect(482, 156, 884, 582),
+         {countdown},
+         {607, 260}},
+        {"the countdown, a reminder above it and the tray panel beside them",
+         small,
+         {1330, 740, 22, 22},
+         QRect(482, 156, 884, 582),
+         {countdown, QRect(1000, 162, 366, 288), QRect(692, 393, 308, 345)},
+         {607, 20}},
+    };
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(393, 373);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fake.screens = row.screens;
+        QWidget trayIcon(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        trayIcon.setGeometry(row.trayIcon);
+        trayIcon.show();
+        QWidget mainWindow(nullptr, Qt::FramelessWindowHint);
+        markAsMainWindowOrPage(mainWindow);
+        if (row.mainWindow) {
+            mainWindow.setGeometry(*row.mainWindow);
+            mainWindow.show();
+        }
+        std::vector<std::unique_ptr<QWidget>> kept;
+        for (const QRect& place : row.keptUncovered) {
+            kept.push_back(std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::Tool));
+            keepUncoveredWhileShown(*kept.back());
+            kept.back()->setGeometry(place);
+            kept.back()->show();
+        }
+        const QPoint at = unaskedWindowPosition(window);
+        EXPECT_EQ(at, row.expected);
+        for (const QRect& place : row.keptUncovered)
+            EXPECT_FALSE(QRect(at, window.size()).intersects(place)) << "over what the user must see";
+    }
+    platform::setDisplaysForTesting(nullptr);
+}
+
+TEST(PlaceNearestClearOf, TheLeastWayClearInsideTheArea) {
+    const QRect area(0, 0, 1366, 738);
+    const QRect wanted(486, 182, 393, 373);
+    const struct {
+        const char* what;
+        QVector<QRect> taken;
+        QPoint expected;
+    } rows[] = {
+        {"nothing in the way", {QRect(1000, 450, 366, 288)}, {486, 182}},
+        {"a window over its right: left of it", {QRect(800, 100, 300, 500)}, {407, 182}},
+        {"a window over its bottom: above it", {QRect(300, 500, 800, 238)}, {486, 127}},
+        {"up against the area's edge: the other side", {QRect(0, 0, 700, 738)}, {700, 182}},
+        {"no place clear: where it was wanted", {QRect(0, 0, 1366, 738)}, {486, 182}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(placeNearestClearOf(wanted, row.taken, area), row.expected);
+    }
 }
 
 }  // namespace

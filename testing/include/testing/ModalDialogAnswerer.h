@@ -1,7 +1,7 @@
 #pragma once
 // Answers modal dialogs in widget tests, without waiting. The test says beforehand how the next
-// dialog of a class is to be answered; when a modal dialog of that class shows (from exec()), the
-// answer runs as soon as the dialog's own event loop has started. A modal dialog that no answer
+// dialog of a class is to be answered; when a dialog of that class shows and is modal once its own
+// event loop has started (from exec(), or shown first and made modal then), the answer runs. A modal dialog that no answer
 // was given for is rejected at once and listed, so a forgotten answer fails the test instead of
 // hanging it.
 //
@@ -46,6 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void answer(QDialog& dialog);
+
     struct Answer {
         QByteArray className;
         Action action;

@@ -119,6 +119,28 @@ private:
     quint64 window_ = 0;
 };
 
+// A system tray host (trayer, the XEmbed tray many window-manager desktops run): a strip 32 px high
+// at the right end of the bottom edge of the monitor of that index in xrandr's list, which it
+// reserves (a strut: openbox cuts it off the work area where that edge is the screen's bottom). A
+// program that makes its tray icon while it runs puts the icon into it. Started again when it
+// does not come up (now and then trayer makes its strip and never maps it).
+class TrayHost {
+public:
+    explicit TrayHost(int monitor);
+    ~TrayHost();
+    TrayHost(const TrayHost&) = delete;
+    TrayHost& operator=(const TrayHost&) = delete;
+
+    // It holds the tray and its strip is on screen, with the work area cut.
+    bool running() const { return running_; }
+
+private:
+    void stop();
+
+    QProcess trayer_;
+    bool running_ = false;
+};
+
 // Another program's window over the whole screen:
 // - Kind::ScreenLocker: a window outside the window manager's stacking that raises itself again as
 //   soon as another window covers part of it (as i3lock does); it counts the times it had to;

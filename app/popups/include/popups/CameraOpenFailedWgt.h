@@ -1,6 +1,6 @@
 #pragma once
 // Tells the user that the camera cannot be used; a toggle opens three things to check. Dragged by
-// its title row.
+// its title row. Escape closes it, Enter presses "Got it" (popups::answerEscapeAndEnter).
 
 #include <QWidget>
 #include <memory>
@@ -17,8 +17,8 @@ public:
     explicit CameraOpenFailedWgt(QWidget* parent = nullptr);
     ~CameraOpenFailedWgt() override;
 
-    // Closes the details and shows the window where it is, raised, leaving the keyboard where it
-    // is (popups::showLeavingKeyboard).
+    // Closes the details and shows the window raised where a window that comes unasked goes,
+    // leaving the keyboard where it is (popups::showLeavingKeyboard).
     void showCollapsed();
 
     bool eventFilter(QObject* watched, QEvent* event) override;

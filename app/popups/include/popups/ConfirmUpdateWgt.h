@@ -1,6 +1,8 @@
 #pragma once
 // Offers a downloaded update: the version and notes from "UpdataInfo.ini" in the updater's
-// download folder, install now or ignore. Dragged by its title area.
+// download folder, install now or ignore. Dragged by its title area. Escape ignores, Enter updates
+// (popups::answerEscapeAndEnter); it comes where a window that comes unasked goes
+// (popups/KeyboardOnShow.h).
 
 #include <QWidget>
 #include <memory>

@@ -36,8 +36,9 @@ void applyNoticeKind(QWidget* window, Qt::WindowFlags flags);
 // Reminders and notices: the whole window ends at the bottom-right corner of the primary screen's
 // free area (above the taskbar, also the kids-mode shell's), and never lies past an edge of the
 // screen's available area, whatever the scale factor. Notices on screen together do not cover each
-// other: while others placed here are shown, the window goes clear of them, right above them or
-// beside them (popupCornerPosition).
+// other, nor the tray panel the user has open, nor a window that came unasked: while one of those
+// is shown (shownWindowsKeptUncovered), the window goes clear of them, right above them or beside
+// them (popupCornerPosition).
 void placeInCorner(QWidget* window);
 
 // How long a notice stays before it closes itself: 8 s in English (longer texts), 6 s otherwise.

@@ -1,6 +1,8 @@
 #pragma once
 // The modal camera consent dialog: exec() answers 1 after the agree button, 0 after the later
-// button or Escape. It stores nothing; the requester keeps the answer.
+// button or Escape. It stores nothing; the requester keeps the answer. It comes as a window that
+// comes unasked does (popups::showAnsweringUser): where those go, in sight, taking the keyboard only
+// from a window of the program.
 
 #include "engine/CameraManager.h"
 
@@ -19,6 +21,9 @@ public:
 
     // Replaces the agree button's text (no requester uses it).
     void setOkButtonText(const QString& text);
+
+    // Shows the question and waits for the answer; the program's other windows wait with it.
+    int exec() override;
 
 public slots:
     void onBtnOkClicked();

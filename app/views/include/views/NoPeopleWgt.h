@@ -1,6 +1,8 @@
 #pragma once
 // The notice that nobody has been recognised in front of the screen although the camera runs,
-// centred on the primary screen: "Got it" or the way into the positioning guide.
+// centred on the primary screen, and where a window that comes unasked goes when its watcher shows
+// it (popups::showLeavingKeyboard): "Got it" (Escape and Enter too) or the way into the positioning
+// guide.
 
 #include <QWidget>
 #include <memory>

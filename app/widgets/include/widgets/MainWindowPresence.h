@@ -30,15 +30,27 @@ public:
         m_placedSize = window;
     }
 
-    // Where the main window, coming back, or a page that takes its place goes:
-    // rememberedPlacePosition at place(), judged by the window that stood there, which it leaves
-    // as it is (Back shows the main window at its own place again).
+    // Where the main window, coming back, or a page that takes its place goes, at place(), which
+    // it leaves as it is (Back shows the main window at its own place again): opened from a window
+    // in sight (placeInSight), on the monitor that holds the largest part of it, wholly inside
+    // (inSightPlacePosition); a place restored after the window went to the tray, or at a start,
+    // is judged by the window that stood there (rememberedPlacePosition). Asked before the window
+    // is shown.
     QPoint placeFor(QSize window) const;
+
+    // The window at place() is in sight: the main window or a page in its place is shown, or one
+    // was hidden in this turn of the event loop to hand its place to the next (a page opened from
+    // the main window, Back), which shows in the same turn. A window that went to the tray, or
+    // whose page was closed, leaves the place out of sight from the next turn on.
+    bool placeInSight() const;
+    // The main window or a page was hidden (PlaceFollower tells the one presence).
+    void windowHidden();
 
 private:
     bool m_forwardAllowed = true;
     QPoint m_place;
     QSize m_placedSize;
+    bool m_handingOver = false;
 };
 
 // The argument that hands the main window's place to the program a restart starts

@@ -14,7 +14,9 @@
 // window, and so does the first-run tour, which has no drag handle. The window is marked as the main
 // window or one of its pages (markAsMainWindowOrPage). A window the program never placed (nor
 // dragged) is where the window manager put it as it mapped it, which is no place of the user's:
-// its reports are not followed. GUI thread only.
+// its reports are not followed. It also tells the presence when the window hides
+// (MainWindowPresence::windowHidden: whether its place stays in sight for the next window). GUI
+// thread only.
 
 #include <QObject>
 #include <QPoint>

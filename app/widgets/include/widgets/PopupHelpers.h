@@ -53,12 +53,40 @@ QPoint rememberedPlacePosition(const QPoint& place, QSize window, QSize stood = 
 // (primaryCentrePosition).
 QPoint restartedWindowPosition(QSize window, const std::optional<QPoint>& handedDevicePlace);
 
+// Where a window opened from a window in sight (a page from the main window, the main window back
+// from a page) goes, at the place of that window, which stood there with the size `stood` (the
+// same size when not told): wholly inside the free area of the monitor that holds the largest part
+// of it, however little of it lies on a monitor.
+QPoint inSightPlacePosition(const QPoint& place, QSize window, QSize stood = {});
+
 // Where a dialog the program asks a question or gives an answer in opens (it has no parent, so a
 // window manager would put it anywhere): centred over the largest window of the program on
-// screen other than itself and its notices (windows that never take the keyboard, as the
-// reminders and the corner notices), kept inside the free area of the monitor that holds that
+// screen other than itself, its notices (windows that never take the keyboard, as the
+// reminders and the corner notices) and its windows outside the window manager's stacking (the
+// tray icon's, the lock countdown), kept inside the free area of the monitor that holds that
 // window; centred in the primary monitor's free area when no such window is shown.
 QPoint dialogPosition(const QWidget& dialog);
+
+// The windows a window that comes without the user's action, and a reminder or notice in the
+// corner, leave uncovered while they are shown: the reminders and notices in the corner (the lock
+// countdown among them), the tray panel the user has open and the windows that came unasked.
+void keepUncoveredWhileShown(QWidget& window);
+// Where those of them that are shown stand, `except` left out.
+QVector<QRect> shownWindowsKeptUncovered(const QWidget* except);
+
+// Where a window that comes without the user's action goes (the camera lost, an update found, a
+// failure nobody waits for, a question at a start in the tray): centred over the program's main
+// window, or the largest page in its place, while one is shown, inside the free area of the monitor
+// that holds it; else centred in the primary monitor's free area. Never by the tray icon: a window
+// of the program the user does not work in is nothing to centre over. Moved the least way clear of
+// the windows kept uncovered (placeNearestClearOf) inside that free area. The place of its frame,
+// by the frame's size where the window manager has framed it.
+QPoint unaskedWindowPosition(const QWidget& window);
+
+// The place of `wanted`'s size nearest `wanted` (the fewest pixels across and down together) that
+// lies inside `area` clear of every rectangle of `taken`, tried at `wanted`'s own rows and columns
+// and right beside each of `taken` and at the area's edges; `wanted` when none is clear.
+QPoint placeNearestClearOf(const QRect& wanted, const QVector<QRect>& taken, const QRect& area);
 
 // Has the dialog moved to dialogPosition when it is first shown (before it is mapped, so that the
 // window manager takes the place as asked); later showings keep where the user left it.
