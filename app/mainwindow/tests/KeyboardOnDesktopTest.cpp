@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <functional>
+#include <stdexcept>
+#include <string_view>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -263,13 +265,20 @@ void PrintTo(const Answers& c, std::ostream* os) { *os << c.name; }
 
 class UnaskedWindowKeys : public KeyboardOnDesktop, public ::testing::WithParamInterface<Answers> {};
 
+// How the row of that name brings its window (the table grows as windows come).
+const std::function<QWidget*(KeyboardOnDesktop&)>& bringing(std::string_view name) {
+    for (const Unasked& u : kUnasked)
+        if (name == u.name) return u.bring;
+    throw std::invalid_argument(std::string(name));
+}
+
 const Answers kAnswers[] = {
-    {"CameraFailureWindow", kUnasked[0].bring, [](KeyboardOnDesktop& t) { t.w->onCameraOpenFailed(); }, "labelInfo",
-     "btnClose", "btnOK"},
-    {"UpdateQuestionOfTheAutomaticCheck", kUnasked[1].bring,
+    {"CameraFailureWindow", bringing("CameraFailureWindow"), [](KeyboardOnDesktop& t) { t.w->onCameraOpenFailed(); },
+     "labelInfo", "btnClose", "btnOK"},
+    {"UpdateQuestionOfTheAutomaticCheck", bringing("UpdateQuestionOfTheAutomaticCheck"),
      [](KeyboardOnDesktop& t) { t.manager->nativeEvent(fromUpdater(updater::WMU_UPDATE_PREPARE)); }, "labelInfo",
      "btnCancel", "btnOK"},
-    {"NoPersonNotice", kUnasked[5].bring,
+    {"NoPersonNotice", bringing("NoPersonNotice"),
      [](KeyboardOnDesktop& t) {
          t.noPerson->update(false, FrameResult{});
          t.passSeconds(3600);  // the wait after "Got it" is longer
