@@ -21,6 +21,7 @@
 #include "core/Settings.h"
 #include "engine/CameraManager.h"
 #include "guides/InfomationWgt.h"
+#include "guides/RecordsNotSaved.h"
 #include "guides/SettingsNotSaved.h"
 #include "mainwindow/ModelInitDone.h"
 #include "mainwindow/TorvexSenzo.h"
@@ -188,6 +189,13 @@ const Comes kComes[] = {
          emit settings().settingsNotSaved(QStringLiteral("/home/user/.config/Torvex/TorvexSenzo.conf"),
                                           QStringLiteral("read-only"));
          QObject::disconnect(t.notSavedTold);
+         if (auto* notice = UnaskedPlaces::shown<InfomationWgt>()) check(*notice);
+     },
+     true, false},
+    {"the notice that today's statistics cannot be saved",
+     [](UnaskedPlaces&, const Check& check) {
+         const QString file = QStringLiteral("/home/user/.config/TorvexSenzo/Todayrecord.json");
+         recordsnotsaved::tell(file, file + QStringLiteral(": No space left on device"));
          if (auto* notice = UnaskedPlaces::shown<InfomationWgt>()) check(*notice);
      },
      true, false},
