@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <unistd.h>
 
 #include "core/ProcessControl.h"
 #include "core/SettingKeys.h"
@@ -9,6 +12,7 @@
 #include "engine/CameraManager.h"
 #include "mainwindow/TorvexSenzo.h"
 #include "testing/PumpUntil.h"
+#include "testing/TestPaths.h"
 #include "widgets/MainWindowPresence.h"
 
 int MainWindowFixture::criticalBoxes = 0;
@@ -91,4 +95,22 @@ bool MainWindowFixture::cameraOpened() {
 
 void MainWindowFixture::waitForModels() {
     ASSERT_TRUE(senzo::testing::pumpUntil([] { return gCameraManager.modelsReady(); }, std::chrono::seconds(10)));
+}
+
+platform::winmsg::Message fromUpdater(std::uint32_t message, std::uint64_t wParam) {
+    platform::winmsg::Message m;
+    m.senderPid = getpid();
+    m.message = message;
+    m.wParam = wParam;
+    return m;
+}
+
+bool placeDownloadedUpdate() {
+    const QString folder = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
+    const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (!senzo::testing::writeFile((temp + "/" + folder + "/UpdataInfo.ini").toStdString(),
+                                   "[Updata]\nVersion=V2.1.0\ninfoStr=Faster start\n"))
+        return false;
+    QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, folder);
+    return true;
 }

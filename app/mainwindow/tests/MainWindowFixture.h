@@ -11,8 +11,15 @@
 
 #include "MainWindowTestSupport.h"  // with personAt, a processed result with one person upright
 #include "engine/InferenceApi.h"
+#include "platform/WindowMessages.h"
 
 class TorvexSenzo;
+
+// A message of the updater to the update driver (this process stands in for the updater).
+platform::winmsg::Message fromUpdater(std::uint32_t message, std::uint64_t wParam = 0);
+// A package the updater downloaded, for the update question: its notes in its download folder
+// below TMPDIR, and that folder stored under delPath. False when the notes cannot be written.
+bool placeDownloadedUpdate();
 
 class MainWindowFixture : public MainWindowTest {
 protected:

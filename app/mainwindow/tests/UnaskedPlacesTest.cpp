@@ -55,16 +55,6 @@ using senzo::testing::settle;
 using senzo::testing::uncovered;
 using namespace std::chrono_literals;
 
-const QString kUpdateFolder = QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}");
-
-platform::winmsg::Message fromUpdater(std::uint32_t message, std::uint64_t wParam = 0) {
-    platform::winmsg::Message m;
-    m.senderPid = getpid();
-    m.message = message;
-    m.wParam = wParam;
-    return m;
-}
-
 QString text(const QRect& r) {
     return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
@@ -95,10 +85,7 @@ protected:
         platform::setDisplaysForTesting(nullptr);  // the X server's monitors and work area
         platform::setScreenLockForTesting(&lock);
         // A package the updater downloaded, for the update question.
-        const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        ASSERT_TRUE(senzo::testing::writeFile((temp + "/" + kUpdateFolder + "/UpdataInfo.ini").toStdString(),
-                                              "[Updata]\nVersion=V2.1.0\ninfoStr=Faster start\n"));
-        QSettings(SettingKeys::kOrganisation, SettingKeys::kApplication).setValue(SettingKeys::delPath, kUpdateFolder);
+        ASSERT_TRUE(placeDownloadedUpdate());
     }
     void TearDown() override {
         QObject::disconnect(notSavedTold);
