@@ -27,6 +27,14 @@ std::optional<XWindow> shownWindow(pid_t pid, const std::string& title, int widt
     return std::nullopt;
 }
 
+// Waits for the first run's start page, then ticks the agreement box and picks the standard mode.
+void passStartPage(ProgramRun& run, std::optional<XWindow>& startPage) {
+    ASSERT_TRUE(within(kStartDeadline, [&] {
+        return (startPage = shownWindow(run.pid(), "Welcome", 884, 582)).has_value();
+    })) << run.output();
+    typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
+}
+
 class OnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,11 +85,7 @@ TEST_F(OnScreen, AnEndSignalWhileTheFirstRunTourWaitsEndsTheProgramAtOnce) {
     auto run = ProgramRun::start();
     ASSERT_TRUE(run);
     std::optional<XWindow> startPage;
-    ASSERT_TRUE(within(kStartDeadline, [&] {
-        return (startPage = shownWindow(run->pid(), "Welcome", 884, 582)).has_value();
-    })) << run->output();
-    // The agreement box, then the standard mode.
-    typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
+    ASSERT_NO_FATAL_FAILURE(passStartPage(*run, startPage));
     ASSERT_TRUE(within(kStartDeadline,
                        [&] { return shownWindow(run->pid(), "Quick tour", 884, 582, startPage->id).has_value(); }))
         << "the tour is shown\n"
@@ -109,11 +113,7 @@ TEST_F(OnScreen, AFirstRunRegistersTheProgramAtLogOnFromTheProgramFolderOnly) {
         auto run = ProgramRun::start({"-s"}, program);
         ASSERT_TRUE(run);
         std::optional<XWindow> startPage;
-        ASSERT_TRUE(within(kStartDeadline, [&] {
-            return (startPage = shownWindow(run->pid(), "Welcome", 884, 582)).has_value();
-        })) << run->output();
-        // The agreement box, then the standard mode.
-        typeInto(*startPage, {"Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"});
+        ASSERT_NO_FATAL_FAILURE(passStartPage(*run, startPage));
         // Standard mode shows camera features on: the camera question comes; Escape is "Later".
         std::optional<XWindow> consent;
         ASSERT_TRUE(within(kStartDeadline, [&] {
