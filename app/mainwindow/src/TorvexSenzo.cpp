@@ -414,6 +414,8 @@ void TorvexSenzo::SwivoChangMode() { m_system->SwivoChangMode(); }
 
 void TorvexSenzo::onCheckUpdate() { m_system->checkUpdate(*m_userSetting); }
 
+VersionManager* TorvexSenzo::versionManager() const { return m_system->versionManager(); }
+
 void TorvexSenzo::registerNotifications() { m_system->registerNotifications(); }
 
 // Pages and window behaviour

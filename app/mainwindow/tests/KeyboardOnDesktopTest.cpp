@@ -449,7 +449,12 @@ TEST_F(KeyboardOnDesktop, ASecondUpdatePressBringsTheRunningCheckToTheFront) {
     ASSERT_TRUE(updater);
     w = makeWindow(true);
     ASSERT_TRUE(pumpUntil([&] { return onScreen(*w); }, 10s));
-    manager = std::make_unique<VersionManager>();
+    // The window's own driver, the one its button presses: a second one would share the updater's
+    // handle with it, and the report of the window's check at start could clear the handle at any
+    // time. That check finds no updater beside the test program; the user's press comes after it.
+    VersionManager* manager = w->versionManager();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->launchPending(); }, 10s));
     manager->onUpdateBtnClicked();
     PackageDownloadingWgt* dialog = manager->downloadDialog();
     ASSERT_TRUE(dialog);
@@ -479,7 +484,7 @@ TEST_F(KeyboardOnDesktop, ASecondUpdatePressBringsTheRunningCheckToTheFront) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(gUpdaterWindow, launch.window) << "the check's updater let go";
     EXPECT_EQ(updater->ask("messages 2 1000").substr(0, 2), "1 ") << "a second message: its quit";
-    manager.reset();
+    w.reset();
     gUpdaterWindow = 0;
     gUpdaterPid = 0;
 }

@@ -39,6 +39,7 @@ class StartPageWgt;
 class SystemSide;
 class TrayWgt;
 class UserSettingWgt;
+class VersionManager;
 class WidgetMoveEventProcessor;
 namespace Ui {
 class TorvexSenzo;
@@ -65,6 +66,9 @@ public:
 
     // Not a widget, so nothing else finds it.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon.get(); }
+    // The update check's driver, made by a later launch's check at start (null before): the one
+    // the update button presses.
+    VersionManager* versionManager() const;
 
     void resetReminders();
     void loadTodayRecord();
