@@ -704,7 +704,9 @@ void TorvexSenzo::onExitAppAction() {
 }
 
 void TorvexSenzo::onLogicalDPIChanged(double) {
-    if (m_shutDown) return;
+    // Every monitor tells its change: the first restarts the program, once.
+    if (m_shutDown || m_restarting) return;
+    m_restarting = true;
     // The new instance shows the window where the user left it: on screen (also minimized, or
     // with a page or guide in its place), or in the tray, however this one was started; and at its
     // place either way.

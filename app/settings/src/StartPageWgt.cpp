@@ -191,6 +191,8 @@ void StartPageWgt::onPrivacyWgtHide() { agreements::releaseViewer(privacyWgt); }
 void StartPageWgt::onExperienceImproveToggled(bool checked) { agreements::changeExperienceImproveConsent(checked); }
 
 void StartPageWgt::onLogicalDPIChanged(double /*dpi*/) {
+    if (restarting) return;  // a second change told while the first is handled
+    restarting = true;
     const QStringList arguments = processcontrol::restartArguments() << restartPlaceArgument();
     hide();
     processcontrol::restartProgram(processcontrol::ProcessEnd::Immediate, arguments);

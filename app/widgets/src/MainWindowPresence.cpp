@@ -35,6 +35,10 @@ void MainWindowPresence::windowHidden() {
 }
 
 QString restartPlaceArgument() {
+    // The window system's reports of a move made before the change may still wait behind it, when
+    // the GUI thread was busy (a translucent window's card recut): taken first, so the place
+    // handed over is where the user left the window.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return startswitches::placeArgument(platform::displays().toDevicePoint(mainWindowPresence().place()));
 }
 

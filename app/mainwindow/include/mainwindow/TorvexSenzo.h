@@ -196,4 +196,5 @@ private:
     bool m_mayRunCommand = true;  // handed to the companion channel at start-up
     double m_startDpi = 0.0;
     bool m_shutDown = false;
+    bool m_restarting = false;
 };

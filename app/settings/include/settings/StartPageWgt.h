@@ -68,6 +68,7 @@ private:
     QPointer<SoftwareLicenseWgt> elseLicenseWgt;
     QPointer<SoftwareLicenseWgt> privacyWgt;
     bool firstRunMode = true;
+    bool restarting = false;
     const LocalTimeSource& localTime;
     OpenTimeMeter openTime;
     std::unique_ptr<WidgetMoveEventProcessor> mover;

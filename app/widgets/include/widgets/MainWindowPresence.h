@@ -55,6 +55,8 @@ private:
 
 // The argument that hands the main window's place to the program a restart starts
 // (startswitches::placeArgument, in physical pixels); restartedWindowPosition reads it back there.
+// It runs the events that wait first (not the user's input): a caller guards against its own
+// signal coming again meanwhile.
 QString restartPlaceArgument();
 
 // The program's one presence. resetProcessValuesForTesting() puts it back to its start: forward
